@@ -1,0 +1,78 @@
+# Helpers that keep one static library per layer and one test executable per area.
+#
+# nv_add_library(<name> DIRS <dir>... [LIBS <lib>...] [PCH <header>...])
+#   Collects every .cpp/.h/.qrc/.ui of the listed folders (relative to src/), so adding
+#   a class needs no edit here. Unity build and precompiled Qt headers per target.
+function(nv_add_library name)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PCH;EXTRA;EXCLUDE" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB found CONFIGURE_DEPENDS
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.h
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.ui
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.qrc)
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${ex})
+    endforeach()
+    list(APPEND sources ${ARG_EXTRA})
+    set(cpps ${sources})
+    list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+    if(NOT cpps)
+        # A layer whose folders are still empty: keep the target so others can link to it.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    if(NV_UNITY)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    endif()
+    if(ARG_PCH)
+        target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+    endif()
+endfunction()
+
+# nv_add_test(<source> LIBS <lib>... [GUI])
+#   One Qt Test executable named after the file (tst_foo.cpp -> tst_foo), run by CTest
+#   on the offscreen platform, with its own settings and temporary folders.
+function(nv_add_test source)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
+    get_filename_component(name ${source} NAME_WE)
+    get_filename_component(dir ${source} DIRECTORY)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${dir})
+    string(REPLACE "/" "_" prefix "${rel}")
+    if(prefix)
+        set(target "${prefix}_${name}")
+    else()
+        set(target "${name}")
+    endif()
+    add_executable(${target} ${source} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE nvtestsupport ${ARG_LIBS} Qt5::Test)
+    set(workdir ${PROJECT_BINARY_DIR}/tests/home/${target})
+    file(MAKE_DIRECTORY ${workdir})
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${workdir})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${target} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# Every tests/**/tst_*.cpp becomes a test linked with every layer; a folder with its own
+# CMakeLists.txt (emulator, fuzz targets, support) is added as a subdirectory instead.
+function(nv_add_all_tests)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tst_*.cpp)
+    foreach(t IN LISTS tests)
+        get_filename_component(dir ${t} DIRECTORY)
+        if(NOT EXISTS ${dir}/CMakeLists.txt OR dir STREQUAL "${PROJECT_SOURCE_DIR}/tests")
+            nv_add_test(${t} LIBS nvall)
+        endif()
+    endforeach()
+endfunction()

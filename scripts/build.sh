@@ -1,0 +1,33 @@
+#!/bin/sh
+# Configures and builds one flavour of NvDesigner. Usage: build.sh release|test [extra cmake args]
+set -e
+cd "$(dirname "$0")/.."
+flavour=${1:-release}
+shift || true
+jobs=$(nproc 2>/dev/null || echo 2)
+# Relative paths in the cache key, so separate checkouts share one cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
+
+case "$flavour" in
+    release)
+        dir=build/release
+        args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_BUILD_TESTS=OFF"
+        ;;
+    test)
+        # Sanitized, lightly optimised so the tests run at a reasonable pace.
+        dir=build/test
+        args="-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 -DNV_SANITIZE=ON -DNV_BUILD_TESTS=ON"
+        ;;
+    *)
+        echo "usage: $0 release|test" >&2
+        exit 2
+        ;;
+esac
+
+if [ ! -f "$dir/build.ninja" ]; then
+    # shellcheck disable=SC2086
+    cmake -S . -B "$dir" -G Ninja $args "$@"
+elif [ $# -gt 0 ]; then
+    cmake "$dir" "$@"
+fi
+cmake --build "$dir" -j "$jobs"

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the Debian packages NvDesigner needs to build, run and test.
+# Idempotent: does nothing when every package is already there.
+set -e
+
+PACKAGES="
+build-essential cmake ninja-build pkg-config ccache
+qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+qtdeclarative5-dev qtmultimedia5-dev qtpositioning5-dev
+qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-window2
+qttools5-dev-tools
+libquazip1-qt5-dev qt5keychain-dev
+libssl-dev openssl libfontconfig-dev zlib1g-dev
+libbenchmark-dev
+tzdata sqlite3 python3 zip unzip fonts-dejavu-core
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
+# runs every test and prints the wall times. Arguments go to ctest.
+set -e
+cd "$(dirname "$0")/.."
+start=$(date +%s)
+./scripts/install-deps.sh
+t0=$(date +%s)
+./scripts/build.sh test
+t1=$(date +%s)
+jobs=$(nproc 2>/dev/null || echo 2)
+rc=0
+(cd build/test && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
+t2=$(date +%s)
+echo "wall time: install $((t0 - start)) s, build $((t1 - t0)) s, tests $((t2 - t1)) s, total $((t2 - start)) s"
+exit $rc

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its installation files, keeps the user's files and puts
+// temporary files. Tests point all three at folders of their own.
+class AppPaths
+{
+public:
+    // The installation directory: holds "assets", "skins", "translations", "fontconfig".
+    // NV_INSTALL_DIR overrides the folder of the executable.
+    static QString installationDir();
+    // The per-user folder "<home>/.NvDesigner".
+    static QString userDir();
+    static QString tempDir();
+
+    static void setInstallationDir(const QString& dir);
+    static void setUserDir(const QString& dir);
+    static void setTempDir(const QString& dir);
+    // Forget overrides set by the setters.
+    static void reset();
+};

@@ -1,0 +1,57 @@
+#include "core/userprompts.h"
+
+#include "core/seam.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPrompts, "prompts")
+
+UserPrompts* UserPrompts::instance() { return Seam<UserPrompts>::get(); }
+
+void UserPrompts::install(UserPrompts* prompts) { Seam<UserPrompts>::install(prompts); }
+
+UserPrompts* UserPrompts::createDefault() { return new NonInteractivePrompts; }
+
+UserPrompts::Button NonInteractivePrompts::message(QWidget*, Icon icon, const QString& title,
+                                                   const QString& text, Buttons buttons,
+                                                   Button defaultButton)
+{
+    if (icon == Icon::Critical || icon == Icon::Warning)
+        qCWarning(lcPrompts).noquote() << title << ":" << text;
+    else
+        qCInfo(lcPrompts).noquote() << title << ":" << text;
+    if (defaultButton != NoButton && (buttons & defaultButton))
+        return defaultButton;
+    // Without a person, take the way out rather than agreeing to anything.
+    for (Button escape : {Cancel, No, Close, Abort, Ok}) {
+        if (buttons & escape)
+            return escape;
+    }
+    for (unsigned int bit = 1; bit != 0 && bit <= RestoreDefaults; bit <<= 1) {
+        if (buttons & bit)
+            return static_cast<Button>(bit);
+    }
+    return NoButton;
+}
+
+QString NonInteractivePrompts::getText(QWidget*, const QString&, const QString&, const QString&, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    return QString();
+}
+
+QString NonInteractivePrompts::getOpenFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
+QString NonInteractivePrompts::getSaveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
+QString NonInteractivePrompts::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return QString();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every modal question the program asks goes through here, so that code deep in the
+// model can ask and tests can answer without a person.
+class UserPrompts
+{
+public:
+    enum class Icon { NoIcon, Information, Warning, Critical, Question };
+
+    // Same values as QMessageBox::StandardButton, so the widget implementation can cast.
+    enum Button : unsigned int {
+        NoButton = 0x00000000,
+        Ok = 0x00000400,
+        Save = 0x00000800,
+        SaveAll = 0x00001000,
+        Open = 0x00002000,
+        Yes = 0x00004000,
+        YesToAll = 0x00008000,
+        No = 0x00010000,
+        NoToAll = 0x00020000,
+        Abort = 0x00040000,
+        Retry = 0x00080000,
+        Ignore = 0x00100000,
+        Close = 0x00200000,
+        Cancel = 0x00400000,
+        Discard = 0x00800000,
+        Help = 0x01000000,
+        Apply = 0x02000000,
+        Reset = 0x04000000,
+        RestoreDefaults = 0x08000000
+    };
+    using Buttons = unsigned int;
+
+    virtual ~UserPrompts() = default;
+
+    virtual Button message(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                           Buttons buttons = Ok, Button defaultButton = NoButton) = 0;
+    // ok is false when the user cancelled.
+    virtual QString getText(QWidget* parent, const QString& title, const QString& label,
+                            const QString& text, bool* ok) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter) = 0;
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+
+    Button critical(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Ok,
+                    Button defaultButton = NoButton)
+    {
+        return message(parent, Icon::Critical, title, text, buttons, defaultButton);
+    }
+    Button warning(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Ok,
+                   Button defaultButton = NoButton)
+    {
+        return message(parent, Icon::Warning, title, text, buttons, defaultButton);
+    }
+    Button information(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Ok,
+                       Button defaultButton = NoButton)
+    {
+        return message(parent, Icon::Information, title, text, buttons, defaultButton);
+    }
+    Button question(QWidget* parent, const QString& title, const QString& text,
+                    Buttons buttons = Yes | No, Button defaultButton = NoButton)
+    {
+        return message(parent, Icon::Question, title, text, buttons, defaultButton);
+    }
+
+    // The installed implementation (the non-interactive one until the GUI installs its own).
+    static UserPrompts* instance();
+    // Takes ownership; nullptr restores the non-interactive default.
+    static void install(UserPrompts* prompts);
+    static UserPrompts* createDefault();
+};
+
+// Answers without asking: the default button, else the way out (Cancel, No, Close, Abort,
+// then Ok), else the first offered;
+// empty texts and no file. Used headless (command line) and as the fallback.
+class NonInteractivePrompts : public UserPrompts
+{
+public:
+    Button message(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                   Buttons buttons, Button defaultButton) override;
+    QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
+                    bool* ok) override;
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+};

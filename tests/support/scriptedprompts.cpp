@@ -1,0 +1,44 @@
+#include "support/scriptedprompts.h"
+
+UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const QString& title,
+                                             const QString& text, Buttons buttonSet, Button defaultButton)
+{
+    asked.append({icon, title, text});
+    if (!buttons.isEmpty())
+        return buttons.dequeue();
+    return NonInteractivePrompts().message(parent, icon, title, text, buttonSet, defaultButton);
+}
+
+QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString&, bool* ok)
+{
+    asked.append({Icon::Question, title, label});
+    QString answer = texts.isEmpty() ? QString() : texts.dequeue();
+    if (ok)
+        *ok = !answer.isNull();
+    return answer;
+}
+
+QString ScriptedPrompts::getOpenFileName(QWidget*, const QString& caption, const QString&, const QString&)
+{
+    asked.append({Icon::NoIcon, caption, QString()});
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPrompts::getSaveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+{
+    asked.append({Icon::NoIcon, caption, QString()});
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPrompts::getExistingDirectory(QWidget*, const QString& caption, const QString&)
+{
+    asked.append({Icon::NoIcon, caption, QString()});
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+ScriptedPrompts* ScriptedPrompts::install()
+{
+    auto* prompts = new ScriptedPrompts;
+    UserPrompts::install(prompts);
+    return prompts;
+}

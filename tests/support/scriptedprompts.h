@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/userprompts.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Answers prompts from a script and records what was asked.
+class ScriptedPrompts : public UserPrompts
+{
+public:
+    struct Asked
+    {
+        Icon icon;
+        QString title;
+        QString text;
+    };
+
+    // Queued answers; when the queue is empty the non-interactive rule applies.
+    QQueue<Button> buttons;
+    QQueue<QString> texts;      // getText; a null QString means "cancelled"
+    QQueue<QString> fileNames;  // open/save/directory dialogs
+    QList<Asked> asked;
+
+    Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
+                   Button defaultButton) override;
+    QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
+                    bool* ok) override;
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+
+    // Installs a fresh instance and returns it (the seam owns it).
+    static ScriptedPrompts* install();
+};
