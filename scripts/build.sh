@@ -4,7 +4,7 @@ set -e
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
 shift || true
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Relative paths in the cache key, so separate checkouts share one cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
 

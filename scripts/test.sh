@@ -8,7 +8,7 @@ start=$(date +%s)
 t0=$(date +%s)
 ./scripts/build.sh test
 t1=$(date +%s)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 rc=0
 (cd build/test && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
 t2=$(date +%s)
