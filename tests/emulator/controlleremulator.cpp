@@ -502,7 +502,8 @@ private:
             connection.writeName = name;
             connection.writeData = frame.mid(37, length);
             connection.writing = length == LinkFrame::BlockSize;
-            s.files.insert(name, connection.writeData);
+            if (!connection.writing)
+                s.files.insert(name, connection.writeData);
             return emulatorAck(0x04);
         }
         case 0x05: {
@@ -512,7 +513,8 @@ private:
             if (connection.writing) {
                 connection.writeData.append(frame.mid(5, length));
                 connection.writing = length == LinkFrame::BlockSize;
-                s.files.insert(connection.writeName, connection.writeData);
+                if (!connection.writing) // stored when complete, as a controller closes its file
+                    s.files.insert(connection.writeName, connection.writeData);
             }
             return emulatorAck(0x05);
         }

@@ -13,7 +13,6 @@ Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
 bool Upgrader::areMetaTypesRegistered = false;
 QString Upgrader::updateApplicationText;
 
-Q_DECLARE_METATYPE(QSharedPointer<std::vector<quint8>>)
 
 namespace {
 const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";

@@ -303,3 +303,4 @@ private:
 
 Q_DECLARE_METATYPE(Upgrader::LoginData)
 Q_DECLARE_METATYPE(Upgrader::DriverStatusInfo)
+Q_DECLARE_METATYPE(QSharedPointer<std::vector<quint8>>)

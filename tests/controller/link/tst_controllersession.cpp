@@ -534,6 +534,9 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).toBool(), true);
         QCOMPARE(m_emulator->file(QStringLiteral("upgrade.upg")), image);
+        // The file takes 90 %; the reboot wait the rest, from 91 up.
+        QCOMPARE(percent.at(percent.count() - 11).at(0).toFloat(), 90.0f);
+        QCOMPARE(percent.at(percent.count() - 10).at(0).toFloat(), 91.0f);
         QCOMPARE(percent.last().at(0).toFloat(), 100.0f);
         QVERIFY(session->isLoggedIn());
         QCOMPARE(session->transferMode(), 4);
