@@ -28,9 +28,10 @@ void TpClockItem::copyFromOther(const TpWidgetItem& other)
         copyClockFields(*o, false);
 }
 
+// A plain rectangle gives a clock its opacity and shadow only, as in the silent copy.
 void TpClockItem::copyFromOtherNotify(const TpWidgetItem& other)
 {
-    TpItemRectangle::copyFromOtherNotify(other);
+    TpWidgetItem::copyFromOtherNotify(other);
     if (const auto* o = sameType<TpClockItem>(other, ClockBackground))
         copyClockFields(*o, true);
 }
@@ -82,13 +83,13 @@ void TpClockItem::setTimeFormat(const QString& timeFormat)
         emit timeFormatChanged(timeFormat);
 }
 
-void TpClockItem::setClockType(ClockType clockType)
+void TpClockItem::setClockType(TpClockItem::ClockType clockType)
 {
     if (TpProperty::change(m_clockType, clockType))
         emit clockTypeChanged(clockType);
 }
 
-void TpClockItem::setClockDescription(ClockDescription clockDescription)
+void TpClockItem::setClockDescription(TpClockItem::ClockDescription clockDescription)
 {
     if (TpProperty::change(m_clockDescription, clockDescription))
         emit clockDescriptionChanged(clockDescription);

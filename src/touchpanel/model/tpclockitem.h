@@ -11,8 +11,8 @@ class TpClockItem : public TpItemRectangle
     Q_PROPERTY(TpClockSubItem* calendar READ calendar WRITE setCalendar NOTIFY calendarChanged)
     Q_PROPERTY(TpClockSubItem* clock READ clock WRITE setClock NOTIFY clockChanged)
     Q_PROPERTY(QString timeFormat READ timeFormat WRITE setTimeFormat NOTIFY timeFormatChanged)
-    Q_PROPERTY(ClockType clockType READ clockType WRITE setClockType NOTIFY clockTypeChanged)
-    Q_PROPERTY(ClockDescription clockDescription READ clockDescription WRITE setClockDescription NOTIFY clockDescriptionChanged)
+    Q_PROPERTY(TpClockItem::ClockType clockType READ clockType WRITE setClockType NOTIFY clockTypeChanged)
+    Q_PROPERTY(TpClockItem::ClockDescription clockDescription READ clockDescription WRITE setClockDescription NOTIFY clockDescriptionChanged)
 
 public:
     enum ClockType {
@@ -41,29 +41,29 @@ public:
     TpClockSubItem* calendar() const { return m_calendar; }
     TpClockSubItem* clock() const { return m_clock; }
     QString timeFormat() const { return m_timeFormat; }
-    ClockType clockType() const { return m_clockType; }
-    ClockDescription clockDescription() const { return m_clockDescription; }
+    TpClockItem::ClockType clockType() const { return m_clockType; }
+    TpClockItem::ClockDescription clockDescription() const { return m_clockDescription; }
 
 public slots:
     void setCalendar(TpClockSubItem* calendar);
     void setClock(TpClockSubItem* clock);
     void setTimeFormat(const QString& timeFormat);
-    void setClockType(ClockType clockType);
-    void setClockDescription(ClockDescription clockDescription);
+    void setClockType(TpClockItem::ClockType clockType);
+    void setClockDescription(TpClockItem::ClockDescription clockDescription);
 
 signals:
     void calendarChanged(TpClockSubItem* calendar);
     void clockChanged(TpClockSubItem* clock);
     void timeFormatChanged(QString timeFormat);
-    void clockTypeChanged(ClockType clockType);
-    void clockDescriptionChanged(ClockDescription clockDescription);
+    void clockTypeChanged(TpClockItem::ClockType clockType);
+    void clockDescriptionChanged(TpClockItem::ClockDescription clockDescription);
 
 private:
     TpClockSubItem* m_calendar = nullptr;
     TpClockSubItem* m_clock = nullptr;
     QString m_timeFormat = QStringLiteral("hh:mm:ss");
-    ClockType m_clockType = DigitalClockType;
-    ClockDescription m_clockDescription = FullClockDescription;
+    TpClockItem::ClockType m_clockType = DigitalClockType;
+    TpClockItem::ClockDescription m_clockDescription = FullClockDescription;
 
     void copyClockFields(const TpClockItem& other, bool notify);
 };

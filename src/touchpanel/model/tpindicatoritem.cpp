@@ -176,7 +176,7 @@ void TpIndicatorItem::setBackgroundMargins(int backgroundMargins)
         emit backgroundMarginsChanged(backgroundMargins);
 }
 
-void TpIndicatorItem::setIndicatorType(IndicatorType indicatorType)
+void TpIndicatorItem::setIndicatorType(TpIndicatorItem::IndicatorType indicatorType)
 {
     if (TpProperty::change(m_indicatorType, indicatorType))
         emit indicatorTypeChanged(indicatorType);

@@ -25,7 +25,7 @@ class TpIndicatorItem : public TpWidgetItem
     Q_PROPERTY(double spanAngle READ spanAngle WRITE setSpanAngle NOTIFY spanAngleChanged)
     Q_PROPERTY(bool roundedCorners READ roundedCorners WRITE setRoundedCorners NOTIFY roundedCornersChanged)
     Q_PROPERTY(int backgroundMargins READ backgroundMargins WRITE setBackgroundMargins NOTIFY backgroundMarginsChanged)
-    Q_PROPERTY(IndicatorType indicatorType READ indicatorType WRITE setIndicatorType NOTIFY indicatorTypeChanged)
+    Q_PROPERTY(TpIndicatorItem::IndicatorType indicatorType READ indicatorType WRITE setIndicatorType NOTIFY indicatorTypeChanged)
     Q_PROPERTY(int padding READ padding WRITE setPadding NOTIFY paddingChanged)
 
 public:
@@ -59,7 +59,7 @@ public:
     double spanAngle() const { return m_spanAngle; }
     bool roundedCorners() const { return m_roundedCorners; }
     int backgroundMargins() const { return m_backgroundMargins; }
-    IndicatorType indicatorType() const { return m_indicatorType; }
+    TpIndicatorItem::IndicatorType indicatorType() const { return m_indicatorType; }
     int padding() const { return m_padding; }
 
 public slots:
@@ -77,7 +77,7 @@ public slots:
     void setSpanAngle(double spanAngle);
     void setRoundedCorners(bool roundedCorners);
     void setBackgroundMargins(int backgroundMargins);
-    void setIndicatorType(IndicatorType indicatorType);
+    void setIndicatorType(TpIndicatorItem::IndicatorType indicatorType);
     void setPadding(int padding);
 
 signals:
@@ -95,7 +95,7 @@ signals:
     void spanAngleChanged(double spanAngle);
     void roundedCornersChanged(bool roundedCorners);
     void backgroundMarginsChanged(int backgroundMargins);
-    void indicatorTypeChanged(IndicatorType indicatorType);
+    void indicatorTypeChanged(TpIndicatorItem::IndicatorType indicatorType);
     void paddingChanged(int padding);
 
 protected:
@@ -116,6 +116,6 @@ private:
     double m_spanAngle = 360.0;
     bool m_roundedCorners = true;
     int m_backgroundMargins = 0;
-    IndicatorType m_indicatorType = RectangleIndicator;
+    TpIndicatorItem::IndicatorType m_indicatorType = RectangleIndicator;
     int m_padding = 0;
 };

@@ -48,7 +48,7 @@ void TpLogSettingsItemState::setText(const QString& text)
         emit textChanged(text);
 }
 
-void TpLogSettingsItemState::setState(State state)
+void TpLogSettingsItemState::setState(TpLogSettingsItemState::State state)
 {
     if (TpProperty::change(m_state, state))
         emit stateChanged(state);

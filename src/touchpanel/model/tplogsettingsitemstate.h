@@ -12,7 +12,7 @@ class TpLogSettingsItemState : public QObject
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(State state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(TpLogSettingsItemState::State state READ state WRITE setState NOTIFY stateChanged)
 
 public:
     // Which state of the element the entry describes.
@@ -32,23 +32,23 @@ public:
     bool enabled() const { return m_enabled; }
     QColor color() const { return m_color; }
     QString text() const { return m_text; }
-    State state() const { return m_state; }
+    TpLogSettingsItemState::State state() const { return m_state; }
 
 public slots:
     void setEnabled(bool enabled);
     void setColor(QColor color);
     void setText(const QString& text);
-    void setState(State state);
+    void setState(TpLogSettingsItemState::State state);
 
 signals:
     void enabledChanged(bool enabled);
     void colorChanged(QColor color);
     void textChanged(QString text);
-    void stateChanged(State state);
+    void stateChanged(TpLogSettingsItemState::State state);
 
 private:
     bool m_enabled = true;
     QColor m_color = Qt::gray;
     QString m_text;
-    State m_state = StateOn;
+    TpLogSettingsItemState::State m_state = StateOn;
 };

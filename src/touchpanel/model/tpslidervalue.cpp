@@ -62,7 +62,7 @@ void TpSliderValue::setEnabled(bool enabled)
         emit enabledChanged(enabled);
 }
 
-void TpSliderValue::setMode(ValueMode mode)
+void TpSliderValue::setMode(TpSliderValue::ValueMode mode)
 {
     if (TpProperty::change(m_mode, mode))
         emit modeChanged(mode);

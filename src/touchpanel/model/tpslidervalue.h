@@ -9,7 +9,7 @@ class TpSliderValue : public TpLabelBase
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(ValueMode mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(TpSliderValue::ValueMode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(double minValue READ minValue WRITE setMinValue NOTIFY minValueChanged)
     Q_PROPERTY(double maxValue READ maxValue WRITE setMaxValue NOTIFY maxValueChanged)
     Q_PROPERTY(QString textUnits READ textUnits WRITE setTextUnits NOTIFY textUnitsChanged)
@@ -32,7 +32,7 @@ public:
     bool operator!=(const TpSliderValue& other) const { return !(*this == other); }
 
     bool enabled() const { return m_enabled; }
-    ValueMode mode() const { return m_mode; }
+    TpSliderValue::ValueMode mode() const { return m_mode; }
     double minValue() const { return m_minValue; }
     double maxValue() const { return m_maxValue; }
     QString textUnits() const { return m_textUnits; }
@@ -43,7 +43,7 @@ public:
 
 public slots:
     void setEnabled(bool enabled);
-    void setMode(ValueMode mode);
+    void setMode(TpSliderValue::ValueMode mode);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
     void setTextUnits(const QString& textUnits);
@@ -56,7 +56,7 @@ public slots:
 
 signals:
     void enabledChanged(bool enabled);
-    void modeChanged(ValueMode mode);
+    void modeChanged(TpSliderValue::ValueMode mode);
     void minValueChanged(double minValue);
     void maxValueChanged(double maxValue);
     void textUnitsChanged(QString textUnits);
@@ -67,7 +67,7 @@ signals:
 
 private:
     bool m_enabled = true;
-    ValueMode m_mode = PercentageMode;
+    TpSliderValue::ValueMode m_mode = PercentageMode;
     double m_minValue = 0.0;
     double m_maxValue = 255.0;
     QString m_textUnits;

@@ -252,19 +252,19 @@ void TpTimerDisplayItem::setSectionRadiusUnits(int sectionRadiusUnits)
         emit sectionRadiusUnitsChanged(sectionRadiusUnits);
 }
 
-void TpTimerDisplayItem::setHourFormat(HourFormat hourFormat)
+void TpTimerDisplayItem::setHourFormat(TpTimerDisplayItem::HourFormat hourFormat)
 {
     if (TpProperty::change(m_hourFormat, hourFormat))
         emit hourFormatChanged(hourFormat);
 }
 
-void TpTimerDisplayItem::setWeekDayFormat(WeekDayFormat weekDayFormat)
+void TpTimerDisplayItem::setWeekDayFormat(TpTimerDisplayItem::WeekDayFormat weekDayFormat)
 {
     if (TpProperty::change(m_weekDayFormat, weekDayFormat))
         emit weekDayFormatChanged(weekDayFormat);
 }
 
-void TpTimerDisplayItem::setMonthFormat(MonthFormat monthFormat)
+void TpTimerDisplayItem::setMonthFormat(TpTimerDisplayItem::MonthFormat monthFormat)
 {
     if (TpProperty::change(m_monthFormat, monthFormat))
         emit monthFormatChanged(monthFormat);

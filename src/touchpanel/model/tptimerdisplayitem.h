@@ -32,9 +32,9 @@ class TpTimerDisplayItem : public TpWidgetItem
     Q_PROPERTY(int radiusUnits READ radiusUnits WRITE setRadiusUnits NOTIFY radiusUnitsChanged)
     Q_PROPERTY(int sectionRadius READ sectionRadius WRITE setSectionRadius NOTIFY sectionRadiusChanged)
     Q_PROPERTY(int sectionRadiusUnits READ sectionRadiusUnits WRITE setSectionRadiusUnits NOTIFY sectionRadiusUnitsChanged)
-    Q_PROPERTY(HourFormat hourFormat READ hourFormat WRITE setHourFormat NOTIFY hourFormatChanged)
-    Q_PROPERTY(WeekDayFormat weekDayFormat READ weekDayFormat WRITE setWeekDayFormat NOTIFY weekDayFormatChanged)
-    Q_PROPERTY(MonthFormat monthFormat READ monthFormat WRITE setMonthFormat NOTIFY monthFormatChanged)
+    Q_PROPERTY(TpTimerDisplayItem::HourFormat hourFormat READ hourFormat WRITE setHourFormat NOTIFY hourFormatChanged)
+    Q_PROPERTY(TpTimerDisplayItem::WeekDayFormat weekDayFormat READ weekDayFormat WRITE setWeekDayFormat NOTIFY weekDayFormatChanged)
+    Q_PROPERTY(TpTimerDisplayItem::MonthFormat monthFormat READ monthFormat WRITE setMonthFormat NOTIFY monthFormatChanged)
 
 public:
     enum Section {
@@ -117,9 +117,9 @@ public:
     int radiusUnits() const { return m_radiusUnits; }
     int sectionRadius() const { return m_sectionRadius; }
     int sectionRadiusUnits() const { return m_sectionRadiusUnits; }
-    HourFormat hourFormat() const { return m_hourFormat; }
-    WeekDayFormat weekDayFormat() const { return m_weekDayFormat; }
-    MonthFormat monthFormat() const { return m_monthFormat; }
+    TpTimerDisplayItem::HourFormat hourFormat() const { return m_hourFormat; }
+    TpTimerDisplayItem::WeekDayFormat weekDayFormat() const { return m_weekDayFormat; }
+    TpTimerDisplayItem::MonthFormat monthFormat() const { return m_monthFormat; }
 
 public slots:
     void setName(const QString& name);
@@ -142,9 +142,9 @@ public slots:
     void setRadiusUnits(int radiusUnits);
     void setSectionRadius(int sectionRadius);
     void setSectionRadiusUnits(int sectionRadiusUnits);
-    void setHourFormat(HourFormat hourFormat);
-    void setWeekDayFormat(WeekDayFormat weekDayFormat);
-    void setMonthFormat(MonthFormat monthFormat);
+    void setHourFormat(TpTimerDisplayItem::HourFormat hourFormat);
+    void setWeekDayFormat(TpTimerDisplayItem::WeekDayFormat weekDayFormat);
+    void setMonthFormat(TpTimerDisplayItem::MonthFormat monthFormat);
 
 signals:
     void nameChanged(QString name);
@@ -167,9 +167,9 @@ signals:
     void radiusUnitsChanged(int radiusUnits);
     void sectionRadiusChanged(int sectionRadius);
     void sectionRadiusUnitsChanged(int sectionRadiusUnits);
-    void hourFormatChanged(HourFormat hourFormat);
-    void weekDayFormatChanged(WeekDayFormat weekDayFormat);
-    void monthFormatChanged(MonthFormat monthFormat);
+    void hourFormatChanged(TpTimerDisplayItem::HourFormat hourFormat);
+    void weekDayFormatChanged(TpTimerDisplayItem::WeekDayFormat weekDayFormat);
+    void monthFormatChanged(TpTimerDisplayItem::MonthFormat monthFormat);
 
 protected:
     void copyFields(const TpTimerDisplayItem& o, bool notify);
@@ -195,9 +195,9 @@ private:
     int m_radiusUnits = 0;
     int m_sectionRadius = 0;
     int m_sectionRadiusUnits = 0;
-    HourFormat m_hourFormat = HourFormat24;
-    WeekDayFormat m_weekDayFormat = WeekDayLongName;
-    MonthFormat m_monthFormat = MonthFullName;
+    TpTimerDisplayItem::HourFormat m_hourFormat = HourFormat24;
+    TpTimerDisplayItem::WeekDayFormat m_weekDayFormat = WeekDayLongName;
+    TpTimerDisplayItem::MonthFormat m_monthFormat = MonthFullName;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TpTimerDisplayItem::Sections)

@@ -124,7 +124,7 @@ void TpTimerEditItem::setButtonsLabel(TpLabel* buttonsLabel)
         emit buttonsLabelChanged(buttonsLabel);
 }
 
-void TpTimerEditItem::setTheme(Theme theme)
+void TpTimerEditItem::setTheme(TpTimerEditItem::Theme theme)
 {
     if (TpProperty::change(m_theme, theme))
         emit themeChanged(theme);

@@ -20,7 +20,7 @@ class TpTimerEditItem : public TpWidgetItem
     Q_PROPERTY(TpBrush* background READ background WRITE setBackground NOTIFY backgroundChanged)
     Q_PROPERTY(TpLabel* label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(TpLabel* buttonsLabel READ buttonsLabel WRITE setButtonsLabel NOTIFY buttonsLabelChanged)
-    Q_PROPERTY(Theme theme READ theme WRITE setTheme NOTIFY themeChanged)
+    Q_PROPERTY(TpTimerEditItem::Theme theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(int elementsRadius READ elementsRadius WRITE setElementsRadius NOTIFY elementsRadiusChanged)
     Q_PROPERTY(int radiusUnits READ radiusUnits WRITE setRadiusUnits NOTIFY radiusUnitsChanged)
     Q_PROPERTY(QColor buttonColor READ buttonColor WRITE setButtonColor NOTIFY buttonColorChanged)
@@ -70,7 +70,7 @@ public:
     TpBrush* background() const { return m_background; }
     TpLabel* label() const { return m_label; }
     TpLabel* buttonsLabel() const { return m_buttonsLabel; }
-    Theme theme() const { return m_theme; }
+    TpTimerEditItem::Theme theme() const { return m_theme; }
     int elementsRadius() const { return m_elementsRadius; }
     int radiusUnits() const { return m_radiusUnits; }
     QColor buttonColor() const { return m_buttonColor; }
@@ -80,7 +80,7 @@ public slots:
     void setBackground(TpBrush* background);
     void setLabel(TpLabel* label);
     void setButtonsLabel(TpLabel* buttonsLabel);
-    void setTheme(Theme theme);
+    void setTheme(TpTimerEditItem::Theme theme);
     void setElementsRadius(int elementsRadius);
     void setRadiusUnits(int radiusUnits);
     void setButtonColor(QColor buttonColor);
@@ -90,7 +90,7 @@ signals:
     void backgroundChanged(TpBrush* background);
     void labelChanged(TpLabel* label);
     void buttonsLabelChanged(TpLabel* buttonsLabel);
-    void themeChanged(Theme theme);
+    void themeChanged(TpTimerEditItem::Theme theme);
     void elementsRadiusChanged(int elementsRadius);
     void radiusUnitsChanged(int radiusUnits);
     void buttonColorChanged(QColor buttonColor);
@@ -103,7 +103,7 @@ private:
     TpBrush* m_background = nullptr;
     TpLabel* m_label = nullptr;
     TpLabel* m_buttonsLabel = nullptr;
-    Theme m_theme = LightTheme;
+    TpTimerEditItem::Theme m_theme = LightTheme;
     int m_elementsRadius = 0;
     int m_radiusUnits = 0;
     QColor m_buttonColor;
