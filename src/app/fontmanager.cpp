@@ -91,23 +91,17 @@ int FontManager::registerFont(const QByteArray& data, QHash<QByteArray, FontData
 int FontManager::addApplicationFont(const QByteArray& data) { return registerFont(data, m_applicationFonts); }
 int FontManager::addWidgetLibraryFont(const QByteArray& data) { return registerFont(data, m_widgetLibraryFonts); }
 
-QList<QByteArray> FontManager::applicationFontList() const
+QList<QByteArray> FontManager::fontDataOf(const QHash<QByteArray, FontData>& table) const
 {
     QMutexLocker lock(&m_stateMutex);
     QList<QByteArray> list;
-    for (const FontData& font : m_applicationFonts)
+    for (const FontData& font : table)
         list.append(font.data);
     return list;
 }
 
-QList<QByteArray> FontManager::widgetLibraryFontList() const
-{
-    QMutexLocker lock(&m_stateMutex);
-    QList<QByteArray> list;
-    for (const FontData& font : m_widgetLibraryFonts)
-        list.append(font.data);
-    return list;
-}
+QList<QByteArray> FontManager::applicationFontList() const { return fontDataOf(m_applicationFonts); }
+QList<QByteArray> FontManager::widgetLibraryFontList() const { return fontDataOf(m_widgetLibraryFonts); }
 
 void FontManager::removeApplicationFonts()
 {

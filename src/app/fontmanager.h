@@ -73,6 +73,7 @@ private:
     FontManager() = default;
 
     int registerFont(const QByteArray& data, QHash<QByteArray, FontData>& table);
+    QList<QByteArray> fontDataOf(const QHash<QByteArray, FontData>& table) const;
     static void writeFontFiles(const QString& folder, const QList<QByteArray>& fonts);
 
     QHash<QByteArray, FontData> m_applicationFonts;
