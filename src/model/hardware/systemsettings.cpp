@@ -1,5 +1,6 @@
 #include "model/hardware/systemsettings.h"
 
+#include "app/preferences.h"
 #include "model/hardware/citytable.h"
 #include "model/hardware/suntimes.h"
 #include "model/projectdetails.h"
@@ -104,6 +105,8 @@ void SystemSettings::disconnectForwarders()
 QString SystemSettings::defaultCityName()
 {
     // The preferred city of the user, else the first of these that the table knows.
+    // The preferences name the settings store, so they come first.
+    Preferences::getInstance();
     const QString chosen = QSettings().value(QStringLiteral("defaultCity")).toString();
     if (!chosen.isEmpty())
         return chosen;
