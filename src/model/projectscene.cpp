@@ -230,50 +230,38 @@ void ProjectScene::copyValues(std::vector<unsigned char>& values, int universeCo
 
 void ProjectScene::setRisingTime(QTime time)
 {
-    if (m_risingTime == time)
-        return;
-    m_risingTime = time;
-    emit risingTimeChanged(time);
+    if (changeField(m_risingTime, time))
+        emit risingTimeChanged(time);
 }
 
 void ProjectScene::setLastTime(QTime time)
 {
-    if (m_lastTime == time)
-        return;
-    m_lastTime = time;
-    emit lastTimeChanged(time);
+    if (changeField(m_lastTime, time))
+        emit lastTimeChanged(time);
 }
 
 void ProjectScene::setFallingTime(QTime time)
 {
-    if (m_fallingTime == time)
-        return;
-    m_fallingTime = time;
-    emit fallingTimeChanged(time);
+    if (changeField(m_fallingTime, time))
+        emit fallingTimeChanged(time);
 }
 
 void ProjectScene::setInfiniteTime(bool infinite)
 {
-    if (m_infiniteTime == infinite)
-        return;
-    m_infiniteTime = infinite;
-    emit infiniteTimeChanged(infinite);
+    if (changeField(m_infiniteTime, infinite))
+        emit infiniteTimeChanged(infinite);
 }
 
 void ProjectScene::setEditable(bool editable)
 {
-    if (m_editable == editable)
-        return;
-    m_editable = editable;
-    emit editableChanged(editable);
+    if (changeField(m_editable, editable))
+        emit editableChanged(editable);
 }
 
 void ProjectScene::setMasterValue(int value)
 {
-    if (m_masterValue == value)
-        return;
-    m_masterValue = value;
-    emit masterValueChanged(value);
+    if (changeField(m_masterValue, value))
+        emit masterValueChanged(value);
 }
 
 void ProjectScene::setProjectZone(QSharedPointer<ProjectZone> zone)
@@ -295,10 +283,8 @@ void ProjectScene::setProjectZone(QSharedPointer<ProjectZone> zone)
 
 void ProjectScene::setProjectSceneProgramGroup(QSharedPointer<ProjectSceneProgramGroup> group)
 {
-    if (m_group == group)
-        return;
-    m_group = group;
-    emit ProjectSceneProgramGroupChanged(group);
+    if (changeField(m_group, group))
+        emit ProjectSceneProgramGroupChanged(group);
 }
 
 void ProjectScene::setDefaultValue(int value)

@@ -101,6 +101,15 @@ private slots:
     void zoneUpdated();
 
 protected:
+    // Stores the value; true when it differs from the stored one.
+    template <typename T>
+    static bool changeField(T& field, const T& value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
     static bool isValidAddress(int universe, int channel);
     static unsigned char clampValue(int value);
     // Whether the zone lets the channel through.
