@@ -30,7 +30,7 @@ public:
         int resetRoundMs = 3200;       // one of the ten rounds after a reset
         int firmwareResetWaitMs = 37000; // whole reboot wait after a firmware upgrade
         int hubResetRoundMs = 1000;    // one of the ten rounds after a hub upgrade
-        int reconnectionDelay = 0;     // the user's delay, in tenths of the round unit (x100 ms)
+        int reconnectionDelay = -1;    // x100 ms per round; -1 takes the user's preference
     };
 
     // Frame codes.

@@ -1,5 +1,6 @@
 // Administration commands of the controller session: identity, network, name, clock,
 // calibration, time server, memory card, reset and firmware upgrade.
+#include "app/preferences.h"
 #include "controller/link/crypt.h"
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
@@ -286,7 +287,9 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
 
 bool Upgrader_515_517_296::waitAfterReset(int roundMs)
 {
-    const int sleepFor = m_timings.reconnectionDelay * 100 + roundMs;
+    const int delay = m_timings.reconnectionDelay >= 0 ? m_timings.reconnectionDelay
+                                                       : Preferences::getInstance()->reconnectionDelay();
+    const int sleepFor = delay * 100 + roundMs;
     for (int k = 0; k < 10; ++k) {
         const QString bar = QString(k, QLatin1Char('*')) + QString(9 - k, QLatin1Char('.'));
         emit sendProgressText(tr("[%1] Waiting for connection after reboot").arg(bar));

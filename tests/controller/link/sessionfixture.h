@@ -22,6 +22,7 @@ inline Upgrader_515_517_296::Timings fastTimings()
     timings.resetRoundMs = 20;
     timings.firmwareResetWaitMs = 400;
     timings.hubResetRoundMs = 5;
+    timings.reconnectionDelay = 0;
     return timings;
 }
 
