@@ -221,8 +221,8 @@ void ProjectEvent::setTimeEventYears(QList<int> years)
     replaceTimeList(m_years, years);
 }
 
-template <typename Mask>
-QList<int> ProjectEvent::listFromMask(Mask mask, int from, int to)
+template <typename Bits>
+QList<int> ProjectEvent::listFromMask(Bits mask, int from, int to)
 {
     QList<int> values;
     for (int v = from; v <= to; ++v) {

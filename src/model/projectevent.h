@@ -164,8 +164,8 @@ private:
     void setModuleInput(EventType type, int inputNumber, InputState inputState, SourceType sourceType, int sourceNumber);
     void setMultizone(QSharedPointer<AnalogInputZoneConfig> zone, QSharedPointer<ProjectEvent> thisEvent, bool in);
     void replaceTimeList(QList<int>& list, const QList<int>& values);
-    template <typename Mask>
-    static QList<int> listFromMask(Mask mask, int from, int to);
+    template <typename Bits>
+    static QList<int> listFromMask(Bits mask, int from, int to);
 
     // Inputs default to the controller's own first input, switched on.
     SourceType m_sourceType = Driver;
