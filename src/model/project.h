@@ -1,66 +1,383 @@
 #pragma once
 
 #include "model/namedentity.h"
+#include "model/projectconfigelement.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QPixmap>
+#include <QRectF>
 #include <QSharedPointer>
+#include <QSizeF>
 #include <QString>
+#include <QVariant>
 
+class PIDController;
+class ProjectConfigElementGroupModel;
+class ProjectDelay;
+class ProjectDelayModel;
+class ProjectEvent;
+class ProjectEventModel;
+class ProjectMask;
+class ProjectMaskModel;
+class ProjectMovie;
+class ProjectMovieModel;
+class ProjectProgram;
+class ProjectProgramModel;
 class ProjectScene;
+class ProjectSceneModel;
+class ProjectSceneProgramGroup;
+class ProjectSequence;
+class ProjectSequenceModel;
 class ProjectStatus;
+class ProjectStatusListModel;
+class ProjectZone;
+class ProjectZoneModel;
+class QStandardItemModel;
 class SystemSettings;
+class TouchpanelConfigListModel;
+class TouchpanelImageResources;
+class TpConfig;
 
-// One installation for one controller family.
+// One installation for one controller family: its global zone, controller settings,
+// PID controllers and one list model per kind of configuration element, the selection
+// of configuration elements and the scene previewed on the plan.
 class Project : public NamedEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QSharedPointer<ProjectConfigElement> activeConfigElement READ activeConfigElement WRITE
+                   setActiveConfigElement NOTIFY activeConfigElementChanged)
+    Q_PROPERTY(QVariant selectedConfigElements READ selectedConfigElements WRITE setSelectedConfigElements NOTIFY
+                   selectedConfigElementsChanged FINAL)
+    Q_PROPERTY(ProjectSceneModel* sceneModel READ sceneModel WRITE setSceneModel NOTIFY sceneModelChanged FINAL)
+    Q_PROPERTY(ProjectMaskModel* maskModel READ maskModel WRITE setMaskModel NOTIFY maskModelChanged FINAL)
+    Q_PROPERTY(ProjectProgramModel* programModel READ programModel WRITE setProgramModel NOTIFY programModelChanged FINAL)
+    Q_PROPERTY(ProjectMovieModel* movieModel READ movieModel WRITE setMovieModel NOTIFY movieModelChanged FINAL)
+    Q_PROPERTY(ProjectConfigElementGroupModel* configElementGroupModel READ configElementGroupModel WRITE
+                   setConfigElementGroupModel NOTIFY configElementGroupModelChanged FINAL)
+    Q_PROPERTY(ProjectSequenceModel* sequenceModel READ sequenceModel WRITE setSequenceModel NOTIFY
+                   sequenceModelChanged FINAL)
+    Q_PROPERTY(ProjectDelayModel* delayModel READ delayModel WRITE setDelayModel NOTIFY delayModelChanged FINAL)
+    Q_PROPERTY(ProjectEventModel* eventModel READ eventModel WRITE setEventModel NOTIFY eventModelChanged FINAL)
+    Q_PROPERTY(ProjectStatusListModel* statusModel READ statusModel WRITE setStatusModel NOTIFY statusModelChanged FINAL)
+    Q_PROPERTY(QSharedPointer<ProjectScene> previewScene READ previewScene WRITE setPreviewScene NOTIFY
+                   previewSceneChanged FINAL)
 
 public:
+    // The type string is not checked: an unknown one gives the capability answers of
+    // an unknown family.
     explicit Project(const QString& driverType, QObject* parent = nullptr);
     ~Project() override;
 
+    // Family and settings.
     QString getDriverType() const { return m_driverType; }
-    // The controllers, lines and inputs of the project, made for its family.
+    bool isNV515() const;
+    bool isNV517() const;
+    bool isNV296() const;
+    bool hasRdm() const;
     QSharedPointer<SystemSettings> getSystemSettings() const { return m_systemSettings; }
+    QSharedPointer<ProjectZone> globalZone() const { return m_globalZone; }
+    void recalculateAllZones();
 
-    // Scenes: a scene added or inserted belongs to the project until it is removed.
-    int getProjectScenesCount() const { return m_scenes.size(); }
-    QSharedPointer<ProjectScene> getProjectSceneAt(int index) const { return m_scenes.value(index); }
-    int getProjectSceneIndex(const QSharedPointer<ProjectScene>& scene) const { return m_scenes.indexOf(scene); }
+    // Models.
+    ProjectSceneModel* sceneModel() const { return m_sceneModel; }
+    ProjectMaskModel* maskModel() const { return m_maskModel; }
+    ProjectProgramModel* programModel() const { return m_programModel; }
+    ProjectMovieModel* movieModel() const { return m_movieModel; }
+    ProjectConfigElementGroupModel* configElementGroupModel() const { return m_configElementGroupModel; }
+    ProjectSequenceModel* sequenceModel() const { return m_sequenceModel; }
+    ProjectDelayModel* delayModel() const { return m_delayModel; }
+    ProjectEventModel* eventModel() const { return m_eventModel; }
+    ProjectZoneModel* zoneModel() const { return m_zoneModel; }
+    ProjectStatusListModel* statusModel() const { return m_statusModel; }
+    TouchpanelConfigListModel* getTpConfigModel() const { return m_tpConfigModel; }
+    TouchpanelImageResources* getImageResources() const { return m_imageResources; }
+
+    // Scenes.
+    QSharedPointer<ProjectScene> getProjectSceneAt(int index) const;
+    int getProjectScenesCount() const;
+    int getProjectSceneIndex(const QSharedPointer<ProjectScene>& scene) const;
     bool containsProjectScene(const QString& name) const;
-    QList<QSharedPointer<ProjectScene>> getProjectSceneList() const { return m_scenes; }
+    QList<QSharedPointer<ProjectScene>> getProjectSceneList() const;
+    // Masks.
+    QSharedPointer<ProjectMask> getProjectMaskAt(int index) const;
+    int getProjectMasksCount() const;
+    int getProjectMaskIndex(const QSharedPointer<ProjectMask>& mask) const;
+    bool containsProjectMask(const QString& name) const;
+    QList<QSharedPointer<ProjectMask>> getProjectMaskList() const;
+    // Programs.
+    QSharedPointer<ProjectProgram> getProjectProgramAt(int index) const;
+    int getProjectProgramsCount() const;
+    int getProjectProgramIndex(const QSharedPointer<ProjectProgram>& program) const;
+    bool containsProjectProgram(const QString& name) const;
+    QList<QSharedPointer<ProjectProgram>> getProjectProgramList() const;
+    // Shows.
+    QSharedPointer<ProjectMovie> getProjectMovieAt(int index) const;
+    int getProjectMoviesCount() const;
+    int getProjectMovieIndex(const QSharedPointer<ProjectMovie>& movie) const;
+    bool containsProjectMovie(const QString& name) const;
+    QList<QSharedPointer<ProjectMovie>> getProjectMovieList() const;
+    // Scene and program groups.
+    QSharedPointer<ProjectSceneProgramGroup> getProjectSceneProgramGroupAt(int index) const;
+    int getProjectSceneProgramGroupsCount() const;
+    int getProjectSceneProgramGroupIndex(const QSharedPointer<ProjectSceneProgramGroup>& group) const;
+    // Sequences.
+    QSharedPointer<ProjectSequence> getProjectSequenceAt(int index) const;
+    int getProjectSequencesCount() const;
+    int getProjectSequenceIndex(const QSharedPointer<ProjectSequence>& sequence) const;
+    bool containsProjectSequence(const QString& name) const;
+    // Delays.
+    QSharedPointer<ProjectDelay> getProjectDelayAt(int index) const;
+    int getProjectDelaysCount() const;
+    int getProjectDelayIndex(const QSharedPointer<ProjectDelay>& delay) const;
+    bool containsProjectDelay(const QString& name) const;
+    // Events.
+    QSharedPointer<ProjectEvent> getProjectEventAt(int index) const;
+    int getProjectEventsCount() const;
+    int getProjectEventIndex(const QSharedPointer<ProjectEvent>& event) const;
+    bool containsProjectEvent(const QString& name) const;
+    QList<QSharedPointer<ProjectEvent>> getEventList() const;
+    // Zones, without the global zone.
+    QSharedPointer<ProjectZone> getProjectZoneAt(int index) const;
+    int getProjectZonesCount() const;
+    int getProjectZoneIndex(const QSharedPointer<ProjectZone>& zone) const;
+    bool containsProjectZone(const QString& name) const;
+    QList<QSharedPointer<ProjectZone>> getProjectZoneList() const;
+    void setProjectZoneList(const QList<QSharedPointer<ProjectZone>>& zones);
+    // Statuses: rows in the user's order; elements refer to them by number.
+    QSharedPointer<ProjectStatus> getProjectStatusAt(int index) const;
+    int getProjectStatusCount() const;
+    int getProjectStatusIndex(const QSharedPointer<ProjectStatus>& status) const;
+    bool containsProjectStatus(const QString& name) const;
+    QList<QSharedPointer<ProjectStatus>> getStatusList() const;
+    const QList<QSharedPointer<ProjectStatus>>& debugStatusList() const;
+    QSharedPointer<ProjectStatus> getProjectStatusByNumber(int number) const;
+    static int getProjectStatusNumber(const QSharedPointer<ProjectStatus>& status);
+    // The number of statuses the family has.
+    int getProjectStatusesCount() const;
+    // Touch-panel configurations.
+    int getTpConfigIndex(const QSharedPointer<TpConfig>& config) const;
+    bool hasTouchPanelConfig() const;
 
-    // Statuses, in the user's order.
-    int getProjectStatusCount() const { return m_statuses.size(); }
-    QSharedPointer<ProjectStatus> getProjectStatusAt(int index) const { return m_statuses.value(index); }
-    int getProjectStatusIndex(const QSharedPointer<ProjectStatus>& status) const { return m_statuses.indexOf(status); }
+    // How files, touch panels and controller images name an element: (type, index).
+    QPair<ProjectConfigElement::Type, int> getProjectConfigElementIndex(
+        QSharedPointer<ProjectConfigElement> element) const;
+    QSharedPointer<ProjectConfigElement> getProjectConfigElementAt(int index, ProjectConfigElement::Type type) const;
 
+    // PID controllers: a fixed set made for the family.
+    int getPIDControllerCount() const { return m_pidControllers.size(); }
+    QSharedPointer<PIDController> getPIDControllerAt(int index) const { return m_pidControllers.value(index); }
+    int getPIDControllerNumber(const QSharedPointer<PIDController>& controller) const;
+
+    // Selection: a QVariant holding a list of shared pointers; the last item is active.
+    QVariant selectedConfigElements() const { return m_selectedConfigElements; }
+    QSharedPointer<ProjectConfigElement> activeConfigElement() const;
+    ProjectConfigElement::Type selectedElementsType() const;
+    // The elements of a selection value; items of unknown kinds read as null.
+    static QList<QSharedPointer<ProjectConfigElement>> selectionElements(const QVariant& selection);
+    // Takes the given elements out of the selection; the others keep their order.
+    template <typename T>
+    void removeFromSelectedConfigElements(const QList<QSharedPointer<T>>& elements)
+    {
+        QList<const ProjectConfigElement*> removed;
+        for (const QSharedPointer<T>& element : elements)
+            removed.append(element.data());
+        removeFromSelection(removed);
+    }
+
+    QSharedPointer<ProjectScene> previewScene() const { return m_previewScene; }
+
+    // Plan geometry and background.
+    QRectF getProjectRect() const { return m_projectRect; }
+    QSizeF getGridSize() const { return m_gridSize; }
+    QPixmap getBackgroundPixmap() const { return m_backgroundPixmap; }
+    Qt::AspectRatioMode getBackgroundImageAcpectRatioMode() const { return m_backgroundAspectRatioMode; }
+    Qt::Alignment getBackgroundImageAlignment() const { return m_backgroundAlignment; }
+    QColor getBackgroundColor() const { return m_backgroundColor; }
+    const QByteArray& getImageData() const { return m_imageData; }
+
+    // Dates, version and fonts.
+    QDateTime getDateCreated() const { return m_dateCreated; }
+    QDateTime getDateLastModified() const { return m_dateLastModified; }
+    void setVersion(const QString& version) { m_version = version; }
+    QString getVersion() const { return m_version; }
     // Whole font files used by the project's touch-panel texts, in the order added.
-    QList<QByteArray> embeddedFonts() const { return m_embeddedFonts; }
+    const QList<QByteArray>& embeddedFonts() const { return m_embeddedFonts; }
+    void addEmbeddedFont(const QByteArray& font) { m_embeddedFonts.append(font); }
+    void clearEmbeddedFonts() { m_embeddedFonts.clear(); }
     void setEmbeddedFonts(const QList<QByteArray>& fonts) { m_embeddedFonts = fonts; }
+    QList<int> fontIds() const { return m_fontIds; }
+    void addFontId(int id);
+    void clearFontIds() { m_fontIds.clear(); }
+
+    // Default names, free status numbers, pick lists, recordable shows.
+    QString defaultNewElementName(ProjectConfigElement::Type type) const;
+    template <typename T>
+    static QString defaultNewElementNameIndex(const QList<QSharedPointer<T>>& list, const QString& base)
+    {
+        QStringList names;
+        for (const QSharedPointer<T>& element : list)
+            names.append(element ? element->getName() : QString());
+        return nextNumberedName(names, base);
+    }
+    // The base text is taken literally, whatever characters it holds.
+    static QString nextNumberedName(const QStringList& names, const QString& base);
+    int findFreeStatusNumber() const;
+    QStandardItemModel* createStandardSceneModel(QObject* parent) const;
+    QStandardItemModel* createStandardMaskModel(QObject* parent) const;
+    QStandardItemModel* createStandardProgramModel(QObject* parent) const;
+    QStandardItemModel* createStandardMovieModel(QObject* parent) const;
+    QStandardItemModel* createStandardSequenceModel(QObject* parent) const;
+    QStandardItemModel* createStandardDelayModel(QObject* parent) const;
+    QStandardItemModel* createStandardStatusModel(QObject* parent) const;
+    QStandardItemModel* createStandardInternalEventModel(QObject* parent) const;
+    QStandardItemModel* createStandardZoneModel(QObject* parent) const;
+    QList<QSharedPointer<ProjectMovie>> recordableMovies() const;
 
 public slots:
-    void setDriverType(const QString& driverType);
     void addProjectScene(QSharedPointer<ProjectScene> scene);
-    // `index` must lie within 0 to the count.
     void insertProjectScene(int index, QSharedPointer<ProjectScene> scene);
-    // `index` must be a valid row.
     void removeProjectSceneAt(int index);
+    void addProjectMask(QSharedPointer<ProjectMask> mask);
+    void insertProjectMask(int index, QSharedPointer<ProjectMask> mask);
+    void removeProjectMaskAt(int index);
+    void addProjectProgram(QSharedPointer<ProjectProgram> program);
+    void insertProjectProgram(int index, QSharedPointer<ProjectProgram> program);
+    void removeProjectProgramAt(int index);
+    void addProjectMovie(QSharedPointer<ProjectMovie> movie);
+    void insertProjectMovie(int index, QSharedPointer<ProjectMovie> movie);
+    void removeProjectMovieAt(int index);
+    void addProjectSceneProgramGroup(QSharedPointer<ProjectSceneProgramGroup> group);
+    void insertProjectSceneProgramGroup(int index, QSharedPointer<ProjectSceneProgramGroup> group);
+    void removeProjectSceneProgramGroup(int index);
+    void addProjectSequence(QSharedPointer<ProjectSequence> sequence);
+    void insertProjectSequence(int index, QSharedPointer<ProjectSequence> sequence);
+    void removeProjectSequenceAt(int index);
+    void addProjectDelay(QSharedPointer<ProjectDelay> delay);
+    void insertProjectDelay(int index, QSharedPointer<ProjectDelay> delay);
+    void removeProjectDelayAt(int index);
+    void addProjectEvent(QSharedPointer<ProjectEvent> event);
+    void insertProjectEvent(int index, QSharedPointer<ProjectEvent> event);
+    void removeProjectEventAt(int index);
+    void addProjectZone(QSharedPointer<ProjectZone> zone);
+    void insertProjectZone(int index, QSharedPointer<ProjectZone> zone);
+    void removeProjectZoneAt(int index);
     void addProjectStatus(QSharedPointer<ProjectStatus> status);
     void insertProjectStatus(int index, QSharedPointer<ProjectStatus> status);
     void removeProjectStatusAt(int index);
+    void removeProjectStatus(QSharedPointer<ProjectStatus> status);
+
+    void setDateCreated(const QDateTime& date) { m_dateCreated = date; }
+    void setDateLastModified(const QDateTime& date) { m_dateLastModified = date; }
+    void setProjectRect(const QRectF& rect);
+    void setGridSize(const QSizeF& size) { m_gridSize = size; }
+    // Bytes that do not decode give a null pixmap and are not kept.
+    void setBackground(const QByteArray& imageData, Qt::AspectRatioMode mode, Qt::Alignment alignment,
+                       const QColor& color);
+    void setDriverType(const QString& driverType);
+    void slotNotifyBigChange(bool change) { emit notifyBigChange(change); }
+
+    void setActiveConfigElement(QSharedPointer<ProjectConfigElement> element);
+    void setSelectedConfigElements(const QVariant& selection);
+    void setSelectedConfigElements(QSharedPointer<ProjectConfigElement> element);
+    // Always announces, also for the same scene.
+    void setPreviewScene(QSharedPointer<ProjectScene> scene);
+
+    void setSceneModel(ProjectSceneModel* model);
+    void setMaskModel(ProjectMaskModel* model);
+    void setProgramModel(ProjectProgramModel* model);
+    void setMovieModel(ProjectMovieModel* model);
+    void setConfigElementGroupModel(ProjectConfigElementGroupModel* model);
+    void setSequenceModel(ProjectSequenceModel* model);
+    void setDelayModel(ProjectDelayModel* model);
+    void setEventModel(ProjectEventModel* model);
+    void setStatusModel(ProjectStatusListModel* model);
 
 signals:
+    void ProjectZoneAdded(int index);
     void ProjectSceneAdded(int index);
-    void ProjectSceneRemoved(int index, QSharedPointer<ProjectScene> scene);
+    void ProjectMaskAdded(int index);
+    void ProjectProgramAdded(int index);
+    void ProjectEventAdded(int index);
+    void ProjectDelayAdded(int index);
+    void ProjectSequenceAdded(int index);
+    void ProjectMovieAdded(int index);
     void projectStatusAdded(int index);
+    void ProjectSceneProgramGroupAdded(int index);
+
+    void ProjectZoneRemoved(int index, QSharedPointer<ProjectZone> zone);
+    void ProjectSceneRemoved(int index, QSharedPointer<ProjectScene> scene);
+    void ProjectMaskRemoved(int index, QSharedPointer<ProjectMask> mask);
+    void ProjectProgramRemoved(int index, QSharedPointer<ProjectProgram> program);
+    void ProjectEventRemoved(int index, QSharedPointer<ProjectEvent> event);
+    void ProjectDelayRemoved(int index, QSharedPointer<ProjectDelay> delay);
+    void ProjectSequenceRemoved(int index, QSharedPointer<ProjectSequence> sequence);
+    void ProjectMovieRemoved(int index, QSharedPointer<ProjectMovie> movie);
     void projectStatusRemoved(int index, QSharedPointer<ProjectStatus> status);
+    void ProjectSceneProgramGroupRemoved(int index, QSharedPointer<ProjectSceneProgramGroup> group);
+
+    void notifyBigChange(bool change);
+    void backgroundChanged();
+    void projectRectChanged(QRectF projectRect);
+    void useModbusChanged(bool value);
+    void modbusCountChanged(bool value);
+    void dmxInputChannelsCountChanged(int value);
+    void dmxOutputChannelsCountChanged(int value);
+    void touchpanelConfigCountChanged();
+    void statusesChanged();
+    void addressingUpdated();
+
+    void activeConfigElementChanged(QSharedPointer<ProjectConfigElement> element);
+    void activeConfigElementChanged(QSharedPointer<ProjectConfigElement> newElement,
+                                    QSharedPointer<ProjectConfigElement> oldElement);
+    void selectedConfigElementsChanged(QVariant selectedConfigElements);
+    void previewSceneChanged(QSharedPointer<ProjectScene> previewScene);
+
+    void statusModelChanged(ProjectStatusListModel* model);
+    void sceneModelChanged(ProjectSceneModel* model);
+    void maskModelChanged(ProjectMaskModel* model);
+    void programModelChanged(ProjectProgramModel* model);
+    void movieModelChanged(ProjectMovieModel* model);
+    void configElementGroupModelChanged(ProjectConfigElementGroupModel* model);
+    void sequenceModelChanged(ProjectSequenceModel* model);
+    void delayModelChanged(ProjectDelayModel* model);
+    void eventModelChanged(ProjectEventModel* model);
 
 private:
-    QString m_driverType;
-    QList<QByteArray> m_embeddedFonts;
+    void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
+
+    bool m_channelTablesStale = true;
+    ProjectSceneModel* m_sceneModel = nullptr;
+    ProjectMaskModel* m_maskModel = nullptr;
+    ProjectProgramModel* m_programModel = nullptr;
+    ProjectMovieModel* m_movieModel = nullptr;
+    ProjectConfigElementGroupModel* m_configElementGroupModel = nullptr;
+    ProjectSequenceModel* m_sequenceModel = nullptr;
+    ProjectDelayModel* m_delayModel = nullptr;
+    ProjectEventModel* m_eventModel = nullptr;
+    ProjectZoneModel* m_zoneModel = nullptr;
+    ProjectStatusListModel* m_statusModel = nullptr;
+    QSharedPointer<ProjectScene> m_previewScene;
+    QVariant m_selectedConfigElements;
+    QList<QSharedPointer<PIDController>> m_pidControllers;
+    TouchpanelConfigListModel* m_tpConfigModel = nullptr;
+    TouchpanelImageResources* m_imageResources = nullptr;
+    QDateTime m_dateCreated;
+    QDateTime m_dateLastModified;
     QSharedPointer<SystemSettings> m_systemSettings;
-    QList<QSharedPointer<ProjectScene>> m_scenes;
-    QList<QSharedPointer<ProjectStatus>> m_statuses;
+    QRectF m_projectRect = QRectF(0, 0, 10, 10);
+    QSizeF m_gridSize = QSizeF(1, 1);
+    QPixmap m_backgroundPixmap;
+    Qt::AspectRatioMode m_backgroundAspectRatioMode = Qt::KeepAspectRatio;
+    Qt::Alignment m_backgroundAlignment = Qt::AlignCenter;
+    QColor m_backgroundColor = QColor(33, 40, 48);
+    QString m_driverType;
+    QByteArray m_imageData;
+    QString m_version;
+    QList<int> m_fontIds;
+    QList<QByteArray> m_embeddedFonts;
+    QSharedPointer<ProjectZone> m_globalZone;
 };

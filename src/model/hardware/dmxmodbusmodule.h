@@ -27,6 +27,8 @@ public:
     virtual int getInputsCount() const { return m_inputsCount; }
     // Never null: any number gets a configuration on first use.
     virtual QSharedPointer<AnalogInputConfig> getInputConfig(int inputNo);
+    // The configuration stored for an input, without creating one: null when none is.
+    QSharedPointer<AnalogInputConfig> storedInputConfig(int inputNo) const { return m_inputs.value(inputNo); }
 
     int getAddress() const { return m_address; }
 

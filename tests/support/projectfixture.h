@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Project;
+
+// Builds realistic projects of every family for tests and benchmarks: controllers and
+// users, scenes with values on several universes, masks, scene and program groups,
+// programs stepping through the scenes, statuses, zones, delays, sequences and events
+// whose actions use all of them.
+//
+// Kinds built in other areas (plan elements with their patch, shows, touch-panel
+// configurations) join through addExtension(): each extension runs after the
+// built-in kinds, in the order registered, and gets the options.
+class ProjectFixture
+{
+public:
+    struct Options
+    {
+        QString family = QStringLiteral("NV515");
+        int slaves = 0;     // slave controllers, where the family allows them
+        int universes = 2;  // universes that scenes spread their values over
+        int scenes = 8;
+        int masks = 2;
+        int groups = 2;
+        int programs = 3;
+        int stepsPerProgram = 4;
+        int statuses = 4;
+        int zones = 2;
+        int users = 2;
+        int delays = 2;
+        int sequences = 2;
+        int events = 6;
+        int fixtures = 0;   // plan elements, for extensions that patch fixtures
+    };
+
+    using Extension = std::function<void(Project& project, const Options& options)>;
+
+    // The project, without parent; the caller owns it.
+    static std::unique_ptr<Project> build(const Options& options);
+    static std::unique_ptr<Project> build(const QString& family);
+    // The options that give the largest project the family allows.
+    static Options largest(const QString& family);
+
+    static void addExtension(const Extension& extension);
+    static void clearExtensions();
+};
