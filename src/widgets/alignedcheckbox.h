@@ -25,7 +25,6 @@ public:
     void setFocusPolicy(Qt::FocusPolicy policy);
     void makeConnections();
 
-    Ui::AlignedCheckBox* form() const { return m_ui; }
 
 signals:
     void toggled(bool checked);

@@ -22,7 +22,14 @@ EditLineWithCheckBox::EditLineWithCheckBox(bool disableEditOnCheck, QWidget* par
     setup();
 }
 
-EditLineWithCheckBox::~EditLineWithCheckBox() { delete m_ui; }
+EditLineWithCheckBox::~EditLineWithCheckBox()
+{
+    // The line edit loses focus while the children are destroyed; forward nothing then.
+    disconnect(m_ui->lineEdit, nullptr, this, nullptr);
+    disconnect(m_ui->checkBox_Edit, nullptr, this, nullptr);
+    disconnect(m_ui->pushButton, nullptr, this, nullptr);
+    delete m_ui;
+}
 
 void EditLineWithCheckBox::setup()
 {

@@ -39,7 +39,6 @@ public:
     // The show-password button; hidden until asked for.
     void setModeVisible(bool visible);
 
-    Ui::EditLineWithCheckBox* form() const { return m_ui; }
 
 signals:
     void textChanged(QString text);

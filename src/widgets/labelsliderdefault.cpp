@@ -125,10 +125,10 @@ void LabelSliderDefault::sliderChange(SliderChange change)
 {
     switch (change) {
     case SliderRangeChange:
-        if (m_slider) {
+        // The default first: the inner slider reports a clamped value at once.
+        m_defaultValue = (minimum() + maximum()) / 2;
+        if (m_slider)
             m_slider->setRange(minimum(), maximum());
-            m_defaultValue = (minimum() + maximum()) / 2;
-        }
         break;
     case SliderValueChange:
         if (m_slider) {

@@ -26,7 +26,6 @@ public:
 
     void setAllowEmptyName(bool allow) { m_allowEmptyName = allow; }
 
-    Ui::NewNamedEntityDialog* form() const { return m_ui; }
 
 public slots:
     void accept() override;

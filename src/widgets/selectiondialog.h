@@ -46,7 +46,6 @@ public:
 
     SelectionParameters getParameters() const;
 
-    Ui::SelectionDialog* form() const { return m_ui; }
 
 public slots:
     void accept() override;
