@@ -1,17 +1,21 @@
+#include "app/commandline.h"
+#include "app/preferences.h"
+
 #include <QApplication>
-#include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
-    QApplication::setOrganizationName(QStringLiteral("Nolvex"));
-    QApplication::setApplicationName(QStringLiteral("NvDesigner"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    Preferences* preferences = Preferences::getInstance();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("NvDesigner: DMX installation designer"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
+    // Help, version and unknown options end the process here.
+    CommandLine* commandLine = CommandLine::getInstance();
+    commandLine->process(app);
+    if (!commandLine->isSet(QStringLiteral("send"))) {
+        commandLine->updatePreferences();
+        if (commandLine->isSet(QStringLiteral("test-autosave")))
+            preferences->setTestAutosave(true);
+    }
     return 0;
 }

@@ -30,6 +30,12 @@ signals:
     void nameChanged(QString name);
     void descriptionChanged(QString description);
 
+protected:
+    // Store without comparing and without touching the default-name flag, for
+    // subclasses whose setters always announce.
+    void storeName(const QString& name) { m_name = name; }
+    void storeDescription(const QString& description) { m_description = description; }
+
 private:
     QString m_name;
     QString m_description;

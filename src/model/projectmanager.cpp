@@ -47,7 +47,7 @@ int ProjectManager::dmxChannelCount(ProjectType type)
 }
 
 namespace {
-QString brandPrefix(int brand)
+QString projectManagerBrandPrefix(int brand)
 {
     switch (brand) {
     case BRAND_NOLVEX:
@@ -65,7 +65,7 @@ QString brandPrefix(int brand)
 QString ProjectManager::driverString(device_type_e type, brandId_e brand)
 {
     static const char* const models[] = {"515", "517", "296M", "296S", "268", "515+", "517+", "296M+", "296S+"};
-    const QString prefix = brandPrefix(brand);
+    const QString prefix = projectManagerBrandPrefix(brand);
     if (prefix.isEmpty() || int(type) < 0 || int(type) > 8)
         return QStringLiteral("Unknown");
     return prefix + QLatin1String(models[type]);
@@ -74,7 +74,7 @@ QString ProjectManager::driverString(device_type_e type, brandId_e brand)
 QString ProjectManager::projectDriverString(ProjectType type, brandId_e brand)
 {
     static const char* const families[] = {"515", "517", "296"};
-    const QString prefix = brandPrefix(brand);
+    const QString prefix = projectManagerBrandPrefix(brand);
     if (prefix.isEmpty() || int(type) < 0 || int(type) > 2)
         return QStringLiteral("Unknown");
     return prefix + QLatin1String(families[type]);

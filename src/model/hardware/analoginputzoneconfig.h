@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/namedentity.h"
+
+#include <QSharedPointer>
+
+class ProjectEvent;
+
+// One value range of a multirange input, with the events raised when the value enters
+// and leaves it. The events are shared with the project's event list.
+class AnalogInputZoneConfig : public NamedEntity
+{
+    Q_OBJECT
+
+public:
+    explicit AnalogInputZoneConfig(QObject* parent = nullptr);
+    // The copy shares the two events.
+    AnalogInputZoneConfig(const AnalogInputZoneConfig& other);
+    ~AnalogInputZoneConfig() override;
+
+    int getFrom() const { return m_from; }
+    int getTo() const { return m_to; }
+    QSharedPointer<ProjectEvent> getInEvent() const { return m_inEvent; }
+    QSharedPointer<ProjectEvent> getOutEvent() const { return m_outEvent; }
+    bool containsValue(int value) const { return m_from <= value && value <= m_to; }
+
+    // Plain methods rather than slots: the event class is only declared here.
+    void setInEvent(QSharedPointer<ProjectEvent> inEvent) { m_inEvent = inEvent; }
+    void setOutEvent(QSharedPointer<ProjectEvent> outEvent) { m_outEvent = outEvent; }
+
+public slots:
+    void setRange(int from, int to);
+    void setFrom(int from) { m_from = from; }
+    void setTo(int to) { m_to = to; }
+
+private:
+    int m_from = 0;
+    int m_to = 255;
+    QSharedPointer<ProjectEvent> m_inEvent;
+    QSharedPointer<ProjectEvent> m_outEvent;
+};

@@ -1,0 +1,64 @@
+#include "model/hardware/dmxmodbusmodule.h"
+
+#include "model/hardware/storeifchanged.h"
+
+DMXModbusModule::DMXModbusModule(int inputsCount, QObject* parent)
+    : NamedEntity(parent)
+    , m_inputsCount(inputsCount)
+{
+}
+
+DMXModbusModule::DMXModbusModule(const DMXModbusModule& other)
+    : NamedEntity(other)
+    , m_inputsCount(other.m_inputsCount)
+    , m_address(other.m_address)
+{
+    copyInputs(other);
+}
+
+DMXModbusModule& DMXModbusModule::operator=(const DMXModbusModule& other)
+{
+    if (this != &other) {
+        copyInputs(other);
+        m_inputsCount = other.m_inputsCount;
+        m_address = other.m_address;
+    }
+    return *this;
+}
+
+DMXModbusModule::~DMXModbusModule() = default;
+
+void DMXModbusModule::copyInputs(const DMXModbusModule& other)
+{
+    m_inputs.clear();
+    for (auto it = other.m_inputs.cbegin(); it != other.m_inputs.cend(); ++it) {
+        if (it.value())
+            m_inputs.insert(it.key(), QSharedPointer<AnalogInputConfig>::create(*it.value()));
+    }
+}
+
+void DMXModbusModule::copyModuleSettings(const DMXModbusModule& other)
+{
+    m_defaultConfig = other.m_defaultConfig;
+    m_inputsCount = other.m_inputsCount;
+    m_address = other.m_address;
+}
+
+QSharedPointer<AnalogInputConfig> DMXModbusModule::getInputConfig(int inputNo)
+{
+    auto it = m_inputs.find(inputNo);
+    if (it == m_inputs.end() || !it.value())
+        it = m_inputs.insert(inputNo, QSharedPointer<AnalogInputConfig>::create(m_defaultConfig));
+    return it.value();
+}
+
+void DMXModbusModule::setInput(int inputNo, QSharedPointer<AnalogInputConfig> config)
+{
+    m_inputs.insert(inputNo, config);
+}
+
+void DMXModbusModule::setInputsCount(int analogInputsCount)
+{
+    if (storeIfChanged(m_inputsCount, analogInputsCount))
+        emit inputsCountChanged(m_inputsCount);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/hardware/analoginputconfig.h"
+#include "model/namedentity.h"
+
+#include <QMap>
+#include <QSharedPointer>
+
+// Level inputs numbered 0..count-1 (a DMX input line, the Modbus registers). An input's
+// configuration is created the first time it is asked for, from the default one.
+class DMXModbusModule : public NamedEntity
+{
+    Q_OBJECT
+
+public:
+    enum InputType { DMX_ModbusInputType = 0, AnalogInputType = 1 };
+    Q_ENUM(InputType)
+
+    explicit DMXModbusModule(int inputsCount, QObject* parent = nullptr);
+    // Deep copy of the configurations.
+    DMXModbusModule(const DMXModbusModule& other);
+    // Replaces the configurations by copies; name, description and default stay.
+    DMXModbusModule& operator=(const DMXModbusModule& other);
+    ~DMXModbusModule() override;
+
+    virtual InputType type() const { return DMX_ModbusInputType; }
+    virtual int getInputsCount() const { return m_inputsCount; }
+    // Never null: any number gets a configuration on first use.
+    virtual QSharedPointer<AnalogInputConfig> getInputConfig(int inputNo);
+
+    int getAddress() const { return m_address; }
+
+public slots:
+    virtual void setInput(int inputNo, QSharedPointer<AnalogInputConfig> config);
+    void setInputsCount(int analogInputsCount);
+    void setAddress(int address) { m_address = address; }
+
+signals:
+    void inputsCountChanged(int inputsCount);
+
+protected:
+    // For the analog module, whose inputs live in its own list.
+    void copyModuleSettings(const DMXModbusModule& other);
+    AnalogInputConfig m_defaultConfig;
+
+private:
+    void copyInputs(const DMXModbusModule& other);
+
+    QMap<int, QSharedPointer<AnalogInputConfig>> m_inputs;
+    int m_inputsCount;
+    int m_address = 0;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "model/hardware/projectzone.h"
+#include "model/projectconfigelement.h"
+#include "model/projectsceneprogramgroup.h"
+#include "model/universechannels.h"
+
+#include <QList>
+#include <QPair>
+#include <QRecursiveMutex>
+#include <QSharedPointer>
+#include <QTime>
+
+#include <vector>
+
+// A set of DMX channel values with the times a controller fades it in, holds it and
+// fades it out, a master level and an optional zone that limits its channels.
+// Universes are 0-255, channels 0-511; values are clamped into 0-255.
+class ProjectScene : public ProjectConfigElement
+{
+    Q_OBJECT
+
+public:
+    ProjectScene();
+    // A sibling of `other` with the same name, project and content.
+    ProjectScene(const ProjectScene& other);
+    // Takes everything but the name, the description and the project.
+    ProjectScene& operator=(const ProjectScene& other);
+    ProjectScene& operator=(const UniverseChannels& channels);
+
+    Type type() const override { return Scene; }
+    QSharedPointer<ProjectZone> getProjectZone() const override { return m_zone; }
+    QSharedPointer<ProjectSceneProgramGroup> getProjectSceneProgramGroup() const { return m_group; }
+
+    void copyValues(const ProjectScene& other);
+    void copyValues(QSharedPointer<ProjectScene> other);
+
+    // 0 for a channel outside the zone unless ignoreZone, and for an invalid address.
+    int getValue(int universe, int channel, bool ignoreZone) const;
+    // The same zone rule applied to a caller's block of 512 values.
+    int getValue(unsigned char* values, int universe, int channel, bool ignoreZone) const;
+
+    virtual QList<int> definedDrivers() const;
+    virtual QList<short> definedChannels(int universe) const;
+    // Sets a value while the scene is loaded: no zone test, no signal.
+    virtual void initValue(int universe, int channel, int value);
+    // The universe's 512-byte block, created when missing; null for a universe outside
+    // 0-255 or when memory runs out.
+    virtual unsigned char* getDriverChannelsArray(int universe) const;
+    QList<QPair<int, short>> definedDriversChannels() const;
+
+    void clearScene();
+    void clearUniverse(int universe);
+    int getDefaultValue() const { return m_defaultValue; }
+
+    // Copies the universe's values into a caller's buffer (512, or the first `count`);
+    // channels outside the zone are copied as 0 unless ignoreZone.
+    void copyValues(unsigned char* values, int universe, bool ignoreZone);
+    void copyValues(unsigned char* values, int count, int universe, bool ignoreZone);
+    // Universes 0 to universeCount - 1 laid out at universe * 512; grows `values` when
+    // it is shorter, nothing when it is empty. No zone test.
+    void copyValues(std::vector<unsigned char>& values, int universeCount);
+
+    QTime getRisingTime() const { return m_risingTime; }
+    QTime getLastTime() const { return m_lastTime; }
+    QTime getFallingTime() const { return m_fallingTime; }
+    bool getInfiniteTime() const { return m_infiniteTime; }
+    int getMasterValue() const { return m_masterValue; }
+    bool isEditable() const { return m_editable; }
+    bool getForceSend() const { return m_forceSend; }
+
+public slots:
+    virtual void setValue(int universe, int channel, int value, bool ignoreZone);
+    void setValue(int universe, int channel, int value);
+    virtual void setValueFromList(int driver, QList<int> values);
+    void setForceSend(bool value) { m_forceSend = value; }
+    void clearValue(int driver, int channel);
+    void setRisingTime(QTime time);
+    void setLastTime(QTime time);
+    void setFallingTime(QTime time);
+    void setInfiniteTime(bool infinite);
+    void setEditable(bool editable);
+    void setMasterValue(int value);
+    void setProjectZone(QSharedPointer<ProjectZone> zone);
+    void setProjectSceneProgramGroup(QSharedPointer<ProjectSceneProgramGroup> group);
+    void setDefaultValue(int value);
+    void notifyBigChange();
+
+signals:
+    void valueChanged(int universe, int channel, int value);
+    void risingTimeChanged(QTime time);
+    void lastTimeChanged(QTime time);
+    void fallingTimeChanged(QTime time);
+    void infiniteTimeChanged(bool infinite);
+    void editableChanged(bool editable);
+    void masterValueChanged(int value);
+    void projectZoneChanged(QSharedPointer<ProjectZone> zone);
+    void ProjectSceneProgramGroupChanged(QSharedPointer<ProjectSceneProgramGroup> group);
+
+private slots:
+    void zoneUpdated();
+
+protected:
+    // Stores the value; true when it differs from the stored one.
+    template <typename T>
+    static bool changeField(T& field, const T& value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
+    static bool isValidAddress(int universe, int channel);
+    static unsigned char clampValue(int value);
+    // Whether the zone lets the channel through.
+    bool passesZone(int universe, int channel, bool ignoreZone) const;
+
+    mutable QRecursiveMutex m_lock;
+
+private:
+    int m_defaultValue = 0;
+    mutable UniverseChannels m_channels;
+    QTime m_risingTime = QTime(0, 0);
+    QTime m_lastTime = QTime(0, 1);
+    QTime m_fallingTime = QTime(0, 0);
+    bool m_infiniteTime = true;
+    int m_masterValue = 255;
+    bool m_editable = false;
+    bool m_forceSend = false;
+    QSharedPointer<ProjectZone> m_zone;
+    QSharedPointer<ProjectSceneProgramGroup> m_group;
+};

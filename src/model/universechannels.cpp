@@ -1,0 +1,175 @@
+#include "model/universechannels.h"
+
+#include <QDataStream>
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+UniverseChannels::UniverseChannels() = default;
+
+UniverseChannels::~UniverseChannels() = default;
+
+UniverseChannels& UniverseChannels::operator=(const UniverseChannels& other)
+{
+    if (this == &other)
+        return *this;
+    QMutexLocker otherLock(&other.m_mutex);
+    QMutexLocker lock(&m_mutex);
+    m_universes.clear();
+    for (const auto& entry : other.m_universes) {
+        if (createArray(entry.first))
+            std::memcpy(m_universes[entry.first].get(), entry.second.get(), _channelCount);
+    }
+    return *this;
+}
+
+bool UniverseChannels::hasKey(unsigned char universe) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_universes.find(universe) != m_universes.end();
+}
+
+bool UniverseChannels::createArray(unsigned char universe) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (hasKey(universe))
+        return true;
+    Block block(new (std::nothrow) unsigned char[_channelCount]);
+    if (!block)
+        return false;
+    std::memset(block.get(), m_defaultValue, _channelCount);
+    try {
+        m_universes.emplace(universe, std::move(block));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+unsigned char* UniverseChannels::getArray(unsigned char universe)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!createArray(universe))
+        return nullptr;
+    return m_universes[universe].get();
+}
+
+const unsigned char* UniverseChannels::getArray(unsigned char universe) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_universes.find(universe);
+    return it == m_universes.end() ? nullptr : it->second.get();
+}
+
+QList<unsigned char> UniverseChannels::keys() const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<unsigned char> result;
+    result.reserve(int(m_universes.size()));
+    for (const auto& entry : m_universes)
+        result.append(entry.first);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+void UniverseChannels::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto& entry : m_universes)
+        std::memset(entry.second.get(), m_defaultValue, _channelCount);
+}
+
+void UniverseChannels::clearUniverse(int universe)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_universes.find(static_cast<unsigned char>(universe & 0xff));
+    if (it != m_universes.end())
+        std::memset(it->second.get(), m_defaultValue, _channelCount);
+}
+
+std::unordered_map<unsigned char, QByteArray> UniverseChannels::compressed() const
+{
+    QMutexLocker lock(&m_mutex);
+    std::unordered_map<unsigned char, QByteArray> result;
+    for (const auto& entry : m_universes)
+        result[entry.first] = qCompress(entry.second.get(), _channelCount, -1);
+    return result;
+}
+
+void UniverseChannels::fromCompressed(const std::unordered_map<unsigned char, QByteArray>& data)
+{
+    QMutexLocker lock(&m_mutex);
+    m_universes.clear();
+    m_universes.reserve(data.size());
+    for (const auto& entry : data) {
+        unsigned char* block = getArray(entry.first);
+        if (!block)
+            continue;
+        // qUncompress trusts the stored size: look at it first, so a damaged entry
+        // cannot ask for a huge buffer.
+        const QByteArray& bytes = entry.second;
+        if (bytes.size() < 4 || qFromBigEndian<quint32>(bytes.constData()) != quint32(_channelCount))
+            continue;
+        const QByteArray values = qUncompress(bytes);
+        if (values.size() == _channelCount)
+            std::memcpy(block, values.constData(), _channelCount);
+    }
+}
+
+QDataStream& operator<<(QDataStream& stream, const UniverseChannels& set)
+{
+    for (unsigned char universe : set.keys()) {
+        const unsigned char* block = set.getArray(universe);
+        if (!block)
+            continue;
+        stream << qint8(universe) << qint32(UniverseChannels::_channelCount);
+        stream.writeRawData(reinterpret_cast<const char*>(block), UniverseChannels::_channelCount);
+    }
+    return stream;
+}
+
+bool UniverseChannels::readStreamBlock(QDataStream& stream, unsigned char& universe, char* values, int& length)
+{
+    qint8 number = 0;
+    qint32 size = 0;
+    stream >> number >> size;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (size < 0 || size > _channelCount) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    if (stream.readRawData(values, size) != size) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    universe = static_cast<unsigned char>(number);
+    length = size;
+    return true;
+}
+
+bool UniverseChannels::storeStreamBlock(QDataStream& stream, unsigned char universe, const char* values, int length)
+{
+    unsigned char* block = getArray(universe);
+    if (!block) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    std::memcpy(block, values, size_t(length));
+    return true;
+}
+
+QDataStream& operator>>(QDataStream& stream, UniverseChannels& set)
+{
+    if (stream.atEnd())
+        return stream;
+    unsigned char universe = 0;
+    int length = 0;
+    char values[UniverseChannels::_channelCount];
+    if (UniverseChannels::readStreamBlock(stream, universe, values, length))
+        set.storeStreamBlock(stream, universe, values, length);
+    return stream;
+}

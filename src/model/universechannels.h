@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRecursiveMutex>
+
+#include <memory>
+#include <unordered_map>
+
+class QDataStream;
+
+// The DMX channel values of one moment: per universe held, a block of 512 one-byte
+// values. The map of universes is guarded by the set's own recursive mutex; the block
+// behind a getArray() pointer is not, its owner guards it.
+class UniverseChannels
+{
+public:
+    static constexpr int _channelCount = 512;
+
+    UniverseChannels();
+    ~UniverseChannels();
+    // Copy by default construction followed by assignment.
+    UniverseChannels(const UniverseChannels&) = delete;
+    UniverseChannels& operator=(const UniverseChannels& other);
+
+    bool hasKey(unsigned char universe) const;
+    // Creates the universe, filled with the default value, when it is absent; false
+    // only when its block could not be allocated.
+    bool createArray(unsigned char universe) const;
+    // The writable block of the universe, created when absent; null when out of memory.
+    unsigned char* getArray(unsigned char universe);
+    // The block of the universe, or null when the set does not hold it.
+    const unsigned char* getArray(unsigned char universe) const;
+    // The universes held, ascending.
+    QList<unsigned char> keys() const;
+
+    // Fill held blocks with the default value; no universe is removed.
+    void clear();
+    void clearUniverse(int universe);
+
+    int getChannelCount() const { return _channelCount; }
+    unsigned char defaultValue() const { return m_defaultValue; }
+    // Blocks already held keep their values.
+    void setDefaultValue(unsigned char value) { m_defaultValue = value; }
+
+    // Every block passed through qCompress at the default level.
+    std::unordered_map<unsigned char, QByteArray> compressed() const;
+    // Replaces every block; an entry that does not inflate to exactly 512 bytes leaves
+    // its universe at the default value.
+    void fromCompressed(const std::unordered_map<unsigned char, QByteArray>& data);
+
+    // One stored universe block: false, with the stream's status set, when the block is
+    // truncated or its length lies outside 0..512. `values` has room for 512 bytes.
+    static bool readStreamBlock(QDataStream& stream, unsigned char& universe, char* values, int& length);
+    // Copies a block read by readStreamBlock into the universe (created when absent).
+    bool storeStreamBlock(QDataStream& stream, unsigned char universe, const char* values, int length);
+
+private:
+    using Block = std::unique_ptr<unsigned char[]>;
+
+    mutable QRecursiveMutex m_mutex;
+    mutable std::unordered_map<unsigned char, Block> m_universes;
+    unsigned char m_defaultValue = 0;
+};
+
+// Writes one block per universe held, ascending: universe (qint8), 512 (qint32), values.
+QDataStream& operator<<(QDataStream& stream, const UniverseChannels& set);
+// Reads one universe block; nothing at the end of the stream. A length outside 0..512
+// or a short read sets the stream's status and leaves the set unchanged.
+QDataStream& operator>>(QDataStream& stream, UniverseChannels& set);

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Testpl</name>
+    <message>
+        <source>Hello</source>
+        <translation>Czesc</translation>
+    </message>
+</context>
+</TS>
