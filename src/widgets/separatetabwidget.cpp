@@ -1,9 +1,9 @@
 #include "widgets/separatetabwidget.h"
 
+#include "app/preferences.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 
-#include <QSettings>
 #include <QSignalBlocker>
 
 SeparateTabWidget::SeparateTabWidget(QWidget* parent)
@@ -15,12 +15,6 @@ SeparateTabWidget::SeparateTabWidget(QWidget* parent)
 }
 
 SeparateTabWidget::~SeparateTabWidget() = default;
-
-bool SeparateTabWidget::slimTabsPreferred()
-{
-    // The slim-tabs setting of the application preferences.
-    return QSettings().value(QStringLiteral("tabsSlim"), false).toBool();
-}
 
 int SeparateTabWidget::insertTab(int index, QWidget* page, const QIcon& icon, const QString& text)
 {
@@ -87,7 +81,7 @@ void SeparateTabWidget::setCurrentWidget(QWidget* page)
 
 void SeparateTabWidget::setHideUpper(bool hideUpper)
 {
-    m_iconsHidden = hideUpper || slimTabsPreferred();
+    m_iconsHidden = hideUpper || Preferences::getInstance()->areTabsSlim();
     for (int i = 0; i < m_tabBar->count(); ++i)
         m_tabBar->setTabIcon(i, m_iconsHidden ? QIcon() : m_icons.value(i));
 }

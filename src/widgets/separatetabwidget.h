@@ -37,7 +37,6 @@ public slots:
     void setHideUpper(bool hideUpper);
 
 private:
-    static bool slimTabsPreferred();
     QIcon tabIconFor(int index, QIcon::Mode mode) const;
 
     MainTabBar* m_tabBar = nullptr;

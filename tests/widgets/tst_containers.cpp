@@ -46,7 +46,7 @@ class TestContainers : public QObject
 private slots:
     void cleanup()
     {
-        QSettings().remove(QStringLiteral("tabsSlim"));
+        Preferences::getInstance()->setTabsSlim(false);
         Preferences::getInstance()->setSkinName(QStringLiteral("default"));
     }
 
@@ -120,7 +120,7 @@ private slots:
         tabs.setHideUpper(false);
         QVERIFY(!tabs.getTabBar()->tabIcon(1).isNull());
 
-        QSettings().setValue(QStringLiteral("tabsSlim"), true);
+        Preferences::getInstance()->setTabsSlim(true);
         tabs.setHideUpper(false);
         QVERIFY(tabs.iconsHidden());
         QVERIFY(tabs.getTabBar()->tabIcon(0).isNull());
