@@ -2,6 +2,7 @@
 
 #include "touchpanel/model/tpitemrectangle.h"
 #include "touchpanel/model/tpclocksubitem.h"
+
 #include <QString>
 
 // The look of a clock: a rectangle look with a calendar and a clock face.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QObject>
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tpitemmargin.h"
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
+
+#include <QObject>
 
 // The calendar or the face of a clock look.
 class TpClockSubItem : public QObject

@@ -4,6 +4,7 @@
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
+
 #include <QColor>
 
 // The colour picker as it sits on a page: a button that shows the chosen colour.

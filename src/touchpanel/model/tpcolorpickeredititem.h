@@ -4,7 +4,6 @@
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tpdialogbuttonitem.h"
 #include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tpdialogbuttonitem.h"
 
 // The full-screen colour editing dialog of the colour picker.
 class TpColorPickerEditItem : public TpWidgetItem

@@ -1,6 +1,7 @@
 #include "touchpanel/model/tpdialogbuttonitem.h"
 
 #include "touchpanel/model/tpproperty.h"
+
 #include <QQmlEngine>
 
 TpDialogButtonItem::TpDialogButtonItem(QObject* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touchpanel/model/tpitemrectangle.h"
+
 #include <QObject>
 
 // A button of a full-screen dialog look, with one rectangle look per state.

@@ -1,9 +1,7 @@
 #include "touchpanel/model/tpimageresource.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QMimeDatabase>
 
 TpImageResource::TpImageResource(QObject* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touchpanel/model/tplabelbase.h"
+
 #include <QString>
 
 // A text label of a touch-panel look.

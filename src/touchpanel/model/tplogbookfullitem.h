@@ -3,6 +3,7 @@
 #include "touchpanel/model/tpwidgetitem.h"
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tplabel.h"
+
 #include <QString>
 
 // The log book's full-screen list of messages.

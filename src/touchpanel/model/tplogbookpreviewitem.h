@@ -4,6 +4,7 @@
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
+
 #include <QString>
 
 // The log book on its page: the latest messages with their times and a counter of new ones.

@@ -2,6 +2,7 @@
 
 #include "model/projectconfigelement.h"
 #include "touchpanel/model/tplogsettingsitemstate.h"
+
 #include <QObject>
 #include <QSharedPointer>
 

@@ -6,6 +6,7 @@
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
 #include "touchpanel/model/tpslidervalue.h"
+
 #include <QColor>
 
 // The track of a slider; the foreground fills the part up to the handle.

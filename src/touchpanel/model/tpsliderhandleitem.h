@@ -4,6 +4,7 @@
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "touchpanel/model/tpslidervalue.h"
 
 #include "touchpanel/model/tpproperty.h"
+
 #include <QtMath>
 #include <cmath>
 

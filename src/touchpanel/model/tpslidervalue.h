@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touchpanel/model/tplabelbase.h"
+
 #include <QString>
 
 // The value text of a slider track or an indicator: shown as a percentage, or mapped onto

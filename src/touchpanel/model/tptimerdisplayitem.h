@@ -5,7 +5,7 @@
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
 #include "touchpanel/model/tpshadow.h"
-#include "touchpanel/model/tpshadow.h"
+
 #include <QString>
 
 // The look of a timer on its page: up to six sections that show the schedule.

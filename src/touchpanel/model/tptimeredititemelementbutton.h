@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QObject>
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
+
+#include <QObject>
 
 // A small button look that the timer editor views create for themselves.
 class TpTimerEditItemElementButton : public QObject

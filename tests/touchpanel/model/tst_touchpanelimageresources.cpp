@@ -3,7 +3,10 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -212,6 +215,56 @@ private slots:
         QVERIFY(copy != red);
         QCOMPARE(copy->idUrl(), red->idUrl());
         QCOMPARE(registry.images().size(), 1);
+    }
+
+    // The image providers look pictures up from worker threads while the GUI thread
+    // registers and releases them; the sanitizers watch the list.
+    void lookupsFromWorkerThreads()
+    {
+        TouchpanelImageResources registry;
+        QList<QByteArray> pictures;
+        QStringList ids;
+        for (int size = 1; size <= 8; ++size) {
+            QImage image(size, 1, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "PNG"));
+            pictures << buffer.data();
+            ids << TpImageResource(buffer.data()).idUrl().toString();
+        }
+
+        std::atomic<bool> stop { false };
+        std::atomic<int> found { 0 };
+        QList<QFuture<void>> readers;
+        for (int t = 0; t < 3; ++t) {
+            readers << QtConcurrent::run([&] {
+                while (!stop) {
+                    for (const QString& id : qAsConst(ids)) {
+                        if (!registry.imageFromUrl(id).isNull())
+                            ++found;
+                        registry.imageResourceFromUrl(id);
+                    }
+                }
+            });
+        }
+        QList<QSharedPointer<TpImageResource>> kept;
+        for (int round = 0; round < 200; ++round) {
+            const QSharedPointer<TpImageResource> image = registry.addImageIfNotExists(pictures.at(round % 8));
+            if (round % 3 == 0)
+                kept << image;
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(found > 0, 20000); // the readers did see pictures
+        stop = true;
+        for (QFuture<void>& reader : readers)
+            reader.waitForFinished();
+        QCoreApplication::processEvents();
+
+        for (const QSharedPointer<TpImageResource>& image : registry.images())
+            QVERIFY(image);
+        for (const QSharedPointer<TpImageResource>& image : qAsConst(kept))
+            QCOMPARE(registry.imageResourceFromUrl(image->idUrl().toString()), image);
     }
 
     void sharedInstance()
