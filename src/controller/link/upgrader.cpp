@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 #include "controller/link/version_struct_t.h"
 #include "model/project.h"
+#include "model/projectscene.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -164,6 +165,7 @@ void Upgrader::monitorStates() {}
 void Upgrader::monitorAnalogIn() {}
 void Upgrader::monitorAnalogOut() {}
 void Upgrader::monitorControllers() {}
+void Upgrader::goToLiveModeScene(QSharedPointer<ProjectScene>) {}
 void Upgrader::endLiveMode() {}
 void Upgrader::requestFirmwareVersion() {}
 

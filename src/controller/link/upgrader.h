@@ -22,6 +22,7 @@
 #include <vector>
 
 class Project;
+class ProjectScene;
 class QIODevice;
 
 Q_DECLARE_LOGGING_CATEGORY(lcUpgrader)
@@ -194,6 +195,7 @@ public slots:
     virtual void monitorAnalogIn();
     virtual void monitorAnalogOut();
     virtual void monitorControllers();
+    virtual void goToLiveModeScene(QSharedPointer<ProjectScene> scene);
     virtual void endLiveMode();
     virtual bool changeUserPassword(QString username, QByteArray passwordHash);
     virtual bool changeAdminPassword(QByteArray passwordHash);

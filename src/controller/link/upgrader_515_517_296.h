@@ -229,6 +229,7 @@ public slots:
     void monitorControllers() override;
 
     // Live mode and remote events at the frame level.
+    void goToLiveModeScene(QSharedPointer<ProjectScene> scene) override;
     void endLiveMode() override;
     void sendLiveValues(quint32 switchInMs, QByteArray values, QString doneText);
     bool runEventCode(int code, int number);

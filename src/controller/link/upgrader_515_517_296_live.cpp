@@ -1,6 +1,7 @@
 // Live mode and remote events of the controller session.
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
+#include "model/projectscene.h"
 
 #include <QTimer>
 
@@ -26,6 +27,17 @@ void Upgrader_515_517_296::startLiveMode(QObject* scene, LiveValuesReader reader
     connect(scene, SIGNAL(valueChanged(int, int, int)), this, SLOT(liveSceneChanged()));
     m_liveSendPending = false;
     liveSceneChanged();
+}
+
+void Upgrader_515_517_296::goToLiveModeScene(QSharedPointer<ProjectScene> scene)
+{
+    // The reader holds the scene, so it lives as long as live mode shows it.
+    startLiveMode(scene.data(), [scene](uchar* destination, int count, int universe) {
+        const int first = qMin(count, 512);
+        scene->copyValues(destination, first, universe, false);
+        if (count > first)
+            scene->copyValues(destination + first, count - first, universe + 1, false);
+    });
 }
 
 void Upgrader_515_517_296::liveSceneChanged()

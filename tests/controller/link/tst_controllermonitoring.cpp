@@ -1,4 +1,5 @@
 #include "controller/link/linkframe.h"
+#include "model/projectscene.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
 
@@ -330,6 +331,34 @@ private slots:
         session->endLiveMode();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!session->isLiveSceneHeld());
+    }
+
+    void liveProjectScene()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        emulator.setDriverNumber(0);
+        auto session = loggedIn<Upgrader_NV515>(emulator);
+        QVERIFY(session);
+        auto scene = QSharedPointer<ProjectScene>::create();
+        scene->setValue(0, 0, 17);
+        scene->setValue(0, 511, 255);
+        scene->setValue(1, 0, 99); // universe 1 is not this controller's
+        session->goToLiveModeScene(scene);
+        QTRY_COMPARE(emulator.receivedCount(0x16), 1);
+        QByteArray frame = emulator.lastLiveFrame();
+        QCOMPARE(frame.size(), 519);
+        QCOMPARE(quint8(frame.at(7)), quint8(17));
+        QCOMPARE(quint8(frame.at(7 + 511)), quint8(255));
+        scene->setValue(0, 1, 5);
+        QTRY_COMPARE(emulator.receivedCount(0x16), 2);
+        QCOMPARE(quint8(emulator.lastLiveFrame().at(8)), quint8(5));
+        QSignalSpy ended(session.get(), &Upgrader::liveModeEnded);
+        session->goToLiveModeScene(QSharedPointer<ProjectScene>());
+        QCOMPARE(ended.count(), 1);
+        scene->setValue(0, 2, 6);
+        QTest::qWait(120);
+        QCOMPARE(emulator.receivedCount(0x16), 2);
     }
 
     void liveStepAndModels_data()
