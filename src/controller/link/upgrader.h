@@ -23,6 +23,8 @@
 
 class Project;
 class ProjectScene;
+class ProgramStep;
+class ProjectEvent;
 class QIODevice;
 
 Q_DECLARE_LOGGING_CATEGORY(lcUpgrader)
@@ -196,6 +198,9 @@ public slots:
     virtual void monitorAnalogOut();
     virtual void monitorControllers();
     virtual void goToLiveModeScene(QSharedPointer<ProjectScene> scene);
+    virtual void sendLiveProgramStep(QSharedPointer<ProgramStep> step);
+    virtual void runEvent(QSharedPointer<ProjectEvent> event);
+    virtual void runEventValue(QSharedPointer<ProjectEvent> event, int value);
     virtual void endLiveMode();
     virtual bool changeUserPassword(QString username, QByteArray passwordHash);
     virtual bool changeAdminPassword(QByteArray passwordHash);
