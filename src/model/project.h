@@ -4,7 +4,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
+
+class ProjectScene;
+class ProjectStatus;
+class SystemSettings;
 
 // One installation for one controller family.
 class Project : public NamedEntity
@@ -16,6 +21,20 @@ public:
     ~Project() override;
 
     QString getDriverType() const { return m_driverType; }
+    // The controllers, lines and inputs of the project, made for its family.
+    QSharedPointer<SystemSettings> getSystemSettings() const { return m_systemSettings; }
+
+    // Scenes: a scene added or inserted belongs to the project until it is removed.
+    int getProjectScenesCount() const { return m_scenes.size(); }
+    QSharedPointer<ProjectScene> getProjectSceneAt(int index) const { return m_scenes.value(index); }
+    int getProjectSceneIndex(const QSharedPointer<ProjectScene>& scene) const { return m_scenes.indexOf(scene); }
+    bool containsProjectScene(const QString& name) const;
+    QList<QSharedPointer<ProjectScene>> getProjectSceneList() const { return m_scenes; }
+
+    // Statuses, in the user's order.
+    int getProjectStatusCount() const { return m_statuses.size(); }
+    QSharedPointer<ProjectStatus> getProjectStatusAt(int index) const { return m_statuses.value(index); }
+    int getProjectStatusIndex(const QSharedPointer<ProjectStatus>& status) const { return m_statuses.indexOf(status); }
 
     // Whole font files used by the project's touch-panel texts, in the order added.
     QList<QByteArray> embeddedFonts() const { return m_embeddedFonts; }
@@ -23,8 +42,25 @@ public:
 
 public slots:
     void setDriverType(const QString& driverType);
+    void addProjectScene(QSharedPointer<ProjectScene> scene);
+    // `index` must lie within 0 to the count.
+    void insertProjectScene(int index, QSharedPointer<ProjectScene> scene);
+    // `index` must be a valid row.
+    void removeProjectSceneAt(int index);
+    void addProjectStatus(QSharedPointer<ProjectStatus> status);
+    void insertProjectStatus(int index, QSharedPointer<ProjectStatus> status);
+    void removeProjectStatusAt(int index);
+
+signals:
+    void ProjectSceneAdded(int index);
+    void ProjectSceneRemoved(int index, QSharedPointer<ProjectScene> scene);
+    void projectStatusAdded(int index);
+    void projectStatusRemoved(int index, QSharedPointer<ProjectStatus> status);
 
 private:
     QString m_driverType;
     QList<QByteArray> m_embeddedFonts;
+    QSharedPointer<SystemSettings> m_systemSettings;
+    QList<QSharedPointer<ProjectScene>> m_scenes;
+    QList<QSharedPointer<ProjectStatus>> m_statuses;
 };

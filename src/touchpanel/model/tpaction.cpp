@@ -1,5 +1,6 @@
 #include "touchpanel/model/tpaction.h"
 
+#include "model/projectevent.h"
 #include "model/projectstatus.h"
 #include "touchpanel/model/tplogsettingsitem.h"
 #include "touchpanel/model/tppage.h"
@@ -38,6 +39,55 @@ void TpAction::setReturnToMenu()
 {
     clear();
     m_type = ReturnToMenuAction;
+}
+
+void TpAction::setEvent(QSharedPointer<ProjectEvent> event)
+{
+    clear();
+    if (event)
+        setTargets(SendEventAction, event);
+}
+
+void TpAction::setEventWithValue(QSharedPointer<ProjectEvent> event)
+{
+    clear();
+    if (event)
+        setTargets(SendEventWithValueAction, event);
+}
+
+void TpAction::setEventAndControlElement(QSharedPointer<ProjectEvent> event,
+                                         QSharedPointer<ProjectConfigElement> element)
+{
+    clear();
+    if (event && element)
+        setTargets(SendEventAndControlElementAction, event, element);
+}
+
+void TpAction::setEventMaster(QSharedPointer<ProjectEvent> event, QSharedPointer<ProjectConfigElement> element)
+{
+    clear();
+    if (event && element)
+        setTargets(EventMasterAction, event, element);
+}
+
+void TpAction::setEventSpeed(QSharedPointer<ProjectEvent> event, QSharedPointer<ProjectConfigElement> element)
+{
+    clear();
+    if (event && element)
+        setTargets(EventSpeedAction, event, element);
+}
+
+void TpAction::setTimeEvent(QSharedPointer<ProjectEvent> event)
+{
+    clear();
+    if (event && event->getEventType() == ProjectEvent::TimeEvent)
+        setTargets(TimeAction, event);
+}
+
+QSharedPointer<ProjectEvent> TpAction::actionEvent() const
+{
+    // Checked: a target of another kind gives no event rather than a wrongly cast one.
+    return m_configElement.objectCast<ProjectEvent>();
 }
 
 void TpAction::setControlElement(QSharedPointer<ProjectConfigElement> element)

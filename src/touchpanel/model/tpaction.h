@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSharedPointer>
 
+class ProjectEvent;
 class ProjectStatus;
 class TpLogSettingsItem;
 class TpPage;
@@ -57,6 +58,13 @@ public:
     void setNoneAction();
     void setMoveToPage(QSharedPointer<TpPage> page);
     void setReturnToMenu();
+    void setEvent(QSharedPointer<ProjectEvent> event);
+    void setEventWithValue(QSharedPointer<ProjectEvent> event);
+    void setEventAndControlElement(QSharedPointer<ProjectEvent> event, QSharedPointer<ProjectConfigElement> element);
+    void setEventMaster(QSharedPointer<ProjectEvent> event, QSharedPointer<ProjectConfigElement> element);
+    void setEventSpeed(QSharedPointer<ProjectEvent> event, QSharedPointer<ProjectConfigElement> element);
+    // Only a time event is taken.
+    void setTimeEvent(QSharedPointer<ProjectEvent> event);
     void setControlElement(QSharedPointer<ProjectConfigElement> element);
     void setStatus(QSharedPointer<ProjectStatus> status);
     void setMaster(QSharedPointer<ProjectConfigElement> element);
@@ -66,6 +74,8 @@ public:
     void updateLogSettingsModel(QSharedPointer<TpLogSettingsModel> model);
 
     void clear();
+    // The first target as the event it is for the event action types.
+    QSharedPointer<ProjectEvent> actionEvent() const;
     QList<QSharedPointer<ProjectConfigElement>> configElements() const;
     bool containsElement(ProjectConfigElement* element) const;
 

@@ -1,5 +1,6 @@
 #include "touchpanel/model/tpconfigjsonreader.h"
 
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectconfigelement.h"
 #include "touchpanel/model/touchpanelimageresources.h"
@@ -466,6 +467,6 @@ QSharedPointer<ProjectConfigElement> TpConfigJsonReader::resolveElement(int kind
 
 QSharedPointer<User> TpConfigJsonReader::userAt(int index) const
 {
-    Q_UNUSED(index)
-    return {};
+    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    return settings && index >= 0 ? settings->getUserAt(index) : nullptr;
 }

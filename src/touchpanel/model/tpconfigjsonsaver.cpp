@@ -1,5 +1,6 @@
 #include "touchpanel/model/tpconfigjsonsaver.h"
 
+#include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
 #include "touchpanel/model/tpaction.h"
@@ -458,8 +459,8 @@ QPair<int, int> TpConfigJsonSaver::elementPair(const QSharedPointer<ProjectConfi
 
 int TpConfigJsonSaver::userIndex(const QSharedPointer<User>& user) const
 {
-    Q_UNUSED(user)
-    return -1;
+    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    return settings ? settings->getUserIndex(user) : -1;
 }
 
 int TpConfigJsonSaver::pageIndex(const QSharedPointer<TpPage>& page) const

@@ -1,3 +1,4 @@
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelimageresources.h"
@@ -503,6 +504,34 @@ private slots:
         reader.readAction(QJsonObject { { "type", 2 } }, &read);
         QCOMPARE(read.logSettingsModel()->rowCount(), 0);
         QCOMPARE(read.type(), TpAction::ReturnToMenuAction);
+    }
+
+    void usersAreStoredByTheirIndex()
+    {
+        Project project(QStringLiteral("NV515"));
+        const QSharedPointer<SystemSettings> settings = project.getSystemSettings();
+        QVERIFY(settings);
+        const QSharedPointer<User> first = QSharedPointer<User>::create(QStringLiteral("a"), QStringLiteral("x"));
+        const QSharedPointer<User> second = QSharedPointer<User>::create(QStringLiteral("b"), QStringLiteral("y"));
+        const QSharedPointer<User> gone = QSharedPointer<User>::create(QStringLiteral("c"), QStringLiteral("z"));
+        settings->addUser(first);
+        settings->addUser(second);
+        TpPage page;
+        page.setUsers({ second, gone, first });
+        QJsonObject record = TpConfigJsonSaver(&project).savePage(&page);
+        QCOMPARE(record["users"].toArray(), QJsonArray({ 1, 0 }));
+
+        TpConfigJsonReader reader(&project);
+        TpPage read;
+        reader.readPage(record, &read);
+        QCOMPARE(read.users(), QList<QSharedPointer<User>>({ second, first }));
+        // Without the key the users stay; an empty list leaves none; unknown indexes drop.
+        record.remove("users");
+        reader.readPage(record, &read);
+        QCOMPARE(read.users().size(), 2);
+        record["users"] = QJsonArray({ 7, -1 });
+        reader.readPage(record, &read);
+        QVERIFY(read.users().isEmpty());
     }
 
     void picturesAreStoredByTheirId()

@@ -1,4 +1,5 @@
 #include "app/preferences.h"
+#include "model/projectevent.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelwidgettypemodel.h"
 #include "touchpanel/model/tpbistablebutton.h"
@@ -271,6 +272,29 @@ private slots:
         QCOMPARE(typeSpy.count(), 0);
         action.setType(TpAction::ChannelAction);
         QCOMPARE(typeSpy.count(), 1);
+    }
+
+    void eventSettersNeedTheirTargets()
+    {
+        auto event = QSharedPointer<ProjectEvent>::create();
+        TpAction action;
+        action.setEventMaster(event, {});
+        QCOMPARE(action.type(), TpAction::NoneAction);
+        action.setEvent(event);
+        QCOMPARE(action.type(), TpAction::SendEventAction);
+        QCOMPARE(action.actionEvent(), event);
+        action.setTimeEvent(event);
+        QCOMPARE(action.type(), TpAction::NoneAction);
+        QVERIFY(!action.configElement());
+        event->setEventType(ProjectEvent::TimeEvent);
+        action.setTimeEvent(event);
+        QCOMPARE(action.type(), TpAction::TimeAction);
+        const QSharedPointer<ProjectConfigElement> scene = element(ProjectConfigElement::Scene);
+        action.setEventAndControlElement(event, scene);
+        QCOMPARE(action.configElements(), QList<QSharedPointer<ProjectConfigElement>>({ event, scene }));
+        // A first target that is no event gives no event.
+        action.setControlElement(scene);
+        QVERIFY(!action.actionEvent());
     }
 
     void actionEqualityAndCopies()
