@@ -189,6 +189,7 @@ private:
     // Drops whatever an earlier exchange left unread, writes the frame and waits until
     // it is on its way.
     bool writeRequest(const QByteArray& frame, int writeWaitMs);
+    bool waitUntilWritten(int ms);
     bool waitForBytes(qint64 count, QDeadlineTimer deadline);
     bool readResponsePayload(QIODevice* device, unsigned char code, int waitMs, QByteArray* plain);
     template <typename T>
