@@ -4,7 +4,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QScopedPointer>
+#include <QSharedPointer>
 #include <QString>
+
+class DeviceLibrary;
+class ProjectElement;
+class SystemSettings;
 
 // One installation for one controller family.
 class Project : public NamedEntity
@@ -16,6 +22,15 @@ public:
     ~Project() override;
 
     QString getDriverType() const { return m_driverType; }
+    // The controllers, lines and inputs of the project, made for its family.
+    QSharedPointer<SystemSettings> getSystemSettings() const { return m_systemSettings; }
+
+    // Plan elements, in project order.
+    QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
+    int getProjectElementsCount() const { return m_elements.size(); }
+    QSharedPointer<ProjectElement> getProjectElementAt(int index) const { return m_elements.value(index); }
+    // The fixtures of the plan elements, saved with the project.
+    DeviceLibrary* getProjectDeviceLibrary() const { return m_deviceLibrary.data(); }
 
     // Whole font files used by the project's touch-panel texts, in the order added.
     QList<QByteArray> embeddedFonts() const { return m_embeddedFonts; }
@@ -23,8 +38,16 @@ public:
 
 public slots:
     void setDriverType(const QString& driverType);
+    // Appends the element; its fixture joins the project's library unless an equal one is there.
+    void addProjectElement(QSharedPointer<ProjectElement> element);
+
+signals:
+    void ProjectElementAdded(int index);
 
 private:
     QString m_driverType;
     QList<QByteArray> m_embeddedFonts;
+    QSharedPointer<SystemSettings> m_systemSettings;
+    QList<QSharedPointer<ProjectElement>> m_elements;
+    QScopedPointer<DeviceLibrary> m_deviceLibrary;
 };
