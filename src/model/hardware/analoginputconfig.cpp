@@ -1,5 +1,7 @@
 #include "model/hardware/analoginputconfig.h"
 
+#include "model/hardware/storeifchanged.h"
+
 #include <QtGlobal>
 
 AnalogInputConfig::AnalogInputConfig(QObject* parent)
@@ -137,10 +139,8 @@ void AnalogInputConfig::setMode(Mode mode)
 
 void AnalogInputConfig::setOutDmxLine(int newOutDmxLine)
 {
-    if (m_outDmxLine == newOutDmxLine)
-        return;
-    m_outDmxLine = newOutDmxLine;
-    emit outDmxLineChanged(m_outDmxLine);
+    if (storeIfChanged(m_outDmxLine, newOutDmxLine))
+        emit outDmxLineChanged(m_outDmxLine);
 }
 
 void AnalogInputConfig::setOutAddress(int outAddress)

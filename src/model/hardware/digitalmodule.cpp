@@ -1,5 +1,7 @@
 #include "model/hardware/digitalmodule.h"
 
+#include "model/hardware/storeifchanged.h"
+
 DigitalModule::DigitalModule(int count, int maxCount, QObject* parent)
     : NamedEntity(parent)
     , m_declaredCount(count)
@@ -47,10 +49,8 @@ QSharedPointer<DigitalInputConfig> DigitalModule::getInput(int number)
 
 void DigitalModule::setInputsCount(int count)
 {
-    if (m_declaredCount == count)
-        return;
-    m_declaredCount = count;
-    emit inputsCountChanged(count);
+    if (storeIfChanged(m_declaredCount, count))
+        emit inputsCountChanged(count);
 }
 
 void DigitalModule::inserted(int index)

@@ -1,5 +1,7 @@
 #include "model/hardware/dmxchannelconfig.h"
 
+#include "model/hardware/storeifchanged.h"
+
 DMXchannelConfig::DMXchannelConfig(QObject* parent)
     : NamedEntity(parent)
 {
@@ -31,10 +33,8 @@ void DMXchannelConfig::copySettings(const DMXchannelConfig& other)
 
 void DMXchannelConfig::setMode(Mode mode)
 {
-    if (m_mode == mode)
-        return;
-    m_mode = mode;
-    emit ModeChanged(mode);
+    if (storeIfChanged(m_mode, mode))
+        emit ModeChanged(mode);
 }
 
 void DMXchannelConfig::setRange(int minValue, int maxValue)
@@ -63,16 +63,12 @@ void DMXchannelConfig::setHysteresis(int hystLvlDown, int hystLvlUp)
 
 void DMXchannelConfig::setMasterable(Masterable masterable)
 {
-    if (m_masterable == masterable)
-        return;
-    m_masterable = masterable;
-    emit MasterableChanged(masterable);
+    if (storeIfChanged(m_masterable, masterable))
+        emit MasterableChanged(masterable);
 }
 
 void DMXchannelConfig::setUseMasterSmooth(bool newUseMasterSmooth)
 {
-    if (m_useMasterSmooth == newUseMasterSmooth)
-        return;
-    m_useMasterSmooth = newUseMasterSmooth;
-    emit useMasterSmoothChanged(newUseMasterSmooth);
+    if (storeIfChanged(m_useMasterSmooth, newUseMasterSmooth))
+        emit useMasterSmoothChanged(newUseMasterSmooth);
 }

@@ -1,5 +1,7 @@
 #include "model/hardware/dmxmodbusmodule.h"
 
+#include "model/hardware/storeifchanged.h"
+
 DMXModbusModule::DMXModbusModule(int inputsCount, QObject* parent)
     : NamedEntity(parent)
     , m_inputsCount(inputsCount)
@@ -57,8 +59,6 @@ void DMXModbusModule::setInput(int inputNo, QSharedPointer<AnalogInputConfig> co
 
 void DMXModbusModule::setInputsCount(int analogInputsCount)
 {
-    if (m_inputsCount == analogInputsCount)
-        return;
-    m_inputsCount = analogInputsCount;
-    emit inputsCountChanged(m_inputsCount);
+    if (storeIfChanged(m_inputsCount, analogInputsCount))
+        emit inputsCountChanged(m_inputsCount);
 }

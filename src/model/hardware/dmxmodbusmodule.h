@@ -29,7 +29,6 @@ public:
     virtual QSharedPointer<AnalogInputConfig> getInputConfig(int inputNo);
 
     int getAddress() const { return m_address; }
-    const AnalogInputConfig& defaultConfig() const { return m_defaultConfig; }
 
 public slots:
     virtual void setInput(int inputNo, QSharedPointer<AnalogInputConfig> config);

@@ -1,5 +1,7 @@
 #include "model/hardware/dmxoutconfig.h"
 
+#include "model/hardware/storeifchanged.h"
+
 #include <QtGlobal>
 
 DMXoutConfig::DMXoutConfig(int dmxChannelCount, QObject* parent)
@@ -53,10 +55,8 @@ void DMXoutConfig::setDmxChannelCount(int newDmxChannelCount)
 
 void DMXoutConfig::setMtbf(int newMtbf)
 {
-    if (m_mtbf == newMtbf)
-        return;
-    m_mtbf = newMtbf;
-    emit mtbfChanged(m_mtbf);
+    if (storeIfChanged(m_mtbf, newMtbf))
+        emit mtbfChanged(m_mtbf);
 }
 
 void DMXoutConfig::setDriver(QPointer<Driver> newDriver)

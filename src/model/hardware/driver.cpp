@@ -1,11 +1,13 @@
 #include "model/hardware/driver.h"
 
+#include "model/hardware/storeifchanged.h"
+
 #include "model/projectdetails.h"
 
 #include <QtGlobal>
 
 namespace {
-constexpr int kLineChannels = DMXoutConfig::kChannelsPerLine;
+constexpr int kDriverLineChannels = DMXoutConfig::kChannelsPerLine;
 }
 
 Driver::Driver(const QString& type, bool master, QObject* parent)
@@ -37,7 +39,7 @@ Driver::Driver(const QString& type, bool master, QObject* parent)
     // A new line already holds a default setting for each of its 512 channels.
     const int lines = lineCountOfType();
     for (int i = 0; i < lines; ++i) {
-        auto line = QSharedPointer<DMXoutConfig>::create(qMin(maxOutputs, kLineChannels));
+        auto line = QSharedPointer<DMXoutConfig>::create(qMin(maxOutputs, kDriverLineChannels));
         line->setDriver(this);
         m_lines.append(line);
     }
@@ -105,7 +107,7 @@ Driver::~Driver() = default;
 int Driver::lineCountOfType() const
 {
     const int maxOutputs = ProjectDetails::getMaxDMXoutCount(m_type);
-    return qMax(1, (maxOutputs + kLineChannels - 1) / kLineChannels);
+    return qMax(1, (maxOutputs + kDriverLineChannels - 1) / kDriverLineChannels);
 }
 
 void Driver::copyLinesFrom(const Driver& other)
@@ -149,11 +151,11 @@ void Driver::setDMXoutputsCount(int n)
     if (n < 0)
         return;
     const int lines = m_lines.size();
-    const int m = qMin<qint64>(n, qint64(kLineChannels) * lines);
-    const int full = m / kLineChannels;
+    const int m = qMin<qint64>(n, qint64(kDriverLineChannels) * lines);
+    const int full = m / kDriverLineChannels;
     for (int i = 0; i < lines; ++i) {
         // Lines past the remainder are emptied so that the lines add up to the count.
-        const int count = i < full ? kLineChannels : (i == full ? m % kLineChannels : 0);
+        const int count = i < full ? kDriverLineChannels : (i == full ? m % kDriverLineChannels : 0);
         m_lines.at(i)->setDmxChannelCount(count);
     }
     emit DMXoutputsCountChanged(n);
@@ -161,24 +163,22 @@ void Driver::setDMXoutputsCount(int n)
 
 QSharedPointer<DMXchannelConfig> Driver::getDMXoutput(int channel) const
 {
-    if (channel < 0 || channel >= kLineChannels * m_lines.size())
+    if (channel < 0 || channel >= kDriverLineChannels * m_lines.size())
         return {};
-    return m_lines.at(channel / kLineChannels)->getOutputConfig(channel % kLineChannels);
+    return m_lines.at(channel / kDriverLineChannels)->getOutputConfig(channel % kDriverLineChannels);
 }
 
 void Driver::setDMXoutput(int channel, QSharedPointer<DMXchannelConfig> config)
 {
-    if (channel < 0 || channel >= kLineChannels * m_lines.size())
+    if (channel < 0 || channel >= kDriverLineChannels * m_lines.size())
         return;
-    m_lines.at(channel / kLineChannels)->setOutput(channel % kLineChannels, config);
+    m_lines.at(channel / kDriverLineChannels)->setOutput(channel % kDriverLineChannels, config);
 }
 
 void Driver::setUseDMXinput(bool use)
 {
-    if (m_useDMXinput == use)
-        return;
-    m_useDMXinput = use;
-    emit useDMXinputChanged(use);
+    if (storeIfChanged(m_useDMXinput, use))
+        emit useDMXinputChanged(use);
 }
 
 bool Driver::isAnalogOutputUsed(int i) const

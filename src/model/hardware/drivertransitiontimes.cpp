@@ -1,5 +1,7 @@
 #include "model/hardware/drivertransitiontimes.h"
 
+#include "model/hardware/storeifchanged.h"
+
 DriverTransitionTimes::DriverTransitionTimes(QObject* parent)
     : QObject(parent)
 {
@@ -19,10 +21,8 @@ DriverTransitionTimes& DriverTransitionTimes::operator=(const DriverTransitionTi
 
 void DriverTransitionTimes::store(QTime& field, const QTime& time, void (DriverTransitionTimes::*changed)(QTime))
 {
-    if (field == time)
-        return;
-    field = time;
-    emit(this->*changed)(time);
+    if (storeIfChanged(field, time))
+        emit(this->*changed)(time);
 }
 
 void DriverTransitionTimes::setSceneMasterSmooth(const QTime& time)

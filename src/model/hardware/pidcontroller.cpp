@@ -1,5 +1,7 @@
 #include "model/hardware/pidcontroller.h"
 
+#include "model/hardware/storeifchanged.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -8,10 +10,8 @@ namespace {
 template <typename T, typename Signal>
 void pidControllerStore(PIDController* controller, T& field, T value, Signal signal)
 {
-    if (field == value)
-        return;
-    field = value;
-    emit(controller->*signal)(value);
+    if (storeIfChanged(field, value))
+        emit(controller->*signal)(value);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+constexpr double kSunTimesPi = 3.141592653589793;
 
 double sunTimesIntoRange(double value, double range)
 {
@@ -14,13 +14,13 @@ double sunTimesIntoRange(double value, double range)
     return value;
 }
 
-double sinDeg(double x) { return std::sin(deg2rad(x)); }
-double cosDeg(double x) { return std::cos(deg2rad(x)); }
-double tanDeg(double x) { return std::tan(deg2rad(x)); }
+double sunTimesSin(double x) { return std::sin(deg2rad(x)); }
+double sunTimesCos(double x) { return std::cos(deg2rad(x)); }
+double sunTimesTan(double x) { return std::tan(deg2rad(x)); }
 } // namespace
 
-double rad2deg(double radians) { return radians * 180.0 / kPi; }
-double deg2rad(double degrees) { return degrees * kPi / 180.0; }
+double rad2deg(double radians) { return radians * 180.0 / kSunTimesPi; }
+double deg2rad(double degrees) { return degrees * kSunTimesPi / 180.0; }
 
 int SunTimes::calculateSunriseSunsetTime(const QGeoCoordinate& coordinate, int day, bool rising, double zenith)
 {
@@ -28,13 +28,13 @@ int SunTimes::calculateSunriseSunsetTime(const QGeoCoordinate& coordinate, int d
     const double lngHour = coordinate.longitude() / 15.0;
     const double t = day + ((rising ? 6.0 : 18.0) - lngHour) / 24.0;
     const double M = 0.9856 * t - 3.289;
-    const double L = sunTimesIntoRange(M + 1.916 * sinDeg(M) + 0.020 * sinDeg(2 * M) + 282.634, 360.0);
-    double RA = sunTimesIntoRange(rad2deg(std::atan(0.91764 * tanDeg(L))), 360.0);
+    const double L = sunTimesIntoRange(M + 1.916 * sunTimesSin(M) + 0.020 * sunTimesSin(2 * M) + 282.634, 360.0);
+    double RA = sunTimesIntoRange(rad2deg(std::atan(0.91764 * sunTimesTan(L))), 360.0);
     RA = RA + (std::floor(L / 90.0) * 90.0 - std::floor(RA / 90.0) * 90.0);
     RA = RA / 15.0;
-    const double sinDec = 0.39782 * sinDeg(L);
+    const double sinDec = 0.39782 * sunTimesSin(L);
     const double cosDec = std::cos(std::asin(sinDec));
-    const double cosH = (cosDeg(zenith) - sinDec * sinDeg(latitude)) / (cosDec * cosDeg(latitude));
+    const double cosH = (sunTimesCos(zenith) - sinDec * sunTimesSin(latitude)) / (cosDec * sunTimesCos(latitude));
     if (cosH > 1 || cosH < -1)
         return -1;
     double H = rising ? 360.0 - rad2deg(std::acos(cosH)) : rad2deg(std::acos(cosH));

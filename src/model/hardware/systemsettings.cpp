@@ -1,5 +1,7 @@
 #include "model/hardware/systemsettings.h"
 
+#include "model/hardware/storeifchanged.h"
+
 #include "app/preferences.h"
 #include "model/hardware/citytable.h"
 #include "model/hardware/suntimes.h"
@@ -202,10 +204,8 @@ void SystemSettings::removeUser(int index)
 
 void SystemSettings::setUseModbus(bool use)
 {
-    if (m_useModbus == use)
-        return;
-    m_useModbus = use;
-    emit useModbusChanged(use);
+    if (storeIfChanged(m_useModbus, use))
+        emit useModbusChanged(use);
 }
 
 void SystemSettings::setCoordinates(double latitude, double longitude)
@@ -216,18 +216,14 @@ void SystemSettings::setCoordinates(double latitude, double longitude)
 
 void SystemSettings::setSunriseOffset(int minutes)
 {
-    if (m_sunriseOffset == minutes)
-        return;
-    m_sunriseOffset = minutes;
-    emit sunriseOffsetChanged(minutes);
+    if (storeIfChanged(m_sunriseOffset, minutes))
+        emit sunriseOffsetChanged(minutes);
 }
 
 void SystemSettings::setSunsetOffset(int minutes)
 {
-    if (m_sunsetOffset == minutes)
-        return;
-    m_sunsetOffset = minutes;
-    emit sunsetOffsetChanged(minutes);
+    if (storeIfChanged(m_sunsetOffset, minutes))
+        emit sunsetOffsetChanged(minutes);
 }
 
 int SystemSettings::sunTableRow(const QDate& date)

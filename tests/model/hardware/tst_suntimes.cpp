@@ -172,6 +172,9 @@ private slots:
         QVERIFY(qAbs(CityTable::getCityCoords("Warsaw").latitude() - 52.25) < 0.01);
         QVERIFY(qAbs(CityTable::getCityCoords("Buenos Aires").latitude() + 34.6) < 0.01);
         QVERIFY(qAbs(CityTable::getCityCoords("Buenos Aires").longitude() + 58.45) < 0.01);
+        // Coordinates given with seconds: +515248-1763929.
+        QVERIFY(qAbs(CityTable::getCityCoords("Adak").latitude() - 51.88) < 0.0001);
+        QVERIFY(qAbs(CityTable::getCityCoords("Adak").longitude() + 176.6581) < 0.0001);
         for (const QString& city : cities)
             QVERIFY2(QTimeZone(CityTable::getCityTimeZone(city)).isValid(), qPrintable(city));
     }

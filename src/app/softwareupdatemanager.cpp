@@ -1,0 +1,14 @@
+#include "app/softwareupdatemanager.h"
+
+#include "app/nvsoftwareupdatechecker.h"
+
+SoftwareUpdateManager::SoftwareUpdateManager()
+    : m_checker(new NvSoftwareUpdateChecker(nullptr))
+{
+}
+
+SoftwareUpdateManager* SoftwareUpdateManager::getInstance()
+{
+    static SoftwareUpdateManager* const instance = new SoftwareUpdateManager;
+    return instance;
+}

@@ -1,0 +1,45 @@
+#include "touchpanel/model/tpdialogbuttonitem.h"
+
+#include "touchpanel/model/tpproperty.h"
+
+#include <QQmlEngine>
+
+TpDialogButtonItem::TpDialogButtonItem(QObject* parent)
+    : QObject(parent)
+    , m_inactiveState(new TpItemRectangle(this))
+    , m_pressedState(new TpItemRectangle(this))
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+TpDialogButtonItem& TpDialogButtonItem::operator=(const TpDialogButtonItem& other)
+{
+    setBorderWidth(other.m_borderWidth);
+    *m_pressedState = *other.m_pressedState;
+    *m_inactiveState = *other.m_inactiveState;
+    return *this;
+}
+
+bool TpDialogButtonItem::operator==(const TpDialogButtonItem& other) const
+{
+    return m_borderWidth == other.m_borderWidth && *m_pressedState == *other.m_pressedState
+        && *m_inactiveState == *other.m_inactiveState;
+}
+
+void TpDialogButtonItem::setBorderWidth(int borderWidth)
+{
+    if (TpProperty::change(m_borderWidth, borderWidth))
+        emit borderWidthChanged(borderWidth);
+}
+
+void TpDialogButtonItem::setInactiveState(TpItemRectangle* inactiveState)
+{
+    if (TpProperty::change(m_inactiveState, inactiveState))
+        emit inactiveStateChanged(inactiveState);
+}
+
+void TpDialogButtonItem::setPressedState(TpItemRectangle* pressedState)
+{
+    if (TpProperty::change(m_pressedState, pressedState))
+        emit pressedStateChanged(pressedState);
+}
