@@ -2,6 +2,7 @@
 
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
+#include "model/hardware/storeifchanged.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
@@ -138,10 +139,8 @@ QString ChannelItem::getFunctionString(function_enum function)
 
 void ChannelItem::setType(channel_type_enum type)
 {
-    if (m_type == type)
-        return;
-    m_type = type;
-    emit typeChanged();
+    if (storeIfChanged(m_type, type))
+        emit typeChanged();
 }
 
 void ChannelItem::setRange(int min, int max)
@@ -172,18 +171,14 @@ void ChannelItem::setDouble(bool isDouble)
 
 void ChannelItem::setUniverseIndex(int universe)
 {
-    if (m_universe == universe)
-        return;
-    m_universe = universe;
-    emit addressingChanged();
+    if (storeIfChanged(m_universe, universe))
+        emit addressingChanged();
 }
 
 void ChannelItem::setAddress(int address)
 {
-    if (m_address == address)
-        return;
-    m_address = address;
-    emit addressingChanged();
+    if (storeIfChanged(m_address, address))
+        emit addressingChanged();
 }
 
 void ChannelItem::invalidateAddress()

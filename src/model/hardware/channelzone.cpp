@@ -1,5 +1,7 @@
 #include "model/hardware/channelzone.h"
 
+#include "model/hardware/storeifchanged.h"
+
 #include <QMetaEnum>
 
 #include <cmath>
@@ -78,26 +80,20 @@ bool ChannelZone::operator==(const ChannelZone& other) const
 
 void ChannelZone::setStart(int start)
 {
-    if (m_start == start)
-        return;
-    m_start = start;
-    emit changed();
+    if (storeIfChanged(m_start, start))
+        emit changed();
 }
 
 void ChannelZone::setEnd(int end)
 {
-    if (m_end == end)
-        return;
-    m_end = end;
-    emit changed();
+    if (storeIfChanged(m_end, end))
+        emit changed();
 }
 
 void ChannelZone::setValue(zone_value_enum value)
 {
-    if (m_value == value)
-        return;
-    m_value = value;
-    emit changed();
+    if (storeIfChanged(m_value, value))
+        emit changed();
 }
 
 void ChannelZone::setIntegerValue(int value)
@@ -108,10 +104,8 @@ void ChannelZone::setIntegerValue(int value)
 
 void ChannelZone::setLabel(const QString& label)
 {
-    if (m_label == label)
-        return;
-    m_label = label;
-    emit changed();
+    if (storeIfChanged(m_label, label))
+        emit changed();
 }
 
 void ChannelZone::setGoboImage(const QImage& gobo)

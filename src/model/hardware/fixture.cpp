@@ -1,6 +1,7 @@
 #include "model/hardware/fixture.h"
 
 #include "model/hardware/category.h"
+#include "model/hardware/storeifchanged.h"
 
 #include <algorithm>
 
@@ -58,10 +59,8 @@ Fixture& Fixture::operator=(const Fixture& other)
 
 void Fixture::setType(Type type)
 {
-    if (m_type == type)
-        return;
-    m_type = type;
-    emit typeChanged(type);
+    if (storeIfChanged(m_type, type))
+        emit typeChanged(type);
 }
 
 void Fixture::connectChannel(const QSharedPointer<ChannelItem>& channel)

@@ -2,6 +2,7 @@
 
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/projectelementgroup.h"
+#include "model/hardware/storeifchanged.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
@@ -46,26 +47,20 @@ void ProjectElement::setFixture(const Fixture& fixture)
 
 void ProjectElement::setPosition(const QPointF& pos)
 {
-    if (pos == m_position)
-        return;
-    m_position = pos;
-    emit positionChanged(pos);
+    if (storeIfChanged(m_position, pos))
+        emit positionChanged(pos);
 }
 
 void ProjectElement::setRotation(const float& rotation)
 {
-    if (rotation == m_rotation)
-        return;
-    m_rotation = rotation;
-    emit rotationChanged(rotation);
+    if (storeIfChanged(m_rotation, rotation))
+        emit rotationChanged(rotation);
 }
 
 void ProjectElement::setProjectElementGroup(QSharedPointer<ProjectElementGroup> projectElementGroup)
 {
-    if (projectElementGroup == m_group)
-        return;
-    m_group = projectElementGroup;
-    emit projectGroupChanged(projectElementGroup);
+    if (storeIfChanged(m_group, projectElementGroup))
+        emit projectGroupChanged(projectElementGroup);
 }
 
 void ProjectElement::addChannel(const QSharedPointer<ChannelItem>& channel)
@@ -293,10 +288,8 @@ QColor ProjectElement::getAddressingColor() const
 
 void ProjectElement::setSplitted(bool splitted)
 {
-    if (m_splitted == splitted)
-        return;
-    m_splitted = splitted;
-    emit addressingChanged();
+    if (storeIfChanged(m_splitted, splitted))
+        emit addressingChanged();
 }
 
 void ProjectElement::setUniverseIndex(int universeIndex)

@@ -2,6 +2,7 @@
 
 #include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/storeifchanged.h"
 
 ProjectZone::ProjectZone(QObject* parent)
     : ProjectConfigElement(parent)
@@ -56,18 +57,14 @@ void ProjectZone::recalculateChannelsInZone(bool force)
 
 void ProjectZone::setColor(QColor color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    emit colorChanged(color);
+    if (storeIfChanged(m_color, color))
+        emit colorChanged(color);
 }
 
 void ProjectZone::setMasterValue(int masterValue)
 {
-    if (m_masterValue == masterValue)
-        return;
-    m_masterValue = masterValue;
-    emit masterValueChanged(masterValue);
+    if (storeIfChanged(m_masterValue, masterValue))
+        emit masterValueChanged(masterValue);
 }
 
 void ProjectZone::setPolygons(QList<QPolygonF> polygons, bool creating)
