@@ -59,8 +59,10 @@ void ProjectElement::setRotation(const float& rotation)
 
 void ProjectElement::setProjectElementGroup(QSharedPointer<ProjectElementGroup> projectElementGroup)
 {
-    if (storeIfChanged(m_group, projectElementGroup))
-        emit projectGroupChanged(projectElementGroup);
+    if (m_group == projectElementGroup)
+        return;
+    m_group = projectElementGroup;
+    emit projectGroupChanged(projectElementGroup);
 }
 
 void ProjectElement::addChannel(const QSharedPointer<ChannelItem>& channel)

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QSharedPointer>
+#include <QWeakPointer>
 
 class Project;
 class ProjectElementGroup;
@@ -34,7 +35,7 @@ public:
 
     QPointF getPosition() const { return m_position; }
     float getRotation() const { return m_rotation; }
-    QSharedPointer<ProjectElementGroup> getProjectElementGroup() const { return m_group; }
+    QSharedPointer<ProjectElementGroup> getProjectElementGroup() const { return m_group.toStrongRef(); }
     bool isInGroup() const { return !m_group.isNull(); }
     void clearGroup() { m_group.clear(); }
 
@@ -99,7 +100,8 @@ private:
 
     QList<QSharedPointer<ChannelItem>> m_channels;
     bool m_splitted = false;
-    QSharedPointer<ProjectElementGroup> m_group;
+    // Weak: the group holds its elements, and a strong pointer back would keep both alive.
+    QWeakPointer<ProjectElementGroup> m_group;
     Fixture m_fixture;
     QPointF m_position;
     float m_rotation = 0;
