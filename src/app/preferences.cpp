@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 
 #include "core/apppaths.h"
+#include "model/hardware/citytable.h"
 #include "model/projectmanager.h"
 
 #include <QCoreApplication>
@@ -68,12 +69,6 @@ void writeSetting(const QString& key, const QVariant& value)
 }
 
 QString colorKey(int slot) { return QStringLiteral("color%1").arg(slot); }
-
-std::function<QStringList()>& cityTableProvider()
-{
-    static std::function<QStringList()> provider;
-    return provider;
-}
 
 } // namespace
 
@@ -291,7 +286,7 @@ QString Preferences::getDefaultCity() const
     QSettings settings;
     if (settings.contains(QStringLiteral("defaultCity")))
         return settings.value(QStringLiteral("defaultCity")).toString();
-    const QStringList cities = cityTableProvider() ? cityTableProvider()() : QStringList();
+    const QStringList cities = CityTable::getCities();
     static const char* const preferred[] = {"Kraków", "Krakow", "Cracow", "Krakau", "Cracovie",
                                             "Warszawa", "Warsaw", "Warschau", "Varsovie"};
     for (const char* name : preferred) {
@@ -303,11 +298,6 @@ QString Preferences::getDefaultCity() const
 }
 
 void Preferences::setDefaultCity(const QString& city) { writeSetting(QStringLiteral("defaultCity"), city); }
-
-void Preferences::setCityTableProvider(std::function<QStringList()> provider)
-{
-    cityTableProvider() = std::move(provider);
-}
 
 // --- controller families ---
 

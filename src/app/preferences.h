@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QTranslator;
 
 // Settings of the application: kept in the per-user settings store (organisation
@@ -100,8 +98,6 @@ public:
     // Default city of the sun tables of new projects.
     QString getDefaultCity() const;
     void setDefaultCity(const QString& city);
-    // The city table is kept by the controller time settings; they register it here.
-    static void setCityTableProvider(std::function<QStringList()> provider);
 
     // Controller families the installation allows and those the user chose.
     QList<QString> getPossibleDriverTypes() const;

@@ -52,6 +52,17 @@ public slots:
 signals:
     void projectChanged(Project* project);
 
+protected:
+    // Stores the value; true when it differs from the stored one.
+    template <typename T>
+    static bool changeField(T& field, const T& value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
+
 private:
     Project* m_project = nullptr;
 };

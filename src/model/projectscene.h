@@ -61,6 +61,9 @@ public:
     // it is shorter, nothing when it is empty. No zone test.
     void copyValues(std::vector<unsigned char>& values, int universeCount);
 
+    // Guards the channel values; recursive, so a holder may call any operation.
+    QRecursiveMutex& getLock() const { return m_lock; }
+
     QTime getRisingTime() const { return m_risingTime; }
     QTime getLastTime() const { return m_lastTime; }
     QTime getFallingTime() const { return m_fallingTime; }
@@ -101,15 +104,6 @@ private slots:
     void zoneUpdated();
 
 protected:
-    // Stores the value; true when it differs from the stored one.
-    template <typename T>
-    static bool changeField(T& field, const T& value)
-    {
-        if (field == value)
-            return false;
-        field = value;
-        return true;
-    }
     static bool isValidAddress(int universe, int channel);
     static unsigned char clampValue(int value);
     // Whether the zone lets the channel through.

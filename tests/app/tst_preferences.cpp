@@ -1,5 +1,6 @@
 #include "app/preferences.h"
 #include "core/apppaths.h"
+#include "model/hardware/citytable.h"
 #include "support/testenv.h"
 
 #include <QSettings>
@@ -41,7 +42,6 @@ private slots:
 
     void cleanup()
     {
-        Preferences::setCityTableProvider({});
         prefs()->setLanguage(QStringLiteral("en"));
         QSettings().clear();
     }
@@ -417,15 +417,20 @@ private slots:
 
     void defaultCity()
     {
-        QStringList table{"Paris", "Warsaw", "Berlin"};
-        Preferences::setCityTableProvider([&table] { return table; });
+        const auto useTable = [this](const QByteArray& lines) {
+            writeFile(m_install->filePath("assets/cities.txt"), lines);
+            CityTable::initCities();
+        };
+        useTable("Paris, 48.85, 2.35\nWarsaw, 52.23, 21.01\nBerlin, 52.52, 13.40\n");
         QCOMPARE(prefs()->getDefaultCity(), QStringLiteral("Warsaw"));
-        table << QString::fromUtf8("Krak\u00f3w");
+        useTable("Warsaw, 52.23, 21.01\nKrak\xc3\xb3w, 50.06, 19.94\n");
         QCOMPARE(prefs()->getDefaultCity(), QString::fromUtf8("Krak\u00f3w"));
-        table = QStringList{"Paris"};
+        useTable("Paris, 48.85, 2.35\n");
         QCOMPARE(prefs()->getDefaultCity(), QString());
         prefs()->setDefaultCity("Nowhere"); // answered even when not in the table
         QCOMPARE(prefs()->getDefaultCity(), QStringLiteral("Nowhere"));
+        prefs()->setDefaultCity("");
+        QCOMPARE(prefs()->getDefaultCity(), QString());
     }
 
     void updateFolders()

@@ -32,6 +32,9 @@ public:
     EncryptedArray encryptData(const QByteArray& plain) const;
     // decryptArray() cut to the plaintext length.
     QByteArray decryptData(const EncryptedArray& encrypted) const;
+    // Deciphered bytes without their padding; bytes whose padding does not check out
+    // come back unchanged.
+    QByteArray removePadding(const QByteArray& decrypted) const { return m_aes.removePadding(decrypted); }
 
     static QByteArray getfileData(const QString& path);
 

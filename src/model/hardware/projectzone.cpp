@@ -2,11 +2,13 @@
 
 #include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/smartphonezone.h"
 #include "model/hardware/storeifchanged.h"
 
 ProjectZone::ProjectZone(QObject* parent)
     : ProjectConfigElement(parent)
     , m_channels(kMaxUniverses * kChannelsPerUniverse)
+    , m_smartphoneZone(new SmartphoneZone(this))
 {
 }
 
@@ -16,7 +18,10 @@ ProjectZone::ProjectZone(const ProjectZone& other)
     , m_color(other.m_color)
     , m_masterValue(other.m_masterValue)
     , m_channels(kMaxUniverses * kChannelsPerUniverse)
+    , m_smartphoneZone(new SmartphoneZone(this))
 {
+    m_smartphoneZone->setName(other.m_smartphoneZone->getName());
+    m_smartphoneZone->setDescription(other.m_smartphoneZone->getDescription());
 }
 
 ProjectZone::~ProjectZone() = default;

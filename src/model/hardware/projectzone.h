@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 
 class ProjectElement;
+class SmartphoneZone;
 
 // An area of the plan, drawn as polygons. The plan editor tells it which elements lie
 // inside; from their channels it keeps a map of the DMX channels in the zone, rebuilt
@@ -23,7 +24,8 @@ public:
     static constexpr int kChannelsPerUniverse = 512;
 
     explicit ProjectZone(QObject* parent = nullptr);
-    // Outline, colour and master level; no elements.
+    // Outline, colour and master level; no elements, and a smartphone page with only the
+    // source page's name and description.
     ProjectZone(const ProjectZone& other);
     ProjectZone& operator=(const ProjectZone&) = delete;
     ~ProjectZone() override;
@@ -38,6 +40,8 @@ public:
     {
         return m_elementsInZone.contains(element);
     }
+    // The zone's page of the smartphone app; the zone owns it.
+    SmartphoneZone* smartphoneZone() const { return m_smartphoneZone; }
 
     // Rebuilds the map first when it is stale; false outside the map.
     bool containsChannel(int universe, int channel);
@@ -73,4 +77,5 @@ private:
     int m_masterValue = 255;
     bool m_channelsOutOfDate = true;
     QBitArray m_channels;
+    SmartphoneZone* m_smartphoneZone = nullptr;
 };

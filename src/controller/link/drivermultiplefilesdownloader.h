@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSharedPointer>
+#include <QStringList>
+
+class DriverFileDownloader;
+class Upgrader;
+
+// Fetches a list of files one after the other through one inner downloader.
+class DriverMultipleFilesDownloader : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Upgrader* upgrader READ upgrader WRITE setUpgrader NOTIFY upgraderChanged)
+
+public:
+    struct FileData
+    {
+        QString fileName;
+        QSharedPointer<QIODevice> device;
+    };
+
+    explicit DriverMultipleFilesDownloader(QObject* parent = nullptr);
+    static void registerMetaTypes();
+
+    Upgrader* upgrader() const { return m_upgrader; }
+    qint64 getAllFileSize() const { return m_totalSize; }
+    void prepareDownloader(const QString& fileName, QIODevice* device);
+    DriverFileDownloader* fileDownloader() const { return m_downloader; }
+
+public slots:
+    void setUpgrader(Upgrader* upgrader);
+    void setFileNames(QStringList names);
+    void setIODevices(QList<QPair<QString, QSharedPointer<QIODevice>>> files);
+    void startDownload();
+
+signals:
+    void progressPercentage(int progress);
+    void allFilesDownloaded(bool result);
+    void downloadingFinished(bool result, QList<QSharedPointer<QIODevice>> files);
+    void downloadingFinished2(bool result, QList<DriverMultipleFilesDownloader::FileData> files);
+    void upgraderChanged(Upgrader* upgrader);
+
+private slots:
+    void updateDownloadProgress(qlonglong read, qlonglong total);
+    void onFileDownloadEnd(bool result);
+
+private:
+    void finishAll();
+
+    Upgrader* m_upgrader = nullptr;
+    DriverFileDownloader* m_downloader = nullptr;
+    QList<FileData> m_files;
+    int m_position = 0;
+    qint64 m_totalSize = 0;
+};
+Q_DECLARE_METATYPE(DriverMultipleFilesDownloader::FileData)

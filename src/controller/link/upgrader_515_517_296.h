@@ -1,0 +1,317 @@
+#pragma once
+
+#include "controller/link/driverinfo.h"
+#include "controller/link/firmware.h"
+#include "controller/link/upgrader.h"
+#include "controller/link/version_struct_t.h"
+
+#include <QAtomicInt>
+#include <QMetaType>
+#include <QHostAddress>
+#include <QPointer>
+#include <functional>
+
+// The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
+// exchanges on the login and command ports, one at a time, on the session's thread.
+class Upgrader_515_517_296 : public Upgrader
+{
+    Q_OBJECT
+
+public:
+    // Why a firmware upgrade was refused before anything was written.
+    enum UpgradeInfo { None = 0, IncorrectDevType = 1, IncorrectBrand = 2 };
+    Q_ENUM(UpgradeInfo)
+
+    // Waits that are long on a real controller; tests shorten them.
+    struct Timings
+    {
+        int connectMs = 3000;
+        int writeMs = 30000;
+        int resetRoundMs = 3200;       // one of the ten rounds after a reset
+        int firmwareResetWaitMs = 37000; // whole reboot wait after a firmware upgrade
+        int hubResetRoundMs = 1000;    // one of the ten rounds after a hub upgrade
+        int reconnectionDelay = -1;    // x100 ms per round; -1 takes the user's preference
+    };
+
+    // Frame codes.
+    enum Command : quint8 {
+        CMD_LOGIN = 0x00,
+        CMD_READ_FILE = 0x00,
+        CMD_READ_NEXT_BLOCK = 0x01,
+        CMD_LOGIN_ACCEPTED = 0x01,
+        CMD_LOGIN_REFUSED = 0x02,
+        CMD_WRITE_FILE = 0x04,
+        CMD_WRITE_NEXT_BLOCK = 0x05,
+        CMD_GET_FILE_CHECKSUM = 0x06,
+        CMD_DELETE_FILE = 0x07,
+        CMD_RESET = 0x09,
+        CMD_SET_NET_CONFIG = 0x0A,
+        CMD_GET_NET_CONFIG = 0x0B,
+        CMD_LOGOFF = 0x0C,
+        CMD_GET_RUNNING_PROGRAMS = 0x0D,
+        CMD_GET_ACTIVE_SCENES = 0x0E,
+        CMD_GET_ACTIVE_MASKS = 0x0F,
+        CMD_GET_DMX_IN = 0x10,
+        CMD_GET_DMX_OUT = 0x11,
+        CMD_GET_DIGITAL_INPUTS = 0x12,
+        CMD_GET_RUNNING_SEQUENCES = 0x13,
+        CMD_GET_RUNNING_DELAYS = 0x14,
+        CMD_GET_STATUSES = 0x15,
+        CMD_SET_LIVE_VALUES = 0x16,
+        CMD_END_LIVE_MODE = 0x17,
+        CMD_SET_DATE_TIME = 0x18,
+        CMD_SET_RTC_CALIBRATION = 0x19,
+        CMD_GET_DATE_TIME = 0x1A,
+        CMD_GET_RTC_CALIBRATION = 0x1B,
+        CMD_SET_DRIVER_NAME = 0x1C,
+        CMD_GET_DRIVER_NAME = 0x1D,
+        CMD_SET_USER = 0x20,
+        CMD_GET_USERS = 0x21,
+        CMD_GET_VERSION_INFO = 0x22,
+        CMD_FORMAT_SD = 0x23,
+        CMD_GET_NTP_SERVER = 0x24,
+        CMD_SET_NTP_SERVER = 0x25,
+        CMD_GET_DEVICE_INFO = 0x26,
+        CMD_GET_ANALOG_INPUTS = 0x28,
+        CMD_GET_ANALOG_OUTPUTS = 0x29,
+        CMD_GET_RUNNING_SHOWS = 0x2A,
+        CMD_RUN_EVENT = 0x2B,
+        CMD_RUN_EVENT_VALUE = 0x2C,
+        CMD_GET_DRIVER_NUMBER = 0x2E,
+        CMD_TRANSFER_END = 0x2F,
+        CMD_NACK = 0x30,
+        CMD_GET_CURRENT_USER_RIGHTS = 0x31,
+        CMD_GET_NTP_STATUS = 0x32,
+        CMD_HUB_MESSAGE = 0x33,
+        CMD_GET_PID_CONTROLLERS = 0x34,
+        CMD_SET_PID_PARAMS = 0x35,
+        CMD_GET_FILE_SIZE = 0x36,
+        CMD_GET_RDM_MODE = 0x37,
+        CMD_SET_RDM_MODE = 0x38
+    };
+
+    enum { DeviceInfoSize = 515, VersionInfoSize = 67, LoginFrameSize = 67, FileBlockReplySize = 1033 };
+
+    static QString nackReasonName(int reason);
+
+    explicit Upgrader_515_517_296(bool unused = false, QObject* parent = nullptr);
+    using Upgrader::login;
+    using Upgrader::readFile;
+    using Upgrader::reset;
+    using Upgrader::resetRelogin;
+    ~Upgrader_515_517_296() override;
+
+    void copyFromOther(const Upgrader& other) override;
+    bool isLoggedIn() const override;
+    bool isBusy() const override { return false; }
+    int requiredPortsCount() const override { return 2; }
+    QString firmwareFilter() const override;
+    QString minSupportedVersionString() const override;
+    FirmwareVersion firmwareVersion() const override;
+    QString getName() const override { return m_name; }
+    int getBrand() const override { return m_brand; }
+    QString getFileExtension() const;
+
+    Timings timings() const { return m_timings; }
+    void setTimings(const Timings& timings) { m_timings = timings; }
+    void setReconnectionDelay(int delay) { m_timings.reconnectionDelay = delay; }
+
+    QString getProxyName() const { return m_proxyName; }
+    void setProxyName(const QString& name) { m_proxyName = name; }
+    QString invokeGetProxyName(Qt::ConnectionType type = Qt::BlockingQueuedConnection);
+    int invokeGetCurrentUserRights(uint8_t userRightNum, Qt::ConnectionType type = Qt::BlockingQueuedConnection);
+
+    QList<QSharedPointer<Upgrader_515_517_296>> slaveUpgraders() const { return m_slaveUpgraders; }
+    void setSlaveUpgraders(QList<QSharedPointer<Upgrader_515_517_296>> sessions) { m_slaveUpgraders = sessions; }
+    void setDriversList(QList<Upgrader_515_517_296*> list);
+    QList<Upgrader_515_517_296*> driversList() const { return m_driversList; }
+    int transferMode() const { return m_transferMode; }
+    int fullSize() const { return m_fullSize; }
+    int sentSize() const { return m_sentSize; }
+    bool isLiveSceneHeld() const { return !m_liveScene.isNull(); }
+    bool isLiveSendPending() const { return m_liveSendPending; }
+
+    // Capacities of the model's hardware.
+    virtual int dmxInputChannelsNum() const = 0;
+    virtual int dmxOutputChannelsNum() const = 0;
+    virtual int modbusInputRegistersNum() const = 0;
+    virtual int deviceDigitalInputsNum() const = 0;
+    virtual int deviceAnalogInputsNum() const = 0;
+    virtual int keyboardsNum() const = 0;
+    virtual int keyboardDigitalInputsNum() const = 0;
+    virtual int keyboardAnalogInputsNum() const = 0;
+    virtual int analogInputsNum() const = 0;
+    virtual int analogOutputsNum() const = 0;
+    virtual int adcChannelsNum() const = 0;
+    virtual int driverMovieCount() const = 0;
+    // Size of one record of the controller's user table and the number of records.
+    virtual int userRecordSize() const = 0;
+    virtual int userTableRecords() const = 0;
+
+    static QAtomicInt lastCMD;
+
+public slots:
+    Upgrader::LOGIN_RESULT login(bool forceLogin) override;
+    bool logoff() override;
+    bool requestCurrentUserRights() override;
+    int getCurrentUserRights(uint8_t userRightNum) override;
+    bool requestDeviceInfo(device_type_e& type);
+    bool requestDeviceInfo();
+    device_type_e getDeviceType() const override;
+    void setDeviceType(device_type_e& type);
+    ushort isUpgradeRequired() const override;
+    void requestFirmwareVersion() override;
+    QString getFirmwareVersion();
+    virtual void setFirmwareVersion(QString text);
+    virtual int getSlaveId() const { return m_slaveId; }
+    void setSlaveId(int id) { m_slaveId = id; }
+    void progressInfo(QString text, bool ok);
+    virtual int requestDriverNumber() { return 0; }
+
+    // Administration.
+    QString requestSerialNumber() override;
+    void getFirmwareVersionStruct();
+    virtual void upgradeFirmware(Firmware firmware);
+    void requestNetConfig();
+    void setNetConfig(DriverInfo info);
+    void requestDriverName() override;
+    void setDriverName(QString name) override;
+    void requestDateTime() override;
+    void setDateTime(QDateTime dateTime) override;
+    virtual int getRTCcal();
+    virtual bool setRTCcal(int cal);
+    virtual void getNTPserver();
+    virtual bool setNTPserver(QHostAddress ip, bool use);
+    virtual uint8_t getNTPServerStatus();
+    bool formatSD();
+    virtual bool resetAfterSDFormat(bool value);
+    bool reset(bool force) override;
+    bool reset(int wait, bool force) override;
+    bool changeUserPassword(QString username, QByteArray passwordHash) override;
+
+    // Files.
+    bool writeFile(QString filename, const char* data, int size) override;
+    bool readFile(QString filename, std::vector<quint8>& data, bool setFullSize) override;
+    bool deleteFile(QString filename) override;
+    virtual uint32_t requestFileChecksum(QString filename);
+    int getFileSize(QString filename) override;
+    bool downloadMovies(QList<int> movieIndexes) override;
+    void readFiles(QList<QPair<QString, QSharedPointer<QIODevice>>> files);
+    void readConfig(QString filename) override;
+
+    // Modules behind the hub, PID and RDM.
+    QList<kbd_dev_info_t> requestModuleList(quint8 innerCommand);
+    QList<kbd_dev_info_t> requestMissingDevices() override;
+    bool setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress) override;
+    void identifyExternalModule(uint serialNum, bool onOff, int timeout) override;
+    virtual bool requestNV459Settings(uint serialNum, nv459_settings_t* result);
+    virtual bool setNV459Parameters(uint serialNum, nv459_settings_t settings);
+    virtual bool requestNV405Settings(uint serialNum, nv405_settings_t* result = nullptr);
+    virtual bool setNV405Parameters(uint serialNum, nv405_settings_t settings);
+    virtual bool requestNV482Settings(uint serialNum, nv482_settings_t* result);
+    virtual bool setNV482Parameters(uint serialNum, nv482_settings_t settings);
+    QString requestExternalModuleLabel(uint serialNum) override;
+    bool setExternalDeviceLabel(uint serialNum, QString label) override;
+    QPair<QString, QString> requestHUBFirmwareInfo() override;
+    bool upgradeHUBFirmware(QByteArray firmwareData) override;
+    void setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi, float antiWindupLow) override;
+    void rdmSetMode(uchar port, uchar mode);
+    void rdmGetMode(uchar port);
+
+    // Monitoring.
+    QList<int> getDMXin() override;
+    void monitorDMXout() override;
+    void monitorDMXin() override;
+    void monitorDigitalInputs() override;
+    void monitorStates() override;
+    void monitorAnalogIn() override;
+    void monitorAnalogOut() override;
+    void monitorControllers() override;
+
+    // Live mode and remote events at the frame level.
+    void endLiveMode() override;
+    void sendLiveValues(quint32 switchInMs, QByteArray values, QString doneText);
+    bool runEventCode(int code, int number);
+    bool runEventCodeValue(int code, int number, int value);
+
+    void connectionLost();
+
+signals:
+    void blockUploadChanged(int bytes);
+    void netConfigSet(bool ok);
+    void netConfig(DriverInfo info);
+    void staticNetConfig(DriverInfo info);
+    void rtcCal(int cal);
+    void rtcCalSet(bool ok);
+    void NTPserverInfo(QHostAddress ip, bool use);
+    void NTPset(bool ok);
+    void NTPServerStatus(uint8_t status);
+    void showUpgradeWidget();
+    void firmwareUpgraded515(bool ok, Upgrader_515_517_296::UpgradeInfo info);
+    void firmwareVersionStruct(version_struct_t versionStruct, bool valid);
+    void SDFormatted(bool ok);
+    void checkSendingResult(Upgrader::CheckSendEnum result);
+
+protected slots:
+    bool establishConnection(int port);
+    bool writeMessage(const char* msg, int size, int port, bool disconnect = false);
+    bool waitForResponse(char* buff, int minSize, int maxSize, bool disconnect = false, int trials = 10, int delayMs = 100);
+    void socketConnected() {}
+    void socketDisconnected();
+    uint16_t getDeviceBrand();
+    void slotDriverName(QString name) { m_name = name; }
+    void slotBlockUploadChanged(int bytes);
+    void liveSceneChanged();
+    virtual void sendLiveScene();
+    bool hubEraseBank();
+    bool hubReset();
+
+protected:
+    virtual bool requestUserRights(const QString& userName, unsigned char* userRightsTab);
+
+    // One exchange: write the frame to the command port and read one reply into `reply`
+    // (exactly the frame as received). False when either fails.
+    bool exchange(const QByteArray& request, QByteArray& reply, int minSize, int maxSize, int trials = 10, int delayMs = 100,
+                  bool disconnect = false);
+    bool readReply(QByteArray& reply, int minSize, int maxSize, bool disconnect = false, int trials = 10, int delayMs = 100);
+    MsgHandleType writeMsg(quint8 code, QByteArray& response, int responseSize, int port, bool disconnect, int trials,
+                           int delayMs);
+    void discardUnread();
+    bool sendClosingBlock();
+    void announceLoginFailure(LOGIN_RESULT result);
+    bool waitAfterReset(int roundMs);
+    bool hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply, int maxReply, int trials);
+    bool moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer, QByteArray* reply);
+    void sleepMs(int ms);
+    bool readDmxIn(QList<int>& values);
+    bool sendEventFrame(const QByteArray& frame);
+    class DriverMultipleFilesDownloader* beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files);
+
+    // Live mode: the scene whose values go out, read through `reader` so the frame is
+    // filled from one state of the scene.
+    using LiveValuesReader = std::function<void(uchar* destination, int count, int universe)>;
+    void startLiveMode(QObject* scene, LiveValuesReader reader);
+    void dropLiveScene();
+    QByteArray liveFrame(quint32 switchInMs) const;
+
+    QString m_proxyName;
+    int m_fullSize = 0;
+    int m_sentSize = 0;
+    int m_transferMode = 4;
+    bool m_connectionHeld = false;
+    QString m_name;
+    int m_firmwareVersion[4] = {0, 0, 0, 0};
+    device_type_e m_deviceType = DEVICE_NV515;
+    int m_brand = 0;
+    int m_slaveId = 0;
+    QList<Upgrader_515_517_296*> m_driversList;
+    QList<QSharedPointer<Upgrader_515_517_296>> m_slaveUpgraders;
+    mutable QRecursiveMutex m_sessionMutex;
+    int m_transferStartTime = -1;
+    Timings m_timings;
+    QPointer<QObject> m_liveScene;
+    LiveValuesReader m_liveReader;
+    bool m_liveSendPending = false;
+};
+Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)
+Q_DECLARE_METATYPE(QHostAddress)

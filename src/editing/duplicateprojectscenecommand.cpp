@@ -1,0 +1,42 @@
+#include "editing/duplicateprojectscenecommand.h"
+
+#include "model/project.h"
+#include "model/projectscene.h"
+
+#include <QObject>
+
+DuplicateProjectSceneCommand::DuplicateProjectSceneCommand(Project* project, QSharedPointer<ProjectScene> scene, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_source(scene)
+    , m_project(project)
+{
+    if (!scene)
+        return;
+    m_copy = QSharedPointer<ProjectScene>::create(*scene);
+    QString name = scene->getName() + QObject::tr(" - copy");
+    if (project) {
+        while (project->containsProjectScene(name))
+            name = suggestName(name);
+    }
+    m_copy->setName(name);
+}
+
+DuplicateProjectSceneCommand::~DuplicateProjectSceneCommand() = default;
+
+void DuplicateProjectSceneCommand::redo()
+{
+    if (!m_project || !m_copy)
+        return;
+    const int source = m_project->getProjectSceneIndex(m_source);
+    if (source >= 0)
+        m_project->insertProjectScene(source + 1, m_copy);
+}
+
+void DuplicateProjectSceneCommand::undo()
+{
+    if (!m_project || !m_copy)
+        return;
+    const int index = m_project->getProjectSceneIndex(m_copy);
+    if (index >= 0)
+        m_project->removeProjectSceneAt(index);
+}

@@ -1,0 +1,6 @@
+#include "touchpanel/model/tpconfig.h"
+
+TpConfig::TpConfig(QObject* parent)
+    : ProjectConfigElement(parent)
+{
+}

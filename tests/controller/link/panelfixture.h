@@ -1,0 +1,50 @@
+#pragma once
+
+// A touch-panel emulator on 127.0.0.1 and a session pointed at it.
+
+#include "controller/link/touchpanelinfo.h"
+#include "controller/link/upgrader_nv268.h"
+#include "panelemulator.h"
+
+#include <QSharedPointer>
+#include <memory>
+
+Q_DECLARE_METATYPE(PanelEmulator::FaultKind)
+
+namespace paneltest {
+
+// A session whose project database and configuration names are given directly.
+class PanelSession : public Upgrader_NV268
+{
+public:
+    QByteArray database;
+    QStringList configurationNames;
+
+protected:
+    QSharedPointer<QByteArray> projectDatabase() const override
+    {
+        return database.isNull() ? QSharedPointer<QByteArray>() : QSharedPointer<QByteArray>::create(database);
+    }
+    QStringList projectConfigurationNames() const override { return configurationNames; }
+};
+
+inline std::unique_ptr<PanelSession> makeSession(const PanelEmulator& emulator)
+{
+    auto session = std::make_unique<PanelSession>();
+    session->setDriverParameters(emulator.address(), QLatin1String(TouchPanelInfo::FactoryUsername),
+                                 QLatin1String(TouchPanelInfo::FactoryPassword));
+    session->setPortNumber(0, emulator.port());
+    session->setLoginTimeout(2000);
+    return session;
+}
+
+// Bytes 0..n-1 of a recognisable pattern.
+inline QByteArray pattern(int size, int seed = 0)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 31 + i / 251 + seed) & 0xFF);
+    return data;
+}
+
+} // namespace paneltest

@@ -1,0 +1,880 @@
+#include "controlleremulator.h"
+
+#include "controller/link/crypt.h"
+#include "controller/link/linkframe.h"
+#include "controller/link/linksecrets.h"
+
+#include <QCryptographicHash>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+struct ControllerEmulator::State
+{
+    Model model = NV515;
+    quint16 deviceType = 0;
+    quint16 brand = 0;
+    quint32 serial = (5u << 19) | (23u << 13) | 123u; // 16230123
+    QByteArray firmware1 = "2.3.0.4";
+    QByteArray firmware2 = "boot 1.0";
+    int driverNumber = 0;
+    QVector<UserRecord> users;
+    bool singleSession = true;
+    bool sessionOpen = false;
+    int currentUser = -1;
+    QMap<QString, QByteArray> files;
+    QByteArray name = "Emulated";
+    QDateTime clockUtc = QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26), Qt::UTC);
+    qint16 offset1 = 60;
+    qint16 offset2 = 0;
+    QByteArray lastDateTimeFrame;
+    quint8 rtc = 0;
+    bool rtcReplies = true;
+    bool ntpUse = false;
+    QHostAddress ntpAddress = QHostAddress(QStringLiteral("10.0.0.1"));
+    quint8 ntpStatus = 1;
+    QByteArray netInUse = QByteArray::fromHex("0a1b2c3d4e5fc0a8010affffff00c0a80101080808080" "2");
+    QByteArray netStored = QByteArray::fromHex("0a1b2c3d4e5fc0a80164ffffff00c0a80101080808080" "1");
+    QByteArray lastNetConfigFrame;
+    int resetCount = 0;
+    int formatCount = 0;
+    QMap<quint8, QByteArray> payloads;
+    QByteArray lastLive;
+    QList<QByteArray> events;
+    QList<Module> modules;
+    QByteArray hubFirmware;
+    int resetDelayMs = 200;
+    QList<Fault> faults;
+    QList<QByteArray> received;
+    QByteArray lastLogin;
+    quint16 loginPort = 0;
+    quint16 commandPort = 0;
+};
+
+namespace {
+
+enum : quint8 { EmuNack = 0x30 };
+
+int emulatorRecordSize(ControllerEmulator::Model model)
+{
+    return model == ControllerEmulator::NV296 ? 73 : 57;
+}
+
+int emulatorRecords(ControllerEmulator::Model model)
+{
+    return model == ControllerEmulator::NV515 ? 11 : model == ControllerEmulator::NV517 ? 7 : 19;
+}
+
+QByteArray emulatorNack(int reason)
+{
+    QByteArray frame = LinkFrame::make(EmuNack, 4);
+    frame[3] = char(reason);
+    return frame;
+}
+
+QByteArray emulatorAck(quint8 code, int length = 4)
+{
+    return LinkFrame::make(code, length);
+}
+
+QByteArray emulatorRecordBytes(const ControllerEmulator::UserRecord& user, int recordSize)
+{
+    QByteArray record(recordSize, '\0');
+    if (!user.active)
+        return record;
+    LinkFrame::putText(record, 0, user.name.toUtf8(), 16);
+    LinkFrame::putText(record, 16, user.hash, 16);
+    const int zoneFlags = recordSize - 41;
+    for (int i = 0; i < zoneFlags; ++i)
+        record[32 + i] = char(i < user.zones.size() ? user.zones.at(i) : 1);
+    for (int i = 0; i < 8; ++i)
+        record[32 + zoneFlags + i] = char(user.rights[i]);
+    record[recordSize - 1] = 1;
+    return record;
+}
+
+} // namespace
+
+// The part that lives on the emulator's thread: servers, connections, protocol.
+class ControllerEmulatorCore : public QObject
+{
+    Q_OBJECT
+
+public:
+    ControllerEmulatorCore(ControllerEmulator* owner)
+        : m_owner(owner)
+    {
+    }
+
+    struct Connection
+    {
+        QByteArray buffer;
+        QString writeName;
+        QByteArray writeData;
+        bool writing = false;
+        QString readName;
+        int readOffset = 0;
+        bool reading = false;
+    };
+
+public slots:
+    bool listen(quint16 loginPort, quint16 commandPort)
+    {
+        if (!m_login) {
+            m_login = new QTcpServer(this);
+            m_command = new QTcpServer(this);
+            connect(m_login, &QTcpServer::newConnection, this, [this] { accept(m_login, true); });
+            connect(m_command, &QTcpServer::newConnection, this, [this] { accept(m_command, false); });
+        }
+        const QHostAddress loopback(QHostAddress::LocalHost);
+        if (!m_login->listen(loopback, loginPort) || !m_command->listen(loopback, commandPort))
+            return false;
+        QMutexLocker locker(&m_owner->m_mutex);
+        m_owner->m_state->loginPort = m_login->serverPort();
+        m_owner->m_state->commandPort = m_command->serverPort();
+        return true;
+    }
+
+    void shutdown()
+    {
+        for (QTcpSocket* socket : m_connections.keys())
+            socket->abort();
+        qDeleteAll(m_connections.keys());
+        m_connections.clear();
+        delete m_login;
+        delete m_command;
+        m_login = m_command = nullptr;
+    }
+
+private:
+    ControllerEmulator::State& state() { return *m_owner->m_state; }
+
+    void accept(QTcpServer* server, bool login)
+    {
+        while (QTcpSocket* socket = server->nextPendingConnection()) {
+            socket->setParent(this);
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            m_connections.insert(socket, Connection());
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket, login] { readFrames(socket, login); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket, login] { closed(socket, login); });
+        }
+    }
+
+    void closed(QTcpSocket* socket, bool login)
+    {
+        if (!m_connections.contains(socket))
+            return;
+        m_connections.remove(socket);
+        socket->deleteLater();
+        if (login)
+            return;
+        bool commandLeft = false;
+        for (QTcpSocket* other : m_connections.keys())
+            commandLeft = commandLeft || other->localPort() == m_command->serverPort();
+        if (!commandLeft) {
+            QMutexLocker locker(&m_owner->m_mutex);
+            state().sessionOpen = false;
+        }
+    }
+
+    void readFrames(QTcpSocket* socket, bool login)
+    {
+        if (!m_connections.contains(socket))
+            return;
+        m_connections[socket].buffer.append(socket->readAll());
+        forever {
+            if (!m_connections.contains(socket))
+                return;
+            QByteArray& buffer = m_connections[socket].buffer;
+            if (buffer.size() < LinkFrame::HeaderSize)
+                return;
+            const int total = LinkFrame::totalLength(buffer.constData());
+            if (total < LinkFrame::HeaderSize) {
+                buffer.clear();
+                return;
+            }
+            if (buffer.size() < total)
+                return;
+            const QByteArray frame = buffer.left(total);
+            buffer.remove(0, total);
+            if (login)
+                handleLogin(socket, frame);
+            else
+                handleCommand(socket, frame);
+        }
+    }
+
+    // Sends a reply, unless a fault switch says otherwise.
+    void reply(QTcpSocket* socket, quint8 requestCode, QByteArray frame)
+    {
+        ControllerEmulator::Fault fault;
+        bool faulty = false;
+        {
+            QMutexLocker locker(&m_owner->m_mutex);
+            for (ControllerEmulator::Fault& rule : state().faults) {
+                if (rule.code != -1 && rule.code != requestCode)
+                    continue;
+                if (rule.count == 0)
+                    continue;
+                if (rule.skip > 0) {
+                    --rule.skip;
+                    continue;
+                }
+                if (rule.count > 0)
+                    --rule.count;
+                fault = rule;
+                faulty = true;
+                break;
+            }
+        }
+        if (!faulty) {
+            socket->write(frame);
+            return;
+        }
+        QPointer<QTcpSocket> guarded(socket);
+        switch (fault.kind) {
+        case ControllerEmulator::Silence: return;
+        case ControllerEmulator::Nack: socket->write(emulatorNack(fault.param)); return;
+        case ControllerEmulator::DropConnection: socket->abort(); return;
+        case ControllerEmulator::SplitFrames: {
+            const int half = qMax(1, frame.size() / 2);
+            socket->write(frame.left(half));
+            socket->flush();
+            const QByteArray rest = frame.mid(half);
+            QTimer::singleShot(fault.param, this, [guarded, rest] {
+                if (guarded)
+                    guarded->write(rest);
+            });
+            return;
+        }
+        case ControllerEmulator::CorruptLength:
+            LinkFrame::put<quint16>(frame, 1, quint16(frame.size() + 100));
+            socket->write(frame);
+            return;
+        case ControllerEmulator::BadLength:
+            LinkFrame::put<quint16>(frame, 1, quint16(1));
+            socket->write(frame);
+            return;
+        case ControllerEmulator::WrongCode:
+            frame[0] = char(0x7E);
+            socket->write(frame);
+            return;
+        case ControllerEmulator::Oversized:
+            frame.append(QByteArray(200, '\x55'));
+            LinkFrame::put<quint16>(frame, 1, quint16(frame.size()));
+            socket->write(frame);
+            return;
+        case ControllerEmulator::SlowReply:
+            QTimer::singleShot(fault.param, this, [guarded, frame] {
+                if (guarded)
+                    guarded->write(frame);
+            });
+            return;
+        }
+    }
+
+    void handleLogin(QTcpSocket* socket, const QByteArray& frame)
+    {
+        QByteArray answer;
+        {
+            QMutexLocker locker(&m_owner->m_mutex);
+            state().lastLogin = frame;
+            const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            const QByteArray hash = frame.mid(35, 16);
+            int found = -1;
+            for (int i = 0; i < state().users.size(); ++i) {
+                const ControllerEmulator::UserRecord& user = state().users.at(i);
+                if (user.active && user.name == name && user.hash == hash)
+                    found = i;
+            }
+            if (LinkFrame::code(frame) != 0x00 || frame.size() != 67 || found < 0) {
+                answer = LinkFrame::make(0x02, 4);
+                answer[3] = 2;
+            } else if (state().singleSession && state().sessionOpen) {
+                answer = LinkFrame::make(0x02, 4);
+                answer[3] = 7;
+            } else {
+                state().sessionOpen = true;
+                state().currentUser = found;
+                answer = LinkFrame::make(0x01, 4);
+            }
+        }
+        reply(socket, 0x00, answer);
+    }
+
+    QByteArray deviceInfo()
+    {
+        QByteArray frame = LinkFrame::make(0x26, 515);
+        LinkFrame::put<quint32>(frame, 67, state().serial);
+        LinkFrame::putText(frame, 259 + 16, state().firmware1, 32);
+        LinkFrame::put<quint16>(frame, 307, state().brand);
+        LinkFrame::put<quint16>(frame, 309, state().deviceType);
+        return frame;
+    }
+
+    int dmxOut() const
+    {
+        return m_owner->m_state->model == ControllerEmulator::NV517 ? 128
+            : m_owner->m_state->model == ControllerEmulator::NV296  ? 1024
+                                                                   : 512;
+    }
+
+    QByteArray defaultPayload(quint8 code)
+    {
+        const ControllerEmulator::Model model = state().model;
+        const bool nv517 = model == ControllerEmulator::NV517;
+        const int keyboards = model == ControllerEmulator::NV515 ? 16 : nv517 ? 0 : 64;
+        switch (code) {
+        case 0x10: return QByteArray(515, '\0');
+        case 0x11: {
+            const int channels = dmxOut();
+            const int lines = qMax(1, channels / 512);
+            QByteArray payload(channels + 2 * lines, '\0');
+            for (int line = 0; line < lines; ++line)
+                LinkFrame::put<quint16>(payload, channels + 2 * line, quint16(channels / lines));
+            return payload;
+        }
+        case 0x12: return QByteArray(16 + 16 * keyboards, '\0');
+        case 0x28: return nv517 ? QByteArray() : QByteArray(4 + 4 + 4 * keyboards, '\0');
+        case 0x29: return nv517 ? QByteArray() : QByteArray(2, '\0');
+        case 0x34: return QByteArray(208, '\0');
+        case 0x15: return QByteArray(256, '\0');
+        case 0x2A: return QByteArray(78, '\0');
+        default: return QByteArray(4, '\0'); // the run-state lists: a count of 0
+        }
+    }
+
+    bool hasRight(int right)
+    {
+        const int user = state().currentUser;
+        return user >= 0 && user < state().users.size() && state().users.at(user).rights[right] != 0;
+    }
+
+    QByteArray fileBlock(Connection& connection, quint8 code)
+    {
+        const QByteArray content = state().files.value(connection.readName);
+        const int length = qMin(int(LinkFrame::BlockSize), qMax(0, content.size() - connection.readOffset));
+        QByteArray frame = LinkFrame::make(code, 1033);
+        LinkFrame::put<quint16>(frame, 3, quint16(length));
+        LinkFrame::put<quint32>(frame, 5, quint32(content.size()));
+        std::memcpy(frame.data() + 9, content.constData() + connection.readOffset, size_t(length));
+        connection.readOffset += length;
+        connection.reading = length == LinkFrame::BlockSize;
+        return frame;
+    }
+
+    QByteArray hubAnswer(const QByteArray& frame)
+    {
+        const quint8 inner = LinkFrame::byteAt(frame, 3);
+        auto hubFrame = [](quint8 innerCode, int total) {
+            QByteArray answer = LinkFrame::make(0x33, total);
+            answer[3] = char(innerCode);
+            LinkFrame::put<quint16>(answer, 4, quint16(total - 3));
+            return answer;
+        };
+        auto list = [&](quint8 innerCode, bool missingOnly) {
+            QList<ControllerEmulator::Module> chosen;
+            for (const ControllerEmulator::Module& module : state().modules)
+                if (!missingOnly || module.missing)
+                    chosen.append(module);
+            QByteArray answer = hubFrame(innerCode, 7 + 10 * chosen.size());
+            answer[6] = char(chosen.size());
+            for (int i = 0; i < chosen.size(); ++i) {
+                const int offset = 7 + 10 * i;
+                LinkFrame::put<quint32>(answer, offset, chosen.at(i).serial);
+                LinkFrame::put<quint16>(answer, offset + 4, chosen.at(i).digitalAddress);
+                answer[offset + 6] = char(chosen.at(i).analogAddress);
+                answer[offset + 7] = char(chosen.at(i).type);
+                LinkFrame::put<qint16>(answer, offset + 8, chosen.at(i).moduleSlots);
+            }
+            return answer;
+        };
+        switch (inner) {
+        case 0x00: return list(0x01, false);
+        case 0x0D: return list(0x0E, false);
+        case 0x0B: return list(0x0C, true);
+        case 0x0F: {
+            QByteArray answer = hubFrame(0x10, 76);
+            LinkFrame::putText(answer, 10, "hub 3.1", 32);
+            LinkFrame::putText(answer, 42, "boot 0.9", 32);
+            return answer;
+        }
+        case 0x11:
+            state().hubFirmware.clear();
+            return hubFrame(0x12, 8);
+        case 0x13: {
+            const quint32 offset = LinkFrame::get<quint32>(frame, 6);
+            const quint32 count = qMin<quint32>(LinkFrame::get<quint32>(frame, 10), 512);
+            if (int(offset) != state().hubFirmware.size())
+                return emulatorNack(3);
+            state().hubFirmware.append(frame.mid(14, int(count)));
+            return hubFrame(0x14, 8);
+        }
+        case 0x15: return hubFrame(0x16, 8);
+        case 0x02: {
+            const quint32 serial = LinkFrame::get<quint32>(frame, 6);
+            const quint8 command = LinkFrame::byteAt(frame, 11);
+            ControllerEmulator::Module* module = nullptr;
+            for (ControllerEmulator::Module& candidate : state().modules)
+                if (candidate.serial == serial && !candidate.missing)
+                    module = &candidate;
+            if (!module)
+                return QByteArray(); // a module that is not there does not answer
+            QByteArray answer = hubFrame(0x03, 258);
+            LinkFrame::put<quint32>(answer, 6, serial);
+            answer[11] = char(command);
+            switch (command) {
+            case 0x09:
+                module->digitalAddress = LinkFrame::get<quint16>(frame, 12);
+                module->analogAddress = LinkFrame::byteAt(frame, 14);
+                break;
+            case 0x0C:
+                if (LinkFrame::byteAt(frame, 12) == 1)
+                    module->settings = frame.mid(13, 8);
+                answer[11] = 0x0D;
+                std::memcpy(answer.data() + 13, module->settings.constData(), size_t(qMin(8, module->settings.size())));
+                break;
+            case 0x0E: module->label = LinkFrame::textAt(frame, 12, 32); break;
+            case 0x0F:
+                answer[11] = 0x10;
+                LinkFrame::putText(answer, 48, module->label, 41);
+                break;
+            default: break;
+            }
+            return answer;
+        }
+        default: return emulatorNack(4);
+        }
+    }
+
+    void handleCommand(QTcpSocket* socket, const QByteArray& frame)
+    {
+        const quint8 code = LinkFrame::code(frame);
+        QByteArray answer;
+        bool reboot = false;
+        {
+            QMutexLocker locker(&m_owner->m_mutex);
+            State& s = state();
+            s.received.append(frame);
+            Connection& connection = m_connections[socket];
+            const int recordSize = emulatorRecordSize(s.model);
+            if (!s.sessionOpen) {
+                answer = emulatorNack(1);
+            } else {
+                answer = commandAnswer(s, connection, frame, code, recordSize, reboot);
+            }
+        }
+        if (!answer.isEmpty() || code == 0x19)
+            reply(socket, code, answer);
+        if (reboot) {
+            socket->flush();
+            QTimer::singleShot(10, this, &ControllerEmulatorCore::reboot);
+        }
+    }
+
+    using State = ControllerEmulator::State;
+
+    QByteArray commandAnswer(State& s, Connection& connection, const QByteArray& frame, quint8 code, int recordSize,
+                             bool& reboot)
+    {
+        switch (code) {
+        case 0x00: { // read_file
+            if (!hasRight(2))
+                return emulatorNack(0);
+            connection.readName = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            if (!s.files.contains(connection.readName))
+                return emulatorNack(5);
+            connection.readOffset = 0;
+            return fileBlock(connection, 0x00);
+        }
+        case 0x01:
+            if (!connection.reading)
+                return emulatorNack(3);
+            return fileBlock(connection, 0x01);
+        case 0x04: { // write_file
+            const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            if (!hasRight(name == QLatin1String("upgrade.upg") ? 5 : 3))
+                return emulatorNack(0);
+            const int length = LinkFrame::get<quint16>(frame, 35);
+            if (length > LinkFrame::BlockSize || frame.size() != 1061)
+                return emulatorNack(3);
+            connection.writeName = name;
+            connection.writeData = frame.mid(37, length);
+            connection.writing = length == LinkFrame::BlockSize;
+            if (!connection.writing)
+                s.files.insert(name, connection.writeData);
+            return emulatorAck(0x04);
+        }
+        case 0x05: {
+            const int length = LinkFrame::get<quint16>(frame, 3);
+            if (length > LinkFrame::BlockSize || frame.size() != 1029)
+                return emulatorNack(3);
+            if (connection.writing) {
+                connection.writeData.append(frame.mid(5, length));
+                connection.writing = length == LinkFrame::BlockSize;
+                if (!connection.writing) // stored when complete, as a controller closes its file
+                    s.files.insert(connection.writeName, connection.writeData);
+            }
+            return emulatorAck(0x05);
+        }
+        case 0x06: {
+            const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            if (!s.files.contains(name))
+                return emulatorNack(5);
+            QByteArray answer = LinkFrame::make(0x06, 7);
+            LinkFrame::put<quint32>(answer, 3, Crypt::crc32c(s.files.value(name)));
+            return answer;
+        }
+        case 0x07: {
+            if (!hasRight(3))
+                return emulatorNack(0);
+            const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            if (!s.files.remove(name))
+                return emulatorNack(5);
+            return emulatorAck(0x07);
+        }
+        case 0x36: {
+            const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            QByteArray answer = LinkFrame::make(0x36, 39);
+            LinkFrame::putText(answer, 3, name.toUtf8(), 32);
+            LinkFrame::put<quint32>(answer, 35, quint32(s.files.value(name).size()));
+            return answer;
+        }
+        case 0x09:
+            ++s.resetCount;
+            reboot = true;
+            return emulatorAck(0x09);
+        case 0x0A:
+            if (!hasRight(4))
+                return emulatorNack(0);
+            s.lastNetConfigFrame = frame;
+            s.sessionOpen = false;
+            return emulatorAck(0x0A);
+        case 0x0B: {
+            QByteArray answer = LinkFrame::make(0x0B, 49);
+            std::memcpy(answer.data() + 3, s.netInUse.constData(), 23);
+            std::memcpy(answer.data() + 26, s.netStored.constData(), 23);
+            return answer;
+        }
+        case 0x0C:
+            s.sessionOpen = false;
+            s.currentUser = -1;
+            return emulatorAck(0x0C);
+        case 0x16:
+            s.lastLive = frame;
+            return emulatorAck(0x16, 3);
+        case 0x17: return emulatorAck(0x17);
+        case 0x2B:
+        case 0x2C: s.events.append(frame); return emulatorAck(code);
+        case 0x18:
+            s.lastDateTimeFrame = frame;
+            s.clockUtc = QDateTime(QDate(LinkFrame::get<quint16>(frame, 9), LinkFrame::byteAt(frame, 8), LinkFrame::byteAt(frame, 7)),
+                                   QTime(LinkFrame::byteAt(frame, 5), LinkFrame::byteAt(frame, 4), LinkFrame::byteAt(frame, 3)),
+                                   Qt::UTC);
+            s.offset1 = LinkFrame::get<qint16>(frame, 11);
+            s.offset2 = 0;
+            return emulatorAck(0x18);
+        case 0x19:
+            s.rtc = LinkFrame::byteAt(frame, 3);
+            return s.rtcReplies ? emulatorAck(0x19) : QByteArray();
+        case 0x1A: {
+            QByteArray answer = LinkFrame::make(0x1A, 15);
+            answer[3] = char(s.clockUtc.time().second());
+            answer[4] = char(s.clockUtc.time().minute());
+            answer[5] = char(s.clockUtc.time().hour());
+            answer[6] = char(s.clockUtc.date().dayOfWeek());
+            answer[7] = char(s.clockUtc.date().day());
+            answer[8] = char(s.clockUtc.date().month());
+            LinkFrame::put<quint16>(answer, 9, quint16(s.clockUtc.date().year()));
+            LinkFrame::put<qint16>(answer, 11, s.offset1);
+            LinkFrame::put<qint16>(answer, 13, s.offset2);
+            return answer;
+        }
+        case 0x1B: {
+            QByteArray answer = LinkFrame::make(0x1B, 4);
+            answer[3] = char(s.rtc);
+            return answer;
+        }
+        case 0x1C:
+            s.name = LinkFrame::textAt(frame, 3, 32);
+            return emulatorAck(0x1C);
+        case 0x1D: {
+            QByteArray answer = LinkFrame::make(0x1D, 35);
+            LinkFrame::putText(answer, 3, s.name, 32);
+            return answer;
+        }
+        case 0x20: {
+            if (frame.size() != 3 + recordSize + 1)
+                return emulatorNack(3);
+            const int slot = LinkFrame::byteAt(frame, 3 + recordSize);
+            const int self = s.currentUser;
+            const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 16));
+            const bool ownPassword = self >= 0 && self < s.users.size() && s.users.at(self).name == name;
+            if (!hasRight(4) && !ownPassword)
+                return emulatorNack(0);
+            if (slot >= s.users.size())
+                return emulatorNack(3);
+            ControllerEmulator::UserRecord user;
+            user.active = LinkFrame::byteAt(frame, 3 + recordSize - 1) != 0;
+            user.name = name;
+            user.hash = frame.mid(3 + 16, 16);
+            const int zoneFlags = recordSize - 41;
+            for (int i = 0; i < zoneFlags; ++i)
+                user.zones.append(LinkFrame::byteAt(frame, 3 + 32 + i));
+            for (int i = 0; i < 8; ++i)
+                user.rights[i] = LinkFrame::byteAt(frame, 3 + 32 + zoneFlags + i);
+            s.users[slot] = user;
+            return emulatorAck(0x20);
+        }
+        case 0x21: {
+            QByteArray answer = LinkFrame::make(0x21, 3 + recordSize * s.users.size());
+            for (int i = 0; i < s.users.size(); ++i) {
+                const QByteArray record = emulatorRecordBytes(s.users.at(i), recordSize);
+                std::memcpy(answer.data() + 3 + i * recordSize, record.constData(), size_t(recordSize));
+            }
+            return answer;
+        }
+        case 0x22: {
+            QByteArray answer = LinkFrame::make(0x22, 67);
+            LinkFrame::putText(answer, 3, s.firmware1, 32);
+            LinkFrame::putText(answer, 35, s.firmware2, 32);
+            return answer;
+        }
+        case 0x23:
+            ++s.formatCount;
+            s.files.clear();
+            return emulatorAck(0x23);
+        case 0x24: {
+            QByteArray answer = LinkFrame::make(0x24, 8);
+            answer[3] = char(s.ntpUse ? 1 : 0);
+            LinkFrame::put<quint32>(answer, 4, qToBigEndian(s.ntpAddress.toIPv4Address()));
+            return answer;
+        }
+        case 0x25: {
+            s.ntpUse = LinkFrame::byteAt(frame, 3) == 1;
+            s.ntpAddress = QHostAddress(qFromBigEndian<quint32>(frame.constData() + 4));
+            return emulatorAck(0x25);
+        }
+        case 0x26: return deviceInfo();
+        case 0x2E: {
+            QByteArray answer = LinkFrame::make(0x2E, 8);
+            answer[7] = char(s.driverNumber);
+            return answer;
+        }
+        case 0x31: {
+            QByteArray answer = LinkFrame::make(0x31, 11);
+            if (s.currentUser >= 0 && s.currentUser < s.users.size())
+                for (int i = 0; i < 8; ++i)
+                    answer[3 + i] = char(s.users.at(s.currentUser).rights[i]);
+            return answer;
+        }
+        case 0x32: {
+            QByteArray answer = LinkFrame::make(0x32, 4);
+            answer[3] = char(s.ntpStatus);
+            return answer;
+        }
+        case 0x33: return hubAnswer(frame);
+        case 0x35: {
+            QByteArray answer = frame;
+            answer.detach();
+            return answer;
+        }
+        case 0x37: return emulatorAck(0x37, 5);
+        case 0x38: return emulatorAck(0x38, 5);
+        case 0x0D:
+        case 0x0E:
+        case 0x0F:
+        case 0x10:
+        case 0x11:
+        case 0x12:
+        case 0x13:
+        case 0x14:
+        case 0x15:
+        case 0x28:
+        case 0x29:
+        case 0x2A:
+        case 0x34: {
+            const QByteArray payload = s.payloads.contains(code) ? s.payloads.value(code) : defaultPayload(code);
+            QByteArray answer = LinkFrame::make(code, 3 + payload.size());
+            std::memcpy(answer.data() + 3, payload.constData(), size_t(payload.size()));
+            return answer;
+        }
+        default: return emulatorNack(4);
+        }
+    }
+
+    void reboot()
+    {
+        for (QTcpSocket* socket : m_connections.keys()) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        m_connections.clear();
+        quint16 loginPort = 0, commandPort = 0;
+        int delay = 0;
+        {
+            QMutexLocker locker(&m_owner->m_mutex);
+            state().sessionOpen = false;
+            state().currentUser = -1;
+            loginPort = state().loginPort;
+            commandPort = state().commandPort;
+            delay = state().resetDelayMs;
+        }
+        m_login->close();
+        m_command->close();
+        QTimer::singleShot(delay, this, [this, loginPort, commandPort] { listen(loginPort, commandPort); });
+    }
+
+private:
+    ControllerEmulator* m_owner;
+    QTcpServer* m_login = nullptr;
+    QTcpServer* m_command = nullptr;
+    QHash<QTcpSocket*, Connection> m_connections;
+};
+
+ControllerEmulator::ControllerEmulator(Model model)
+    : m_state(new State)
+{
+    m_state->model = model;
+    m_state->deviceType = model == NV515 ? 0 : model == NV517 ? 1 : 2;
+    m_state->users.resize(emulatorRecords(model));
+    UserRecord admin;
+    admin.name = QStringLiteral("ADMIN");
+    admin.hash = QCryptographicHash::hash(adminPassword().toUtf8(), QCryptographicHash::Md5);
+    admin.active = true;
+    m_state->users[2] = admin;
+    m_thread.setObjectName(QStringLiteral("Controller emulator"));
+}
+
+ControllerEmulator::~ControllerEmulator()
+{
+    stop();
+    delete m_state;
+}
+
+bool ControllerEmulator::start(quint16 loginPort, quint16 commandPort)
+{
+    if (!m_core) {
+        m_core = new ControllerEmulatorCore(this);
+        m_core->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_core, &QObject::deleteLater);
+        m_thread.start();
+    }
+    bool ok = false;
+    QMetaObject::invokeMethod(m_core, [this, &ok, loginPort, commandPort] { ok = m_core->listen(loginPort, commandPort); },
+                              Qt::BlockingQueuedConnection);
+    return ok;
+}
+
+void ControllerEmulator::stop()
+{
+    if (!m_core)
+        return;
+    QMetaObject::invokeMethod(m_core, [this] { m_core->shutdown(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    m_core = nullptr;
+}
+
+#define EMULATOR_LOCKED QMutexLocker locker(&m_mutex)
+
+quint16 ControllerEmulator::loginPort() const { EMULATOR_LOCKED; return m_state->loginPort; }
+quint16 ControllerEmulator::commandPort() const { EMULATOR_LOCKED; return m_state->commandPort; }
+ControllerEmulator::Model ControllerEmulator::model() const { EMULATOR_LOCKED; return m_state->model; }
+int ControllerEmulator::userRecordSize() const { return emulatorRecordSize(model()); }
+int ControllerEmulator::userTableRecords() const { return emulatorRecords(model()); }
+QString ControllerEmulator::adminPassword() const { return LinkSecrets::defaultPassword(serial()); }
+void ControllerEmulator::setDeviceType(quint16 type) { EMULATOR_LOCKED; m_state->deviceType = type; }
+void ControllerEmulator::setBrand(quint16 brand) { EMULATOR_LOCKED; m_state->brand = brand; }
+void ControllerEmulator::setSerial(quint32 serial) { EMULATOR_LOCKED; m_state->serial = serial; }
+quint32 ControllerEmulator::serial() const { EMULATOR_LOCKED; return m_state->serial; }
+void ControllerEmulator::setDriverNumber(int number) { EMULATOR_LOCKED; m_state->driverNumber = number; }
+void ControllerEmulator::setSingleSession(bool single) { EMULATOR_LOCKED; m_state->singleSession = single; }
+bool ControllerEmulator::isSessionOpen() const { EMULATOR_LOCKED; return m_state->sessionOpen; }
+void ControllerEmulator::setFile(const QString& name, const QByteArray& content) { EMULATOR_LOCKED; m_state->files.insert(name, content); }
+QByteArray ControllerEmulator::file(const QString& name) const { EMULATOR_LOCKED; return m_state->files.value(name); }
+bool ControllerEmulator::hasFile(const QString& name) const { EMULATOR_LOCKED; return m_state->files.contains(name); }
+QStringList ControllerEmulator::fileNames() const { EMULATOR_LOCKED; return m_state->files.keys(); }
+QByteArray ControllerEmulator::name() const { EMULATOR_LOCKED; return m_state->name; }
+QDateTime ControllerEmulator::dateTimeUtc() const { EMULATOR_LOCKED; return m_state->clockUtc; }
+QByteArray ControllerEmulator::lastDateTimeFrame() const { EMULATOR_LOCKED; return m_state->lastDateTimeFrame; }
+quint8 ControllerEmulator::rtcByte() const { EMULATOR_LOCKED; return m_state->rtc; }
+void ControllerEmulator::setRtcByte(quint8 value) { EMULATOR_LOCKED; m_state->rtc = value; }
+void ControllerEmulator::setRtcReplies(bool replies) { EMULATOR_LOCKED; m_state->rtcReplies = replies; }
+QPair<bool, QHostAddress> ControllerEmulator::ntpServer() const { EMULATOR_LOCKED; return qMakePair(m_state->ntpUse, m_state->ntpAddress); }
+void ControllerEmulator::setNtpStatus(quint8 status) { EMULATOR_LOCKED; m_state->ntpStatus = status; }
+QByteArray ControllerEmulator::lastNetConfigFrame() const { EMULATOR_LOCKED; return m_state->lastNetConfigFrame; }
+int ControllerEmulator::resetCount() const { EMULATOR_LOCKED; return m_state->resetCount; }
+int ControllerEmulator::formatCount() const { EMULATOR_LOCKED; return m_state->formatCount; }
+void ControllerEmulator::setPayload(quint8 code, const QByteArray& payload) { EMULATOR_LOCKED; m_state->payloads.insert(code, payload); }
+QByteArray ControllerEmulator::lastLiveFrame() const { EMULATOR_LOCKED; return m_state->lastLive; }
+QList<QByteArray> ControllerEmulator::eventFrames() const { EMULATOR_LOCKED; return m_state->events; }
+void ControllerEmulator::setModules(const QList<Module>& modules) { EMULATOR_LOCKED; m_state->modules = modules; }
+QList<ControllerEmulator::Module> ControllerEmulator::modules() const { EMULATOR_LOCKED; return m_state->modules; }
+QByteArray ControllerEmulator::hubFirmware() const { EMULATOR_LOCKED; return m_state->hubFirmware; }
+void ControllerEmulator::setResetDelayMs(int ms) { EMULATOR_LOCKED; m_state->resetDelayMs = ms; }
+void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.append(fault); }
+void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(); }
+QList<QByteArray> ControllerEmulator::received() const { EMULATOR_LOCKED; return m_state->received; }
+QByteArray ControllerEmulator::lastLoginFrame() const { EMULATOR_LOCKED; return m_state->lastLogin; }
+void ControllerEmulator::clearReceived() { EMULATOR_LOCKED; m_state->received.clear(); }
+
+int ControllerEmulator::receivedCount(quint8 code) const
+{
+    EMULATOR_LOCKED;
+    int count = 0;
+    for (const QByteArray& frame : m_state->received)
+        count += LinkFrame::code(frame) == code ? 1 : 0;
+    return count;
+}
+
+void ControllerEmulator::setFirmwareText(const QByteArray& first, const QByteArray& second)
+{
+    EMULATOR_LOCKED;
+    m_state->firmware1 = first;
+    m_state->firmware2 = second;
+}
+
+void ControllerEmulator::setUser(int slot, const QString& name, const QString& password, const QVector<quint8>& rights)
+{
+    EMULATOR_LOCKED;
+    if (slot < 0 || slot >= m_state->users.size())
+        return;
+    UserRecord user;
+    user.name = name;
+    user.hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5);
+    for (int i = 0; i < 8; ++i)
+        user.rights[i] = i < rights.size() ? rights.at(i) : 0;
+    user.active = true;
+    m_state->users[slot] = user;
+}
+
+ControllerEmulator::UserRecord ControllerEmulator::user(int slot) const
+{
+    EMULATOR_LOCKED;
+    return m_state->users.value(slot);
+}
+
+QByteArray ControllerEmulator::rawUserRecord(int slot) const
+{
+    EMULATOR_LOCKED;
+    return emulatorRecordBytes(m_state->users.value(slot), emulatorRecordSize(m_state->model));
+}
+
+void ControllerEmulator::setDateTime(const QDateTime& utc, qint16 offset1, qint16 offset2)
+{
+    EMULATOR_LOCKED;
+    m_state->clockUtc = utc;
+    m_state->offset1 = offset1;
+    m_state->offset2 = offset2;
+}
+
+void ControllerEmulator::setNetConfig(const QByteArray& inUse23, const QByteArray& stored23)
+{
+    EMULATOR_LOCKED;
+    m_state->netInUse = inUse23.leftJustified(23, '\0', true);
+    m_state->netStored = stored23.leftJustified(23, '\0', true);
+}
+
+#include "controlleremulator.moc"

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+class ControllerEmulatorCore;
+
+// Plays a controller of the NV515 / NV517 / NV296 family over real sockets on the
+// loopback interface: login and command ports, user table and rights, file store,
+// reset with a reboot delay, monitoring replies, hub modules, and switches for faults.
+// It runs on a thread of its own, so a session may block its thread while waiting.
+class ControllerEmulator
+{
+public:
+    enum Model { NV515, NV517, NV296 };
+
+    enum FaultKind {
+        Silence,        // no reply at all
+        Nack,           // a refusal with the given reason
+        DropConnection, // the connection is closed instead of answering
+        SplitFrames,    // the reply goes in two writes, `param` ms apart
+        CorruptLength,  // the length field claims more bytes than ever come
+        BadLength,      // the length field is below the header size
+        WrongCode,      // the reply carries another code
+        Oversized,      // 200 extra bytes, length field to match
+        SlowReply       // the reply comes `param` ms late
+    };
+
+    // A fault applies to requests with this code (-1: any), after `skip` matching
+    // requests have been answered normally, for `count` requests (-1: for ever).
+    struct Fault
+    {
+        int code = -1;
+        FaultKind kind = Silence;
+        int param = 0;
+        int skip = 0;
+        int count = -1;
+    };
+
+    struct UserRecord
+    {
+        QString name;
+        QByteArray hash; // 16-byte MD5 of the password
+        QVector<quint8> zones;
+        quint8 rights[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        bool active = false;
+    };
+
+    struct Module
+    {
+        quint32 serial = 0;
+        quint16 digitalAddress = 0;
+        quint8 analogAddress = 0;
+        quint8 type = 1;
+        qint16 moduleSlots = 0;
+        QByteArray label;
+        QByteArray settings = QByteArray(8, '\0');
+        bool missing = false;
+    };
+
+    explicit ControllerEmulator(Model model = NV515);
+    ~ControllerEmulator();
+
+    // Listens on 127.0.0.1; port 0 picks a free port.
+    bool start(quint16 loginPort = 0, quint16 commandPort = 0);
+    void stop();
+    quint16 loginPort() const;
+    quint16 commandPort() const;
+    QString address() const { return QStringLiteral("127.0.0.1"); }
+
+    Model model() const;
+    int userRecordSize() const;
+    int userTableRecords() const;
+    QString adminPassword() const; // the default one, from the serial number
+
+    // Identity.
+    void setDeviceType(quint16 type);
+    void setBrand(quint16 brand);
+    void setSerial(quint32 serial);
+    quint32 serial() const;
+    void setFirmwareText(const QByteArray& first, const QByteArray& second = QByteArray("boot 1.0"));
+    void setDriverNumber(int number);
+
+    // Users: slot 2 holds "ADMIN" with the default password and every right.
+    void setUser(int slot, const QString& name, const QString& password, const QVector<quint8>& rights);
+    UserRecord user(int slot) const;
+    QByteArray rawUserRecord(int slot) const;
+    void setSingleSession(bool single);
+    bool isSessionOpen() const;
+
+    // Files.
+    void setFile(const QString& name, const QByteArray& content);
+    QByteArray file(const QString& name) const;
+    bool hasFile(const QString& name) const;
+    QStringList fileNames() const;
+
+    // Settings the administration commands change.
+    QByteArray name() const;
+    QDateTime dateTimeUtc() const;
+    void setDateTime(const QDateTime& utc, qint16 offset1, qint16 offset2);
+    QByteArray lastDateTimeFrame() const;
+    quint8 rtcByte() const;
+    void setRtcByte(quint8 value);
+    void setRtcReplies(bool replies);
+    QPair<bool, QHostAddress> ntpServer() const;
+    void setNtpStatus(quint8 status);
+    void setNetConfig(const QByteArray& inUse23, const QByteArray& stored23);
+    QByteArray lastNetConfigFrame() const;
+    int resetCount() const;
+    int formatCount() const;
+
+    // Replies of the monitoring commands: the payload after the header (default: built
+    // for the model, all zeros with the counts filled).
+    void setPayload(quint8 code, const QByteArray& payload);
+    QByteArray lastLiveFrame() const;
+    QList<QByteArray> eventFrames() const;
+
+    // Hub.
+    void setModules(const QList<Module>& modules);
+    QList<Module> modules() const;
+    QByteArray hubFirmware() const;
+
+    // Reset: the connection drops and the controller listens again after this delay.
+    void setResetDelayMs(int ms);
+
+    void addFault(const Fault& fault);
+    void clearFaults();
+
+    // Every complete frame received on the command port, and how many there were of a code.
+    QList<QByteArray> received() const;
+    QByteArray lastLoginFrame() const;
+    int receivedCount(quint8 code) const;
+    void clearReceived();
+
+private:
+    friend class ControllerEmulatorCore;
+    struct State;
+    State* m_state;
+    mutable QMutex m_mutex;
+    QThread m_thread;
+    ControllerEmulatorCore* m_core = nullptr;
+};
