@@ -36,6 +36,15 @@ public:
     };
     using Buttons = unsigned int;
 
+    // How the program's own boxes present a message; implementations without a look of
+    // their own ignore it.
+    struct MessageStyle
+    {
+        bool richText = false;
+        bool longText = false;  // a scrolling dialog for reports of many lines
+        int timeoutMs = 0;      // > 0: the box closes by itself after that time
+    };
+
     virtual ~UserPrompts() = default;
 
     virtual Button message(QWidget* parent, Icon icon, const QString& title, const QString& text,
@@ -48,6 +57,15 @@ public:
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+
+    // The result of the box: a Button, 0 when a long-text box was closed without a button,
+    // 1 when the box closed by itself. By default the same answer as message().
+    virtual int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                              Buttons buttons, Button defaultButton, const MessageStyle& style)
+    {
+        Q_UNUSED(style)
+        return int(message(parent, icon, title, text, buttons, defaultButton));
+    }
 
     Button critical(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Ok,
                     Button defaultButton = NoButton)

@@ -3,6 +3,9 @@
 #include "app/preferences.h"
 #include "controller/link/version_struct_t.h"
 #include "model/project.h"
+#include "model/programstep.h"
+#include "model/projectevent.h"
+#include "model/projectscene.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -164,7 +167,11 @@ void Upgrader::monitorStates() {}
 void Upgrader::monitorAnalogIn() {}
 void Upgrader::monitorAnalogOut() {}
 void Upgrader::monitorControllers() {}
+void Upgrader::goToLiveModeScene(QSharedPointer<ProjectScene>) {}
 void Upgrader::endLiveMode() {}
+void Upgrader::sendLiveProgramStep(QSharedPointer<ProgramStep>) {}
+void Upgrader::runEvent(QSharedPointer<ProjectEvent>) {}
+void Upgrader::runEventValue(QSharedPointer<ProjectEvent>, int) {}
 void Upgrader::requestFirmwareVersion() {}
 
 bool Upgrader::changeUserPassword(QString, QByteArray)

@@ -22,6 +22,9 @@
 #include <vector>
 
 class Project;
+class ProjectScene;
+class ProgramStep;
+class ProjectEvent;
 class QIODevice;
 
 Q_DECLARE_LOGGING_CATEGORY(lcUpgrader)
@@ -194,6 +197,10 @@ public slots:
     virtual void monitorAnalogIn();
     virtual void monitorAnalogOut();
     virtual void monitorControllers();
+    virtual void goToLiveModeScene(QSharedPointer<ProjectScene> scene);
+    virtual void sendLiveProgramStep(QSharedPointer<ProgramStep> step);
+    virtual void runEvent(QSharedPointer<ProjectEvent> event);
+    virtual void runEventValue(QSharedPointer<ProjectEvent> event, int value);
     virtual void endLiveMode();
     virtual bool changeUserPassword(QString username, QByteArray passwordHash);
     virtual bool changeAdminPassword(QByteArray passwordHash);

@@ -229,6 +229,10 @@ public slots:
     void monitorControllers() override;
 
     // Live mode and remote events at the frame level.
+    void goToLiveModeScene(QSharedPointer<ProjectScene> scene) override;
+    void sendLiveProgramStep(QSharedPointer<ProgramStep> step) override;
+    void runEvent(QSharedPointer<ProjectEvent> event) override;
+    void runEventValue(QSharedPointer<ProjectEvent> event, int value) override;
     void endLiveMode() override;
     void sendLiveValues(quint32 switchInMs, QByteArray values, QString doneText);
     bool runEventCode(int code, int number);
@@ -285,6 +289,12 @@ protected:
     void sleepMs(int ms);
     bool readDmxIn(QList<int>& values);
     bool sendEventFrame(const QByteArray& frame);
+    // The code and number under which the controller knows an event; false for one it cannot run.
+    bool eventCodeAndNumber(const ProjectEvent& event, int& code, int& number) const;
+    // The event's number in this session's configuration image, and a delay's position in
+    // the project; -1 while no image or list can tell.
+    virtual int imageEventNumber(const ProjectEvent& event) const;
+    virtual int projectDelayIndex(const ProjectEvent& event) const;
     class DriverMultipleFilesDownloader* beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files);
 
     // Live mode: the scene whose values go out, read through `reader` so the frame is

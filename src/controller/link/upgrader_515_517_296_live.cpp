@@ -1,6 +1,9 @@
 // Live mode and remote events of the controller session.
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
+#include "model/programstep.h"
+#include "model/projectevent.h"
+#include "model/projectscene.h"
 
 #include <QTimer>
 
@@ -26,6 +29,17 @@ void Upgrader_515_517_296::startLiveMode(QObject* scene, LiveValuesReader reader
     connect(scene, SIGNAL(valueChanged(int, int, int)), this, SLOT(liveSceneChanged()));
     m_liveSendPending = false;
     liveSceneChanged();
+}
+
+void Upgrader_515_517_296::goToLiveModeScene(QSharedPointer<ProjectScene> scene)
+{
+    // The reader holds the scene, so it lives as long as live mode shows it.
+    startLiveMode(scene.data(), [scene](uchar* destination, int count, int universe) {
+        const int first = qMin(count, 512);
+        scene->copyValues(destination, first, universe, false);
+        if (count > first)
+            scene->copyValues(destination + first, count - first, universe + 1, false);
+    });
 }
 
 void Upgrader_515_517_296::liveSceneChanged()
@@ -80,6 +94,23 @@ void Upgrader_515_517_296::sendLiveValues(quint32 switchInMs, QByteArray values,
         emit sendText(doneText);
 }
 
+void Upgrader_515_517_296::sendLiveProgramStep(QSharedPointer<ProgramStep> step)
+{
+    if (!isLoggedIn() || !step)
+        return;
+    const QSharedPointer<ProjectScene> scene = step->getProjectScene();
+    if (!scene) {
+        endLiveMode();
+        return;
+    }
+    const QTime switchIn = step->getSwitchInTime();
+    QByteArray values(dmxOutputChannelsNum(), '\0');
+    const int base = 2 * getDriverNumber();
+    for (int i = 0; i < values.size(); ++i)
+        values[i] = char(scene->getValue(base + i / 512, i % 512, false));
+    sendLiveValues(switchIn.isValid() ? quint32(switchIn.msecsSinceStartOfDay()) : 0, values, tr("Livemode step send"));
+}
+
 void Upgrader_515_517_296::endLiveMode()
 {
     dropLiveScene();
@@ -116,4 +147,72 @@ bool Upgrader_515_517_296::runEventCodeValue(int code, int number, int value)
     LinkFrame::put<qint32>(frame, 7, number);
     LinkFrame::put<qint32>(frame, 11, value);
     return sendEventFrame(frame);
+}
+
+int Upgrader_515_517_296::imageEventNumber(const ProjectEvent&) const
+{
+    return -1;
+}
+
+int Upgrader_515_517_296::projectDelayIndex(const ProjectEvent&) const
+{
+    return -1;
+}
+
+bool Upgrader_515_517_296::eventCodeAndNumber(const ProjectEvent& event, int& code, int& number) const
+{
+    const ProjectEvent::InputState state = event.getInputState();
+    const int input = event.getInputNumber();
+    auto byState = [state, &code](int on, int off, int valueChange) {
+        code = state == ProjectEvent::On ? on : state == ProjectEvent::Off ? off : state == ProjectEvent::ValueChange ? valueChange : -1;
+        return code >= 0;
+    };
+    switch (event.getEventType()) {
+    case ProjectEvent::DigitalInput: number = input; return byState(0, 1, -1);
+    case ProjectEvent::ExternalDigitalInput: number = input + deviceDigitalInputsNum(); return byState(0, 1, -1);
+    case ProjectEvent::AnalogInput: number = input; return byState(2, 3, 4);
+    case ProjectEvent::ExternalAnalogInput: number = input + deviceAnalogInputsNum(); return byState(2, 3, 4);
+    case ProjectEvent::DMXinput: number = input; return byState(5, 6, 7);
+    case ProjectEvent::ModbusInput: number = input; return byState(8, 9, 10);
+    case ProjectEvent::Multizone:
+        code = state == ProjectEvent::RangeIn ? 13 : state == ProjectEvent::RangeOut ? 14 : -1;
+        number = imageEventNumber(event);
+        return code >= 0 && number >= 0;
+    case ProjectEvent::TimerDelay:
+        code = 15;
+        number = projectDelayIndex(event);
+        return number >= 0;
+    case ProjectEvent::PowerOn: code = 16; number = 0; return true;
+    case ProjectEvent::Sunrise: code = 17; number = 0; return true;
+    case ProjectEvent::Sunset: code = 18; number = 0; return true;
+    case ProjectEvent::TimeEvent:
+        code = 19;
+        number = imageEventNumber(event);
+        return number >= 0;
+    case ProjectEvent::Internal:
+        code = 20;
+        number = imageEventNumber(event);
+        return number >= 0;
+    default: return false; // keyboards, remote keys, controller outputs: no code on the controller
+    }
+}
+
+void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)
+{
+    int code = -1, number = -1;
+    if (!m_project || !event || !eventCodeAndNumber(*event, code, number)) {
+        emit sendText(tr("Event send FAIL"));
+        return;
+    }
+    runEventCode(code, number);
+}
+
+void Upgrader_515_517_296::runEventValue(QSharedPointer<ProjectEvent> event, int value)
+{
+    int code = -1, number = -1;
+    if (!m_project || !event || !eventCodeAndNumber(*event, code, number)) {
+        emit sendText(tr("Event send FAIL"));
+        return;
+    }
+    runEventCodeValue(code, number, value);
 }

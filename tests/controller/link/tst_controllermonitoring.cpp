@@ -1,4 +1,8 @@
 #include "controller/link/linkframe.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectevent.h"
+#include "model/projectscene.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
 
@@ -330,6 +334,138 @@ private slots:
         session->endLiveMode();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!session->isLiveSceneHeld());
+    }
+
+    void liveProjectScene()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        emulator.setDriverNumber(0);
+        auto session = loggedIn<Upgrader_NV515>(emulator);
+        QVERIFY(session);
+        auto scene = QSharedPointer<ProjectScene>::create();
+        scene->setValue(0, 0, 17);
+        scene->setValue(0, 511, 255);
+        scene->setValue(1, 0, 99); // universe 1 is not this controller's
+        session->goToLiveModeScene(scene);
+        QTRY_COMPARE(emulator.receivedCount(0x16), 1);
+        QByteArray frame = emulator.lastLiveFrame();
+        QCOMPARE(frame.size(), 519);
+        QCOMPARE(quint8(frame.at(7)), quint8(17));
+        QCOMPARE(quint8(frame.at(7 + 511)), quint8(255));
+        scene->setValue(0, 1, 5);
+        QTRY_COMPARE(emulator.receivedCount(0x16), 2);
+        QCOMPARE(quint8(emulator.lastLiveFrame().at(8)), quint8(5));
+        QSignalSpy ended(session.get(), &Upgrader::liveModeEnded);
+        session->goToLiveModeScene(QSharedPointer<ProjectScene>());
+        QCOMPARE(ended.count(), 1);
+        scene->setValue(0, 2, 6);
+        QTest::qWait(120);
+        QCOMPARE(emulator.receivedCount(0x16), 2);
+    }
+
+    void liveProgramStep()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV296);
+        QVERIFY(emulator.start());
+        auto session = loggedIn<Upgrader_NV296>(emulator);
+        QVERIFY(session);
+        auto scene = QSharedPointer<ProjectScene>::create();
+        scene->setValue(0, 3, 30);
+        scene->setValue(1, 4, 40);
+        auto step = QSharedPointer<ProgramStep>::create();
+        step->setProjectScene(scene);
+        step->setSwitchInTime(QTime(0, 0, 2, 500));
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        session->sendLiveProgramStep(step);
+        const QByteArray frame = emulator.lastLiveFrame();
+        QCOMPARE(LinkFrame::get<quint32>(frame, 3), 2500u);
+        QCOMPARE(quint8(frame.at(7 + 3)), quint8(30));
+        QCOMPARE(quint8(frame.at(7 + 512 + 4)), quint8(40));
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Livemode step send"));
+        QVERIFY(!session->isLiveSceneHeld()); // a step leaves live mode as it was
+        step->setSwitchInTime(QTime());
+        session->sendLiveProgramStep(step);
+        QCOMPARE(LinkFrame::get<quint32>(emulator.lastLiveFrame(), 3), 0u);
+    }
+
+    void projectEvents_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("code");   // -1: refused, nothing sent
+        QTest::addColumn<int>("number");
+        const int nv515 = ControllerEmulator::NV515, nv517 = ControllerEmulator::NV517;
+        QTest::newRow("power on") << nv515 << int(ProjectEvent::PowerOn) << 0 << 0 << 16 << 0;
+        QTest::newRow("digital off") << nv515 << int(ProjectEvent::DigitalInput) << int(ProjectEvent::Off) << 5 << 1 << 5;
+        QTest::newRow("external digital on") << nv517 << int(ProjectEvent::ExternalDigitalInput) << int(ProjectEvent::On) << 2 << 0 << 18;
+        QTest::newRow("external analog, NV515") << nv515 << int(ProjectEvent::ExternalAnalogInput) << int(ProjectEvent::ValueChange) << 3 << 4 << 7;
+        QTest::newRow("external analog, NV517") << nv517 << int(ProjectEvent::ExternalAnalogInput) << int(ProjectEvent::ValueChange) << 3 << 4 << 3;
+        QTest::newRow("dmx on") << nv515 << int(ProjectEvent::DMXinput) << int(ProjectEvent::On) << 100 << 5 << 100;
+        QTest::newRow("modbus change") << nv515 << int(ProjectEvent::ModbusInput) << int(ProjectEvent::ValueChange) << 9 << 10 << 9;
+        QTest::newRow("sunset") << nv515 << int(ProjectEvent::Sunset) << 0 << 0 << 18 << 0;
+        QTest::newRow("digital continue") << nv515 << int(ProjectEvent::DigitalInput) << int(ProjectEvent::Continue) << 1 << -1 << 0;
+        QTest::newRow("keyboard key") << nv515 << int(ProjectEvent::KeyboardKey) << int(ProjectEvent::On) << 1 << -1 << 0;
+    }
+
+    void projectEvents()
+    {
+        QFETCH(int, model);
+        QFETCH(int, type);
+        QFETCH(int, state);
+        QFETCH(int, input);
+        QFETCH(int, code);
+        QFETCH(int, number);
+        ControllerEmulator emulator{ControllerEmulator::Model(model)};
+        QVERIFY(emulator.start());
+        std::unique_ptr<Upgrader_515_517_296> session;
+        if (model == ControllerEmulator::NV515)
+            session = makeSession<Upgrader_NV515>(emulator);
+        else
+            session = makeSession<Upgrader_NV517>(emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        Project project(session->getDriverType());
+        session->setProject(&project);
+        auto event = QSharedPointer<ProjectEvent>::create();
+        event->setEventType(ProjectEvent::EventType(type));
+        switch (type) {
+        case ProjectEvent::DigitalInput: event->setDigitalInput(input, ProjectEvent::InputState(state)); break;
+        case ProjectEvent::ExternalDigitalInput: event->setExternalDigitalInput(input, ProjectEvent::InputState(state)); break;
+        case ProjectEvent::ExternalAnalogInput: event->setExternalAnalogInput(input, ProjectEvent::InputState(state)); break;
+        case ProjectEvent::DMXinput: event->setDMXinput(input, ProjectEvent::InputState(state)); break;
+        case ProjectEvent::ModbusInput: event->setModbusInput(input, ProjectEvent::InputState(state)); break;
+        default: break;
+        }
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        session->runEventValue(event, 77);
+        if (code < 0) {
+            QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send FAIL"));
+            QVERIFY(emulator.eventFrames().isEmpty());
+            return;
+        }
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send OK"));
+        const QByteArray frame = emulator.eventFrames().last();
+        QCOMPARE(LinkFrame::get<qint32>(frame, 3), code);
+        QCOMPARE(LinkFrame::get<qint32>(frame, 7), number);
+        QCOMPARE(LinkFrame::get<qint32>(frame, 11), 77);
+    }
+
+    void eventWithoutProjectIsRefused()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        auto session = makeSession<Upgrader_NV515>(emulator);
+        auto event = QSharedPointer<ProjectEvent>::create();
+        event->setPowerOn();
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        session->runEvent(event);
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send FAIL"));
+        QVERIFY(emulator.eventFrames().isEmpty());
+        Project other(QStringLiteral("nv515")); // another family text: not kept
+        session->setProject(&other);
+        QVERIFY(!session->getProject());
     }
 
     void liveStepAndModels_data()

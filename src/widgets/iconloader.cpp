@@ -1,0 +1,101 @@
+#include "widgets/iconloader.h"
+
+#include "app/preferences.h"
+#include "core/apppaths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+
+const QString IconLoader::folderPath = QStringLiteral("assets/icons");
+const QString IconLoader::fileExtension = QStringLiteral(".png");
+const QSize IconLoader::iconSize(20, 20);
+const QSize IconLoader::mainTabIconSize(40, 40);
+
+IconLoader* IconLoader::getInstance()
+{
+    static IconLoader instance;
+    return &instance;
+}
+
+IconLoader::~IconLoader() = default;
+
+void IconLoader::loadIcons()
+{
+    const QString base = AppPaths::installationDir() + QLatin1Char('/') + folderPath + QLatin1Char('/');
+    // An "active" image serves the on state and the hovered and selected off states.
+    struct Scan
+    {
+        const char* folder;
+        QIcon::Mode mode;
+        QIcon::State state;
+    };
+    const Scan scans[] = {
+        {"normal", QIcon::Normal, QIcon::Off},   {"active", QIcon::Normal, QIcon::On},
+        {"active", QIcon::Active, QIcon::Off},   {"active", QIcon::Selected, QIcon::Off},
+        {"disabled", QIcon::Disabled, QIcon::Off},
+    };
+    for (int px : {32, 24, 16}) {
+        for (const Scan& scan : scans)
+            addIcons(base + QStringLiteral("%1px/").arg(px) + QLatin1String(scan.folder), QSize(px, px), scan.mode,
+                     scan.state);
+    }
+    for (const Scan& scan : scans)
+        addIcons2(base + QLatin1String(scan.folder), QSize(), scan.mode, scan.state);
+
+    QIcon freeze;
+    freeze.addFile(getIconPath(QStringLiteral("time_freeze")), iconSize, QIcon::Normal, QIcon::Off);
+    freeze.addFile(getIconPath(QStringLiteral("time_freeze_n")), iconSize, QIcon::Active, QIcon::Off);
+    m_icons.insert(QStringLiteral("time_freeze"), freeze);
+}
+
+void IconLoader::unloadIcons() { m_icons.clear(); }
+
+QIcon IconLoader::getIcon(QString name) const { return m_icons.value(name); }
+
+QString IconLoader::getIconPath(const QString& name) const
+{
+    const QString dir = AppPaths::installationDir();
+    const QString skinned =
+        dir + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin() + QLatin1Char('/') + name + fileExtension;
+    if (QFileInfo::exists(skinned))
+        return skinned;
+    return dir + QLatin1Char('/') + folderPath + QLatin1Char('/') + name + fileExtension;
+}
+
+QIcon& IconLoader::iconFor(const QString& name)
+{
+    auto it = m_icons.find(name);
+    if (it == m_icons.end())
+        it = m_icons.insert(name, QIcon());
+    return it.value();
+}
+
+void IconLoader::addIcons(const QString& path, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    static const QRegularExpression pattern(QStringLiteral("(\\w+)_\\w\\.(\\w+)"));
+    const QDir dir(path);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = pattern.match(file.fileName());
+        const QString name = match.hasMatch() ? match.captured(1) : file.baseName();
+        iconFor(name).addFile(file.filePath(), size, mode, state);
+    }
+}
+
+void IconLoader::addIcons2(const QString& path, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    static const QRegularExpression imageType(QStringLiteral("image/.*"));
+    const QMimeDatabase mimes;
+    const QDir root(path);
+    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!mimes.mimeTypeForFile(file).name().contains(imageType))
+            continue;
+        const QString name = root.relativeFilePath(file);
+        iconFor(name).addFile(QFileInfo(file).absoluteFilePath(), size, mode, state);
+    }
+}

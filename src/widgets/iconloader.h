@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+// The application's icons by name, loaded once at start-up from the installation's
+// icon folders. Views ask for names, never for files.
+class IconLoader
+{
+public:
+    static const QString folderPath;
+    static const QString fileExtension;
+    static const QSize iconSize;
+    static const QSize mainTabIconSize;
+
+    static IconLoader* getInstance();
+    virtual ~IconLoader();
+
+    void loadIcons();
+    void unloadIcons();
+
+    // A null icon for a name that no file provided.
+    QIcon getIcon(QString name) const;
+    // The current skin's file of that name when it exists, else the icon folder's one.
+    QString getIconPath(const QString& name) const;
+
+    // One folder of sized images named "<icon>_<letter>.<ext>" (or "<icon>.<ext>").
+    void addIcons(const QString& path, const QSize& size, QIcon::Mode mode, QIcon::State state);
+    // One folder tree of images named by their relative path.
+    void addIcons2(const QString& path, const QSize& size, QIcon::Mode mode, QIcon::State state);
+
+private:
+    IconLoader() = default;
+    QIcon& iconFor(const QString& name);
+
+    QHash<QString, QIcon> m_icons;
+};

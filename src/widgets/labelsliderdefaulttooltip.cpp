@@ -1,0 +1,64 @@
+#include "widgets/labelsliderdefaulttooltip.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+LabelSliderDefaultToolTip::LabelSliderDefaultToolTip(QString label, QWidget* parent)
+    : LabelSliderDefault(label, parent)
+    , m_caption(label)
+{
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(captionDelayMs);
+    if (!isSliderDown())
+        LabelSliderDefault::setLabel(m_caption);
+    showValue();
+    connect(this, &LabelSliderDefault::scaledValueChanged, this, &LabelSliderDefaultToolTip::showValue);
+    connect(this, &QAbstractSlider::sliderPressed, this, &LabelSliderDefaultToolTip::showValue);
+    connect(this, &QAbstractSlider::sliderReleased, m_timer, QOverload<>::of(&QTimer::start));
+    connect(m_timer, &QTimer::timeout, this, &LabelSliderDefaultToolTip::showCaptionWhenReleased);
+}
+
+LabelSliderDefaultToolTip::LabelSliderDefaultToolTip(QWidget* parent)
+    : LabelSliderDefaultToolTip(QString(), parent)
+{
+}
+
+LabelSliderDefaultToolTip::LabelSliderDefaultToolTip(Qt::Orientation, QWidget* parent)
+    : LabelSliderDefaultToolTip(QString(), parent)
+{
+}
+
+QString LabelSliderDefaultToolTip::getToolTipString(float value) const
+{
+    if (m_getter)
+        return m_getter(value);
+    return QStringLiteral("%1%").arg(int(value));
+}
+
+void LabelSliderDefaultToolTip::showValue()
+{
+    const QString text = getToolTipString(std::trunc(getScaledValue()));
+    setToolTip(text);
+    LabelSliderDefault::setLabel(text);
+    m_timer->start();
+}
+
+void LabelSliderDefaultToolTip::showCaptionWhenReleased()
+{
+    if (!isSliderDown())
+        LabelSliderDefault::setLabel(m_caption);
+}
+
+void LabelSliderDefaultToolTip::setLabel(QString label)
+{
+    m_caption = label;
+    LabelSliderDefault::setLabel(m_caption);
+}
+
+void LabelSliderDefaultToolTip::setToolTipGetter(ToolTipGetter getter)
+{
+    m_getter = getter;
+    setToolTip(getToolTipString(getScaledValue()));
+}

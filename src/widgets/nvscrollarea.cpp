@@ -1,0 +1,7 @@
+#include "widgets/nvscrollarea.h"
+
+NvScrollArea::NvScrollArea(QSize sizeHint, QWidget* parent)
+    : QScrollArea(parent)
+    , m_sizeHint(sizeHint)
+{
+}

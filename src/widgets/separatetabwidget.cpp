@@ -1,0 +1,102 @@
+#include "widgets/separatetabwidget.h"
+
+#include "app/preferences.h"
+#include "widgets/iconloader.h"
+#include "widgets/maintabbar.h"
+
+#include <QSignalBlocker>
+
+SeparateTabWidget::SeparateTabWidget(QWidget* parent)
+    : QStackedWidget(parent)
+{
+    m_tabBar = new MainTabBar(this);
+    m_tabBar->adjustSize();
+    connect(m_tabBar, &QTabBar::currentChanged, this, &SeparateTabWidget::setCurrentIndex);
+}
+
+SeparateTabWidget::~SeparateTabWidget() = default;
+
+int SeparateTabWidget::insertTab(int index, QWidget* page, const QIcon& icon, const QString& text)
+{
+    if (!page)
+        return -1;
+    const int at = insertWidget(index, page);
+    m_icons.insert(qBound(0, at, m_icons.size()), icon);
+    if (m_currentIndex >= at)
+        ++m_currentIndex;
+    // The first tab becomes current through the tab bar's signal.
+    return m_tabBar->insertTab(at, m_iconsHidden ? QIcon() : icon, text);
+}
+
+void SeparateTabWidget::removeTab(int index)
+{
+    if (index >= 0 && index < m_icons.size())
+        m_icons.removeAt(index);
+    if (m_currentIndex >= index)
+        --m_currentIndex;
+    if (QWidget* page = widget(index))
+        removeWidget(page);
+    // The tab bar would pick another current tab; the stored index already moved back.
+    const QSignalBlocker blocker(m_tabBar);
+    m_tabBar->removeTab(index);
+}
+
+void SeparateTabWidget::replaceTab(int index, QWidget* page, const QIcon& icon, const QString& text)
+{
+    if (!page)
+        return;
+    removeTab(index);
+    insertTab(index, page, icon, text);
+}
+
+void SeparateTabWidget::setCurrentIndex(int index)
+{
+    QStackedWidget::setCurrentIndex(index);
+    {
+        const QSignalBlocker blocker(m_tabBar);
+        m_tabBar->setCurrentIndex(index);
+    }
+    m_currentIndex = index;
+}
+
+QIcon SeparateTabWidget::tabIconFor(int index, QIcon::Mode mode) const
+{
+    return QIcon(m_icons.value(index).pixmap(IconLoader::mainTabIconSize, mode, QIcon::Off));
+}
+
+void SeparateTabWidget::setCurrentWidget(QWidget* page)
+{
+    if (!page)
+        return;
+    const int i = indexOf(page);
+    if (!m_iconsHidden && m_currentIndex >= 0 && m_currentIndex < count())
+        m_tabBar->setTabIcon(m_currentIndex, tabIconFor(m_currentIndex, QIcon::Normal));
+    m_currentIndex = i;
+    if (!m_iconsHidden && i >= 0)
+        m_tabBar->setTabIcon(i, tabIconFor(i, QIcon::Selected));
+    QStackedWidget::setCurrentIndex(i);
+    const QSignalBlocker blocker(m_tabBar);
+    m_tabBar->setCurrentIndex(i);
+}
+
+void SeparateTabWidget::setHideUpper(bool hideUpper)
+{
+    m_iconsHidden = hideUpper || Preferences::getInstance()->areTabsSlim();
+    for (int i = 0; i < m_tabBar->count(); ++i)
+        m_tabBar->setTabIcon(i, m_iconsHidden ? QIcon() : m_icons.value(i));
+}
+
+void SeparateTabWidget::setIconSize(const QSize& size) { m_tabBar->setIconSize(size); }
+
+void SeparateTabWidget::setTabText(int index, const QString& text) { m_tabBar->setTabText(index, text); }
+
+int SeparateTabWidget::currentIndex() const { return m_tabBar->currentIndex(); }
+
+void SeparateTabWidget::setTabEnabled(int index, bool enabled)
+{
+    QWidget* page = widget(index);
+    if (!page)
+        return;
+    page->setEnabled(enabled);
+    m_tabBar->setTabEnabled(index, enabled);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/userprompts.h"
+
+// The program's prompts: the application's message boxes, file dialogs and input dialog.
+// Installed at start-up in place of the non-interactive default.
+class WidgetPrompts : public UserPrompts
+{
+public:
+    Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttons,
+                   Button defaultButton) override;
+    int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttons,
+                      Button defaultButton, const MessageStyle& style) override;
+    QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
+                    bool* ok) override;
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+};

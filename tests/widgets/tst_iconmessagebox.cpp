@@ -1,0 +1,241 @@
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "widgets/iconloader.h"
+#include "widgets/iconmessagebox.h"
+#include "widgets/iconmessageboxlongprivate.h"
+#include "widgets/nvmessagebox.h"
+#include "widgets/widgetprompts.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs an action on the modal dialog once it is up.
+void whenModal(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModal(action);
+            return;
+        }
+        action(modal);
+    });
+}
+
+QAbstractButton* buttonWithValue(QWidget* dialog, QMessageBox::StandardButton value)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        return box->button(value);
+    for (auto* buttons : dialog->findChildren<QDialogButtonBox*>()) {
+        if (QAbstractButton* b = buttons->button(QDialogButtonBox::StandardButton(int(value))))
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestIconMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { IconLoader::getInstance()->loadIcons(); }
+
+    void cleanup() { UserPrompts::install(nullptr); }
+
+    // Every helper asks through the seam with its kind's icon and look.
+    void helpersRouteThroughTheSeam_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("critical") << 0 << int(UserPrompts::Icon::Critical);
+        QTest::newRow("criticalRF") << 1 << int(UserPrompts::Icon::Critical);
+        QTest::newRow("information") << 2 << int(UserPrompts::Icon::Information);
+        QTest::newRow("question") << 3 << int(UserPrompts::Icon::Question);
+        QTest::newRow("warningRF") << 4 << int(UserPrompts::Icon::Warning);
+        QTest::newRow("informationTimeout") << 5 << int(UserPrompts::Icon::Information);
+        QTest::newRow("warningTimeout") << 6 << int(UserPrompts::Icon::Warning);
+        QTest::newRow("questionL") << 7 << int(UserPrompts::Icon::Question);
+        QTest::newRow("criticalTimeoutL") << 8 << int(UserPrompts::Icon::Critical);
+        // The timed long boxes show their own kind's icon.
+        QTest::newRow("informationTimeoutL") << 9 << int(UserPrompts::Icon::Information);
+        QTest::newRow("warningTimeoutL") << 10 << int(UserPrompts::Icon::Warning);
+    }
+
+    void helpersRouteThroughTheSeam()
+    {
+        QFETCH(int, which);
+        QFETCH(int, icon);
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        prompts->buttons.enqueue(UserPrompts::Retry);
+        const QString t = QStringLiteral("Title");
+        const QString x = QStringLiteral("Text");
+        int result = -1;
+        switch (which) {
+        case 0: result = IconMessageBox::critical(nullptr, t, x); break;
+        case 1: result = IconMessageBox::criticalRF(nullptr, t, x); break;
+        case 2: result = IconMessageBox::information(nullptr, t, x); break;
+        case 3: result = IconMessageBox::question(nullptr, t, x); break;
+        case 4: result = IconMessageBox::warningRF(nullptr, t, x); break;
+        case 5: result = IconMessageBox::informationTimeout(100, nullptr, t, x); break;
+        case 6: result = IconMessageBox::warningTimeout(100, nullptr, t, x); break;
+        case 7: result = IconMessageBox::questionL(nullptr, t, x); break;
+        case 8: result = IconMessageBox::criticalTimeoutL(100, nullptr, t, x); break;
+        case 9: result = IconMessageBox::informationTimeoutL(100, nullptr, t, x); break;
+        case 10: result = IconMessageBox::warningTimeoutL(100, nullptr, t, x); break;
+        }
+        QCOMPARE(result, int(QMessageBox::Retry));
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(int(prompts->asked.first().icon), icon);
+        QCOMPARE(prompts->asked.first().title, t);
+        QCOMPARE(prompts->asked.first().text, x);
+    }
+
+    void defaultPromptsNeverAgree()
+    {
+        // Headless without a script: the way out, never Yes.
+        QCOMPARE(IconMessageBox::question(nullptr, "Delete?", "Delete everything?"), int(QMessageBox::No));
+    }
+
+    void iconsOfTheKinds()
+    {
+        for (auto kind : {UserPrompts::Icon::Critical, UserPrompts::Icon::Information, UserPrompts::Icon::Question,
+                          UserPrompts::Icon::Warning})
+            QVERIFY(!IconMessageBox::iconFor(kind).isNull());
+        QVERIFY(IconMessageBox::iconFor(UserPrompts::Icon::NoIcon).isNull());
+    }
+
+    void questionBoxClickAndEnter()
+    {
+        UserPrompts::install(new WidgetPrompts);
+        whenModal([](QWidget* box) {
+            QVERIFY(!static_cast<QMessageBox*>(box)->iconPixmap().isNull());
+            QTest::mouseClick(buttonWithValue(box, QMessageBox::Yes), Qt::LeftButton);
+        });
+        QCOMPARE(IconMessageBox::question(nullptr, "Q", "Sure?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+                 16384);
+        whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QCOMPARE(IconMessageBox::question(nullptr, "Q", "Sure?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+                 int(QMessageBox::No));
+    }
+
+    void richTextBox()
+    {
+        UserPrompts::install(new WidgetPrompts);
+        whenModal([](QWidget* box) {
+            QCOMPARE(static_cast<QMessageBox*>(box)->textFormat(), Qt::RichText);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(IconMessageBox::warningRF(nullptr, "W", "<b>bold</b>"), int(QMessageBox::Ok));
+    }
+
+    void timedBoxClosesItself()
+    {
+        UserPrompts::install(new WidgetPrompts);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(IconMessageBox::informationTimeout(50, nullptr, "I", "Closing soon"), 1);
+        QVERIFY(elapsed.elapsed() >= 40);
+
+        whenModal([](QWidget* box) { QTest::mouseClick(buttonWithValue(box, QMessageBox::Ok), Qt::LeftButton); });
+        QCOMPARE(IconMessageBox::informationTimeout(5000, nullptr, "I", "Click first"), 1024);
+    }
+
+    void zeroTimeoutWaitsForTheUser()
+    {
+        UserPrompts::install(new WidgetPrompts);
+        bool stillOpen = false;
+        QTimer::singleShot(150, [&]() {
+            QWidget* box = QApplication::activeModalWidget();
+            stillOpen = box != nullptr;
+            if (box)
+                QTest::mouseClick(buttonWithValue(box, QMessageBox::Ok), Qt::LeftButton);
+        });
+        QCOMPARE(IconMessageBox::warningTimeout(0, nullptr, "W", "Stays"), 1024);
+        QVERIFY(stillOpen);
+    }
+
+    void longTextDialog()
+    {
+        UserPrompts::install(new WidgetPrompts);
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines << QStringLiteral("Line %1 of the report").arg(i);
+        QFont big = QApplication::font();
+        big.setPointSize(20);
+        QApplication::setFont(big);
+        whenModal([](QWidget* dialog) {
+            QVERIFY(qobject_cast<IconMessageBoxLongPrivate*>(dialog));
+            auto* area = dialog->findChild<QScrollArea*>();
+            QVERIFY(area);
+            auto* text = qobject_cast<QLabel*>(area->widget());
+            QCOMPARE(text->font().pointSize(), 9);
+            // The text scrolls inside the area; the dialog stays on screen.
+            QVERIFY(text->sizeHint().height() > area->viewport()->height());
+            QVERIFY(dialog->height() < text->sizeHint().height());
+            QPushButton* def = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Retry);
+            QVERIFY(def->isDefault());
+            QTest::mouseClick(buttonWithValue(dialog, QMessageBox::Cancel), Qt::LeftButton);
+        });
+        QCOMPARE(IconMessageBox::warningL(nullptr, "Report", lines.join('\n'), QMessageBox::Retry | QMessageBox::Cancel,
+                                          QMessageBox::Retry),
+                 int(QMessageBox::Cancel));
+        QApplication::setFont(QFont());
+
+        whenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(IconMessageBox::informationL(nullptr, "Report", "Short"), 0);
+
+        QCOMPARE(IconMessageBox::criticalTimeoutL(30, nullptr, "Report", "Gone soon"), 1);
+    }
+
+    void nvMessageBoxLabels()
+    {
+        NvMessageBox box;
+        box.show();
+        auto labels = box.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 2);
+        box.setText(QStringLiteral("Items are open in an editor."));
+        box.setIcon(IconMessageBox::iconFor(UserPrompts::Icon::Warning), QSize(32, 32));
+        QVERIFY(labels.at(0)->isVisible() && labels.at(1)->isVisible());
+        box.setText(QString());
+        box.setIcon(QPixmap());
+        QVERIFY(!labels.at(0)->isVisible() && !labels.at(1)->isVisible());
+    }
+
+    void nvMessageBoxRemembersTheClick()
+    {
+        NvMessageBox box;
+        box.addButton(nullptr);
+        auto* deselect = new QPushButton(QStringLiteral("Deselect items"));
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        box.addButton(deselect);
+        box.addButton(cancel);
+        QCOMPARE(deselect->parent(), &box);
+        connect(deselect, &QPushButton::clicked, &box, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, &box, &QDialog::reject);
+        QVERIFY(!box.clickedButton());
+
+        whenModal([deselect](QWidget*) { QTest::mouseClick(deselect, Qt::LeftButton); });
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+        QCOMPARE(box.clickedButton(), deselect);
+        delete deselect;
+        QVERIFY(!box.clickedButton());
+
+        NvMessageBox escaped;
+        escaped.addButton(new QPushButton(QStringLiteral("Ok")));
+        whenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(escaped.exec(), int(QDialog::Rejected));
+        QVERIFY(!escaped.clickedButton());
+    }
+};
+
+QTEST_MAIN(TestIconMessageBox)
+#include "tst_iconmessagebox.moc"
