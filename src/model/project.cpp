@@ -1,7 +1,9 @@
 #include "model/project.h"
 
 #include "model/eventaction.h"
+#include "model/hardware/devicelibrary.h"
 #include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/projectconfigelementgroupmodel.h"
@@ -94,6 +96,7 @@ Project::Project(const QString& driverType, QObject* parent)
     m_globalZone->setName(tr("Global zone"));
     m_driverType = driverType;
     m_systemSettings = QSharedPointer<SystemSettings>(new SystemSettings(driverType, nullptr));
+    m_deviceLibrary.reset(new DeviceLibrary);
     m_channelTablesStale = true;
 
     const int pidCount = ProjectDetails::getMaxPIDControllerCount(driverType);
@@ -158,6 +161,19 @@ void Project::recalculateAllZones()
         if (zone)
             zone->recalculateChannelsInZone(true);
     }
+}
+
+// Plan elements
+
+void Project::addProjectElement(QSharedPointer<ProjectElement> element)
+{
+    if (!element)
+        return;
+    if (!m_deviceLibrary->containsFixture(*element->getFixture()))
+        m_deviceLibrary->addFixture(*element->getFixture());
+    m_channelTablesStale = true;
+    m_elements.append(element);
+    emit ProjectElementAdded(m_elements.size() - 1);
 }
 
 // Scenes

@@ -10,15 +10,18 @@
 #include <QPair>
 #include <QPixmap>
 #include <QRectF>
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
 
+class DeviceLibrary;
 class PIDController;
 class ProjectConfigElementGroupModel;
 class ProjectDelay;
 class ProjectDelayModel;
+class ProjectElement;
 class ProjectEvent;
 class ProjectEventModel;
 class ProjectMask;
@@ -81,6 +84,13 @@ public:
     QSharedPointer<SystemSettings> getSystemSettings() const { return m_systemSettings; }
     QSharedPointer<ProjectZone> globalZone() const { return m_globalZone; }
     void recalculateAllZones();
+
+    // Plan elements, in project order.
+    QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
+    int getProjectElementsCount() const { return m_elements.size(); }
+    QSharedPointer<ProjectElement> getProjectElementAt(int index) const { return m_elements.value(index); }
+    // The fixtures of the plan elements, saved with the project.
+    DeviceLibrary* getProjectDeviceLibrary() const { return m_deviceLibrary.data(); }
 
     // Models.
     ProjectSceneModel* sceneModel() const { return m_sceneModel; }
@@ -238,6 +248,8 @@ public:
     QList<QSharedPointer<ProjectMovie>> recordableMovies() const;
 
 public slots:
+    // Appends the element; its fixture joins the project's library unless an equal one is there.
+    void addProjectElement(QSharedPointer<ProjectElement> element);
     void addProjectScene(QSharedPointer<ProjectScene> scene);
     void insertProjectScene(int index, QSharedPointer<ProjectScene> scene);
     void removeProjectSceneAt(int index);
@@ -297,6 +309,7 @@ public slots:
     void setStatusModel(ProjectStatusListModel* model);
 
 signals:
+    void ProjectElementAdded(int index);
     void ProjectZoneAdded(int index);
     void ProjectSceneAdded(int index);
     void ProjectMaskAdded(int index);
@@ -350,6 +363,8 @@ private:
     void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
 
     bool m_channelTablesStale = true;
+    QList<QSharedPointer<ProjectElement>> m_elements;
+    QScopedPointer<DeviceLibrary> m_deviceLibrary;
     ProjectSceneModel* m_sceneModel = nullptr;
     ProjectMaskModel* m_maskModel = nullptr;
     ProjectProgramModel* m_programModel = nullptr;
