@@ -202,7 +202,8 @@ void ColorWheel::drawTriangle(QPainter* painter)
         const double a = m_hueAngle + qDegreesToRadians(120.0 * i);
         vertex[i] = QPointF(r * std::cos(a), r * std::sin(a));
     }
-    const QPolygonF triangle{vertex[0], vertex[1], vertex[2]};
+    QPolygonF triangle;
+    triangle << vertex[0] << vertex[1] << vertex[2];
     const int h = ((qRound(qRadiansToDegrees(m_hueAngle) + m_hueOffset) % 360) + 360) % 360;
     QLinearGradient hueToWhite(vertex[0], vertex[1]);
     hueToWhite.setColorAt(0, QColor::fromHsv(h, 255, 255, 255));
