@@ -63,6 +63,16 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The message boxes shown, without the file dialogs.
+QList<ScriptedPrompts::Asked> messages(const ScriptedPrompts* prompts)
+{
+    QList<ScriptedPrompts::Asked> shown;
+    for (const ScriptedPrompts::Asked& asked : prompts->asked)
+        if (asked.icon != UserPrompts::Icon::NoIcon)
+            shown.append(asked);
+    return shown;
+}
+
 } // namespace
 
 class TestColorEditors : public QObject
@@ -239,14 +249,17 @@ private slots:
         PaletteEditor editor;
         prompts->fileNames.enqueue(plain);
         editor.openPaletteFile();
-        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().title, QStringLiteral("Open palette"));
         QVERIFY(brushes(editor.getPalette()) == brushes(source));
         QCOMPARE(editor.getColorEditor()->getColor().toRgb(), source.color(QPalette::Active, QPalette::Window).toRgb());
 
         const QString saved = dir.filePath(QStringLiteral("saved.bin"));
         prompts->fileNames.enqueue(saved);
         editor.savePaletteFile();
-        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(prompts->asked.size(), 2);
+        QCOMPARE(prompts->asked.last().title, QStringLiteral("Save palette"));
+        QVERIFY(messages(prompts).isEmpty());
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -279,9 +292,9 @@ private slots:
         const QList<QBrush> before = brushes(editor.getPalette());
         prompts->fileNames.enqueue(path);
         editor.openPaletteFile();
-        QCOMPARE(prompts->asked.size(), 1);
-        QCOMPARE(prompts->asked.first().icon, UserPrompts::Icon::Warning);
-        QVERIFY(prompts->asked.first().text.contains(path));
+        QCOMPARE(messages(prompts).size(), 1);
+        QCOMPARE(messages(prompts).first().icon, UserPrompts::Icon::Warning);
+        QVERIFY(messages(prompts).first().text.contains(path));
         QVERIFY(brushes(editor.getPalette()) == before);
         QCOMPARE(editor.getColorEditor()->getColor().toRgb(), QColor(9, 8, 7));
     }
@@ -293,12 +306,14 @@ private slots:
         PaletteEditor editor;
         prompts->fileNames.enqueue(dir.filePath(QStringLiteral("no/such/folder/p.bin")));
         editor.savePaletteFile();
-        QCOMPARE(prompts->asked.size(), 1);
-        QCOMPARE(prompts->asked.first().icon, UserPrompts::Icon::Warning);
+        QCOMPARE(messages(prompts).size(), 1);
+        QCOMPARE(messages(prompts).first().icon, UserPrompts::Icon::Warning);
         // A cancelled dialog does nothing.
+        const QPalette before = editor.getPalette();
         editor.savePaletteFile();
         editor.openPaletteFile();
-        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(messages(prompts).size(), 1);
+        QVERIFY(brushes(editor.getPalette()) == brushes(before));
     }
 };
 

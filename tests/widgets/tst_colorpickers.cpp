@@ -7,6 +7,7 @@
 #include "widgets/gradientslider.h"
 #include "widgets/gradientsliderspinboxlabel.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -164,9 +165,10 @@ private slots:
         QVERIFY(wheel.getColor().isValid());
         QCOMPARE(wheel.getColor().value(), 0);
         QVERIFY(wheel.getColor().hsvSaturationF() >= 0 && wheel.getColor().hsvSaturationF() <= 1);
-        // Far outside the triangle, beyond the hue vertex: saturation and value clamp to 1.
-        dragTo(&wheel, QPoint(0, 0));
-        release(&wheel, QPoint(0, 0));
+        // Outside the triangle, on the line from its centre through the hue vertex (at angle
+        // 210 degrees): saturation and value clamp to 1.
+        dragTo(&wheel, QPoint(-19, 10));
+        release(&wheel, QPoint(-19, 10));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(wheel.getColor().value(), 255);
         QCOMPARE(wheel.getColor().hsvSaturation(), 255);
@@ -324,7 +326,7 @@ private slots:
         QFETCH(double, s);
         QFETCH(double, v);
         ColorSliderWidget sliders;
-        sliders.setColor(Qt::darkGray);
+        sliders.setColor(QColor(1, 2, 3));  // in no row of the table
         QSignalSpy changed(&sliders, &ColorSliderWidget::colorChanged);
         // Typed into the hexadecimal field, as a user would.
         sliders.getHexEdit()->setText(hex);
