@@ -75,6 +75,7 @@ public:
         bool logged = false;
         bool haveFault = false;
         PanelEmulator::Fault fault;
+        bool dropping = false;
     };
 
     bool listen(quint16 port)
@@ -106,6 +107,9 @@ private:
     void accept()
     {
         while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+            // A panel's receive window is small; it keeps a large upload from vanishing
+            // into the loopback buffers before the panel's side can fail it.
+            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 128 * 1024);
             m_connections.insert(socket, Connection());
             {
                 QMutexLocker locker(&m_owner->m_mutex);
@@ -145,6 +149,8 @@ private:
         if (!m_connections.contains(socket))
             return;
         Connection& connection = m_connections[socket];
+        if (connection.dropping)
+            return;
         const bool frameStarts = connection.buffer.isEmpty();
         connection.buffer.append(socket->readAll());
         if (frameStarts && !connection.buffer.isEmpty())
@@ -152,7 +158,15 @@ private:
         while (connection.buffer.size() >= HeaderSize) {
             if (connection.haveFault && connection.fault.kind == PanelEmulator::DropMidRequest
                 && connection.buffer.size() >= connection.fault.param) {
-                socket->abort();
+                // Stop reading, so the sender's writes back up, then go away with data
+                // unread: the sender sees a reset, not a polite close.
+                connection.dropping = true;
+                socket->setReadBufferSize(1);
+                QPointer<QTcpSocket> guard(socket);
+                QTimer::singleShot(100, this, [guard] {
+                    if (guard)
+                        guard->abort();
+                });
                 return;
             }
             const quint8 code = quint8(connection.buffer.at(0));

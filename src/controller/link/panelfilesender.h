@@ -20,8 +20,6 @@ public:
     PanelFileSender(Upgrader_NV268* session, QAbstractSocket* socket, QIODevice* device, QObject* parent = nullptr);
     ~PanelFileSender() override;
 
-    int chunksSent() const { return m_chunksSent; }
-
 public slots:
     void startSending();
     void sendNext();

@@ -175,15 +175,19 @@ bool Upgrader_NV268::writeRequest(const QByteArray& frame, int writeWaitMs)
     // late for its request, and would be taken for the answer to this one.
     if (m_socket->bytesAvailable() > 0)
         m_socket->readAll();
-    if (m_socket->write(frame) != frame.size())
-        return false;
+    return m_socket->write(frame) == frame.size() && waitUntilWritten(writeWaitMs);
+}
+
+bool Upgrader_NV268::waitUntilWritten(int ms)
+{
     m_socket->flush();
-    QDeadlineTimer deadline(writeWaitMs);
-    while (m_socket->bytesToWrite() > 0) {
-        if (!m_socket->waitForBytesWritten(int(qMax<qint64>(0, deadline.remainingTime()))) || deadline.hasExpired())
-            return m_socket->bytesToWrite() == 0;
+    QDeadlineTimer deadline(ms);
+    while (m_socket->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_socket->waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
     }
-    return true;
+    // A failed write aborts the socket, which empties its buffer: the state tells.
+    return m_socket->bytesToWrite() == 0 && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 bool Upgrader_NV268::waitForBytes(qint64 count, QDeadlineTimer deadline)
@@ -538,13 +542,8 @@ bool Upgrader_NV268::sendConfig()
     bool ok = true;
     for (int offset = 0; ok && offset < frame.size(); offset += panelPackagePiece) {
         const QByteArray piece = frame.mid(offset, panelPackagePiece);
-        ok = m_socket->state() == QAbstractSocket::ConnectedState && m_socket->write(piece) == piece.size();
-        if (ok) {
-            m_socket->flush();
-            QDeadlineTimer deadline(panelTransferWaitMs);
-            while (ok && m_socket->bytesToWrite() > 0)
-                ok = m_socket->waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))) || m_socket->bytesToWrite() == 0;
-        }
+        ok = m_socket->state() == QAbstractSocket::ConnectedState && m_socket->write(piece) == piece.size()
+            && waitUntilWritten(panelTransferWaitMs);
     }
     m_uploading = false;
     if (!ok)

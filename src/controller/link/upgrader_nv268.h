@@ -102,8 +102,6 @@ public:
     // Decodes the first 6 bytes as a reply header, whatever kind and code they carry.
     bool checkResponse(Nv268::msgResponseHeader& header, const QByteArray& bytes, bool encrypted) const;
 
-    CommunicationSecurity* security() { return &m_security; }
-
     // Largest reply payload a query accepts, and largest configuration download.
     static const int MaxReplyPayload = 16 * 1024 * 1024;
     static const qint64 MaxDownloadSize = 512ll * 1024 * 1024;
@@ -189,6 +187,7 @@ private:
     // Drops whatever an earlier exchange left unread, writes the frame and waits until
     // it is on its way.
     bool writeRequest(const QByteArray& frame, int writeWaitMs);
+    bool waitUntilWritten(int ms);
     bool waitForBytes(qint64 count, QDeadlineTimer deadline);
     bool readResponsePayload(QIODevice* device, unsigned char code, int waitMs, QByteArray* plain);
     template <typename T>

@@ -13,6 +13,7 @@
 #include "touchpanel/model/tpsliderhandleitem.h"
 #include "touchpanel/model/tptimerdisplayitem.h"
 #include "touchpanel/model/tptimeredititem.h"
+#include "touchpanel/model/tpwidgetitemtablereader.h"
 
 #include <QQmlEngine>
 
@@ -147,4 +148,10 @@ void TpWidgetItem::setShadow(TpShadow* shadow)
 {
     if (TpProperty::change(m_shadow, shadow))
         emit shadowChanged(shadow);
+}
+
+void TpWidgetItem::readFromDatabase(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources* images,
+                                    const QList<QFont>& fonts, const QList<TpBrush*>& brushes)
+{
+    TpWidgetItemTableReader::read(query, widget, images, fonts, brushes);
 }

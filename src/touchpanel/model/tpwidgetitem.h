@@ -10,6 +10,9 @@
 class TpBrush;
 class TpImageResource;
 class TpPen;
+class TpWidget;
+class TouchpanelImageResources;
+class QSqlQuery;
 
 // Base of the looks of touch-panel widgets: one item per state or part of a widget, built
 // of look records (fill, border, shadow, margins, texts) that are its QObject children.
@@ -64,6 +67,11 @@ public:
 
     // A parentless look of the same class with the same values; null for a plain item.
     TpWidgetItem* copy() const;
+
+    // Fills the looks of a freshly made widget from the rows of the older item table;
+    // `query` is prepared and bound by the caller, not yet executed.
+    static void readFromDatabase(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources* images,
+                                 const QList<QFont>& fonts, const QList<TpBrush*>& brushes);
 
     double opacity() const { return m_opacity; }
     TpShadow* shadow() const { return m_shadow; }

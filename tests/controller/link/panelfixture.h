@@ -38,6 +38,18 @@ inline std::unique_ptr<PanelSession> makeSession(const PanelEmulator& emulator)
     return session;
 }
 
+// A fault for requests with `code`, after `skip` normal answers, `count` times (-1: always).
+inline PanelEmulator::Fault fault(int code, PanelEmulator::FaultKind kind, int param = 0, int skip = 0, int count = -1)
+{
+    PanelEmulator::Fault f;
+    f.code = code;
+    f.kind = kind;
+    f.param = param;
+    f.skip = skip;
+    f.count = count;
+    return f;
+}
+
 // Bytes 0..n-1 of a recognisable pattern.
 inline QByteArray pattern(int size, int seed = 0)
 {

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,16 +25,6 @@ class TestPanelFileTransfer : public QObject
     std::unique_ptr<PanelEmulator> m_emulator;
     std::unique_ptr<PanelSession> m_session;
     QTemporaryDir m_dir;
-
-    static PanelEmulator::Fault fault(int code, PanelEmulator::FaultKind kind, int param = 0, int skip = 0)
-    {
-        PanelEmulator::Fault f;
-        f.code = code;
-        f.kind = kind;
-        f.param = param;
-        f.skip = skip;
-        return f;
-    }
 
     void preparePackage(int databaseSize)
     {
@@ -201,14 +192,33 @@ private slots:
         QCOMPARE(m_emulator->receivedCount(ReqSendConfig), 0);
     }
 
+    void packageUploadNoticesADroppedConnection_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<PanelEmulator::FaultKind>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<int>("size");
+        // Larger than the send buffer and the panel's window, so the drop is felt while writing.
+        QTest::newRow("mid-package") << int(ReqSendConfig) << PanelEmulator::DropMidRequest << 20000 << 12 * 1024 * 1024;
+        // The login still succeeds; its last query finds the panel gone.
+        QTest::newRow("before the package") << int(ReqSystemVersion) << PanelEmulator::DropConnection << 0 << 1000;
+    }
+
     void packageUploadNoticesADroppedConnection()
     {
-        // Larger than what the loopback buffers hold, so the panel's drop is felt while writing.
-        preparePackage(24 * 1024 * 1024);
+        QFETCH(int, code);
+        QFETCH(PanelEmulator::FaultKind, kind);
+        QFETCH(int, param);
+        QFETCH(int, size);
+        preparePackage(size);
+        // Bytes that do not deflate, so the package is as large as the database.
+        QRandomGenerator random(17);
+        random.fillRange(reinterpret_cast<quint32*>(m_session->database.data()), size / 4);
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
-        m_emulator->addFault(fault(ReqSendConfig, PanelEmulator::DropMidRequest, 20000));
+        m_emulator->addFault(fault(code, kind, param));
         QSignalSpy ends(m_session.get(), &Upgrader::uploadEnd);
-        QVERIFY(!m_session->sendConfig());
+        const bool sent = m_session->sendConfig();
+        QVERIFY(!sent);
         QCOMPARE(ends.count(), 1);
         QCOMPARE(ends.at(0).at(0).toBool(), false);
         QVERIFY(m_emulator->packages().isEmpty());

@@ -17,16 +17,6 @@ class TestPanelSession : public QObject
     std::unique_ptr<PanelEmulator> m_emulator;
     std::unique_ptr<PanelSession> m_session;
 
-    static PanelEmulator::Fault fault(int code, PanelEmulator::FaultKind kind, int param = 0, int count = -1)
-    {
-        PanelEmulator::Fault f;
-        f.code = code;
-        f.kind = kind;
-        f.param = param;
-        f.count = count;
-        return f;
-    }
-
 private slots:
     void init()
     {
@@ -302,7 +292,7 @@ private slots:
         lobby.configType = QStringLiteral("Lobby");
         m_emulator->setConfigs({lobby});
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
-        m_emulator->addFault(fault(ReqConfigList, kind, param, 1));
+        m_emulator->addFault(fault(ReqConfigList, kind, param, 0, 1));
         QSignalSpy lists(m_session.get(), &Upgrader_NV268::configList);
         QCOMPARE(m_session->requestConfigFileList().size(), answered ? 1 : 0);
         QCOMPARE(lists.count(), 1);

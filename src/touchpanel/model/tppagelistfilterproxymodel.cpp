@@ -1,0 +1,8 @@
+#include "touchpanel/model/tppagelistfilterproxymodel.h"
+
+TpPageListFilterProxyModel::TpPageListFilterProxyModel(QObject* parent)
+    : TpRowFilterProxyModel(parent)
+{
+}
+
+#include "moc_tppagelistfilterproxymodel.cpp"

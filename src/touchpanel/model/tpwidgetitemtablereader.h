@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QMetaEnum>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariant>
+
+class QSqlQuery;
+class TouchpanelImageResources;
+class TpBrush;
+class TpItemMargin;
+class TpLabel;
+class TpShadow;
+class TpSliderValue;
+class TpWidget;
+class TpWidgetItem;
+
+// Reads the looks of one widget from the item table of project files older than the
+// touch-panel JSON form. It only fills the looks the widget already has.
+class TpWidgetItemTableReader
+{
+public:
+    static void read(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources* images,
+                     const QList<QFont>& fonts, const QList<TpBrush*>& brushes);
+
+    // The pen identifiers of a "pens" column, or an empty list when the text is anything
+    // but a comma-separated list of whole numbers.
+    static QList<qint64> penIds(const QString& text);
+
+private:
+    TpWidgetItemTableReader(QSqlQuery& query, const QList<QFont>& fonts);
+
+    void readRow(TpWidgetItem* item, const QList<TpBrush*>& brushes);
+    void readPens(TpWidgetItem* item);
+    static QSqlDatabase connectionOf(const QSqlQuery& query);
+
+    QVariant value(const char* column) const;
+    bool hasColumn(const char* column) const;
+    int intValue(const char* column) const { return value(column).toInt(); }
+    bool boolValue(const char* column) const { return value(column).toInt() != 0; }
+    QColor colorValue(const char* column) const;
+    int enumValue(const char* column, const QMetaEnum& meta) const;
+
+    void readMargins(TpItemMargin* margins) const;
+    void readShadow(TpShadow* shadow) const;
+    void readLabel(TpLabel* label) const;
+    void readValue(TpSliderValue* value) const;
+    void readFont(const char* column, QFont& target, bool* found) const;
+
+    QSqlQuery& m_query;
+    const QList<QFont>& m_fonts;
+    QSqlRecord m_record;
+};
