@@ -31,6 +31,14 @@ const char* const FontManager::m_builtinFontsPath = "/assets/fonts";
 
 namespace {
 
+// fontconfig is not safe to call from several threads at once (Qt's font database
+// calls it too): every use by the font manager goes through this lock.
+QRecursiveMutex& fontManagerFontconfigMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
 QByteArray fontManagerSha256(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -62,6 +70,7 @@ void FontManager::init()
 
 void FontManager::addApplicationFonts(const QString& folder)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
     for (const QFileInfo& file : files)
         QFontDatabase::addApplicationFont(file.absoluteFilePath());
@@ -69,6 +78,7 @@ void FontManager::addApplicationFonts(const QString& folder)
 
 void FontManager::addApplicationFontsFromData(const QString& folder)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
     for (const QFileInfo& info : files) {
         QFile file(info.absoluteFilePath());
@@ -79,6 +89,7 @@ void FontManager::addApplicationFontsFromData(const QString& folder)
 
 int FontManager::registerFont(const QByteArray& data, QHash<QByteArray, FontData>& table)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     const QByteArray hash = fontHash(QRawFont(data, 12.0));
     const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id != -1) {
@@ -105,6 +116,7 @@ QList<QByteArray> FontManager::widgetLibraryFontList() const { return fontDataOf
 
 void FontManager::removeApplicationFonts()
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     QMutexLocker lock(&m_stateMutex);
     for (const FontData& font : qAsConst(m_applicationFonts))
         QFontDatabase::removeApplicationFont(font.id);
@@ -146,6 +158,7 @@ QByteArray FontManager::fontHash(const QFont& font) const { return fontHash(QRaw
 
 void FontManager::currentProjectChanged(Project* project)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     QMutexLocker lock(&m_stateMutex);
     for (int id : qAsConst(m_projectFontIds))
         QFontDatabase::removeApplicationFont(id);
@@ -181,6 +194,7 @@ int FontManager::openTypeWeight(int qtWeight)
 
 FcPattern* FontManager::paternFromFont(const QFont& font)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     QStringList styleWords;
     if (font.weight() > 57)
         styleWords << QStringLiteral("Bold");
@@ -200,6 +214,7 @@ FcPattern* FontManager::paternFromFont(const QFont& font)
 
 FcFontSet* FontManager::installedFontSet()
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     static const char* const properties[] = {
         "family",       "style",         "slant",      "weight",       "size",           "aspect",
         "pixelsize",    "spacing",       "foundry",    "antialias",    "hinting",        "hintstyle",
@@ -231,6 +246,7 @@ void FontManager::writeFontFiles(const QString& folder, const QList<QByteArray>&
 
 FcFontSet* FontManager::embeddedFontSet(Project* project)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     if (!project)
         return nullptr;
     QTemporaryDir folder(AppPaths::tempDir() + QStringLiteral("/NvDesignerFonts_XXXXXX"));
@@ -249,6 +265,7 @@ FcFontSet* FontManager::embeddedFontSet(Project* project)
 
 QList<QPair<QString, QByteArray>> FontManager::matchFonts(const QList<QFont*>& fonts, const QList<QByteArray>& fontData)
 {
+    QMutexLocker fontconfigLock(&fontManagerFontconfigMutex());
     FcFontSet* privateSet = FcFontSetCreate();
     QSet<QString> matchedPaths;
     QStringList matchedOrder;

@@ -1,8 +1,8 @@
 #include "app/preferences.h"
 
+#include "controller/connection/drivercommunicationguimanager.h"
 #include "core/apppaths.h"
 #include "model/hardware/citytable.h"
-#include "model/projectmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -312,12 +312,8 @@ QList<QString> Preferences::getPossibleDriverTypes() const
             bytes.truncate(zero);
         const QStringList parts = QString::fromUtf8(bytes).split(QLatin1Char(';'));
         for (const QString& part : parts) {
-            for (int type = PROJECT_NV515; type <= PROJECT_NV296; ++type) {
-                if (part == ProjectManager::projectDriverString(ProjectType(type), BRAND_NOLVEX)) {
-                    allowed.append(part);
-                    break;
-                }
-            }
+            if (DriverCommunicationGUImanager::isDriverSupported(part))
+                allowed.append(part);
         }
     }
     if (allowed.isEmpty())

@@ -216,6 +216,7 @@ private slots:
 
     void matchesInstalledFonts()
     {
+        const QStringList foldersBefore = QDir(AppPaths::tempDir()).entryList({"NvDesignerFonts_*"}, QDir::Dirs);
         QFont regular("DejaVu Sans");
         QFont regularAgain("DejaVu Sans", 30);
         QFont bold("DejaVu Sans");
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(fm()->matchFonts({}, {}).isEmpty());
 
         // No temporary font folder is left behind.
-        QVERIFY(QDir(AppPaths::tempDir()).entryList({"NvDesignerFonts_*"}, QDir::Dirs).isEmpty());
+        QCOMPARE(QDir(AppPaths::tempDir()).entryList({"NvDesignerFonts_*"}, QDir::Dirs), foldersBefore);
     }
 
     void matchesOfferedAndWidgetLibraryFonts()

@@ -42,8 +42,7 @@ bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int siz
     LinkFrame::putText(frame, 3, filename.toUtf8(), LinkFrame::NameFieldSize);
     QByteArray reply;
     if (!exchange(frame, reply, 3, 4)) {
-        if (isLoggedIn())
-            sendClosingBlock();
+        sendClosingBlock(); // tells the controller to end the file, if it got the first block
         return false;
     }
     quint8 code = LinkFrame::code(reply);

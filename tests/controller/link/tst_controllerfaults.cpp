@@ -162,9 +162,10 @@ private slots:
         addFault(0x04, ControllerEmulator::Silence, 0, 0, 1);
         m_emulator->clearReceived();
         QVERIFY(!m_session->writeFile(QStringLiteral("a"), "abc", 3));
-        // The silence logged the session off, so nothing more goes out.
-        QCOMPARE(m_emulator->receivedCount(0x05), 0);
-        QVERIFY(!m_session->isLoggedIn());
+        const QByteArray closing = m_emulator->received().last();
+        QCOMPARE(closing.size(), 1029);                           // full length
+        QCOMPARE(closing.left(5), QByteArray::fromHex("0505040000")); // write_next_block, length 0
+        QVERIFY(!m_session->isLoggedIn()); // the silence counts as a lost controller
     }
 
     void controllerGone()

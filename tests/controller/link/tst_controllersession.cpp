@@ -250,6 +250,59 @@ private slots:
         QCOMPARE(emulator.receivedCount(0x2E), 0);
     }
 
+    void fileExtensionAndFilter_data()
+    {
+        QTest::addColumn<int>("brand");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("0/NV515") << 0 << 0 << "cfg515" << "Nv515";
+        QTest::newRow("0/NV517") << 0 << 1 << "cfg517" << "Nv517";
+        QTest::newRow("0/NV296 master") << 0 << 2 << "cfg296" << "Nv296_Master";
+        QTest::newRow("0/NV296 slave") << 0 << 3 << "cfg296" << "Nv296_Slave";
+        QTest::newRow("2/NV515") << 2 << 0 << "yk515" << "Nv515";
+        QTest::newRow("2/NV296 slave") << 2 << 3 << "yk296" << "Nv296_Slave";
+        QTest::newRow("unknown brand, plus type") << 7 << 5 << "cfg515" << "";
+    }
+
+    void fileExtensionAndFilter()
+    {
+        QFETCH(int, brand);
+        QFETCH(int, deviceType);
+        QFETCH(QString, extension);
+        QFETCH(QString, filter);
+        m_emulator->setBrand(quint16(brand));
+        m_emulator->setDeviceType(quint16(deviceType));
+        std::unique_ptr<Upgrader_515_517_296> session;
+        if (deviceType == 1)
+            session = makeSession<Upgrader_NV517>(*m_emulator);
+        else if (deviceType == 2 || deviceType == 3)
+            session = makeSession<Upgrader_NV296>(*m_emulator);
+        else
+            session = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(session->getBrand(), brand);
+        QCOMPARE(session->getFileExtension(), extension);
+        QCOMPARE(session->firmwareFilter(), filter);
+    }
+
+    void copyHandsOverTheConnection()
+    {
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        Upgrader_NV515 copy;
+        copy.setPortNumber(1, m_emulator->commandPort());
+        copy.copyFromOther(*session);
+        QVERIFY(copy.isLoggedIn());
+        QCOMPARE(copy.socket(), session->socket());
+        QCOMPARE(copy.getSerialNumber(), session->getSerialNumber());
+        QCOMPARE(copy.getCurrentUserRights(4), 1);
+        QCOMPARE(copy.getBrand(), session->getBrand());
+        // Same connection, so the copy talks to the controller at once.
+        QCOMPARE(copy.requestSerialNumber(), QStringLiteral("16230123"));
+        copy.setLogged(false); // the original logs off for both
+    }
+
     void compatibility_data()
     {
         QTest::addColumn<QByteArray>("firmware");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controller/link/upgrader.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+// The connection front-end of one controller family, as far as the services around it
+// need it today: the session it drives, whether that session is logged in, and the
+// session's login, logoff, name and clock relayed as its own signals.
+class DriverCommunicationGUImanager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DriverCommunicationGUImanager(QObject* parent = nullptr) : QObject(parent) {}
+
+    // The current controller session; null when none exists.
+    Upgrader* getUpgrader() const { return m_upgrader; }
+    // Attaches a session (not owned) and relays its signals, queued when it lives on
+    // another thread.
+    void setUpgrader(Upgrader* upgrader);
+    bool isLoggedIn() const { return m_upgrader && m_upgrader->isLoggedIn(); }
+
+    // The family type strings the program supports, compared exactly.
+    static QStringList supportedDrivers();
+    static bool isDriverSupported(const QString& driverType);
+    // "cfg515" gives "NV515"; a suffix of no supported family gives a null text.
+    static QString getDriverType(const QString& suffix);
+
+signals:
+    void loginResult(Upgrader::LOGIN_RESULT result);
+    void loggedOff(bool ok);
+    void driverDateTime(QDateTime dateTime);
+    void driverName(QString name);
+
+private:
+    QPointer<Upgrader> m_upgrader;
+};
