@@ -65,12 +65,15 @@ public:
     static QJsonObject objectValue(const QJsonObject& record, const QString& key);
     static QJsonArray arrayValue(const QJsonObject& record, const QString& key);
 
+    // Whether the action's targets are of the kinds its type works on; an action read
+    // with targets that do not fit is cleared.
+    static bool targetsFit(const TpAction& action);
+
 private:
     void readLabelStyle(const QJsonObject& record, QObject* label);
     void readKeys(const QJsonObject& record, QObject* item, int itemType);
     QSharedPointer<ProjectConfigElement> resolveElement(int kind, int position) const;
     QSharedPointer<User> userAt(int index) const;
-    static bool targetsFit(const TpAction& action);
 
     Project* m_project;
     QList<QSharedPointer<TpPage>> m_pages;

@@ -115,6 +115,20 @@ QMap<QString, QString> leaves(QObject* root)
     return values;
 }
 
+// An element of a given kind; actions only hold and compare their targets.
+class KindElement : public ProjectConfigElement
+{
+public:
+    explicit KindElement(Type type)
+        : m_type(type)
+    {
+    }
+    Type type() const override { return m_type; }
+
+private:
+    Type m_type;
+};
+
 QStringList keysOf(const QJsonObject& object)
 {
     QStringList keys = object.keys();
@@ -486,6 +500,43 @@ private slots:
         QCOMPARE(int(read->type()), expected);
         if (expected == 1)
             QCOMPARE(read->page(), config->pageAt(1));
+    }
+
+    void targetKindsMustFitTheActionType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("event on an event") << 3 << 7 << 0 << true;
+        QTest::newRow("event on a scene") << 3 << 1 << 0 << false;
+        QTest::newRow("time action on a scene") << 13 << 1 << 0 << false;
+        QTest::newRow("status on a status") << 7 << 6 << 0 << true;
+        QTest::newRow("status on an event") << 7 << 7 << 0 << false;
+        QTest::newRow("control of a status") << 5 << 6 << 0 << true;
+        QTest::newRow("control of a zone") << 5 << 9 << 0 << false;
+        QTest::newRow("master of a zone") << 8 << 9 << 0 << true;
+        QTest::newRow("master of a status") << 8 << 6 << 0 << false;
+        QTest::newRow("event master") << 11 << 7 << 2 << true;
+        QTest::newRow("event master without element") << 11 << 7 << 0 << false;
+        QTest::newRow("event and control swapped") << 6 << 1 << 7 << false;
+    }
+
+    void targetKindsMustFitTheActionType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, fits);
+        TpAction action;
+        action.setType(static_cast<TpAction::ActionType>(type));
+        const auto make = [](int kind) {
+            return kind ? QSharedPointer<ProjectConfigElement>(new KindElement(ProjectConfigElement::Type(kind)))
+                        : QSharedPointer<ProjectConfigElement>();
+        };
+        action.setConfigElement(make(first));
+        action.setConfigElement_2(make(second));
+        QCOMPARE(TpConfigJsonReader::targetsFit(action), fits);
     }
 
     void logBookEntriesMakeALogBookAction()
