@@ -88,6 +88,17 @@ public:
         return message(parent, Icon::Question, title, text, buttons, defaultButton);
     }
 
+    // A question whose buttons carry the caller's own texts, in the given order. Returns
+    // the index of the chosen button, escapeIndex when the box was closed. Without a
+    // person to ask, the default button.
+    virtual int choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                       const QStringList& buttonTexts, int defaultIndex, int escapeIndex)
+    {
+        Q_UNUSED(parent) Q_UNUSED(icon) Q_UNUSED(title) Q_UNUSED(text) Q_UNUSED(buttonTexts)
+        Q_UNUSED(escapeIndex)
+        return defaultIndex;
+    }
+
     // The installed implementation (the non-interactive one until the GUI installs its own).
     static UserPrompts* instance();
     // Takes ownership; nullptr restores the non-interactive default.

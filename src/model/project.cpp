@@ -1,5 +1,7 @@
 #include "model/project.h"
 
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/projectelement.h"
 #include "model/hardware/systemsettings.h"
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
@@ -10,6 +12,7 @@ Project::Project(const QString& driverType, QObject* parent)
     : NamedEntity(parent)
     , m_driverType(driverType)
     , m_systemSettings(QSharedPointer<SystemSettings>::create(driverType, nullptr))
+    , m_deviceLibrary(new DeviceLibrary)
 {
 }
 
@@ -72,5 +75,15 @@ void Project::removeProjectStatusAt(int index)
     emit projectStatusRemoved(index, status);
 }
 
-// Signal types name classes only declared in the header.
+void Project::addProjectElement(QSharedPointer<ProjectElement> element)
+{
+    if (!element)
+        return;
+    if (!m_deviceLibrary->containsFixture(*element->getFixture()))
+        m_deviceLibrary->addFixture(*element->getFixture());
+    m_elements.append(element);
+    emit ProjectElementAdded(m_elements.size() - 1);
+}
+
+// Signal and slot types name classes only declared in the header.
 #include "moc_project.cpp"

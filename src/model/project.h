@@ -4,9 +4,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
 
+class DeviceLibrary;
+class ProjectElement;
 class ProjectScene;
 class ProjectStatus;
 class SystemSettings;
@@ -36,6 +39,13 @@ public:
     QSharedPointer<ProjectStatus> getProjectStatusAt(int index) const { return m_statuses.value(index); }
     int getProjectStatusIndex(const QSharedPointer<ProjectStatus>& status) const { return m_statuses.indexOf(status); }
 
+    // Plan elements, in project order.
+    QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
+    int getProjectElementsCount() const { return m_elements.size(); }
+    QSharedPointer<ProjectElement> getProjectElementAt(int index) const { return m_elements.value(index); }
+    // The fixtures of the plan elements, saved with the project.
+    DeviceLibrary* getProjectDeviceLibrary() const { return m_deviceLibrary.data(); }
+
     // Whole font files used by the project's touch-panel texts, in the order added.
     QList<QByteArray> embeddedFonts() const { return m_embeddedFonts; }
     void setEmbeddedFonts(const QList<QByteArray>& fonts) { m_embeddedFonts = fonts; }
@@ -50,12 +60,15 @@ public slots:
     void addProjectStatus(QSharedPointer<ProjectStatus> status);
     void insertProjectStatus(int index, QSharedPointer<ProjectStatus> status);
     void removeProjectStatusAt(int index);
+    // Appends the element; its fixture joins the project's library unless an equal one is there.
+    void addProjectElement(QSharedPointer<ProjectElement> element);
 
 signals:
     void ProjectSceneAdded(int index);
     void ProjectSceneRemoved(int index, QSharedPointer<ProjectScene> scene);
     void projectStatusAdded(int index);
     void projectStatusRemoved(int index, QSharedPointer<ProjectStatus> status);
+    void ProjectElementAdded(int index);
 
 private:
     QString m_driverType;
@@ -63,4 +76,6 @@ private:
     QSharedPointer<SystemSettings> m_systemSettings;
     QList<QSharedPointer<ProjectScene>> m_scenes;
     QList<QSharedPointer<ProjectStatus>> m_statuses;
+    QList<QSharedPointer<ProjectElement>> m_elements;
+    QScopedPointer<DeviceLibrary> m_deviceLibrary;
 };

@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 UserPrompts::Button WidgetPrompts::message(QWidget* parent, Icon icon, const QString& title, const QString& text,
                                            Buttons buttons, Button defaultButton)
@@ -39,4 +41,34 @@ QString WidgetPrompts::getSaveFileName(QWidget* parent, const QString& caption, 
 QString WidgetPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
     return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+int WidgetPrompts::choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                          const QStringList& buttonTexts, int defaultIndex, int escapeIndex)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::NoIcon: break;
+    }
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < buttonTexts.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == escapeIndex    ? QMessageBox::RejectRole
+                                             : i == defaultIndex ? QMessageBox::AcceptRole
+                                                                 : QMessageBox::DestructiveRole;
+        QPushButton* button = box.addButton(buttonTexts.at(i), role);
+        if (i == defaultIndex)
+            box.setDefaultButton(button);
+        if (i == escapeIndex)
+            box.setEscapeButton(button);
+        buttons.append(button);
+    }
+    box.exec();
+    const int chosen = buttons.indexOf(box.clickedButton());
+    return chosen >= 0 ? chosen : escapeIndex;
 }

@@ -18,4 +18,6 @@ public:
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+    int choose(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttonTexts,
+               int defaultIndex, int escapeIndex) override;
 };

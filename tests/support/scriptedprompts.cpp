@@ -36,6 +36,13 @@ QString ScriptedPrompts::getExistingDirectory(QWidget*, const QString& caption, 
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
+int ScriptedPrompts::choose(QWidget*, Icon icon, const QString& title, const QString& text, const QStringList&,
+                            int defaultIndex, int)
+{
+    asked.append({icon, title, text});
+    return choices.isEmpty() ? defaultIndex : choices.dequeue();
+}
+
 ScriptedPrompts* ScriptedPrompts::install()
 {
     auto* prompts = new ScriptedPrompts;

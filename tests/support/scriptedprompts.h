@@ -21,6 +21,7 @@ public:
     QQueue<Button> buttons;
     QQueue<QString> texts;      // getText; a null QString means "cancelled"
     QQueue<QString> fileNames;  // open/save/directory dialogs
+    QQueue<int> choices;        // choose(): index of the button pressed
     QList<Asked> asked;
 
     Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
@@ -32,6 +33,8 @@ public:
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+    int choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
+               const QStringList& buttonTexts, int defaultIndex, int escapeIndex) override;
 
     // Installs a fresh instance and returns it (the seam owns it).
     static ScriptedPrompts* install();

@@ -1,0 +1,652 @@
+#include "model/hardware/deviceslibraryreader.h"
+
+#include "core/apppaths.h"
+#include "model/hardware/devicelibrary.h"
+
+#include <QAtomicInteger>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+
+Q_LOGGING_CATEGORY(lcDeviceLibrary, "deviceLibrary")
+
+namespace {
+
+const char* const kDlDateFormat = "yyyy-MM-dd hh:mm:ss.zzz";
+
+// Table definitions, in creation order; the columns double as the upgrade list for files
+// of an older layout.
+struct DlColumn
+{
+    const char* name;
+    const char* type;  // declared type, used as is when a column is added to an old table
+};
+
+struct DlTable
+{
+    const char* name;
+    const char* create;
+    QList<DlColumn> columns;
+};
+
+const QList<DlTable>& dlTables()
+{
+    static const QList<DlTable> tables = {
+        {"DL_version", "CREATE TABLE IF NOT EXISTS DL_version (version TEXT);", {{"version", "TEXT"}}},
+        {"DL_description",
+         "CREATE TABLE IF NOT EXISTS DL_description (id INTEGER, number INTEGER, lang TEXT, desc TEXT, "
+         "PRIMARY KEY (id,lang));",
+         {{"id", "INTEGER"}, {"number", "INTEGER"}, {"lang", "TEXT"}, {"desc", "TEXT"}}},
+        {"DL_device",
+         "CREATE TABLE IF NOT EXISTS DL_device (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+         "creation_date TEXT NOT NULL, modification_date TEXT NOT NULL, image BLOB, editable BOOLEAN NOT NULL, "
+         "provider TEXT, model TEXT NOT NULL, variant TEXT, description_id INTEGER, type TEXT, shape TEXT, "
+         "colorMixing TEXT, lightWidth REAL, lightHeight REAL, lightDiameter REAL, lightOuterDiameter REAL, "
+         "lightInnerDiameter REAL, waterHeight REAL, waterAngle REAL, headMinX REAL, headMaxX REAL, "
+         "headMinY REAL, headMaxY REAL);",
+         {{"creation_date", "TEXT"}, {"modification_date", "TEXT"}, {"image", "BLOB"}, {"editable", "BOOLEAN"},
+          {"provider", "TEXT"}, {"model", "TEXT"}, {"variant", "TEXT"}, {"description_id", "INTEGER"},
+          {"type", "TEXT"}, {"shape", "TEXT"}, {"colorMixing", "TEXT"}, {"lightWidth", "REAL"},
+          {"lightHeight", "REAL"}, {"lightDiameter", "REAL"}, {"lightOuterDiameter", "REAL"},
+          {"lightInnerDiameter", "REAL"}, {"waterHeight", "REAL"}, {"waterAngle", "REAL"}, {"headMinX", "REAL"},
+          {"headMaxX", "REAL"}, {"headMinY", "REAL"}, {"headMaxY", "REAL"}}},
+        {"DL_category",
+         "CREATE TABLE IF NOT EXISTS DL_category (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+         "editable BOOLEAN NOT NULL, description_id INTEGER);",
+         {{"name", "TEXT"}, {"editable", "BOOLEAN"}, {"description_id", "INTEGER"}}},
+        {"DL_channel",
+         "CREATE TABLE IF NOT EXISTS DL_channel (device_id INTEGER NOT NULL, channel_no INTEGER NOT NULL, "
+         "type TEXT NOT NULL, description_id INTEGER, min_value INTEGER NOT NULL, max_value INTEGER NOT NULL, "
+         "function TEXT NOT NULL, lvllo INTEGER, lvlhi INTEGER, _double BOOLEAN NOT NULL, "
+         "PRIMARY KEY (device_id, channel_no));",
+         {{"type", "TEXT"}, {"description_id", "INTEGER"}, {"min_value", "INTEGER"}, {"max_value", "INTEGER"},
+          {"function", "TEXT"}, {"lvllo", "INTEGER"}, {"lvlhi", "INTEGER"}, {"_double", "BOOLEAN"}}},
+        {"DL_zone",
+         "CREATE TABLE IF NOT EXISTS DL_zone (id INTEGER NOT NULL, device_id INTEGER NOT NULL, "
+         "channel_no INTEGER NOT NULL, start INTEGER NOT NULL, end INTEGER NOT NULL, value TEXT, "
+         "intValue INTEGER, label TEXT, gobo BLOB, color TEXT, PRIMARY KEY (id, device_id, channel_no));",
+         {{"start", "INTEGER"}, {"end", "INTEGER"}, {"value", "TEXT"}, {"intValue", "INTEGER"}, {"label", "TEXT"},
+          {"gobo", "BLOB"}, {"color", "TEXT"}}},
+        {"DL_device2category",
+         "CREATE TABLE IF NOT EXISTS DL_device2category (device_id INTEGER NOT NULL, id INTEGER, "
+         "category_name TEXT NOT NULL);",
+         {{"id", "INTEGER"}, {"category_name", "TEXT"}}},
+    };
+    return tables;
+}
+
+// NOT NULL text columns get an empty text rather than NULL, so an unset value never
+// drops a row (and with it every later fixture's id).
+QString dlText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+template<typename E>
+QString dlKey(int value, E fallback)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<E>();
+    const char* key = meta.valueToKey(value);
+    return QString::fromLatin1(key ? key : meta.valueToKey(fallback));
+}
+
+// The value of a key; `fallback` for a missing or unknown key.
+template<typename E>
+E dlEnum(const QVariant& key, E fallback)
+{
+    if (key.isNull())
+        return fallback;
+    bool ok = false;
+    const int value = QMetaEnum::fromType<E>().keyToValue(key.toString().toLatin1().constData(), &ok);
+    return ok ? E(value) : fallback;
+}
+
+// A column located by name; NULL when the result lacks it.
+QVariant dlColumn(const QSqlQuery& query, const char* name)
+{
+    const int index = query.record().indexOf(QLatin1String(name));
+    return index < 0 ? QVariant() : query.value(index);
+}
+
+bool dlHasColumn(const QSqlQuery& query, const char* name)
+{
+    return query.record().indexOf(QLatin1String(name)) >= 0;
+}
+
+QByteArray dlPng(const QImage& image)
+{
+    if (image.isNull())
+        return QByteArray();
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+// NULL for no picture.
+QVariant dlBlob(const QImage& image)
+{
+    const QByteArray png = dlPng(image);
+    return png.isEmpty() ? QVariant(QVariant::ByteArray) : QVariant(png);
+}
+
+// A connection of its own for one file operation, so that the default connection (and
+// any file open on it) is left alone, and calls on other threads never share one.
+class DlFileConnection
+{
+public:
+    explicit DlFileConnection(const QString& path)
+        : m_name(QStringLiteral("nv-devicelibrary-%1").arg(counter().fetchAndAddRelaxed(1)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        m_open = db.open();
+        if (!m_open)
+            m_error = db.lastError().text();
+    }
+    ~DlFileConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    DlFileConnection(const DlFileConnection&) = delete;
+    DlFileConnection& operator=(const DlFileConnection&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString error() const { return m_error; }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    static QAtomicInteger<int>& counter()
+    {
+        static QAtomicInteger<int> value;
+        return value;
+    }
+
+    QString m_name;
+    bool m_open = false;
+    QString m_error;
+};
+
+// A savepoint starts a transaction of its own when none is open, and nests inside the
+// caller's otherwise: the rows land together or not at all.
+class DlSavepoint
+{
+public:
+    explicit DlSavepoint(QSqlDatabase& db)
+        : m_db(db)
+    {
+        m_active = QSqlQuery(m_db).exec(QStringLiteral("SAVEPOINT nv_device_library;"));
+    }
+    ~DlSavepoint()
+    {
+        if (m_active)
+            rollback();
+    }
+    DlSavepoint(const DlSavepoint&) = delete;
+    DlSavepoint& operator=(const DlSavepoint&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool release()
+    {
+        m_active = false;
+        return QSqlQuery(m_db).exec(QStringLiteral("RELEASE SAVEPOINT nv_device_library;"));
+    }
+    void rollback()
+    {
+        m_active = false;
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT nv_device_library;"));
+        QSqlQuery(m_db).exec(QStringLiteral("RELEASE SAVEPOINT nv_device_library;"));
+    }
+
+private:
+    QSqlDatabase& m_db;
+    bool m_active = false;
+};
+
+bool dlExec(QSqlQuery& query, QString* error)
+{
+    if (query.exec())
+        return true;
+    *error = query.lastError().text();
+    return false;
+}
+
+} // namespace
+
+QString DevicesLibraryReader::getVersion()
+{
+    return QStringLiteral("27112016");
+}
+
+QString DevicesLibraryReader::builtInLibraryPath()
+{
+    return QStringLiteral(":/assets/devicelibrary.dl");
+}
+
+bool DevicesLibraryReader::fail(const QString& message)
+{
+    m_error = message;
+    qCWarning(lcDeviceLibrary).noquote() << message;
+    return false;
+}
+
+bool DevicesLibraryReader::initDb(QSqlDatabase& db)
+{
+    for (const DlTable& table : dlTables()) {
+        QSqlQuery create(db);
+        if (!create.exec(QLatin1String(table.create)))
+            return fail(QObject::tr("Cannot create the device library table %1: %2")
+                            .arg(QLatin1String(table.name), create.lastError().text()));
+        // Files of an older layout lack some columns: add them so no row loses a value.
+        const QSqlRecord record = db.record(QLatin1String(table.name));
+        for (const DlColumn& column : table.columns) {
+            if (record.indexOf(QLatin1String(column.name)) >= 0)
+                continue;
+            QSqlQuery alter(db);
+            const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                                    .arg(QLatin1String(table.name), QLatin1String(column.name),
+                                         QLatin1String(column.type));
+            if (!alter.exec(sql))
+                return fail(QObject::tr("Cannot update the device library table %1: %2")
+                                .arg(QLatin1String(table.name), alter.lastError().text()));
+        }
+    }
+    for (const char* table : {"DL_version", "DL_description", "DL_device", "DL_channel", "DL_zone", "DL_category",
+                              "DL_device2category"}) {
+        QSqlQuery clear(db);
+        if (!clear.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(table))))
+            return fail(QObject::tr("Cannot empty the device library table %1: %2")
+                            .arg(QLatin1String(table), clear.lastError().text()));
+    }
+    return true;
+}
+
+int DevicesLibraryReader::saveDescription(const Description& description, QSqlDatabase& db)
+{
+    int id = 0;
+    {
+        QSqlQuery max(db);
+        if (max.exec(QStringLiteral("SELECT MAX(id) FROM DL_description;")) && max.next())
+            id = max.value(0).toInt();
+    }
+    id = std::max(id, m_lastDescriptionId) + 1;
+    m_lastDescriptionId = id;
+    const QList<QString> languages = description.getLanguages();
+    for (int k = 0; k < languages.size(); ++k) {
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO DL_description (id, number, lang, desc) VALUES (:id, :number, :lang, :desc);"));
+        insert.bindValue(QStringLiteral(":id"), id);
+        insert.bindValue(QStringLiteral(":number"), k);
+        insert.bindValue(QStringLiteral(":lang"), languages.at(k));
+        insert.bindValue(QStringLiteral(":desc"), description.get(languages.at(k)));
+        QString error;
+        if (!dlExec(insert, &error)) {
+            fail(QObject::tr("Cannot write a description: %1").arg(error));
+            return -1;
+        }
+    }
+    return id;
+}
+
+Description DevicesLibraryReader::readDescription(int id, QSqlDatabase& db)
+{
+    Description description;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM DL_description WHERE id==:id ORDER BY number ASC;"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec())
+        return description;
+    while (query.next())
+        description.set(dlColumn(query, "lang").toString(), dlColumn(query, "desc").toString());
+    return description;
+}
+
+bool DevicesLibraryReader::saveFixture(int id, const Fixture& fixture, QSqlDatabase& db)
+{
+    const QString what = QObject::tr("Cannot write the device %1 %2: %3");
+    const auto failDevice = [&](const QString& error) {
+        return fail(what.arg(fixture.getProvider(), fixture.getModel(), error));
+    };
+    const int descriptionId = saveDescription(fixture.getDescription(), db);
+    if (descriptionId < 0)
+        return false;
+    QSqlQuery device(db);
+    device.prepare(QStringLiteral(
+        "INSERT INTO DL_device (id, creation_date, modification_date, editable, provider, model, variant, "
+        "description_id, type, shape, colorMixing, lightWidth, lightHeight, lightDiameter, lightOuterDiameter, "
+        "lightInnerDiameter, waterHeight, waterAngle, headMinX, headMaxX, headMinY, headMaxY, image) VALUES "
+        "(:id, :creation_date, :modification_date, :editable, :provider, :model, :variant, :description_id, "
+        ":type, :shape, :colorMixing, :lightWidth, :lightHeight, :lightDiameter, :lightOuterDiameter, "
+        ":lightInnerDiameter, :waterHeight, :waterAngle, :headMinX, :headMaxX, :headMinY, :headMaxY, :image);"));
+    device.bindValue(QStringLiteral(":id"), id);
+    device.bindValue(QStringLiteral(":creation_date"),
+                     dlText(fixture.getCreationDate().toString(QLatin1String(kDlDateFormat))));
+    device.bindValue(QStringLiteral(":modification_date"),
+                     dlText(fixture.getModificationDate().toString(QLatin1String(kDlDateFormat))));
+    device.bindValue(QStringLiteral(":editable"), fixture.isEditable());
+    device.bindValue(QStringLiteral(":provider"), fixture.getProvider());
+    device.bindValue(QStringLiteral(":model"), dlText(fixture.getModel()));
+    device.bindValue(QStringLiteral(":variant"), fixture.getVariant());
+    device.bindValue(QStringLiteral(":description_id"), descriptionId);
+    device.bindValue(QStringLiteral(":type"), dlKey(fixture.getType(), Fixture::NotDefined));
+    device.bindValue(QStringLiteral(":shape"), dlKey(fixture.getShape(), Fixture::NoShape));
+    device.bindValue(QStringLiteral(":colorMixing"), dlKey(fixture.getColorMixing(), Fixture::Lightness));
+    device.bindValue(QStringLiteral(":lightWidth"), fixture.getLightWidth());
+    device.bindValue(QStringLiteral(":lightHeight"), fixture.getLightHeight());
+    device.bindValue(QStringLiteral(":lightDiameter"), fixture.getLightDiameter());
+    device.bindValue(QStringLiteral(":lightOuterDiameter"), fixture.getLightOuterDiameter());
+    device.bindValue(QStringLiteral(":lightInnerDiameter"), fixture.getLightInnerDiameter());
+    device.bindValue(QStringLiteral(":waterHeight"), fixture.getWaterHeight());
+    device.bindValue(QStringLiteral(":waterAngle"), fixture.getWaterAngle());
+    device.bindValue(QStringLiteral(":headMinX"), fixture.getHeadMinX());
+    device.bindValue(QStringLiteral(":headMaxX"), fixture.getHeadMaxX());
+    device.bindValue(QStringLiteral(":headMinY"), fixture.getHeadMinY());
+    device.bindValue(QStringLiteral(":headMaxY"), fixture.getHeadMaxY());
+    device.bindValue(QStringLiteral(":image"), dlBlob(fixture.getImage().toImage()));
+    QString error;
+    if (!dlExec(device, &error))
+        return failDevice(error);
+
+    for (int c = 0; c < fixture.getChannelsCount(); ++c) {
+        const QSharedPointer<ChannelItem> channel = fixture.getChannelAt(c);
+        if (!channel)
+            continue;
+        const int channelDescriptionId = saveDescription(channel->getDescription(), db);
+        if (channelDescriptionId < 0)
+            return false;
+        QSqlQuery row(db);
+        row.prepare(QStringLiteral(
+            "INSERT INTO DL_channel (device_id, channel_no, type, description_id, min_value, max_value, function, "
+            "lvllo, lvlhi, _double) VALUES (:device_id, :channel_no, :type, :description_id, :min_value, "
+            ":max_value, :function, :lvllo, :lvlhi, :_double);"));
+        row.bindValue(QStringLiteral(":device_id"), id);
+        row.bindValue(QStringLiteral(":channel_no"), c);
+        row.bindValue(QStringLiteral(":type"), dlKey(channel->getType(), ChannelItem::NotDefined));
+        row.bindValue(QStringLiteral(":description_id"), channelDescriptionId);
+        row.bindValue(QStringLiteral(":min_value"), channel->minValue());
+        row.bindValue(QStringLiteral(":max_value"), channel->maxValue());
+        row.bindValue(QStringLiteral(":function"), dlKey(channel->getFunction(), ChannelItem::Linear));
+        row.bindValue(QStringLiteral(":lvllo"), channel->hystLvlLo());
+        row.bindValue(QStringLiteral(":lvlhi"), channel->hystLvlHi());
+        row.bindValue(QStringLiteral(":_double"), channel->isDouble());
+        if (!dlExec(row, &error))
+            return failDevice(error);
+        if (channel->getFunction() != ChannelItem::Multizone)
+            continue;
+        for (int z = 0; z < channel->getChannelZonesCount(); ++z) {
+            const QSharedPointer<ChannelZone> zone = channel->getChannelZoneAt(z);
+            if (!zone)
+                continue;
+            QSqlQuery zoneRow(db);
+            zoneRow.prepare(QStringLiteral(
+                "INSERT INTO DL_zone (id, device_id, channel_no, start, end, value, intValue, label, gobo, color) "
+                "VALUES (:id, :device_id, :channel_no, :start, :end, :value, :intValue, :label, :gobo, :color);"));
+            zoneRow.bindValue(QStringLiteral(":id"), z);
+            zoneRow.bindValue(QStringLiteral(":device_id"), id);
+            zoneRow.bindValue(QStringLiteral(":channel_no"), c);
+            zoneRow.bindValue(QStringLiteral(":start"), zone->getStart());
+            zoneRow.bindValue(QStringLiteral(":end"), zone->getEnd());
+            zoneRow.bindValue(QStringLiteral(":value"), dlKey(zone->getValue(), ChannelZone::NotDefined));
+            zoneRow.bindValue(QStringLiteral(":intValue"), zone->getIntegerValue());
+            zoneRow.bindValue(QStringLiteral(":label"), zone->getLabel());
+            zoneRow.bindValue(QStringLiteral(":gobo"), dlBlob(zone->getGobo()));
+            const QColor color = zone->getOwnColor();
+            zoneRow.bindValue(QStringLiteral(":color"),
+                              color.isValid() ? color.name(QColor::HexRgb) : QStringLiteral("#000000"));
+            if (!dlExec(zoneRow, &error))
+                return failDevice(error);
+        }
+    }
+
+    const QList<QString> categories = fixture.getCategories();
+    for (int k = 0; k < categories.size(); ++k) {
+        QSqlQuery row(db);
+        row.prepare(QStringLiteral("INSERT INTO DL_device2category (device_id, id, category_name) "
+                                   "VALUES (:device_id, :id, :category_name);"));
+        row.bindValue(QStringLiteral(":device_id"), id);
+        row.bindValue(QStringLiteral(":id"), k);
+        row.bindValue(QStringLiteral(":category_name"), dlText(categories.at(k)));
+        if (!dlExec(row, &error))
+            return failDevice(error);
+    }
+    return true;
+}
+
+bool DevicesLibraryReader::writeLibrary(const DeviceLibrary* library, QSqlDatabase& db)
+{
+    QString error;
+    {
+        QSqlQuery clear(db);
+        if (!clear.exec(QStringLiteral("DELETE FROM DL_version;")))
+            return fail(QObject::tr("Cannot write the device library version: %1").arg(clear.lastError().text()));
+        QSqlQuery version(db);
+        version.prepare(QStringLiteral("INSERT INTO DL_version (version) VALUES (:version);"));
+        version.bindValue(QStringLiteral(":version"), getVersion());
+        if (!dlExec(version, &error))
+            return fail(QObject::tr("Cannot write the device library version: %1").arg(error));
+    }
+    if (!library)
+        return true;
+    for (int i = 0; i < library->getFixturesCount(); ++i) {
+        if (!saveFixture(i, *library->getFixtureAt(i), db))
+            return false;
+    }
+    for (int i = 0; i < library->getCategoriesCount(); ++i) {
+        const Category category = library->getCategoryAt(i);
+        const int descriptionId = saveDescription(category.getDescription(), db);
+        if (descriptionId < 0)
+            return false;
+        QSqlQuery row(db);
+        row.prepare(QStringLiteral("INSERT INTO DL_category (id, name, editable, description_id) "
+                                   "VALUES (:id, :name, :editable, :description_id);"));
+        row.bindValue(QStringLiteral(":id"), i);
+        row.bindValue(QStringLiteral(":name"), dlText(category.getName()));
+        row.bindValue(QStringLiteral(":editable"), category.isEditable());
+        row.bindValue(QStringLiteral(":description_id"), descriptionId);
+        if (!dlExec(row, &error))
+            return fail(QObject::tr("Cannot write the category %1: %2").arg(category.getName(), error));
+    }
+    return true;
+}
+
+bool DevicesLibraryReader::saveDeviceLibrary(const DeviceLibrary* library, QSqlDatabase& db)
+{
+    m_error.clear();
+    DlSavepoint savepoint(db);
+    if (!savepoint.isActive())
+        return fail(QObject::tr("Cannot start writing the device library: %1").arg(db.lastError().text()));
+    if (!writeLibrary(library, db))
+        return false;
+    if (!savepoint.release())
+        return fail(QObject::tr("Cannot finish writing the device library: %1").arg(db.lastError().text()));
+    return true;
+}
+
+bool DevicesLibraryReader::saveDeviceLibrary(const DeviceLibrary* library, const QString& path)
+{
+    m_error.clear();
+    DlFileConnection connection(path);
+    if (!connection.isOpen())
+        return fail(QObject::tr("Cannot open the device library file %1: %2").arg(path, connection.error()));
+    QSqlDatabase db = connection.database();
+    bool ok = false;
+    {
+        DlSavepoint savepoint(db);
+        if (!savepoint.isActive())
+            return fail(QObject::tr("Cannot write the device library file %1: %2").arg(path, db.lastError().text()));
+        ok = initDb(db) && writeLibrary(library, db) && savepoint.release();
+    }
+    if (!ok && m_error.isEmpty())
+        fail(QObject::tr("Cannot write the device library file %1.").arg(path));
+    return ok;
+}
+
+QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int deviceId, QSqlDatabase& db)
+{
+    QList<QSharedPointer<ChannelItem>> channels;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM DL_channel WHERE device_id==:device_id ORDER BY channel_no;"));
+    query.bindValue(QStringLiteral(":device_id"), deviceId);
+    if (!query.exec())
+        return channels;
+    while (query.next()) {
+        auto channel = QSharedPointer<ChannelItem>::create();
+        channel->loadType(dlEnum(dlColumn(query, "type"), ChannelItem::NotDefined));
+        channel->setRange(dlColumn(query, "min_value").toInt(), dlColumn(query, "max_value").toInt());
+        channel->setHysteresis(dlColumn(query, "lvllo").toInt(), dlColumn(query, "lvlhi").toInt());
+        channel->setFunction(dlEnum(dlColumn(query, "function"), ChannelItem::Linear));
+
+        QSqlQuery zones(db);
+        zones.prepare(QStringLiteral(
+            "SELECT * FROM DL_zone WHERE device_id=:device_id AND channel_no=:channel_no ORDER BY id;"));
+        zones.bindValue(QStringLiteral(":device_id"), deviceId);
+        zones.bindValue(QStringLiteral(":channel_no"), dlColumn(query, "channel_no").toInt());
+        if (zones.exec()) {
+            const bool hasGobo = dlHasColumn(zones, "gobo");
+            const bool hasColor = dlHasColumn(zones, "color");
+            while (zones.next()) {
+                auto zone = QSharedPointer<ChannelZone>::create();
+                zone->setStart(dlColumn(zones, "start").toInt());
+                zone->setEnd(dlColumn(zones, "end").toInt());
+                zone->setValue(dlEnum(dlColumn(zones, "value"), ChannelZone::NotDefined));
+                zone->setIntegerValue(dlColumn(zones, "intValue").toInt());
+                zone->setLabel(dlColumn(zones, "label").toString());
+                if (hasGobo)
+                    zone->setGoboImage(QImage::fromData(dlColumn(zones, "gobo").toByteArray()));
+                if (hasColor)
+                    zone->setColor(QColor(dlColumn(zones, "color").toString()));
+                channel->addChannelZone(zone);
+            }
+        }
+        channel->setDouble(dlColumn(query, "_double").toBool());
+        channel->setDescription(readDescription(dlColumn(query, "description_id").toInt(), db));
+        channels.append(channel);
+    }
+    return channels;
+}
+
+Fixture DevicesLibraryReader::readFixture(int id, QSqlDatabase& db)
+{
+    Fixture fixture(nullptr);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM DL_device WHERE id==:id;"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec())
+        return fixture;
+    if (query.next()) {
+        const QString format = QLatin1String(kDlDateFormat);
+        fixture.setCreationDate(QDateTime::fromString(dlColumn(query, "creation_date").toString(), format));
+        fixture.setModificationDate(QDateTime::fromString(dlColumn(query, "modification_date").toString(), format));
+        fixture.setEditable(dlColumn(query, "editable").toBool());
+        fixture.setProvider(dlColumn(query, "provider").toString());
+        fixture.setModel(dlColumn(query, "model").toString());
+        fixture.setVariant(dlColumn(query, "variant").toString());
+        fixture.setDescription(readDescription(dlColumn(query, "description_id").toInt(), db));
+        const QByteArray image = dlColumn(query, "image").toByteArray();
+        fixture.setImage(image.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(image)));
+        fixture.setType(dlEnum(dlColumn(query, "type"), fixture.getType()));
+        fixture.setShape(dlEnum(dlColumn(query, "shape"), fixture.getShape()));
+        if (dlHasColumn(query, "colorMixing"))
+            fixture.setColorMixing(dlEnum(dlColumn(query, "colorMixing"), fixture.getColorMixing()));
+        fixture.setLightWidth(dlColumn(query, "lightWidth").toFloat());
+        fixture.setLightHeight(dlColumn(query, "lightHeight").toFloat());
+        fixture.setLightDiameter(dlColumn(query, "lightDiameter").toFloat());
+        fixture.setLightOuterDiameter(dlColumn(query, "lightOuterDiameter").toFloat());
+        fixture.setLightInnerDiameter(dlColumn(query, "lightInnerDiameter").toFloat());
+        fixture.setWaterHeight(dlColumn(query, "waterHeight").toFloat());
+        fixture.setWaterAngle(dlColumn(query, "waterAngle").toFloat());
+        if (dlHasColumn(query, "headMinX") && dlHasColumn(query, "headMaxX") && dlHasColumn(query, "headMinY")
+            && dlHasColumn(query, "headMaxY")) {
+            fixture.setHeadMinX(dlColumn(query, "headMinX").toFloat());
+            fixture.setHeadMaxX(dlColumn(query, "headMaxX").toFloat());
+            fixture.setHeadMinY(dlColumn(query, "headMinY").toFloat());
+            fixture.setHeadMaxY(dlColumn(query, "headMaxY").toFloat());
+        }
+        fixture.setChannels(readDeviceChannels(id, db));
+    }
+    QSqlQuery categories(db);
+    categories.prepare(QStringLiteral("SELECT * FROM DL_device2category WHERE device_id=:id ORDER BY id;"));
+    categories.bindValue(QStringLiteral(":id"), id);
+    QList<QString> names;
+    if (categories.exec()) {
+        while (categories.next())
+            names.append(dlColumn(categories, "category_name").toString());
+    }
+    fixture.setCategories(names);
+    return fixture;
+}
+
+DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, QSqlDatabase& db)
+{
+    if (!library)
+        return library;
+    {
+        // Any version, or none, is read the same way.
+        QSqlQuery version(db);
+        version.exec(QStringLiteral("SELECT * FROM DL_version;"));
+    }
+    QSqlQuery categories(db);
+    if (categories.exec(QStringLiteral("SELECT * from DL_category ORDER BY id;"))) {
+        while (categories.next()) {
+            Category category;
+            category.setName(dlColumn(categories, "name").toString());
+            category.setEditable(dlColumn(categories, "editable").toBool());
+            category.setDescription(readDescription(dlColumn(categories, "description_id").toInt(), db));
+            library->addCategory(category);
+        }
+    }
+    QSqlQuery devices(db);
+    if (devices.exec(QStringLiteral("SELECT * FROM DL_device ORDER BY id;"))) {
+        while (devices.next())
+            library->addFixture(readFixture(dlColumn(devices, "id").toInt(), db));
+    }
+    return library;
+}
+
+DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(const QString& path, DeviceLibrary* library)
+{
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    // SQLite opens files only: a resource is read through a temporary copy.
+    QScopedPointer<QTemporaryFile> copy;
+    QString file = path;
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
+        QFile resource(path);
+        copy.reset(new QTemporaryFile(QDir(AppPaths::tempDir()).filePath(QStringLiteral("devicelibrary-XXXXXX.dl"))));
+        if (!resource.open(QIODevice::ReadOnly) || !copy->open()
+            || copy->write(resource.readAll()) != resource.size() || !copy->flush()) {
+            fail(QObject::tr("Cannot read the device library %1.").arg(path));
+            return library;
+        }
+        file = copy->fileName();
+    }
+    DlFileConnection connection(file);
+    if (!connection.isOpen()) {
+        fail(QObject::tr("Cannot open the device library file %1: %2").arg(path, connection.error()));
+        return library;
+    }
+    QSqlDatabase db = connection.database();
+    return readDeviceLibrary(library, db);
+}
+
+DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(const QString& path)
+{
+    QScopedPointer<DeviceLibrary> library(new DeviceLibrary);
+    if (!readDeviceLibrary(path, library.data()))
+        return nullptr;
+    return library.take();
+}
