@@ -5,6 +5,14 @@
 #include "support/testenv.h"
 #include "widgets/alignedcheckbox.h"
 #include "widgets/alignmentoffsetwidget.h"
+#include "widgets/colorimagepreview.h"
+#include "widgets/coloreditor.h"
+#include "widgets/digitalclock.h"
+#include "widgets/gradientsliderspinboxlabel.h"
+#include "widgets/monocoloreditor.h"
+#include "widgets/movingheadxywidget.h"
+#include "widgets/paletteeditor.h"
+#include "widgets/previewdialog.h"
 #include "widgets/customgriddelegate.h"
 #include "widgets/customtableview.h"
 #include "widgets/doublevalueslider.h"
@@ -259,13 +267,85 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&gallery));
         const QImage widgets = gallery.grab().toImage();
 
+        // Colour pickers, the pan/tilt pad and the clock.
+        QWidget colours;
+        auto* colourColumns = new QHBoxLayout(&colours);
+        auto* editor = new ColorEditor;
+        editor->setColor(QColor(255, 128, 0));
+        editor->setMinimumSize(300, 330);
+        auto* sliderTab = new ColorEditor;
+        sliderTab->getTabWidget()->setCurrentIndex(1);
+        sliderTab->setColor(QColor(0x12, 0x80, 0xc0));
+        auto* editors = new QVBoxLayout;
+        editors->addWidget(editor);
+        editors->addWidget(sliderTab);
+        colourColumns->addWidget(group(QStringLiteral("Color editor"), editors));
+        auto* levels = new QVBoxLayout;
+        auto* mono = new MonoColorEditor(0);
+        mono->setColor(QColor(Qt::gray));
+        auto* temperature = new MonoColorEditor(MonoColorEditor::TemperatureGradientType);
+        temperature->setColor(QColor(200, 200, 200));
+        levels->addWidget(mono);
+        levels->addWidget(temperature);
+        auto* channels = new QWidget;
+        auto* channelRow = new QHBoxLayout(channels);
+        const char* const channelNames[] = {"R", "G", "B", "A", "WW", "NW", "CW", "", "WB", "Br", "Dim", "Water"};
+        for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 10, 11}) {
+            auto* channel = new GradientSliderSpinboxLabel(Qt::Vertical, QLatin1String(channelNames[type]));
+            channel->setRange(0, 255);
+            channel->setChannelGradient(type);
+            channel->setValue(40 + type * 20);
+            channel->setFixedHeight(150);
+            channelRow->addWidget(channel);
+        }
+        levels->addWidget(channels);
+        auto* clock = new DigitalClock;
+        clock->setDateTime(QDateTime(QDate(2024, 1, 5), QTime(13, 45, 9)));
+        levels->addWidget(clock);
+        auto* blankClock = new DigitalClock;
+        blankClock->setDateTime(QDateTime());
+        levels->addWidget(blankClock);
+        QImage shape(32, 32, QImage::Format_ARGB32);
+        shape.fill(Qt::transparent);
+        {
+            QPainter painter(&shape);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(Qt::black);
+            painter.drawEllipse(4, 4, 24, 24);
+        }
+        auto* tinted = new ColorImagePreview;
+        tinted->setImage(shape);
+        tinted->setColor(QColor(0x4b, 0x93, 0xe8));
+        tinted->setFixedSize(48, 48);
+        auto* plainPreview = new ImagePreview;
+        plainPreview->setImage(shape);
+        plainPreview->setFixedSize(48, 48);
+        levels->addWidget(row({tinted, plainPreview}));
+        levels->addStretch();
+        colourColumns->addWidget(group(QStringLiteral("Levels, clock, previews"), levels));
+        auto* padLayout = new QVBoxLayout;
+        auto* pad = new MovingHeadXYwidget;
+        pad->setDMXx(200);
+        pad->setDMXy(60);
+        pad->setMinimumSize(260, 260);
+        padLayout->addWidget(pad);
+        colourColumns->addWidget(group(QStringLiteral("Pan/tilt"), padLayout));
+        colours.resize(colours.sizeHint());
+        colours.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&colours));
+        const QImage colourImage = colours.grab().toImage();
+
         PasswordDialog passwordDialog;
         SelectionDialog selection(2, 1, 24, 1, 24, QStringLiteral("channel"));
         selection.setWindowTitle(QStringLiteral("Select"));
         NewNamedEntityDialog newItem;
         newItem.setWindowTitle(QStringLiteral("New group"));
         newItem.setName(QStringLiteral("Front wash"));
-        const QList<QImage> dialogs{grabDialog(&passwordDialog), grabDialog(&selection), grabDialog(&newItem)};
+        PaletteEditor paletteEditor;
+        PreviewDialog preview;
+        preview.setWindowTitle(QStringLiteral("Widget preview"));
+        const QList<QImage> dialogs{grabDialog(&passwordDialog), grabDialog(&selection), grabDialog(&newItem),
+                                    grabDialog(&paletteEditor), grabDialog(&preview)};
         const QImage icons = iconSheet();
 
         int dialogsHeight = 0;
@@ -274,18 +354,21 @@ private slots:
             dialogsHeight = qMax(dialogsHeight, d.height());
             dialogsWidth += d.width() + 10;
         }
-        const int width = qMax(qMax(widgets.width(), icons.width()), dialogsWidth);
-        QImage page(width, widgets.height() + dialogsHeight + icons.height() + 20, QImage::Format_RGB32);
+        const int width = qMax(qMax(qMax(widgets.width(), icons.width()), dialogsWidth), colourImage.width());
+        QImage page(width, widgets.height() + colourImage.height() + dialogsHeight + icons.height() + 30,
+                    QImage::Format_RGB32);
         page.fill(QColor(0x26, 0x26, 0x26));
         {
             QPainter painter(&page);
             painter.drawImage(0, 0, widgets);
+            painter.drawImage(0, widgets.height() + 10, colourImage);
+            const int dialogsTop = widgets.height() + colourImage.height() + 20;
             int x = 0;
             for (const QImage& d : dialogs) {
-                painter.drawImage(x, widgets.height() + 10, d);
+                painter.drawImage(x, dialogsTop, d);
                 x += d.width() + 10;
             }
-            painter.drawImage(0, widgets.height() + dialogsHeight + 20, icons);
+            painter.drawImage(0, dialogsTop + dialogsHeight + 10, icons);
         }
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("gallery.png"));
         QVERIFY(page.save(path, "PNG"));

@@ -1,0 +1,19 @@
+#include "widgets/emptydialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+
+EmptyDialog::EmptyDialog(QWidget* parent) : QDialog(parent)
+{
+    m_layout = new QGridLayout(this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    m_layout->addWidget(m_buttons, 1, 0, 1, 3);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void EmptyDialog::setWidget(QWidget* widget)
+{
+    m_widget = widget;
+    m_layout->addWidget(widget, 0, 0, 1, 3);
+}

@@ -1,0 +1,14 @@
+#include "widgets/previewdialog.h"
+
+#include "ui_previewdialog.h"
+
+PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::PreviewDialog)
+{
+    m_ui->setupUi(this);
+    m_ui->lineEdit->setPlaceholderText(tr("Placeholder text"));
+}
+
+PreviewDialog::~PreviewDialog()
+{
+    delete m_ui;
+}
