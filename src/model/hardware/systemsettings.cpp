@@ -8,7 +8,6 @@
 #include "model/projectdetails.h"
 
 #include <QDateTime>
-#include <QSettings>
 #include <QTimeZone>
 
 SystemSettings::SystemSettings(const QString& type, QObject* parent)
@@ -106,19 +105,7 @@ void SystemSettings::disconnectForwarders()
 
 QString SystemSettings::defaultCityName()
 {
-    // The preferred city of the user, else the first of these that the table knows.
-    // The preferences name the settings store, so they come first.
-    Preferences::getInstance();
-    const QString chosen = QSettings().value(QStringLiteral("defaultCity")).toString();
-    if (!chosen.isEmpty())
-        return chosen;
-    const QStringList cities = CityTable::getCities();
-    for (const char* name : {"Kraków", "Krakow", "Cracow", "Krakau", "Cracovie", "Warszawa", "Warsaw", "Warschau",
-                             "Varsovie"}) {
-        if (cities.contains(QString::fromUtf8(name)))
-            return QString::fromUtf8(name);
-    }
-    return QString();
+    return Preferences::getInstance()->getDefaultCity();
 }
 
 void SystemSettings::applyDefaultCity()
