@@ -1,0 +1,124 @@
+// Calendar tables of the configuration image: sunrise and sunset times for every day of
+// the year and the daylight-saving periods of the project's time zone, all in UTC.
+
+#include "controller/images/projectstruct.h"
+
+#include "controller/images/projectstructbuild.h"
+#include "model/hardware/systemsettings.h"
+#include "model/project.h"
+
+namespace {
+
+// Minutes since midnight of a time shifted by `offset` minutes, wrapped into one day.
+int projectStructShiftedMinutes(const QTime& time, int offset)
+{
+    const int minutes = time.hour() * 60 + time.minute() + offset;
+    return ((minutes % 1440) + 1440) % 1440;
+}
+
+QDateTime projectStructLastSunday(int year, int month)
+{
+    QDate day(year, month, 31);
+    while (day.dayOfWeek() != Qt::Sunday)
+        day = day.addDays(-1);
+    return QDateTime(day, QTime(1, 0), Qt::UTC);
+}
+
+} // namespace
+
+void ProjectStruct::writeSunTable(Build& b)
+{
+    const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
+    if (!settings)
+        return;
+    const SystemSettings::SunTimesTable table = settings->getSunTimes();
+    const int sunrise = settings->getSunriseOffset();
+    const int sunset = settings->getSunsetOffset();
+    const QDate start(2000, 1, 1);
+    for (int i = 0; i < table.size(); ++i) {
+        const QDate date = start.addDays(i);
+        const int at = m_layout.sunTable + 4 * ((date.month() - 1) * 31 + (date.day() - 1));
+        const QPair<QTime, QTime>& times = table.at(i);
+        if (times.first.isValid()) {
+            const int m = projectStructShiftedMinutes(times.first, sunrise);
+            b.putU8(at + 3, quint8(m / 60));
+            b.putU8(at + 2, quint8(m % 60));
+        } else {
+            b.putU8(at + 3, 0xFF);
+            b.putU8(at + 2, 0xFF);
+        }
+        if (times.second.isValid()) {
+            const int m = projectStructShiftedMinutes(times.second, sunset);
+            b.putU8(at + 1, quint8(m / 60));
+            b.putU8(at, quint8(m % 60));
+        } else {
+            b.putU8(at + 1, 0xFF);
+            b.putU8(at, 0xFF);
+        }
+    }
+}
+
+void ProjectStruct::writeDaylightSaving(Build& b)
+{
+    const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
+    const QTimeZone zone = settings && !settings->getTimeZone().isEmpty() ? QTimeZone(settings->getTimeZone())
+                                                                          : QTimeZone();
+    if (!zone.isValid() || !zone.hasDaylightTime()) {
+        b.putU8(m_layout.dstFlag, 0);
+        return;
+    }
+    b.putU8(m_layout.dstFlag, 1);
+    const auto putTime = [&b](int at, const QDateTime& utc) {
+        b.putU8(at, quint8(utc.date().month()));
+        b.putU8(at + 1, quint8(utc.date().day()));
+        b.putU8(at + 2, quint8(utc.time().hour()));
+        b.putU8(at + 3, quint8(utc.time().minute()));
+    };
+    if (!zone.hasTransitions()) {
+        const QList<QPair<QDateTime, QDateTime>> shifts = getTimeShifts(zone, 2000, 2099);
+        for (int k = 0; k < std::min<int>(shifts.size(), ProjectStructLayout::kDstRecords); ++k) {
+            const int at = m_layout.dstTable + 10 * k;
+            b.putU16(at, 60);
+            putTime(at + 2, shifts.at(k).first.toUTC());
+            putTime(at + 6, shifts.at(k).second.toUTC());
+        }
+        return;
+    }
+    // Each period runs from a transition into daylight time to the next one out of it;
+    // a zone whose year starts in daylight time (southern hemisphere) begins with an end.
+    // UTC bounds keep the image independent of the computer's own zone.
+    const QTimeZone::OffsetDataList transitions = zone.transitions(
+        QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+    int k = 0;
+    for (int i = 0; i < transitions.size() && k < ProjectStructLayout::kDstRecords; ++i) {
+        const QTimeZone::OffsetData& into = transitions.at(i);
+        if (into.daylightTimeOffset <= 0)
+            continue;
+        int out = i + 1;
+        while (out < transitions.size() && transitions.at(out).daylightTimeOffset > 0)
+            ++out;
+        const int at = m_layout.dstTable + 10 * k;
+        b.putU16(at, quint16(qint16(into.daylightTimeOffset / 60)));
+        putTime(at + 2, into.atUtc.toUTC());
+        if (out < transitions.size()) {
+            putTime(at + 6, transitions.at(out).atUtc.toUTC());
+        } else {
+            b.putU8(at + 6, 0);
+            b.putU8(at + 7, 0);
+            b.putU8(at + 8, 0xFF);
+            b.putU8(at + 9, 0xFF);
+        }
+        ++k;
+        i = out;
+    }
+}
+
+QList<QPair<QDateTime, QDateTime>> ProjectStruct::getTimeShifts(QTimeZone zone, int firstYear, int lastYear)
+{
+    QList<QPair<QDateTime, QDateTime>> shifts;
+    if (!zone.isValid() || !zone.hasDaylightTime() || firstYear > lastYear)
+        return shifts;
+    for (int year = firstYear; year <= lastYear; ++year)
+        shifts.append({projectStructLastSunday(year, 3), projectStructLastSunday(year, 10)});
+    return shifts;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controller/link/multidriverinfo.h"
+#include "model/devicetypes.h"
+
+#include <QList>
+#include <QObject>
+
+class Project;
+class ProjectStruct;
+
+// Picks the image builder of a controller's device type.
+class ProjectStructFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The caller owns the builder; null for a device without one (touch panels, unknown
+    // types).
+    static ProjectStruct* createProjectStruct(device_type_e type, const Project* project, int driverNumber,
+                                              int configurationId, QList<MultiDriverInfo> targets);
+
+private:
+    ProjectStructFactory() = default;
+};
