@@ -67,7 +67,6 @@ void ProjectStruct::writeDaylightSaving(Build& b)
         b.putU8(m_layout.dstFlag, 0);
         return;
     }
-    b.putU8(m_layout.dstFlag, 1);
     const auto putTime = [&b](int at, const QDateTime& utc) {
         b.putU8(at, quint8(utc.date().month()));
         b.putU8(at + 1, quint8(utc.date().day()));
@@ -75,6 +74,7 @@ void ProjectStruct::writeDaylightSaving(Build& b)
         b.putU8(at + 3, quint8(utc.time().minute()));
     };
     if (!zone.hasTransitions()) {
+        b.putU8(m_layout.dstFlag, 1);
         const QList<QPair<QDateTime, QDateTime>> shifts = getTimeShifts(zone, 2000, 2099);
         for (int k = 0; k < std::min<int>(shifts.size(), ProjectStructLayout::kDstRecords); ++k) {
             const int at = m_layout.dstTable + 10 * k;
@@ -84,11 +84,25 @@ void ProjectStruct::writeDaylightSaving(Build& b)
         }
         return;
     }
+    // Walked one transition at a time: the zone's list of transitions may stop where its
+    // explicit data ends (2037), while the next transition follows the zone's rule on.
+    // UTC bounds keep the image independent of the computer's own zone.
+    const QDateTime last(QDate(2099, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+    QDateTime after = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addMSecs(-1);
+    QTimeZone::OffsetDataList transitions;
+    while (after < last) {
+        QTimeZone::OffsetData next = zone.nextTransition(after);
+        // Right after its last explicit transition Qt may find none; asking again from a
+        // little later reaches the rule's transitions.
+        for (int days = 1; !next.atUtc.isValid() && days <= 400; days += 7)
+            next = zone.nextTransition(after.addDays(days));
+        if (!next.atUtc.isValid() || next.atUtc <= after || next.atUtc > last)
+            break;
+        transitions.append(next);
+        after = next.atUtc;
+    }
     // Each period runs from a transition into daylight time to the next one out of it;
     // a zone whose year starts in daylight time (southern hemisphere) begins with an end.
-    // UTC bounds keep the image independent of the computer's own zone.
-    const QTimeZone::OffsetDataList transitions = zone.transitions(
-        QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     int k = 0;
     for (int i = 0; i < transitions.size() && k < ProjectStructLayout::kDstRecords; ++i) {
         const QTimeZone::OffsetData& into = transitions.at(i);
@@ -111,6 +125,8 @@ void ProjectStruct::writeDaylightSaving(Build& b)
         ++k;
         i = out;
     }
+    // A zone that kept daylight time only in the past has none in these years.
+    b.putU8(m_layout.dstFlag, k > 0 ? 1 : 0);
 }
 
 QList<QPair<QDateTime, QDateTime>> ProjectStruct::getTimeShifts(QTimeZone zone, int firstYear, int lastYear)

@@ -82,23 +82,6 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
-QSharedPointer<ProjectEvent> powerOnWith(Project& project, const QList<QSharedPointer<EventAction>>& actions)
-{
-    QSharedPointer<ProjectEvent> event(new ProjectEvent);
-    event->setPowerOn();
-    for (const auto& action : actions)
-        event->addEventAction(action);
-    project.addProjectEvent(event);
-    return event;
-}
-
-QSharedPointer<EventAction> sceneAction(const QSharedPointer<ProjectScene>& scene, EventAction::ActionType type)
-{
-    QSharedPointer<EventAction> action(new EventAction);
-    action->setAction(scene, type);
-    return action;
-}
-
 QList<QSharedPointer<ProjectScene>> addScenes(Project& project, int count)
 {
     QList<QSharedPointer<ProjectScene>> scenes;
