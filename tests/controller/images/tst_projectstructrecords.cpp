@@ -6,6 +6,7 @@
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/digitalinputconfig.h"
+#include "controller/link/driverinfo.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/drivertransitiontimes.h"
 #include "model/hardware/fixture.h"
@@ -176,6 +177,42 @@ private slots:
         const auto b = build(project, DEVICE_NV296_SLAVE, 5);
         for (int ch : {0, 511, 512, 1023})
             QCOMPARE(bytesAt(*b, 0xCE144 + 4 * ch, 4), hex("00 FF 01 01"));
+    }
+
+    void nv296Trailer()
+    {
+        Project project(QStringLiteral("NV296"));
+        for (int i = 0; i < 3; ++i)
+            project.getSystemSettings()->addSlaveDriver(QSharedPointer<Driver>(new Driver(QStringLiteral("NV296"), false)));
+        project.getSystemSettings()->getDriverByNumber(2)->setTimingSynchronisation(Driver::SynchroSlave);
+        QList<MultiDriverInfo> targets;
+        for (int index : {0, 1, 3}) {
+            DriverInfo info;
+            info.setSerialNumber(0x00010000u + quint32(index));
+            targets.append(MultiDriverInfo(info, QString(), QString(), index, false));
+        }
+        const auto master = build(project, DEVICE_NV296_MASTER, 0, 0x1234, targets);
+        QCOMPARE(bytesAt(*master, k296ConfigId, 5), hex("34120000" // configuration identifier
+                                                          "03"));    // three slaves
+        QCOMPARE(bytesAt(*master, k296SlaveSerials, 28), hex("01000100"   // index 1
+                                                               "FFFFFFFF"   // no index 2
+                                                               "03000100"   // index 3
+                                                               "FFFFFFFF FFFFFFFF FFFFFFFF FFFFFFFF"));
+        // The slave image for driver 2: second slave, its own time synchronisation.
+        const auto slave = build(project, DEVICE_NV296_SLAVE, 2, int(0x80000000u));
+        QCOMPARE(bytesAt(*slave, k296ConfigId, 5), hex("00000000 01"));
+        QCOMPARE(bytesAt(*slave, 0xD2FAF, 1), hex("02"));
+        QCOMPARE(slave->getConfigSize(), 865448);
+        // Master and slave images of one driver number agree up to the identifier.
+        const auto slaveZero = [&] {
+            QTest::ignoreMessage(QtCriticalMsg, "NV296 slave with driver number 0!");
+            return build(project, DEVICE_NV296_SLAVE, 0, 0x1234);
+        }();
+        QCOMPARE(bytesAt(*slaveZero, 0, k296ConfigId), bytesAt(*master, 0, k296ConfigId));
+        QCOMPARE(bytesAt(*slaveZero, k296SlaveField, 1), hex("FF"));
+        QTest::ignoreMessage(QtCriticalMsg, "NV296 master with slave driver number!");
+        const auto wrongMaster = build(project, DEVICE_NV296_MASTER, 1, 0, targets);
+        QCOMPARE(bytesAt(*wrongMaster, k296SlaveField, 29), QByteArray(29, char(0xFF)));
     }
 
     void sceneRecords()
