@@ -49,3 +49,32 @@ ScriptedPrompts* ScriptedPrompts::install()
     UserPrompts::install(prompts);
     return prompts;
 }
+
+namespace {
+class ScriptedProgress : public UserPrompts::Progress
+{
+public:
+    explicit ScriptedProgress(ScriptedPrompts& owner)
+        : m_owner(owner)
+    {
+    }
+    void setValue(int value) override
+    {
+        m_owner.progressValues.append(value);
+        if (m_owner.cancelProgressAt >= 0 && value >= m_owner.cancelProgressAt)
+            m_canceled = true;
+    }
+    bool wasCanceled() const override { return m_canceled; }
+
+private:
+    ScriptedPrompts& m_owner;
+    bool m_canceled = false;
+};
+} // namespace
+
+std::unique_ptr<UserPrompts::Progress> ScriptedPrompts::progress(QWidget*, const QString& title, const QString& label,
+                                                                 const QString&, int, int)
+{
+    asked.append({Icon::NoIcon, title, label});
+    return std::make_unique<ScriptedProgress>(*this);
+}
