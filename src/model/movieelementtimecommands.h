@@ -16,7 +16,8 @@ template <MovieTime (AbstractMovieElement::*Getter)() const, void (*Setter)(Abst
 class MovieElementTimeValueCommand : public QUndoCommand
 {
 public:
-    MovieElementTimeValueCommand(QSharedPointer<AbstractMovieElement> element, MovieTime value, QUndoCommand* parent)
+    MovieElementTimeValueCommand(QSharedPointer<AbstractMovieElement> element, MovieTime value,
+                                 QUndoCommand* parent = nullptr)
         : QUndoCommand(parent)
         , m_element(element)
         , m_new(value)
@@ -53,66 +54,42 @@ class SetMovieElementBeginCommand
     : public MovieElementTimeValueCommand<&AbstractMovieElement::begin, &MovieElementSetters::begin>
 {
 public:
-    SetMovieElementBeginCommand(QSharedPointer<AbstractMovieElement> element, MovieTime begin,
-                                QUndoCommand* parent = nullptr)
-        : MovieElementTimeValueCommand(element, begin, parent)
-    {
-    }
+    using MovieElementTimeValueCommand::MovieElementTimeValueCommand;
 };
 
 class SetMovieElementEndCommand
     : public MovieElementTimeValueCommand<&AbstractMovieElement::end, &MovieElementSetters::end>
 {
 public:
-    SetMovieElementEndCommand(QSharedPointer<AbstractMovieElement> element, MovieTime end,
-                              QUndoCommand* parent = nullptr)
-        : MovieElementTimeValueCommand(element, end, parent)
-    {
-    }
+    using MovieElementTimeValueCommand::MovieElementTimeValueCommand;
 };
 
 class SetMovieElementRisingEndCommand
     : public MovieElementTimeValueCommand<&AbstractMovieElement::risingEnd, &MovieElementSetters::risingEnd>
 {
 public:
-    SetMovieElementRisingEndCommand(QSharedPointer<AbstractMovieElement> element, MovieTime time,
-                                    QUndoCommand* parent = nullptr)
-        : MovieElementTimeValueCommand(element, time, parent)
-    {
-    }
+    using MovieElementTimeValueCommand::MovieElementTimeValueCommand;
 };
 
 class SetMovieElementFallingBegin
     : public MovieElementTimeValueCommand<&AbstractMovieElement::fallingBegin, &MovieElementSetters::fallingBegin>
 {
 public:
-    SetMovieElementFallingBegin(QSharedPointer<AbstractMovieElement> element, MovieTime time,
-                                QUndoCommand* parent = nullptr)
-        : MovieElementTimeValueCommand(element, time, parent)
-    {
-    }
+    using MovieElementTimeValueCommand::MovieElementTimeValueCommand;
 };
 
 class SetMovieElementRisingTimeCommand
     : public MovieElementTimeValueCommand<&AbstractMovieElement::risingTime, &MovieElementSetters::risingTime>
 {
 public:
-    SetMovieElementRisingTimeCommand(QSharedPointer<AbstractMovieElement> element, MovieTime time,
-                                     QUndoCommand* parent = nullptr)
-        : MovieElementTimeValueCommand(element, time, parent)
-    {
-    }
+    using MovieElementTimeValueCommand::MovieElementTimeValueCommand;
 };
 
 class SetMovieElementFallingTime
     : public MovieElementTimeValueCommand<&AbstractMovieElement::fallingTime, &MovieElementSetters::fallingTime>
 {
 public:
-    SetMovieElementFallingTime(QSharedPointer<AbstractMovieElement> element, MovieTime time,
-                               QUndoCommand* parent = nullptr)
-        : MovieElementTimeValueCommand(element, time, parent)
-    {
-    }
+    using MovieElementTimeValueCommand::MovieElementTimeValueCommand;
 };
 
 // Applies new times on redo and restores old ones on undo, when valid.

@@ -55,14 +55,19 @@ AbstractMovieElement::MergeType MovieLayer::mergeType(MovieTime time) const
     return e ? e->merge() : AbstractMovieElement::NoMerge;
 }
 
-MovieLayer::ElementList MovieLayer::selectedElements() const
+MovieLayer::ElementList MovieLayer::elementsWhere(const std::function<bool(const AbstractMovieElement&)>& test) const
 {
     ElementList result;
     for (const QSharedPointer<AbstractMovieElement>& e : m_elements) {
-        if (e && e->selected())
+        if (e && test(*e))
             result.append(e);
     }
     return result;
+}
+
+MovieLayer::ElementList MovieLayer::selectedElements() const
+{
+    return elementsWhere([](const AbstractMovieElement& e) { return e.selected(); });
 }
 
 bool MovieLayer::isAnyElementSelected() const
@@ -73,32 +78,17 @@ bool MovieLayer::isAnyElementSelected() const
 
 MovieLayer::ElementList MovieLayer::elementsWithScene(QSharedPointer<ProjectScene> scene) const
 {
-    ElementList result;
-    for (const QSharedPointer<AbstractMovieElement>& e : m_elements) {
-        if (e && e->isSceneUsed(scene))
-            result.append(e);
-    }
-    return result;
+    return elementsWhere([&](const AbstractMovieElement& e) { return e.isSceneUsed(scene); });
 }
 
 MovieLayer::ElementList MovieLayer::elementsWithProgram(QSharedPointer<ProjectProgram> program) const
 {
-    ElementList result;
-    for (const QSharedPointer<AbstractMovieElement>& e : m_elements) {
-        if (e && e->isProgramUsed(program))
-            result.append(e);
-    }
-    return result;
+    return elementsWhere([&](const AbstractMovieElement& e) { return e.isProgramUsed(program); });
 }
 
 MovieLayer::ElementList MovieLayer::elementsWithStream(QSharedPointer<ProjectMovie> movie) const
 {
-    ElementList result;
-    for (const QSharedPointer<AbstractMovieElement>& e : m_elements) {
-        if (e && e->isStreamUsed(movie))
-            result.append(e);
-    }
-    return result;
+    return elementsWhere([&](const AbstractMovieElement& e) { return e.isStreamUsed(movie); });
 }
 
 bool MovieLayer::validateElement(QSharedPointer<AbstractMovieElement> element,

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QSharedPointer>
 
+#include <functional>
+
 class Project;
 class ProjectMovie;
 class ProjectProgram;
@@ -108,6 +110,7 @@ private slots:
     void printIndexChanged(int index);
 
 private:
+    ElementList elementsWhere(const std::function<bool(const AbstractMovieElement&)>& test) const;
     void connectElement(const QSharedPointer<AbstractMovieElement>& element);
     void disconnectElement(const QSharedPointer<AbstractMovieElement>& element);
     // Layer cleared, deselected, disconnected, every occurrence removed.

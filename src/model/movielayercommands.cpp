@@ -2,6 +2,29 @@
 
 #include "model/projectmovie.h"
 
+namespace {
+
+// Takes a layer's selection away, keeping it so that an undo can give it back.
+QList<bool> movieLayerTakeSelection(const QSharedPointer<MovieLayer>& layer)
+{
+    QList<bool> selection;
+    for (const QSharedPointer<AbstractMovieElement>& e : layer->elements())
+        selection.append(e && e->selected());
+    layer->deselectAll();
+    return selection;
+}
+
+void movieLayerRestoreSelection(const QSharedPointer<MovieLayer>& layer, const QList<bool>& selection)
+{
+    const MovieLayer::ElementList elements = layer->elements();
+    for (int i = 0; i < elements.size() && i < selection.size(); ++i) {
+        if (elements.at(i))
+            elements.at(i)->setSelected(selection.at(i));
+    }
+}
+
+} // namespace
+
 AddMovieLayerCommand::AddMovieLayerCommand(Project* project, QSharedPointer<ProjectMovie> movie,
                                            QSharedPointer<MovieLayer> layer, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -13,15 +36,18 @@ AddMovieLayerCommand::AddMovieLayerCommand(Project* project, QSharedPointer<Proj
 
 void AddMovieLayerCommand::redo()
 {
-    if (m_movie && m_movie->layers())
-        m_movie->layers()->addLayer(m_layer);
+    if (!m_movie || !m_movie->layers())
+        return;
+    m_movie->layers()->addLayer(m_layer);
+    if (m_layer)
+        movieLayerRestoreSelection(m_layer, m_selection);
 }
 
 void AddMovieLayerCommand::undo()
 {
     if (!m_movie || !m_movie->layers() || !m_layer)
         return;
-    m_layer->deselectAll();
+    m_selection = movieLayerTakeSelection(m_layer);
     m_movie->layers()->removeLayer(m_layer);
 }
 
@@ -39,14 +65,16 @@ void RemoveMovieLayerCommand::redo()
 {
     if (!m_movie || !m_movie->layers() || !m_layer)
         return;
-    m_layer->deselectAll();
+    m_selection = movieLayerTakeSelection(m_layer);
     m_movie->layers()->removeLayer(m_layer);
 }
 
 void RemoveMovieLayerCommand::undo()
 {
-    if (m_movie && m_movie->layers())
-        m_movie->layers()->insertLayer(m_layer, m_index);
+    if (!m_movie || !m_movie->layers() || !m_layer)
+        return;
+    m_movie->layers()->insertLayer(m_layer, m_index);
+    movieLayerRestoreSelection(m_layer, m_selection);
 }
 
 AddMovieMarkerCommand::AddMovieMarkerCommand(Project* project, QSharedPointer<ProjectMovie> movie, MovieTime position,

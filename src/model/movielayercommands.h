@@ -4,6 +4,7 @@
 #include "model/movielayer.h"
 #include "model/movietime.h"
 
+#include <QList>
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -11,7 +12,8 @@ class Project;
 class ProjectMovie;
 
 // Undo commands that add and remove the layers and markers of a show. The project is
-// kept for the callers' sake; the commands act on the show alone.
+// kept for the callers' sake; the commands act on the show alone. A layer taken away
+// loses its selection and gets it back when it returns.
 
 class AddMovieLayerCommand : public QUndoCommand
 {
@@ -25,6 +27,7 @@ private:
     Project* m_project;
     QSharedPointer<ProjectMovie> m_movie;
     QSharedPointer<MovieLayer> m_layer;
+    QList<bool> m_selection;  // of the layer's elements when the undo took the layer away
 };
 
 class RemoveMovieLayerCommand : public QUndoCommand
@@ -41,6 +44,7 @@ private:
     QSharedPointer<ProjectMovie> m_movie;
     QSharedPointer<MovieLayer> m_layer;
     int m_index;
+    QList<bool> m_selection;  // of the layer's elements when it was taken away
 };
 
 class AddMovieMarkerCommand : public QUndoCommand

@@ -10,6 +10,8 @@
 #include "model/projectmovie.h"
 #include "model/universechannels.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -354,6 +356,17 @@ void MovieLayersList::channelsValues(UniverseChannels& result, const ProjectMovi
         LayerOutput& o = outputs[size_t(i)];
         if (m_layers.at(i))
             m_layers.at(i)->channelValues(o.values, time, &o.merge, &o.a, &o.b, &o.zone, project);
+    }
+
+    // On the GUI thread the zones may be stale; worker threads find them brought up to
+    // date by the renderer that started them and only read them.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        if (const QSharedPointer<ProjectZone> zone = movie->getProjectZone())
+            zone->recalculateChannelsInZone(false);
+        for (int i = 0; i < n; ++i) {
+            if (outputs[size_t(i)].zone)
+                outputs[size_t(i)].zone->recalculateChannelsInZone(false);
+        }
     }
 
     for (int j = 0; j < n; ++j) {

@@ -473,41 +473,58 @@ void ProjectMovie::clearTmpData()
         m_layers->clearTmpData();
 }
 
-bool ProjectMovie::isSceneUsed(QSharedPointer<ProjectScene> scene) const
+bool ProjectMovie::anyElement(const std::function<bool(const AbstractMovieElement&)>& test) const
 {
     if (!m_layers)
         return false;
     for (const QSharedPointer<MovieLayer>& l : m_layers->layers()) {
         for (const QSharedPointer<AbstractMovieElement>& e : l ? l->elements() : MovieLayer::ElementList()) {
-            if (e && e->type() == AbstractMovieElement::MovieSceneType && e->isSceneUsed(scene))
+            if (e && test(*e))
                 return true;
         }
     }
     return false;
+}
+
+bool ProjectMovie::isSceneUsed(QSharedPointer<ProjectScene> scene) const
+{
+    return anyElement([&](const AbstractMovieElement& e) {
+        return e.type() == AbstractMovieElement::MovieSceneType && e.isSceneUsed(scene);
+    });
 }
 
 bool ProjectMovie::isProgramUsed(QSharedPointer<ProjectProgram> program) const
 {
-    if (!m_layers)
-        return false;
-    for (const QSharedPointer<MovieLayer>& l : m_layers->layers()) {
-        for (const QSharedPointer<AbstractMovieElement>& e : l ? l->elements() : MovieLayer::ElementList()) {
-            if (e && e->type() == AbstractMovieElement::MovieProgramType && e->isProgramUsed(program))
-                return true;
-        }
-    }
-    return false;
+    return anyElement([&](const AbstractMovieElement& e) {
+        return e.type() == AbstractMovieElement::MovieProgramType && e.isProgramUsed(program);
+    });
 }
 
 bool ProjectMovie::isMovieUsed(QSharedPointer<ProjectMovie> movie) const
 {
-    if (!movie || !movie->isStream() || !m_layers)
+    if (!movie || !movie->isStream())
         return false;
-    for (const QSharedPointer<MovieLayer>& l : m_layers->layers()) {
-        for (const QSharedPointer<AbstractMovieElement>& e : l ? l->elements() : MovieLayer::ElementList()) {
-            if (e && e->type() == AbstractMovieElement::MovieStreamType && e->isStreamUsed(movie))
-                return true;
-        }
+    return anyElement([&](const AbstractMovieElement& e) {
+        return e.type() == AbstractMovieElement::MovieStreamType && e.isStreamUsed(movie);
+    });
+}
+
+bool ProjectMovie::wouldContain(const ProjectMovie* movie) const
+{
+    QList<const ProjectMovie*> pending{movie};
+    QSet<const ProjectMovie*> seen;
+    while (!pending.isEmpty()) {
+        const ProjectMovie* m = pending.takeLast();
+        if (!m || seen.contains(m))
+            continue;
+        if (m == this)
+            return true;
+        seen.insert(m);
+        m->anyElement([&pending](const AbstractMovieElement& e) {
+            if (const auto* s = qobject_cast<const MovieStream*>(&e))
+                pending.append(s->movie().data());
+            return false;
+        });
     }
     return false;
 }
@@ -678,7 +695,7 @@ QString ProjectMovie::proposeStreamName() const
     }
     if (!found)
         return name + QStringLiteral(" - stream 1");
-    return QStringLiteral("%1 - stream %2").arg(name).arg(highest + 1);
+    return QStringLiteral("%1 - stream %2").arg(name, QString::number(highest + 1));
 }
 
 QSharedPointer<ProjectMovie> ProjectMovie::generateStream(QUndoStack* undoStack) { return generateStream(undoStack, true); }
@@ -728,12 +745,14 @@ QSharedPointer<ProjectMovie> ProjectMovie::generateStream(QUndoStack* undoStack,
             QTimer poll;
             poll.setInterval(50);
             QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            const auto report = [&] {
                 progress->setValue(watcher.progressValue());
                 if (progress->wasCanceled())
                     watcher.cancel();
-            });
+            };
+            QObject::connect(&poll, &QTimer::timeout, &loop, report);
             watcher.setFuture(QtConcurrent::map(frameNumbers, render));
+            report();
             poll.start();
             if (!watcher.isFinished())
                 loop.exec();

@@ -115,8 +115,8 @@ public:
     bool isSceneUsed(QSharedPointer<ProjectScene> scene) const;
     bool isProgramUsed(QSharedPointer<ProjectProgram> program) const;
     bool isMovieUsed(QSharedPointer<ProjectMovie> movie) const;
-    // Whether placing `movie` in this show would make the show play itself, directly or
-    // through stream elements of other shows.
+    // Whether placing `movie` in this show would make the show hold itself, directly or
+    // through the stream elements of other shows; the editor asks before it adds one.
     bool wouldContain(const ProjectMovie* movie) const;
 
     // Stored frames.
@@ -215,6 +215,7 @@ signals:
 
 private:
     void initDefaults(int layerCount);
+    bool anyElement(const std::function<bool(const AbstractMovieElement&)>& test) const;
     void becomeStream();
     // Brings every zone the renderer may read up to date, on the calling thread, so that
     // worker threads only read them.

@@ -9,9 +9,10 @@ UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const Q
     return NonInteractivePrompts().message(parent, icon, title, text, buttonSet, defaultButton);
 }
 
-QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString&, bool* ok)
+QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString& text, bool* ok)
 {
     asked.append({Icon::Question, title, label});
+    offeredTexts.append(text);
     QString answer = texts.isEmpty() ? QString() : texts.dequeue();
     if (ok)
         *ok = !answer.isNull();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 // Answers prompts from a script and records what was asked.
 class ScriptedPrompts : public UserPrompts
@@ -23,6 +24,7 @@ public:
     QQueue<QString> fileNames;  // open/save/directory dialogs
     QQueue<int> choices;        // choose(): index of the button pressed
     QList<Asked> asked;
+    QStringList offeredTexts;   // getText: the text each input dialog offered
     // progress(): the user cancels once the value reaches this (never when negative);
     // every value set is recorded.
     int cancelProgressAt = -1;
