@@ -12,6 +12,21 @@ void UserPrompts::install(UserPrompts* prompts) { Seam<UserPrompts>::install(pro
 
 UserPrompts* UserPrompts::createDefault() { return new NonInteractivePrompts; }
 
+namespace {
+class SilentProgress : public UserPrompts::Progress
+{
+public:
+    void setValue(int) override {}
+    bool wasCanceled() const override { return false; }
+};
+} // namespace
+
+std::unique_ptr<UserPrompts::Progress> UserPrompts::progress(QWidget*, const QString&, const QString&, const QString&,
+                                                             int, int)
+{
+    return std::make_unique<SilentProgress>();
+}
+
 UserPrompts::Button NonInteractivePrompts::message(QWidget*, Icon icon, const QString& title,
                                                    const QString& text, Buttons buttons,
                                                    Button defaultButton)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 
 // Every modal question the program asks goes through here, so that code deep in the
@@ -98,6 +100,20 @@ public:
         Q_UNUSED(escapeIndex)
         return defaultIndex;
     }
+
+    // A modal progress indication of a long task that the user may cancel. The caller
+    // sets the value as work advances and asks whether the user cancelled; the
+    // indication closes when the object is destroyed.
+    class Progress
+    {
+    public:
+        virtual ~Progress() = default;
+        virtual void setValue(int value) = 0;
+        virtual bool wasCanceled() const = 0;
+    };
+    // Without a person to show it to, an indication nobody can cancel.
+    virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& title, const QString& label,
+                                               const QString& cancelText, int minimum, int maximum);
 
     // The installed implementation (the non-interactive one until the GUI installs its own).
     static UserPrompts* instance();

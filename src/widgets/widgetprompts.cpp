@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 UserPrompts::Button WidgetPrompts::message(QWidget* parent, Icon icon, const QString& title, const QString& text,
@@ -71,4 +72,35 @@ int WidgetPrompts::choose(QWidget* parent, Icon icon, const QString& title, cons
     box.exec();
     const int chosen = buttons.indexOf(box.clickedButton());
     return chosen >= 0 ? chosen : escapeIndex;
+}
+
+namespace {
+// A modal progress dialog; it shows at once and processes events as its value changes.
+class WidgetPromptsProgress : public UserPrompts::Progress
+{
+public:
+    WidgetPromptsProgress(QWidget* parent, const QString& title, const QString& label, const QString& cancelText,
+                          int minimum, int maximum)
+        : m_dialog(label, cancelText, minimum, maximum, parent)
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.show();
+    }
+    void setValue(int value) override { m_dialog.setValue(value); }
+    bool wasCanceled() const override { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
+} // namespace
+
+std::unique_ptr<UserPrompts::Progress> WidgetPrompts::progress(QWidget* parent, const QString& title,
+                                                               const QString& label, const QString& cancelText,
+                                                               int minimum, int maximum)
+{
+    return std::make_unique<WidgetPromptsProgress>(parent, title, label, cancelText, minimum, maximum);
 }

@@ -20,4 +20,6 @@ public:
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     int choose(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttonTexts,
                int defaultIndex, int escapeIndex) override;
+    std::unique_ptr<Progress> progress(QWidget* parent, const QString& title, const QString& label,
+                                       const QString& cancelText, int minimum, int maximum) override;
 };

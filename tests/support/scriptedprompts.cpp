@@ -9,9 +9,10 @@ UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const Q
     return NonInteractivePrompts().message(parent, icon, title, text, buttonSet, defaultButton);
 }
 
-QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString&, bool* ok)
+QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString& text, bool* ok)
 {
     asked.append({Icon::Question, title, label});
+    offeredTexts.append(text);
     QString answer = texts.isEmpty() ? QString() : texts.dequeue();
     if (ok)
         *ok = !answer.isNull();
@@ -48,4 +49,33 @@ ScriptedPrompts* ScriptedPrompts::install()
     auto* prompts = new ScriptedPrompts;
     UserPrompts::install(prompts);
     return prompts;
+}
+
+namespace {
+class ScriptedProgress : public UserPrompts::Progress
+{
+public:
+    explicit ScriptedProgress(ScriptedPrompts& owner)
+        : m_owner(owner)
+    {
+    }
+    void setValue(int value) override
+    {
+        m_owner.progressValues.append(value);
+        if (m_owner.cancelProgressAt >= 0 && value >= m_owner.cancelProgressAt)
+            m_canceled = true;
+    }
+    bool wasCanceled() const override { return m_canceled; }
+
+private:
+    ScriptedPrompts& m_owner;
+    bool m_canceled = false;
+};
+} // namespace
+
+std::unique_ptr<UserPrompts::Progress> ScriptedPrompts::progress(QWidget*, const QString& title, const QString& label,
+                                                                 const QString&, int, int)
+{
+    asked.append({Icon::NoIcon, title, label});
+    return std::make_unique<ScriptedProgress>(*this);
 }

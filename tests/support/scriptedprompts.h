@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 // Answers prompts from a script and records what was asked.
 class ScriptedPrompts : public UserPrompts
@@ -23,6 +24,11 @@ public:
     QQueue<QString> fileNames;  // open/save/directory dialogs
     QQueue<int> choices;        // choose(): index of the button pressed
     QList<Asked> asked;
+    QStringList offeredTexts;   // getText: the text each input dialog offered
+    // progress(): the user cancels once the value reaches this (never when negative);
+    // every value set is recorded.
+    int cancelProgressAt = -1;
+    QList<int> progressValues;
 
     Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
                    Button defaultButton) override;
@@ -35,6 +41,9 @@ public:
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     int choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
                const QStringList& buttonTexts, int defaultIndex, int escapeIndex) override;
+
+    std::unique_ptr<Progress> progress(QWidget* parent, const QString& title, const QString& label,
+                                       const QString& cancelText, int minimum, int maximum) override;
 
     // Installs a fresh instance and returns it (the seam owns it).
     static ScriptedPrompts* install();
