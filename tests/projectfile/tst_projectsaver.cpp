@@ -22,6 +22,7 @@
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpimageresource.h"
 #include "touchpanel/model/tpitemrectangle.h"
+#include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tpwidget.h"
 
@@ -478,6 +479,52 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QStringList, expected);
         QCOMPARE(sqlite(m_detailed, sql), expected);
+    }
+
+    // Every label font gets a row; the font files are one per face, sorted.
+    void touchpanelFonts()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        auto config = QSharedPointer<TpConfig>::create();
+        const auto font = [](int pixels, int weight, bool underline) {
+            QFont result(QStringLiteral("DejaVu Sans"));
+            if (pixels > 0)
+                result.setPixelSize(pixels);
+            else
+                result.setPointSize(12);
+            result.setWeight(weight);
+            result.setUnderline(underline);
+            return result;
+        };
+        for (const QFont& labelFont : {font(24, 50, false), font(24, 50, false), font(30, 50, false),
+                                       font(24, 58, false), font(-1, 57, true)}) {
+            const QSharedPointer<TpWidget> widget = TpWidget::createShared(TpWidget::StaticWidget);
+            static_cast<TpItemRectangle*>(widget->widgetItems().at(0))->label()->setFont(labelFont);
+            config->pageAt(0)->addWidget(widget);
+        }
+        project->getTpConfigModel()->addConfig(config);
+        const QString file = path(QStringLiteral("fonts.cfg515"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), file), qPrintable(saver.errorString()));
+
+        QCOMPARE(sqlite(file, QStringLiteral("SELECT * FROM Tp_Font ORDER BY rowid;")),
+                 (QStringList{"0|DejaVu Sans|24|0|0|0|0|0", "1|DejaVu Sans|24|0|0|0|0|0", "2|DejaVu Sans|30|0|0|0|0|0",
+                              "3|DejaVu Sans|24|1|0|0|0|0", "4|DejaVu Sans|-1|0|0|0|0|1"}));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT group_concat(labelFont) FROM Tp_WidgetItem;")),
+                 QStringLiteral("0,1,2,3,4"));
+        // Regular and bold resolve to two files of the family, in byte order.
+        QCOMPARE(sqlite(file, QStringLiteral("SELECT id, family, hex(substr(data, 1, 4)) FROM Tp_FontData ORDER BY rowid;")),
+                 (QStringList{"0|DejaVu Sans|00010000", "1|DejaVu Sans|00010000"}));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT count(*) FROM Tp_FontData a JOIN Tp_FontData b "
+                                                "ON b.id = a.id + 1 WHERE a.data >= b.data;")),
+                 QStringLiteral("0"));
+
+        // Embedded fonts that no label uses are not written.
+        std::unique_ptr<Project> plain = ProjectFixture::build(QStringLiteral("NV515"));
+        plain->addEmbeddedFont(QByteArray("not really a font"));
+        QVERIFY(saver.saveProject(plain.get(), file));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT (SELECT count(*) FROM Tp_Font) + (SELECT count(*) FROM Tp_FontData);")),
+                 QStringLiteral("0"));
     }
 
     void emptyMovieDataIsALengthOfZero()
