@@ -204,6 +204,9 @@ void Project::addProjectElement(QSharedPointer<ProjectElement> element)
 
 void Project::insertProjectElement(int index, QSharedPointer<ProjectElement> element)
 {
+    // A null element has no place on the plan; every reader of the list can trust it.
+    if (!element)
+        return;
     index = qBound(0, index, m_elements.size());
     adoptProjectElement(element);
     m_elements.insert(index, element);
@@ -217,6 +220,7 @@ void Project::addProjectElements(QList<QSharedPointer<ProjectElement>> elements)
 
 void Project::insertProjectElements(int index, QList<QSharedPointer<ProjectElement>> elements)
 {
+    elements.removeAll(QSharedPointer<ProjectElement>());
     index = qBound(0, index, m_elements.size());
     for (int i = 0; i < elements.size(); ++i) {
         adoptProjectElement(elements.at(i));

@@ -291,7 +291,7 @@ public:
 
 public slots:
     // Its fixture joins the project's library unless an equal one is there. Indexes are
-    // clamped to the list.
+    // clamped to the list; null elements are left out.
     void addProjectElement(QSharedPointer<ProjectElement> element);
     void insertProjectElement(int index, QSharedPointer<ProjectElement> element);
     void addProjectElements(QList<QSharedPointer<ProjectElement>> elements);

@@ -10,6 +10,7 @@
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "model/hardware/patchbuilders.h"
 
@@ -73,8 +74,14 @@ private slots:
         QCOMPARE(addedMany.count(), 1);
         QCOMPARE(addedMany.first().at(0).toInt(), 1);
         QCOMPARE(project.getElementList(), (QList<QSharedPointer<ProjectElement>>{b, d, e, a, c}));
-        project.addProjectElements({patch::element({true})});
+        const auto f = patch::element({true});
+        project.addProjectElements({f, {}});
         QCOMPARE(addedMany.last().at(0).toInt(), 5);
+        QCOMPARE(addedMany.last().at(1).value<QList<QSharedPointer<ProjectElement>>>(),
+                 (QList<QSharedPointer<ProjectElement>>{f}));
+        project.addProjectElement({});
+        QCOMPARE(added.count(), 3);
+        QCOMPARE(project.getProjectElementsCount(), 6);
 
         project.removeProjectElementAt(-1);
         project.removeProjectElementAt(project.getProjectElementsCount());
@@ -357,6 +364,33 @@ private slots:
         const auto foreignLine = foreign.getSystemSettings()->getDriverByNumber(0)->getDmxLine(1);
         QCOMPARE(project->dmxUniverseIndex(foreignLine), -1);
         QCOMPARE(project->dmxUniverseIndexes({slave->getDmxLine(0), foreignLine, {}}), (QList<int>{2, -1, -1}));
+    }
+
+    // The shared fixture patches its plan elements without overlaps; the channel table
+    // and the free-channel rows agree on every channel.
+    void fixtureElementsAgreeWithTheTables()
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.fixtures = 300;
+        const auto project = ProjectFixture::build(options);
+        QCOMPARE(project->getProjectElementsCount(), 300);
+        std::vector<std::array<bool, 512>> rows;
+        project->freeChannelsInfo(rows);
+        int used = 0;
+        for (size_t u = 0; u < rows.size(); ++u) {
+            for (int c = 0; c < 512; ++c) {
+                const int sitting = project->getProjectElementsAtChannel(int(u), c).size();
+                QVERIFY(sitting <= 1);
+                QCOMPARE(sitting == 1, !rows[u][size_t(c)]);
+                used += sitting;
+            }
+        }
+        int patched = 0;
+        for (const auto& element : project->getElementList())
+            patched += element->isAddressed() ? element->dmxSize() : 0;
+        QCOMPARE(used, patched);
+        QVERIFY(patched > 0);
     }
 
     void zoneFilters()
