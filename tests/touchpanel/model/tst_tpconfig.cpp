@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/touchpanelwidgettypemodel.h"
 #include "touchpanel/model/tpaction.h"
 #include "touchpanel/model/tppagelistmodel.h"
 #include "touchpanel/model/tpwidget.h"
@@ -123,17 +124,40 @@ private slots:
         QCOMPARE(list.rowCount(), 2);
     }
 
-    void pageListPassesTheTester()
+    void everyModelPassesTheTester()
     {
-        TpPageListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.addPage(namedPage(QStringLiteral("b")));
-        model.insertPage(0, namedPage(QStringLiteral("a")));
-        model.movePage(0, 2);
-        model.removePageAt(1);
-        model.removePageAt(7);
-        model.setPages({ namedPage(QStringLiteral("x")), namedPage(QStringLiteral("y")) });
-        QCOMPARE(names(model), QStringList({ "x", "y" }));
+        TpPageListModel pages;
+        QAbstractItemModelTester pagesTester(&pages, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        pages.addPage(namedPage(QStringLiteral("b")));
+        pages.insertPage(0, namedPage(QStringLiteral("a")));
+        pages.movePage(0, 2);
+        pages.removePageAt(1);
+        pages.removePageAt(7);
+        pages.setPages({ namedPage(QStringLiteral("x")), namedPage(QStringLiteral("y")) });
+        QCOMPARE(names(pages), QStringList({ "x", "y" }));
+
+        const QSharedPointer<TpPage> page = pages.pageAt(0);
+        QAbstractItemModelTester pageTester(page.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<QSharedPointer<TpWidget>> widgets;
+        for (int type = TpWidget::Button; type <= TpWidget::LogBook; ++type) {
+            widgets.append(TpWidget::createShared(static_cast<TpWidget::WidgetType>(type)));
+            page->addWidget(widgets.last());
+            QAbstractItemModelTester looks(widgets.last().data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            if (QTest::currentTestFailed())
+                QFAIL(widgets.last()->metaObject()->className());
+        }
+        page->removeWidget(widgets.at(3));
+
+        TpCurrentConfigModel currentConfig;
+        QAbstractItemModelTester configTester(&currentConfig, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        currentConfig.setCurrentConfig(QSharedPointer<TpConfig>(new TpConfig));
+        currentConfig.setCurrentConfig({});
+        TpCurrentPageModel currentPage;
+        QAbstractItemModelTester currentPageTester(&currentPage, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        currentPage.setCurrentPage(page);
+        currentPage.clearCurrentPage();
+        QAbstractItemModelTester typesTester(TouchpanelWidgetTypeModel::getInstance(),
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void newPageList()
