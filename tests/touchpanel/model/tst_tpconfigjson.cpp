@@ -422,6 +422,8 @@ private slots:
         const QJsonArray entries = document["pages"].toArray().at(0).toObject()["widgets"].toArray().at(0)
                                        .toObject()["action"].toObject()["logBookModel"].toArray();
         QCOMPARE(entries.size(), 3);
+        QCOMPARE(keysOf(entries[0].toObject()), sorted({ "elementType", "elementIndex", "stateOn", "stateOff" }));
+        QCOMPARE(keysOf(entries[0].toObject()["stateOff"].toObject()), sorted({ "enabled", "color", "text", "state" }));
         QCOMPARE(entries[0].toObject()["elementType"].toInt(), 1);
         QCOMPARE(entries[0].toObject()["elementIndex"].toInt(), 1);
         QCOMPARE(entries[1].toObject()["elementType"].toInt(), 6);
