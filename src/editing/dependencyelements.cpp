@@ -215,7 +215,6 @@ void DependencyElements::clearProjectZones(QUndoStack* stack) const
                     program->setProjectZone(zone);
                 }));
     }
-#if 0 // shows
     for (const QSharedPointer<ProjectMovie>& movie : movies) {
         if (movie)
             stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectZone>>(
@@ -223,7 +222,6 @@ void DependencyElements::clearProjectZones(QUndoStack* stack) const
                     movie->setProjectZone(zone);
                 }));
     }
-#endif
     stack->endMacro();
 }
 
@@ -249,7 +247,6 @@ void DependencyElements::clearProgramMovieEvents(QUndoStack* stack) const
                     program->setChainEvent(event);
                 }));
     }
-#if 0 // shows
     for (const QSharedPointer<ProjectMovie>& movie : movies) {
         if (movie)
             stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectEvent>>(
@@ -257,7 +254,6 @@ void DependencyElements::clearProgramMovieEvents(QUndoStack* stack) const
                     movie->setChainEvent(event);
                 }));
     }
-#endif
     stack->endMacro();
 }
 

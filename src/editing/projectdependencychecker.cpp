@@ -273,6 +273,11 @@ DependencyElements ProjectDependencyChecker::ProjectEventDependence(const QShare
                 record.programSteps.append(qMakePair(program, step));
         }
     }
+    for (int i = 0; i < project->getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = project->getProjectMovieAt(i);
+        if (movie && movie->getChainEvent() == event)
+            record.movies.append(movie);
+    }
     dependencySmartphoneWalk(project, record, [&event](const SmartphoneZoneConfigItem& item) {
         return (item.getType() == SmartphoneZoneConfigItem::Event
                 || item.getType() == SmartphoneZoneConfigItem::EventValue)

@@ -36,6 +36,17 @@
 
 namespace {
 
+// Takes the element at a row out of its list; null when the row is outside the list.
+template <typename Model>
+typename Model::Ptr takeProjectListItemAt(Model* model, int index)
+{
+    if (index < 0 || index >= model->rowCount())
+        return {};
+    const typename Model::Ptr item = model->at(index);
+    model->removeItemAt(index);
+    return item;
+}
+
 template <typename T>
 void projectAppendSelectionItems(const QVariant& selection, QList<QSharedPointer<ProjectConfigElement>>* out,
                                  bool* handled)
@@ -537,11 +548,8 @@ void Project::insertProjectMask(int index, QSharedPointer<ProjectMask> mask)
 
 void Project::removeProjectMaskAt(int index)
 {
-    if (index < 0 || index >= m_maskModel->rowCount())
-        return;
-    const QSharedPointer<ProjectMask> mask = m_maskModel->at(index);
-    m_maskModel->removeMaskAt(index);
-    emit ProjectMaskRemoved(index, mask);
+    if (const auto item = takeProjectListItemAt(m_maskModel, index))
+        emit ProjectMaskRemoved(index, item);
 }
 
 QSharedPointer<ProjectMask> Project::getProjectMaskAt(int index) const
@@ -643,11 +651,8 @@ void Project::insertProjectMovie(int index, QSharedPointer<ProjectMovie> movie)
 
 void Project::removeProjectMovieAt(int index)
 {
-    if (index < 0 || index >= m_movieModel->rowCount())
-        return;
-    const QSharedPointer<ProjectMovie> movie = m_movieModel->at(index);
-    m_movieModel->removeMovieAt(index);
-    emit ProjectMovieRemoved(index, movie);
+    if (const auto item = takeProjectListItemAt(m_movieModel, index))
+        emit ProjectMovieRemoved(index, item);
 }
 
 QSharedPointer<ProjectMovie> Project::getProjectMovieAt(int index) const
@@ -729,11 +734,8 @@ void Project::insertProjectSequence(int index, QSharedPointer<ProjectSequence> s
 
 void Project::removeProjectSequenceAt(int index)
 {
-    if (index < 0 || index >= m_sequenceModel->rowCount())
-        return;
-    const QSharedPointer<ProjectSequence> sequence = m_sequenceModel->at(index);
-    m_sequenceModel->removeSequenceAt(index);
-    emit ProjectSequenceRemoved(index, sequence);
+    if (const auto item = takeProjectListItemAt(m_sequenceModel, index))
+        emit ProjectSequenceRemoved(index, item);
 }
 
 QSharedPointer<ProjectSequence> Project::getProjectSequenceAt(int index) const
@@ -772,11 +774,8 @@ void Project::insertProjectDelay(int index, QSharedPointer<ProjectDelay> delay)
 
 void Project::removeProjectDelayAt(int index)
 {
-    if (index < 0 || index >= m_delayModel->rowCount())
-        return;
-    const QSharedPointer<ProjectDelay> delay = m_delayModel->at(index);
-    m_delayModel->removeDelayAt(index);
-    emit ProjectDelayRemoved(index, delay);
+    if (const auto item = takeProjectListItemAt(m_delayModel, index))
+        emit ProjectDelayRemoved(index, item);
 }
 
 QSharedPointer<ProjectDelay> Project::getProjectDelayAt(int index) const
@@ -815,11 +814,8 @@ void Project::insertProjectEvent(int index, QSharedPointer<ProjectEvent> event)
 
 void Project::removeProjectEventAt(int index)
 {
-    if (index < 0 || index >= m_eventModel->rowCount())
-        return;
-    const QSharedPointer<ProjectEvent> event = m_eventModel->at(index);
-    m_eventModel->removeEventAt(index);
-    emit ProjectEventRemoved(index, event);
+    if (const auto item = takeProjectListItemAt(m_eventModel, index))
+        emit ProjectEventRemoved(index, item);
 }
 
 QSharedPointer<ProjectEvent> Project::getProjectEventAt(int index) const
@@ -924,11 +920,8 @@ void Project::insertProjectStatus(int index, QSharedPointer<ProjectStatus> statu
 
 void Project::removeProjectStatusAt(int index)
 {
-    if (index < 0 || index >= m_statusModel->rowCount())
-        return;
-    const QSharedPointer<ProjectStatus> status = m_statusModel->at(index);
-    m_statusModel->removeStatusAt(index);
-    emit projectStatusRemoved(index, status);
+    if (const auto item = takeProjectListItemAt(m_statusModel, index))
+        emit projectStatusRemoved(index, item);
 }
 
 void Project::removeProjectStatus(QSharedPointer<ProjectStatus> status)

@@ -20,11 +20,8 @@
 #include "model/projectstatus.h"
 #include "projectfile/projectsaverformat.h"
 
-#if __has_include("controller/images/projectstructfactory.h")
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
-#define NV_PROJECTSAVER_HAS_IMAGES 1
-#endif
 
 #include <memory>
 
@@ -150,18 +147,13 @@ void ProjectSaver::writeElementsMap(Project* project, QSqlDatabase& db)
 {
     if (failed())
         return;
-#ifdef NV_PROJECTSAVER_HAS_IMAGES
     const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(
         ProjectManager::getInstance()->deviceTypeFromProjectType(), project, 0, 0, {}));
     saveElementsMap(project, image.get(), db);
-#else
-    saveElementsMap(project, nullptr, db);
-#endif
 }
 
 void ProjectSaver::saveElementsMap(Project* project, ProjectStruct* image, QSqlDatabase& db)
 {
-#ifdef NV_PROJECTSAVER_HAS_IMAGES
     for (int i = 0; i < project->getProjectScenesCount(); ++i)
         insert(db, "sceneIndexMap",
                {{"sceneIndex", i}, {"controllerIndex", image ? image->getSceneIndex(project->getProjectSceneAt(i)) : -1}});
@@ -180,18 +172,6 @@ void ProjectSaver::saveElementsMap(Project* project, ProjectStruct* image, QSqlD
         insert(db, "eventIndexMap",
                {{"eventIndex", i}, {"controllerIndex", numbered ? image->getEventNumber(event) : -1}});
     }
-#else
-    // Without the image builder no item has a controller number yet.
-    Q_UNUSED(image)
-    for (int i = 0; i < project->getProjectScenesCount(); ++i)
-        insert(db, "sceneIndexMap", {{"sceneIndex", i}, {"controllerIndex", -1}});
-    for (int i = 0; i < project->getProjectProgramsCount(); ++i)
-        insert(db, "programIndexMap", {{"programIndex", i}, {"controllerIndex", -1}});
-    for (int i = 0; i < project->getProjectMoviesCount(); ++i)
-        insert(db, "movieIndexMap", {{"movieIndex", i}, {"controllerIndex", -1}});
-    for (int i = 0; i < project->getProjectEventsCount(); ++i)
-        insert(db, "eventIndexMap", {{"eventIndex", i}, {"controllerIndex", -1}});
-#endif
 }
 
 void ProjectSaver::saveSmartphone(Project* project, QSqlDatabase& db)

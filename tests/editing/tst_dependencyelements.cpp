@@ -316,6 +316,34 @@ private slots:
         compareSnapshots(before, ProjectSnapshot::take(*project));
     }
 
+    // A show in a deleted zone, or chained to a deleted event, is detached undoably.
+    void showsLoseTheirZoneAndChainEvent()
+    {
+        std::unique_ptr<Project> project = referencedProject();
+        const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(0);
+        const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(0);
+        QVERIFY(zone && event);
+        const auto movie = QSharedPointer<ProjectMovie>::create(QStringLiteral("NV515"), false);
+        movie->setProjectZone(zone);
+        movie->setChainEvent(event);
+        project->addProjectMovie(movie);
+
+        const DependencyElements byZone = ProjectDependencyChecker::ProjectDependence(zone, project.get());
+        const DependencyElements byEvent = ProjectDependencyChecker::ProjectDependence(event, project.get());
+        QVERIFY(byZone.movies.contains(movie));
+        QVERIFY(byEvent.movies.contains(movie));
+
+        QUndoStack stack;
+        byZone.clearProjectZones(&stack);
+        byEvent.clearProgramMovieEvents(&stack);
+        QVERIFY(!movie->getProjectZone());
+        QVERIFY(!movie->getChainEvent());
+        stack.undo();
+        stack.undo();
+        QCOMPARE(movie->getProjectZone(), zone);
+        QCOMPARE(movie->getChainEvent(), event);
+    }
+
     void withoutStack()
     {
         std::unique_ptr<Project> project = referencedProject();

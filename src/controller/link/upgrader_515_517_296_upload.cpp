@@ -11,15 +11,8 @@
 #include <QTimer>
 #include <memory>
 
-#if __has_include("controller/images/projectstructfactory.h")
-#define NV_UPLOAD_HAS_IMAGES 1
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
-#else
-// The configuration image builders have not landed on this branch yet: the upload
-// refuses to run instead of sending anything half made.
-#define NV_UPLOAD_HAS_IMAGES 0
-#endif
 
 QByteArray Upgrader_515_517_296::packDatabase(const QByteArray& database)
 {
@@ -150,7 +143,6 @@ bool Upgrader_515_517_296::sendConfig()
     return result;
 }
 
-#if NV_UPLOAD_HAS_IMAGES
 
 ProjectStruct* Upgrader_515_517_296::createProjectStruct(Project* project) const
 {
@@ -290,33 +282,3 @@ bool Upgrader_515_517_296::sendConfigNew()
     return adminUi;
 }
 
-#else
-
-ProjectStruct* Upgrader_515_517_296::createProjectStruct(Project*) const
-{
-    return nullptr;
-}
-
-ProjectStruct* Upgrader_515_517_296::createProjectStruct() const
-{
-    return nullptr;
-}
-
-bool Upgrader_515_517_296::sendBinaryFile(ProjectStruct*) { return false; }
-bool Upgrader_515_517_296::sendSceneFile(ProjectStruct*) { return false; }
-bool Upgrader_515_517_296::sendProgramFile(ProjectStruct*) { return false; }
-bool Upgrader_515_517_296::sendMovieFiles(ProjectStruct*) { return false; }
-
-bool Upgrader_515_517_296::sendDatabaseFile(QByteArray cfgFile)
-{
-    return writeFileWithRetries(QStringLiteral("project.cfg"), cfgFile.constData(), cfgFile.size(), 3,
-                                QStringLiteral("project.cfg"));
-}
-
-bool Upgrader_515_517_296::sendConfigNew()
-{
-    emit sendText(tr("The configuration image could not be built for this controller."));
-    return false;
-}
-
-#endif
