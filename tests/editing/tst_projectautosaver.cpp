@@ -1,6 +1,6 @@
 #include "editing/projectautosaver.h"
 #include "model/project.h"
-#include "projectsnapshot.h"
+#include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 
@@ -134,8 +134,8 @@ private slots:
             std::unique_ptr<Project> restored(recovering.retrieveProject());
             QVERIFY(restored);
             std::unique_ptr<Project> expected = ProjectFixture::build(QStringLiteral("NV515"));
-            QCOMPARE(nvtest::ProjectSnapshot::take(*restored, false),
-                     nvtest::ProjectSnapshot::take(*expected, false));
+            QCOMPARE(ProjectSnapshot::take(*restored),
+                     ProjectSnapshot::take(*expected));
         }
 
         recovering.done();

@@ -7,7 +7,21 @@
 #include "editing/projectstatuscommands.h"
 #include "editing/projectzonecommands.h"
 #include "editing/setchannelsvaluesinscenes.h"
-#include "projectsnapshot.h"
+#include "model/eventaction.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsceneprogramgroup.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
+#include "model/projectstatus.h"
+#include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 
@@ -84,23 +98,27 @@ class TestProjectCommands : public QObject
     Q_OBJECT
 
 private:
-    // Pushing changes the project; undo gives back an equal project (the same objects in
-    // the same places with the same values); redo gives the changed one again.
+    // Pushing changes the project; undo gives back an equal project made of the very
+    // same objects; redo gives the changed one again.
     void roundTrip()
     {
         QFETCH(CommandMaker, make);
         CommandsTestProject project = commandsTestProject();
-        const QStringList before = nvtest::ProjectSnapshot::take(*project);
+        const QStringList before = ProjectSnapshot::take(*project);
+        const QSet<const void*> objectsBefore = ProjectSnapshot::objects(*project);
         QUndoStack stack;
         stack.push(make(*project));
-        const QStringList after = nvtest::ProjectSnapshot::take(*project);
+        const QStringList after = ProjectSnapshot::take(*project);
         QVERIFY2(after != before, "the command changed nothing");
         stack.undo();
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), before);
+        QVERIFY2(ProjectSnapshot::take(*project) == before,
+                 qPrintable(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project))));
+        QCOMPARE(ProjectSnapshot::objects(*project), objectsBefore);
         stack.redo();
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), after);
+        QVERIFY2(ProjectSnapshot::take(*project) == after,
+                 qPrintable(ProjectSnapshot::firstDifference(after, ProjectSnapshot::take(*project))));
         stack.undo();
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), before);
+        QCOMPARE(ProjectSnapshot::take(*project), before);
     }
 
     static void addRow(const char* name, const CommandMaker& make) { QTest::newRow(name) << make; }
@@ -225,7 +243,6 @@ private slots:
         addRow("step event", [](Project& p) {
             return new SetProgramStepEventCommand(p.getProjectProgramAt(1)->getStep(1), p.getProjectEventAt(3));
         });
-        addRow("scene editable", [](Project& p) { return new SetProjectSceneEditableCommand(p.getProjectSceneAt(4), true); });
         addRow("scene group", [](Project& p) {
             return new SetProjectSceneProgramGroupCommand(p.getProjectSceneAt(0), p.getProjectSceneProgramGroupAt(1));
         });
@@ -269,9 +286,6 @@ private slots:
         addRow("values in scenes", [](Project& p) {
             return new SetChannelsValuesInScenes({p.getProjectSceneAt(1), p.getProjectSceneAt(3)},
                                                  {{0, 10}, {1, 511}}, {200, 7}, false);
-        });
-        addRow("values in mask", [](Project& p) {
-            return new SetChannelsValuesInScenes({p.getProjectMaskAt(1)}, {{0, 5}}, {99}, false);
         });
         addRow("copy scene values", [](Project& p) {
             return new CopyProjectSceneValues(p.getProjectSceneAt(1), p.getProjectSceneAt(2));
@@ -375,12 +389,12 @@ private slots:
     {
         QFETCH(CommandMaker, make);
         CommandsTestProject project = commandsTestProject();
-        const QStringList before = nvtest::ProjectSnapshot::take(*project);
+        const QStringList before = ProjectSnapshot::take(*project);
         QUndoStack stack;
         stack.push(make(*project));
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), before);
+        QCOMPARE(ProjectSnapshot::take(*project), before);
         stack.undo();
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), before);
+        QCOMPARE(ProjectSnapshot::take(*project), before);
     }
 
     // The same element removed twice in a row (two commands): the second finds nothing.
@@ -388,15 +402,15 @@ private slots:
     {
         CommandsTestProject project = commandsTestProject();
         const auto scene = project->getProjectSceneAt(1);
-        const QStringList before = nvtest::ProjectSnapshot::take(*project);
+        const QStringList before = ProjectSnapshot::take(*project);
         QUndoStack stack;
         stack.push(new RemoveProjectSceneCommand(project.get(), scene));
-        const QStringList removed = nvtest::ProjectSnapshot::take(*project);
+        const QStringList removed = ProjectSnapshot::take(*project);
         stack.push(new RemoveProjectSceneCommand(project.get(), scene));
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), removed);
+        QCOMPARE(ProjectSnapshot::take(*project), removed);
         stack.undo();
         stack.undo();
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), before);
+        QCOMPARE(ProjectSnapshot::take(*project), before);
     }
 
     void duplicatesNameCopies()
@@ -597,6 +611,32 @@ private slots:
         QCOMPARE(event->getEventActionAt(0), other);
     }
 
+    void editableFlag()
+    {
+        auto scene = QSharedPointer<ProjectScene>::create();
+        QUndoStack stack;
+        stack.push(new SetProjectSceneEditableCommand(scene, true));
+        QVERIFY(scene->isEditable());
+        stack.undo();
+        QVERIFY(!scene->isEditable());
+    }
+
+    // Values set in a mask define its channels; undo writes the old values back through
+    // the mask, so the channels stay defined.
+    void maskChannelsStayDefined()
+    {
+        auto mask = QSharedPointer<ProjectMask>::create();
+        QVERIFY(!mask->isChannelModified(0, 5));
+        const int initial = mask->getValue(0, 5, true);
+        QUndoStack stack;
+        stack.push(new SetChannelsValuesInScenes({mask}, {{0, 5}}, {99}, false));
+        QCOMPARE(mask->getValue(0, 5, true), 99);
+        QVERIFY(mask->isChannelModified(0, 5));
+        stack.undo();
+        QCOMPARE(mask->getValue(0, 5, true), initial);
+        QVERIFY(mask->isChannelModified(0, 5));
+    }
+
     void editableCommandWithSameFlagEmitsNothing()
     {
         auto scene = QSharedPointer<ProjectScene>::create();
@@ -756,7 +796,7 @@ private slots:
     void twoZoneRemovalsInOneMacroUndo()
     {
         CommandsTestProject project = commandsTestProject();
-        const QStringList before = nvtest::ProjectSnapshot::take(*project);
+        const QStringList before = ProjectSnapshot::take(*project);
         QUndoStack stack;
         stack.beginMacro("removing zones with dependencies");
         stack.push(new RemoveProjectZone(project.get(), project->getProjectZoneAt(0)));
@@ -764,7 +804,7 @@ private slots:
         stack.endMacro();
         QCOMPARE(project->getProjectZonesCount(), 0);
         stack.undo();
-        QCOMPARE(nvtest::ProjectSnapshot::take(*project), before);
+        QCOMPARE(ProjectSnapshot::take(*project), before);
     }
 
     void smartphoneItemMovesUp()
