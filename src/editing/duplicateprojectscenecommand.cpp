@@ -1,5 +1,6 @@
 #include "editing/duplicateprojectscenecommand.h"
 
+#include "editing/projectlistops.h"
 #include "model/project.h"
 #include "model/projectscene.h"
 
@@ -13,12 +14,8 @@ DuplicateProjectSceneCommand::DuplicateProjectSceneCommand(Project* project, QSh
     if (!scene)
         return;
     m_copy = QSharedPointer<ProjectScene>::create(*scene);
-    QString name = scene->getName() + QObject::tr(" - copy");
-    if (project) {
-        while (project->containsProjectScene(name))
-            name = suggestName(name);
-    }
-    m_copy->setName(name);
+    m_copy->setName(scene->getName() + QObject::tr(" - copy"));
+    giveFreeProjectName(project, *m_copy);
 }
 
 DuplicateProjectSceneCommand::~DuplicateProjectSceneCommand() = default;
@@ -34,9 +31,5 @@ void DuplicateProjectSceneCommand::redo()
 
 void DuplicateProjectSceneCommand::undo()
 {
-    if (!m_project || !m_copy)
-        return;
-    const int index = m_project->getProjectSceneIndex(m_copy);
-    if (index >= 0)
-        m_project->removeProjectSceneAt(index);
+    takeOutOfProjectList(m_project, m_copy);
 }

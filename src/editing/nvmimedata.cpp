@@ -8,7 +8,10 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
+#include "model/eventaction.h"
+#include "model/programstep.h"
 #include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 
 #include <QDataStream>
@@ -41,6 +44,13 @@ const QString NvMimeData::m_statusMimeType = QStringLiteral("QList<QSharedPointe
 const QString NvMimeData::m_delayMimeType = QStringLiteral("QList<QSharedPointer<ProjectDelay>>");
 const QString NvMimeData::m_eventMimeType = QStringLiteral("QList<QSharedPointer<ProjectEvent>>");
 const QString NvMimeData::m_configElementGroupType = QStringLiteral("QList<QSharedPointer<ProjectSceneProgramGroup>>");
+const QString NvMimeData::m_eventActionMimeType = QStringLiteral("QList<QSharedPointer<EventAction>>");
+const QString NvMimeData::m_programStepMimeType = QStringLiteral("QList<QSharedPointer<ProgramStep>>");
+const QString NvMimeData::m_sequenceStepMimeType = QStringLiteral("QList<QSharedPointer<ProjectSequenceStep>>");
+const QString NvMimeData::m_elementMimeType = QStringLiteral("QList<QSharedPointer<ProjectElement>>");
+const QString NvMimeData::m_elementGroupMimeType = QStringLiteral("QList<QSharedPointer<ProjectElementGroup>>");
+const QString NvMimeData::m_channelItemMimeType = QStringLiteral("QList<QSharedPointer<ChannelItem>>");
+const QString NvMimeData::m_elementsToSplit = QStringLiteral("NvDesigner/ElementsToSplit");
 
 void NvMimeData::store(const QString& format, const QVariant& value, int count)
 {
@@ -164,4 +174,45 @@ void NvMimeData::setConfigElementGroups(const QList<QSharedPointer<ProjectSceneP
 QList<QSharedPointer<ProjectSceneProgramGroup>> NvMimeData::configElementGroups() const
 {
     return nvMimeDataUnpack<ProjectSceneProgramGroup>(m_items.value(m_configElementGroupType));
+}
+
+void NvMimeData::setEventActions(const QList<QSharedPointer<EventAction>>& items)
+{
+    store(m_eventActionMimeType, nvMimeDataPack(items), items.size());
+}
+
+QList<QSharedPointer<EventAction>> NvMimeData::eventActions() const
+{
+    return nvMimeDataUnpack<EventAction>(m_items.value(m_eventActionMimeType));
+}
+
+void NvMimeData::setProgramSteps(const QList<QSharedPointer<ProgramStep>>& items)
+{
+    store(m_programStepMimeType, nvMimeDataPack(items), items.size());
+}
+
+QList<QSharedPointer<ProgramStep>> NvMimeData::programSteps() const
+{
+    return nvMimeDataUnpack<ProgramStep>(m_items.value(m_programStepMimeType));
+}
+
+void NvMimeData::setSequenceSteps(const QList<QSharedPointer<ProjectSequenceStep>>& items)
+{
+    store(m_sequenceStepMimeType, nvMimeDataPack(items), items.size());
+}
+
+QList<QSharedPointer<ProjectSequenceStep>> NvMimeData::sequenceSteps() const
+{
+    return nvMimeDataUnpack<ProjectSequenceStep>(m_items.value(m_sequenceStepMimeType));
+}
+
+void NvMimeData::setVariant(const QString& format, const QVariant& value)
+{
+    if (!value.isValid()) {
+        m_items.remove(format);
+        removeFormat(format);
+        return;
+    }
+    m_items.insert(format, value);
+    setData(format, QByteArray());
 }

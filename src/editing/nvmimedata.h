@@ -15,9 +15,15 @@ class ProjectEvent;
 class ProjectStatus;
 class ProjectZone;
 class ProjectSceneProgramGroup;
+class EventAction;
+class ProgramStep;
+class ProjectSequenceStep;
 
 // Drag data inside the process: shared pointers to project items, one format per kind.
 // The announced payload of a format is the item count (QDataStream, signed 32-bit).
+// The items travel in the object itself, so a drop must take them from our own object:
+// fromMimeData() refuses data of any other class, such as a drag from another program
+// that offers the same format names.
 class NvMimeData : public QMimeData
 {
     Q_OBJECT
@@ -33,8 +39,19 @@ public:
     static const QString m_delayMimeType;
     static const QString m_eventMimeType;
     static const QString m_configElementGroupType;
+    static const QString m_eventActionMimeType;
+    static const QString m_programStepMimeType;
+    static const QString m_sequenceStepMimeType;
+    // Carried through setVariant().
+    static const QString m_elementMimeType;
+    static const QString m_elementGroupMimeType;
+    static const QString m_channelItemMimeType;
+    static const QString m_elementsToSplit;
 
     NvMimeData() = default;
+
+    // The drag data as our own object; null for data of any other class.
+    static const NvMimeData* fromMimeData(const QMimeData* data) { return qobject_cast<const NvMimeData*>(data); }
 
     void setScenes(const QList<QSharedPointer<ProjectScene>>& items);
     void setMasks(const QList<QSharedPointer<ProjectMask>>& items);
@@ -46,6 +63,9 @@ public:
     void setZones(const QList<QSharedPointer<ProjectZone>>& items);
     void setStatuses(const QList<QSharedPointer<ProjectStatus>>& items);
     void setConfigElementGroups(const QList<QSharedPointer<ProjectSceneProgramGroup>>& items);
+    void setEventActions(const QList<QSharedPointer<EventAction>>& items);
+    void setProgramSteps(const QList<QSharedPointer<ProgramStep>>& items);
+    void setSequenceSteps(const QList<QSharedPointer<ProjectSequenceStep>>& items);
 
     QList<QSharedPointer<ProjectScene>> getScenes() const;
     QList<QSharedPointer<ProjectMask>> getMasks() const;
@@ -57,6 +77,28 @@ public:
     QList<QSharedPointer<ProjectZone>> zones() const;
     QList<QSharedPointer<ProjectStatus>> statuses() const;
     QList<QSharedPointer<ProjectSceneProgramGroup>> configElementGroups() const;
+    QList<QSharedPointer<EventAction>> eventActions() const;
+    QList<QSharedPointer<ProgramStep>> programSteps() const;
+    QList<QSharedPointer<ProjectSequenceStep>> sequenceSteps() const;
+
+    bool hasScenes() const { return hasFormat(m_sceneMimeType); }
+    bool hasMasks() const { return hasFormat(m_maskMimeType); }
+    bool hasPrograms() const { return hasFormat(m_programMimeType); }
+    bool hasMovies() const { return hasFormat(m_movieMimeType); }
+    bool hasSequences() const { return hasFormat(m_sequenceMimeType); }
+    bool hasZones() const { return hasFormat(m_zoneMimeType); }
+    bool hasStatuses() const { return hasFormat(m_statusMimeType); }
+    bool hasDelays() const { return hasFormat(m_delayMimeType); }
+    bool hasEvents() const { return hasFormat(m_eventMimeType); }
+    bool hasEventActions() const { return hasFormat(m_eventActionMimeType); }
+    bool hasProgramSteps() const { return hasFormat(m_programStepMimeType); }
+    bool hasSequenceSteps() const { return hasFormat(m_sequenceStepMimeType); }
+    bool hasConfigElementGroups() const { return hasFormat(m_configElementGroupType); }
+
+    // Any other carried value (plan elements, element groups, channels): an invalid value
+    // takes the format out again. The format's data is empty.
+    void setVariant(const QString& format, const QVariant& value);
+    QVariant getVariant(const QString& format) const { return m_items.value(format); }
 
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;

@@ -1,0 +1,316 @@
+#include "editing/projectautosaver.h"
+
+#include "model/project.h"
+
+#if __has_include("projectfile/projectsaver.h") && __has_include("projectfile/projectreader.h")
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#define NV_AUTOSAVE_HAS_FILES 1
+#else
+// The project file classes have not landed on this branch yet: nothing is written.
+#define NV_AUTOSAVE_HAS_FILES 0
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QUuid>
+
+#include <cstdio>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcAutosave, "autosave")
+
+namespace {
+
+const QString autosaverLockPrefix = QStringLiteral("instance-");
+const QString autosaverLockSuffix = QStringLiteral(".lock");
+const QString autosaverFilePrefix = QStringLiteral("autosave-");
+
+QString autosaverLockPath(const QString& folder, const QString& id)
+{
+    return folder + QLatin1Char('/') + autosaverLockPrefix + id + autosaverLockSuffix;
+}
+
+QString autosaverFilePath(const QString& folder, const QString& id)
+{
+    return folder + QLatin1Char('/') + autosaverFilePrefix + id;
+}
+
+// A regular file of ours; links are never followed.
+bool autosaverIsPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isSymLink() && info.isFile();
+}
+
+} // namespace
+
+// The files of an instance that ended without releasing its lock, now locked by us.
+struct ProjectAutosaver::Claimed
+{
+    QString id;
+    QString autosavePath;
+    std::unique_ptr<QLockFile> lock;
+};
+
+ProjectAutosaver::ProjectAutosaver(QObject* parent)
+    : QObject(parent)
+    , m_folder(defaultFolder())
+    , m_instanceId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    m_autosavePath = autosaverFilePath(m_folder, m_instanceId);
+    if (!preparePrivateFolder())
+        return;
+    m_lock.reset(new QLockFile(autosaverLockPath(m_folder, m_instanceId)));
+    // Only a dead owner makes a lock stale, never its age: a long session keeps its lock.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        qCWarning(lcAutosave) << "cannot create the autosave lock" << m_lock->error();
+        m_lock.reset();
+        return;
+    }
+    m_usable = true;
+    claimCrashedInstances();
+}
+
+ProjectAutosaver::~ProjectAutosaver()
+{
+    stop();
+}
+
+QString ProjectAutosaver::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/autosave");
+}
+
+bool ProjectAutosaver::preparePrivateFolder()
+{
+    const QFileInfo existing(m_folder);
+    if (existing.isSymLink()) {
+        qCWarning(lcAutosave) << "autosave folder is a link, autosave is off:" << m_folder;
+        return false;
+    }
+    if (!existing.exists() && !QDir().mkpath(m_folder)) {
+        qCWarning(lcAutosave) << "cannot create the autosave folder" << m_folder;
+        return false;
+    }
+    const QFileInfo folder(m_folder);
+    if (!folder.isDir() || folder.isSymLink() || folder.ownerId() != uint(::getuid())) {
+        qCWarning(lcAutosave) << "autosave folder is not the user's own, autosave is off:" << m_folder;
+        return false;
+    }
+    if (!QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        qCWarning(lcAutosave) << "cannot make the autosave folder private" << m_folder;
+        return false;
+    }
+    return true;
+}
+
+void ProjectAutosaver::claimCrashedInstances()
+{
+    const QStringList locks = QDir(m_folder).entryList({autosaverLockPrefix + QLatin1Char('*') + autosaverLockSuffix},
+                                                       QDir::Files | QDir::Hidden);
+    for (const QString& name : locks) {
+        const QString id = name.mid(autosaverLockPrefix.size(), name.size() - autosaverLockPrefix.size()
+                                                                     - autosaverLockSuffix.size());
+        if (id == m_instanceId || id.isEmpty())
+            continue;
+        auto claimed = std::make_shared<Claimed>();
+        claimed->id = id;
+        claimed->autosavePath = autosaverFilePath(m_folder, id);
+        claimed->lock.reset(new QLockFile(autosaverLockPath(m_folder, id)));
+        claimed->lock->setStaleLockTime(0);
+        // Succeeds only when the owner is gone; a running instance keeps its lock.
+        if (!claimed->lock->tryLock(0))
+            continue;
+        // Temporary files of a write the crash interrupted.
+        const QStringList partial = QDir(m_folder).entryList({autosaverFilePrefix + id + QStringLiteral(".*")},
+                                                             QDir::Files | QDir::Hidden);
+        for (const QString& file : partial)
+            QFile::remove(m_folder + QLatin1Char('/') + file);
+        qCInfo(lcAutosave) << "instance" << id << "ended abnormally";
+        m_claimed.append(claimed);
+    }
+}
+
+bool ProjectAutosaver::hasCrashed() const
+{
+    QMutexLocker locker(&m_mutex);
+    return !m_claimed.isEmpty();
+}
+
+QString ProjectAutosaver::recoveryPath() const
+{
+    QString newest;
+    QDateTime newestTime;
+    for (const auto& claimed : m_claimed) {
+        if (!autosaverIsPlainFile(claimed->autosavePath))
+            continue;
+        const QDateTime modified = QFileInfo(claimed->autosavePath).lastModified();
+        if (newest.isEmpty() || modified > newestTime) {
+            newest = claimed->autosavePath;
+            newestTime = modified;
+        }
+    }
+    return newest;
+}
+
+bool ProjectAutosaver::canRetrieveProject() const
+{
+    QMutexLocker locker(&m_mutex);
+    return !recoveryPath().isEmpty();
+}
+
+bool ProjectAutosaver::isBusy() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_busy;
+}
+
+void ProjectAutosaver::setBusy(bool busy)
+{
+    QMutexLocker locker(&m_mutex);
+    m_busy = busy;
+}
+
+Project* ProjectAutosaver::retrieveProject() const
+{
+    QMutexLocker locker(&m_mutex);
+    const QString path = recoveryPath();
+    if (path.isEmpty())
+        return nullptr;
+#if NV_AUTOSAVE_HAS_FILES
+    ProjectReader reader;
+    return reader.readProject(path);
+#else
+    return nullptr;
+#endif
+}
+
+void ProjectAutosaver::autosaveProject(Project* project)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!project)
+        return;
+    if (m_busy || m_done) {
+        delete project;
+        return;
+    }
+    setBusy(true);
+    const bool ok = writeProject(project);
+    setBusy(false);
+    delete project;
+    emit projectAutosaved(ok);
+}
+
+bool ProjectAutosaver::writeProject(Project* project)
+{
+    if (!m_usable)
+        return false;
+#if NV_AUTOSAVE_HAS_FILES
+    // The new copy is written beside the old one and takes its place in one rename, so
+    // the autosave on disk is always complete.
+    QTemporaryFile temporary(m_autosavePath + QStringLiteral(".XXXXXX"));
+    if (!temporary.open()) {
+        qCWarning(lcAutosave) << "cannot create a temporary autosave file" << temporary.errorString();
+        return false;
+    }
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+    ProjectSaver saver;
+    if (!saver.saveProject(project, temporaryPath)) {
+        qCWarning(lcAutosave) << "autosave failed";
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(m_autosavePath).constData())
+        != 0) {
+        qCWarning(lcAutosave) << "cannot move the autosave into place";
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
+#else
+    Q_UNUSED(project)
+    return false;
+#endif
+}
+
+void ProjectAutosaver::start()
+{
+    if (m_thread)
+        return;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("autosave"));
+    moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+}
+
+void ProjectAutosaver::submit(Project* copy)
+{
+    if (!copy)
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_done) {
+            delete copy;
+            return;
+        }
+        delete m_pending;
+        m_pending = copy;
+        if (m_thread)
+            copy->moveToThread(m_thread);
+    }
+    QMetaObject::invokeMethod(this, &ProjectAutosaver::writePending, Qt::QueuedConnection);
+}
+
+void ProjectAutosaver::writePending()
+{
+    Project* project = nullptr;
+    {
+        QMutexLocker locker(&m_mutex);
+        project = m_pending;
+        m_pending = nullptr;
+    }
+    if (project)
+        autosaveProject(project);
+}
+
+void ProjectAutosaver::stop()
+{
+    done();
+    if (m_thread) {
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+    QMutexLocker locker(&m_mutex);
+    delete m_pending;
+    m_pending = nullptr;
+}
+
+void ProjectAutosaver::done()
+{
+    // Waits for a running write.
+    QMutexLocker locker(&m_mutex);
+    if (m_done)
+        return;
+    m_done = true;
+    for (const auto& claimed : qAsConst(m_claimed)) {
+        if (autosaverIsPlainFile(claimed->autosavePath))
+            QFile::remove(claimed->autosavePath);
+        claimed->lock->unlock();
+    }
+    m_claimed.clear();
+    if (autosaverIsPlainFile(m_autosavePath))
+        QFile::remove(m_autosavePath);
+    if (m_lock)
+        m_lock->unlock();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Project;
+class QLockFile;
+class QThread;
+
+// Keeps a recent copy of the open project on disk so that work survives a crash.
+//
+// Each running instance has its own autosave file and its own lock file in a private
+// per-user folder under the application's local data location. A lock file whose
+// process is gone marks a crashed instance: the next instance takes that lock over and
+// offers the crashed instance's autosave. Instances that run at the same time never see
+// each other as crashed and never touch each other's files.
+//
+// The copy to write is handed over with submit() on the GUI thread; the write runs on
+// the autosaver's own thread (start()), through a temporary file renamed into place.
+class ProjectAutosaver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectAutosaver(QObject* parent = nullptr);
+    ~ProjectAutosaver() override;
+
+    // "<local data location>/autosave".
+    static QString defaultFolder();
+
+    // False when the folder could not be made private to the user (or is a link):
+    // nothing is then written or offered.
+    bool isUsable() const { return m_usable; }
+    // Whether an instance that ended abnormally left its lock behind.
+    bool hasCrashed() const;
+    // Whether such an instance left an autosave.
+    bool canRetrieveProject() const;
+    bool isBusy() const;
+    // The crashed instance's project, read anew; the caller owns it. Null when there is
+    // none or it cannot be read.
+    Project* retrieveProject() const;
+
+    // This instance's own autosave file.
+    QString autosavePath() const { return m_autosavePath; }
+
+    // Runs the writes on a thread of the autosaver's own (GUI thread only).
+    void start();
+    // Deletes this instance's files, asks the thread to quit and waits for it; a copy
+    // still waiting is deleted. Called by the destructor too.
+    void stop();
+    // Takes over the copy (a project without parent, made on the GUI thread) and has it
+    // written on the autosaver's thread. A copy still waiting is superseded and deleted.
+    void submit(Project* copy);
+
+public slots:
+    // Writes the project and deletes it, whatever happens (also a copy that arrives while
+    // a write is running).
+    void autosaveProject(Project* project);
+    // Normal end: this instance's lock and autosave go, and so do the files of crashed
+    // instances taken over at start.
+    void done();
+    void setBusy(bool busy);
+
+signals:
+    void projectAutosaved(bool ok);
+
+private slots:
+    void writePending();
+
+private:
+    struct Claimed;
+
+    bool preparePrivateFolder();
+    void claimCrashedInstances();
+    QString recoveryPath() const;
+    bool writeProject(Project* project);
+
+    QString m_folder;
+    QString m_instanceId;
+    QString m_autosavePath;
+    bool m_usable = false;
+    bool m_busy = false;
+    bool m_done = false;
+    mutable QRecursiveMutex m_mutex;
+    std::unique_ptr<QLockFile> m_lock;
+    QList<std::shared_ptr<Claimed>> m_claimed;
+    QThread* m_thread = nullptr;
+    Project* m_pending = nullptr;
+};

@@ -1,0 +1,108 @@
+#include "editing/setchannelsvaluesinscenes.h"
+
+#include "model/projectscene.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+// Values are written with the scene quiet, then announced once for the whole scene.
+template <typename Write>
+void setChannelsWriteQuietly(ProjectScene& scene, Write write)
+{
+    {
+        const QSignalBlocker blocker(&scene);
+        write();
+    }
+    scene.notifyBigChange();
+}
+
+} // namespace
+
+SetChannelsValuesInScenes::SetChannelsValuesInScenes(const QList<QSharedPointer<ProjectScene>>& scenes,
+                                                     const QList<QPair<int, int>>& channels,
+                                                     const QList<int>& values, bool merge, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_scenes(scenes)
+    , m_channels(channels)
+    , m_values(values)
+    , m_merge(merge)
+{
+    for (const QPair<int, int>& channel : channels) {
+        for (const QSharedPointer<ProjectScene>& scene : scenes) {
+            if (!scene)
+                continue;
+            m_oldValues[scene.data()].append({scene, channel, scene->getValue(channel.first, channel.second, false)});
+        }
+    }
+}
+
+SetChannelsValuesInScenes::~SetChannelsValuesInScenes() = default;
+
+void SetChannelsValuesInScenes::undo()
+{
+    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
+        if (!scene)
+            continue;
+        setChannelsWriteQuietly(*scene, [&] {
+            for (const OldValue& old : m_oldValues.value(scene.data()))
+                scene->setValue(old.channel.first, old.channel.second, old.value, false);
+        });
+    }
+}
+
+void SetChannelsValuesInScenes::redo()
+{
+    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
+        if (!scene)
+            continue;
+        setChannelsWriteQuietly(*scene, [&] {
+            for (int i = 0; i < m_channels.size() && i < m_values.size(); ++i)
+                scene->setValue(m_channels.at(i).first, m_channels.at(i).second, m_values.at(i), false);
+        });
+    }
+}
+
+bool SetChannelsValuesInScenes::mergeWith(const QUndoCommand* other)
+{
+    const auto* newer = dynamic_cast<const SetChannelsValuesInScenes*>(other);
+    if (!newer || !newer->m_merge)
+        return false;
+    if (newer->m_scenes.size() != m_scenes.size() || newer->m_channels.size() != m_channels.size())
+        return false;
+    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
+        if (!newer->m_scenes.contains(scene))
+            return false;
+    }
+    for (const QPair<int, int>& channel : qAsConst(m_channels)) {
+        if (!newer->m_channels.contains(channel))
+            return false;
+    }
+    for (int i = 0; i < m_channels.size(); ++i)
+        m_values[i] = newer->m_values.value(newer->m_channels.indexOf(m_channels.at(i)));
+    return true;
+}
+
+CopyProjectSceneValues::CopyProjectSceneValues(QSharedPointer<ProjectScene> target,
+                                               QSharedPointer<ProjectScene> source, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_target(std::move(target))
+    , m_source(std::move(source))
+{
+    if (m_target)
+        m_backup = QSharedPointer<ProjectScene>::create(*m_target);
+}
+
+CopyProjectSceneValues::~CopyProjectSceneValues() = default;
+
+void CopyProjectSceneValues::undo()
+{
+    if (m_target && m_source)
+        m_target->copyValues(m_backup);
+}
+
+void CopyProjectSceneValues::redo()
+{
+    if (m_target && m_source)
+        m_target->copyValues(m_source);
+}

@@ -1,0 +1,189 @@
+#include "editing/projectautosaver.h"
+#include "model/project.h"
+#include "support/projectsnapshot.h"
+#include "support/projectfixture.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const char* const autosaveChildArgument = "--autosave-child";
+
+bool autosaverTestCanWrite()
+{
+#if __has_include("projectfile/projectsaver.h") && __has_include("projectfile/projectreader.h")
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The child: an instance that autosaves the fixture project, says so, and waits to be
+// killed.
+int autosaveChildMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ProjectAutosaver autosaver;
+    std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+    bool ok = false;
+    QObject::connect(&autosaver, &ProjectAutosaver::projectAutosaved, [&](bool result) { ok = result; });
+    autosaver.autosaveProject(project.release());
+    std::printf("autosaved %d\n", ok ? 1 : 0);
+    std::fflush(stdout);
+    return app.exec();
+}
+
+} // namespace
+
+class TestProjectAutosaver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(ProjectAutosaver::defaultFolder()).removeRecursively();
+    }
+
+    void folderIsPrivate()
+    {
+        ProjectAutosaver autosaver;
+        QVERIFY(autosaver.isUsable());
+        QVERIFY(!autosaver.hasCrashed());
+        QVERIFY(!autosaver.canRetrieveProject());
+        const QFile::Permissions permissions = QFileInfo(ProjectAutosaver::defaultFolder()).permissions();
+        QCOMPARE(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(permissions & QFile::WriteOwner);
+    }
+
+    void linkedFolderIsRefused()
+    {
+        const QString folder = ProjectAutosaver::defaultFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+        ProjectAutosaver autosaver;
+        QVERIFY(!autosaver.isUsable());
+        QSignalSpy spy(&autosaver, &ProjectAutosaver::projectAutosaved);
+        QPointer<Project> project = new Project(QStringLiteral("NV515"));
+        autosaver.autosaveProject(project);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), false);
+        QVERIFY(!project);
+        QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QFile::remove(folder);
+    }
+
+    void normalEndLeavesNothingToRecover()
+    {
+        {
+            ProjectAutosaver first;
+            QVERIFY(QFileInfo(ProjectAutosaver::defaultFolder()).isDir());
+        }
+        ProjectAutosaver next;
+        QVERIFY(!next.hasCrashed());
+        QVERIFY(QDir(ProjectAutosaver::defaultFolder())
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .filter(QStringLiteral("instance-"))
+                    .size()
+                == 1);
+    }
+
+    // A killed instance is found by the next one, which restores its project; an
+    // instance running at the same time is never taken for a crashed one.
+    void crashedInstanceIsRecovered()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(autosaveChildArgument)});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains('\n') && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        QCOMPARE(said.trimmed(), autosaverTestCanWrite() ? QByteArray("autosaved 1") : QByteArray("autosaved 0"));
+
+        {
+            ProjectAutosaver alongside;
+            QVERIFY(!alongside.hasCrashed());
+            QVERIFY(!alongside.canRetrieveProject());
+        }
+
+        child.kill();
+        QVERIFY(child.waitForFinished());
+
+        ProjectAutosaver recovering;
+        QVERIFY(recovering.hasCrashed());
+        {
+            // Runs at the same time as the recovering instance: not a crash either.
+            ProjectAutosaver second;
+            QVERIFY(!second.hasCrashed());
+        }
+        if (autosaverTestCanWrite()) {
+            QVERIFY(recovering.canRetrieveProject());
+            std::unique_ptr<Project> restored(recovering.retrieveProject());
+            QVERIFY(restored);
+            std::unique_ptr<Project> expected = ProjectFixture::build(QStringLiteral("NV515"));
+            QCOMPARE(ProjectSnapshot::take(*restored),
+                     ProjectSnapshot::take(*expected));
+        }
+
+        recovering.done();
+        ProjectAutosaver after;
+        QVERIFY(!after.hasCrashed());
+    }
+
+    // Copies go to the autosaver's thread and are deleted there or at stop, written or not.
+    void copiesAreAlwaysDeleted()
+    {
+        ProjectAutosaver autosaver;
+        autosaver.start();
+        QSignalSpy spy(&autosaver, &ProjectAutosaver::projectAutosaved);
+        QList<QPointer<Project>> copies;
+        for (int i = 0; i < 3; ++i) {
+            copies.append(new Project(QStringLiteral("NV515")));
+            autosaver.submit(copies.last());
+        }
+        if (autosaverTestCanWrite()) {
+            QVERIFY(spy.wait(60000) || spy.count() > 0);
+            QCOMPARE(spy.last().at(0).toBool(), true);
+            QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
+        }
+        autosaver.stop();
+        for (const QPointer<Project>& copy : copies)
+            QVERIFY(!copy);
+        // After stop, a submitted copy is deleted at once.
+        QPointer<Project> late = new Project(QStringLiteral("NV515"));
+        autosaver.submit(late);
+        QVERIFY(!late);
+        QVERIFY(!QFileInfo::exists(autosaver.autosavePath()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The folder follows the application's name, which the preferences set as the
+    // program does; parent and child use it from the start.
+    QCoreApplication::setOrganizationName(QStringLiteral("Nolvex"));
+    QCoreApplication::setApplicationName(QStringLiteral("NvDesigner"));
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], autosaveChildArgument) == 0)
+            return autosaveChildMain(argc, argv);
+    }
+    QApplication app(argc, argv);
+    TestProjectAutosaver test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_projectautosaver.moc"
