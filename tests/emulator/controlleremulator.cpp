@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUdpSocket>
+#include <QNetworkDatagram>
 
 struct ControllerEmulator::State
 {
@@ -50,6 +52,12 @@ struct ControllerEmulator::State
     QByteArray lastLogin;
     quint16 loginPort = 0;
     quint16 commandPort = 0;
+    quint16 discoveryPort = 0;
+    bool customDiscoveryReplies = false;
+    QList<QByteArray> discoveryReplies;
+    QList<QByteArray> panelDiscoveryReplies;
+    QList<QByteArray> discoveryRequests;
+    QList<QPair<QString, QByteArray>> writtenFiles;
 };
 
 namespace {
@@ -94,6 +102,21 @@ QByteArray emulatorRecordBytes(const ControllerEmulator::UserRecord& user, int r
     return record;
 }
 
+// The 564-byte answer to a discovery request, checksum last (CRC-32 with its field zero).
+QByteArray emulatorDiscoveryReply(quint16 deviceType, const QByteArray& name, const QByteArray& net23, quint16 brand, quint32 serial)
+{
+    QByteArray reply(564, '\0');
+    LinkFrame::put<quint16>(reply, 4, 4);
+    LinkFrame::put<quint16>(reply, 10, 564);
+    reply[12] = char(deviceType);
+    LinkFrame::putText(reply, 13, name, 16);
+    std::memcpy(reply.data() + 29, net23.leftJustified(23, '\0', true).constData(), 23);
+    LinkFrame::put<quint16>(reply, 100, brand);
+    LinkFrame::put<quint32>(reply, 372, serial);
+    LinkFrame::put<quint32>(reply, 0, Crypt::crc32c(reply));
+    return reply;
+}
+
 } // namespace
 
 // The part that lives on the emulator's thread: servers, connections, protocol.
@@ -136,6 +159,49 @@ public slots:
         return true;
     }
 
+    bool listenDiscovery(quint16 port)
+    {
+        if (!m_discovery) {
+            m_discovery = new QUdpSocket(this);
+            connect(m_discovery, &QUdpSocket::readyRead, this, &ControllerEmulatorCore::answerDiscovery);
+        }
+        if (m_discovery->state() != QAbstractSocket::BoundState
+            && !m_discovery->bind(QHostAddress(QHostAddress::LocalHost), port))
+            return false;
+        QMutexLocker locker(&m_owner->m_mutex);
+        m_owner->m_state->discoveryPort = m_discovery->localPort();
+        return true;
+    }
+
+    QByteArray ownDiscoveryReply()
+    {
+        const State& s = state();
+        return emulatorDiscoveryReply(s.deviceType, s.name, s.netInUse, s.brand, s.serial);
+    }
+
+    void answerDiscovery()
+    {
+        while (m_discovery->hasPendingDatagrams()) {
+            const QNetworkDatagram request = m_discovery->receiveDatagram();
+            const QByteArray data = request.data();
+            QList<QByteArray> answers;
+            {
+                QMutexLocker locker(&m_owner->m_mutex);
+                state().discoveryRequests.append(data);
+                if (data.size() == 13 && LinkFrame::get<quint16>(data, 4) == 4 && quint8(data.at(12)) == state().brand)
+                    answers = state().customDiscoveryReplies ? state().discoveryReplies
+                                                             : QList<QByteArray>{ownDiscoveryReply()};
+                else if (data.size() == 4 && data == QByteArray::fromHex("00000400"))
+                    answers = state().panelDiscoveryReplies;
+            }
+            // Only ever back to the loopback sender.
+            if (!request.senderAddress().isLoopback())
+                continue;
+            for (const QByteArray& answer : answers)
+                m_discovery->writeDatagram(answer, request.senderAddress(), quint16(request.senderPort()));
+        }
+    }
+
     void shutdown()
     {
         for (QTcpSocket* socket : m_connections.keys())
@@ -144,7 +210,9 @@ public slots:
         m_connections.clear();
         delete m_login;
         delete m_command;
+        delete m_discovery;
         m_login = m_command = nullptr;
+        m_discovery = nullptr;
     }
 
 private:
@@ -502,8 +570,10 @@ private:
             connection.writeName = name;
             connection.writeData = frame.mid(37, length);
             connection.writing = length == LinkFrame::BlockSize;
-            if (!connection.writing)
+            if (!connection.writing) {
                 s.files.insert(name, connection.writeData);
+                s.writtenFiles.append(qMakePair(name, connection.writeData));
+            }
             return emulatorAck(0x04);
         }
         case 0x05: {
@@ -513,8 +583,10 @@ private:
             if (connection.writing) {
                 connection.writeData.append(frame.mid(5, length));
                 connection.writing = length == LinkFrame::BlockSize;
-                if (!connection.writing) // stored when complete, as a controller closes its file
+                if (!connection.writing) { // stored when complete, as a controller closes its file
                     s.files.insert(connection.writeName, connection.writeData);
+                    s.writtenFiles.append(qMakePair(connection.writeName, connection.writeData));
+                }
             }
             return emulatorAck(0x05);
         }
@@ -730,6 +802,7 @@ private:
     ControllerEmulator* m_owner;
     QTcpServer* m_login = nullptr;
     QTcpServer* m_command = nullptr;
+    QUdpSocket* m_discovery = nullptr;
     QHash<QTcpSocket*, Connection> m_connections;
 };
 
@@ -814,6 +887,33 @@ void ControllerEmulator::setModules(const QList<Module>& modules) { EMULATOR_LOC
 QList<ControllerEmulator::Module> ControllerEmulator::modules() const { EMULATOR_LOCKED; return m_state->modules; }
 QByteArray ControllerEmulator::hubFirmware() const { EMULATOR_LOCKED; return m_state->hubFirmware; }
 void ControllerEmulator::setResetDelayMs(int ms) { EMULATOR_LOCKED; m_state->resetDelayMs = ms; }
+quint16 ControllerEmulator::discoveryPort() const { EMULATOR_LOCKED; return m_state->discoveryPort; }
+QByteArray ControllerEmulator::discoveryReply() const
+{
+    EMULATOR_LOCKED;
+    return emulatorDiscoveryReply(m_state->deviceType, m_state->name, m_state->netInUse, m_state->brand, m_state->serial);
+}
+QList<QByteArray> ControllerEmulator::discoveryRequests() const { EMULATOR_LOCKED; return m_state->discoveryRequests; }
+void ControllerEmulator::setPanelDiscoveryReplies(const QList<QByteArray>& replies) { EMULATOR_LOCKED; m_state->panelDiscoveryReplies = replies; }
+QList<QPair<QString, QByteArray>> ControllerEmulator::writtenFiles() const { EMULATOR_LOCKED; return m_state->writtenFiles; }
+void ControllerEmulator::clearWrittenFiles() { EMULATOR_LOCKED; m_state->writtenFiles.clear(); }
+
+void ControllerEmulator::setDiscoveryReplies(const QList<QByteArray>& replies)
+{
+    EMULATOR_LOCKED;
+    m_state->customDiscoveryReplies = true;
+    m_state->discoveryReplies = replies;
+}
+
+bool ControllerEmulator::startDiscovery(quint16 port)
+{
+    if (!m_core && !start())
+        return false;
+    bool ok = false;
+    QMetaObject::invokeMethod(m_core, [this, &ok, port] { ok = m_core->listenDiscovery(port); }, Qt::BlockingQueuedConnection);
+    return ok;
+}
+
 void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.append(fault); }
 void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(); }
 QList<QByteArray> ControllerEmulator::received() const { EMULATOR_LOCKED; return m_state->received; }

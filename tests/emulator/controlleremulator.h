@@ -133,6 +133,22 @@ public:
     void addFault(const Fault& fault);
     void clearFaults();
 
+    // Discovery: a UDP socket on 127.0.0.1 (port 0 picks a free port) that answers each
+    // 13-byte controller request of its brand with the datagrams set here (default: one
+    // good 564-byte reply built from the identity, name and network settings in use) and
+    // each 4-byte touch-panel request with the panel datagrams (default: none).
+    bool startDiscovery(quint16 port = 0);
+    quint16 discoveryPort() const;
+    QByteArray discoveryReply() const;
+    void setDiscoveryReplies(const QList<QByteArray>& replies);
+    void setPanelDiscoveryReplies(const QList<QByteArray>& replies);
+    QList<QByteArray> discoveryRequests() const;
+
+    // Every file the controller stored, in the order its transfer completed (name, content);
+    // a file written twice appears twice.
+    QList<QPair<QString, QByteArray>> writtenFiles() const;
+    void clearWrittenFiles();
+
     // Every complete frame received on the command port, and how many there were of a code.
     QList<QByteArray> received() const;
     QByteArray lastLoginFrame() const;

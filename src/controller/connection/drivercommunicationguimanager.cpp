@@ -1,5 +1,7 @@
 #include "controller/connection/drivercommunicationguimanager.h"
 
+#include "controller/link/upgraderfactory.h"
+
 #include <QRegularExpression>
 
 void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
@@ -35,4 +37,9 @@ QString DriverCommunicationGUImanager::getDriverType(const QString& suffix)
         return QString();
     const QString model = QStringLiteral("NV") + match.captured(2);
     return isDriverSupported(model) ? model : QString();
+}
+
+Upgrader* DriverCommunicationGUImanager::createUpgrader(const QString& type)
+{
+    return UpgraderFactory::createUpgrader(type, nullptr);
 }

@@ -30,6 +30,12 @@ public:
     static bool isDriverSupported(const QString& driverType);
     // "cfg515" gives "NV515"; a suffix of no supported family gives a null text.
     static QString getDriverType(const QString& suffix);
+    // The session for a controller model name ("NV515", "NV517", "NV296"), without parent;
+    // null for any other name.
+    static Upgrader* createUpgrader(const QString& type);
+
+    // Re-applies the translated texts of the controller menu (none is built yet).
+    void updateMenuTexts() {}
 
 signals:
     void loginResult(Upgrader::LOGIN_RESULT result);

@@ -44,3 +44,4 @@ private:
 };
 
 QDebug operator<<(QDebug debug, const FirmwareVersion& version);
+Q_DECLARE_METATYPE(FirmwareVersion)

@@ -17,13 +17,14 @@ namespace {
 const char panelConfigPackagePasswordHead[] = "Wq3tLz8N";
 const char panelConfigPackagePasswordTail[] = "hR5vKp2X";
 
-bool panelConfigPackageWrite(QuaZip& zip, const char* name, const QByteArray& content, const QByteArray& password,
+bool panelConfigPackageWrite(QuaZip& zip, const QString& name, const QByteArray& content, const QByteArray& password,
                              const QDateTime& when)
 {
-    QuaZipNewInfo info{QString(QLatin1String(name))};
+    QuaZipNewInfo info{name};
     info.dateTime = when;
+    info.uncompressedSize = ulong(content.size());
     QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::WriteOnly, info, password.constData()))
+    if (!entry.open(QIODevice::WriteOnly, info, password.isEmpty() ? nullptr : password.constData()))
         return false;
     const bool written = entry.write(content) == content.size();
     entry.close();
@@ -44,14 +45,23 @@ QString PanelConfigPackage::password()
 QByteArray PanelConfigPackage::create(const QByteArray& database, const QByteArray& description, const QString& password,
                                       const QDateTime& when)
 {
+    return zipEntries({qMakePair(QString::fromLatin1(DatabaseEntry), database),
+                       qMakePair(QString::fromLatin1(DescriptionEntry), description)},
+                      password, when);
+}
+
+QByteArray PanelConfigPackage::zipEntries(const QList<QPair<QString, QByteArray>>& entries, const QString& password,
+                                          const QDateTime& when)
+{
     QByteArray package;
     QBuffer buffer(&package);
     QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdCreate))
         return QByteArray();
     const QByteArray secret = password.toUtf8();
-    const bool ok = panelConfigPackageWrite(zip, DatabaseEntry, database, secret, when)
-        && panelConfigPackageWrite(zip, DescriptionEntry, description, secret, when);
+    bool ok = true;
+    for (const auto& entry : entries)
+        ok = ok && panelConfigPackageWrite(zip, entry.first, entry.second, secret, when);
     zip.close();
     if (!ok || zip.getZipError() != 0)
         return QByteArray();

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The configuration package a touch panel accepts: a zip of the project database
@@ -14,6 +16,10 @@ public:
     static QByteArray create(const QByteArray& database, const QByteArray& description, const QString& password,
                              const QDateTime& when);
     static QString password();
+    // A zip archive in memory with the given entries, deflated at the default level;
+    // an empty password means none. Empty on failure.
+    static QByteArray zipEntries(const QList<QPair<QString, QByteArray>>& entries, const QString& password,
+                                 const QDateTime& when);
 
     static const char* const DatabaseEntry;
     static const char* const DescriptionEntry;

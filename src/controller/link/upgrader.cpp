@@ -1,6 +1,7 @@
 #include "controller/link/upgrader.h"
 
 #include "app/preferences.h"
+#include "core/apppaths.h"
 #include "controller/link/version_struct_t.h"
 #include "model/project.h"
 #include "model/programstep.h"
@@ -10,6 +11,15 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QIODevice>
+#include <QTemporaryFile>
+
+#if __has_include("projectfile/projectsaver.h")
+#define NV_UPGRADER_HAS_SAVER 1
+#include "projectfile/projectsaver.h"
+#else
+// The project file writer has not landed on this branch yet: no database can be made.
+#define NV_UPGRADER_HAS_SAVER 0
+#endif
 
 Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
 
@@ -254,4 +264,44 @@ bool Upgrader::uploadFile(QString source, QString destination)
     if (data.size() != file.size())
         return false;
     return writeFile(destination, data.constData(), data.size());
+}
+
+QSharedPointer<QByteArray> Upgrader::getProjectFileDb(Project* project)
+{
+    if (!project)
+        return {};
+#if NV_UPGRADER_HAS_SAVER
+    QTemporaryFile file(AppPaths::tempDir() + QStringLiteral("/NvDesigner_upload_XXXXXX.db"));
+    if (!file.open())
+        return {};
+    const QString name = file.fileName();
+    file.close();
+    ProjectSaver saver(nullptr);
+    if (!saver.saveProject(project, name))
+        return {};
+    QFile written(name);
+    if (!written.open(QIODevice::ReadOnly))
+        return {};
+    auto bytes = QSharedPointer<QByteArray>::create(written.readAll());
+    if (bytes->size() != written.size())
+        return {};
+    return bytes;
+#else
+    return {};
+#endif
+}
+
+bool Upgrader::getProjectFile(char** data, int* size)
+{
+    if (data)
+        *data = nullptr;
+    if (size)
+        *size = 0;
+    const QSharedPointer<QByteArray> bytes = getProjectFileDb(m_project);
+    if (!bytes || !data || !size)
+        return false;
+    *data = new char[size_t(qMax(1, bytes->size()))];
+    std::memcpy(*data, bytes->constData(), size_t(bytes->size()));
+    *size = bytes->size();
+    return true;
 }

@@ -160,6 +160,12 @@ public:
     static QString dayOfWeekToText(uchar day);
     // The 16-byte MD5 digest of the password's UTF-8 bytes, which travels at login.
     static QByteArray passwordToHash(const QString& password);
+    // The project as a project database file, written to a temporary file and read back;
+    // null for a null project or when writing fails.
+    static QSharedPointer<QByteArray> getProjectFileDb(Project* project);
+    // The same for the session's own project, as a new array the caller releases with
+    // delete[]; false with null and 0 when there is no project or writing fails.
+    bool getProjectFile(char** data, int* size);
 
     static QString updateApplicationText;
 
@@ -202,6 +208,7 @@ public slots:
     virtual void runEvent(QSharedPointer<ProjectEvent> event);
     virtual void runEventValue(QSharedPointer<ProjectEvent> event, int value);
     virtual void endLiveMode();
+    virtual bool sendConfig() = 0;
     virtual bool changeUserPassword(QString username, QByteArray passwordHash);
     virtual bool changeAdminPassword(QByteArray passwordHash);
     virtual void requestFirmwareVersion();

@@ -6,6 +6,7 @@
 #include "controller/link/version_struct_t.h"
 
 #include <QAtomicInt>
+#include <QMap>
 #include <QMetaType>
 #include <QHostAddress>
 #include <QPointer>
@@ -13,11 +14,46 @@
 
 // The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
 // exchanges on the login and command ports, one at a time, on the session's thread.
+class ProjectStruct;
+class User;
+
 class Upgrader_515_517_296 : public Upgrader
 {
     Q_OBJECT
+    Q_PROPERTY(SendConfigState sendConfigState READ sendConfigState WRITE setSendConfigState NOTIFY sendConfigStateChanged)
 
 public:
+    // The steps of an upload, in their order.
+    enum SendConfigState {
+        SCS_Idle = 0,
+        SCS_Begin = 1,
+        SCS_ClearCurrentConfig = 2,
+        SCS_SendBinary = 3,
+        SCS_SendScenes = 4,
+        SCS_SendPrograms = 5,
+        SCS_SendShows = 6,
+        SCS_SendSql = 7,
+        SCS_UserJson = 8,
+        SCS_ResetRelogin = 9,
+        SCS_CreateUsers = 10,
+        SCS_SendConfigEnd = 11
+    };
+    Q_ENUM(SendConfigState)
+
+    // What an upload sends: the project database (shared by every target of one send),
+    // and the configuration index the images are built for (0 a lone controller or the
+    // master, n the n-th slave; -1 not set).
+    struct ConfigData
+    {
+        QSharedPointer<QByteArray> projectDb;
+        QString text;
+        int slaveNumber = -1;
+        int spare = 0;
+        int deviceType = 0;
+    };
+
+    enum { FirstProjectUserSlot = 3 };
+
     // Why a firmware upgrade was refused before anything was written.
     enum UpgradeInfo { None = 0, IncorrectDevType = 1, IncorrectBrand = 2 };
     Q_ENUM(UpgradeInfo)
@@ -31,6 +67,7 @@ public:
         int firmwareResetWaitMs = 37000; // whole reboot wait after a firmware upgrade
         int hubResetRoundMs = 1000;    // one of the ten rounds after a hub upgrade
         int reconnectionDelay = -1;    // x100 ms per round; -1 takes the user's preference
+        int movieReloginWaitMs = 5000; // before logging in again when a show write lost the login
     };
 
     // Frame codes.
@@ -148,9 +185,38 @@ public:
     virtual int userRecordSize() const = 0;
     virtual int userTableRecords() const = 0;
 
+    ConfigData configData() const { return m_configData; }
+    void setConfigData(const ConfigData& data) { m_configData = data; }
+    void setProjectDb(QSharedPointer<QByteArray> database) { m_configData.projectDb = database; }
+    void setSlaveNumber(int number) { m_configData.slaveNumber = number; }
+
+    // The configuration image of this controller for the project; the caller owns it.
+    // Null for a null project.
+    virtual ProjectStruct* createProjectStruct(Project* project) const;
+    virtual ProjectStruct* createProjectStruct() const;
+
+    // One record of the controller's user table (57 or 73 bytes); all zero for no user.
+    static QByteArray userRecord(const User* user, const Project* project, int recordSize);
+    // "hashes.bin": a little-endian stream of the MD5 digest of every compressed document.
+    static QByteArray userHashes(const QMap<int, QByteArray>& compressedDocuments);
+    // "project.cfg" as it travels: a zip holding the database as its one entry "project.cfg".
+    static QByteArray packDatabase(const QByteArray& database);
+
     static QAtomicInt lastCMD;
 
 public slots:
+    // The whole upload: files, reset and login, user table; true only when all of it succeeded.
+    bool sendConfig() override;
+    virtual bool sendConfigNew();
+    Upgrader::CheckSendEnum checkSending(int slaveId);
+    void checkSendingSlot(int slaveId);
+    void setSendConfigState(Upgrader_515_517_296::SendConfigState sendConfigState);
+    Upgrader_515_517_296::SendConfigState sendConfigState() const;
+    QPair<QSharedPointer<char>, int> genProjectFile();
+    void setProjectFilePtr(QPair<QSharedPointer<char>, int> filePointer) { m_projectFile = filePointer; }
+    QPair<QSharedPointer<char>, int> getProjectFilePtr() { return m_projectFile; }
+    void clearProjectFilePtr() { m_projectFile = qMakePair(QSharedPointer<char>(), 0); }
+
     Upgrader::LOGIN_RESULT login(bool forceLogin) override;
     bool logoff() override;
     bool requestCurrentUserRights() override;
@@ -255,6 +321,8 @@ signals:
     void firmwareVersionStruct(version_struct_t versionStruct, bool valid);
     void SDFormatted(bool ok);
     void checkSendingResult(Upgrader::CheckSendEnum result);
+    void sendConfigError(Upgrader::SendConfigError error);
+    void sendConfigStateChanged(Upgrader_515_517_296::SendConfigState sendConfigState);
 
 protected slots:
     bool establishConnection(int port);
@@ -272,6 +340,30 @@ protected slots:
 
 protected:
     virtual bool requestUserRights(const QString& userName, unsigned char* userRightsTab);
+
+    // Upload steps.
+    virtual bool sendBinaryFile(ProjectStruct* projectStruct);
+    virtual bool sendSceneFile(ProjectStruct* projectStruct);
+    virtual bool sendProgramFile(ProjectStruct* projectStruct);
+    virtual bool sendMovieFiles(ProjectStruct* projectStruct);
+    virtual bool sendDatabaseFile(QByteArray cfgFile);
+    virtual bool sendUserJsonFiles(QMap<int, QByteArray> usersJSons);
+    virtual bool sendCompressedUserJsonFiles(QMap<int, QByteArray> usersJSons);
+    virtual bool sendCompressedUserJsonHashes(QMap<int, QByteArray> usersJSons);
+    virtual bool createUsers();
+    virtual bool createUser(QSharedPointer<User> user, int index);
+    // Writes a file in up to `attempts` tries, then its progress line when `label` is set.
+    bool writeFileWithRetries(const QString& name, const char* data, int size, int attempts, const QString& label);
+    // Fails the upload step with its error.
+    bool failUpload(Upgrader::SendConfigError error);
+
+    // The user table.
+    enum UserWrite { UserWriteStored, UserWriteRefused, UserWriteFailed };
+    UserWrite writeUserSlot(const QByteArray& record, int slot);
+    bool writeUserWithRetries(const QByteArray& record, int slot);
+    bool mayWriteUsers();
+    QSharedPointer<User> panelUser() const;
+    int projectUsersCount() const;
 
     // One exchange: write the frame to the command port and read one reply into `reply`
     // (exactly the frame as received). False when either fails.
@@ -322,6 +414,10 @@ protected:
     QPointer<QObject> m_liveScene;
     LiveValuesReader m_liveReader;
     bool m_liveSendPending = false;
+    ConfigData m_configData;
+    SendConfigState m_sendConfigState = SCS_Idle;
+    mutable QRecursiveMutex m_uploadMutex;
+    QPair<QSharedPointer<char>, int> m_projectFile = qMakePair(QSharedPointer<char>(), 0);
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)
 Q_DECLARE_METATYPE(QHostAddress)

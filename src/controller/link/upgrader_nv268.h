@@ -131,7 +131,7 @@ public slots:
     bool downloadMovies(QList<int>) override { return false; }
     bool requestCurrentUserRights() override { return false; }
     int getCurrentUserRights(uint8_t) override { return 0; }
-    virtual bool sendConfig();
+    bool sendConfig() override;
 
     bool establishConnection(int port);
     bool requestSettings();

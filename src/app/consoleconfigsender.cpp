@@ -1,0 +1,220 @@
+#include "app/consoleconfigsender.h"
+
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "model/project.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <memory>
+
+#if __has_include("projectfile/projectreader.h")
+#define NV_SENDER_HAS_READER 1
+#include "projectfile/projectreader.h"
+#else
+// The project file reader has not landed on this branch yet: no file can be read.
+#define NV_SENDER_HAS_READER 0
+#endif
+
+ConsoleConfigSender::ConsoleConfigSender(QObject* parent, QIODevice* messages)
+    : QObject(parent)
+    , m_messages(messages)
+{
+    if (!m_messages) {
+        auto* err = new QFile;
+        err->open(stderr, QIODevice::WriteOnly);
+        m_ownMessages = m_messages = err;
+    }
+}
+
+ConsoleConfigSender::~ConsoleConfigSender()
+{
+    delete m_ownMessages;
+}
+
+void ConsoleConfigSender::report(const QString& message)
+{
+    m_messages->write(message.toLocal8Bit() + '\n');
+}
+
+void ConsoleConfigSender::sendText(QString)
+{
+    // Progress texts are not shown: the outcome and the failed steps are.
+}
+
+void ConsoleConfigSender::noteProgress(const QString& line)
+{
+    // Progress lines start with the status markup: "[.OK.]" or "[FAIL]".
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    const QString plain = QString(line).remove(markup).trimmed();
+    if (plain.startsWith(QLatin1String("[FAIL]")))
+        m_failedSteps.append(plain.mid(6).trimmed());
+}
+
+QMap<int, int> ConsoleConfigSender::parsePorts(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(\\w+)\\b"));
+    QMap<int, int> ports;
+    QRegularExpressionMatchIterator it = word.globalMatch(text);
+    for (int index = 0; it.hasNext(); ++index)
+        ports.insert(index, it.next().captured(1).toInt());
+    return ports;
+}
+
+int ConsoleConfigSender::sendConfig(QCommandLineParser* parser)
+{
+    QStringList missing;
+    for (const char* option : {"file", "username", "password", "address"})
+        if (!parser->isSet(QLatin1String(option)))
+            missing << QStringLiteral("--") + QLatin1String(option);
+    if (!missing.isEmpty()) {
+        report(tr("Cannot send: missing option %1.").arg(missing.join(QStringLiteral(", "))));
+        return MissingOption;
+    }
+    const QString file = parser->value(QStringLiteral("file"));
+    const QString username = parser->value(QStringLiteral("username"));
+    const QString password = parser->value(QStringLiteral("password"));
+    const QString addressText = parser->value(QStringLiteral("address"));
+    const QHostAddress address(addressText);
+    const QMap<int, int> ports = parsePorts(parser->value(QStringLiteral("ports")));
+
+    if (!QFileInfo::exists(file)) {
+        report(tr("Cannot send: the project file \"%1\" does not exist.").arg(file));
+        return FileUnreadable;
+    }
+    static const QRegularExpression extension(QStringLiteral("([a-z,A-Z]+)(.+)"));
+    const QRegularExpressionMatch match = extension.match(QFileInfo(file).completeSuffix());
+    if (!match.hasMatch() || (match.captured(1) != QLatin1String("cfg") && match.captured(1) != QLatin1String("yk"))) {
+        report(tr("Cannot send \"%1\": a project file name ends in cfg or yk and the controller model, "
+                  "such as \".cfg515\".")
+                   .arg(file));
+        return SendFailed;
+    }
+    if (address.isNull()) {
+        report(tr("Cannot send: \"%1\" is not an IP address.").arg(addressText));
+        return LoginFailed;
+    }
+    ConsoleConfigSender sender(nullptr, m_messages);
+    if (m_timings)
+        sender.setTimings(*m_timings);
+    return sender.sendConfig(file, username, password, address, ports);
+}
+
+QString ConsoleConfigSender::loginFailureText(Upgrader::LOGIN_RESULT result, const QString& address)
+{
+    switch (result) {
+    case Upgrader::BAD_USERNAME_PASSWORD:
+        return tr("Login refused by the controller at %1: wrong user name or password.").arg(address);
+    case Upgrader::SESSION_EXISTS:
+        return tr("Login refused by the controller at %1: another session is open on it.").arg(address);
+    case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:
+        return tr("The device at %1 is not a controller of the project file's model.").arg(address);
+    case Upgrader::LOGIN_DEVICE_UNREACHABLE:
+        return tr("The controller at %1 cannot be reached.").arg(address);
+    default: return tr("The controller at %1 did not complete the login.").arg(address);
+    }
+}
+
+QString ConsoleConfigSender::sendErrorText(Upgrader::SendConfigError error)
+{
+    switch (error) {
+    case Upgrader::SCE_ClearingConfigError: return tr("the controller's configuration could not be cleared");
+    case Upgrader::SCE_SendingBinaryError: return tr("\"config.bin\" could not be written");
+    case Upgrader::SCE_SendingScenesError: return tr("\"scenes.bin\" could not be written");
+    case Upgrader::SCE_SendingProgramsError: return tr("\"programs.bin\" could not be written");
+    case Upgrader::SCE_SendingMoviesError: return tr("a show file could not be written");
+    case Upgrader::SCE_SendingDatabaseError: return tr("\"project.cfg\" could not be written");
+    case Upgrader::SCE_SendingUserJsonsError: return tr("the user files could not be written");
+    case Upgrader::SCE_ReloginError: return tr("the controller did not come back after its reset");
+    case Upgrader::SCE_CreateUsersError: return tr("the controller's user table could not be written");
+    default: return tr("the upload did not complete");
+    }
+}
+
+int ConsoleConfigSender::sendConfig(QString file, QString username, QString password, QHostAddress address,
+                                    QMap<int, int> ports)
+{
+    const QString model = DriverCommunicationGUImanager::getDriverType(QFileInfo(file).suffix());
+    std::unique_ptr<Upgrader> created(DriverCommunicationGUImanager::createUpgrader(model));
+    auto* session = qobject_cast<Upgrader_515_517_296*>(created.get());
+    if (!session) {
+        report(tr("Cannot send \"%1\": no controller model matches the extension \"%2\".")
+                   .arg(file, QFileInfo(file).suffix()));
+        return NoSession;
+    }
+    if (m_timings)
+        session->setTimings(*m_timings);
+    connect(session, &Upgrader::sendProgressText, this, &ConsoleConfigSender::sendText);
+    connect(session, &Upgrader::sendProgressText, this, &ConsoleConfigSender::noteProgress);
+    connect(session, &Upgrader::sendText, this, [this](const QString& text) {
+        if (text.startsWith(QLatin1String("Error")) || text.startsWith(QLatin1String("Connection error"))
+            || text.startsWith(QLatin1String("Current user has no rights")))
+            m_errorTexts.append(text);
+    });
+    connect(session, &Upgrader_515_517_296::sendConfigError, this,
+            [this](Upgrader::SendConfigError error) { m_sendErrors.append(error); });
+    for (auto it = ports.constBegin(); it != ports.constEnd(); ++it)
+        session->setPortNumber(it.key(), it.value());
+    const QString addressText = address.toString();
+    session->setDriver(addressText, username, password);
+
+    const Upgrader::LOGIN_RESULT login = session->login(false);
+    if (login != Upgrader::LOGIN_OK) {
+        report(loginFailureText(login, addressText));
+        return LoginFailed;
+    }
+
+#if NV_SENDER_HAS_READER
+    ProjectReader reader(nullptr);
+    const std::unique_ptr<Project> project(reader.readProject(file));
+#else
+    const std::unique_ptr<Project> project;
+#endif
+    if (!project) {
+        session->logoff();
+        report(tr("Cannot send: the project file \"%1\" could not be read.").arg(file));
+        return FileUnreadable;
+    }
+
+    session->setProject(project.get());
+    if (!session->getProject()) {
+        session->logoff();
+        report(tr("Cannot send \"%1\": the project is for %2 controllers, the file name for %3.")
+                   .arg(file, project->getDriverType(), model));
+        return SendFailed;
+    }
+    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(project.get());
+    if (!database) {
+        session->logoff();
+        report(tr("Cannot send \"%1\": the project could not be written as a database for the controller.").arg(file));
+        return SendFailed;
+    }
+    session->setProjectDb(database);
+    // A lone controller carries the master's configuration.
+    session->setSlaveNumber(0);
+    session->setSlaveId(0);
+
+    const bool sent = session->sendConfig();
+    const bool loggedOff = session->logoff();
+    int result = Sent;
+    if (!sent) {
+        QStringList details;
+        for (Upgrader::SendConfigError error : qAsConst(m_sendErrors))
+            details << sendErrorText(error);
+        if (details.isEmpty())
+            details << sendErrorText(Upgrader::SCE_UnknownError);
+        QString message = tr("Sending the configuration to %1 failed: %2.").arg(addressText, details.join(QStringLiteral("; ")));
+        if (!m_failedSteps.isEmpty())
+            message += QLatin1Char('\n') + tr("Failed steps: %1").arg(m_failedSteps.join(QStringLiteral(", ")));
+        if (!m_errorTexts.isEmpty())
+            message += QLatin1Char('\n') + m_errorTexts.join(QLatin1Char('\n'));
+        report(message);
+        result = SendFailed;
+    } else if (!loggedOff) {
+        report(tr("The configuration was sent to %1, but logging off failed.").arg(addressText));
+        result = LogoffFailed;
+    }
+    session->setProject(nullptr);
+    return result;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controller/link/upgrader_515_517_296.h"
+
+#include <QHostAddress>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+class QIODevice;
+
+// Sends the configuration of a project file to one controller without a window: every
+// step is a blocking call on the main thread, and the outcome is a process exit code.
+// Failures are explained on the error output.
+class ConsoleConfigSender : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Result {
+        Sent = 0,
+        LogoffFailed = 1,
+        SendFailed = 2,
+        LoginFailed = 3,
+        NoSession = 4,
+        FileUnreadable = 5,
+        MissingOption = 6
+    };
+    Q_ENUM(Result)
+
+    // `messages` receives the explanations (default: the standard error output).
+    explicit ConsoleConfigSender(QObject* parent = nullptr, QIODevice* messages = nullptr);
+    ~ConsoleConfigSender() override;
+
+    int sendConfig(QCommandLineParser* parser);
+    int sendConfig(QString file, QString username, QString password, QHostAddress address, QMap<int, int> ports);
+
+    // "50000,50001" -> {0: 50000, 1: 50001}: every run of word characters is one port.
+    static QMap<int, int> parsePorts(const QString& text);
+
+    // Waits of the session (tests shorten them); the session's own defaults otherwise.
+    void setTimings(const Upgrader_515_517_296::Timings& timings) { m_timings = timings; }
+
+public slots:
+    void sendText(QString text);
+
+private:
+    void report(const QString& message);
+    void noteProgress(const QString& line);
+    static QString loginFailureText(Upgrader::LOGIN_RESULT result, const QString& address);
+    static QString sendErrorText(Upgrader::SendConfigError error);
+
+    QIODevice* m_messages = nullptr;
+    QIODevice* m_ownMessages = nullptr;
+    std::optional<Upgrader_515_517_296::Timings> m_timings;
+    QStringList m_failedSteps;
+    QStringList m_errorTexts;
+    QList<Upgrader::SendConfigError> m_sendErrors;
+};

@@ -1,0 +1,51 @@
+#include "controller/link/upgraderfactory.h"
+
+#include "controller/link/upgrader_nv268.h"
+#include "controller/link/upgrader_nv296.h"
+#include "controller/link/upgrader_nv296_s.h"
+#include "controller/link/upgrader_nv515.h"
+#include "controller/link/upgrader_nv517.h"
+
+Upgrader* UpgraderFactory::createUpgrader(device_type_e type, QObject* parent)
+{
+    switch (type) {
+    case DEVICE_NV515:
+    case DEVICE_NV515_PLUS: return new Upgrader_NV515(parent);
+    case DEVICE_NV517:
+    case DEVICE_NV517_PLUS: return new Upgrader_NV517(parent);
+    case DEVICE_NV296_MASTER:
+    case DEVICE_NV296_MASTER_PLUS: return new Upgrader_NV296(parent);
+    case DEVICE_NV296_SLAVE:
+    case DEVICE_NV296_SLAVE_PLUS: return new Upgrader_NV296_S(parent);
+    case DEVICE_NV268: return new Upgrader_NV268(parent);
+    }
+    return nullptr;
+}
+
+Upgrader* UpgraderFactory::createUpgrader(const QString& type, QObject* parent)
+{
+    if (type == QLatin1String("NV515"))
+        return new Upgrader_NV515(parent);
+    if (type == QLatin1String("NV517"))
+        return new Upgrader_NV517(parent);
+    if (type == QLatin1String("NV296"))
+        return new Upgrader_NV296(parent);
+    return nullptr;
+}
+
+Upgrader_515_517_296* UpgraderFactory::createUpgrader(const MultiDriverInfo& info)
+{
+    if (info.getDeviceType() == DEVICE_NV268)
+        return nullptr;
+    auto* session = qobject_cast<Upgrader_515_517_296*>(createUpgrader(info.getDeviceType(), nullptr));
+    if (!session)
+        return nullptr;
+    session->setDriver(info.address(), info.getUsername(), info.getPassword());
+    session->setSlaveId(info.getConfigIndex());
+    session->setDriverNumber(info.getConfigIndex());
+    session->setProxyName(info.getName());
+    const QList<int> ports = info.getRemotePorts();
+    for (int i = 0; i < ports.size(); ++i)
+        session->setPortNumber(i, ports.at(i));
+    return session;
+}
