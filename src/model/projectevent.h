@@ -80,6 +80,12 @@ public:
     int getInputNumber() const { return m_inputNumber; }
     InputState getInputState() const { return m_inputState; }
     QSharedPointer<AnalogInputZoneConfig> getMultizone() const { return m_multizone.toStrongRef(); }
+    // Replaces the value zone alone, silently, the trigger untouched (for the project copy).
+    void storeMultizone(QSharedPointer<AnalogInputZoneConfig> zone)
+    {
+        m_multizone = zone;
+        m_ownMultizone.clear();
+    }
 
     // Time event.
     TimeEventMode timeEventMode() const { return m_timeEventMode; }
