@@ -24,8 +24,10 @@ ProjectEvent::ProjectEvent(const ProjectEvent& other)
     , m_months(other.m_months)
     , m_years(other.m_years)
 {
-    if (other.m_multizone)
-        m_multizone = QSharedPointer<AnalogInputZoneConfig>::create(*other.m_multizone);
+    if (const QSharedPointer<AnalogInputZoneConfig> zone = other.getMultizone()) {
+        m_ownMultizone = QSharedPointer<AnalogInputZoneConfig>::create(*zone);
+        m_multizone = m_ownMultizone;
+    }
     for (const QSharedPointer<EventAction>& action : other.m_actions)
         m_actions.append(action ? QSharedPointer<EventAction>::create(*action) : action);
 }
@@ -40,13 +42,14 @@ QSharedPointer<ProjectEvent> ProjectEvent::copy(const QSharedPointer<ProjectEven
 void ProjectEvent::setEventType(EventType type)
 {
     // Any change of trigger breaks the mutual link with a value zone.
-    if (m_multizone) {
-        if (m_multizone->getInEvent().data() == this)
-            m_multizone->setInEvent(QSharedPointer<ProjectEvent>());
-        if (m_multizone->getOutEvent().data() == this)
-            m_multizone->setOutEvent(QSharedPointer<ProjectEvent>());
-        m_multizone.clear();
+    if (const QSharedPointer<AnalogInputZoneConfig> zone = getMultizone()) {
+        if (zone->getInEvent().data() == this)
+            zone->setInEvent(QSharedPointer<ProjectEvent>());
+        if (zone->getOutEvent().data() == this)
+            zone->setOutEvent(QSharedPointer<ProjectEvent>());
     }
+    m_multizone.clear();
+    m_ownMultizone.clear();
     if (m_eventType == type)
         return;
     m_eventType = type;
@@ -123,6 +126,7 @@ void ProjectEvent::setMultizone(QSharedPointer<AnalogInputZoneConfig> zone, QSha
     setEventType(Multizone);
     m_inputState = in ? MultizoneIn : MultizoneOut;
     m_multizone = zone;
+    m_ownMultizone.clear();
     if (zone && thisEvent.data() == this) {
         if (in)
             zone->setInEvent(thisEvent);

@@ -79,9 +79,13 @@ public:
     int getSourceNumber() const { return m_sourceNumber; }
     int getInputNumber() const { return m_inputNumber; }
     InputState getInputState() const { return m_inputState; }
-    QSharedPointer<AnalogInputZoneConfig> getMultizone() const { return m_multizone; }
+    QSharedPointer<AnalogInputZoneConfig> getMultizone() const { return m_multizone.toStrongRef(); }
     // Replaces the value zone alone, silently, the trigger untouched (for the project copy).
-    void storeMultizone(QSharedPointer<AnalogInputZoneConfig> zone) { m_multizone = zone; }
+    void storeMultizone(QSharedPointer<AnalogInputZoneConfig> zone)
+    {
+        m_multizone = zone;
+        m_ownMultizone.clear();
+    }
 
     // Time event.
     TimeEventMode timeEventMode() const { return m_timeEventMode; }
@@ -100,6 +104,30 @@ public:
     int getEventActionIndex(QSharedPointer<EventAction> action) const;
     ActionList::iterator actionBegin() { return m_actions.begin(); }
     ActionList::iterator actionEnd() { return m_actions.end(); }
+
+    // For the project file reader: the trigger as it was stored, without signals and
+    // without touching a value-zone link.
+    void restoreTrigger(SourceType sourceType, EventType eventType, InputState inputState, int sourceNumber,
+                        int inputNumber)
+    {
+        m_sourceType = sourceType;
+        m_eventType = eventType;
+        m_inputState = inputState;
+        m_sourceNumber = sourceNumber;
+        m_inputNumber = inputNumber;
+    }
+    void restoreTimeLists(const QList<int>& hours, const QList<int>& minutes, const QList<int>& daysOfWeek,
+                          const QList<int>& daysOfMonth, const QList<int>& months, const QList<int>& years)
+    {
+        m_hours = hours;
+        m_minutes = minutes;
+        m_daysOfWeek = daysOfWeek;
+        m_daysOfMonth = daysOfMonth;
+        m_months = months;
+        m_years = years;
+    }
+    QTime storedDelayTime() const { return m_delayTime; }
+    void restoreDelayTime(const QTime& time) { m_delayTime = time; }
 
 public slots:
     void setPowerOn();
@@ -182,6 +210,9 @@ private:
     QList<int> m_daysOfMonth;
     QList<int> m_months;
     QList<int> m_years;
-    QSharedPointer<AnalogInputZoneConfig> m_multizone;
+    // The value zone names this event strongly; the way back is weak, or the two would
+    // keep each other alive. A copied event owns a copy of its zone.
+    QWeakPointer<AnalogInputZoneConfig> m_multizone;
+    QSharedPointer<AnalogInputZoneConfig> m_ownMultizone;
     ActionList m_actions;
 };

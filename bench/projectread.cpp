@@ -1,0 +1,71 @@
+// Reading a project at the largest limits of the NV296 family from its project file:
+// the file the saver writes for the same project, read back whole as opening it does.
+
+#include "model/project.h"
+#include "model/projectdetails.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "support/projectfixture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void readLargestProject(benchmark::State& state, const QString& family)
+{
+    const ProjectFixture::Options options = ProjectFixture::largest(family);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
+    {
+        const auto project = ProjectFixture::build(options);
+        ProjectSaver saver;
+        if (!saver.saveProject(project.get(), file)) {
+            state.SkipWithError("the project could not be saved");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ProjectReader reader;
+        std::unique_ptr<Project> project(reader.readProject(file));
+        if (!project) {
+            state.SkipWithError("the project could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(project.get());
+    }
+    state.counters["fileBytes"] = double(QFileInfo(file).size());
+    state.counters["scenes"] = options.scenes;
+    state.counters["universes"] = options.universes;
+    state.counters["programs"] = options.programs;
+    state.counters["events"] = options.events;
+}
+
+void BM_ReadLargestNV296(benchmark::State& state)
+{
+    readLargestProject(state, ProjectDetails::sNV296);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadLargestNV296)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    // Touch-panel fonts and images need the GUI classes; no window is shown.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    // Skipped rows would be reported per row; a benchmark wants the time alone.
+    QLoggingCategory::setFilterRules(QStringLiteral("projectReader.warning=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

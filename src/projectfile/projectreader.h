@@ -1,0 +1,136 @@
+#pragma once
+
+#include "model/devicetypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class AnalogInputConfig;
+class EventAction;
+class Project;
+class ProjectStatus;
+class QFile;
+class QIODevice;
+class SqlRow;
+class TpImageResource;
+
+Q_DECLARE_LOGGING_CATEGORY(projectReaderLog)
+
+// Reads a project file (an SQLite database) into a new Project in one pass. Files of
+// older versions are read too: missing columns and optional tables, the older
+// controller, stream-show and touch-panel layouts. The file is outside input: every
+// index, count and reference is checked, and a row that names something that does not
+// exist is skipped with a warning on the "projectReader" category.
+class ProjectReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using StatusMap = QHash<int, QSharedPointer<ProjectStatus>>;
+
+    // Limits on what a file may ask the reader to build.
+    static constexpr int kMaxSlaveDrivers = 63;
+    static constexpr int kMaxDmxInputs = 512;
+    static constexpr int kMaxModbusInputs = 512;
+    static constexpr int kMaxAnalogOutputs = 64;
+    static constexpr int kMaxUniverses = 256;
+    static constexpr int kMaxStreamBytes = 256 * 1024 * 1024;
+    static constexpr int kMaxJsonBytes = 64 * 1024 * 1024;
+
+    explicit ProjectReader(QObject* parent = nullptr);
+
+    // The path of the current or last read; empty before the first.
+    QString getPath() const { return m_path; }
+    static QString getVersion();
+
+    // A file that does not exist gives null at once, without a signal.
+    Project* readProject(QFile* file);
+    Project* readProject(QSharedPointer<QFile> projectCfg);
+
+    // The stamps of project_version; "0.0.0" when they cannot be read.
+    QString touchpanelVersion(QSqlDatabase& db) const;
+    QString configBinVersion(QSqlDatabase& db) const;
+
+    // The controllers and their DMX lines, current or older layout. False when the
+    // drivers table fits neither layout or a needed query fails.
+    bool readDrivers(QSqlDatabase& db, Project* project);
+    QList<QSharedPointer<TpImageResource>> readTouchpanelImages(QSqlDatabase& db);
+    bool readTouchpanelFonts(QSqlDatabase& db, Project* project);
+    void readTouchpanelTables(QSqlDatabase& db, Project* project, const StatusMap& statuses);
+    void readTouchpanelJson(QSqlDatabase& db, Project* project);
+
+    // The analog input a row of the input tables names by (source, sourceNo, address).
+    static QSharedPointer<AnalogInputConfig> findInputConfig(Project* project, int source, int sourceNo, int address);
+
+public slots:
+    // `binFiles`: empty, or the configuration image and the scene values image
+    // downloaded from a controller of type `deviceType`, applied after the read.
+    Project* readProject(QString filename, QList<QSharedPointer<QIODevice>> binFiles,
+                         device_type_e deviceType = DEVICE_NV515);
+    Project* readProject(QString filename);
+    Project* readProject(QSharedPointer<QFile> projectCfg, QList<QSharedPointer<QIODevice>> binFiles,
+                         device_type_e deviceType = DEVICE_NV517);
+
+signals:
+    void projectReadOk(Project* project, QString projectPath);
+    void projectReadFailed();
+
+private:
+    struct Run;
+
+    Project* readFile(const QString& filename, const QList<QSharedPointer<QIODevice>>& binFiles,
+                      device_type_e deviceType);
+    bool readAll(Run& run);
+    bool fail(Run& run, const char* message);
+
+    bool readVersion(Run& run);
+    bool readProjectRecord(Run& run);
+    void readSunTimes(Run& run);
+    void readTransitionTimes(Run& run);
+    void readAnalogOutputs(Run& run);
+    bool readDigitalInputs(Run& run);
+    bool readAnalogInputs(Run& run);
+    bool readAnalogInputRanges(Run& run);
+    bool readElements(Run& run);
+    bool readElementChannels(Run& run);
+    bool readElementGroups(Run& run);
+    bool readElementGroupMembers(Run& run);
+    bool readZones(Run& run);
+    bool readZonePolygons(Run& run);
+    bool readUsers(Run& run);
+    bool readSceneProgramGroups(Run& run);
+    bool readScenes(Run& run);
+    bool readSceneEntries(Run& run);
+    bool readMasks(Run& run);
+    bool readMaskEntries(Run& run);
+    bool readEvents(Run& run);
+    bool readAnalogRangeEvents(Run& run);
+    bool readPrograms(Run& run);
+    bool readProgramSteps(Run& run);
+    bool readSequences(Run& run);
+    bool readSequenceDelays(Run& run);
+    void readShows(Run& run);
+    void readShowElements(Run& run);
+    void readStatuses(Run& run);
+    void readTouchpanels(Run& run);
+    bool readDelayActions(Run& run);
+    bool readEventActions(Run& run);
+    bool readSmartphones(Run& run);
+    void readPidControllers(Run& run);
+    void applyImages(Run& run);
+
+    bool readLegacyDrivers(QSqlDatabase& db, Project* project);
+    bool readCurrentDrivers(QSqlDatabase& db, Project* project);
+
+    // Fills an action from the current row of an action table.
+    static void readEventActionRow(const SqlRow& row, Project* project, const StatusMap& statuses,
+                                   EventAction& action);
+
+    QString m_path;
+};

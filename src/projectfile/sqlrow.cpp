@@ -1,0 +1,48 @@
+#include "projectfile/sqlrow.h"
+
+#include <climits>
+
+SqlRow::SqlRow(QSqlQuery& query)
+    : m_query(query)
+    , m_record(query.record())
+{
+}
+
+int SqlRow::position(const QString& column) const
+{
+    auto found = m_positions.constFind(column);
+    if (found != m_positions.constEnd())
+        return found.value();
+    const int position = m_record.indexOf(column);
+    m_positions.insert(column, position);
+    return position;
+}
+
+QVariant SqlRow::value(const QString& column) const
+{
+    const int at = position(column);
+    return at < 0 ? QVariant() : m_query.value(at);
+}
+
+int SqlRow::integer(const QString& column, int min, int max, bool* ok) const
+{
+    const QVariant stored = value(column);
+    bool converted = false;
+    const qlonglong number = stored.toLongLong(&converted);
+    const bool inRange = converted && number >= min && number <= max;
+    if (ok)
+        *ok = inRange;
+    return inRange ? int(number) : 0;
+}
+
+int SqlRow::reference(const QString& column) const
+{
+    const QVariant stored = value(column);
+    if (stored.isNull())
+        return -1;
+    bool converted = false;
+    const qlonglong number = stored.toLongLong(&converted);
+    if (!converted || number < -1 || number > INT_MAX)
+        return -2;
+    return int(number);
+}

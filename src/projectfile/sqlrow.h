@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+// The current row of an executed query, its columns looked up by name once. A column
+// the result lacks reads as an empty value: 0, false, empty text, an invalid time.
+class SqlRow
+{
+public:
+    explicit SqlRow(QSqlQuery& query);
+
+    bool next() { return m_query.next(); }
+    bool first() { return m_query.first(); }
+
+    int position(const QString& column) const;
+    bool has(const QString& column) const { return position(column) >= 0; }
+    QVariant value(const QString& column) const;
+
+    int integer(const QString& column) const { return value(column).toInt(); }
+    // Integers that must fit a range; `ok` false (and the value 0) when the stored value
+    // is no number or lies outside.
+    int integer(const QString& column, int min, int max, bool* ok) const;
+    // A reference to another item by position: -1 (none) for NULL or a missing column,
+    // -2 for a value that is no position at all.
+    int reference(const QString& column) const;
+    bool flag(const QString& column) const { return value(column).toBool(); }
+    double real(const QString& column) const { return value(column).toDouble(); }
+    QString text(const QString& column) const { return value(column).toString(); }
+    QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
+    QTime time(const QString& column, const QString& format) const
+    {
+        return QTime::fromString(text(column), format);
+    }
+
+private:
+    QSqlQuery& m_query;
+    QSqlRecord m_record;
+    mutable QHash<QString, int> m_positions;
+};

@@ -1,0 +1,1 @@
+INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, valuesBlob) VALUES (0, -1, -1, x'0102');INSERT INTO sceneEntry VALUES (0, 0, 1, 2)

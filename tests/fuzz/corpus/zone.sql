@@ -1,0 +1,1 @@
+INSERT INTO projectZone VALUES (0, 'Z', '', 1, 2, 3, 4);INSERT INTO zoneVertex VALUES (0, 0, 0, 1, 1)

@@ -1,0 +1,901 @@
+#include "projectfile/projectreader.h"
+
+#include "model/eventaction.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/dmxoutconfig.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/drivertransitiontimes.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsceneprogramgroup.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
+#include "model/projectstatus.h"
+#include "projectfile/projectfiledb.h"
+#include "support/testenv.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpshadow.h"
+#include "touchpanel/model/tpwidget.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Makes a file of the given statements and reads it.
+struct ReadResult
+{
+    std::unique_ptr<Project> project;
+    int okSignals = 0;
+    int failSignals = 0;
+};
+
+} // namespace
+
+class TestProjectReader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    QString newPath() { return m_dir.filePath(QStringLiteral("project%1.nvp").arg(++m_files)); }
+
+    ReadResult readStatements(const QStringList& statements)
+    {
+        const QString path = newPath();
+        if (!projectfiledb::write(path, statements))
+            return {};
+        ProjectReader reader;
+        QSignalSpy ok(&reader, &ProjectReader::projectReadOk);
+        QSignalSpy failed(&reader, &ProjectReader::projectReadFailed);
+        ReadResult result;
+        result.project.reset(reader.readProject(path));
+        result.okSignals = ok.count();
+        result.failSignals = failed.count();
+        return result;
+    }
+
+    ReadResult readMinimal(const QStringList& extra = {})
+    {
+        return readStatements(projectfiledb::currentSchema() + projectfiledb::minimalRows() + extra);
+    }
+
+private slots:
+    void minimalProject()
+    {
+        const QString path = newPath();
+        QVERIFY(projectfiledb::writeMinimal(path));
+        const QStringList connections = QSqlDatabase::connectionNames();
+        ProjectReader reader;
+        QSignalSpy ok(&reader, &ProjectReader::projectReadOk);
+        std::unique_ptr<Project> project(reader.readProject(path));
+        QVERIFY(project);
+        QCOMPARE(ok.count(), 1);
+        QCOMPARE(ok.at(0).at(0).value<Project*>(), project.get());
+        QCOMPARE(ok.at(0).at(1).toString(), path);
+        QCOMPARE(reader.getPath(), path);
+        // The read's own connection is gone again.
+        QCOMPARE(QSqlDatabase::connectionNames(), connections);
+
+        QCOMPARE(project->getDriverType(), QString("NV515"));
+        QCOMPARE(project->getVersion(), QString("08082025"));
+        QCOMPARE(project->getName(), QString("Hall"));
+        QCOMPARE(project->getDescription(), QString("Main hall"));
+        QCOMPARE(project->getDateCreated(), QDateTime(QDate(2023, 5, 1), QTime(10, 20, 30, 40)));
+        QCOMPARE(project->getDateLastModified(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 6)));
+        QCOMPARE(project->getProjectRect(), QRectF(7, 5, 100, 50));
+        QCOMPARE(project->getGridSize(), QSizeF(2, 3));
+        QCOMPARE(project->getBackgroundImageAcpectRatioMode(), Qt::KeepAspectRatio);
+        QCOMPARE(project->getBackgroundImageAlignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+        const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+        QCOMPARE(settings->getLatitude(), 52.25);
+        QCOMPARE(settings->getLongitude(), 21.0);
+        QCOMPARE(settings->getTimeZone(), QByteArray("Europe/Warsaw"));
+        QCOMPARE(settings->getCity(), QString("Warsaw"));
+        QCOMPARE(settings->getSunriseOffset(), 15);
+        QCOMPARE(settings->getSunsetOffset(), -20);
+        QCOMPARE(settings->getDriverCount(), 1);
+        QCOMPARE(settings->getMasterDriver()->getName(), QString("Master"));
+        QCOMPARE(settings->getMasterDriver()->getAddress(), 1);
+        QVERIFY(settings->isModbusUsed());
+    }
+
+    void readOnlyAndUnchanged()
+    {
+        const QString path = newPath();
+        QVERIFY(projectfiledb::writeMinimal(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        ProjectReader reader;
+        std::unique_ptr<Project> project(reader.readProject(path));
+        QVERIFY(project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void missingPathCreatesNothing()
+    {
+        const QString path = m_dir.filePath("absent.nvp");
+        ProjectReader reader;
+        QSignalSpy ok(&reader, &ProjectReader::projectReadOk);
+        QSignalSpy failed(&reader, &ProjectReader::projectReadFailed);
+        QTest::ignoreMessage(QtCriticalMsg, "Error reading project from database");
+        QVERIFY(!reader.readProject(path));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ok.count(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(reader.getPath(), path);
+
+        // The file forms give null at once, without a signal or a new path.
+        QFile absent(m_dir.filePath("other.nvp"));
+        QVERIFY(!reader.readProject(&absent));
+        QVERIFY(!reader.readProject(QSharedPointer<QFile>::create(absent.fileName())));
+        QVERIFY(!reader.readProject(static_cast<QFile*>(nullptr)));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(reader.getPath(), path);
+        QVERIFY(!QFileInfo::exists(absent.fileName()));
+    }
+
+    void notADatabase()
+    {
+        const QString path = newPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is no SQLite file, only text that looks nothing like one");
+        file.close();
+        ProjectReader reader;
+        QSignalSpy failed(&reader, &ProjectReader::projectReadFailed);
+        QTest::ignoreMessage(QtCriticalMsg, "Error reading project from database");
+        QVERIFY(!reader.readProject(path));
+        QCOMPARE(failed.count(), 1);
+    }
+
+    void failedReadThenGoodRead()
+    {
+        ProjectReader reader;
+        const QString bad = newPath();
+        QVERIFY(projectfiledb::write(bad, projectfiledb::currentSchema()));
+        QTest::ignoreMessage(QtCriticalMsg, "Error reading project from database");
+        QVERIFY(!reader.readProject(bad));
+        QCOMPARE(reader.getPath(), bad);
+        const QString good = newPath();
+        QVERIFY(projectfiledb::writeMinimal(good));
+        std::unique_ptr<Project> project(reader.readProject(good));
+        QVERIFY(project);
+        QCOMPARE(reader.getPath(), good);
+    }
+
+    // A table the read cannot do without fails it with the step's message.
+    void requiredTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("project") << "project" << "Error reading project from database";
+        QTest::newRow("keysConfig") << "keysConfig" << "Error reading digital inputs from database";
+        QTest::newRow("analogInputConfig") << "analogInputConfig" << "Error reading analog inputs from database";
+        QTest::newRow("analogInputZoneConfig") << "analogInputZoneConfig"
+                                               << "Error reading analog input zones from database";
+        QTest::newRow("projectElement") << "projectElement" << "Error reading elements from database";
+        QTest::newRow("projectElementGroup") << "projectElementGroup" << "Error reading groups from database";
+        QTest::newRow("projectElementToGroup") << "projectElementToGroup"
+                                               << "Error reading elements to groups from database";
+        QTest::newRow("projectZone") << "projectZone" << "Error reading zones from database";
+        QTest::newRow("zoneVertex") << "zoneVertex" << "Error reading zone polygons from database";
+        QTest::newRow("users") << "users" << "Error reading users from database";
+        QTest::newRow("sceneProgramGroup") << "sceneProgramGroup" << "Error reading scene program groups from database";
+        QTest::newRow("projectScene") << "projectScene" << "Error reading scenes from database";
+        QTest::newRow("projectMask") << "projectMask" << "Error reading masks from database";
+        QTest::newRow("maskEntry") << "maskEntry" << "Error reading mask entries from database";
+        QTest::newRow("projectEvent") << "projectEvent" << "Error reading events from database";
+        QTest::newRow("projectProgram") << "projectProgram" << "Error reading programs from database";
+        QTest::newRow("programStep") << "programStep" << "Error reading program steps from database";
+        QTest::newRow("projectSequence") << "projectSequence" << "Error reading sequences from database";
+        QTest::newRow("sequenceDelay") << "sequenceDelay" << "Error reading delays from database";
+        QTest::newRow("sequenceDelayAction") << "sequenceDelayAction" << "Error reading delays from database";
+        QTest::newRow("eventAction") << "eventAction" << "Error reading event actions from database";
+        QTest::newRow("smartphoneZoneConfig") << "smartphoneZoneConfig"
+                                              << "Error reading smartphone zone item from database";
+    }
+
+    void requiredTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
+        const ReadResult result = readMinimal({"DROP TABLE " + table});
+        QVERIFY(!result.project);
+        QCOMPARE(result.failSignals, 1);
+        QCOMPARE(result.okSignals, 0);
+    }
+
+    void missingDriversTableFailsSilently()
+    {
+        const ReadResult result = readMinimal({"DROP TABLE drivers"});
+        QVERIFY(!result.project);
+        QCOMPARE(result.failSignals, 1);
+    }
+
+    void emptyProjectTableFails()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, "Error reading project from database");
+        const ReadResult result = readMinimal({"DELETE FROM project"});
+        QVERIFY(!result.project);
+        QCOMPARE(result.failSignals, 1);
+    }
+
+    // Tables a file may lack: the read goes on without them.
+    void optionalTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"project_version", "sunTimes", "driverTransitionTimes", "driversAnalogOutputs",
+                                  "projectMovie", "movieElement", "projectStatus", "smartphoneZone", "pidController",
+                                  "sceneEntry", "elementChannel", "Tp_Config", "Tp_Image", "Tp_FontData"})
+            QTest::newRow(table) << table;
+    }
+
+    void optionalTable()
+    {
+        QFETCH(QString, table);
+        const ReadResult result = readMinimal({"DROP TABLE " + table});
+        QVERIFY(result.project);
+        QCOMPARE(result.okSignals, 1);
+        if (table == "project_version")
+            QCOMPARE(result.project->getVersion(), QObject::tr("unknown"));
+    }
+
+    void missingOptionalColumns()
+    {
+        // A project table of an older file: no corner, city or offsets.
+        const ReadResult result = readStatements(
+            projectfiledb::currentSchema()
+            + QStringList{"DROP TABLE project",
+                          "CREATE TABLE project (driverType TEXT, name TEXT, width REAL, height REAL)",
+                          "INSERT INTO project VALUES ('NV296', 'Old', 40, 30)",
+                          "INSERT INTO drivers VALUES (0, 'Master', '', 1, 1, 24, 1, 2, 16, 0, 0)"});
+        QVERIFY(result.project);
+        QCOMPARE(result.project->getDriverType(), QString("NV296"));
+        QCOMPARE(result.project->getProjectRect(), QRectF(0, 0, 40, 30));
+        QCOMPARE(result.project->getVersion(), QObject::tr("unknown"));
+        QVERIFY(result.project->getSystemSettings()->getTimeZone().isEmpty());
+    }
+
+    void sunAndTransitionTimes()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO sunTimes VALUES (2, '07:01:00', '16:02:00')",
+            "INSERT INTO sunTimes VALUES (1, '07:00:00', '16:00:00')",
+            "INSERT INTO driverTransitionTimes VALUES (1, 2, 3, 4, 5, 6, 7)",
+            "INSERT INTO driverTransitionTimes VALUES (10, 20, 30, 40, 50, 60, 70)",
+        });
+        QVERIFY(result.project);
+        const QSharedPointer<SystemSettings> settings = result.project->getSystemSettings();
+        const SystemSettings::SunTimesTable sun = settings->getSunTimes();
+        QCOMPARE(sun.size(), 2);
+        QCOMPARE(sun.at(0), qMakePair(QTime(7, 0), QTime(16, 0)));
+        QCOMPARE(sun.at(1), qMakePair(QTime(7, 1), QTime(16, 2)));
+        const QSharedPointer<DriverTransitionTimes> times = settings->driverTransitionTimes();
+        QCOMPARE(times->sceneMasterSmoothMs(), 10);
+        QCOMPARE(times->showSpeedSmoothMs(), 70);
+    }
+
+    void emptySunTableReplaces()
+    {
+        const ReadResult result = readMinimal();
+        QVERIFY(result.project);
+        QVERIFY(result.project->getSystemSettings()->getSunTimes().isEmpty());
+    }
+
+    void usersAndZones()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectZone VALUES (0, 'Z0', '', 255, 0, 0, 200)",
+            "INSERT INTO projectZone VALUES (1, 'Z1', '', 0, 128, 255, 100)",
+            "INSERT INTO projectZone VALUES (2, 'Z2', '', 256, 0, 0, 100)",
+            "INSERT INTO users VALUES (0, 'anna', '0a0bff', 1, '0;2;;x;-1', 1, '1')",
+            "INSERT INTO users VALUES (1, 'ben', '', 65, '', 0, '')",
+        });
+        QVERIFY(result.project);
+        Project* project = result.project.get();
+        QCOMPARE(project->getProjectZonesCount(), 3);
+        QCOMPARE(project->getProjectZoneAt(0)->getColor(), QColor(255, 0, 0));
+        QCOMPARE(project->getProjectZoneAt(1)->getColor(), QColor(0, 128, 255));
+        QVERIFY(!project->getProjectZoneAt(2)->getColor().isValid());
+        QCOMPARE(project->getProjectZoneAt(0)->getMasterValue(), 200);
+        const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+        QCOMPARE(settings->getUsersCount(), 2);
+        const QSharedPointer<User> anna = settings->getUserAt(0);
+        QCOMPARE(anna->getUsername(), QString("anna"));
+        QCOMPARE(anna->getPasswordHash(), QByteArray("\x0a\x0b\xff", 3));
+        QCOMPARE(int(anna->getPermissions()), 0x41);
+        QCOMPARE(anna->getAllowedZones(),
+                 (QList<QSharedPointer<ProjectZone>>{project->getProjectZoneAt(0), project->getProjectZoneAt(2)}));
+        QCOMPARE(anna->getAllowedMasterZones(), QList<QSharedPointer<ProjectZone>>{project->getProjectZoneAt(1)});
+        QCOMPARE(int(settings->getUserAt(1)->getPermissions()), 0x01);
+        QVERIFY(settings->getUserAt(1)->getAllowedZones().isEmpty());
+    }
+
+    void zonePolygonsAndElementsInside()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectZone VALUES (0, 'Z0', '', 0, 0, 0, 255)",
+            "INSERT INTO projectZone VALUES (1, 'Z1', '', 0, 0, 0, 255)",
+            "INSERT INTO zoneVertex VALUES (0, 0, 0, 0, 0)",
+            "INSERT INTO zoneVertex VALUES (0, 0, 1, 10, 0)",
+            "INSERT INTO zoneVertex VALUES (0, 0, 2, 0, 10)",
+            "INSERT INTO zoneVertex VALUES (0, 1, 0, 20, 20)",
+            "INSERT INTO zoneVertex VALUES (0, 1, 1, 30, 20)",
+            "INSERT INTO zoneVertex VALUES (0, 1, 2, 20, 30)",
+            "INSERT INTO zoneVertex VALUES (1, 0, 0, 0, 0)",
+            "INSERT INTO zoneVertex VALUES (1, 0, 1, 5, 0)",
+            "INSERT INTO zoneVertex VALUES (1, 0, 2, 5, 5)",
+            "INSERT INTO zoneVertex VALUES (1, 0, 3, 0, 5)",
+        });
+        QVERIFY(result.project);
+        const QList<QPolygonF> zone0 = result.project->getProjectZoneAt(0)->getPolygons();
+        QCOMPARE(zone0.size(), 2);
+        QCOMPARE(zone0.at(1), QPolygonF({QPointF(20, 20), QPointF(30, 20), QPointF(20, 30)}));
+        QCOMPARE(result.project->getProjectZoneAt(1)->getPolygons().value(0).size(), 4);
+    }
+
+    void scenesAndEntries()
+    {
+        const QByteArray blob = [] {
+            QByteArray values(600, '\0');
+            values[0] = char(11);
+            values[599] = char(200);
+            return values.toHex();
+        }();
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectZone VALUES (0, 'Z0', '', 0, 0, 0, 255)",
+            "INSERT INTO sceneProgramGroup VALUES (0, 'G', 'group')",
+            "INSERT INTO projectScene VALUES (0, 0, 0, 'S0', 'd', '00:00:01.500', '00:01:00.000', 'bad', 1, 128, 1, 1, "
+            "x'" + blob + "')",
+            "INSERT INTO projectScene VALUES (1, -1, -1, 'S1', '', '', '', '', 0, 255, 0, 0, NULL)",
+            "INSERT INTO sceneEntry VALUES (0, 0, 0, 99)",
+        });
+        QVERIFY(result.project);
+        Project* project = result.project.get();
+        QCOMPARE(project->getProjectScenesCount(), 2);
+        const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(0);
+        QCOMPARE(scene->getName(), QString("S0"));
+        QCOMPARE(scene->getProjectZone(), project->getProjectZoneAt(0));
+        QCOMPARE(scene->getProjectSceneProgramGroup(), project->getProjectSceneProgramGroupAt(0));
+        QCOMPARE(scene->getRisingTime(), QTime(0, 0, 1, 500));
+        QCOMPARE(scene->getLastTime(), QTime(0, 1));
+        QVERIFY(!scene->getFallingTime().isValid());
+        QVERIFY(scene->getInfiniteTime());
+        QCOMPARE(scene->getMasterValue(), 128);
+        QVERIFY(scene->isEditable());
+        QVERIFY(scene->getForceSend());
+        // sceneEntry rows come after the blob and win.
+        QCOMPARE(scene->getValue(0, 0, true), 99);
+        QCOMPARE(scene->getValue(1, 87, true), 200);
+        QVERIFY(!project->getProjectSceneAt(1)->getProjectSceneProgramGroup());
+    }
+
+    void masksAndEntries()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectZone VALUES (0, 'Z0', '', 0, 0, 0, 255)",
+            "INSERT INTO sceneProgramGroup VALUES (0, 'G', '')",
+            "INSERT INTO projectMask VALUES (0, 0, 'Minimal', 'M0', '', '', '', '', 0, 255, 0)",
+            "INSERT INTO projectMask VALUES (1, -1, 'minimal', 'M1', '', '', '', '', 0, 255, -1)",
+            "INSERT INTO maskEntry VALUES (0, 0, 700, 42)",
+            "INSERT INTO maskEntry VALUES (0, 0, 5, 7)",
+        });
+        QVERIFY(result.project);
+        Project* project = result.project.get();
+        const QSharedPointer<ProjectMask> mask = project->getProjectMaskAt(0);
+        QCOMPARE(mask->getMaskType(), ProjectMask::Minimal);
+        QCOMPARE(mask->getProjectZone(), project->getProjectZoneAt(0));
+        QCOMPARE(mask->getProjectSceneProgramGroup(), project->getProjectSceneProgramGroupAt(0));
+        QVERIFY(mask->isChannelModified(1, 188));
+        QCOMPARE(mask->getValue(1, 188, true), 42);
+        QCOMPARE(mask->getValue(0, 5, true), 7);
+        QCOMPARE(project->getProjectMaskAt(1)->getMaskType(), ProjectMask::Proportional);
+        QVERIFY(!project->getProjectMaskAt(1)->getProjectSceneProgramGroup());
+    }
+
+    void eventsProgramsSequencesDelays()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState, hour, minute) "
+            "VALUES (0, 'E0', 'Driver', 'TimeEvent', 'On', '8;;20', 'x')",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState, timeEventMode) "
+            "VALUES (1, 'E1', 'Driver', 'Internal', 'On', 0)",
+            "INSERT INTO projectProgram VALUES (0, -1, -1, 'P0', '', '00:00:02.000', '', 1, 3, 1, 99.5, 200, "
+            "'a.wav', 0)",
+            "INSERT INTO projectProgram VALUES (1, -1, -1, 'P1', '', '', '', -1, 0, 0, 100, 255, NULL, 1)",
+            "INSERT INTO projectScene (sceneIndex, name) VALUES (0, 'S0')",
+            "INSERT INTO programStep VALUES (1, 1, 'b', '', 0, -1, '', '', 0)",
+            "INSERT INTO programStep VALUES (0, 0, 'a', '', 0, 1, '00:00:01.000', '00:00:02.000', 1)",
+            "INSERT INTO programStep VALUES (1, 0, 'c', '', -1, -1, '', '', 0)",
+            "INSERT INTO programStep VALUES (0, 1, 'd', '', 0, -1, '', '', 0)",
+            "INSERT INTO projectSequence VALUES (0, 'Q', '', 1.5, 1)",
+            "INSERT INTO sequenceDelay VALUES (-1, 1, 'D1', '', '00:00:05.000', 1)",
+            "INSERT INTO sequenceDelay VALUES (-1, 0, 'D0', '', '00:00:03.000', 0)",
+            "INSERT INTO sequenceDelay VALUES (0, 0, 'step', '', '00:00:01.000', 1)",
+        });
+        QVERIFY(result.project);
+        Project* project = result.project.get();
+        const QSharedPointer<ProjectEvent> timeEvent = project->getProjectEventAt(0);
+        QCOMPARE(timeEvent->getEventType(), ProjectEvent::TimeEvent);
+        QCOMPARE(timeEvent->getTimeEventHours(), (QList<int>{8, 20}));
+        QCOMPARE(timeEvent->getTimeEventMinutes(), QList<int>{0});
+        QCOMPARE(project->getProjectEventAt(1)->getEventType(), ProjectEvent::Internal);
+
+        const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(0);
+        QCOMPARE(program->getSpeed(), 100);
+        QCOMPARE(program->getChainEvent(), project->getProjectEventAt(1));
+        QCOMPARE(program->getRepeat(), 3);
+        QVERIFY(program->isLooped());
+        QCOMPARE(program->getAudioFileName(), QString("a.wav"));
+        QVERIFY(!program->getForceSend());
+        QCOMPARE(program->getStepCount(), 2);
+        QCOMPARE(program->getStep(0)->getName(), QString("a"));
+        QCOMPARE(program->getStep(0)->getProjectEvent(), project->getProjectEventAt(1));
+        QCOMPARE(program->getStep(0)->getStepTime(), QTime(0, 0, 2));
+        QCOMPARE(program->getStep(1)->getName(), QString("d"));
+        QCOMPARE(project->getProjectProgramAt(1)->getStep(0)->getName(), QString("c"));
+        QVERIFY(!project->getProjectProgramAt(1)->getStep(0)->getProjectScene());
+
+        QCOMPARE(project->getProjectSequenceAt(0)->getAccel(), 1.5f);
+        QVERIFY(project->getProjectSequenceAt(0)->isLooped());
+        QCOMPARE(project->getProjectSequenceAt(0)->getSequenceStepsCount(), 1);
+        QCOMPARE(project->getProjectDelaysCount(), 2);
+        QCOMPARE(project->getProjectDelayAt(0)->getName(), QString("D0"));
+        QCOMPARE(project->getProjectDelayAt(1)->getDelayTime(), QTime(0, 0, 5));
+    }
+
+    void sunriseEventWithoutModeColumn()
+    {
+        const ReadResult result = readMinimal({
+            "ALTER TABLE projectEvent DROP COLUMN timeEventMode",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'E', 'Driver', 'Sunrise', 'On')",
+        });
+        QVERIFY(result.project);
+        const QSharedPointer<ProjectEvent> event = result.project->getProjectEventAt(0);
+        QCOMPARE(event->getEventType(), ProjectEvent::TimeEvent);
+        QCOMPARE(event->timeEventMode(), ProjectEvent::SunriseMode);
+    }
+
+    void actions()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectScene (sceneIndex, name) VALUES (0, 'S0')",
+            "INSERT INTO projectScene (sceneIndex, name) VALUES (1, 'S1')",
+            "INSERT INTO projectStatus VALUES (3, 'three', '', -1)",
+            "INSERT INTO projectStatus VALUES (5, 'five', '', -1)",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'E', 'Driver', 'Internal', 'On')",
+            "INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType, timeFrom, timeTo, stateCond, "
+            "parameterEnabled, parameter) VALUES (0, 2, 5, 'STATUS_ON', 'Dawn', '12:30:00.000', "
+            "'3 WhenSet;5 WhenUnset;7 WhenSet;nospace;', 1, 40)",
+            "INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType, timeFrom, timeTo, "
+            "panelSignalNumber) VALUES (0, 0, 1, 'SCENE_ON', 'None', 'dusk', NULL)",
+            "INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType, timeFrom, timeTo, "
+            "panelSignalNumber) VALUES (0, 1, -1, 'KEYBOARD_DIODE_BLINK_SHORT', 'None', 'None', 4)",
+            "INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType, timeFrom, timeTo) "
+            "VALUES (0, 3, -1, 'NO_SUCH_ACTION', 'None', 'None')",
+        });
+        QVERIFY(result.project);
+        Project* project = result.project.get();
+        const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(0);
+        QCOMPARE(event->getEventActionsCount(), 4);
+        const QSharedPointer<EventAction> scene = event->getEventActionAt(0);
+        QCOMPARE(scene->getAction(), EventAction::SCENE_ON);
+        QCOMPARE(scene->getProjectScene(), project->getProjectSceneAt(1));
+        QCOMPARE(scene->getTimeToRestr(), EventAction::Time);
+        QVERIFY(!scene->getTimeTo().isValid());
+        QCOMPARE(event->getEventActionAt(1)->getKeyboardDiodeNumber(), 4);
+        const QSharedPointer<EventAction> status = event->getEventActionAt(2);
+        QCOMPARE(status->getProjectStatus(), project->getProjectStatusByNumber(5));
+        QCOMPARE(status->getTimeFromRestr(), EventAction::Sunrise);
+        QCOMPARE(status->getTimeTo(), QTime(12, 30));
+        QVERIFY(status->parameterEnabled());
+        QCOMPARE(status->parameter(), 40);
+        const EventAction::StatusMap conditions = status->getStatuses();
+        QCOMPARE(conditions.size(), 2);
+        QCOMPARE(conditions.value(project->getProjectStatusByNumber(3)), EventAction::WhenSet);
+        QCOMPARE(conditions.value(project->getProjectStatusByNumber(5)), EventAction::WhenUnset);
+        QCOMPARE(event->getEventActionAt(3)->getAction(), EventAction::NoAction);
+    }
+
+    void actionsWithoutParameterColumns()
+    {
+        const ReadResult result = readMinimal({
+            "ALTER TABLE eventAction DROP COLUMN parameter",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'E', 'Driver', 'Internal', 'On')",
+            "INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType, timeFrom, timeTo, "
+            "parameterEnabled) VALUES (0, 0, -1, 'DMX_TRANSMIT_ON', 'None', 'None', 1)",
+        });
+        QVERIFY(result.project);
+        const QSharedPointer<EventAction> action = result.project->getProjectEventAt(0)->getEventActionAt(0);
+        QVERIFY(!action->parameterEnabled());
+        QCOMPARE(action->parameter(), 100);
+    }
+
+    void inputs()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO keysConfig VALUES (0, 1, 2, 'key', 'k', 'NormalClose', 1, 300)",
+            "INSERT INTO keysConfig VALUES (5, 1, 3, 'ext', '', 'Bogus', 0, 0)",
+            "INSERT INTO keysConfig VALUES (4, 1, 3, 'none', '', 'Ignore', 0, 0)",
+            "INSERT INTO analogInputConfig (source, sourceNo, address, name, function, merging, minValue, maxValue, "
+            "filterSamplesCount, filterSamplingPeriod, filterFunction) VALUES "
+            "(0, 2, 1, 'dmx', 'Multirange', '', 10, 200, 4, '00:00:00.010', 'Median')",
+            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 1, 5, 'r5', '', 100, 200, -1, 0)",
+            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 1, 0, 'r0', '', 0, 50, -1, -1)",
+            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 1, 2, 'r2', '', 51, 99, -1, -1)",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'E', 'Driver', 'Internal', 'On')",
+        });
+        QVERIFY(result.project);
+        const QSharedPointer<Driver> master = result.project->getSystemSettings()->getMasterDriver();
+        const QSharedPointer<DigitalInputConfig> key = master->getDigitalInputs()->getInputAtAddress(2);
+        QVERIFY(key);
+        QCOMPARE(key->getName(), QString("key"));
+        QCOMPARE(key->getConfig(), DigitalInputConfig::NormalClose);
+        QVERIFY(key->isPressRepeat());
+        QCOMPARE(key->getPressRepeatTime(), 300);
+        const QSharedPointer<DigitalInputConfig> external = master->getExternalDigitalInputs()->getInputAtAddress(3);
+        QVERIFY(external);
+        QCOMPARE(external->getConfig(), DigitalInputConfig::NormalOpen);
+
+        const QSharedPointer<AnalogInputConfig> dmx = master->getDMXinput(1);
+        QCOMPARE(dmx->getName(), QString("dmx"));
+        QCOMPARE(dmx->getMode(), AnalogInputConfig::Multirange);
+        QCOMPARE(dmx->getMergeMode(), AnalogInputConfig::BigWins);
+        QCOMPARE(dmx->getFilterSamplingPeriod(), QTime(0, 0, 0, 10));
+        QCOMPARE(dmx->getFilterFunction(), AnalogInputConfig::Median);
+        QCOMPARE(dmx->getMultizonesCount(), 3);
+        QCOMPARE(dmx->getMultizone(0)->getName(), QString("r0"));
+        QCOMPARE(dmx->getMultizone(2)->getName(), QString("r5"));
+        const QSharedPointer<ProjectEvent> out = result.project->getProjectEventAt(0);
+        QCOMPARE(dmx->getMultizone(2)->getOutEvent(), out);
+        QCOMPARE(out->getEventType(), ProjectEvent::Multizone);
+        QCOMPARE(out->getInputState(), ProjectEvent::MultizoneOut);
+    }
+
+    void smartphoneAndPid()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectZone VALUES (0, 'Z0', '', 0, 0, 0, 255)",
+            "INSERT INTO projectStatus VALUES (6, 'six', '', -1)",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'E', 'Driver', 'Internal', 'On')",
+            "INSERT INTO smartphoneZone VALUES (0, 'Phone', 'page', 0)",
+            "INSERT INTO smartphoneZoneConfig VALUES (0, 1, 'b', '', 'Event', 0, 1, 0, 6, 6)",
+            "INSERT INTO smartphoneZoneConfig VALUES (0, 0, 'a', '', 'Status', 6, 0, 1, 0, -1)",
+            "INSERT INTO pidController VALUES (1, 1, 0.5, 0.25, 0.125, 2, 5, 1, 10, 20, 30, 2, 90.5, -3)",
+            "INSERT INTO pidController VALUES (99, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+        });
+        QVERIFY(result.project);
+        Project* project = result.project.get();
+        SmartphoneZone* page = project->getProjectZoneAt(0)->smartphoneZone();
+        QCOMPARE(page->getName(), QString("Phone"));
+        QCOMPARE(page->getItemsCount(), 2);
+        QCOMPARE(page->getItemAt(0)->getType(), SmartphoneZoneConfigItem::Status);
+        QCOMPARE(page->getItemAt(1)->getType(), SmartphoneZoneConfigItem::Event);
+        QCOMPARE(page->getItemAt(1)->getStateItem(), project->getProjectStatusByNumber(6));
+        const QSharedPointer<PIDController> pid = project->getPIDControllerAt(1);
+        QVERIFY(pid->active());
+        QCOMPARE(pid->kd(), 0.125);
+        QCOMPARE(pid->inputType(), PIDController::Analog_Input);
+        QCOMPARE(pid->setpointType(), PIDController::Constant);
+        QCOMPARE(pid->outputType(), PIDController::Control_Output);
+        QVERIFY(pid->directValue());
+        QCOMPARE(pid->antiWindupHi(), 90.5);
+    }
+
+    void currentControllerLayout()
+    {
+        const ReadResult result = readStatements(
+            projectfiledb::currentSchema()
+            + QStringList{
+                "INSERT INTO project (driverType, name) VALUES ('NV296', 'P')",
+                "INSERT INTO drivers VALUES (0, 'Master', '', 1, 1, 24, 1, 2, 16, 1, 1)",
+                "INSERT INTO drivers VALUES (1, 'Slave', '', 2, 0, NULL, NULL, 2, 99, NULL, 2)",
+                "INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)",
+                "INSERT INTO DmxUniverse VALUES (1, 0, 1, 'L', 40, 64)",
+                "INSERT INTO DmxChannel VALUES (3, 0, 10, 200, 1, 2, 1)",
+                "INSERT INTO DmxChannel VALUES (600, 0, 10, 200, 1, 2, 1)",
+                "INSERT INTO driversAnalogOutputs VALUES (1, 1, 1, 77)",
+                "INSERT INTO driversAnalogOutputs VALUES (9, 0, 1, 77)",
+            });
+        QVERIFY(result.project);
+        const QSharedPointer<SystemSettings> settings = result.project->getSystemSettings();
+        QCOMPARE(settings->getDriverCount(), 2);
+        const QSharedPointer<Driver> master = settings->getMasterDriver();
+        QCOMPARE(master->getTimingSynchronisation(), Driver::SynchroMaster);
+        QCOMPARE(master->getDmxLine(0)->mtbf(), 30);
+        QCOMPARE(master->getDmxLine(0)->dmxChannelCount(), 100);
+        const QSharedPointer<DMXchannelConfig> channel = master->getDmxLine(0)->getOutputConfig(3);
+        QCOMPARE(channel->getMinValue(), 10);
+        QCOMPARE(channel->getMode(), DMXchannelConfig::NonLinear);
+        QCOMPARE(channel->getMasterable(), DMXchannelConfig::NeverMasterable);
+        QVERIFY(channel->useMasterSmooth());
+        const QSharedPointer<Driver> slave = settings->getDriverByNumber(1);
+        QCOMPARE(slave->getName(), QString("Slave"));
+        QVERIFY(!slave->isMasterDriver());
+        QCOMPARE(slave->getTimingSynchronisation(), Driver::SynchroSlave);
+        QCOMPARE(slave->getDmxLine(0)->dmxChannelCount(), 64);
+        QVERIFY(slave->isAnalogOutputUsed(1));
+        QCOMPARE(slave->getAnalogOutput(1), 77);
+    }
+
+    void legacyControllerLayout()
+    {
+        QStringList statements = projectfiledb::currentSchema();
+        statements << "DROP TABLE drivers"
+                   << "CREATE TABLE drivers (id INTEGER, name TEXT, description TEXT, channelsNo INTEGER, "
+                      "address INTEGER, isMaster BOOLEAN, dmxInChanNo INTEGER, useDMXin BOOLEAN, mtbf INTEGER)"
+                   << "INSERT INTO project (driverType, name) VALUES ('NV296', 'P')"
+                   << "INSERT INTO drivers VALUES (0, 'M', '', 1024, 3, 1, 24, 1, 20)"
+                   << "INSERT INTO drivers VALUES (1, 'S', '', 512, 4, 0, 24, 0, 20)"
+                   << "INSERT INTO DMXoutChannel VALUES (0, 600, 'ch', 'd', 5, 250, 40, 210, 'NonLinear', "
+                      "'AlwaysMasterable', 1)"
+                   << "INSERT INTO DMXoutChannel VALUES (1, 5000, 'far', '', 0, 255, 0, 0, 'Linear', "
+                      "'DeviceDependant', 0)";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DMXoutChannel: row skipped"));
+        const ReadResult result = readStatements(statements);
+        QVERIFY(result.project);
+        const QSharedPointer<SystemSettings> settings = result.project->getSystemSettings();
+        QCOMPARE(settings->getDriverCount(), 2);
+        const QSharedPointer<Driver> master = settings->getMasterDriver();
+        QCOMPARE(master->getAddress(), 3);
+        QCOMPARE(master->getDMXoutputsCount(), 1024);
+        const QSharedPointer<DMXchannelConfig> channel = master->getDmxLine(1)->getOutputConfig(88);
+        QCOMPARE(channel->getName(), QString("ch"));
+        QCOMPARE(channel->getMode(), DMXchannelConfig::NonLinear);
+        QCOMPARE(channel->getHystDown(), 40);
+        QCOMPARE(channel->getHystUp(), 210);
+        QCOMPARE(channel->getMasterable(), DMXchannelConfig::AlwaysMasterable);
+        QCOMPARE(settings->getDriverByNumber(1)->getAddress(), 4);
+    }
+
+    void legacyLayoutWithCurrentColumnsToo()
+    {
+        // channelsNo and mtbf beside every current column: the older layout wins.
+        QStringList statements = projectfiledb::currentSchema();
+        statements << "ALTER TABLE drivers ADD COLUMN channelsNo INTEGER"
+                   << "ALTER TABLE drivers ADD COLUMN mtbf INTEGER"
+                   << "INSERT INTO project (driverType, name) VALUES ('NV515', 'P')"
+                   << "INSERT INTO drivers (id, name, isMaster, channelsNo, address) VALUES (0, 'M', 1, 100, 1)"
+                   << "INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 300)"
+                   << "INSERT INTO DMXoutChannel (driverId, channelNo, name, mode, masterable) "
+                      "VALUES (0, 1, 'old', 'Linear', 'DeviceDependant')";
+        const ReadResult result = readStatements(statements);
+        QVERIFY(result.project);
+        const QSharedPointer<Driver> master = result.project->getSystemSettings()->getMasterDriver();
+        QCOMPARE(master->getDMXoutputsCount(), 100);
+        QCOMPARE(master->getDmxLine(0)->getOutputConfig(1)->getName(), QString("old"));
+    }
+
+    void currentLayoutLackingColumnFails()
+    {
+        QStringList statements = projectfiledb::currentSchema();
+        statements << "ALTER TABLE drivers DROP COLUMN useModbus"
+                   << "INSERT INTO project (driverType, name) VALUES ('NV515', 'P')";
+        const ReadResult result = readStatements(statements);
+        QVERIFY(!result.project);
+        QCOMPARE(result.failSignals, 1);
+    }
+
+    // One damaged row per table: the row is left out with a warning, the rest is read.
+    void badRowSkipped_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("warning");
+        const QString event = "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+                              "VALUES (0, 'E', 'Driver', 'Internal', 'On')";
+        QTest::newRow("driversAnalogOutputs")
+            << QStringList{"INSERT INTO driversAnalogOutputs VALUES (0, 1000000, 1, 1)"} << "driversAnalogOutputs";
+        QTest::newRow("keysConfig") << QStringList{"INSERT INTO keysConfig VALUES (0, 1, -5, 'k', '', 'Ignore', 0, 0)"}
+                                    << "keysConfig";
+        QTest::newRow("analogInputConfig")
+            << QStringList{"INSERT INTO analogInputConfig (source, sourceNo, address) VALUES (0, 2, 100000)"}
+            << "analogInputConfig";
+        QTest::newRow("analogInputZoneConfig")
+            << QStringList{"INSERT INTO analogInputZoneConfig VALUES (0, 3, 9999, 0, '', '', 0, 1, -1, -1)"}
+            << "analogInputZoneConfig";
+        QTest::newRow("range event")
+            << QStringList{event, "INSERT INTO analogInputConfig (source, sourceNo, address) VALUES (0, 2, 0)",
+                           "INSERT INTO analogInputZoneConfig VALUES (0, 2, 0, 0, '', '', 0, 1, 7, -1)"}
+            << "analogInputZoneConfig";
+        QTest::newRow("projectElement")
+            << QStringList{"INSERT INTO projectElement VALUES (0, 'e', '', 0, 123456, 0, 0, 0)"} << "projectElement";
+        QTest::newRow("elementChannel")
+            << QStringList{"INSERT INTO elementChannel VALUES (5, 0, 0, 0, 0, 0, 0, 255)"} << "elementChannel";
+        QTest::newRow("projectElementGroup")
+            << QStringList{"INSERT INTO projectElementGroup (groupIndex, name, shape, fixture_id, count1, count2) "
+                           "VALUES (0, 'g', 'Line', -3, 1, 1)"}
+            << "projectElementGroup";
+        QTest::newRow("zoneVertex") << QStringList{"INSERT INTO zoneVertex VALUES (4, 0, 0, 1, 1)"} << "zoneVertex";
+        QTest::newRow("projectScene")
+            << QStringList{"INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex) VALUES (0, 3, -1)"}
+            << "projectScene";
+        QTest::newRow("sceneEntry")
+            << QStringList{"INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex) VALUES (0, -1, -1)",
+                           "INSERT INTO sceneEntry VALUES (0, 0, 512, 1)"}
+            << "sceneEntry";
+        QTest::newRow("projectMask")
+            << QStringList{"INSERT INTO projectMask (maskIndex, zoneIndex, groupIndex) VALUES (0, -1, 9)"}
+            << "projectMask";
+        QTest::newRow("maskEntry") << QStringList{"INSERT INTO maskEntry VALUES (0, 0, 0, 1)"} << "maskEntry";
+        QTest::newRow("projectProgram")
+            << QStringList{"INSERT INTO projectProgram (programIndex, zoneIndex, groupIndex, chain) VALUES (0, -1, -1, 4)"}
+            << "projectProgram";
+        QTest::newRow("programStep")
+            << QStringList{"INSERT INTO programStep (programIndex, stepNo, sceneIndex, stepEvent) VALUES (3, 0, -1, -1)"}
+            << "programStep";
+        QTest::newRow("sequenceDelay")
+            << QStringList{"INSERT INTO sequenceDelay VALUES (2, 0, 'd', '', '00:00:01.000', 0)"} << "sequenceDelay";
+        QTest::newRow("projectStatus")
+            << QStringList{"INSERT INTO projectStatus VALUES (1, 's', '', 5)"} << "projectStatus";
+        QTest::newRow("sequenceDelayAction")
+            << QStringList{"INSERT INTO sequenceDelayAction (sequenceIndex, delayNo, eventNo, elementIndex, actionType) "
+                           "VALUES (-1, 0, 0, -1, 'DMX_TRANSMIT_ON')"}
+            << "sequenceDelayAction";
+        QTest::newRow("eventAction")
+            << QStringList{event, "INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType) "
+                                  "VALUES (0, 0, 12, 'SCENE_ON')"}
+            << "eventAction";
+        QTest::newRow("smartphoneZone")
+            << QStringList{"INSERT INTO smartphoneZone VALUES (0, 'p', '', 3)"} << "smartphoneZone";
+        QTest::newRow("smartphoneZoneConfig")
+            << QStringList{"INSERT INTO projectZone VALUES (0, 'Z', '', 0, 0, 0, 255)",
+                           "INSERT INTO smartphoneZone VALUES (0, 'p', '', 0)",
+                           "INSERT INTO smartphoneZoneConfig VALUES (0, 0, 'i', '', 'Scene', 8, 0, 0, 0, -1)"}
+            << "smartphoneZoneConfig";
+        QTest::newRow("pidController")
+            << QStringList{"INSERT INTO pidController VALUES (0, 1, 1, 1, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0)"}
+            << "pidController";
+        QTest::newRow("DmxUniverse") << QStringList{"INSERT INTO DmxUniverse VALUES (0, 7, 0, 'L', 30, 100)"}
+                                     << "DmxUniverse";
+        QTest::newRow("DmxChannel") << QStringList{"INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)",
+                                                   "INSERT INTO DmxChannel VALUES (-1, 0, 0, 255, 0, 0, 0)"}
+                                    << "DmxChannel";
+        QTest::newRow("drivers") << QStringList{"INSERT INTO drivers VALUES (1, 'S', '', 1, 0, 24, 0, 0, 0, 0, 9)"}
+                                 << "drivers";
+    }
+
+    void badRowSkipped()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + warning + ":"));
+        const ReadResult result = readMinimal(rows);
+        QVERIFY(result.project);
+        QCOMPARE(result.okSignals, 1);
+    }
+
+    void slaveCountCapped()
+    {
+        QStringList rows{"UPDATE project SET driverType = 'NV296'"};
+        for (int i = 1; i <= ProjectReader::kMaxSlaveDrivers + 2; ++i)
+            rows << QString("INSERT INTO drivers VALUES (%1, 'S', '', 1, 0, 24, 0, 0, 0, 0, 0)").arg(i);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^drivers: row skipped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^drivers: row skipped"));
+        const ReadResult result = readMinimal(rows);
+        QVERIFY(result.project);
+        QCOMPARE(result.project->getSystemSettings()->getSlaveDriverCount(), int(ProjectReader::kMaxSlaveDrivers));
+    }
+
+    void legacyTouchpanelTables()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Widget: row skipped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^userPageMap: row skipped"));
+        const ReadResult result = readMinimal({
+            "UPDATE project_version SET touchpanel = '1.0.0'",
+            "DROP TABLE Tp_Config",
+            "CREATE TABLE Tp_Config (configIndex INTEGER, name TEXT)",
+            "CREATE TABLE Tp_Page (id INTEGER, config_id INTEGER, name TEXT, image_id INTEGER, "
+            "background_color TEXT, isPublic BOOLEAN, imageFillMode INTEGER)",
+            "CREATE TABLE userPageMap (page INTEGER, user INTEGER)",
+            "CREATE TABLE Tp_Widget (widget_id INTEGER, widget_type INTEGER, page_id INTEGER, pos_x INTEGER, "
+            "pos_y INTEGER, width INTEGER, height INTEGER, orientation INTEGER, shadowColor TEXT, "
+            "shadowHorizontalOffset INTEGER, shadowVerticalOffset INTEGER, shadowRadius INTEGER, "
+            "action_id INTEGER, keepHandleInsideTrack BOOL)",
+            "CREATE TABLE Tp_WidgetItem (id INTEGER PRIMARY KEY, widget_id INTEGER, itemIndex INTEGER, "
+            "item_type INTEGER, radius INTEGER)",
+            "CREATE TABLE Tp_Action (id INTEGER, action_type INTEGER, element_id INTEGER, element_type INTEGER, "
+            "element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER)",
+            "CREATE TABLE Tp_Brush (id INTEGER, color TEXT, brushType INTEGER, imageId INTEGER)",
+            "CREATE TABLE Tp_Font (id INTEGER, family TEXT, size INTEGER, bold BOOL, italic BOOL, "
+            "strikeOut BOOL, overline BOOL, underline BOOL)",
+            "INSERT INTO users VALUES (0, 'anna', '', 1, '', 1, '')",
+            "INSERT INTO projectStatus VALUES (4, 'four', '', -1)",
+            "INSERT INTO Tp_Config VALUES (2, 'second')",
+            "INSERT INTO Tp_Config VALUES (1, 'first')",
+            "INSERT INTO Tp_Page VALUES (3, 1, 'p3', -1, '#ff102030', 1, 1)",
+            "INSERT INTO Tp_Page VALUES (2, 1, 'old p2', 5, '#ff000000', 0, 0)",
+            "INSERT INTO Tp_Page VALUES (2, 1, 'p2', 0, '#ff000000', 0, 0)",
+            "INSERT INTO userPageMap VALUES (2, 0)",
+            "INSERT INTO userPageMap VALUES (2, 7)",
+            "INSERT INTO Tp_Widget VALUES (1, 0, 2, 10, 20, 100, 50, 2, '#80ff0000', 1, 2, 3, 0, 1)",
+            "INSERT INTO Tp_Widget VALUES (2, 10, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, -1, 0)",
+            "INSERT INTO Tp_Widget VALUES (3, 0, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, 1, 0)",
+            "INSERT INTO Tp_Action VALUES (0, 1, -1, 0, -1, 0, 2, -1)",
+            "INSERT INTO Tp_Action VALUES (1, 7, 4, 6, -1, 0, -1, -1)",
+        });
+        QVERIFY(result.project);
+        TouchpanelConfigListModel* configs = result.project->getTpConfigModel();
+        QCOMPARE(configs->rowCount(), 2);
+        const QSharedPointer<TpConfig> first = configs->configAt(0);
+        QCOMPARE(first->getName(), QString("first"));
+        QCOMPARE(configs->configAt(1)->pageCount(), 0);
+        QCOMPARE(first->pageCount(), 2);
+        const QSharedPointer<TpPage> p2 = first->pageAt(0);
+        const QSharedPointer<TpPage> p3 = first->pageAt(1);
+        QCOMPARE(p2->name(), QString("p2"));
+        QCOMPARE(p3->name(), QString("p3"));
+        QCOMPARE(p3->backgroundColor(), QColor(0x10, 0x20, 0x30));
+        QVERIFY(p3->isPublic());
+        QCOMPARE(p3->imageFillMode(), Qt::KeepAspectRatio);
+        QCOMPARE(p2->users(), QList<QSharedPointer<User>>{result.project->getSystemSettings()->getUserAt(0)});
+        QCOMPARE(p2->widgets().size(), 2);
+        const QSharedPointer<TpWidget> button = p2->widgets().at(0);
+        QCOMPARE(button->x(), 10);
+        QCOMPARE(button->height(), 50);
+        QVERIFY(!button->shadow()->enabled());
+        QCOMPARE(button->shadow()->radius(), 3);
+        QCOMPARE(button->action()->type(), TpAction::MoveToPageAction);
+        QCOMPARE(button->action()->page(), p3);
+        QCOMPARE(p2->widgets().at(1)->action()->type(), TpAction::StatusAction);
+    }
+
+    void touchpanelJsonRecords()
+    {
+        const QByteArray config = R"({"name": "inner", "pages": []})";
+        const QByteArray record = qCompress(config).toHex();
+        // A length field that claims far more than the limit: refused before inflating.
+        const QByteArray bomb = QByteArray::fromHex("7fffffff") + qCompress(config).mid(4);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Config: row skipped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Config: row skipped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Config: row skipped"));
+        const ReadResult result = readMinimal({
+            "INSERT INTO Tp_Config VALUES (2, 'second', 0, x'" + record + "')",
+            "INSERT INTO Tp_Config VALUES (1, 'first', 0, x'" + record + "')",
+            "INSERT INTO Tp_Config VALUES (3, 'damaged', 0, x'00000010deadbeef')",
+            "INSERT INTO Tp_Config VALUES (4, 'bomb', 0, x'" + bomb.toHex() + "')",
+            "INSERT INTO Tp_Config VALUES (5, 'not json', 0, x'" + qCompress("[1, 2]").toHex() + "')",
+        });
+        QVERIFY(result.project);
+        TouchpanelConfigListModel* configs = result.project->getTpConfigModel();
+        QCOMPARE(configs->rowCount(), 2);
+        QCOMPARE(configs->configAt(0)->getName(), QString("first"));
+        QCOMPARE(configs->configAt(1)->getName(), QString("second"));
+    }
+};
+
+QTEST_MAIN(TestProjectReader)
+#include "tst_projectreader.moc"
