@@ -166,6 +166,13 @@ ProjectStruct* Upgrader_515_517_296::createProjectStruct() const
     return createProjectStruct(m_project);
 }
 
+int Upgrader_515_517_296::imageEventNumber(const QSharedPointer<ProjectEvent>& event) const
+{
+    // The number the controller knows the event by is the one in this session's image.
+    const std::unique_ptr<ProjectStruct> image(createProjectStruct());
+    return image ? image->getEventNumber(event) : -1;
+}
+
 bool Upgrader_515_517_296::sendBinaryFile(ProjectStruct* projectStruct)
 {
     return writeFileWithRetries(QStringLiteral("config.bin"), reinterpret_cast<const char*>(projectStruct->getConfig()),
@@ -300,6 +307,11 @@ ProjectStruct* Upgrader_515_517_296::createProjectStruct(Project*) const
 ProjectStruct* Upgrader_515_517_296::createProjectStruct() const
 {
     return nullptr;
+}
+
+int Upgrader_515_517_296::imageEventNumber(const QSharedPointer<ProjectEvent>&) const
+{
+    return -1;
 }
 
 bool Upgrader_515_517_296::sendBinaryFile(ProjectStruct*) { return false; }
