@@ -80,6 +80,8 @@ public:
     int getInputNumber() const { return m_inputNumber; }
     InputState getInputState() const { return m_inputState; }
     QSharedPointer<AnalogInputZoneConfig> getMultizone() const { return m_multizone; }
+    // Replaces the value zone alone, silently, the trigger untouched (for the project copy).
+    void storeMultizone(QSharedPointer<AnalogInputZoneConfig> zone) { m_multizone = zone; }
 
     // Time event.
     TimeEventMode timeEventMode() const { return m_timeEventMode; }

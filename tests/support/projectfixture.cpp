@@ -17,6 +17,23 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/analogmodule.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpimageresource.h"
+#include "touchpanel/model/tplogsettingsitem.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpwidget.h"
+#include "touchpanel/model/tpwidgetitem.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <QTime>
 #include <QVector>
@@ -188,4 +205,164 @@ std::unique_ptr<Project> ProjectFixture::build(const Options& options)
     for (const Extension& extension : qAsConst(projectFixtureExtensions()))
         extension(*project, options);
     return project;
+}
+
+// Cross references
+
+namespace {
+
+QSharedPointer<TpImageResource> projectFixtureImage(const QColor& color)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QSharedPointer<TpImageResource>::create(bytes);
+}
+
+QSharedPointer<EventAction> projectFixtureAction()
+{
+    return QSharedPointer<EventAction>(new EventAction);
+}
+
+} // namespace
+
+void ProjectFixture::addCrossReferences(Project& project)
+{
+    const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(0);
+    const QSharedPointer<ProjectMask> mask = project.getProjectMaskAt(0);
+    const QSharedPointer<ProjectProgram> program = project.getProjectProgramAt(0);
+    const QSharedPointer<ProjectSequence> sequence = project.getProjectSequenceAt(0);
+    const QSharedPointer<ProjectDelay> delay = project.getProjectDelayAt(0);
+    const QSharedPointer<ProjectStatus> status = project.getProjectStatusAt(0);
+    const QSharedPointer<ProjectZone> zone = project.getProjectZoneAt(0);
+    const QSharedPointer<ProjectSceneProgramGroup> group = project.getProjectSceneProgramGroupAt(0);
+    const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(0);
+    const QSharedPointer<ProjectEvent> other = project.getProjectEventAt(1);
+    SystemSettings& settings = *project.getSystemSettings();
+
+    // Touch panel: two pages, the second one the target of jumps.
+    QSharedPointer<TpConfig> config(new TpConfig);
+    config->setName(QStringLiteral("Panel 1"));
+    config->setProject(&project);
+    // A configuration starts with its main page.
+    const QSharedPointer<TpPage> home = config->pageAt(0);
+    home->setImage(projectFixtureImage(Qt::red));
+    home->setUsers({settings.getUserAt(0), settings.getUserAt(1)});
+    const QSharedPointer<TpPage> page = QSharedPointer<TpPage>::create(static_cast<QObject*>(nullptr));
+    page->setName(QStringLiteral("Lights"));
+    config->addPage(page);
+    project.getTpConfigModel()->addConfig(config);
+    const auto widget = [&home](TpWidget::WidgetType type) {
+        const QSharedPointer<TpWidget> w = TpWidget::createShared(type);
+        home->addWidget(w);
+        return w;
+    };
+    widget(TpWidget::Button)->action()->setControlElement(scene);
+    widget(TpWidget::Button)->action()->setMaster(mask);
+    widget(TpWidget::Button)->action()->setSpeed(program);
+    widget(TpWidget::Button)->action()->setControlElement(sequence);
+    widget(TpWidget::Button)->action()->setControlElement(delay);
+    widget(TpWidget::Button)->action()->setStatus(status);
+    widget(TpWidget::Button)->action()->setMaster(zone);
+    widget(TpWidget::Button)->action()->setEventAndControlElement(event, scene);
+    widget(TpWidget::Button)->action()->setMoveToPage(page);
+    const QSharedPointer<TpWidget> pictured = widget(TpWidget::Button);
+    for (TpWidgetItem* item : pictured->widgetItems()) {
+        if (!item->brushes().isEmpty())
+            item->setImage(projectFixtureImage(Qt::blue), 0);
+    }
+    auto logEntry = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
+    logEntry->setConfigElement(status);
+    widget(TpWidget::LogBook)->action()->setLogSettings({logEntry});
+
+    // Actions of events, delays and sequence steps.
+    const auto addAction = [](const QSharedPointer<ProjectEvent>& target, const QSharedPointer<EventAction>& action) {
+        target->addEventAction(action);
+        return action;
+    };
+    addAction(other, projectFixtureAction())->setAction(scene, EventAction::SCENE_TOGGLE);
+    addAction(other, projectFixtureAction())->setAction(mask, EventAction::MASK_ON);
+    addAction(other, projectFixtureAction())->setAction(program, EventAction::PROGRAM_SOLO);
+    addAction(other, projectFixtureAction())->setAction(delay, EventAction::DELAY_ON);
+    addAction(other, projectFixtureAction())->setAction(status, EventAction::STATUS_ON);
+    addAction(other, projectFixtureAction())->setAction(zone, EventAction::ZONE_SET_MASTER);
+    addAction(other, projectFixtureAction())->setAction(config, page);
+    const QSharedPointer<EventAction> conditioned = addAction(other, projectFixtureAction());
+    conditioned->setAction(project.getProjectProgramAt(1), EventAction::PROGRAM_ON);
+    conditioned->setStatus(status, EventAction::WhenUnset);
+    conditioned->setStatus(project.getProjectStatusAt(1), EventAction::WhenSet);
+    addAction(other, projectFixtureAction())->setPanelAction(2, 7, true);
+    addAction(other, projectFixtureAction())->setKeyboardAction(3, EventAction::KEYBOARD_DIODE_BLINK_SHORT);
+    addAction(other, projectFixtureAction());
+    addAction(project.getProjectDelayAt(1), projectFixtureAction())->setAction(scene, EventAction::SCENE_OFF);
+    addAction(project.getProjectDelayAt(1), projectFixtureAction())->setPanelAction(1, 4, false);
+    const QSharedPointer<ProjectSequenceStep> step = sequence->getSequenceStepAt(1);
+    addAction(step, projectFixtureAction())->setAction(scene, EventAction::SCENE_ON);
+    addAction(step, projectFixtureAction())->setAction(scene, EventAction::SCENE_OFF);
+    addAction(step, projectFixtureAction())->setAction(status, EventAction::STATUS_TOGGLE);
+    addAction(step, projectFixtureAction())->setAction(config, page);
+    addAction(step, projectFixtureAction())->setPanelAction(5, 1, false);
+
+    // Programs: a second step showing the scene, end and step events.
+    QSharedPointer<ProgramStep> again(new ProgramStep);
+    again->setProjectScene(scene);
+    again->setProjectEvent(event);
+    program->addStep(again);
+    project.getProjectProgramAt(1)->setChainEvent(event);
+    program->setProjectZone(zone);
+    program->setProjectSceneProgramGroup(group);
+    project.getProjectSceneAt(1)->setProjectZone(zone);
+    mask->setProjectZone(zone);
+    mask->setProjectSceneProgramGroup(group);
+    status->setProjectSceneProgramGroup(group);
+
+    // Smartphone pages, with a null slot between two items.
+    SmartphoneZone* phone = zone->smartphoneZone();
+    phone->addItem(QSharedPointer<SmartphoneZoneConfigItem>(new SmartphoneZoneConfigItem(scene)));
+    phone->addItem(QSharedPointer<SmartphoneZoneConfigItem>());
+    phone->addItem(QSharedPointer<SmartphoneZoneConfigItem>(new SmartphoneZoneConfigItem(program)));
+    QSharedPointer<SmartphoneZoneConfigItem> eventItem(new SmartphoneZoneConfigItem);
+    eventItem->setName(QStringLiteral("Event with state"));
+    eventItem->setType(SmartphoneZoneConfigItem::Event, event, scene);
+    eventItem->setAllowMaster(true);
+    project.getProjectZoneAt(1)->smartphoneZone()->addItem(eventItem);
+    QSharedPointer<SmartphoneZoneConfigItem> valueItem(new SmartphoneZoneConfigItem);
+    valueItem->setType(SmartphoneZoneConfigItem::EventValue, event);
+    valueItem->setAllowAccel(true);
+    project.getProjectZoneAt(1)->smartphoneZone()->addItem(valueItem);
+    project.getProjectZoneAt(1)->smartphoneZone()->addItem(
+        QSharedPointer<SmartphoneZoneConfigItem>(new SmartphoneZoneConfigItem(status)));
+    project.globalZone()->smartphoneZone()->addItem(
+        QSharedPointer<SmartphoneZoneConfigItem>(new SmartphoneZoneConfigItem(scene)));
+
+    // Inputs: control targets and value ranges on DMX, analog and Modbus inputs.
+    const QSharedPointer<Driver> master = settings.getMasterDriver();
+    master->getDMXinputs()->getInputConfig(0)->setSceneControl(scene);
+    master->getDMXinputs()->getInputConfig(1)->setMaskControl(mask);
+    master->getDMXinputs()->getInputConfig(2)->setSequenceControl(sequence);
+    settings.getModbusConfig()->getInputConfig(0)->setProgramSpeedControl(program);
+    settings.getModbusConfig()->getInputConfig(3)->setProgramControl(program);
+    const QSharedPointer<AnalogInputConfig> ranged = settings.getModbusConfig()->getInputConfig(5);
+    ranged->setMode(AnalogInputConfig::Multirange);
+    QSharedPointer<AnalogInputZoneConfig> low(new AnalogInputZoneConfig);
+    low->setRange(0, 99);
+    ranged->addMultizone(low);
+    QSharedPointer<AnalogInputZoneConfig> high(new AnalogInputZoneConfig);
+    high->setRange(100, 255);
+    ranged->addMultizone(high);
+    event->setMultizoneIn(low, event);
+    low->setOutEvent(other);
+    high->setOutEvent(event);
+    // An input stored above the module's count is still the user's.
+    master->getDMXinputs()->getInputConfig(master->getDMXinputsCount() + 7)->setSceneControl(scene);
+    if (master->getAnalogInputs()->inputsCount() > 0)
+        master->getAnalogInputs()->getInputAtIndex(0)->setSceneControl(scene);
+
+    // Users.
+    settings.getUserAt(0)->setAllowedZones({zone, project.getProjectZoneAt(1), project.globalZone()});
+    settings.getUserAt(1)->setAllowedMasterZones({zone});
+    settings.getUserAt(1)->setAllZones(true);
 }

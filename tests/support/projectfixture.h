@@ -48,4 +48,14 @@ public:
 
     static void addExtension(const Extension& extension);
     static void clearExtensions();
+
+    // Makes the first scene, mask, program, sequence, delay, status, zone, group and
+    // event, and the second page of a new touch-panel configuration, used from every
+    // place of the project that can refer to them (actions of events, delays and sequence
+    // steps, status conditions, program steps and end events, smartphone items,
+    // touch-panel widgets, input controls and ranges, users, element zones and groups).
+    // Also adds what a deep copy must keep: a panel-signal action, a keyboard action, an
+    // action without target, pictures, page users and a log book. Needs a project built
+    // with at least two of each kind and two users.
+    static void addCrossReferences(Project& project);
 };

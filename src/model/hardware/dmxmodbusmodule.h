@@ -29,6 +29,8 @@ public:
     virtual QSharedPointer<AnalogInputConfig> getInputConfig(int inputNo);
     // The configuration stored for an input, without creating one: null when none is.
     QSharedPointer<AnalogInputConfig> storedInputConfig(int inputNo) const { return m_inputs.value(inputNo); }
+    // The numbers of the stored configurations, in ascending order, whatever the count.
+    QList<int> storedInputNumbers() const { return m_inputs.keys(); }
 
     int getAddress() const { return m_address; }
 

@@ -1,0 +1,720 @@
+#include "editing/projectmap.h"
+
+#include "model/eventaction.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/analogmodule.h"
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsceneprogramgroup.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
+#include "model/projectstatus.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/touchpanelimageresources.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpimageresource.h"
+#include "touchpanel/model/tplogsettingsitem.h"
+#include "touchpanel/model/tplogsettingsmodel.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpwidget.h"
+#include "touchpanel/model/tpwidgetitem.h"
+
+#include <functional>
+
+namespace {
+
+// Copies of model objects become siblings of their source; a copy must not live in the
+// source's object tree (it would die with it, and it moves to another thread).
+void projectMapDetach(QObject* object)
+{
+    if (object && object->parent())
+        object->setParent(nullptr);
+}
+
+template <typename T, typename Copy>
+QList<QSharedPointer<T>> projectMapMapped(const QList<QSharedPointer<T>>& list, const Copy& copyOf)
+{
+    QList<QSharedPointer<T>> result;
+    result.reserve(list.size());
+    for (const QSharedPointer<T>& item : list)
+        result.append(copyOf(item));
+    return result;
+}
+
+} // namespace
+
+ProjectMap::ProjectMap(const Project* source, Project* copy)
+    : m_source(source)
+    , m_copy(copy)
+{
+    if (!source || !copy)
+        return;
+    m_valid = true;
+    copyProperties();
+    cloneSystemSettings();
+    copyConfigElements();
+    cloneUsers();
+    copyTouchPanelConfig();
+    copyEventActions();
+    copyTouchPanelActions();
+    copySmartphoneConfig();
+    copyPidConfig();
+    copyDependencies();
+    copyImageResources();
+}
+
+QSharedPointer<ProjectConfigElement> ProjectMap::clonedElement(const QSharedPointer<ProjectConfigElement>& source) const
+{
+    if (!source)
+        return {};
+    switch (source->type()) {
+    case ProjectConfigElement::Scene:
+        return m_scenes.copyOf(source.staticCast<ProjectScene>());
+    case ProjectConfigElement::Mask:
+        return m_masks.copyOf(source.staticCast<ProjectMask>());
+    case ProjectConfigElement::Program:
+        return m_programs.copyOf(source.staticCast<ProjectProgram>());
+    case ProjectConfigElement::Movie:
+        return m_movies.copyOf(source.staticCast<ProjectMovie>());
+    case ProjectConfigElement::Sequence:
+        return m_sequences.copyOf(source.staticCast<ProjectSequence>());
+    case ProjectConfigElement::Status:
+        return m_statuses.copyOf(source.staticCast<ProjectStatus>());
+    case ProjectConfigElement::Event:
+        return m_events.copyOf(source.staticCast<ProjectEvent>());
+    case ProjectConfigElement::Delay:
+        return m_delays.copyOf(source.staticCast<ProjectDelay>());
+    case ProjectConfigElement::Zone:
+        return m_zones.copyOf(source.staticCast<ProjectZone>());
+    case ProjectConfigElement::Touchpanel:
+        return m_tpConfigs.copyOf(source.staticCast<TpConfig>());
+    default:
+        return {};
+    }
+}
+
+QSharedPointer<ProjectConfigElement> ProjectMap::sourceElement(const QSharedPointer<ProjectConfigElement>& copy) const
+{
+    if (!copy)
+        return {};
+    switch (copy->type()) {
+    case ProjectConfigElement::Scene:
+        return m_scenes.sourceOf(copy.staticCast<ProjectScene>());
+    case ProjectConfigElement::Mask:
+        return m_masks.sourceOf(copy.staticCast<ProjectMask>());
+    case ProjectConfigElement::Program:
+        return m_programs.sourceOf(copy.staticCast<ProjectProgram>());
+    case ProjectConfigElement::Movie:
+        return m_movies.sourceOf(copy.staticCast<ProjectMovie>());
+    case ProjectConfigElement::Sequence:
+        return m_sequences.sourceOf(copy.staticCast<ProjectSequence>());
+    case ProjectConfigElement::Status:
+        return m_statuses.sourceOf(copy.staticCast<ProjectStatus>());
+    case ProjectConfigElement::Event:
+        return m_events.sourceOf(copy.staticCast<ProjectEvent>());
+    case ProjectConfigElement::Delay:
+        return m_delays.sourceOf(copy.staticCast<ProjectDelay>());
+    case ProjectConfigElement::Zone:
+        return m_zones.sourceOf(copy.staticCast<ProjectZone>());
+    case ProjectConfigElement::Touchpanel:
+        return m_tpConfigs.sourceOf(copy.staticCast<TpConfig>());
+    default:
+        return {};
+    }
+}
+
+void ProjectMap::adopt(ProjectConfigElement* copy) const
+{
+    if (!copy)
+        return;
+    projectMapDetach(copy);
+    // Only a reference to the source project moves; a foreign one is left alone.
+    if (copy->project() == m_source)
+        copy->setProject(m_copy);
+}
+
+void ProjectMap::copyProperties()
+{
+    m_copy->setName(m_source->getName());
+    m_copy->setDescription(m_source->getDescription());
+    m_copy->setDateCreated(m_source->getDateCreated());
+    m_copy->setDateLastModified(m_source->getDateLastModified());
+    m_copy->setProjectRect(m_source->getProjectRect());
+    m_copy->setGridSize(m_source->getGridSize());
+    m_copy->setBackground(m_source->getImageData(), m_source->getBackgroundImageAcpectRatioMode(),
+                          m_source->getBackgroundImageAlignment(), m_source->getBackgroundColor());
+    for (const QByteArray& font : m_source->embeddedFonts())
+        m_copy->addEmbeddedFont(font);
+    if (m_source->getProjectDeviceLibrary() && m_copy->getProjectDeviceLibrary())
+        *m_copy->getProjectDeviceLibrary() = *m_source->getProjectDeviceLibrary();
+}
+
+// Controller settings
+
+void ProjectMap::cloneSystemSettings()
+{
+    *m_copy->getSystemSettings() = *m_source->getSystemSettings();
+    updateDrivers();
+}
+
+void ProjectMap::recordInput(const QSharedPointer<AnalogInputConfig>& source,
+                             const QSharedPointer<AnalogInputConfig>& copy)
+{
+    if (!source || !copy)
+        return;
+    m_inputs.record(source, copy);
+    const int zones = qMin(source->getMultizonesCount(), copy->getMultizonesCount());
+    for (int l = 0; l < zones; ++l)
+        m_inputZones.record(source->getMultizone(l), copy->getMultizone(l));
+}
+
+void ProjectMap::recordModule(DMXModbusModule* source, DMXModbusModule* copy)
+{
+    if (!source || !copy)
+        return;
+    // Only the inputs the module holds, at every number: asking for a missing one would
+    // create it in the source.
+    for (int number : source->storedInputNumbers())
+        recordInput(source->storedInputConfig(number), copy->storedInputConfig(number));
+}
+
+void ProjectMap::recordAnalogModule(AnalogModule* source, AnalogModule* copy)
+{
+    if (!source || !copy)
+        return;
+    for (int i = 0; i < source->inputsCount(); ++i)
+        recordInput(source->getInputAtIndex(i), copy->getInputAtAddress(source->getAddressAtIndex(i)));
+}
+
+void ProjectMap::recordDigitalModule(DigitalModule* source, DigitalModule* copy)
+{
+    if (!source || !copy)
+        return;
+    for (int i = 0; i < source->inputsCount(); ++i)
+        m_digitalInputs.record(source->getInputAtIndex(i), copy->getInputAtAddress(source->getAddressAtIndex(i)));
+}
+
+void ProjectMap::updateDrivers()
+{
+    const SystemSettings& source = *m_source->getSystemSettings();
+    const SystemSettings& copy = *m_copy->getSystemSettings();
+    const int drivers = qMin(source.getDriverCount(), copy.getDriverCount());
+    for (int i = 0; i < drivers; ++i) {
+        const QSharedPointer<Driver> sourceDriver = source.getDriverByNumber(i);
+        const QSharedPointer<Driver> copyDriver = copy.getDriverByNumber(i);
+        if (!sourceDriver || !copyDriver)
+            continue;
+        m_drivers.record(sourceDriver, copyDriver);
+        m_modules.record(sourceDriver->getDMXinputs(), copyDriver->getDMXinputs());
+        recordModule(sourceDriver->getDMXinputs().data(), copyDriver->getDMXinputs().data());
+        recordAnalogModule(sourceDriver->getAnalogInputs().data(), copyDriver->getAnalogInputs().data());
+        recordAnalogModule(sourceDriver->getExternalAnalogInputs().data(),
+                           copyDriver->getExternalAnalogInputs().data());
+        recordDigitalModule(sourceDriver->getDigitalInputs().data(), copyDriver->getDigitalInputs().data());
+        recordDigitalModule(sourceDriver->getExternalDigitalInputs().data(),
+                            copyDriver->getExternalDigitalInputs().data());
+    }
+    m_modules.record(source.getModbusConfig(), copy.getModbusConfig());
+    recordModule(source.getModbusConfig().data(), copy.getModbusConfig().data());
+}
+
+// Configuration elements
+
+void ProjectMap::copyConfigElements()
+{
+    const Project& source = *m_source;
+    Project& copy = *m_copy;
+
+    const QList<QSharedPointer<ProjectElement>> elements = source.getElementList();
+    m_elements.reserve(elements.size());
+    for (const QSharedPointer<ProjectElement>& element : elements) {
+        if (!element)
+            continue;
+        QSharedPointer<ProjectElement> clone(new ProjectElement(*element));
+        projectMapDetach(clone.data());
+        m_elements.record(element, clone);
+        copy.addProjectElement(clone);
+    }
+
+    m_zones.reserve(source.getProjectZonesCount() + 1);
+    m_zones.record(source.globalZone(), copy.globalZone());
+    for (int i = 0; i < source.getProjectZonesCount(); ++i) {
+        const QSharedPointer<ProjectZone> zone = source.getProjectZoneAt(i);
+        if (!zone)
+            continue;
+        QSharedPointer<ProjectZone> clone(new ProjectZone(*zone));
+        adopt(clone.data());
+        clone->recalculateChannelsInZone(true);
+        m_zones.record(zone, clone);
+        copy.addProjectZone(clone);
+    }
+
+    m_scenes.reserve(source.getProjectScenesCount());
+    for (int i = 0; i < source.getProjectScenesCount(); ++i) {
+        const QSharedPointer<ProjectScene> scene = source.getProjectSceneAt(i);
+        if (!scene)
+            continue;
+        QSharedPointer<ProjectScene> clone(new ProjectScene(*scene));
+        adopt(clone.data());
+        m_scenes.record(scene, clone);
+        copy.addProjectScene(clone);
+    }
+
+    m_masks.reserve(source.getProjectMasksCount());
+    for (int i = 0; i < source.getProjectMasksCount(); ++i) {
+        const QSharedPointer<ProjectMask> mask = source.getProjectMaskAt(i);
+        if (!mask)
+            continue;
+        QSharedPointer<ProjectMask> clone(new ProjectMask(*mask));
+        adopt(clone.data());
+        m_masks.record(mask, clone);
+        copy.addProjectMask(clone);
+    }
+
+    m_programs.reserve(source.getProjectProgramsCount());
+    for (int i = 0; i < source.getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = source.getProjectProgramAt(i);
+        if (!program)
+            continue;
+        QSharedPointer<ProjectProgram> clone(new ProjectProgram(*program, false, nullptr, nullptr));
+        adopt(clone.data());
+        for (int s = 0; s < clone->getStepCount(); ++s)
+            adopt(clone->getStep(s).data());
+        m_programs.record(program, clone);
+        copy.addProjectProgram(clone);
+    }
+
+    m_movies.reserve(source.getProjectMoviesCount());
+    for (int i = 0; i < source.getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = source.getProjectMovieAt(i);
+        if (!movie)
+            continue;
+        QSharedPointer<ProjectMovie> clone(new ProjectMovie(*movie));
+        adopt(clone.data());
+        m_movies.record(movie, clone);
+        copy.addProjectMovie(clone);
+    }
+
+    m_events.reserve(source.getProjectEventsCount());
+    for (int i = 0; i < source.getProjectEventsCount(); ++i) {
+        const QSharedPointer<ProjectEvent> event = source.getProjectEventAt(i);
+        if (!event)
+            continue;
+        QSharedPointer<ProjectEvent> clone(new ProjectEvent(*event));
+        adopt(clone.data());
+        m_events.record(event, clone);
+        copy.addProjectEvent(clone);
+    }
+
+    m_delays.reserve(source.getProjectDelaysCount());
+    for (int i = 0; i < source.getProjectDelaysCount(); ++i) {
+        const QSharedPointer<ProjectDelay> delay = source.getProjectDelayAt(i);
+        if (!delay)
+            continue;
+        QSharedPointer<ProjectDelay> clone(new ProjectDelay(*delay));
+        adopt(clone.data());
+        m_delays.record(delay, clone);
+        copy.addProjectDelay(clone);
+    }
+
+    m_sequences.reserve(source.getProjectSequencesCount());
+    for (int i = 0; i < source.getProjectSequencesCount(); ++i) {
+        const QSharedPointer<ProjectSequence> sequence = source.getProjectSequenceAt(i);
+        if (!sequence)
+            continue;
+        QSharedPointer<ProjectSequence> clone(new ProjectSequence(*sequence));
+        adopt(clone.data());
+        for (int s = 0; s < clone->getSequenceStepsCount(); ++s) {
+            const QSharedPointer<ProjectSequenceStep> step = clone->getSequenceStepAt(s);
+            adopt(step.data());
+            for (int a = 0; step && a < step->getEventActionsCount(); ++a)
+                projectMapDetach(step->getEventActionAt(a).data());
+        }
+        m_sequences.record(sequence, clone);
+        copy.addProjectSequence(clone);
+    }
+
+    m_statuses.reserve(source.getProjectStatusCount());
+    for (int i = 0; i < source.getProjectStatusCount(); ++i) {
+        const QSharedPointer<ProjectStatus> status = source.getProjectStatusAt(i);
+        if (!status)
+            continue;
+        QSharedPointer<ProjectStatus> clone(new ProjectStatus(*status));
+        adopt(clone.data());
+        m_statuses.record(status, clone);
+        copy.addProjectStatus(clone);
+    }
+
+    m_groups.reserve(source.getProjectSceneProgramGroupsCount());
+    for (int i = 0; i < source.getProjectSceneProgramGroupsCount(); ++i) {
+        const QSharedPointer<ProjectSceneProgramGroup> group = source.getProjectSceneProgramGroupAt(i);
+        if (!group)
+            continue;
+        QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
+        adopt(clone.data());
+        m_groups.record(group, clone);
+        copy.addProjectSceneProgramGroup(clone);
+    }
+}
+
+// Users
+
+void ProjectMap::cloneUsers()
+{
+    const SystemSettings& source = *m_source->getSystemSettings();
+    SystemSettings& copy = *m_copy->getSystemSettings();
+    const auto zoneCopy = [this](const QSharedPointer<ProjectZone>& zone) { return m_zones.copyOf(zone); };
+    for (int i = 0; i < source.getUsersCount(); ++i) {
+        const QSharedPointer<User> user = source.getUserAt(i);
+        if (!user)
+            continue;
+        QSharedPointer<User> clone(new User(*user));
+        clone->setAllowedZones(projectMapMapped(user->getAllowedZones(), zoneCopy));
+        clone->setAllowedMasterZones(projectMapMapped(user->getAllowedMasterZones(), zoneCopy));
+        copy.addUser(clone);
+        m_users.record(user, clone);
+    }
+}
+
+// Touch panels
+
+void ProjectMap::copyTouchPanelConfig()
+{
+    TouchpanelConfigListModel* sourceModel = m_source->getTpConfigModel();
+    TouchpanelConfigListModel* copyModel = m_copy->getTpConfigModel();
+    if (!sourceModel || !copyModel)
+        return;
+    for (const QSharedPointer<TpConfig>& config : sourceModel->configList()) {
+        if (!config)
+            continue;
+        QSharedPointer<TpConfig> clone(config->clone());
+        clone->setDescription(config->getDescription());
+        adopt(clone.data());
+        m_tpConfigs.record(config, clone);
+        copyModel->addConfig(clone);
+        const int pages = qMin(config->pageCount(), clone->pageCount());
+        for (int i = 0; i < pages; ++i) {
+            const QSharedPointer<TpPage> page = config->pageAt(i);
+            const QSharedPointer<TpPage> pageCopy = clone->pageAt(i);
+            m_tpPages.record(page, pageCopy);
+            if (!page || !pageCopy)
+                continue;
+            const int widgets = qMin(page->rowCount(), pageCopy->rowCount());
+            for (int w = 0; w < widgets; ++w)
+                m_tpWidgets.record(page->widgetAt(w), pageCopy->widgetAt(w));
+        }
+    }
+}
+
+void ProjectMap::copyTouchPanelActions()
+{
+    for (auto it = m_tpWidgets.toCopy().cbegin(); it != m_tpWidgets.toCopy().cend(); ++it) {
+        const QSharedPointer<TpAction> source = it.key()->action();
+        const QSharedPointer<TpAction> copy = it.value()->action();
+        if (!source || !copy)
+            continue;
+        // The copy took the source's values; only the references change.
+        copy->setConfigElement(clonedElement(source->configElement()));
+        copy->setConfigElement_2(clonedElement(source->configElement_2()));
+        copy->setPage(m_tpPages.copyOf(source->page()));
+        const QSharedPointer<TpLogSettingsModel> log = copy->logSettingsModel();
+        if (!log)
+            continue;
+        for (const QSharedPointer<TpLogSettingsItem>& item : log->items()) {
+            if (item)
+                item->setConfigElement(clonedElement(item->configElement()));
+        }
+    }
+}
+
+void ProjectMap::copyImageResources()
+{
+    // One copy per picture, registered with the copy project: the copy must not share
+    // the source's picture objects, and saving it must find its pictures.
+    TouchpanelImageResources* registry = m_copy->getImageResources();
+    QHash<QSharedPointer<TpImageResource>, QSharedPointer<TpImageResource>> copies;
+    const auto copyOf = [&](const QSharedPointer<TpImageResource>& image) {
+        if (!image)
+            return image;
+        QSharedPointer<TpImageResource> copy = copies.value(image);
+        if (!copy) {
+            copy = QSharedPointer<TpImageResource>::create(*image);
+            projectMapDetach(copy.data());
+            copies.insert(image, copy);
+            if (registry)
+                registry->addImage(copy);
+        }
+        return copy;
+    };
+    for (const QSharedPointer<TpPage>& page : m_tpPages.toCopy()) {
+        if (!page)
+            continue;
+        if (page->image())
+            page->setImage(copyOf(page->image()));
+        for (const QSharedPointer<TpWidget>& widget : page->widgets()) {
+            if (!widget)
+                continue;
+            for (TpWidgetItem* item : widget->widgetItems()) {
+                if (!item)
+                    continue;
+                const QList<QSharedPointer<TpImageResource>> images = item->images();
+                for (int i = 0; i < images.size(); ++i) {
+                    if (images.at(i))
+                        item->setImage(copyOf(images.at(i)), i);
+                }
+            }
+        }
+    }
+}
+
+// Actions
+
+void ProjectMap::copyEventActionList(ProjectEvent* source, ProjectEvent* copy)
+{
+    copy->clearActions();
+    for (int i = 0; i < source->getEventActionsCount(); ++i) {
+        const QSharedPointer<EventAction> action = source->getEventActionAt(i);
+        if (!action) {
+            copy->addEventAction(action);
+            continue;
+        }
+        QSharedPointer<EventAction> clone(new EventAction(*action));
+        projectMapDetach(clone.data());
+        fixAction(*action, *clone);
+        copy->addEventAction(clone);
+        m_actions.record(action, clone);
+    }
+}
+
+void ProjectMap::copyEventActions()
+{
+    for (auto it = m_events.toCopy().cbegin(); it != m_events.toCopy().cend(); ++it)
+        copyEventActionList(it.key().data(), it.value().data());
+    for (auto it = m_delays.toCopy().cbegin(); it != m_delays.toCopy().cend(); ++it)
+        copyEventActionList(it.key().data(), it.value().data());
+}
+
+void ProjectMap::fixAction(const EventAction& source, EventAction& copy) const
+{
+    // Every kind of action keeps its type and values, whatever its target: no target,
+    // a touch-panel page or a panel signal included.
+    copy.setAction(clonedElement(source.getConfigElement()), source.getAction(), m_tpPages.copyOf(source.getPage()),
+                   source.getPanelNumber(), source.getPanelSignalNumber(), source.isAllPanels() ? 1 : 0,
+                   source.getKeyboardDiodeNumber());
+    EventAction::StatusMap statuses;
+    const EventAction::StatusMap sourceStatuses = source.getStatuses();
+    for (auto it = sourceStatuses.cbegin(); it != sourceStatuses.cend(); ++it)
+        statuses.insert(m_statuses.copyOf(it.key()), it.value());
+    copy.setStatuses(statuses);
+}
+
+// Smartphone pages
+
+namespace {
+
+void projectMapCopySmartphonePage(const SmartphoneZone* source, SmartphoneZone* copy,
+                                  const std::function<QSharedPointer<ProjectConfigElement>(
+                                      const QSharedPointer<ProjectConfigElement>&)>& cloned)
+{
+    if (!source || !copy)
+        return;
+    for (const QSharedPointer<SmartphoneZoneConfigItem>& item : *source) {
+        if (!item) {
+            copy->addItem(item);
+            continue;
+        }
+        QSharedPointer<SmartphoneZoneConfigItem> clone(new SmartphoneZoneConfigItem);
+        clone->setName(item->getName());
+        clone->setDescription(item->getDescription());
+        switch (item->getType()) {
+        case SmartphoneZoneConfigItem::Scene:
+            clone->setType(SmartphoneZoneConfigItem::Scene, cloned(item->getProjectScene()).objectCast<ProjectScene>());
+            break;
+        case SmartphoneZoneConfigItem::Program:
+            clone->setType(SmartphoneZoneConfigItem::Program,
+                           cloned(item->getProjectProgram()).objectCast<ProjectProgram>());
+            break;
+        case SmartphoneZoneConfigItem::Movie:
+            clone->setType(SmartphoneZoneConfigItem::Movie, cloned(item->getProjectMovie()).objectCast<ProjectMovie>());
+            break;
+        case SmartphoneZoneConfigItem::Event:
+            clone->setType(SmartphoneZoneConfigItem::Event, cloned(item->getProjectEvent()).objectCast<ProjectEvent>(),
+                           cloned(item->getStateItem()));
+            break;
+        case SmartphoneZoneConfigItem::EventValue:
+            clone->setType(SmartphoneZoneConfigItem::EventValue,
+                           cloned(item->getProjectEvent()).objectCast<ProjectEvent>(),
+                           QSharedPointer<ProjectConfigElement>());
+            break;
+        case SmartphoneZoneConfigItem::Status:
+            clone->setType(SmartphoneZoneConfigItem::Status,
+                           cloned(item->getProjectStatus()).objectCast<ProjectStatus>());
+            break;
+        default:
+            break;
+        }
+        clone->setAllowMaster(item->isMasterAllowed());
+        clone->setAllowAccel(item->isAccelAllowed());
+        copy->addItem(clone);
+    }
+}
+
+} // namespace
+
+void ProjectMap::copySmartphoneConfig()
+{
+    const auto cloned = [this](const QSharedPointer<ProjectConfigElement>& element) { return clonedElement(element); };
+    for (int i = 0; i < m_source->getProjectZonesCount(); ++i) {
+        const QSharedPointer<ProjectZone> zone = m_source->getProjectZoneAt(i);
+        const QSharedPointer<ProjectZone> copy = m_zones.copyOf(zone);
+        if (zone && copy)
+            projectMapCopySmartphonePage(zone->smartphoneZone(), copy->smartphoneZone(), cloned);
+    }
+    // The global zone's page and look are the user's too: a copy without them would
+    // lose them at the next autosave recovery.
+    const QSharedPointer<ProjectZone> global = m_source->globalZone();
+    const QSharedPointer<ProjectZone> globalCopy = m_copy->globalZone();
+    if (global && globalCopy) {
+        globalCopy->setColor(global->getColor());
+        globalCopy->setMasterValue(global->getMasterValue());
+        if (global->smartphoneZone() && globalCopy->smartphoneZone()) {
+            globalCopy->smartphoneZone()->setName(global->smartphoneZone()->getName());
+            globalCopy->smartphoneZone()->setDescription(global->smartphoneZone()->getDescription());
+        }
+        projectMapCopySmartphonePage(global->smartphoneZone(), globalCopy->smartphoneZone(), cloned);
+    }
+}
+
+void ProjectMap::copyPidConfig()
+{
+    const int count = qMin(m_source->getPIDControllerCount(), m_copy->getPIDControllerCount());
+    for (int i = 0; i < count; ++i) {
+        const QSharedPointer<PIDController> source = m_source->getPIDControllerAt(i);
+        const QSharedPointer<PIDController> copy = m_copy->getPIDControllerAt(i);
+        if (source && copy)
+            *copy = *source;
+    }
+}
+
+// References
+
+void ProjectMap::fixInputTargets(const AnalogInputConfig& source, AnalogInputConfig& copy) const
+{
+    if (source.getMode() != AnalogInputConfig::Control)
+        return;
+    switch (source.getControlMode()) {
+    case AnalogInputConfig::SceneValue:
+        copy.setSceneControl(m_scenes.copyOf(source.getSceneControl()));
+        break;
+    case AnalogInputConfig::MaskValue:
+        copy.setMaskControl(m_masks.copyOf(source.getMaskControl()));
+        break;
+    case AnalogInputConfig::ProgramValue:
+        copy.setProgramControl(m_programs.copyOf(source.getProgramControl()));
+        break;
+    case AnalogInputConfig::SequenceValue:
+        copy.setSequenceControl(m_sequences.copyOf(source.getSequenceControl()));
+        break;
+    case AnalogInputConfig::ProgramSpeed:
+        copy.setProgramSpeedControl(m_programs.copyOf(source.getProgramSpeedControl()));
+        break;
+    default:
+        break;
+    }
+}
+
+void ProjectMap::copyDependencies()
+{
+    for (auto it = m_elements.toCopy().cbegin(); it != m_elements.toCopy().cend(); ++it)
+        it.value()->setProjectElementGroup(m_elementGroups.copyOf(it.key()->getProjectElementGroup()));
+
+    for (auto it = m_scenes.toCopy().cbegin(); it != m_scenes.toCopy().cend(); ++it) {
+        it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
+        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
+    }
+    for (auto it = m_masks.toCopy().cbegin(); it != m_masks.toCopy().cend(); ++it) {
+        it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
+        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
+    }
+    for (auto it = m_programs.toCopy().cbegin(); it != m_programs.toCopy().cend(); ++it) {
+        const ProjectProgram& source = *it.key();
+        ProjectProgram& copy = *it.value();
+        copy.setProjectZone(m_zones.copyOf(source.getProjectZone()));
+        copy.setProjectSceneProgramGroup(m_groups.copyOf(source.getProjectSceneProgramGroup()));
+        copy.setChainEvent(m_events.copyOf(source.getChainEvent()));
+        const int steps = qMin(source.getStepCount(), copy.getStepCount());
+        for (int i = 0; i < steps; ++i) {
+            const QSharedPointer<ProgramStep> sourceStep = source.getStep(i);
+            const QSharedPointer<ProgramStep> copyStep = copy.getStep(i);
+            if (!sourceStep || !copyStep)
+                continue;
+            copyStep->setProjectScene(m_scenes.copyOf(sourceStep->getProjectScene()));
+            copyStep->setProjectEvent(m_events.copyOf(sourceStep->getProjectEvent()));
+        }
+    }
+    for (auto it = m_statuses.toCopy().cbegin(); it != m_statuses.toCopy().cend(); ++it)
+        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
+
+    const auto fixActions = [this](const ProjectEvent& source, ProjectEvent& copy) {
+        const int actions = qMin(source.getEventActionsCount(), copy.getEventActionsCount());
+        for (int i = 0; i < actions; ++i) {
+            const QSharedPointer<EventAction> sourceAction = source.getEventActionAt(i);
+            const QSharedPointer<EventAction> copyAction = copy.getEventActionAt(i);
+            if (sourceAction && copyAction)
+                fixAction(*sourceAction, *copyAction);
+        }
+    };
+    for (auto it = m_events.toCopy().cbegin(); it != m_events.toCopy().cend(); ++it) {
+        it.value()->storeMultizone(m_inputZones.copyOf(it.key()->getMultizone()));
+        fixActions(*it.key(), *it.value());
+    }
+    for (auto it = m_delays.toCopy().cbegin(); it != m_delays.toCopy().cend(); ++it) {
+        it.value()->storeMultizone(m_inputZones.copyOf(it.key()->getMultizone()));
+        fixActions(*it.key(), *it.value());
+    }
+    for (auto it = m_sequences.toCopy().cbegin(); it != m_sequences.toCopy().cend(); ++it) {
+        const ProjectSequence& source = *it.key();
+        ProjectSequence& copy = *it.value();
+        const int steps = qMin(source.getSequenceStepsCount(), copy.getSequenceStepsCount());
+        for (int j = 0; j < steps; ++j) {
+            const QSharedPointer<ProjectSequenceStep> sourceStep = source.getSequenceStepAt(j);
+            const QSharedPointer<ProjectSequenceStep> copyStep = copy.getSequenceStepAt(j);
+            if (!sourceStep || !copyStep)
+                continue;
+            copyStep->storeMultizone(m_inputZones.copyOf(sourceStep->getMultizone()));
+            fixActions(*sourceStep, *copyStep);
+        }
+    }
+
+    const auto userCopy = [this](const QSharedPointer<User>& user) { return m_users.copyOf(user); };
+    for (auto it = m_tpPages.toCopy().cbegin(); it != m_tpPages.toCopy().cend(); ++it)
+        it.value()->setUsers(projectMapMapped(it.key()->users(), userCopy));
+
+    for (auto it = m_inputZones.toCopy().cbegin(); it != m_inputZones.toCopy().cend(); ++it) {
+        it.value()->setInEvent(m_events.copyOf(it.key()->getInEvent()));
+        it.value()->setOutEvent(m_events.copyOf(it.key()->getOutEvent()));
+    }
+    for (auto it = m_inputs.toCopy().cbegin(); it != m_inputs.toCopy().cend(); ++it)
+        fixInputTargets(*it.key(), *it.value());
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "model/projectconfigelement.h"
+
+#include <QHash>
+#include <QSharedPointer>
+
+class AnalogInputConfig;
+class AnalogInputZoneConfig;
+class AnalogModule;
+class DigitalInputConfig;
+class DigitalModule;
+class DMXModbusModule;
+class Driver;
+class EventAction;
+class Project;
+class ProjectDelay;
+class ProjectElement;
+class ProjectElementGroup;
+class ProjectEvent;
+class ProjectMask;
+class ProjectMovie;
+class ProjectProgram;
+class ProjectScene;
+class ProjectSceneProgramGroup;
+class ProjectSequence;
+class ProjectStatus;
+class ProjectZone;
+class TpConfig;
+class TpPage;
+class TpWidget;
+class User;
+
+// Source-to-copy and copy-to-source correspondence of one kind of object, by identity.
+template <typename T>
+class ProjectMapPair
+{
+public:
+    using Ptr = QSharedPointer<T>;
+
+    void reserve(int count)
+    {
+        m_toCopy.reserve(count);
+        m_toSource.reserve(count);
+    }
+    void record(const Ptr& source, const Ptr& copy)
+    {
+        if (!source || !copy)
+            return;
+        m_toCopy.insert(source, copy);
+        m_toSource.insert(copy, source);
+    }
+    // Null for null and for an object without a copy.
+    Ptr copyOf(const Ptr& source) const { return source ? m_toCopy.value(source) : Ptr(); }
+    Ptr sourceOf(const Ptr& copy) const { return copy ? m_toSource.value(copy) : Ptr(); }
+    const QHash<Ptr, Ptr>& toCopy() const { return m_toCopy; }
+    int size() const { return m_toCopy.size(); }
+
+private:
+    QHash<Ptr, Ptr> m_toCopy;
+    QHash<Ptr, Ptr> m_toSource;
+};
+
+// The work of one whole-project copy: copies everything of the source into the (new,
+// empty) copy and points every reference of the copy at the copy's own objects. Lives
+// only for one copy; it owns neither project.
+class ProjectMap
+{
+public:
+    ProjectMap(const Project* source, Project* copy);
+
+    bool valid() const { return m_valid; }
+
+    // The copy of a scene, mask, program, show, sequence, status, event, delay, zone or
+    // touch-panel configuration; null for anything else and for an element not copied.
+    QSharedPointer<ProjectConfigElement> clonedElement(const QSharedPointer<ProjectConfigElement>& source) const;
+    QSharedPointer<ProjectConfigElement> sourceElement(const QSharedPointer<ProjectConfigElement>& copy) const;
+
+    // The correspondences, for callers that check a copy.
+    const ProjectMapPair<ProjectScene>& scenes() const { return m_scenes; }
+    const ProjectMapPair<ProjectEvent>& events() const { return m_events; }
+    const ProjectMapPair<AnalogInputConfig>& inputs() const { return m_inputs; }
+    const ProjectMapPair<AnalogInputZoneConfig>& inputZones() const { return m_inputZones; }
+
+private:
+    void copyProperties();
+    void cloneSystemSettings();
+    void updateDrivers();
+    void copyConfigElements();
+    void cloneUsers();
+    void copyTouchPanelConfig();
+    void copyEventActions();
+    void copyTouchPanelActions();
+    void copySmartphoneConfig();
+    void copyPidConfig();
+    void copyDependencies();
+    void copyImageResources();
+
+    void recordModule(DMXModbusModule* source, DMXModbusModule* copy);
+    void recordAnalogModule(AnalogModule* source, AnalogModule* copy);
+    void recordDigitalModule(DigitalModule* source, DigitalModule* copy);
+    void recordInput(const QSharedPointer<AnalogInputConfig>& source, const QSharedPointer<AnalogInputConfig>& copy);
+    void copyEventActionList(ProjectEvent* source, ProjectEvent* copy);
+    void fixAction(const EventAction& source, EventAction& copy) const;
+    void fixInputTargets(const AnalogInputConfig& source, AnalogInputConfig& copy) const;
+    // Takes a copied element out of the source: its project and its QObject parent.
+    void adopt(ProjectConfigElement* copy) const;
+
+    ProjectMapPair<ProjectElement> m_elements;              // 1
+    ProjectMapPair<ProjectElementGroup> m_elementGroups;    // 2
+    ProjectMapPair<ProjectZone> m_zones;                    // 3
+    ProjectMapPair<ProjectScene> m_scenes;                  // 4
+    ProjectMapPair<ProjectMask> m_masks;                    // 5
+    ProjectMapPair<ProjectProgram> m_programs;              // 6
+    ProjectMapPair<ProjectEvent> m_events;                  // 7
+    ProjectMapPair<ProjectDelay> m_delays;                  // 8
+    ProjectMapPair<ProjectSequence> m_sequences;            // 9
+    ProjectMapPair<ProjectMovie> m_movies;                  // 10
+    ProjectMapPair<ProjectStatus> m_statuses;               // 11
+    ProjectMapPair<ProjectSceneProgramGroup> m_groups;      // 12
+    ProjectMapPair<TpConfig> m_tpConfigs;                   // 13
+    ProjectMapPair<TpPage> m_tpPages;                       // 14
+    ProjectMapPair<TpWidget> m_tpWidgets;                   // 15
+    ProjectMapPair<EventAction> m_actions;                  // 17
+    ProjectMapPair<Driver> m_drivers;                       // 18
+    ProjectMapPair<User> m_users;                           // 22
+    ProjectMapPair<DMXModbusModule> m_modules;              // 23
+    ProjectMapPair<AnalogInputConfig> m_inputs;             // 24
+    ProjectMapPair<AnalogInputZoneConfig> m_inputZones;     // 25
+    ProjectMapPair<DigitalInputConfig> m_digitalInputs;     // 26
+
+    const Project* m_source = nullptr;
+    Project* m_copy = nullptr;
+    bool m_valid = false;
+};

@@ -1,0 +1,735 @@
+#include "support/projectsnapshot.h"
+
+#include "model/eventaction.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/analogmodule.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsceneprogramgroup.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
+#include "model/projectstatus.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpimageresource.h"
+#include "touchpanel/model/tplogsettingsitem.h"
+#include "touchpanel/model/tplogsettingsmodel.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpwidget.h"
+#include "touchpanel/model/tpwidgetitem.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+class SnapshotWalker
+{
+public:
+    explicit SnapshotWalker(const Project& project)
+        : m_project(project)
+    {
+        index();
+    }
+
+    QStringList lines() const;
+    QSet<const void*> objects() const { return m_objects; }
+    QSet<const void*> references() const;
+
+private:
+    void label(const void* object, const QString& text)
+    {
+        if (!object)
+            return;
+        m_labels.insert(object, text);
+        m_objects.insert(object);
+    }
+    void own(const void* object)
+    {
+        if (object)
+            m_objects.insert(object);
+    }
+    QString ref(const void* object) const
+    {
+        if (!object)
+            return QStringLiteral("-");
+        return m_labels.value(object, QStringLiteral("foreign"));
+    }
+    template <typename T>
+    QString ref(const QSharedPointer<T>& object) const
+    {
+        return ref(static_cast<const void*>(object.data()));
+    }
+
+    void index();
+    void forEachInput(const std::function<void(const QString&, const AnalogInputConfig&)>& visit) const;
+    void forEachEvent(const std::function<void(const QString&, const ProjectEvent&)>& visit) const;
+    void forEachWidget(const std::function<void(const QString&, const TpWidget&)>& visit) const;
+    QString action(const EventAction& action) const;
+    QString actions(const ProjectEvent& event) const;
+
+    const Project& m_project;
+    QHash<const void*, QString> m_labels;
+    QSet<const void*> m_objects;
+};
+
+QString snapshotTime(const QTime& time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss.zzz")) : QStringLiteral("invalid");
+}
+
+void SnapshotWalker::forEachInput(const std::function<void(const QString&, const AnalogInputConfig&)>& visit) const
+{
+    const QSharedPointer<SystemSettings> settings = m_project.getSystemSettings();
+    const auto module = [&](const QString& path, const QSharedPointer<DMXModbusModule>& m) {
+        if (!m)
+            return;
+        for (int number : m->storedInputNumbers()) {
+            if (const QSharedPointer<AnalogInputConfig> input = m->storedInputConfig(number))
+                visit(QStringLiteral("%1/%2").arg(path).arg(number), *input);
+        }
+    };
+    const auto analog = [&](const QString& path, const QSharedPointer<AnalogModule>& m) {
+        for (int i = 0; m && i < m->inputsCount(); ++i) {
+            if (const QSharedPointer<AnalogInputConfig> input = m->getInputAtIndex(i))
+                visit(QStringLiteral("%1/@%2").arg(path).arg(m->getAddressAtIndex(i)), *input);
+        }
+    };
+    for (int d = 0; d < settings->getDriverCount(); ++d) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(d);
+        if (!driver)
+            continue;
+        module(QStringLiteral("driver%1/dmx").arg(d), driver->getDMXinputs());
+        analog(QStringLiteral("driver%1/analog").arg(d), driver->getAnalogInputs());
+        analog(QStringLiteral("driver%1/external").arg(d), driver->getExternalAnalogInputs());
+    }
+    module(QStringLiteral("modbus"), settings->getModbusConfig());
+}
+
+void SnapshotWalker::forEachEvent(const std::function<void(const QString&, const ProjectEvent&)>& visit) const
+{
+    for (int i = 0; i < m_project.getProjectEventsCount(); ++i) {
+        if (const QSharedPointer<ProjectEvent> event = m_project.getProjectEventAt(i))
+            visit(QStringLiteral("event#%1").arg(i), *event);
+    }
+    for (int i = 0; i < m_project.getProjectDelaysCount(); ++i) {
+        if (const QSharedPointer<ProjectDelay> delay = m_project.getProjectDelayAt(i))
+            visit(QStringLiteral("delay#%1").arg(i), *delay);
+    }
+    for (int i = 0; i < m_project.getProjectSequencesCount(); ++i) {
+        const QSharedPointer<ProjectSequence> sequence = m_project.getProjectSequenceAt(i);
+        for (int s = 0; sequence && s < sequence->getSequenceStepsCount(); ++s) {
+            if (const QSharedPointer<ProjectSequenceStep> step = sequence->getSequenceStepAt(s))
+                visit(QStringLiteral("sequence#%1/step%2").arg(i).arg(s), *step);
+        }
+    }
+}
+
+void SnapshotWalker::forEachWidget(const std::function<void(const QString&, const TpWidget&)>& visit) const
+{
+    const QList<QSharedPointer<TpConfig>> configs = m_project.getTpConfigModel()->configList();
+    for (int c = 0; c < configs.size(); ++c) {
+        const QSharedPointer<TpConfig> config = configs.at(c);
+        for (int p = 0; config && p < config->pageCount(); ++p) {
+            const QSharedPointer<TpPage> page = config->pageAt(p);
+            for (int w = 0; page && w < page->rowCount(); ++w) {
+                if (const QSharedPointer<TpWidget> widget = page->widgetAt(w))
+                    visit(QStringLiteral("tp#%1/page%2/widget%3").arg(c).arg(p).arg(w), *widget);
+            }
+        }
+    }
+}
+
+void SnapshotWalker::index()
+{
+    const Project& p = m_project;
+    own(&p);
+    label(p.globalZone().data(), QStringLiteral("zone#global"));
+    for (int i = 0; i < p.getProjectElementsCount(); ++i)
+        label(p.getProjectElementAt(i).data(), QStringLiteral("element#%1").arg(i));
+    for (int i = 0; i < p.getProjectZonesCount(); ++i)
+        label(p.getProjectZoneAt(i).data(), QStringLiteral("zone#%1").arg(i));
+    for (int i = 0; i < p.getProjectScenesCount(); ++i)
+        label(p.getProjectSceneAt(i).data(), QStringLiteral("scene#%1").arg(i));
+    for (int i = 0; i < p.getProjectMasksCount(); ++i)
+        label(p.getProjectMaskAt(i).data(), QStringLiteral("mask#%1").arg(i));
+    for (int i = 0; i < p.getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = p.getProjectProgramAt(i);
+        label(program.data(), QStringLiteral("program#%1").arg(i));
+        for (int s = 0; program && s < program->getStepCount(); ++s)
+            own(program->getStep(s).data());
+    }
+    for (int i = 0; i < p.getProjectMoviesCount(); ++i)
+        label(p.getProjectMovieAt(i).data(), QStringLiteral("movie#%1").arg(i));
+    for (int i = 0; i < p.getProjectEventsCount(); ++i)
+        label(p.getProjectEventAt(i).data(), QStringLiteral("event#%1").arg(i));
+    for (int i = 0; i < p.getProjectDelaysCount(); ++i)
+        label(p.getProjectDelayAt(i).data(), QStringLiteral("delay#%1").arg(i));
+    for (int i = 0; i < p.getProjectSequencesCount(); ++i) {
+        const QSharedPointer<ProjectSequence> sequence = p.getProjectSequenceAt(i);
+        label(sequence.data(), QStringLiteral("sequence#%1").arg(i));
+        for (int s = 0; sequence && s < sequence->getSequenceStepsCount(); ++s)
+            own(sequence->getSequenceStepAt(s).data());
+    }
+    for (int i = 0; i < p.getProjectStatusCount(); ++i)
+        label(p.getProjectStatusAt(i).data(), QStringLiteral("status#%1").arg(i));
+    for (int i = 0; i < p.getProjectSceneProgramGroupsCount(); ++i)
+        label(p.getProjectSceneProgramGroupAt(i).data(), QStringLiteral("group#%1").arg(i));
+    forEachEvent([this](const QString&, const ProjectEvent& event) {
+        for (int a = 0; a < event.getEventActionsCount(); ++a)
+            own(event.getEventActionAt(a).data());
+    });
+
+    const QSharedPointer<SystemSettings> settings = p.getSystemSettings();
+    own(settings.data());
+    for (int i = 0; i < settings->getUsersCount(); ++i)
+        label(settings->getUserAt(i).data(), QStringLiteral("user#%1").arg(i));
+    for (int d = 0; d < settings->getDriverCount(); ++d) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(d);
+        if (!driver)
+            continue;
+        own(driver.data());
+        own(driver->getDMXinputs().data());
+        own(driver->getAnalogInputs().data());
+        own(driver->getExternalAnalogInputs().data());
+        own(driver->getDigitalInputs().data());
+        own(driver->getExternalDigitalInputs().data());
+        for (const QSharedPointer<DigitalModule>& m : {driver->getDigitalInputs(), driver->getExternalDigitalInputs()}) {
+            for (int i = 0; m && i < m->inputsCount(); ++i)
+                own(m->getInputAtIndex(i).data());
+        }
+    }
+    own(settings->getModbusConfig().data());
+    forEachInput([this](const QString& path, const AnalogInputConfig& input) {
+        label(&input, QStringLiteral("input:%1").arg(path));
+        for (int z = 0; z < input.getMultizonesCount(); ++z)
+            label(input.getMultizone(z).data(), QStringLiteral("range:%1/%2").arg(path).arg(z));
+    });
+
+    const QList<QSharedPointer<TpConfig>> configs = p.getTpConfigModel()->configList();
+    for (int c = 0; c < configs.size(); ++c) {
+        const QSharedPointer<TpConfig> config = configs.at(c);
+        label(config.data(), QStringLiteral("tp#%1").arg(c));
+        for (int pg = 0; config && pg < config->pageCount(); ++pg) {
+            const QSharedPointer<TpPage> page = config->pageAt(pg);
+            label(page.data(), QStringLiteral("tp#%1/page%2").arg(c).arg(pg));
+            if (page)
+                own(page->image().data());
+        }
+    }
+    forEachWidget([this](const QString& path, const TpWidget& widget) {
+        label(&widget, path);
+        own(widget.action().data());
+        if (widget.action() && widget.action()->logSettingsModel()) {
+            for (const QSharedPointer<TpLogSettingsItem>& item : widget.action()->logSettingsModel()->items())
+                own(item.data());
+        }
+        for (TpWidgetItem* item : widget.widgetItems()) {
+            for (const QSharedPointer<TpImageResource>& image : item->images())
+                own(image.data());
+        }
+    });
+}
+
+QString SnapshotWalker::action(const EventAction& a) const
+{
+    QStringList statuses;
+    const EventAction::StatusMap map = a.getStatuses();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        statuses.append(QStringLiteral("%1=%2").arg(ref(it.key())).arg(int(it.value())));
+    statuses.sort();
+    return QStringLiteral("action '%1' '%2' type=%3 target=%4 page=%5 panel=%6/%7/%8 diode=%9 param=%10/%11 "
+                          "time=%12 %13 %14 %15 statuses=[%16]")
+        .arg(a.getName(), a.getDescription())
+        .arg(int(a.getAction()))
+        .arg(ref(a.getConfigElement()), ref(a.getPage()))
+        .arg(a.getPanelNumber())
+        .arg(a.getPanelSignalNumber())
+        .arg(a.isAllPanels())
+        .arg(a.getKeyboardDiodeNumber())
+        .arg(a.parameter())
+        .arg(a.parameterEnabled())
+        .arg(int(a.getTimeFromRestr()))
+        .arg(snapshotTime(a.getTimeFrom()))
+        .arg(int(a.getTimeToRestr()))
+        .arg(snapshotTime(a.getTimeTo()))
+        .arg(statuses.join(QLatin1Char(',')));
+}
+
+QString SnapshotWalker::actions(const ProjectEvent& event) const
+{
+    QStringList list;
+    for (int a = 0; a < event.getEventActionsCount(); ++a) {
+        const QSharedPointer<EventAction> act = event.getEventActionAt(a);
+        list.append(act ? action(*act) : QStringLiteral("null action"));
+    }
+    return list.join(QStringLiteral(" | "));
+}
+
+QStringList SnapshotWalker::lines() const
+{
+    const Project& p = m_project;
+    QStringList out;
+    out << QStringLiteral("project '%1' '%2' %3 created=%4 modified=%5 rect=%6,%7,%8,%9 grid=%10x%11")
+               .arg(p.getName(), p.getDescription(), p.getDriverType(),
+                    p.getDateCreated().toString(Qt::ISODateWithMs), p.getDateLastModified().toString(Qt::ISODateWithMs))
+               .arg(p.getProjectRect().x())
+               .arg(p.getProjectRect().y())
+               .arg(p.getProjectRect().width())
+               .arg(p.getProjectRect().height())
+               .arg(p.getGridSize().width())
+               .arg(p.getGridSize().height());
+    out << QStringLiteral("background %1 %2 %3 %4")
+               .arg(QString::fromLatin1(QCryptographicHash::hash(p.getImageData(), QCryptographicHash::Sha1).toHex()))
+               .arg(int(p.getBackgroundImageAcpectRatioMode()))
+               .arg(int(p.getBackgroundImageAlignment()))
+               .arg(p.getBackgroundColor().name(QColor::HexArgb));
+    for (const QByteArray& font : p.embeddedFonts())
+        out << QStringLiteral("font %1").arg(QString::fromLatin1(QCryptographicHash::hash(font, QCryptographicHash::Sha1).toHex()));
+
+    for (int i = 0; i < p.getProjectElementsCount(); ++i) {
+        const QSharedPointer<ProjectElement> element = p.getProjectElementAt(i);
+        out << QStringLiteral("element#%1 '%2'").arg(i).arg(element ? element->getName() : QString());
+    }
+
+    const auto zoneLines = [&](const QString& label, const QSharedPointer<ProjectZone>& zone) {
+        if (!zone)
+            return;
+        out << QStringLiteral("%1 '%2' '%3' colour=%4 master=%5 polygons=%6")
+                   .arg(label, zone->getName(), zone->getDescription(), zone->getColor().name(QColor::HexArgb))
+                   .arg(zone->getMasterValue())
+                   .arg(zone->getPolygons().size());
+        const SmartphoneZone* page = zone->smartphoneZone();
+        out << QStringLiteral("%1 phone page '%2' '%3'").arg(label, page->getName(), page->getDescription());
+        for (int i = 0; i < page->getItemsCount(); ++i) {
+            const QSharedPointer<SmartphoneZoneConfigItem> item = page->getItemAt(i);
+            if (!item) {
+                out << QStringLiteral("%1 phone item %2 null").arg(label).arg(i);
+                continue;
+            }
+            out << QStringLiteral("%1 phone item %2 '%3' '%4' type=%5 target=%6 state=%7 master=%8 accel=%9")
+                       .arg(label)
+                       .arg(i)
+                       .arg(item->getName(), item->getDescription())
+                       .arg(int(item->getType()))
+                       .arg(ref(item->getType() == SmartphoneZoneConfigItem::Event
+                                        || item->getType() == SmartphoneZoneConfigItem::EventValue
+                                    ? item->getProjectEvent().staticCast<ProjectConfigElement>()
+                                    : item->getProjectConfigElement()),
+                            ref(item->getStateItem()))
+                       .arg(item->isMasterAllowed())
+                       .arg(item->isAccelAllowed());
+        }
+    };
+    zoneLines(QStringLiteral("zone#global"), p.globalZone());
+    for (int i = 0; i < p.getProjectZonesCount(); ++i)
+        zoneLines(QStringLiteral("zone#%1").arg(i), p.getProjectZoneAt(i));
+
+    const auto sceneLine = [&](const QString& label, const ProjectScene& scene) {
+        QStringList values;
+        const QList<QPair<int, short>> channels = scene.definedDriversChannels();
+        for (const QPair<int, short>& channel : channels)
+            values.append(QStringLiteral("%1.%2=%3")
+                              .arg(channel.first)
+                              .arg(channel.second)
+                              .arg(scene.getValue(channel.first, channel.second, true)));
+        return QStringLiteral("%1 '%2' '%3' zone=%4 group=%5 times=%6/%7/%8/%9 master=%10 values=%11")
+            .arg(label, scene.getName(), scene.getDescription(), ref(scene.getProjectZone()),
+                 ref(scene.getProjectSceneProgramGroup()), snapshotTime(scene.getRisingTime()),
+                 snapshotTime(scene.getLastTime()), snapshotTime(scene.getFallingTime()))
+            .arg(scene.getInfiniteTime())
+            .arg(scene.getMasterValue())
+            .arg(values.join(QLatin1Char(',')));
+    };
+    for (int i = 0; i < p.getProjectScenesCount(); ++i) {
+        if (const QSharedPointer<ProjectScene> scene = p.getProjectSceneAt(i))
+            out << sceneLine(QStringLiteral("scene#%1").arg(i), *scene);
+    }
+    for (int i = 0; i < p.getProjectMasksCount(); ++i) {
+        if (const QSharedPointer<ProjectMask> mask = p.getProjectMaskAt(i))
+            out << sceneLine(QStringLiteral("mask#%1").arg(i), *mask) + QStringLiteral(" type=%1").arg(mask->getMaskType());
+    }
+    for (int i = 0; i < p.getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = p.getProjectProgramAt(i);
+        if (!program)
+            continue;
+        out << QStringLiteral("program#%1 '%2' '%3' zone=%4 group=%5 chain=%6 repeat=%7 loop=%8 master=%9 speed=%10")
+                   .arg(i)
+                   .arg(program->getName(), program->getDescription(), ref(program->getProjectZone()),
+                        ref(program->getProjectSceneProgramGroup()), ref(program->getChainEvent()))
+                   .arg(program->getRepeat())
+                   .arg(program->isLooped())
+                   .arg(program->getMasterValue())
+                   .arg(program->getSpeed());
+        for (int s = 0; s < program->getStepCount(); ++s) {
+            const QSharedPointer<ProgramStep> step = program->getStep(s);
+            out << QStringLiteral("program#%1 step%2 '%3' scene=%4 event=%5 times=%6/%7/%8")
+                       .arg(i)
+                       .arg(s)
+                       .arg(step ? step->getName() : QString(), step ? ref(step->getProjectScene()) : QString(),
+                            step ? ref(step->getProjectEvent()) : QString(),
+                            step ? snapshotTime(step->getSwitchInTime()) : QString(),
+                            step ? snapshotTime(step->getStepTime()) : QString())
+                       .arg(step && step->getInfiniteTime());
+        }
+    }
+    for (int i = 0; i < p.getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = p.getProjectMovieAt(i);
+        if (movie)
+            out << QStringLiteral("movie#%1 '%2' '%3' zone=%4")
+                       .arg(i)
+                       .arg(movie->getName(), movie->getDescription(), ref(movie->getProjectZone()));
+    }
+    forEachEvent([&](const QString& label, const ProjectEvent& event) {
+        out << QStringLiteral("%1 '%2' '%3' type=%4 source=%5/%6 input=%7/%8 range=%9 actions: %10")
+                   .arg(label, event.getName(), event.getDescription())
+                   .arg(int(event.getEventType()))
+                   .arg(int(event.getSourceType()))
+                   .arg(event.getSourceNumber())
+                   .arg(event.getInputNumber())
+                   .arg(int(event.getInputState()))
+                   .arg(ref(event.getMultizone()), actions(event));
+    });
+    for (int i = 0; i < p.getProjectDelaysCount(); ++i) {
+        if (const QSharedPointer<ProjectDelay> delay = p.getProjectDelayAt(i))
+            out << QStringLiteral("delay#%1 wait=%2 accel=%3").arg(i).arg(snapshotTime(delay->getDelayTime())).arg(delay->getAllowAccel());
+    }
+    for (int i = 0; i < p.getProjectSequencesCount(); ++i) {
+        if (const QSharedPointer<ProjectSequence> sequence = p.getProjectSequenceAt(i))
+            out << QStringLiteral("sequence#%1 '%2' '%3' steps=%4 accel=%5 loop=%6")
+                       .arg(i)
+                       .arg(sequence->getName(), sequence->getDescription())
+                       .arg(sequence->getSequenceStepsCount())
+                       .arg(double(sequence->getAccel()))
+                       .arg(sequence->isLooped());
+    }
+    for (int i = 0; i < p.getProjectStatusCount(); ++i) {
+        if (const QSharedPointer<ProjectStatus> status = p.getProjectStatusAt(i))
+            out << QStringLiteral("status#%1 '%2' '%3' number=%4 group=%5")
+                       .arg(i)
+                       .arg(status->getName(), status->getDescription())
+                       .arg(status->getNumber())
+                       .arg(ref(status->getProjectSceneProgramGroup()));
+    }
+    for (int i = 0; i < p.getProjectSceneProgramGroupsCount(); ++i) {
+        if (const QSharedPointer<ProjectSceneProgramGroup> group = p.getProjectSceneProgramGroupAt(i))
+            out << QStringLiteral("group#%1 '%2' '%3'").arg(i).arg(group->getName(), group->getDescription());
+    }
+
+    const QSharedPointer<SystemSettings> settings = p.getSystemSettings();
+    out << QStringLiteral("settings %1 drivers=%2 modbus=%3 city='%4' offsets=%5/%6")
+               .arg(settings->getDriverType())
+               .arg(settings->getDriverCount())
+               .arg(settings->isModbusUsed())
+               .arg(settings->getCity())
+               .arg(settings->getSunriseOffset())
+               .arg(settings->getSunsetOffset());
+    for (int d = 0; d < settings->getDriverCount(); ++d) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(d);
+        if (!driver)
+            continue;
+        out << QStringLiteral("driver%1 '%2' master=%3 lines=%4").arg(d).arg(driver->getName()).arg(driver->isMasterDriver()).arg(driver->getDmxLineCount());
+        for (const QSharedPointer<DigitalModule>& m : {driver->getDigitalInputs(), driver->getExternalDigitalInputs()}) {
+            for (int i = 0; m && i < m->inputsCount(); ++i) {
+                const QSharedPointer<DigitalInputConfig> input = m->getInputAtIndex(i);
+                out << QStringLiteral("driver%1 digital @%2 '%3' config=%4")
+                           .arg(d)
+                           .arg(m->getAddressAtIndex(i))
+                           .arg(input ? input->getName() : QString())
+                           .arg(input ? int(input->getConfig()) : -1);
+            }
+        }
+    }
+    forEachInput([&](const QString& path, const AnalogInputConfig& input) {
+        QString target = QStringLiteral("-");
+        switch (input.getControlMode()) {
+        case AnalogInputConfig::SceneValue:
+            target = ref(input.getSceneControl());
+            break;
+        case AnalogInputConfig::MaskValue:
+            target = ref(input.getMaskControl());
+            break;
+        case AnalogInputConfig::ProgramValue:
+            target = ref(input.getProgramControl());
+            break;
+        case AnalogInputConfig::SequenceValue:
+            target = ref(input.getSequenceControl());
+            break;
+        case AnalogInputConfig::ProgramSpeed:
+            target = ref(input.getProgramSpeedControl());
+            break;
+        default:
+            break;
+        }
+        out << QStringLiteral("input:%1 '%2' mode=%3/%4 target=%5 range=%6..%7")
+                   .arg(path, input.getName())
+                   .arg(int(input.getMode()))
+                   .arg(int(input.getControlMode()))
+                   .arg(target)
+                   .arg(input.minValue())
+                   .arg(input.maxValue());
+        for (int z = 0; z < input.getMultizonesCount(); ++z) {
+            const QSharedPointer<AnalogInputZoneConfig> range = input.getMultizone(z);
+            out << QStringLiteral("range:%1/%2 %3..%4 in=%5 out=%6")
+                       .arg(path)
+                       .arg(z)
+                       .arg(range ? range->getFrom() : -1)
+                       .arg(range ? range->getTo() : -1)
+                       .arg(range ? ref(range->getInEvent()) : QString(), range ? ref(range->getOutEvent()) : QString());
+        }
+    });
+    for (int i = 0; i < settings->getUsersCount(); ++i) {
+        const QSharedPointer<User> user = settings->getUserAt(i);
+        if (!user)
+            continue;
+        QStringList zones;
+        for (const QSharedPointer<ProjectZone>& zone : user->getAllowedZones())
+            zones << ref(zone);
+        QStringList master;
+        for (const QSharedPointer<ProjectZone>& zone : user->getAllowedMasterZones())
+            master << ref(zone);
+        out << QStringLiteral("user#%1 '%2' %3 rights=%4 zones=[%5] master=[%6]")
+                   .arg(i)
+                   .arg(user->getUsername(), QString::fromLatin1(user->getPasswordHash().toHex()))
+                   .arg(int(user->getPermissions()))
+                   .arg(zones.join(QLatin1Char(',')), master.join(QLatin1Char(',')));
+    }
+    for (int i = 0; i < p.getPIDControllerCount(); ++i) {
+        const QSharedPointer<PIDController> pid = p.getPIDControllerAt(i);
+        if (pid)
+            out << QStringLiteral("pid%1 active=%2 k=%3/%4/%5 input=%6/%7")
+                       .arg(i)
+                       .arg(pid->active())
+                       .arg(pid->kp())
+                       .arg(pid->ki())
+                       .arg(pid->kd())
+                       .arg(int(pid->inputType()))
+                       .arg(pid->inputValue());
+    }
+
+    const QList<QSharedPointer<TpConfig>> configs = p.getTpConfigModel()->configList();
+    for (int c = 0; c < configs.size(); ++c) {
+        const QSharedPointer<TpConfig> config = configs.at(c);
+        if (!config)
+            continue;
+        out << QStringLiteral("tp#%1 '%2' pages=%3 start=%4").arg(c).arg(config->getName()).arg(config->pageCount()).arg(config->startUpPageIndex());
+        for (int pg = 0; pg < config->pageCount(); ++pg) {
+            const QSharedPointer<TpPage> page = config->pageAt(pg);
+            if (!page)
+                continue;
+            QStringList users;
+            for (const QSharedPointer<User>& user : page->users())
+                users << ref(user);
+            out << QStringLiteral("tp#%1/page%2 '%3' colour=%4 image=%5 public=%6 users=[%7]")
+                       .arg(c)
+                       .arg(pg)
+                       .arg(page->getName(), page->backgroundColor().name(QColor::HexArgb),
+                            page->image() ? page->image()->idUrl().toString() : QStringLiteral("-"))
+                       .arg(page->isPublic())
+                       .arg(users.join(QLatin1Char(',')));
+        }
+    }
+    forEachWidget([&](const QString& path, const TpWidget& widget) {
+        QStringList images;
+        for (TpWidgetItem* item : widget.widgetItems()) {
+            for (const QSharedPointer<TpImageResource>& image : item->images())
+                images << (image ? image->idUrl().toString() : QStringLiteral("-"));
+        }
+        const QSharedPointer<TpAction> a = widget.action();
+        QStringList log;
+        if (a && a->logSettingsModel()) {
+            for (const QSharedPointer<TpLogSettingsItem>& item : a->logSettingsModel()->items())
+                log << (item ? ref(item->configElement()) : QStringLiteral("null"));
+        }
+        out << QStringLiteral("%1 type=%2 rect=%3,%4,%5,%6 images=[%7] action=%8 %9 %10 page=%11 channel=%12 log=[%13]")
+                   .arg(path)
+                   .arg(int(widget.widgetType()))
+                   .arg(widget.x())
+                   .arg(widget.y())
+                   .arg(widget.width())
+                   .arg(widget.height())
+                   .arg(images.join(QLatin1Char(',')))
+                   .arg(a ? int(a->type()) : -1)
+                   .arg(a ? ref(a->configElement()) : QString(), a ? ref(a->configElement_2()) : QString(),
+                        a ? ref(a->page()) : QString())
+                   .arg(a ? a->channel() : -1)
+                   .arg(log.join(QLatin1Char(',')));
+    });
+    return out;
+}
+
+QSet<const void*> SnapshotWalker::references() const
+{
+    QSet<const void*> refs;
+    const auto add = [&refs](const void* object) {
+        if (object)
+            refs.insert(object);
+    };
+    const auto addParent = [&](const QObject* object) {
+        if (object)
+            add(object->parent());
+    };
+    const auto configElement = [&](const ProjectConfigElement* element) {
+        if (!element)
+            return;
+        addParent(element);
+        add(element->project());
+    };
+    const Project& p = m_project;
+    const auto sceneRefs = [&](const ProjectScene& scene) {
+        configElement(&scene);
+        add(scene.getProjectZone().data());
+        add(scene.getProjectSceneProgramGroup().data());
+    };
+    for (int i = 0; i < p.getProjectScenesCount(); ++i)
+        sceneRefs(*p.getProjectSceneAt(i));
+    for (int i = 0; i < p.getProjectMasksCount(); ++i)
+        sceneRefs(*p.getProjectMaskAt(i));
+    for (int i = 0; i < p.getProjectZonesCount(); ++i)
+        configElement(p.getProjectZoneAt(i).data());
+    for (int i = 0; i < p.getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = p.getProjectProgramAt(i);
+        configElement(program.data());
+        add(program->getProjectZone().data());
+        add(program->getProjectSceneProgramGroup().data());
+        add(program->getChainEvent().data());
+        for (int s = 0; s < program->getStepCount(); ++s) {
+            const QSharedPointer<ProgramStep> step = program->getStep(s);
+            configElement(step.data());
+            add(step->getProjectScene().data());
+            add(step->getProjectEvent().data());
+        }
+    }
+    for (int i = 0; i < p.getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = p.getProjectMovieAt(i);
+        configElement(movie.data());
+        add(movie->getProjectZone().data());
+    }
+    for (int i = 0; i < p.getProjectStatusCount(); ++i) {
+        configElement(p.getProjectStatusAt(i).data());
+        add(p.getProjectStatusAt(i)->getProjectSceneProgramGroup().data());
+    }
+    for (int i = 0; i < p.getProjectSceneProgramGroupsCount(); ++i)
+        configElement(p.getProjectSceneProgramGroupAt(i).data());
+    for (int i = 0; i < p.getProjectSequencesCount(); ++i)
+        configElement(p.getProjectSequenceAt(i).data());
+    forEachEvent([&](const QString&, const ProjectEvent& event) {
+        configElement(&event);
+        add(event.getMultizone().data());
+        for (int a = 0; a < event.getEventActionsCount(); ++a) {
+            const QSharedPointer<EventAction> action = event.getEventActionAt(a);
+            addParent(action.data());
+            add(action->getConfigElement().data());
+            add(action->getPage().data());
+            const EventAction::StatusMap statuses = action->getStatuses();
+            for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
+                add(it.key().data());
+        }
+    });
+    const auto zoneRefs = [&](const QSharedPointer<ProjectZone>& zone) {
+        for (const QSharedPointer<SmartphoneZoneConfigItem>& item : *zone->smartphoneZone()) {
+            if (!item)
+                continue;
+            add(item->getProjectConfigElement().data());
+            add(item->getProjectEvent().data());
+            add(item->getStateItem().data());
+        }
+    };
+    zoneRefs(p.globalZone());
+    for (int i = 0; i < p.getProjectZonesCount(); ++i)
+        zoneRefs(p.getProjectZoneAt(i));
+    const QSharedPointer<SystemSettings> settings = p.getSystemSettings();
+    for (int i = 0; i < settings->getUsersCount(); ++i) {
+        for (const QSharedPointer<ProjectZone>& zone : settings->getUserAt(i)->getAllowedZones())
+            add(zone.data());
+        for (const QSharedPointer<ProjectZone>& zone : settings->getUserAt(i)->getAllowedMasterZones())
+            add(zone.data());
+    }
+    forEachInput([&](const QString&, const AnalogInputConfig& input) {
+        addParent(&input);
+        add(input.getSceneControl().data());
+        add(input.getMaskControl().data());
+        add(input.getProgramControl().data());
+        add(input.getSequenceControl().data());
+        add(input.getProgramSpeedControl().data());
+        for (int z = 0; z < input.getMultizonesCount(); ++z) {
+            add(input.getMultizone(z)->getInEvent().data());
+            add(input.getMultizone(z)->getOutEvent().data());
+        }
+    });
+    for (const QSharedPointer<TpConfig>& config : p.getTpConfigModel()->configList()) {
+        configElement(config.data());
+        for (const QSharedPointer<TpPage>& page : config->pages()) {
+            add(page->image().data());
+            for (const QSharedPointer<User>& user : page->users())
+                add(user.data());
+        }
+    }
+    forEachWidget([&](const QString&, const TpWidget& widget) {
+        const QSharedPointer<TpAction> action = widget.action();
+        if (action) {
+            add(action->configElement().data());
+            add(action->configElement_2().data());
+            add(action->page().data());
+            if (action->logSettingsModel()) {
+                for (const QSharedPointer<TpLogSettingsItem>& item : action->logSettingsModel()->items())
+                    add(item->configElement().data());
+            }
+        }
+        for (TpWidgetItem* item : widget.widgetItems()) {
+            for (const QSharedPointer<TpImageResource>& image : item->images())
+                add(image.data());
+        }
+    });
+    return refs;
+}
+
+} // namespace
+
+QStringList ProjectSnapshot::take(const Project& project)
+{
+    return SnapshotWalker(project).lines();
+}
+
+QSet<const void*> ProjectSnapshot::objects(const Project& project)
+{
+    return SnapshotWalker(project).objects();
+}
+
+QSet<const void*> ProjectSnapshot::references(const Project& project)
+{
+    return SnapshotWalker(project).references();
+}
+
+QString ProjectSnapshot::firstDifference(const QStringList& expected, const QStringList& actual)
+{
+    const int count = qMax(expected.size(), actual.size());
+    for (int i = 0; i < count; ++i) {
+        const QString a = expected.value(i, QStringLiteral("<none>"));
+        const QString b = actual.value(i, QStringLiteral("<none>"));
+        if (a != b)
+            return QStringLiteral("line %1:\n  expected: %2\n  actual:   %3").arg(i).arg(a, b);
+    }
+    return QString();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+class Project;
+
+// A project written out as text lines, one per object, with every reference to another
+// object of the project given as its kind and index (as the project file stores it).
+// Two projects with equal snapshots hold the same content; comparing snapshots line by
+// line shows where two projects differ. A reference to an object outside the project
+// reads "foreign", a missing one "-".
+class ProjectSnapshot
+{
+public:
+    static QStringList take(const Project& project);
+    // The first line where the two differ, with its neighbours, for a failure message.
+    static QString firstDifference(const QStringList& expected, const QStringList& actual);
+
+    // Every object of the project (its elements, their parts, settings, inputs, users,
+    // touch-panel objects and pictures), by address.
+    static QSet<const void*> objects(const Project& project);
+    // Every object that some object of the project refers to or is parented to.
+    static QSet<const void*> references(const Project& project);
+};
