@@ -1,0 +1,57 @@
+// Saving a project at the largest limits of the NV296 family into a project file: the
+// whole write, check, flush and replace that the main window, the autosaver and the
+// upload run. Reports the file size beside the time.
+
+#include "model/project.h"
+#include "model/projectdetails.h"
+#include "projectfile/projectsaver.h"
+#include "support/projectfixture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void saveLargestProject(benchmark::State& state, const QString& family)
+{
+    const ProjectFixture::Options options = ProjectFixture::largest(family);
+    const auto project = ProjectFixture::build(options);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
+    for (auto _ : state) {
+        ProjectSaver saver;
+        if (!saver.saveProject(project.get(), file)) {
+            state.SkipWithError(qPrintable(saver.errorString()));
+            break;
+        }
+    }
+    state.counters["fileBytes"] = double(QFileInfo(file).size());
+    state.counters["scenes"] = options.scenes;
+    state.counters["universes"] = options.universes;
+    state.counters["programs"] = options.programs;
+    state.counters["events"] = options.events;
+}
+
+void BM_SaveLargestNV296(benchmark::State& state)
+{
+    saveLargestProject(state, ProjectDetails::sNV296);
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveLargestNV296)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    // Touch-panel fonts and images need the GUI classes; no window is shown.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

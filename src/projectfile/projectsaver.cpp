@@ -1,0 +1,751 @@
+#include "projectfile/projectsaver.h"
+
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/analogmodule.h"
+#include "model/hardware/deviceslibraryreader.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/dmxoutconfig.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/drivertransitiontimes.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsceneprogramgroup.h"
+#include "model/projectsequence.h"
+#include "model/projectstatus.h"
+#include "projectfile/projectsaverformat.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace ProjectSaverFormat;
+
+namespace {
+
+// The project tables in their order of creation. The declared types are part of the
+// format, misspellings included.
+const char* const kProjectSaverSchema[] = {
+    "CREATE TABLE IF NOT EXISTS project_version (version TEXT, application TEXT, touchpanel TEXT, configBin TEXT);",
+    "CREATE TABLE IF NOT EXISTS project (driverType TEXT, name TEXT, description TEXT, created TEXT, "
+    "lastModofied TEXT, top REAL, left REAL, width REAL, height REAL, gridWidth REAL, gridHeight REAL, bgrR REAL, "
+    "bgrG REAL, bgrB REAL, bgrImage BLOB, bgrImageAspectRatio INTEGER, bgrImageAlignment INTEGER, latitude REAL, "
+    "longitude REAL, timezone TEXT, sunriseOffset INTEGER, sunsetOffset INTEGER, city TEXT);",
+    "CREATE TABLE IF NOT EXISTS driverTransitionTimes (sceneMasterSmooth INTEGER, maskMasterSmooth INTEGER, "
+    "programMasterSmooth INTEGER, showMasterSmooth INTEGER, zoneMasterSmooth INTEGER, programSpeedSmooth INTEGER, "
+    "showSpeedSmooth INTEGER);",
+    "CREATE TABLE IF NOT EXISTS sunTimes (day INTEGER, sunrise TEXT, sunset TEXT);",
+    "CREATE TABLE IF NOT EXISTS users (id INTEGER, name TEXT, password TEXT, permissions INTEGER, zones TEXT, "
+    "allZones BOOLEAN, zoneMasters TEXT);",
+    "CREATE TABLE IF NOT EXISTS drivers (id INTEGER, name TEXT, description TEXT, address INTEGER, isMaster BOOLEAN, "
+    "dmxInChanNo INTEGER, useDMXin BOOLEAN, analogOutputs INTEGER, modbusInChanNo INTEGER, useModbus BOOLEAN, "
+    "timingSynchronisation INTEGER);",
+    "CREATE TABLE IF NOT EXISTS DmxUniverse (id INTEGER, universeIndex INTEGER, driverId INTEGER, name TEXT, "
+    "mtbf INTEGER, channelCount INTEGER);",
+    "CREATE TABLE IF NOT EXISTS DmxChannel (channelIndex INTEGER, dmxUniverseId INTEGER, minValue INTEGER, "
+    "maxValue INTEGER, mode INTEGER, masterable INTEGER, useMasterSmooth BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS DMXoutChannel (driverId INTEGER, channelNo INTEGER, name TEXT, description TEXT, "
+    "minValue INTEGER, maxValue INTEHER, hystLvlDn INTEGER, hystLvlUp INTEGER, mode TEXT, masterable TEXT, "
+    "useMasterSmooth BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS analogInputConfig (source INTEGER, sourceNo INTEGER, address INTEGER, name TEXT, "
+    "description TEXT, function TEXT, onStartHigh BOOLEAN, directValue BOOLEAN, merging TEXT, outAddress INTEGER, "
+    "outDmxLine INTEGER, minValue INTEGER, maxValue INTEGER, hystLvlDn INTEGER, hystLvlUp INTEGER, inverted BOOLEAN, "
+    "linear BOOLEAN, filterSamplesCount INTEGER, filterSamplingPeriod TEXT, filterFunction TEXT);",
+    "CREATE TABLE IF NOT EXISTS analogInputZoneConfig (source INTEGER, sourceNo INTEGER, address INTEGER, "
+    "zoneNo INTEGER, name TEXT, description TEXT, _from INTEGER, _to INTEGER, inEvent INTEGER, outEvent INTEGER);",
+    "CREATE TABLE IF NOT EXISTS keysConfig (source INTEGER, sourceNo INTEGER, keyNo INTEGER, name TEXT, "
+    "description TEXT, keyConfig TEXT, pressRepeat BOOLEAN, pressRepeatTime INTEGER);",
+    "CREATE TABLE IF NOT EXISTS digitalModules (id INTEGER, name TEXT, description TEXT, inputsCount INTEGER, "
+    "address INTEGER);",
+    "CREATE TABLE IF NOT EXISTS analogModules (id INTEGER, name TEXT, description TEXT, inputsCount INTEGER, "
+    "address INTEGER);",
+    "CREATE TABLE IF NOT EXISTS keyboards (id INTEGER, name TEXT, description TEXT, analogInputsCount INTEGER, "
+    "digitalInputsCount INTEGER, diodesCount INTEGER, address INTEGER);",
+    "CREATE TABLE IF NOT EXISTS driversAnalogOutputs (driverId INTEGER, outputNo INTEGER, used BOOLEAN, "
+    "channel INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectElement (elementIndex INTEGER, name TEXT, description TEXT, splitted BOOLEAN, "
+    "fixture_id INTEGER, posX REAL, posY REAL, rotation REAL);",
+    "CREATE TABLE IF NOT EXISTS elementChannel (elementIndex INTEGER, channelNo INTEGER, universe INTEGER, "
+    "address INTEGER, _double BOOLEAN, channelType INTEGER, minValue INTEGER, maxValue INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectElementGroup (groupIndex INTEGER, name TEXT, description TEXT, "
+    "fixture_id INTEGER, shape TEXT, count1 INTEGER, count2 INTEGER, point1x REAL, point1y REAL, point2x REAL, "
+    "point2y REAL, startAngle REAL, res1 INTEGER, res2 INTEGER, mirror1 INTEGER, mirror2 INTEGER, repeat1 INTEGER, "
+    "repeat2 INTEGER, rev1 BOOLEAN, rev2 BOOLEAN, start INTEGER, outside BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS projectElementToGroup (elementIndex INTEGER, groupIndex INTEGER, i INTEGER, "
+    "j INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectZone (zoneIndex INTEGER, name TEXT, description TEXT, colorR REAL, "
+    "colorG REAL, colorB REAL, masterValue INTEGER);",
+    "CREATE TABLE IF NOT EXISTS zoneVertex (zoneIndex INTEGER, polygonNo INTEGER, vertNo INTEGR, x REAL, y REAL);",
+    "CREATE TABLE IF NOT EXISTS projectScene (sceneIndex INTEGER, zoneIndex INTEGER, groupIndex INTEGER, name TEXT, "
+    "description TEXT, risingTime TEXT, lastTime TEXT, fallingTime TEXT, infiniteTime BOOLEAN, masterValue INTEGER, "
+    "editable BOOLEAN, forceSend BOOLEAN, valuesBlob BLOB);",
+    "CREATE TABLE IF NOT EXISTS sceneEntry (sceneIndex INTEGER, driver INTEGER, channel INTEGER, value INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectMask (maskIndex INTEGER, zoneIndex INTEGER, maskType TEXT, name TEXT, "
+    "description TEXT, risingTime TEXT, lastTime TEXT, fallingTime TEXT, infiniteTime BOOLEAN, masterValue INTEGER, "
+    "groupIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS maskEntry (maskIndex INTEGER, driver INTEGER, channel INTEGER, value INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectProgram (programIndex INTEGER, zoneIndex INTEGER, groupIndex INTEGER, "
+    "name TEXT, description TEXT, brkTime TEXT, endTime TEXT, chain INTEGER, repeat INTEGER, loop BOOLEAN, "
+    "accel INTEGER, masterValue INTEGER, audioFileName TEXT, forceSend BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS programStep (programIndex INTEGER, stepNo INTEGER, name TEXT, description TEXT, "
+    "sceneIndex INTEGER, stepEvent INTEGER, switchInTime TEXT, stepTime TEXT, infTime BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS projectSequence (sequenceIndex INTEGER, name TEXT, description TEXT, accel REAL, "
+    "looped BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS sequenceDelay (sequenceIndex INTEGER, delayNo INTEGER, name TEXT, description TEXT, "
+    "delayTime TEXT, allowAccel BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS sequenceDelayAction (sequenceIndex INTEGER, delayNo INTEGER, eventNo INTEGER, "
+    "elementIndex INTEGER, actionType TEXT, timeFrom TEXT, timeTo TEXT, stateCond TEXT, panelNumber INTEGER, "
+    "panelSignalNumber INTEGER, allPanels BOOLEAN, configIndex INTEGER, pageIndex INTEGER, parameterEnabled BOOL, "
+    "parameter INTEGER);",
+    "CREATE TABLE IF NOT EXISTS sceneProgramGroup (groupIndex INTEGER, name TEXT, description TEXT);",
+    "CREATE TABLE IF NOT EXISTS projectEvent (eventIndex INTEGER, name TEXT, description TEXT, sourceType TEXT, "
+    "eventType TEXT, sourceNumber INTEGER, inputNumber INTEGER, inputState TEXT, delayTime TEXT, hour TEXT, "
+    "minute TEXT, dayOfWeek TEXT, dayOfMonth TEXT, month TEXT, year TEXT, timeEventMode INTEGER);",
+    "CREATE TABLE IF NOT EXISTS eventAction (eventIndex INTEGER, eventNo INTEGER, elementIndex INTEGER, "
+    "actionType TEXT, timeFrom TEXT, timeTo TEXT, stateCond TEXT, panelNumber INTEGER, panelSignalNumber INTEGER, "
+    "allPanels BOOLEAN, configIndex INTEGER, pageIndex INTEGER, parameterEnabled BOOL, parameter INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectMovie (movieIndex INTEGER, zoneIndex INTEGER, name TEXT, description TEXT, "
+    "chain INTEGER, frameLength TEXT, framesCount INTEGER, repeat INTEGER, loop BOOLEAN, channelData BLOB, "
+    "audioFileName TEXT, accel INTEGER, groupIndex INTEGER, masterValue INTEGER, markers TEXT, layersCount INTEGER, "
+    "movieType INTEGER, fade TEXT, forceSend BOOLEAN);",
+    "CREATE TABLE IF NOT EXISTS movieEntry (movieIndex INTEGER, frame INTEGER, driver INTEGER, channel INTEGER, "
+    "value INTEGER);",
+    "CREATE TABLE IF NOT EXISTS smartphoneZone (number INTEGER, name TEXT, description TEXT, zoneIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS smartphoneZoneConfig (smartphoneZoneIndex INTEGER, number INTEGER, name TEXT, "
+    "description TEXT, type TEXT, elementIndex INTEGER, allowMaster BOOLEAN, allowAccel BOOLEAN, stateType INTEGER, "
+    "stateIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS projectStatus (number INTEGER, name TEXT, description TEXT, groupIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS movieElement (movieIndex INTEGER, layerNumber INTEGER, type INTEGER, "
+    "elementIndex INTEGER, begin INTEGER, risingTime INTEGER, lastTime INTEGER, fallingTime INTEGER, merge INTEGER, "
+    "loop BOOL, lockScale BOOL, scaleProportional BOOL);",
+    "CREATE TABLE IF NOT EXISTS pidController (number INTEGER, active BOOLEAN, kp REAL, ki REAL, kd REAL, "
+    "inputType INTEGER, setpointType INTEGER, outputType INTEGER, inputValue INTEGER, setpointValue INTEGER, "
+    "outputValue INTEGER, directValue BOOLEAN, antiWindupHi REAL, antiWindupLow REAL);",
+    "CREATE TABLE IF NOT EXISTS sceneIndexMap (sceneIndex INTEGER, controllerIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS programIndexMap (programIndex INTEGER, controllerIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS movieIndexMap (movieIndex INTEGER, controllerIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS eventIndexMap (eventIndex INTEGER, controllerIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS Tp_Image (image_id INTEGER, data BLOB, url TEXT);",
+    "CREATE TABLE IF NOT EXISTS Tp_Config (configIndex INTEGER, name TEXT, startUpPage INTEGER, json BLOB);",
+    "CREATE TABLE IF NOT EXISTS Tp_Page (id INTEGER, config_id INTEGER, name TEXT, image_id INTEGER, "
+    "background_color TEXT, isPublic BOOLEAN, imageFillMode INTEGER);",
+    "CREATE TABLE IF NOT EXISTS Tp_Widget (widget_id INTEGER, widget_type INTEGER, page_id INTEGER, pos_x INTEGER, "
+    "pos_y INTEGER, width INTEGER, height INTEGER, orientation INTEGER, shadowEnabled BOOL, shadowColor TEXT, "
+    "shadowHorizontalOffset INTEGER, shadowVerticalOffset INTEGER, shadowRadius INTEGER, action_id INTEGER DEFAULT -1, "
+    "keepHandleInsideTrack BOOL DEFAULT 1, theSameTextInAllStates BOOL DEFAULT 0, json TEXT);",
+    "CREATE TABLE IF NOT EXISTS Tp_Brush (id INTEGER, color TEXT DEFAULT '#ffffff', brushType INTEGER DEFAULT 0, "
+    "imageId INTEGER DEFAULT -1);",
+    "CREATE TABLE IF NOT EXISTS Tp_Pen (id INTEGER, color TEXT DEFAULT '#ffffff', penType INTEGER DEFAULT 0, "
+    "width INTEGER DEFAULT 0);",
+    "CREATE TABLE IF NOT EXISTS Tp_WidgetItem (item_id INTEGER, widget_id INTEGER, itemIndex INTEGER, "
+    "item_type INTEGER, fillColor TEXT DEFAULT '#ffffff', fillType INTEGER DEFAULT 0, backgroundImage INTEGER DEFAULT 0, "
+    "foregroundColor TEXT DEFAULT '#ffffff', foregroundType INTEGER DEFAULT 0, foregroundImage INTEGER DEFAULT 0, "
+    "borderColor TEXT DEFAULT '#ffffff', borderWidth INTEGER DEFAULT 0, borderType INTEGER DEFAULT 0, "
+    "radius INTEGER DEFAULT 0, radiusUnits INTEGER DEFAULT 0, radius2 INTEGER DEFAULT 0, "
+    "radiusUnits2 INTEGER DEFAULT 0, topMargin INTEGER DEFAULT 0, bottomMargin INTEGER DEFAULT 0, "
+    "leftMargin INTEGER DEFAULT 0, rightMargin INTEGER DEFAULT 0, marginsTheSame BOOL DEFAULT 0, "
+    "topMarginUnits INTEGER DEFAULT 0, bottomMarginUnits INTEGER DEFAULT 0, leftMarginUnits INTEGER DEFAULT 0, "
+    "rightMarginUnits INTEGER DEFAULT 0, geometryType INTEGER DEFAULT 0, labelText TEXT DEFAULT '', "
+    "labelColor TEXT DEFAULT '#ffffff', labelAlignment INTEGER DEFAULT 0, labelTextAlignment INTEGER DEFAULT 1, "
+    "labelMargins INTEGER DEFAULT 0, labelMarginsUnits INTEGER DEFAULT 0, labelFont INTEGER DEFAULT 0, "
+    "labelEnabled BOOL DEFAULT TRUE, labelHorizontalOffset INTEGER DEFAULT 0, labelVerticalOffset INTEGER DEFAULT 0, "
+    "showValue BOOL DEFAULT 0, minValue REAL DEFAULT 0, maxValue REAL DEFAULT 0, minControlValue REAL DEFAULT 0, "
+    "maxControlValue REAL DEFAULT 255, valueUnits INTEGER DEFAULT 0, valueFont INTEGER DEFAULT 0, "
+    "valueColor TEXT DEFAULT '#ffffff', valueAlignment INTEGER DEFAULT 0, valueMode INTEGER DEFAULT 0, "
+    "valueHorizontalOffset INTEGER DEFAULT 0, valueVerticalOffset INTEGER DEFAULT 0, valuePrecision INTEGER DEFAULT 0, "
+    "trailingZeros BOOL DEFAULT FALSE, opacity REAL DEFAULT 1.0, sliderThickness INTEGER DEFAULT 0, "
+    "handleWidth INTEGER DEFAULT 0, handleHeight INTEGER DEFAULT 0, handleWidthUnits INTEGER DEFAULT 0, "
+    "handleHeightUnits INTEGER DEFAULT 0, shadowEnabled BOOL DEFAULT 0, shadowColor TEXT DEFAULT '#ffffff', "
+    "shadowHorizontalOffset INTEGER DEFAULT 0, shadowVerticalOffset INTEGER DEFAULT 0, shadowRadius INTEGER DEFAULT 0, "
+    "startAngle INTEGER DEFAULT 0, spanAngle INTEGER DEFAULT 0, roundedCorners BOOL DEFAULT 0, "
+    "indicatorType INTEGER DEFAULT 0, clock INTEGER DEFAULT 0, clockType INTEGER DEFAULT 0, "
+    "calendar INTEGER DEFAULT 0, timeFormat TEXT DEFAULT 'hh:mm:ss', backgroundMargins INTEGER DEFAULT 0, "
+    "brushes TEXT, pens TEXT, padding INTEGER DEFAULT 0);",
+    "CREATE TABLE IF NOT EXISTS Tp_Font (id INTEGER, family TEXT, size INTEGER, bold BOOL, italic BOOL, "
+    "strikeOut BOOL, overline BOOL, underline BOOL);",
+    "CREATE TABLE IF NOT EXISTS Tp_FontData (id INTEGER, family TEXT, `data` BLOB);",
+    "CREATE TABLE IF NOT EXISTS Tp_Action (id INTEGER, action_type INTEGER, element_id INTEGER, "
+    "element_type INTEGER, element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER);",
+    "CREATE TABLE IF NOT EXISTS userPageMap (user INTEGER, page INTEGER);",
+};
+
+QString projectSaverQuoted(const QString& identifier)
+{
+    QString quoted = identifier;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString projectSaverConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("nv-projectsaver-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// Pushes a file's or folder's content to the disk.
+bool projectSaverSync(const QString& path, bool directory, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDWR);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return ok;
+}
+
+// The file a save replaces: the target of a symbolic link rather than the link.
+QString projectSaverTarget(const QString& filename)
+{
+    const QFileInfo info(filename);
+    if (info.isSymLink())
+        return info.symLinkTarget();
+    return info.absoluteFilePath();
+}
+
+} // namespace
+
+ProjectSaver::ProjectSaver(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ProjectSaver::~ProjectSaver() = default;
+
+QString ProjectSaver::getVersion()
+{
+    return QStringLiteral("08082025");
+}
+
+bool ProjectSaver::fail(const QString& message)
+{
+    if (m_error.isEmpty())
+        m_error = message;
+    return false;
+}
+
+bool ProjectSaver::exec(QSqlQuery& query, const QString& what)
+{
+    if (query.exec())
+        return true;
+    return fail(tr("Cannot write %1: %2").arg(what, query.lastError().text()));
+}
+
+bool ProjectSaver::execSql(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    return fail(tr("The statement \"%1\" failed: %2").arg(sql, query.lastError().text()));
+}
+
+void ProjectSaver::insert(QSqlDatabase& db, const char* table, std::initializer_list<Value> values)
+{
+    insert(db, table, QVector<Value>(values));
+}
+
+void ProjectSaver::insert(QSqlDatabase& db, const char* table, const QVector<Value>& values)
+{
+    if (failed())
+        return;
+    QString key = QLatin1String(table);
+    for (const Value& value : values) {
+        key += QLatin1Char(',');
+        key += QLatin1String(value.first);
+    }
+    auto statement = m_statements.find(key);
+    if (statement == m_statements.end()) {
+        QStringList columns;
+        QStringList placeholders;
+        for (const Value& value : values) {
+            columns.append(projectSaverQuoted(QLatin1String(value.first)));
+            placeholders.append(QStringLiteral("?"));
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                                .arg(projectSaverQuoted(QLatin1String(table)), columns.join(QStringLiteral(", ")),
+                                     placeholders.join(QStringLiteral(", ")));
+        QSqlQuery query(db);
+        if (!query.prepare(sql)) {
+            fail(tr("Cannot prepare the rows of %1: %2").arg(QLatin1String(table), query.lastError().text()));
+            return;
+        }
+        statement = m_statements.insert(key, query);
+    }
+    QSqlQuery& query = statement.value();
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i).second);
+    exec(query, tr("a row of %1").arg(QLatin1String(table)));
+}
+
+bool ProjectSaver::initDB(QSqlDatabase& db)
+{
+    if (!db.transaction())
+        return fail(tr("Cannot start creating the tables: %1").arg(db.lastError().text()));
+    for (const char* create : kProjectSaverSchema) {
+        if (!execSql(db, QLatin1String(create))) {
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit())
+        return fail(tr("Cannot create the tables: %1").arg(db.lastError().text()));
+    return true;
+}
+
+bool ProjectSaver::dumpDB(QSqlDatabase& db)
+{
+    QStringList tables;
+    {
+        QSqlQuery names(db);
+        if (!names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';")))
+            return fail(tr("Cannot list the tables: %1").arg(names.lastError().text()));
+        while (names.next())
+            tables.append(names.value(0).toString());
+    }
+    if (!db.transaction())
+        return fail(tr("Cannot start dropping the tables: %1").arg(db.lastError().text()));
+    for (const QString& table : qAsConst(tables)) {
+        if (!execSql(db, QStringLiteral("DROP TABLE IF EXISTS %1;").arg(projectSaverQuoted(table)))) {
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit())
+        return fail(tr("Cannot drop the tables: %1").arg(db.lastError().text()));
+    return true;
+}
+
+bool ProjectSaver::saveProject(Project* project, QString filename)
+{
+    m_error.clear();
+    m_statements.clear();
+    const auto finish = [this](bool ok) {
+        if (!ok)
+            qCritical().noquote() << m_error;
+        emit savingDone(ok);
+        return ok;
+    };
+    if (!project) {
+        fail(tr("There is no project to save."));
+        return finish(false);
+    }
+    const QString target = projectSaverTarget(filename);
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
+    if (targetInfo.exists() && !targetInfo.isFile()) {
+        fail(tr("Couldn't save the project: %1 is not a file.").arg(QDir::toNativeSeparators(filename)));
+        return finish(false);
+    }
+
+    // The new file, next to the old one so that renaming it over the old one is atomic.
+    QTemporaryFile file(folder + QLatin1Char('/') + QLatin1Char('.') + targetInfo.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
+        fail(tr("Couldn't save the project: cannot create a file in %1: %2")
+                 .arg(QDir::toNativeSeparators(folder), file.errorString()));
+        return finish(false);
+    }
+    const QString temporary = file.fileName();
+    file.close();
+
+    bool ok = false;
+    const QString connection = projectSaverConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(temporary);
+        if (!db.open()) {
+            qCritical() << "database not open";
+            qCritical().noquote() << db.lastError().text();
+            fail(tr("Couldn't save the project: cannot open a database: %1").arg(db.lastError().text()));
+        } else {
+            ok = writeProject(project, db);
+            m_statements.clear();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    QString error;
+    if (ok && !projectSaverSync(temporary, false, &error))
+        ok = fail(tr("Couldn't save the project: cannot write it to the disk: %1").arg(error));
+    if (ok) {
+        // Keep the access rights of the file that is replaced.
+        const QFile::Permissions permissions = targetInfo.exists()
+                                                   ? QFile::permissions(target)
+                                                   : (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(temporary, permissions);
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+            ok = fail(tr("Couldn't save the project: cannot replace %1: %2")
+                          .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno))));
+        else
+            file.setAutoRemove(false);
+    }
+    if (ok && !projectSaverSync(folder, true, &error))
+        ok = fail(tr("The project was saved, but the folder %1 could not be written to the disk: %2")
+                      .arg(QDir::toNativeSeparators(folder), error));
+    return finish(ok);
+}
+
+bool ProjectSaver::writeProject(Project* project, QSqlDatabase& db)
+{
+    // Journalling stays on: the new file is only ever whole or absent.
+    if (!initDB(db))
+        return false;
+    if (!db.transaction())
+        return fail(tr("Cannot start writing the project: %1").arg(db.lastError().text()));
+
+    saveProjectDb(project, db);
+    for (int i = 0; i < project->getProjectElementsCount() && !failed(); ++i)
+        saveElement(i, project->getProjectElementAt(i), project->getProjectDeviceLibrary(), db);
+    for (int i = 0; i < project->getProjectZonesCount() && !failed(); ++i)
+        saveZone(i, project->getProjectZoneAt(i), db);
+    for (int i = 0; i < project->getProjectScenesCount() && !failed(); ++i)
+        saveScene(i, project->getProjectSceneAt(i), project, db);
+    for (int i = 0; i < project->getProjectMasksCount() && !failed(); ++i)
+        saveMask(i, project->getProjectMaskAt(i), project, db);
+    for (int i = 0; i < project->getProjectProgramsCount() && !failed(); ++i)
+        saveProgram(i, project->getProjectProgramAt(i), project, db);
+    for (int i = 0; i < project->getProjectDelaysCount() && !failed(); ++i)
+        saveDelay(i, project->getProjectDelayAt(i), project, db);
+    for (int i = 0; i < project->getProjectSequencesCount() && !failed(); ++i)
+        saveSequence(i, project->getProjectSequenceAt(i), project, db);
+    for (int i = 0; i < project->getProjectEventsCount() && !failed(); ++i)
+        saveEvent(i, project->getProjectEventAt(i), project, db);
+    for (int i = 0; i < project->getProjectMoviesCount() && !failed(); ++i)
+        saveMovie(i, project->getProjectMovieAt(i), project, db);
+    for (int i = 0; i < project->getPIDControllerCount() && !failed(); ++i)
+        savePidController(i, project->getPIDControllerAt(i), project, db);
+    writeElementsMap(project, db);
+    saveTouchpanelConfigs(project, db);
+    saveSmartphone(project, db);
+    saveSceneProgramGroups(project, db);
+
+    if (!failed()) {
+        DevicesLibraryReader library;
+        if (!library.initDb(db) || !library.saveDeviceLibrary(project->getProjectDeviceLibrary(), db))
+            fail(tr("Cannot write the device library: %1").arg(library.errorString()));
+    }
+    m_statements.clear();
+    if (failed()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit())
+        return fail(tr("Cannot finish writing the project: %1").arg(db.lastError().text()));
+
+    // A fresh file has free pages only when something was dropped on the way.
+    {
+        QSqlQuery freePages(db);
+        if (freePages.exec(QStringLiteral("PRAGMA freelist_count;")) && freePages.next() &&
+            freePages.value(0).toLongLong() > 0) {
+            freePages.finish();
+            if (!execSql(db, QStringLiteral("VACUUM;")))
+                return false;
+        }
+    }
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("SELECT * FROM pragma_quick_check();")))
+        return fail(tr("Cannot check the written file: %1").arg(check.lastError().text()));
+    QStringList verdict;
+    while (check.next())
+        verdict.append(check.value(0).toString());
+    if (verdict != QStringList{QStringLiteral("ok")})
+        return fail(tr("The written file is damaged: %1").arg(verdict.join(QStringLiteral("; "))));
+    return true;
+}
+
+void ProjectSaver::saveProjectDb(Project* project, QSqlDatabase& db)
+{
+    const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+
+    insert(db, "project_version",
+           {{"version", getVersion()},
+            {"application", text(QCoreApplication::applicationVersion())},
+            {"touchpanel", QStringLiteral("1.0.1")},
+            {"configBin", QStringLiteral("1.1.0")}});
+
+    const QString dateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+    const QRectF rect = project->getProjectRect();
+    const QColor background = project->getBackgroundColor();
+    insert(db, "project",
+           {{"driverType", text(project->getDriverType())},
+            {"name", text(project->getName())},
+            {"description", text(project->getDescription())},
+            {"created", project->getDateCreated().toString(dateFormat)},
+            {"lastModofied", project->getDateLastModified().toString(dateFormat)},
+            {"top", rect.y()},
+            {"left", rect.x()},
+            {"width", rect.width()},
+            {"height", rect.height()},
+            {"gridWidth", project->getGridSize().width()},
+            {"gridHeight", project->getGridSize().height()},
+            {"bgrR", background.redF()},
+            {"bgrG", background.greenF()},
+            {"bgrB", background.blueF()},
+            {"bgrImage", project->getImageData()},
+            {"bgrImageAspectRatio", int(project->getBackgroundImageAcpectRatioMode())},
+            {"bgrImageAlignment", int(project->getBackgroundImageAlignment())},
+            {"latitude", settings ? settings->getLatitude() : 0.0},
+            {"longitude", settings ? settings->getLongitude() : 0.0},
+            {"timezone", settings ? QVariant(settings->getTimeZone()) : null()},
+            {"sunriseOffset", settings ? settings->getSunriseOffset() : 0},
+            {"sunsetOffset", settings ? settings->getSunsetOffset() : 0},
+            {"city", settings ? text(settings->getCity()) : null()}});
+    if (!settings)
+        return;
+
+    const auto zonePositions = [project](const QList<QSharedPointer<ProjectZone>>& zones) {
+        QList<int> positions;
+        for (const QSharedPointer<ProjectZone>& zone : zones)
+            positions.append(project->getProjectZoneIndex(zone));
+        return numbers(positions, false);
+    };
+    for (int i = 0; i < settings->getUsersCount(); ++i) {
+        const QSharedPointer<User> user = settings->getUserAt(i);
+        if (!user)
+            continue;
+        insert(db, "users",
+               {{"id", i},
+                {"name", text(user->getUsername())},
+                {"password", QString::fromLatin1(user->getPasswordHash().toHex())},
+                {"permissions", int(user->getPermissions())},
+                {"zones", zonePositions(user->getAllowedZones())},
+                {"allZones", flag(user->hasAllZones())},
+                {"zoneMasters", zonePositions(user->getAllowedMasterZones())}});
+    }
+
+    const SystemSettings::SunTimesTable sunTimes = settings->getSunTimes();
+    for (int day = 0; day < sunTimes.size(); ++day) {
+        insert(db, "sunTimes",
+               {{"day", day + 1},
+                {"sunrise", sunTimes.at(day).first.toString(QStringLiteral("hh:mm:ss"))},
+                {"sunset", sunTimes.at(day).second.toString(QStringLiteral("hh:mm:ss"))}});
+    }
+
+    int lineNumber = 0;
+    for (int n = 0; n < settings->getDriverCount(); ++n) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(n);
+        if (!driver)
+            continue;
+        for (int i = 0; i < driver->getDmxLineCount(); ++i) {
+            const QSharedPointer<DMXoutConfig> line = driver->getDmxLine(i);
+            if (!line)
+                continue;
+            for (int j = 0; j < line->dmxChannelCount(); ++j) {
+                const QSharedPointer<DMXchannelConfig> channel = line->getOutputConfig(j);
+                if (!channel)
+                    continue;
+                insert(db, "DmxChannel",
+                       {{"channelIndex", j},
+                        {"dmxUniverseId", lineNumber},
+                        {"minValue", channel->getMinValue()},
+                        {"maxValue", channel->getMaxValue()},
+                        {"mode", int(channel->getMode())},
+                        {"masterable", int(channel->getMasterable())},
+                        {"useMasterSmooth", flag(channel->useMasterSmooth())}});
+            }
+            insert(db, "DmxUniverse",
+                   {{"id", lineNumber},
+                    {"universeIndex", i},
+                    {"driverId", n},
+                    {"name", text(line->getName())},
+                    {"mtbf", line->mtbf()},
+                    {"channelCount", line->dmxChannelCount()}});
+            ++lineNumber;
+        }
+        const bool master = driver->isMasterDriver();
+        const QSharedPointer<DMXModbusModule> modbus = settings->getModbusConfig();
+        insert(db, "drivers",
+               {{"id", n},
+                {"name", text(driver->getName())},
+                {"description", text(driver->getDescription())},
+                {"address", driver->getAddress()},
+                {"isMaster", flag(master)},
+                {"dmxInChanNo", master ? QVariant(driver->getDMXinputsCount()) : null()},
+                {"useDMXin", master ? flag(driver->isDMXinputUsed()) : null()},
+                {"analogOutputs", driver->getAnalogOutputsCount()},
+                {"modbusInChanNo", master && modbus ? QVariant(modbus->getInputsCount()) : null()},
+                {"useModbus", master ? flag(settings->isModbusUsed()) : null()},
+                {"timingSynchronisation", int(driver->getTimingSynchronisation())}});
+        for (int j = 0; j < driver->getAnalogOutputsCount(); ++j) {
+            insert(db, "driversAnalogOutputs",
+                   {{"driverId", n},
+                    {"outputNo", j},
+                    {"used", flag(driver->isAnalogOutputUsed(j))},
+                    {"channel", driver->getAnalogOutput(j)}});
+        }
+    }
+
+    if (const QSharedPointer<Driver> master = settings->getMasterDriver()) {
+        saveDigitalKeys(0, 1, master->getDigitalInputs(), db);
+        saveDigitalKeys(5, 1, master->getExternalDigitalInputs(), db);
+        saveAnalogModule(0, 0, master->getAnalogInputs(), project, db);
+        saveAnalogModule(2, 0, master->getDMXinputs(), project, db);
+        saveAnalogModule(3, 0, settings->getModbusConfig(), project, db);
+        saveAnalogModule(4, 0, master->getExternalAnalogInputs(), project, db);
+    }
+
+    for (const QSharedPointer<ProjectStatus>& status : project->getStatusList()) {
+        if (status)
+            saveStatus(status->getNumber(), project, db);
+    }
+
+    if (const QSharedPointer<DriverTransitionTimes> times = settings->driverTransitionTimes()) {
+        insert(db, "driverTransitionTimes",
+               {{"sceneMasterSmooth", times->sceneMasterSmoothMs()},
+                {"maskMasterSmooth", times->maskMasterSmoothMs()},
+                {"programMasterSmooth", times->programMasterSmoothMs()},
+                {"showMasterSmooth", times->showMasterSmoothMs()},
+                {"zoneMasterSmooth", times->zoneMasterSmoothMs()},
+                {"programSpeedSmooth", times->programSpeedSmoothMs()},
+                {"showSpeedSmooth", times->showSpeedSmoothMs()}});
+    }
+}
+
+void ProjectSaver::saveSceneProgramGroups(Project* project, QSqlDatabase& db)
+{
+    for (int i = 0; i < project->getProjectSceneProgramGroupsCount(); ++i) {
+        const QSharedPointer<ProjectSceneProgramGroup> group = project->getProjectSceneProgramGroupAt(i);
+        if (!group)
+            continue;
+        insert(db, "sceneProgramGroup",
+               {{"groupIndex", i}, {"name", text(group->getName())}, {"description", text(group->getDescription())}});
+    }
+}
+
+void ProjectSaver::saveAnalogModule(int sourceNo, int source, QSharedPointer<DMXModbusModule> module, Project* project,
+                                    QSqlDatabase& db)
+{
+    if (!module)
+        return;
+    if (module->type() == DMXModbusModule::DMX_ModbusInputType) {
+        // Asking for a number creates its configuration from the default: every number gets a row.
+        for (int i = 0; i < module->getInputsCount(); ++i)
+            saveAnalogConfig(source, sourceNo, i, module->getInputConfig(i), project, db);
+        return;
+    }
+    const QSharedPointer<AnalogModule> analog = module.dynamicCast<AnalogModule>();
+    if (!analog)
+        return;
+    for (int address : analog->addresses()) {
+        const QSharedPointer<AnalogInputConfig> config = analog->getInputAtAddress(address);
+        if (config)
+            saveAnalogConfig(source, sourceNo, address, config, project, db);
+    }
+}
+
+void ProjectSaver::saveAnalogConfig(int source, int sourceNo, int address, QSharedPointer<AnalogInputConfig> config,
+                                    Project* project, QSqlDatabase& db)
+{
+    if (!config)
+        return;
+    insert(db, "analogInputConfig",
+           {{"source", source},
+            {"sourceNo", sourceNo},
+            {"address", address},
+            {"name", text(config->getName())},
+            {"description", text(config->getDescription())},
+            {"function", key(config->getMode())},
+            {"onStartHigh", flag(config->getStartValue())},
+            {"directValue", flag(config->getDirectValue())},
+            {"merging", key(config->getMergeMode())},
+            {"outAddress", config->getOutAddress()},
+            {"outDmxLine", config->outDmxLine()},
+            {"minValue", config->minValue()},
+            {"maxValue", config->maxValue()},
+            {"hystLvlDn", config->hystLvlLo()},
+            {"hystLvlUp", config->hystLvlHi()},
+            {"inverted", flag(config->isInverted())},
+            {"linear", flag(config->isLinear())},
+            {"filterSamplesCount", config->getFilterSamplesCount()},
+            {"filterSamplingPeriod", time(config->getFilterSamplingPeriod())},
+            {"filterFunction", key(config->getFilterFunction())}});
+    for (int i = 0; i < config->getMultizonesCount(); ++i) {
+        const QSharedPointer<AnalogInputZoneConfig> range = config->getMultizone(i);
+        if (!range)
+            continue;
+        insert(db, "analogInputZoneConfig",
+               {{"source", source},
+                {"sourceNo", sourceNo},
+                {"address", address},
+                {"zoneNo", i},
+                {"name", text(range->getName())},
+                {"description", text(range->getDescription())},
+                {"_from", range->getFrom()},
+                {"_to", range->getTo()},
+                {"inEvent", project->getProjectEventIndex(range->getInEvent())},
+                {"outEvent", project->getProjectEventIndex(range->getOutEvent())}});
+    }
+}
+
+void ProjectSaver::saveDigitalKeys(int source, int sourceNo, QSharedPointer<DigitalModule> module, QSqlDatabase& db)
+{
+    if (!module)
+        return;
+    for (int address : module->addresses()) {
+        const QSharedPointer<DigitalInputConfig> input = module->getInputAtAddress(address);
+        if (!input)
+            continue;
+        insert(db, "keysConfig",
+               {{"source", source},
+                {"sourceNo", sourceNo},
+                {"keyNo", address},
+                {"name", text(input->getName())},
+                {"description", text(input->getDescription())},
+                {"keyConfig", key(input->getConfig())},
+                {"pressRepeat", flag(input->isPressRepeat())},
+                {"pressRepeatTime", input->getPressRepeatTime()}});
+    }
+}
+
+void ProjectSaver::savePidController(int number, QSharedPointer<PIDController> controller, Project*,
+                                     QSqlDatabase& db)
+{
+    if (!controller)
+        return;
+    insert(db, "pidController",
+           {{"number", number},
+            {"active", flag(controller->active())},
+            {"kp", controller->kp()},
+            {"ki", controller->ki()},
+            {"kd", controller->kd()},
+            {"inputType", int(controller->inputType())},
+            {"setpointType", int(controller->setpointType())},
+            {"outputType", int(controller->outputType())},
+            {"inputValue", controller->inputValue()},
+            {"setpointValue", controller->setpointValue()},
+            {"outputValue", controller->outputValue()},
+            {"directValue", flag(controller->directValue())},
+            {"antiWindupHi", controller->antiWindupHi()},
+            {"antiWindupLow", controller->antiWindupLow()}});
+}
