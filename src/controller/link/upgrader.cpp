@@ -7,19 +7,12 @@
 #include "model/programstep.h"
 #include "model/projectevent.h"
 #include "model/projectscene.h"
+#include "projectfile/projectsaver.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryFile>
-
-#if __has_include("projectfile/projectsaver.h")
-#define NV_UPGRADER_HAS_SAVER 1
-#include "projectfile/projectsaver.h"
-#else
-// The project file writer has not landed on this branch yet: no database can be made.
-#define NV_UPGRADER_HAS_SAVER 0
-#endif
 
 Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
 
@@ -270,7 +263,6 @@ QSharedPointer<QByteArray> Upgrader::getProjectFileDb(Project* project)
 {
     if (!project)
         return {};
-#if NV_UPGRADER_HAS_SAVER
     QTemporaryFile file(AppPaths::tempDir() + QStringLiteral("/NvDesigner_upload_XXXXXX.db"));
     if (!file.open())
         return {};
@@ -286,9 +278,6 @@ QSharedPointer<QByteArray> Upgrader::getProjectFileDb(Project* project)
     if (bytes->size() != written.size())
         return {};
     return bytes;
-#else
-    return {};
-#endif
 }
 
 bool Upgrader::getProjectFile(char** data, int* size)
