@@ -162,24 +162,23 @@ void ProjectSaver::writeElementsMap(Project* project, QSqlDatabase& db)
 void ProjectSaver::saveElementsMap(Project* project, ProjectStruct* image, QSqlDatabase& db)
 {
 #ifdef NV_PROJECTSAVER_HAS_IMAGES
-    const auto number = [image](auto getter, const auto& item) { return image ? (image->*getter)(item) : -1; };
     for (int i = 0; i < project->getProjectScenesCount(); ++i)
         insert(db, "sceneIndexMap",
-               {{"sceneIndex", i}, {"controllerIndex", number(&ProjectStruct::getSceneIndex, project->getProjectSceneAt(i))}});
+               {{"sceneIndex", i}, {"controllerIndex", image ? image->getSceneIndex(project->getProjectSceneAt(i)) : -1}});
     for (int i = 0; i < project->getProjectProgramsCount(); ++i)
         insert(db, "programIndexMap",
                {{"programIndex", i},
-                {"controllerIndex", number(&ProjectStruct::getProgramIndex, project->getProjectProgramAt(i))}});
+                {"controllerIndex", image ? image->getProgramIndex(project->getProjectProgramAt(i)) : -1}});
     for (int i = 0; i < project->getProjectMoviesCount(); ++i)
         insert(db, "movieIndexMap",
-               {{"movieIndex", i}, {"controllerIndex", number(&ProjectStruct::getMovieIndex, project->getProjectMovieAt(i))}});
+               {{"movieIndex", i}, {"controllerIndex", image ? image->getMovieIndex(project->getProjectMovieAt(i)) : -1}});
     for (int i = 0; i < project->getProjectEventsCount(); ++i) {
         const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(i);
-        const bool numbered = event && (event->getEventType() == ProjectEvent::Internal ||
-                                        event->getEventType() == ProjectEvent::TimeEvent);
+        const bool numbered = image && event &&
+                              (event->getEventType() == ProjectEvent::Internal ||
+                               event->getEventType() == ProjectEvent::TimeEvent);
         insert(db, "eventIndexMap",
-               {{"eventIndex", i},
-                {"controllerIndex", numbered ? number(&ProjectStruct::getEventNumber, event) : -1}});
+               {{"eventIndex", i}, {"controllerIndex", numbered ? image->getEventNumber(event) : -1}});
     }
 #else
     // Without the image builder no item has a controller number yet.

@@ -527,6 +527,33 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    // Every place that refers to another item stores a position the file holds.
+    void crossReferencesPointIntoTheFile()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addCrossReferences(*project);
+        const QString file = path(QStringLiteral("references.cfg515"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), file), qPrintable(saver.errorString()));
+        QCOMPARE(sqliteOne(file, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+        const QStringList dangling = {
+            "SELECT count(*) FROM analogInputZoneConfig WHERE inEvent NOT IN (SELECT eventIndex FROM projectEvent) "
+            "AND inEvent <> -1;",
+            "SELECT count(*) FROM smartphoneZoneConfig WHERE type = 'Scene' AND elementIndex NOT IN "
+            "(SELECT sceneIndex FROM projectScene);",
+            "SELECT count(*) FROM programStep WHERE sceneIndex NOT IN (SELECT sceneIndex FROM projectScene) "
+            "AND sceneIndex <> -1;",
+            "SELECT count(*) FROM userPageMap WHERE user NOT IN (SELECT id FROM users) OR page NOT IN "
+            "(SELECT id FROM Tp_Page);",
+            "SELECT count(*) FROM Tp_Widget WHERE action_id NOT IN (SELECT id FROM Tp_Action);",
+            "SELECT count(*) FROM Tp_Action WHERE page_id <> -1 AND page_id + 1 NOT IN (SELECT id FROM Tp_Page);",
+        };
+        for (const QString& sql : dangling)
+            QCOMPARE(sqliteOne(file, sql), QStringLiteral("0"));
+        QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM userPageMap;")).toInt() > 0);
+        QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM smartphoneZoneConfig;")).toInt() > 0);
+    }
+
     void emptyMovieDataIsALengthOfZero()
     {
         // qCompress of nothing: the four bytes of a zero length and no stream.
