@@ -299,7 +299,9 @@ void ProjectFixture::addCrossReferences(Project& project)
     addAction(other, projectFixtureAction());
     addAction(project.getProjectDelayAt(1), projectFixtureAction())->setAction(scene, EventAction::SCENE_OFF);
     addAction(project.getProjectDelayAt(1), projectFixtureAction())->setPanelAction(1, 4, false);
-    const QSharedPointer<ProjectSequenceStep> step = sequence->getSequenceStepAt(1);
+    // On the second sequence: the first event starts the first one, and a loop of shared
+    // references would keep the project alive.
+    const QSharedPointer<ProjectSequenceStep> step = project.getProjectSequenceAt(1)->getSequenceStepAt(1);
     addAction(step, projectFixtureAction())->setAction(scene, EventAction::SCENE_ON);
     addAction(step, projectFixtureAction())->setAction(scene, EventAction::SCENE_OFF);
     addAction(step, projectFixtureAction())->setAction(status, EventAction::STATUS_TOGGLE);
@@ -309,8 +311,11 @@ void ProjectFixture::addCrossReferences(Project& project)
     // Programs: a second step showing the scene, end and step events.
     QSharedPointer<ProgramStep> again(new ProgramStep);
     again->setProjectScene(scene);
-    again->setProjectEvent(event);
     program->addStep(again);
+    // The event starts the first program, so another program's step raises it.
+    QSharedPointer<ProgramStep> raising(new ProgramStep);
+    raising->setProjectEvent(event);
+    project.getProjectProgramAt(2)->addStep(raising);
     project.getProjectProgramAt(1)->setChainEvent(event);
     program->setProjectZone(zone);
     program->setProjectSceneProgramGroup(group);
@@ -365,4 +370,57 @@ void ProjectFixture::addCrossReferences(Project& project)
     settings.getUserAt(0)->setAllowedZones({zone, project.getProjectZoneAt(1), project.globalZone()});
     settings.getUserAt(1)->setAllowedMasterZones({zone});
     settings.getUserAt(1)->setAllZones(true);
+}
+
+void ProjectFixture::releaseReferences(Project& project)
+{
+    const auto clearEvent = [](const QSharedPointer<ProjectEvent>& event) {
+        if (!event)
+            return;
+        event->clearActions();
+        event->storeMultizone(QSharedPointer<AnalogInputZoneConfig>());
+    };
+    for (int i = 0; i < project.getProjectEventsCount(); ++i)
+        clearEvent(project.getProjectEventAt(i));
+    for (int i = 0; i < project.getProjectDelaysCount(); ++i)
+        clearEvent(project.getProjectDelayAt(i));
+    for (int i = 0; i < project.getProjectSequencesCount(); ++i) {
+        const QSharedPointer<ProjectSequence> sequence = project.getProjectSequenceAt(i);
+        for (int s = 0; sequence && s < sequence->getSequenceStepsCount(); ++s)
+            clearEvent(sequence->getSequenceStepAt(s));
+    }
+    for (int i = 0; i < project.getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = project.getProjectProgramAt(i);
+        program->setChainEvent(QSharedPointer<ProjectEvent>());
+        for (int s = 0; s < program->getStepCount(); ++s)
+            program->getStep(s)->setProjectEvent(QSharedPointer<ProjectEvent>());
+    }
+    const SystemSettings& settings = *project.getSystemSettings();
+    QList<QSharedPointer<DMXModbusModule>> modules{settings.getModbusConfig()};
+    for (int d = 0; d < settings.getDriverCount(); ++d) {
+        modules << settings.getDriverByNumber(d)->getDMXinputs() << settings.getDriverByNumber(d)->getAnalogInputs()
+                << settings.getDriverByNumber(d)->getExternalAnalogInputs();
+    }
+    for (const QSharedPointer<DMXModbusModule>& module : modules) {
+        for (int number : module->storedInputNumbers()) {
+            const QSharedPointer<AnalogInputConfig> input = module->storedInputConfig(number);
+            for (int z = 0; input && z < input->getMultizonesCount(); ++z) {
+                input->getMultizone(z)->setInEvent(QSharedPointer<ProjectEvent>());
+                input->getMultizone(z)->setOutEvent(QSharedPointer<ProjectEvent>());
+            }
+        }
+    }
+    for (const QSharedPointer<TpConfig>& config : project.getTpConfigModel()->configList()) {
+        for (const QSharedPointer<TpPage>& page : config->pages()) {
+            for (const QSharedPointer<TpWidget>& widget : page->widgets())
+                widget->action()->clear();
+        }
+    }
+    // A zone's page names elements that name the zone.
+    QList<QSharedPointer<ProjectZone>> zones = project.getProjectZoneList();
+    zones << project.globalZone();
+    for (const QSharedPointer<ProjectZone>& zone : zones) {
+        while (zone->smartphoneZone()->getItemsCount() > 0)
+            zone->smartphoneZone()->removeItem(0);
+    }
 }

@@ -1,0 +1,55 @@
+// The whole-project deep copy at the largest limits of a family: autosave makes it on
+// the GUI thread at every tick, so its time is time the user waits.
+
+#include "editing/projectcloner.h"
+#include "model/project.h"
+#include "model/projectdetails.h"
+#include "support/projectfixture.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void cloneLargestProject(benchmark::State& state, const QString& family)
+{
+    const ProjectFixture::Options options = ProjectFixture::largest(family);
+    const std::unique_ptr<Project> source = ProjectFixture::build(options);
+    ProjectFixture::addCrossReferences(*source);
+    for (auto _ : state) {
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        benchmark::DoNotOptimize(copy.get());
+    }
+    state.counters["scenes"] = source->getProjectScenesCount();
+    state.counters["programs"] = source->getProjectProgramsCount();
+    state.counters["events"] = source->getProjectEventsCount();
+    state.counters["elements"] = source->getProjectElementsCount();
+}
+
+void BM_CloneLargestNV296(benchmark::State& state)
+{
+    cloneLargestProject(state, ProjectDetails::sNV296);
+}
+
+void BM_CloneLargestNV515(benchmark::State& state)
+{
+    cloneLargestProject(state, ProjectDetails::sNV515);
+}
+
+} // namespace
+
+BENCHMARK(BM_CloneLargestNV296)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloneLargestNV515)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Pictures of the touch-panel pages need a GUI application.
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
