@@ -2,6 +2,7 @@
 // operations: every list model, signal and selection path that a file reader or a
 // deep copy runs.
 
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "support/projectfixture.h"
@@ -34,8 +35,28 @@ void BM_BuildLargestNV515(benchmark::State& state)
     buildLargestProject(state, ProjectDetails::sNV515);
 }
 
+// The simulation asks every output channel whether master levels act on it; after a
+// patch change the first question rebuilds the channel tables.
+void BM_MasterableChannelsAfterPatchChange(benchmark::State& state)
+{
+    const auto project = ProjectFixture::build(ProjectFixture::largest(ProjectDetails::sNV296));
+    const int universes = project->getSystemSettings()->getDmxUniverseCount();
+    for (auto _ : state) {
+        project->calculateProjectElementsAtChannel();
+        int masterable = 0;
+        for (int u = 0; u < universes; ++u) {
+            for (int c = 0; c < 512; ++c)
+                masterable += project->isChannelMasterable(u, c) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(masterable);
+    }
+    state.counters["universes"] = universes;
+    state.counters["fixtures"] = project->getProjectElementsCount();
+}
+
 } // namespace
 
+BENCHMARK(BM_MasterableChannelsAfterPatchChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLargestNV296)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLargestNV515)->Unit(benchmark::kMillisecond);
 

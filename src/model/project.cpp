@@ -1,9 +1,15 @@
 #include "model/project.h"
 
 #include "model/eventaction.h"
+#include "model/hardware/channelitem.h"
 #include "model/hardware/devicelibrary.h"
+#include "model/hardware/dmxaddressing.h"
+#include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/dmxoutconfig.h"
+#include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/projectconfigelementgroupmodel.h"
@@ -56,6 +62,18 @@ QStandardItemModel* projectPickList(const QList<QSharedPointer<T>>& elements, QO
     return model;
 }
 
+template <typename T>
+QList<QSharedPointer<T>> projectElementsInZone(const QList<QSharedPointer<T>>& elements,
+                                               const QSharedPointer<ProjectZone>& zone)
+{
+    QList<QSharedPointer<T>> result;
+    for (const QSharedPointer<T>& element : elements) {
+        if (element && element->getProjectZone().data() == zone.data())
+            result.append(element);
+    }
+    return result;
+}
+
 template <typename Model>
 void projectSetModel(Model*& field, Model* model, Project* project, void (Project::*changed)(Model*))
 {
@@ -80,6 +98,9 @@ void projectRegisterMetaTypes()
         qRegisterMetaType<QSharedPointer<ProjectEvent>>();
         qRegisterMetaType<QSharedPointer<ProjectZone>>();
         qRegisterMetaType<QSharedPointer<ProjectStatus>>();
+        qRegisterMetaType<QSharedPointer<ProjectElement>>();
+        qRegisterMetaType<QSharedPointer<ProjectElementGroup>>();
+        qRegisterMetaType<QList<QSharedPointer<ProjectElement>>>();
         return true;
     }();
     Q_UNUSED(registered)
@@ -165,15 +186,284 @@ void Project::recalculateAllZones()
 
 // Plan elements
 
-void Project::addProjectElement(QSharedPointer<ProjectElement> element)
+void Project::adoptProjectElement(const QSharedPointer<ProjectElement>& element)
 {
     if (!element)
         return;
     if (!m_deviceLibrary->containsFixture(*element->getFixture()))
         m_deviceLibrary->addFixture(*element->getFixture());
     m_channelTablesStale = true;
-    m_elements.append(element);
-    emit ProjectElementAdded(m_elements.size() - 1);
+    connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged,
+            Qt::UniqueConnection);
+}
+
+void Project::addProjectElement(QSharedPointer<ProjectElement> element)
+{
+    insertProjectElement(m_elements.size(), element);
+}
+
+void Project::insertProjectElement(int index, QSharedPointer<ProjectElement> element)
+{
+    // A null element has no place on the plan; every reader of the list can trust it.
+    if (!element)
+        return;
+    index = qBound(0, index, m_elements.size());
+    adoptProjectElement(element);
+    m_elements.insert(index, element);
+    emit ProjectElementAdded(index);
+}
+
+void Project::addProjectElements(QList<QSharedPointer<ProjectElement>> elements)
+{
+    insertProjectElements(m_elements.size(), elements);
+}
+
+void Project::insertProjectElements(int index, QList<QSharedPointer<ProjectElement>> elements)
+{
+    elements.removeAll(QSharedPointer<ProjectElement>());
+    index = qBound(0, index, m_elements.size());
+    for (int i = 0; i < elements.size(); ++i) {
+        adoptProjectElement(elements.at(i));
+        m_elements.insert(index + i, elements.at(i));
+    }
+    emit ProjectElementsAdded(index, elements);
+}
+
+void Project::removeProjectElementAt(int index)
+{
+    if (index < 0 || index >= m_elements.size())
+        return;
+    const QSharedPointer<ProjectElement> element = m_elements.takeAt(index);
+    m_channelTablesStale = true;
+    if (element)
+        disconnect(element.data(), nullptr, this, nullptr);
+    emit ProjectElementRemoved(index, element);
+}
+
+int Project::getProjectElementIndex(const QSharedPointer<ProjectElement>& element) const
+{
+    for (int i = 0; i < m_elements.size(); ++i) {
+        if (m_elements.at(i).data() == element.data())
+            return i;
+    }
+    return -1;
+}
+
+// Element groups
+
+void Project::addProjectElementGroup(QSharedPointer<ProjectElementGroup> group)
+{
+    m_elementGroups.append(group);
+    emit ProjectElementGroupAdded(m_elementGroups.size() - 1);
+}
+
+void Project::insertProjectElementGroup(int index, QSharedPointer<ProjectElementGroup> group)
+{
+    index = qBound(0, index, m_elementGroups.size());
+    m_elementGroups.insert(index, group);
+    emit ProjectElementGroupAdded(index);
+}
+
+void Project::removeProjectElementGroupAt(int index)
+{
+    if (index < 0 || index >= m_elementGroups.size())
+        return;
+    const QSharedPointer<ProjectElementGroup> group = m_elementGroups.takeAt(index);
+    emit ProjectElementGroupRemoved(index, group);
+}
+
+int Project::getProjectElementGroupIndex(const QSharedPointer<ProjectElementGroup>& group) const
+{
+    for (int i = 0; i < m_elementGroups.size(); ++i) {
+        if (m_elementGroups.at(i).data() == group.data())
+            return i;
+    }
+    return -1;
+}
+
+void Project::addProjectElementToGroup(QSharedPointer<ProjectElement> element, QSharedPointer<ProjectElementGroup> group)
+{
+    ProjectElementGroup::addProjectElement(group, element);
+    emit ProjectElementsToGroupAdded(element, group);
+}
+
+void Project::addProjectElementsToGroup(QList<QSharedPointer<ProjectElement>> elements,
+                                        QSharedPointer<ProjectElementGroup> group)
+{
+    if (!group)
+        return;
+    for (const QSharedPointer<ProjectElement>& element : elements)
+        ProjectElementGroup::addProjectElement(group, element);
+    emit multipleElementsAddedToGroup(elements, group);
+}
+
+// DMX patch queries
+
+void Project::calculateProjectElementsAtChannel() const
+{
+    m_elementsAtChannel.clear();
+    m_masterableChannels.clear();
+    for (const QSharedPointer<ProjectElement>& element : m_elements) {
+        if (!element)
+            continue;
+        for (int i = 0; i < element->getChannelCount(); ++i) {
+            const QSharedPointer<ChannelItem> channel = element->getChannelAt(i);
+            if (!channel)
+                continue;
+            const int width = channel->isDouble() ? 2 : 1;
+            for (int slot = 0; slot < width; ++slot) {
+                const QPair<int, int> key(channel->getUniverseIndex(), channel->getAddress() + slot);
+                m_elementsAtChannel[key].append(qMakePair(element, i));
+                if (channel->isMasterable())
+                    m_masterableChannels.insert(key, true);
+            }
+        }
+    }
+    m_channelTablesStale = false;
+}
+
+void Project::rebuildChannelTablesIfStale() const
+{
+    if (m_channelTablesStale)
+        calculateProjectElementsAtChannel();
+}
+
+Project::ElementChannelList Project::getProjectElementsAtChannel(int universe, int channel) const
+{
+    rebuildChannelTablesIfStale();
+    return m_elementsAtChannel.value(qMakePair(universe, channel));
+}
+
+bool Project::isChannelMasterable(int universe, int channel) const
+{
+    const QSharedPointer<DMXoutConfig> line = m_systemSettings->dmxUniverse(universe);
+    const QSharedPointer<DMXchannelConfig> setting = line ? line->getOutputConfig(channel) : nullptr;
+    if (setting) {
+        if (setting->getMasterable() == DMXchannelConfig::AlwaysMasterable)
+            return true;
+        if (setting->getMasterable() == DMXchannelConfig::NeverMasterable)
+            return false;
+    }
+    rebuildChannelTablesIfStale();
+    return m_masterableChannels.value(qMakePair(universe, channel), false);
+}
+
+void Project::freeChannelsInfo(std::vector<std::array<bool, 512>>& info) const
+{
+    const int universes = m_systemSettings->getDmxUniverseCount();
+    info.resize(size_t(universes));
+    for (std::array<bool, 512>& row : info)
+        row.fill(true);
+    for (const QSharedPointer<ProjectElement>& element : m_elements) {
+        if (!element)
+            continue;
+        for (int i = 0; i < element->getChannelCount(); ++i) {
+            const QSharedPointer<ChannelItem> channel = element->getChannelAt(i);
+            if (!channel || !channel->isAddressed())
+                continue;
+            const int u = channel->getUniverseIndex();
+            const int a = channel->getAddress();
+            const int width = channel->isDouble() ? 2 : 1;
+            if (u >= universes || a + width > 512)
+                continue;
+            for (int slot = 0; slot < width; ++slot)
+                info[size_t(u)][size_t(a + slot)] = false;
+        }
+    }
+}
+
+void Project::freeChannelsInfo(std::vector<std::vector<bool>>& info) const
+{
+    const size_t first = info.size();
+    const QList<int> lengths = m_systemSettings->dmxChannelCountList();
+    for (int length : lengths)
+        info.emplace_back(size_t(qMax(length, 0)), true);
+    for (const QSharedPointer<ProjectElement>& element : m_elements) {
+        if (!element)
+            continue;
+        for (int i = 0; i < element->getChannelCount(); ++i) {
+            const QSharedPointer<ChannelItem> channel = element->getChannelAt(i);
+            if (!channel || !channel->isAddressed())
+                continue;
+            const int u = channel->getUniverseIndex();
+            const int a = channel->getAddress();
+            const int width = channel->isDouble() ? 2 : 1;
+            if (u >= lengths.size())
+                continue;
+            std::vector<bool>& row = info[first + size_t(u)];
+            if (size_t(a + width) > row.size())
+                continue;
+            for (int slot = 0; slot < width; ++slot)
+                row[size_t(a + slot)] = false;
+        }
+    }
+}
+
+int Project::findSpot(std::vector<bool>& map, int start, unsigned int count, bool value)
+{
+    if (count == 0)
+        return start >= 0 && size_t(start) < map.size() ? start : -1;
+    return DmxAddressing::findRun(map, start, count, value);
+}
+
+int Project::highestAddressedChannelAtUniverse(int universe) const
+{
+    int highest = -1;
+    for (const QSharedPointer<ProjectElement>& element : m_elements) {
+        if (!element)
+            continue;
+        for (int channel : element->channelsOnUniverse(universe))
+            highest = qMax(highest, channel);
+    }
+    return highest;
+}
+
+int Project::dmxUniverseIndex(const QSharedPointer<DMXoutConfig>& line) const
+{
+    if (!line)
+        return -1;
+    for (int i = 0; i < m_systemSettings->getDriverCount(); ++i) {
+        const QSharedPointer<Driver> driver = m_systemSettings->getDriverByNumber(i);
+        const int index = driver ? driver->getDmxLineIndex(line) : -1;
+        if (index != -1)
+            return i * 2 + index;
+    }
+    return -1;
+}
+
+QList<int> Project::dmxUniverseIndexes(const QList<QSharedPointer<DMXoutConfig>>& lines) const
+{
+    QList<int> indexes;
+    for (const QSharedPointer<DMXoutConfig>& line : lines)
+        indexes.append(dmxUniverseIndex(line));
+    return indexes;
+}
+
+// Filters
+
+QList<QSharedPointer<ProjectScene>> Project::getSceneListInZone(QSharedPointer<ProjectZone> zone) const
+{
+    return projectElementsInZone(m_sceneModel->scenes(), zone);
+}
+
+QList<QSharedPointer<ProjectProgram>> Project::getProgramListInZone(QSharedPointer<ProjectZone> zone) const
+{
+    return projectElementsInZone(getProjectProgramList(), zone);
+}
+
+QList<QSharedPointer<ProjectMovie>> Project::getMovieListInZone(QSharedPointer<ProjectZone> zone) const
+{
+    return projectElementsInZone(getProjectMovieList(), zone);
+}
+
+QList<QSharedPointer<ProjectEvent>> Project::getInternalEventList() const
+{
+    QList<QSharedPointer<ProjectEvent>> internal;
+    for (const QSharedPointer<ProjectEvent>& event : getEventList()) {
+        if (event && event->isInternal())
+            internal.append(event);
+    }
+    return internal;
 }
 
 // Scenes

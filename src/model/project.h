@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPixmap>
@@ -16,12 +17,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+#include <vector>
+
+class DMXoutConfig;
 class DeviceLibrary;
 class PIDController;
 class ProjectConfigElementGroupModel;
 class ProjectDelay;
 class ProjectDelayModel;
 class ProjectElement;
+class ProjectElementGroup;
 class ProjectEvent;
 class ProjectEventModel;
 class ProjectMask;
@@ -89,6 +95,42 @@ public:
     QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
     int getProjectElementsCount() const { return m_elements.size(); }
     QSharedPointer<ProjectElement> getProjectElementAt(int index) const { return m_elements.value(index); }
+    int getProjectElementIndex(const QSharedPointer<ProjectElement>& element) const;
+    // Groups of plan elements.
+    QList<QSharedPointer<ProjectElementGroup>> getElementGroupList() const { return m_elementGroups; }
+    int getProjectElementGroupsCount() const { return m_elementGroups.size(); }
+    QSharedPointer<ProjectElementGroup> getProjectElementGroupAt(int index) const
+    {
+        return m_elementGroups.value(index);
+    }
+    int getProjectElementGroupIndex(const QSharedPointer<ProjectElementGroup>& group) const;
+
+    // The DMX patch: which plan elements sit where. The lookup tables are rebuilt lazily
+    // after the patch changed.
+    using ElementChannelList = QList<QPair<QSharedPointer<ProjectElement>, int>>;
+    void calculateProjectElementsAtChannel() const;
+    // (element, channel index) pairs patched at the channel; a 16-bit channel is listed
+    // under both of its addresses.
+    ElementChannelList getProjectElementsAtChannel(int universe, int channel) const;
+    // The line's own setting first, then whether a masterable fixture channel sits there.
+    bool isChannelMasterable(int universe, int channel) const;
+    // One row of 512 flags per universe, true for a free channel.
+    void freeChannelsInfo(std::vector<std::array<bool, 512>>& info) const;
+    // Appends one row per universe, as long as its line, true for a free channel.
+    void freeChannelsInfo(std::vector<std::vector<bool>>& info) const;
+    // First index at or after start of `count` consecutive entries equal to value; -1 when
+    // none. A count of 0 finds the start itself.
+    static int findSpot(std::vector<bool>& map, int start, unsigned int count, bool value);
+    int highestAddressedChannelAtUniverse(int universe) const;
+    // Controller number * 2 + line index; -1 for a null or foreign line.
+    int dmxUniverseIndex(const QSharedPointer<DMXoutConfig>& line) const;
+    QList<int> dmxUniverseIndexes(const QList<QSharedPointer<DMXoutConfig>>& lines) const;
+
+    // Filters by zone (identity; a null zone selects the elements without zone).
+    QList<QSharedPointer<ProjectScene>> getSceneListInZone(QSharedPointer<ProjectZone> zone) const;
+    QList<QSharedPointer<ProjectProgram>> getProgramListInZone(QSharedPointer<ProjectZone> zone) const;
+    QList<QSharedPointer<ProjectMovie>> getMovieListInZone(QSharedPointer<ProjectZone> zone) const;
+    QList<QSharedPointer<ProjectEvent>> getInternalEventList() const;
     // The fixtures of the plan elements, saved with the project.
     DeviceLibrary* getProjectDeviceLibrary() const { return m_deviceLibrary.data(); }
 
@@ -248,8 +290,20 @@ public:
     QList<QSharedPointer<ProjectMovie>> recordableMovies() const;
 
 public slots:
-    // Appends the element; its fixture joins the project's library unless an equal one is there.
+    // Its fixture joins the project's library unless an equal one is there. Indexes are
+    // clamped to the list; null elements are left out.
     void addProjectElement(QSharedPointer<ProjectElement> element);
+    void insertProjectElement(int index, QSharedPointer<ProjectElement> element);
+    void addProjectElements(QList<QSharedPointer<ProjectElement>> elements);
+    void insertProjectElements(int index, QList<QSharedPointer<ProjectElement>> elements);
+    // The fixture stays in the project's library.
+    void removeProjectElementAt(int index);
+    void addProjectElementGroup(QSharedPointer<ProjectElementGroup> group);
+    void insertProjectElementGroup(int index, QSharedPointer<ProjectElementGroup> group);
+    void removeProjectElementGroupAt(int index);
+    void addProjectElementToGroup(QSharedPointer<ProjectElement> element, QSharedPointer<ProjectElementGroup> group);
+    void addProjectElementsToGroup(QList<QSharedPointer<ProjectElement>> elements,
+                                   QSharedPointer<ProjectElementGroup> group);
     void addProjectScene(QSharedPointer<ProjectScene> scene);
     void insertProjectScene(int index, QSharedPointer<ProjectScene> scene);
     void removeProjectSceneAt(int index);
@@ -310,6 +364,13 @@ public slots:
 
 signals:
     void ProjectElementAdded(int index);
+    void ProjectElementsAdded(int index, QList<QSharedPointer<ProjectElement>> elements);
+    void ProjectElementGroupAdded(int index);
+    void ProjectElementsToGroupAdded(QSharedPointer<ProjectElement> element, QSharedPointer<ProjectElementGroup> group);
+    void multipleElementsAddedToGroup(QList<QSharedPointer<ProjectElement>> elements,
+                                      QSharedPointer<ProjectElementGroup> group);
+    void ProjectElementRemoved(int index, QSharedPointer<ProjectElement> element);
+    void ProjectElementGroupRemoved(int index, QSharedPointer<ProjectElementGroup> group);
     void ProjectZoneAdded(int index);
     void ProjectSceneAdded(int index);
     void ProjectMaskAdded(int index);
@@ -359,11 +420,20 @@ signals:
     void delayModelChanged(ProjectDelayModel* model);
     void eventModelChanged(ProjectEventModel* model);
 
+protected slots:
+    void elementAddressingChanged() { m_channelTablesStale = true; }
+
 private:
     void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
+    // Library, stale flag and addressing connection of a new plan element.
+    void adoptProjectElement(const QSharedPointer<ProjectElement>& element);
+    void rebuildChannelTablesIfStale() const;
 
-    bool m_channelTablesStale = true;
+    mutable QHash<QPair<int, int>, ElementChannelList> m_elementsAtChannel;
+    mutable QHash<QPair<int, int>, bool> m_masterableChannels;
+    mutable bool m_channelTablesStale = true;
     QList<QSharedPointer<ProjectElement>> m_elements;
+    QList<QSharedPointer<ProjectElementGroup>> m_elementGroups;
     QScopedPointer<DeviceLibrary> m_deviceLibrary;
     ProjectSceneModel* m_sceneModel = nullptr;
     ProjectMaskModel* m_maskModel = nullptr;

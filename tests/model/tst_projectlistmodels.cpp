@@ -3,6 +3,8 @@
 #include "model/projectconfigelementfiltermodel.h"
 #include "model/projectconfigelementgroupmodel.h"
 #include "model/projectdelaymodel.h"
+#include "model/projecteventfiltermodel.h"
+#include "model/projecteventfiltertypemodel.h"
 #include "model/projecteventmodel.h"
 #include "model/projectmanager.h"
 #include "model/projectmaskmodel.h"
@@ -138,6 +140,25 @@ private slots:
         QCOMPARE(m_abcde[4]->getName(), QStringLiteral("E"));
     }
 
+    // With the window's limit of 30 the oldest reorder falls off the stack.
+    void dropsRespectTheUndoLimit()
+    {
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int limit = stack->undoLimit();
+        stack->setUndoLimit(30);
+        for (int i = 0; i < 31; ++i) {
+            const auto mime = dragOf({m_abcde[(i + 4) % 5]});
+            QVERIFY(m_project->sceneModel()->dropMimeData(mime.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+        }
+        QCOMPARE(stack->count(), 30);
+        while (stack->canUndo())
+            stack->undo();
+        // The first drop (E to the top) stays done.
+        QCOMPARE(order(), QStringLiteral("EABCD"));
+        stack->clear();
+        stack->setUndoLimit(limit);
+    }
+
     void dropsOfEveryKindAreUndoable()
     {
         auto project = ProjectFixture::build(QStringLiteral("NV515"));
@@ -198,7 +219,12 @@ private slots:
                                                 project->eventModel(),    project->zoneModel(),
                                                 project->statusModel(),   project->configElementGroupModel(),
                                                 project->getTpConfigModel()};
-        for (QAbstractItemModel* model : models) {
+        ProjectConfigElementFilterModel sceneFilter;
+        sceneFilter.setSourceModel(project->sceneModel());
+        ProjectEventFilterModel eventFilter;
+        eventFilter.setSourceModel(project->eventModel());
+        ProjectEventFilterTypeModel eventTypes;
+        for (QAbstractItemModel* model : models + QList<QAbstractItemModel*>{&sceneFilter, &eventFilter, &eventTypes}) {
             QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
             if (QTest::currentTestFailed())
                 QFAIL(model->metaObject()->className());

@@ -1,7 +1,10 @@
 #include "support/projectfixture.h"
 
 #include "model/eventaction.h"
+#include "model/hardware/channelitem.h"
 #include "model/hardware/driver.h"
+#include "model/hardware/fixture.h"
+#include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
@@ -49,6 +52,62 @@ QVector<ProjectFixture::Extension>& projectFixtureExtensions()
 QString projectFixtureName(const char* base, int i)
 {
     return QStringLiteral("%1 %2").arg(QLatin1String(base)).arg(i + 1);
+}
+
+// Three fixture types: a dimmer, an RGB bar and a moving head with 16-bit pan and tilt.
+QList<Fixture> projectFixtureTypes()
+{
+    using C = ChannelItem;
+    const QList<QList<QPair<C::channel_type_enum, bool>>> layouts = {
+        {{C::Dimmer, false}},
+        {{C::ColorRed, false}, {C::ColorGreen, false}, {C::ColorBlue, false}},
+        {{C::HeadX, true}, {C::HeadY, true}, {C::Dimmer, false}, {C::Gobo, false}},
+    };
+    const char* models[] = {"Dimmer", "RGB bar", "Moving head"};
+    QList<Fixture> fixtures;
+    for (int f = 0; f < layouts.size(); ++f) {
+        Fixture fixture;
+        fixture.setProvider(QStringLiteral("Fixture maker"));
+        fixture.setModel(QLatin1String(models[f]));
+        for (const auto& layout : layouts.at(f)) {
+            auto channel = QSharedPointer<ChannelItem>::create();
+            channel->setType(layout.first);
+            channel->setDouble(layout.second);
+            if (layout.second)
+                channel->setRange(0, 65535);
+            fixture.addChannel(channel);
+        }
+        fixtures.append(fixture);
+    }
+    return fixtures;
+}
+
+// Plan elements patched one after the other over the project's universes; those that
+// find no room stay unpatched.
+void projectFixtureAddElements(Project& project, int count)
+{
+    const QList<Fixture> types = projectFixtureTypes();
+    const int universes = project.getSystemSettings()->getDmxUniverseCount();
+    int universe = 0;
+    int address = 0;
+    QList<QSharedPointer<ProjectElement>> elements;
+    for (int i = 0; i < count; ++i) {
+        auto element = QSharedPointer<ProjectElement>::create(nullptr);
+        element->setFixture(types.at(i % types.size()));
+        element->setName(projectFixtureName("Fixture", i));
+        element->setPosition(QPointF(i % 50, i / 50));
+        const int size = element->dmxSize();
+        if (address + size > 512) {
+            ++universe;
+            address = 0;
+        }
+        if (universe < universes) {
+            element->setAddressing(universe, address);
+            address += size;
+        }
+        elements.append(element);
+    }
+    project.addProjectElements(elements);
 }
 
 } // namespace
@@ -201,6 +260,9 @@ std::unique_ptr<Project> ProjectFixture::build(const Options& options)
         }
         project->addProjectEvent(event);
     }
+
+    if (options.fixtures > 0)
+        projectFixtureAddElements(*project, options.fixtures);
 
     for (const Extension& extension : qAsConst(projectFixtureExtensions()))
         extension(*project, options);

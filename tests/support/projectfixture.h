@@ -13,8 +13,8 @@ class Project;
 // programs stepping through the scenes, statuses, zones, delays, sequences and events
 // whose actions use all of them.
 //
-// Kinds built in other areas (plan elements with their patch, shows, touch-panel
-// configurations) join through addExtension(): each extension runs after the
+// Kinds built in other areas (shows, touch-panel configurations) join through
+// addExtension(): each extension runs after the
 // built-in kinds, in the order registered, and gets the options.
 class ProjectFixture
 {
@@ -35,7 +35,7 @@ public:
         int delays = 2;
         int sequences = 2;
         int events = 6;
-        int fixtures = 0;   // plan elements, for extensions that patch fixtures
+        int fixtures = 0;   // plan elements of three fixture types, patched over the universes
     };
 
     using Extension = std::function<void(Project& project, const Options& options)>;

@@ -143,6 +143,13 @@ int DmxAddressing::findSpot(int universe, int start, unsigned int count, bool va
         }
         return int(map.size()) - 1;
     }
+    return findRun(map, start, count, value);
+}
+
+int DmxAddressing::findRun(const std::vector<bool>& map, int start, unsigned int count, bool value)
+{
+    if (start < 0 || count == 0 || size_t(start) >= map.size() || size_t(start) + count > map.size())
+        return -1;
     size_t runStart = size_t(start);
     unsigned int length = 0;
     for (size_t i = size_t(start); i < map.size(); ++i) {

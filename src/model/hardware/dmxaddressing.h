@@ -53,6 +53,8 @@ public:
 
     // Start of the first run of `count` bits equal to `value` at or after `start`; -1 when none.
     int findSpot(int universe, int start, unsigned int count, bool value) const;
+    // The same first-fit search over any map, for count >= 1.
+    static int findRun(const std::vector<bool>& map, int start, unsigned int count, bool value);
 
     AddressingStatus checkAddressing(const QSharedPointer<ChannelItem>& channel) const;
     AddressingStatus checkAddressing(const Addressing& addressing, bool isDouble) const;

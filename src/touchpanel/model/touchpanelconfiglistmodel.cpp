@@ -1,6 +1,11 @@
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 
+#include "touchpanel/model/tpaction.h"
 #include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpwidget.h"
+
+#include <QtGlobal>
 
 TouchpanelConfigListModel::TouchpanelConfigListModel(QObject* parent)
     : ProjectConfigElementListModel(parent)
@@ -107,4 +112,95 @@ QStringList TouchpanelConfigListModel::configurationNames() const
     for (const QSharedPointer<TpConfig>& config : m_configs)
         names.append(config ? config->getName() : QString());
     return names;
+}
+
+QVector<QSharedPointer<TpPage>> TouchpanelConfigListModel::pages() const
+{
+    QVector<QSharedPointer<TpPage>> result;
+    result.reserve(pageCount());
+    for (const QSharedPointer<TpConfig>& config : m_configs) {
+        if (config)
+            result.append(config->pages().toVector());
+    }
+    return result;
+}
+
+QVector<QSharedPointer<TpWidget>> TouchpanelConfigListModel::widgets() const
+{
+    QVector<QSharedPointer<TpWidget>> result;
+    result.reserve(widgetCount());
+    for (const QSharedPointer<TpPage>& page : pages()) {
+        if (page)
+            result.append(page->widgets().toVector());
+    }
+    return result;
+}
+
+QVector<TpWidgetItem*> TouchpanelConfigListModel::widgetItems() const
+{
+    QVector<TpWidgetItem*> result;
+    result.reserve(widgetItemCount());
+    for (const QSharedPointer<TpWidget>& widget : widgets()) {
+        if (widget)
+            result.append(widget->widgetItems().toVector());
+    }
+    return result;
+}
+
+QVector<QSharedPointer<TpAction>> TouchpanelConfigListModel::actions() const
+{
+    const QVector<QSharedPointer<TpWidget>> all = widgets();
+    QVector<QSharedPointer<TpAction>> result;
+    result.reserve(all.size());
+    for (const QSharedPointer<TpWidget>& widget : all)
+        result.append(widget ? widget->action() : QSharedPointer<TpAction>());
+    return result;
+}
+
+int TouchpanelConfigListModel::sumOverConfigs(int (TpConfig::*count)() const) const
+{
+    int sum = 0;
+    for (const QSharedPointer<TpConfig>& config : m_configs)
+        sum += config ? (config.data()->*count)() : 0;
+    return sum;
+}
+
+int TouchpanelConfigListModel::pageCount() const
+{
+    return sumOverConfigs(&TpConfig::pageCount);
+}
+
+int TouchpanelConfigListModel::widgetCount() const
+{
+    return sumOverConfigs(&TpConfig::widgetCount);
+}
+
+int TouchpanelConfigListModel::widgetItemCount() const
+{
+    return sumOverConfigs(&TpConfig::widgetItemCount);
+}
+
+int TouchpanelConfigListModel::pageIndex(const QSharedPointer<TpPage>& page) const
+{
+    if (!page)
+        return -1;
+    for (const QSharedPointer<TpConfig>& config : m_configs) {
+        const int index = config ? config->pageIndex(page) : -1;
+        if (index >= 0)
+            return index;
+    }
+    return -1;
+}
+
+QHash<QSharedPointer<TpConfig>, QSharedPointer<TpConfig>> TouchpanelConfigListModel::createConfigHash()
+{
+    QHash<QSharedPointer<TpConfig>, QSharedPointer<TpConfig>> hash;
+    hash.reserve(qMax(1, m_configs.size()));
+    for (const QSharedPointer<TpConfig>& config : m_configs) {
+        QSharedPointer<TpConfig> copy(new TpConfig(nullptr));
+        if (config)
+            copy->setName(config->getName());
+        hash.insert(config, copy);
+    }
+    return hash;
 }

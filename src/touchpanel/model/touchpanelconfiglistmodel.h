@@ -2,14 +2,20 @@
 
 #include "model/projectconfigelementlistmodel.h"
 
+#include <QHash>
 #include <QList>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QVector>
 
+class TpAction;
 class TpConfig;
+class TpPage;
+class TpWidget;
+class TpWidgetItem;
 
-// The touch-panel configurations of a project, in the user's order. The page and
-// widget walks over all configurations come with the page model of TpConfig.
+// The touch-panel configurations of a project, in the user's order, with walks over
+// the pages, widgets, items and actions of all of them (configurations in row order).
 class TouchpanelConfigListModel : public ProjectConfigElementListModel
 {
     Q_OBJECT
@@ -42,10 +48,25 @@ public:
     List::iterator begin() { return m_configs.begin(); }
     List::iterator end() { return m_configs.end(); }
 
+    QVector<QSharedPointer<TpPage>> pages() const;
+    QVector<QSharedPointer<TpWidget>> widgets() const;
+    QVector<TpWidgetItem*> widgetItems() const;
+    // One entry per widget of widgets(), null for a widget without an action.
+    QVector<QSharedPointer<TpAction>> actions() const;
+    int pageCount() const;
+    int widgetCount() const;
+    int widgetItemCount() const;
+    // The page's index within the first configuration holding it; -1 when none does.
+    int pageIndex(const QSharedPointer<TpPage>& page) const;
+    // A new, empty configuration with the same name for each configuration, keyed by the source.
+    QHash<QSharedPointer<TpConfig>, QSharedPointer<TpConfig>> createConfigHash();
+
 signals:
     void updateProxyModels();
     void rowCountChanged();
 
 private:
+    int sumOverConfigs(int (TpConfig::*count)() const) const;
+
     List m_configs;
 };

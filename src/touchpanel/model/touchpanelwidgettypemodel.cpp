@@ -26,9 +26,9 @@ TouchpanelWidgetTypeModel::TouchpanelWidgetTypeModel(QObject* parent)
         m_types.insert(8, { TpWidget::ColorPicker, tr("Color picker") });
 }
 
-int TouchpanelWidgetTypeModel::rowCount(const QModelIndex&) const
+int TouchpanelWidgetTypeModel::rowCount(const QModelIndex& parent) const
 {
-    return m_types.size();
+    return parent.isValid() ? 0 : m_types.size();
 }
 
 QVariant TouchpanelWidgetTypeModel::data(const QModelIndex& index, int role) const

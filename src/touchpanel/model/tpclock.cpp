@@ -10,9 +10,9 @@ TpClock::TpClock(QObject* parent)
 {
 }
 
-int TpClock::rowCount(const QModelIndex&) const
+int TpClock::rowCount(const QModelIndex& parent) const
 {
-    return 1;
+    return parent.isValid() ? 0 : 1;
 }
 
 QVariant TpClock::data(const QModelIndex& index, int role) const

@@ -10,9 +10,9 @@ TpColorPicker::TpColorPicker(QObject* parent)
 {
 }
 
-int TpColorPicker::rowCount(const QModelIndex&) const
+int TpColorPicker::rowCount(const QModelIndex& parent) const
 {
-    return 2;
+    return parent.isValid() ? 0 : 2;
 }
 
 QVariant TpColorPicker::data(const QModelIndex& index, int role) const

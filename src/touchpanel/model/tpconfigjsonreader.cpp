@@ -459,10 +459,9 @@ QFont TpConfigJsonReader::readFont(const QJsonObject& record)
 
 QSharedPointer<ProjectConfigElement> TpConfigJsonReader::resolveElement(int kind, int position) const
 {
-    // The project does not resolve element references yet: every reference reads empty.
-    Q_UNUSED(kind)
-    Q_UNUSED(position)
-    return {};
+    if (!m_project || kind <= ProjectConfigElement::Unknown || kind > ProjectConfigElement::Effect)
+        return {};
+    return m_project->getProjectConfigElementAt(position, static_cast<ProjectConfigElement::Type>(kind));
 }
 
 QSharedPointer<User> TpConfigJsonReader::userAt(int index) const

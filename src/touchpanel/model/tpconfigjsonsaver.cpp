@@ -3,6 +3,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpaction.h"
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tpconfig.h"
@@ -451,10 +452,12 @@ QJsonObject TpConfigJsonSaver::elementReference(const QSharedPointer<ProjectConf
 
 QPair<int, int> TpConfigJsonSaver::elementPair(const QSharedPointer<ProjectConfigElement>& element) const
 {
-    // The project does not hand out element positions yet: every target is written as the
-    // empty reference.
-    Q_UNUSED(element)
-    return { 0, -1 };
+    if (!m_project || !element)
+        return { ProjectConfigElement::Unknown, -1 };
+    const QPair<ProjectConfigElement::Type, int> reference = m_project->getProjectConfigElementIndex(element);
+    if (reference.first == ProjectConfigElement::Unknown)
+        return { ProjectConfigElement::Unknown, -1 };
+    return { reference.first, reference.second };
 }
 
 int TpConfigJsonSaver::userIndex(const QSharedPointer<User>& user) const
@@ -465,7 +468,11 @@ int TpConfigJsonSaver::userIndex(const QSharedPointer<User>& user) const
 
 int TpConfigJsonSaver::pageIndex(const QSharedPointer<TpPage>& page) const
 {
-    if (!page || !m_config)
+    if (!page)
         return -1;
-    return m_config->indexOfPage(page);
+    const int index = m_project ? m_project->getTpConfigModel()->pageIndex(page) : -1;
+    if (index >= 0)
+        return index;
+    // A configuration not yet in the project's list still refers to its own pages.
+    return m_config ? m_config->indexOfPage(page) : -1;
 }

@@ -5,9 +5,9 @@ TpCurrentConfigModel::TpCurrentConfigModel(QObject* parent)
 {
 }
 
-int TpCurrentConfigModel::rowCount(const QModelIndex&) const
+int TpCurrentConfigModel::rowCount(const QModelIndex& parent) const
 {
-    return m_config ? 1 : 0;
+    return parent.isValid() ? 0 : (m_config ? 1 : 0);
 }
 
 QVariant TpCurrentConfigModel::data(const QModelIndex& index, int role) const

@@ -5,9 +5,9 @@ TpCurrentPageModel::TpCurrentPageModel(QObject* parent)
 {
 }
 
-int TpCurrentPageModel::rowCount(const QModelIndex&) const
+int TpCurrentPageModel::rowCount(const QModelIndex& parent) const
 {
-    return m_page ? 1 : 0;
+    return parent.isValid() ? 0 : (m_page ? 1 : 0);
 }
 
 QVariant TpCurrentPageModel::data(const QModelIndex& index, int role) const

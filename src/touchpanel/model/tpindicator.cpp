@@ -10,9 +10,9 @@ TpIndicator::TpIndicator(QObject* parent)
 {
 }
 
-int TpIndicator::rowCount(const QModelIndex&) const
+int TpIndicator::rowCount(const QModelIndex& parent) const
 {
-    return 1;
+    return parent.isValid() ? 0 : 1;
 }
 
 QVariant TpIndicator::data(const QModelIndex& index, int role) const

@@ -11,9 +11,9 @@ TpLogBook::TpLogBook(QObject* parent)
     action()->setType(TpAction::LogBookAction);
 }
 
-int TpLogBook::rowCount(const QModelIndex&) const
+int TpLogBook::rowCount(const QModelIndex& parent) const
 {
-    return 1;
+    return parent.isValid() ? 0 : 1;
 }
 
 QVariant TpLogBook::data(const QModelIndex& index, int role) const

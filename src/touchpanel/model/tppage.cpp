@@ -35,9 +35,9 @@ TpPage::TpPage(QObject* parent)
 
 TpPage::~TpPage() = default;
 
-int TpPage::rowCount(const QModelIndex&) const
+int TpPage::rowCount(const QModelIndex& parent) const
 {
-    return m_widgets.size();
+    return parent.isValid() ? 0 : m_widgets.size();
 }
 
 QVariant TpPage::data(const QModelIndex& index, int role) const

@@ -13,9 +13,9 @@ TpPageListModel::TpPageListModel(QObject* parent)
 
 TpPageListModel::~TpPageListModel() = default;
 
-int TpPageListModel::rowCount(const QModelIndex&) const
+int TpPageListModel::rowCount(const QModelIndex& parent) const
 {
-    return m_pages.size();
+    return parent.isValid() ? 0 : m_pages.size();
 }
 
 QVariant TpPageListModel::data(const QModelIndex& index, int role) const

@@ -12,9 +12,9 @@ TpSlider::TpSlider(QObject* parent)
 {
 }
 
-int TpSlider::rowCount(const QModelIndex&) const
+int TpSlider::rowCount(const QModelIndex& parent) const
 {
-    return 3;
+    return parent.isValid() ? 0 : 3;
 }
 
 QVariant TpSlider::data(const QModelIndex& index, int role) const

@@ -8,9 +8,9 @@ TpStaticWidget::TpStaticWidget(QObject* parent)
 {
 }
 
-int TpStaticWidget::rowCount(const QModelIndex&) const
+int TpStaticWidget::rowCount(const QModelIndex& parent) const
 {
-    return widgetItems().size();
+    return parent.isValid() ? 0 : widgetItems().size();
 }
 
 QVariant TpStaticWidget::data(const QModelIndex& index, int role) const

@@ -19,9 +19,9 @@ TpTimer::~TpTimer()
     dropConnections();
 }
 
-int TpTimer::rowCount(const QModelIndex&) const
+int TpTimer::rowCount(const QModelIndex& parent) const
 {
-    return 2;
+    return parent.isValid() ? 0 : 2;
 }
 
 QVariant TpTimer::data(const QModelIndex& index, int role) const

@@ -1,4 +1,9 @@
 #include "support/testenv.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/touchpanelwidgettypemodel.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tppagelistmodel.h"
+#include "touchpanel/model/tpwidget.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpconfigfilterproxymodel.h"
 #include "touchpanel/model/tpconfigtextfilterproxymodel.h"
@@ -6,6 +11,7 @@
 #include "touchpanel/model/tpcurrentpagemodel.h"
 #include "touchpanel/model/tppagelistfilterproxymodel.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -54,6 +60,106 @@ class TestTpConfig : public QObject
     Q_OBJECT
 
 private slots:
+    void configListWalksEveryConfiguration()
+    {
+        TouchpanelConfigListModel list;
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSharedPointer<TpConfig> first(new TpConfig);
+        first->setName(QStringLiteral("Lobby"));
+        QSharedPointer<TpConfig> second(new TpConfig);
+        second->setName(QStringLiteral("Hall"));
+        second->addPage(namedPage(QStringLiteral("Two")));
+        const QSharedPointer<TpWidget> button = TpWidget::createShared(TpWidget::Button);
+        const QSharedPointer<TpWidget> clock = TpWidget::createShared(TpWidget::Clock);
+        const QSharedPointer<TpWidget> slider = TpWidget::createShared(TpWidget::Slider);
+        first->pageAt(0)->addWidget(button);
+        second->pageAt(1)->addWidget(clock);
+        second->pageAt(1)->addWidget(slider);
+        slider->setAction(QSharedPointer<TpAction>()); // a widget without an action
+        QSignalSpy counted(&list, &TouchpanelConfigListModel::rowCountChanged);
+        list.addConfig(first);
+        list.addConfig(second);
+        QCOMPARE(counted.count(), 2);
+
+        QCOMPARE(list.pages(), (QVector<QSharedPointer<TpPage>>{ first->pageAt(0), second->pageAt(0), second->pageAt(1) }));
+        QCOMPARE(list.pageCount(), 3);
+        QCOMPARE(list.widgets(), (QVector<QSharedPointer<TpWidget>>{ button, clock, slider }));
+        QCOMPARE(list.widgetCount(), 3);
+        QVector<TpWidgetItem*> items;
+        for (const auto& widget : { button, clock, slider })
+            items += widget->widgetItems().toVector();
+        QCOMPARE(list.widgetItems(), items);
+        QCOMPARE(list.widgetItemCount(), items.size());
+        const QVector<QSharedPointer<TpAction>> actions = list.actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.at(0), button->action());
+        QVERIFY(!actions.at(2));
+        // The index within its own configuration.
+        QCOMPARE(list.pageIndex(second->pageAt(1)), 1);
+        QCOMPARE(list.pageIndex(namedPage(QStringLiteral("elsewhere"))), -1);
+        QCOMPARE(list.pageIndex({}), -1);
+
+        const auto hash = list.createConfigHash();
+        QCOMPARE(hash.size(), 2);
+        QCOMPARE(hash.value(second)->getName(), QStringLiteral("Hall"));
+        QCOMPARE(hash.value(second)->pageCount(), 1);
+        QVERIFY(hash.value(second) != second);
+
+        QCOMPARE(list.configurationNames(), QStringList({ "Lobby", "Hall" }));
+        const QModelIndex row1 = list.index(1);
+        QCOMPARE(list.data(row1, TouchpanelConfigListModel::ConfigRole).value<QSharedPointer<TpConfig>>(), second);
+        QCOMPARE(list.data(row1, TouchpanelConfigListModel::ConfigPtrRole).value<TpConfig*>(), second.data());
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        QVERIFY(list.setData(row1, QStringLiteral("Foyer"), Qt::EditRole));
+        QCOMPARE(second->getName(), QStringLiteral("Foyer"));
+        QVERIFY(!list.setData(row1, QStringLiteral("Foyer"), Qt::EditRole));
+        QCOMPARE(changed.count(), 1);
+
+        list.removeConfig(QSharedPointer<TpConfig>(new TpConfig));
+        QCOMPARE(counted.count(), 2);
+        list.removeConfig(first);
+        QCOMPARE(counted.count(), 3);
+        QCOMPARE(list.pageIndex(first->pageAt(0)), -1);
+        list.setConfigList({ first, second });
+        QCOMPARE(list.rowCount(), 2);
+    }
+
+    void everyModelPassesTheTester()
+    {
+        TpPageListModel pages;
+        QAbstractItemModelTester pagesTester(&pages, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        pages.addPage(namedPage(QStringLiteral("b")));
+        pages.insertPage(0, namedPage(QStringLiteral("a")));
+        pages.movePage(0, 2);
+        pages.removePageAt(1);
+        pages.removePageAt(7);
+        pages.setPages({ namedPage(QStringLiteral("x")), namedPage(QStringLiteral("y")) });
+        QCOMPARE(names(pages), QStringList({ "x", "y" }));
+
+        const QSharedPointer<TpPage> page = pages.pageAt(0);
+        QAbstractItemModelTester pageTester(page.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<QSharedPointer<TpWidget>> widgets;
+        for (int type = TpWidget::Button; type <= TpWidget::LogBook; ++type) {
+            widgets.append(TpWidget::createShared(static_cast<TpWidget::WidgetType>(type)));
+            page->addWidget(widgets.last());
+            QAbstractItemModelTester looks(widgets.last().data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            if (QTest::currentTestFailed())
+                QFAIL(widgets.last()->metaObject()->className());
+        }
+        page->removeWidget(widgets.at(3));
+
+        TpCurrentConfigModel currentConfig;
+        QAbstractItemModelTester configTester(&currentConfig, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        currentConfig.setCurrentConfig(QSharedPointer<TpConfig>(new TpConfig));
+        currentConfig.setCurrentConfig({});
+        TpCurrentPageModel currentPage;
+        QAbstractItemModelTester currentPageTester(&currentPage, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        currentPage.setCurrentPage(page);
+        currentPage.clearCurrentPage();
+        QAbstractItemModelTester typesTester(TouchpanelWidgetTypeModel::getInstance(),
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
     void newPageList()
     {
         TpPageListModel model;

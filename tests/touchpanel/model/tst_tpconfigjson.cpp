@@ -1,5 +1,15 @@
+#include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsequence.h"
+#include "model/projectstatus.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelimageresources.h"
 #include "touchpanel/model/tpbutton.h"
@@ -129,6 +139,32 @@ private:
     Type m_type;
 };
 
+// A project with two elements of every kind that actions can target; the status numbers
+// are 5 and 9, so that a number is not mistaken for a row.
+void fillTargetProject(Project& project)
+{
+    for (int i = 0; i < 2; ++i) {
+        project.addProjectScene(QSharedPointer<ProjectScene>::create());
+        project.addProjectMask(QSharedPointer<ProjectMask>::create());
+        project.addProjectProgram(QSharedPointer<ProjectProgram>::create(project.getDriverType()));
+        project.addProjectMovie(QSharedPointer<ProjectMovie>::create(project.getDriverType(), true));
+        project.addProjectSequence(QSharedPointer<ProjectSequence>::create());
+        project.addProjectStatus(QSharedPointer<ProjectStatus>::create(i == 0 ? 5 : 9));
+        project.addProjectEvent(QSharedPointer<ProjectEvent>::create());
+        project.addProjectDelay(QSharedPointer<ProjectDelay>::create());
+        project.addProjectZone(QSharedPointer<ProjectZone>::create());
+    }
+}
+
+// (kind, position) of the element references as the project stores them; position -2
+// stands for the global zone.
+QSharedPointer<ProjectConfigElement> targetOf(Project& project, int kind, int position)
+{
+    if (kind == ProjectConfigElement::Zone && position == -2)
+        return project.globalZone();
+    return project.getProjectConfigElementAt(position, ProjectConfigElement::Type(kind));
+}
+
 QStringList keysOf(const QJsonObject& object)
 {
     QStringList keys = object.keys();
@@ -255,6 +291,180 @@ private slots:
         QCOMPARE(read->logSettingsModel()->rowCount(), action.logSettingsModel()->rowCount());
         QVERIFY(*read->logSettingsModel() == *action.logSettingsModel());
         QCOMPARE(saver.saveConfig(copy.data()), document);
+    }
+
+    void elementTargetsRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("firstKind");
+        QTest::addColumn<int>("firstPosition");
+        QTest::addColumn<int>("secondKind");
+        QTest::addColumn<int>("secondPosition");
+        QTest::addColumn<QJsonArray>("stored");
+        const auto ref = [](int id, int type) { return QJsonObject { { "id", id }, { "type", type } }; };
+        const QJsonObject none = ref(-1, 0);
+        QTest::newRow("send event") << 3 << 7 << 1 << 0 << 0 << QJsonArray { ref(1, 7), none };
+        QTest::newRow("send event with value") << 4 << 7 << 0 << 0 << 0 << QJsonArray { ref(0, 7), none };
+        QTest::newRow("control a scene") << 5 << 1 << 1 << 0 << 0 << QJsonArray { ref(1, 1), none };
+        QTest::newRow("control a mask") << 5 << 2 << 0 << 0 << 0 << QJsonArray { ref(0, 2), none };
+        QTest::newRow("control a show") << 5 << 4 << 1 << 0 << 0 << QJsonArray { ref(1, 4), none };
+        QTest::newRow("control a status by number") << 5 << 6 << 9 << 0 << 0 << QJsonArray { ref(9, 6), none };
+        QTest::newRow("event and program") << 6 << 7 << 0 << 3 << 1 << QJsonArray { ref(0, 7), ref(1, 3) };
+        QTest::newRow("status") << 7 << 6 << 5 << 0 << 0 << QJsonArray { ref(5, 6), none };
+        QTest::newRow("master of a zone") << 8 << 9 << 1 << 0 << 0 << QJsonArray { ref(1, 9), none };
+        QTest::newRow("master of the global zone") << 8 << 9 << -2 << 0 << 0 << QJsonArray { ref(-1, 9), none };
+        QTest::newRow("speed of a program") << 9 << 3 << 0 << 0 << 0 << QJsonArray { ref(0, 3), none };
+        QTest::newRow("event master of a scene") << 11 << 7 << 1 << 1 << 0 << QJsonArray { ref(1, 7), ref(0, 1) };
+        QTest::newRow("event speed of a show") << 12 << 7 << 0 << 4 << 1 << QJsonArray { ref(0, 7), ref(1, 4) };
+        QTest::newRow("time action") << 13 << 7 << 1 << 0 << 0 << QJsonArray { ref(1, 7), none };
+    }
+
+    void elementTargetsRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(int, firstKind);
+        QFETCH(int, firstPosition);
+        QFETCH(int, secondKind);
+        QFETCH(int, secondPosition);
+        QFETCH(QJsonArray, stored);
+        Project project(QStringLiteral("NV515"));
+        fillTargetProject(project);
+        QSharedPointer<TpConfig> config(new TpConfig);
+        project.getTpConfigModel()->addConfig(config);
+        const QSharedPointer<TpWidget> widget = TpWidget::createShared(TpWidget::Button);
+        config->pageAt(0)->addWidget(widget);
+        TpAction& action = *widget->action();
+        action.setType(static_cast<TpAction::ActionType>(type));
+        const QSharedPointer<ProjectConfigElement> first = targetOf(project, firstKind, firstPosition);
+        const QSharedPointer<ProjectConfigElement> second =
+            secondKind ? targetOf(project, secondKind, secondPosition) : QSharedPointer<ProjectConfigElement>();
+        QVERIFY(first);
+        action.setConfigElement(first);
+        action.setConfigElement_2(second);
+
+        TpConfigJsonSaver saver(&project);
+        const QJsonObject document = saver.saveConfig(config.data());
+        const QJsonObject record = document["pages"].toArray().at(0).toObject()["widgets"].toArray().at(0).toObject();
+        QCOMPARE(record["action"].toObject()["elements"].toArray(), stored);
+
+        TpConfigJsonReader reader(&project);
+        const QSharedPointer<TpConfig> copy = reader.readConfig(QJsonDocument(document));
+        const QSharedPointer<TpAction> read = copy->pageAt(0)->widgetAt(0)->action();
+        QCOMPARE(int(read->type()), type);
+        QCOMPARE(read->configElement(), first);
+        QCOMPARE(read->configElement_2(), second);
+        QCOMPARE(saver.saveConfig(copy.data()), document);
+    }
+
+    void elementReferencesThatDoNotResolve_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("resolves");
+        QTest::newRow("scene row out of range") << 1 << 2 << false;
+        QTest::newRow("negative scene row") << 1 << -1 << false;
+        QTest::newRow("status number not in use") << 6 << 0 << false;
+        QTest::newRow("status number beyond the family") << 6 << 100000 << false;
+        QTest::newRow("zone row out of range is the global zone") << 9 << 7 << true;
+        QTest::newRow("touch-panel kind") << 10 << 0 << false;
+        QTest::newRow("effect kind") << 14 << 0 << false;
+        QTest::newRow("unknown kind") << 99 << 0 << false;
+        QTest::newRow("negative kind") << -3 << 0 << false;
+    }
+
+    void elementReferencesThatDoNotResolve()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, position);
+        QFETCH(bool, resolves);
+        Project project(QStringLiteral("NV515"));
+        fillTargetProject(project);
+        // A log-book entry takes any kind; its element is the plain resolution.
+        QJsonObject entry { { "elementType", kind }, { "elementIndex", position } };
+        TpConfigJsonReader reader(&project);
+        TpAction read;
+        reader.readAction(QJsonObject { { "type", 14 }, { "logBookModel", QJsonArray { entry } } }, &read);
+        QCOMPARE(read.logSettingsModel()->rowCount(), 1);
+        const QSharedPointer<ProjectConfigElement> element = read.logSettingsModel()->items().at(0)->configElement();
+        QCOMPARE(!element.isNull(), resolves);
+        if (resolves)
+            QCOMPARE(element, QSharedPointer<ProjectConfigElement>(project.globalZone()));
+
+        // Without a project nothing is resolved.
+        TpConfigJsonReader library(nullptr);
+        TpAction fromLibrary;
+        entry["elementType"] = 1;
+        entry["elementIndex"] = 0;
+        library.readAction(QJsonObject { { "type", 14 }, { "logBookModel", QJsonArray { entry } } }, &fromLibrary);
+        QVERIFY(!fromLibrary.logSettingsModel()->items().at(0)->configElement());
+    }
+
+    void logBookEntriesKeepTheirElements()
+    {
+        Project project(QStringLiteral("NV515"));
+        fillTargetProject(project);
+        TpConfig config;
+        const QSharedPointer<TpWidget> widget = TpWidget::createShared(TpWidget::LogBook);
+        config.pageAt(0)->addWidget(widget);
+        auto onScene = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
+        onScene->setConfigElement(project.getProjectSceneAt(1));
+        auto onStatus = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
+        onStatus->setConfigElement(project.getProjectStatusAt(0));
+        // An element of another project has no position here: written with position -1.
+        Project other(QStringLiteral("NV515"));
+        fillTargetProject(other);
+        auto foreign = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
+        foreign->setConfigElement(other.getProjectEventAt(0));
+        widget->action()->setLogSettings({ onScene, onStatus, foreign });
+
+        TpConfigJsonSaver saver(&project);
+        const QJsonObject document = saver.saveConfig(&config);
+        const QJsonArray entries = document["pages"].toArray().at(0).toObject()["widgets"].toArray().at(0)
+                                       .toObject()["action"].toObject()["logBookModel"].toArray();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(keysOf(entries[0].toObject()), sorted({ "elementType", "elementIndex", "stateOn", "stateOff" }));
+        QCOMPARE(keysOf(entries[0].toObject()["stateOff"].toObject()), sorted({ "enabled", "color", "text", "state" }));
+        QCOMPARE(entries[0].toObject()["elementType"].toInt(), 1);
+        QCOMPARE(entries[0].toObject()["elementIndex"].toInt(), 1);
+        QCOMPARE(entries[1].toObject()["elementType"].toInt(), 6);
+        QCOMPARE(entries[1].toObject()["elementIndex"].toInt(), 5);
+        QCOMPARE(entries[2].toObject()["elementType"].toInt(), 7);
+        QCOMPARE(entries[2].toObject()["elementIndex"].toInt(), -1);
+
+        TpConfigJsonReader reader(&project);
+        const QSharedPointer<TpConfig> copy = reader.readConfig(QJsonDocument(document));
+        const QList<QSharedPointer<TpLogSettingsItem>> read =
+            copy->pageAt(0)->widgetAt(0)->action()->logSettingsModel()->items();
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read[0]->configElement(), QSharedPointer<ProjectConfigElement>(project.getProjectSceneAt(1)));
+        QCOMPARE(read[1]->configElement(), QSharedPointer<ProjectConfigElement>(project.getProjectStatusAt(0)));
+        QVERIFY(!read[2]->configElement());
+    }
+
+    void movePageTargetsUseTheProjectsList()
+    {
+        Project project(QStringLiteral("NV515"));
+        QSharedPointer<TpConfig> first(new TpConfig);
+        QSharedPointer<TpConfig> second(new TpConfig);
+        second->addPage(QSharedPointer<TpPage>::create(static_cast<QObject*>(nullptr)));
+        second->addPage(QSharedPointer<TpPage>::create(static_cast<QObject*>(nullptr)));
+        project.getTpConfigModel()->addConfig(first);
+        project.getTpConfigModel()->addConfig(second);
+        const QSharedPointer<TpWidget> widget = TpWidget::createShared(TpWidget::Button);
+        second->pageAt(0)->addWidget(widget);
+        widget->action()->setMoveToPage(second->pageAt(2));
+        const QJsonObject document = TpConfigJsonSaver(&project).saveConfig(second.data());
+        const QJsonObject action = document["pages"].toArray().at(0).toObject()["widgets"].toArray().at(0)
+                                       .toObject()["action"].toObject();
+        // The index within its own configuration, not a count over all configurations.
+        QCOMPARE(action["pageId"].toInt(), 2);
+
+        // A page of no configuration of the project, nor of the one written: no page.
+        widget->action()->setPage(QSharedPointer<TpPage>::create(static_cast<QObject*>(nullptr)));
+        const QJsonObject lost = TpConfigJsonSaver(&project).saveConfig(second.data());
+        QCOMPARE(lost["pages"].toArray().at(0).toObject()["widgets"].toArray().at(0).toObject()["action"]
+                     .toObject()["pageId"].toInt(),
+                 -1);
     }
 
     void documentUsesTheStoredKeyNames()
