@@ -7,6 +7,7 @@
 #include "model/programstep.h"
 #include "model/projectevent.h"
 #include "model/projectscene.h"
+#include "projectfile/projectsaver.h"
 
 #include <QCryptographicHash>
 #include <QFile>

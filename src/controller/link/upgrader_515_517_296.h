@@ -382,11 +382,11 @@ protected:
     bool readDmxIn(QList<int>& values);
     bool sendEventFrame(const QByteArray& frame);
     // The code and number under which the controller knows an event; false for one it cannot run.
-    bool eventCodeAndNumber(const ProjectEvent& event, int& code, int& number) const;
+    bool eventCodeAndNumber(const QSharedPointer<ProjectEvent>& event, int& code, int& number) const;
     // The event's number in this session's configuration image, and a delay's position in
     // the project; -1 while no image or list can tell.
-    virtual int imageEventNumber(const ProjectEvent& event) const;
-    virtual int projectDelayIndex(const ProjectEvent& event) const;
+    virtual int imageEventNumber(const QSharedPointer<ProjectEvent>& event) const;
+    virtual int projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const;
     class DriverMultipleFilesDownloader* beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files);
 
     // Live mode: the scene whose values go out, read through `reader` so the frame is

@@ -2,6 +2,8 @@
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
 #include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectscene.h"
 
@@ -149,18 +151,19 @@ bool Upgrader_515_517_296::runEventCodeValue(int code, int number, int value)
     return sendEventFrame(frame);
 }
 
-int Upgrader_515_517_296::imageEventNumber(const ProjectEvent&) const
+int Upgrader_515_517_296::projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const
 {
+    if (!m_project)
+        return -1;
+    for (int i = 0; i < m_project->getProjectDelaysCount(); ++i)
+        if (m_project->getProjectDelayAt(i).data() == event.data())
+            return i;
     return -1;
 }
 
-int Upgrader_515_517_296::projectDelayIndex(const ProjectEvent&) const
+bool Upgrader_515_517_296::eventCodeAndNumber(const QSharedPointer<ProjectEvent>& shared, int& code, int& number) const
 {
-    return -1;
-}
-
-bool Upgrader_515_517_296::eventCodeAndNumber(const ProjectEvent& event, int& code, int& number) const
-{
+    const ProjectEvent& event = *shared;
     const ProjectEvent::InputState state = event.getInputState();
     const int input = event.getInputNumber();
     auto byState = [state, &code](int on, int off, int valueChange) {
@@ -176,22 +179,22 @@ bool Upgrader_515_517_296::eventCodeAndNumber(const ProjectEvent& event, int& co
     case ProjectEvent::ModbusInput: number = input; return byState(8, 9, 10);
     case ProjectEvent::Multizone:
         code = state == ProjectEvent::RangeIn ? 13 : state == ProjectEvent::RangeOut ? 14 : -1;
-        number = imageEventNumber(event);
+        number = imageEventNumber(shared);
         return code >= 0 && number >= 0;
     case ProjectEvent::TimerDelay:
         code = 15;
-        number = projectDelayIndex(event);
+        number = projectDelayIndex(shared);
         return number >= 0;
     case ProjectEvent::PowerOn: code = 16; number = 0; return true;
     case ProjectEvent::Sunrise: code = 17; number = 0; return true;
     case ProjectEvent::Sunset: code = 18; number = 0; return true;
     case ProjectEvent::TimeEvent:
         code = 19;
-        number = imageEventNumber(event);
+        number = imageEventNumber(shared);
         return number >= 0;
     case ProjectEvent::Internal:
         code = 20;
-        number = imageEventNumber(event);
+        number = imageEventNumber(shared);
         return number >= 0;
     default: return false; // keyboards, remote keys, controller outputs: no code on the controller
     }
@@ -200,7 +203,7 @@ bool Upgrader_515_517_296::eventCodeAndNumber(const ProjectEvent& event, int& co
 void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)
 {
     int code = -1, number = -1;
-    if (!m_project || !event || !eventCodeAndNumber(*event, code, number)) {
+    if (!m_project || !event || !eventCodeAndNumber(event, code, number)) {
         emit sendText(tr("Event send FAIL"));
         return;
     }
@@ -210,7 +213,7 @@ void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)
 void Upgrader_515_517_296::runEventValue(QSharedPointer<ProjectEvent> event, int value)
 {
     int code = -1, number = -1;
-    if (!m_project || !event || !eventCodeAndNumber(*event, code, number)) {
+    if (!m_project || !event || !eventCodeAndNumber(event, code, number)) {
         emit sendText(tr("Event send FAIL"));
         return;
     }

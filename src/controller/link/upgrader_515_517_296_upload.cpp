@@ -5,7 +5,6 @@
 #include "controller/link/upgrader_515_517_296.h"
 #include "core/clock.h"
 #include "model/project.h"
-#include "model/projectmovie.h"
 
 #include <QSemaphore>
 #include <QTimer>
@@ -158,6 +157,13 @@ ProjectStruct* Upgrader_515_517_296::createProjectStruct() const
     return createProjectStruct(m_project);
 }
 
+int Upgrader_515_517_296::imageEventNumber(const QSharedPointer<ProjectEvent>& event) const
+{
+    // The number the controller knows the event by is the one in this session's image.
+    const std::unique_ptr<ProjectStruct> image(createProjectStruct());
+    return image ? image->getEventNumber(event) : -1;
+}
+
 bool Upgrader_515_517_296::sendBinaryFile(ProjectStruct* projectStruct)
 {
     return writeFileWithRetries(QStringLiteral("config.bin"), reinterpret_cast<const char*>(projectStruct->getConfig()),
@@ -182,23 +188,18 @@ bool Upgrader_515_517_296::sendMovieFiles(ProjectStruct* projectStruct)
 {
     const int count = projectStruct->getMovieCount();
     const int capacity = driverMovieCount();
-    const int width = dmxOutputChannelsNum();
-    for (int i = 0; i < count; ++i) {
-        if (i >= capacity)
+    for (int i = 0; i < count && i < capacity; ++i) {
+        if (!projectStruct->getMovieFromIndex(i))
             continue;
-        const QSharedPointer<ProjectMovie> movie = projectStruct->getMovieFromIndex(i);
-        if (!movie)
-            continue;
-        const qint64 bytes = qint64(width) * qint64(movie->getFramesCount());
-        if (bytes > INT_MAX)
-            return false; // more than one file transfer can carry
-        // One rendered show at a time, released right after it is written.
-        std::vector<unsigned char> buffer(size_t(qMax<qint64>(bytes, 0)), 0);
-        movie->toRawFormat(buffer.data(), width, getSlaveId(), false, m_project);
+        // One rendered show at a time, released once it is written.
+        const QByteArray file = projectStruct->getMovieFile(i);
+        if (file.isEmpty() && projectStruct->calculateMovieSize(i) > 0) {
+            emit sendText(tr("Show %1 could not be rendered for this controller.").arg(i + 1));
+            return false;
+        }
         bool written = false;
         for (int attempt = 0; attempt < 3 && !written; ++attempt) {
-            written = writeFile(QStringLiteral("movie_%1.bin").arg(i), reinterpret_cast<const char*>(buffer.data()),
-                                int(buffer.size()));
+            written = writeFile(QStringLiteral("movie_%1.bin").arg(i), file.constData(), file.size());
             if (!written && !isLoggedIn()) {
                 sleepMs(m_timings.movieReloginWaitMs);
                 login(false);

@@ -5,6 +5,8 @@
 #include "controller/link/panelfilereceiver.h"
 #include "controller/link/panelfilesender.h"
 #include "core/clock.h"
+#include "model/project.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -473,14 +475,12 @@ void Upgrader_NV268::clearAllConfiguraions()
 
 QSharedPointer<QByteArray> Upgrader_NV268::projectDatabase() const
 {
-    // The project database file comes from the project file writer, which sessions
-    // do not have yet; without it there is nothing to pack.
-    return {};
+    return getProjectFileDb(m_project);
 }
 
 QStringList Upgrader_NV268::projectConfigurationNames() const
 {
-    return {};
+    return m_project ? m_project->getTpConfigModel()->configurationNames() : QStringList();
 }
 
 QJsonDocument Upgrader_NV268::createJson(const QString& controllerPassword) const

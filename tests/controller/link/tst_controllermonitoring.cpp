@@ -4,6 +4,7 @@
 #include "model/projectevent.h"
 #include "model/projectscene.h"
 #include "sessionfixture.h"
+#include "model/projectdelay.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>
@@ -450,6 +451,31 @@ private slots:
         QCOMPARE(LinkFrame::get<qint32>(frame, 3), code);
         QCOMPARE(LinkFrame::get<qint32>(frame, 7), number);
         QCOMPARE(LinkFrame::get<qint32>(frame, 11), 77);
+    }
+
+    void delayEventByPosition()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        auto session = makeSession<Upgrader_NV515>(emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        Project project(session->getDriverType());
+        QList<QSharedPointer<ProjectDelay>> delays;
+        for (int i = 0; i < 3; ++i) {
+            delays << QSharedPointer<ProjectDelay>::create();
+            delays.last()->setName(QStringLiteral("Delay %1").arg(i));
+            project.addProjectDelay(delays.last());
+        }
+        session->setProject(&project);
+        session->runEvent(delays.at(2));
+        QCOMPARE(emulator.eventFrames().size(), 1);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 15); // a delay
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 2);  // the third
+        // A delay of no project is not sent.
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        session->runEvent(QSharedPointer<ProjectDelay>::create());
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send FAIL"));
+        QCOMPARE(emulator.eventFrames().size(), 1);
     }
 
     void eventWithoutProjectIsRefused()
