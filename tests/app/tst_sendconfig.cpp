@@ -1,6 +1,14 @@
 #include "app/commandline.h"
 #include "app/consoleconfigsender.h"
 #include "controlleremulator.h"
+#include "controller/images/projectstructfactory.h"
+#include "controller/link/crypt.h"
+#include "controller/link/uploadcheck.h"
+#include "model/project.h"
+#include "model/projectmovie.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "support/projectfixture.h"
 #include "support/testenv.h"
 
 #include <QBuffer>
@@ -63,6 +71,34 @@ class TestSendConfig : public QObject
     }
 
     QString messages() const { return QString::fromLocal8Bit(m_messages.data()); }
+
+    // The fixture project of a family, with two short shows where the family has shows, saved.
+    QString savedProject(const QString& family, const QString& extension)
+    {
+        ProjectFixture::Options options;
+        options.family = family;
+        options.slaves = family == QLatin1String("NV296") ? 1 : 0;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        if (family != QLatin1String("NV517")) {
+            for (int i = 0; i < 2; ++i) {
+                auto movie = QSharedPointer<ProjectMovie>::create(family, false);
+                movie->setName(QStringLiteral("Show %1").arg(i + 1));
+                movie->setLengthMs(500 * (i + 1));
+                project->addProjectMovie(movie);
+            }
+        }
+        const QString path = m_dir.filePath(QStringLiteral("project.") + extension);
+        ProjectSaver saver;
+        return saver.saveProject(project.get(), path) ? path : QString();
+    }
+
+    int sendTo(const ControllerEmulator& emulator, const QString& path, const QString& password = QString())
+    {
+        return send({QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"),
+                     QStringLiteral("--password"), password.isEmpty() ? emulator.adminPassword() : password,
+                     QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
+                     QStringLiteral("%1,%2").arg(emulator.loginPort()).arg(emulator.commandPort())});
+    }
 
 private slots:
     void init()
@@ -172,6 +208,115 @@ private slots:
                  int(ConsoleConfigSender::LoginFailed));
         QVERIFY2(messages().contains(message), qPrintable(messages()));
         QVERIFY(emulator.received().isEmpty()); // no command after a failed login
+    }
+
+    void sendEachFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("model");
+        QTest::newRow("NV515") << "NV515" << "cfg515" << int(ControllerEmulator::NV515);
+        QTest::newRow("NV517") << "NV517" << "cfg517" << int(ControllerEmulator::NV517);
+        QTest::newRow("NV296, brand spelling") << "NV296" << "yk296" << int(ControllerEmulator::NV296);
+    }
+
+    void sendEachFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, extension);
+        QFETCH(int, model);
+        ControllerEmulator emulator{ControllerEmulator::Model(model)};
+        emulator.setResetDelayMs(50);
+        QVERIFY(emulator.start());
+        const QString path = savedProject(family, extension);
+        QVERIFY(!path.isEmpty());
+        const int code = sendTo(emulator, path);
+        QVERIFY2(code == ConsoleConfigSender::Sent, qPrintable(messages()));
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(emulator.resetCount(), 1);
+        QVERIFY(!emulator.isSessionOpen()); // logged off at the end
+
+        // Everything the controller got equals what is built here from the same file.
+        const QList<QPair<QString, QByteArray>> written = emulator.writtenFiles();
+        QByteArray database;
+        for (const auto& file : written)
+            if (file.first == QLatin1String("project.cfg") && !file.second.isEmpty())
+                database = uploadcheck::unzipOnly(file.second, QStringLiteral("project.cfg"));
+        QVERIFY(database.startsWith("SQLite format 3"));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        const device_type_e type = model == ControllerEmulator::NV515 ? DEVICE_NV515
+            : model == ControllerEmulator::NV517                      ? DEVICE_NV517
+                                                                      : DEVICE_NV296_MASTER;
+        const int showCapacity = model == ControllerEmulator::NV517 ? 0 : 256;
+        // Configuration 0: a lone controller is the master.
+        const std::unique_ptr<ProjectStruct> image(
+            ProjectStructFactory::createProjectStruct(type, read.get(), 0, int(Crypt::crc32c(database)), {}));
+        QVERIFY(image);
+        const QString difference = uploadcheck::compare(written, uploadcheck::expectedFiles(*image, database, showCapacity));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        if (model == ControllerEmulator::NV296) {
+            const std::unique_ptr<ProjectStruct> slave(
+                ProjectStructFactory::createProjectStruct(type, read.get(), 1, int(Crypt::crc32c(database)), {}));
+            QVERIFY(emulator.file(QStringLiteral("scenes.bin"))
+                    != QByteArray(slave->getScenesValues(), slave->getScenesValuesSize()));
+        }
+        QCOMPARE(emulator.user(emulator.userTableRecords() - 1).name, QStringLiteral("PANEL"));
+    }
+
+    void sendFailures_data()
+    {
+        QTest::addColumn<int>("code");  // request code the fault hits
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused write") << 0x04 << int(ControllerEmulator::Nack) << 3 << "\"scenes.bin\" could not be written";
+        QTest::newRow("dropped connection") << 0x04 << int(ControllerEmulator::DropConnection) << 2
+                                            << "\"config.bin\" could not be written";
+        QTest::newRow("user table refused") << 0x20 << int(ControllerEmulator::Nack) << 0
+                                            << "user table could not be written";
+    }
+
+    void sendFailures()
+    {
+        QFETCH(int, code);
+        QFETCH(int, kind);
+        QFETCH(int, skip);
+        QFETCH(QString, message);
+        ControllerEmulator emulator;
+        emulator.setResetDelayMs(50);
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        ControllerEmulator::Fault fault;
+        fault.code = code;
+        fault.kind = ControllerEmulator::FaultKind(kind);
+        fault.skip = skip;
+        emulator.addFault(fault);
+        QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::SendFailed));
+        QVERIFY2(messages().contains(message), qPrintable(messages()));
+    }
+
+    void unreadableProject()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        QCOMPARE(sendTo(emulator, touch(QStringLiteral("broken.cfg515"))), int(ConsoleConfigSender::FileUnreadable));
+        QVERIFY(messages().contains(QStringLiteral("could not be read")));
+        QTRY_VERIFY(!emulator.isSessionOpen()); // logged off
+        QVERIFY(emulator.writtenFiles().isEmpty());
+    }
+
+    void projectOfAnotherFamily()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString saved = savedProject(QStringLiteral("NV517"), QStringLiteral("cfg517"));
+        const QString renamed = m_dir.filePath(QStringLiteral("renamed.cfg515"));
+        QVERIFY(QFile::copy(saved, renamed));
+        QCOMPARE(sendTo(emulator, renamed), int(ConsoleConfigSender::SendFailed));
+        QVERIFY2(messages().contains(QStringLiteral("NV517")), qPrintable(messages()));
+        QVERIFY(emulator.writtenFiles().isEmpty());
     }
 
     void programExitCodes()
