@@ -82,12 +82,8 @@ class TestSendConfig : public QObject
         options.slaves = family == QLatin1String("NV296") ? 1 : 0;
         std::unique_ptr<Project> project = ProjectFixture::build(options);
         if (family != QLatin1String("NV517")) {
-            for (int i = 0; i < 2; ++i) {
-                auto movie = QSharedPointer<ProjectMovie>::create(family, false);
-                movie->setName(QStringLiteral("Show %1").arg(i + 1));
-                movie->setLengthMs(500 * (i + 1));
-                project->addProjectMovie(movie);
-            }
+            for (int i = 0; i < 2; ++i)
+                ProjectFixture::addShow(*project, QStringLiteral("Show %1").arg(i + 1), 500 * (i + 1));
         }
         const QString path = m_dir.filePath(QStringLiteral("project.") + extension);
         ProjectSaver saver;

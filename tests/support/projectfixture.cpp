@@ -8,12 +8,15 @@
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
+#include "model/movielayer.h"
+#include "model/moviescene.h"
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
 #include "model/projectdetails.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
@@ -437,4 +440,21 @@ void ProjectFixture::addCrossReferences(Project& project)
 void ProjectFixture::releaseReferences(Project& project)
 {
     project.releaseCrossReferences();
+}
+
+QSharedPointer<ProjectMovie> ProjectFixture::addShow(Project& project, const QString& name, int lengthMs)
+{
+    auto movie = QSharedPointer<ProjectMovie>::create(project.getDriverType(), false);
+    movie->setName(name);
+    movie->setLengthMs(lengthMs);
+    movie->setForceSend(true);
+    project.addProjectMovie(movie);
+    const QSharedPointer<MovieLayer> layer = movie->layer(0);
+    if (layer && project.getProjectScenesCount() > 0) {
+        QSharedPointer<AbstractMovieElement> element(new MovieScene(project.getProjectSceneAt(0)));
+        const int fade = lengthMs / 4;
+        element->setTimeParams(0, fade, lengthMs - 2 * fade, fade);
+        layer->addElement(element);
+    }
+    return movie;
 }

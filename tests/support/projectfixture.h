@@ -7,6 +7,7 @@
 #include <memory>
 
 class Project;
+class ProjectMovie;
 
 // Builds realistic projects of every family for tests and benchmarks: controllers and
 // users, scenes with values on several universes, masks, scene and program groups,
@@ -61,4 +62,7 @@ public:
     // The project drops its cross references when it is deleted; a test that wants the
     // elements freed before that calls this.
     static void releaseReferences(Project& project);
+    // Adds a show that goes to the controllers (sent even when no event starts it): the
+    // project's first scene fades in and out over its length. Needs a project with scenes.
+    static QSharedPointer<ProjectMovie> addShow(Project& project, const QString& name, int lengthMs);
 };
