@@ -1566,7 +1566,8 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
     const int dmxInputs = row.integer(QStringLiteral("dmxInChanNo"), 0, ProjectReader::kMaxDmxInputs, &ok);
     if (ok)
         driver->setDMXinputsCount(dmxInputs);
-    else
+    // Slaves are written without a count: they keep theirs, without a word.
+    else if (!row.value(QStringLiteral("dmxInChanNo")).isNull())
         qCWarning(projectReaderLog) << "drivers: DMX input count out of range, kept" << driver->getDMXinputsCount();
     if (row.has(QStringLiteral("useDMXin")))
         driver->setUseDMXinput(row.flag(QStringLiteral("useDMXin")));

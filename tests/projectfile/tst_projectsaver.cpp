@@ -598,6 +598,7 @@ private slots:
             QCOMPARE(sqliteOne(file, sql), QStringLiteral("0"));
         QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM userPageMap;")).toInt() > 0);
         QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM smartphoneZoneConfig;")).toInt() > 0);
+        ProjectFixture::releaseReferences(*project);
     }
 
     void emptyMovieDataIsALengthOfZero()
