@@ -445,55 +445,7 @@ void ProjectFixture::addCrossReferences(Project& project)
 
 void ProjectFixture::releaseReferences(Project& project)
 {
-    const auto clearEvent = [](const QSharedPointer<ProjectEvent>& event) {
-        if (!event)
-            return;
-        event->clearActions();
-        event->storeMultizone(QSharedPointer<AnalogInputZoneConfig>());
-    };
-    for (int i = 0; i < project.getProjectEventsCount(); ++i)
-        clearEvent(project.getProjectEventAt(i));
-    for (int i = 0; i < project.getProjectDelaysCount(); ++i)
-        clearEvent(project.getProjectDelayAt(i));
-    for (int i = 0; i < project.getProjectSequencesCount(); ++i) {
-        const QSharedPointer<ProjectSequence> sequence = project.getProjectSequenceAt(i);
-        for (int s = 0; sequence && s < sequence->getSequenceStepsCount(); ++s)
-            clearEvent(sequence->getSequenceStepAt(s));
-    }
-    for (int i = 0; i < project.getProjectProgramsCount(); ++i) {
-        const QSharedPointer<ProjectProgram> program = project.getProjectProgramAt(i);
-        program->setChainEvent(QSharedPointer<ProjectEvent>());
-        for (int s = 0; s < program->getStepCount(); ++s)
-            program->getStep(s)->setProjectEvent(QSharedPointer<ProjectEvent>());
-    }
-    const SystemSettings& settings = *project.getSystemSettings();
-    QList<QSharedPointer<DMXModbusModule>> modules{settings.getModbusConfig()};
-    for (int d = 0; d < settings.getDriverCount(); ++d) {
-        modules << settings.getDriverByNumber(d)->getDMXinputs() << settings.getDriverByNumber(d)->getAnalogInputs()
-                << settings.getDriverByNumber(d)->getExternalAnalogInputs();
-    }
-    for (const QSharedPointer<DMXModbusModule>& module : modules) {
-        for (int number : module->storedInputNumbers()) {
-            const QSharedPointer<AnalogInputConfig> input = module->storedInputConfig(number);
-            for (int z = 0; input && z < input->getMultizonesCount(); ++z) {
-                input->getMultizone(z)->setInEvent(QSharedPointer<ProjectEvent>());
-                input->getMultizone(z)->setOutEvent(QSharedPointer<ProjectEvent>());
-            }
-        }
-    }
-    for (const QSharedPointer<TpConfig>& config : project.getTpConfigModel()->configList()) {
-        for (const QSharedPointer<TpPage>& page : config->pages()) {
-            for (const QSharedPointer<TpWidget>& widget : page->widgets())
-                widget->action()->clear();
-        }
-    }
-    // A zone's page names elements that name the zone.
-    QList<QSharedPointer<ProjectZone>> zones = project.getProjectZoneList();
-    zones << project.globalZone();
-    for (const QSharedPointer<ProjectZone>& zone : zones) {
-        while (zone->smartphoneZone()->getItemsCount() > 0)
-            zone->smartphoneZone()->removeItem(0);
-    }
+    project.releaseCrossReferences();
 }
 
 // Shows and element groups

@@ -58,10 +58,8 @@ public:
     // action without target, pictures, page users and a log book. Needs a project built
     // with at least two of each kind and two users.
     static void addCrossReferences(Project& project);
-    // Drops the references between elements (actions, step and end events, input range
-    // events, event ranges, touch-panel actions), so that no loop of shared references
-    // keeps the elements alive once the project is gone. The model holds those references
-    // strongly; a test that changed a cross-referenced project calls this before deleting it.
+    // The project drops its cross references when it is deleted; a test that wants the
+    // elements freed before that calls this.
     static void releaseReferences(Project& project);
 
     // Adds a stream show of three stored frames (universes 0 and 1) and an edited show of
