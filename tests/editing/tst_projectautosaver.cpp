@@ -1,5 +1,7 @@
 #include "editing/projectautosaver.h"
 #include "model/project.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
@@ -10,6 +12,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -17,15 +20,6 @@
 namespace {
 
 const char* const autosaveChildArgument = "--autosave-child";
-
-bool autosaverTestCanWrite()
-{
-#if __has_include("projectfile/projectsaver.h") && __has_include("projectfile/projectreader.h")
-    return true;
-#else
-    return false;
-#endif
-}
 
 // The child: an instance that autosaves the fixture project, says so, and waits to be
 // killed.
@@ -111,7 +105,7 @@ private slots:
         QByteArray said;
         while (!said.contains('\n') && child.waitForReadyRead(60000))
             said += child.readAllStandardOutput();
-        QCOMPARE(said.trimmed(), autosaverTestCanWrite() ? QByteArray("autosaved 1") : QByteArray("autosaved 0"));
+        QCOMPARE(said.trimmed(), QByteArray("autosaved 1"));
 
         {
             ProjectAutosaver alongside;
@@ -129,14 +123,18 @@ private slots:
             ProjectAutosaver second;
             QVERIFY(!second.hasCrashed());
         }
-        if (autosaverTestCanWrite()) {
-            QVERIFY(recovering.canRetrieveProject());
-            std::unique_ptr<Project> restored(recovering.retrieveProject());
-            QVERIFY(restored);
-            std::unique_ptr<Project> expected = ProjectFixture::build(QStringLiteral("NV515"));
-            QCOMPARE(ProjectSnapshot::take(*restored),
-                     ProjectSnapshot::take(*expected));
-        }
+        QVERIFY(recovering.canRetrieveProject());
+        std::unique_ptr<Project> restored(recovering.retrieveProject());
+        QVERIFY(restored);
+        // The same project through a file of our own: what the file format keeps is the
+        // file tests' business, this one checks that the autosave is that project.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("expected.cfg515"));
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        QVERIFY(ProjectSaver().saveProject(built.get(), path));
+        std::unique_ptr<Project> expected(ProjectReader().readProject(path));
+        QVERIFY(expected);
+        QCOMPARE(ProjectSnapshot::take(*restored), ProjectSnapshot::take(*expected));
 
         recovering.done();
         ProjectAutosaver after;
@@ -154,11 +152,9 @@ private slots:
             copies.append(new Project(QStringLiteral("NV515")));
             autosaver.submit(copies.last());
         }
-        if (autosaverTestCanWrite()) {
-            QVERIFY(spy.wait(60000) || spy.count() > 0);
-            QCOMPARE(spy.last().at(0).toBool(), true);
-            QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
-        }
+        QVERIFY(spy.wait(60000) || spy.count() > 0);
+        QCOMPARE(spy.last().at(0).toBool(), true);
+        QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
         autosaver.stop();
         for (const QPointer<Project>& copy : copies)
             QVERIFY(!copy);
