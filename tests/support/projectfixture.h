@@ -65,4 +65,12 @@ public:
     // Adds a show that goes to the controllers (sent even when no event starts it): the
     // project's first scene fades in and out over its length. Needs a project with scenes.
     static QSharedPointer<ProjectMovie> addShow(Project& project, const QString& name, int lengthMs);
+
+    // Adds a stream show of three stored frames (universes 0 and 1) and an edited show of
+    // four layers with a scene, a program and a stream element, markers, fade, zone,
+    // group and chain event set. Needs at least one scene, program, event, zone and group.
+    static void addShows(Project& project);
+    // Adds a plain group of the first two plan elements and a line template over the
+    // third and sixth (both moving heads). Needs a project built with at least six fixtures.
+    static void addElementGroups(Project& project);
 };
