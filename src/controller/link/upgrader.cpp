@@ -13,12 +13,13 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryFile>
+#include <mutex>
 
 #include "projectfile/projectsaver.h"
 
 Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
 
-bool Upgrader::areMetaTypesRegistered = false;
+std::atomic_bool Upgrader::areMetaTypesRegistered{false};
 QString Upgrader::updateApplicationText;
 
 
@@ -33,8 +34,10 @@ Upgrader::Upgrader(QObject* parent)
         connect(this, &Upgrader::sendText, this, &Upgrader::receiveText);
         connect(this, &Upgrader::sendProgressText, this, &Upgrader::receiveText);
     }
-    if (!areMetaTypesRegistered) {
-        areMetaTypesRegistered = true;
+    // Sessions are created on several threads: the types are registered once, before
+    // any of them signals.
+    static std::once_flag registration;
+    std::call_once(registration, [] {
         qRegisterMetaType<QList<QPair<int, QSharedPointer<std::vector<quint8>>>>>(
             "QList<QPair<int, QSharedPointer<std::vector<quint8>>>>");
         qRegisterMetaType<LOGIN_RESULT>("LOGIN_RESULT");
@@ -56,7 +59,8 @@ Upgrader::Upgrader(QObject* parent)
         qRegisterMetaType<kbd_dev_info_t>("kbd_dev_info_t");
         qRegisterMetaType<nv459_settings_t>("nv459_settings_t");
         qRegisterMetaType<QList<QSharedPointer<QIODevice>>>("QList<QSharedPointer<QIODevice>>");
-    }
+        areMetaTypesRegistered = true;
+    });
 }
 
 Upgrader::~Upgrader() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "controller/link/firmwareversion.h"
 #include "controller/link/kbd_dev_info_t.h"
 #include "controller/link/multidriverinfo.h"
@@ -312,7 +314,7 @@ protected:
     mutable QRecursiveMutex m_loggedMutex;
 
 private:
-    static bool areMetaTypesRegistered;
+    static std::atomic_bool areMetaTypesRegistered;
 };
 
 Q_DECLARE_METATYPE(Upgrader::LoginData)
