@@ -2,6 +2,7 @@
 
 #include "editing/dependencyelements.h"
 #include "editing/projectdependencychecker.h"
+#include "editing/removeprojectmoviecommand.h"
 #include "model/eventaction.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-enum class Kind { Scene, Mask, Program, Sequence, Delay, Status, Zone, Group, Event, Page };
+enum class Kind { Scene, Mask, Program, Movie, Sequence, Delay, Status, Zone, Group, Event, Page };
 
 } // namespace
 
@@ -89,10 +90,11 @@ QString summary(const DependencyElements& record)
     return parts.join(QLatin1Char(' '));
 }
 
-std::unique_ptr<Project> referencedProject()
+ProjectFixture::Released referencedProject()
 {
-    std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+    ProjectFixture::Released project(ProjectFixture::build(QStringLiteral("NV515")).release());
     ProjectFixture::addCrossReferences(*project);
+    ProjectFixture::addShowsAndGroups(*project);
     return project;
 }
 
@@ -134,6 +136,16 @@ Deletion deletionOf(Project& project, Kind kind)
     case Kind::Program:
         return deletionOf(project, project.getProjectProgramAt(0), 0, &Project::removeProjectProgramAt,
                           &Project::insertProjectProgram);
+    case Kind::Movie: {
+        // The stream show, played by the editable show; its frames wait in a file.
+        Deletion deletion;
+        const QSharedPointer<ProjectMovie> stream = project.getProjectMovieAt(0);
+        Project* p = &project;
+        deletion.check = [stream, p] { return ProjectDependencyChecker::ProjectDependence(stream, p); };
+        deletion.record = deletion.check();
+        deletion.removal = new RemoveProjectMovieCommand(p, stream);
+        return deletion;
+    }
     case Kind::Sequence:
         return deletionOf(project, project.getProjectSequenceAt(0), 0, &Project::removeProjectSequenceAt,
                           &Project::insertProjectSequence);
@@ -197,13 +209,18 @@ private slots:
         // NV515: the master has no analog input at address 0 unless the family gives it.
         QTest::newRow("scene") << Kind::Scene
                                << QStringLiteral("programSteps=2 eventActions=1 delayActions=2 sequenceStepActions=2 "
-                                                 "smartphoneItems=3 tpWidgets=2 inputControls=%1")
+                                                 "movies=1 movieElements=2 smartphoneItems=3 tpWidgets=2 "
+                                                 "inputControls=%1")
                                << false << false;
         QTest::newRow("mask") << Kind::Mask << QStringLiteral("eventActions=1 tpWidgets=1 inputControls=1") << false
                               << false;
         QTest::newRow("program") << Kind::Program
-                                 << QStringLiteral("eventActions=2 smartphoneItems=1 tpWidgets=1 inputControls=2")
+                                 << QStringLiteral("eventActions=2 movies=1 movieElements=1 smartphoneItems=1 "
+                                                   "tpWidgets=1 inputControls=2")
                                  << false << false;
+        QTest::newRow("show") << Kind::Movie
+                              << QStringLiteral("eventActions=1 movies=1 movieElements=1 smartphoneItems=1 tpWidgets=1")
+                              << false << false;
         QTest::newRow("sequence") << Kind::Sequence << QStringLiteral("eventActions=3 tpWidgets=1 inputControls=1")
                                   << false << false;
         QTest::newRow("delay") << Kind::Delay << QStringLiteral("eventActions=1 tpWidgets=1") << false << false;
@@ -212,13 +229,14 @@ private slots:
                                                   "tpLogEntries=1")
                                 << false << false;
         QTest::newRow("zone") << Kind::Zone
-                              << QStringLiteral("scenes=1 masks=1 programSteps=1 eventActions=1 smartphoneItems=3 "
-                                                "tpWidgets=1 userZones=2")
+                              << QStringLiteral("scenes=1 masks=1 programSteps=1 eventActions=1 movies=1 "
+                                                "smartphoneItems=4 tpWidgets=1 userZones=2")
                               << false << true;
-        QTest::newRow("group") << Kind::Group << QStringLiteral("scenes=4 masks=1 programSteps=1 statuses=1") << false
+        QTest::newRow("group") << Kind::Group << QStringLiteral("scenes=4 masks=1 programSteps=1 movies=1 statuses=1") << false
                                << false;
         QTest::newRow("event") << Kind::Event
-                               << QStringLiteral("programSteps=2 smartphoneItems=2 tpWidgets=1 inputRanges=2") << true
+                               << QStringLiteral("programSteps=2 movies=1 smartphoneItems=2 tpWidgets=1 inputRanges=2")
+                               << true
                                << false;
         QTest::newRow("page") << Kind::Page << QStringLiteral("eventActions=1 sequenceStepActions=1 tpWidgets=1")
                               << false << false;
@@ -233,7 +251,7 @@ private slots:
         QFETCH(bool, clearEvents);
         QFETCH(bool, clearZones);
 
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         if (expected.contains(QLatin1String("%1"))) {
             const int analog = project->getSystemSettings()->getMasterDriver()->getAnalogInputsCount() > 0 ? 1 : 0;
             expected = expected.arg(2 + analog);
@@ -275,7 +293,7 @@ private slots:
     // no position for it.
     void joinedRecordsListEachDependantOnce()
     {
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(0);
         DependencyElements joined = ProjectDependencyChecker::ProjectDependence(scene, project.get());
         const DependencyElements single = joined;
@@ -300,7 +318,7 @@ private slots:
     // An entry that left its list since the check gets no command.
     void noCommandForAGoneEntry()
     {
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(0);
         const DependencyElements record = ProjectDependencyChecker::ProjectDependence(scene, project.get());
         const DependencyElements::EventActionPair gone = record.eventActions.first();
@@ -319,7 +337,7 @@ private slots:
     // A show in a deleted zone, or chained to a deleted event, is detached undoably.
     void showsLoseTheirZoneAndChainEvent()
     {
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(0);
         const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(0);
         QVERIFY(zone && event);
@@ -346,7 +364,7 @@ private slots:
 
     void withoutStack()
     {
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         const QStringList before = ProjectSnapshot::take(*project);
         const DependencyElements scene =
             ProjectDependencyChecker::ProjectDependence(project->getProjectSceneAt(0), project.get());
@@ -386,7 +404,7 @@ private slots:
     // Only the places that refer to the item itself count, one level deep.
     void checksLookOneLevelDeep()
     {
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         Project* p = project.get();
         // The chain event comes before the step of the same program that raises it.
         QSharedPointer<ProjectEvent> event = p->getProjectEventAt(0);
@@ -416,7 +434,7 @@ private slots:
     {
         QVERIFY(DependencyElements().toStandardTreeItems().isEmpty());
 
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         Project* p = project.get();
         DependencyElements record = ProjectDependencyChecker::ProjectDependence(p->getProjectSceneAt(0), p);
         // The program as a whole as well as through its steps: one program row.
@@ -429,8 +447,9 @@ private slots:
             model.appendRow(group);
         }
         QCOMPARE(groupTexts, QStringList({QStringLiteral("Programs"), QStringLiteral("Events"), QStringLiteral("Delays"),
-                                          QStringLiteral("Sequences"), QStringLiteral("Smartphone"),
-                                          QStringLiteral("Touchpanel configurations"), QStringLiteral("Inputs")}));
+                                          QStringLiteral("Sequences"), QStringLiteral("Shows"),
+                                          QStringLiteral("Smartphone"), QStringLiteral("Touchpanel configurations"),
+                                          QStringLiteral("Inputs")}));
         QStandardItem* programs = groups.at(0);
         QCOMPARE(programs->rowCount(), 1);
         QCOMPARE(texts(programs, 1), QStringList{QStringLiteral("Program")});
@@ -441,12 +460,14 @@ private slots:
         QCOMPARE(sequences->rowCount(), 1);
         QCOMPARE(sequences->child(0)->rowCount(), 1);
         QCOMPARE(texts(sequences->child(0), 1), QStringList{QStringLiteral("Sequence step")});
+        // The show once, its elements not at all.
+        QCOMPARE(texts(groups.at(4)), QStringList{QStringLiteral("Show 01")});
         // Smartphone items under their zones.
-        QStandardItem* phone = groups.at(4);
+        QStandardItem* phone = groups.at(5);
         QCOMPARE(texts(phone), QStringList({p->getProjectZoneAt(0)->getName(), p->getProjectZoneAt(1)->getName(),
                                             p->globalZone()->getName()}));
         QCOMPARE(texts(phone, 1), QStringList({QStringLiteral("Zone"), QStringLiteral("Zone"), QStringLiteral("Zone")}));
-        QCOMPARE(groups.at(5)->rowCount(), 1);
+        QCOMPARE(groups.at(6)->rowCount(), 1);
 
         // Three actions of one event give one event row.
         DependencyElements events;
@@ -461,7 +482,7 @@ private slots:
 
     void dependencyModels()
     {
-        std::unique_ptr<Project> project = referencedProject();
+        ProjectFixture::Released project = referencedProject();
         Project* p = project.get();
         const QList<QSharedPointer<ProjectScene>> scenes{p->getProjectSceneAt(0), p->getProjectSceneAt(7)};
         QStandardItemModel used;

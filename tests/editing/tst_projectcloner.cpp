@@ -6,11 +6,17 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/movielayer.h"
 #include "model/project.h"
+#include "model/projectmovie.h"
+#include "model/universechannels.h"
 #include "model/projectevent.h"
 #include "model/projectprogram.h"
 #include "model/projectsceneprogramgroup.h"
 #include "model/projectscene.h"
+#include "projectfile/projectsaver.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
@@ -19,16 +25,24 @@
 #include "touchpanel/model/tpimageresource.h"
 #include "touchpanel/model/tppage.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<Project> crossReferencedProject(const QString& family)
+ProjectFixture::Released crossReferencedProject(const QString& family)
 {
-    std::unique_ptr<Project> project = ProjectFixture::build(family);
+    ProjectFixture::Options options;
+    options.family = family;
+    options.fixtures = 6;
+    ProjectFixture::Released project(ProjectFixture::build(options).release());
     ProjectFixture::addCrossReferences(*project);
+    ProjectFixture::addShowsAndGroups(*project);
     project->setDescription(QStringLiteral("A project for the copy"));
     project->setDateCreated(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     project->setDateLastModified(QDateTime(QDate(2024, 3, 2), QTime(11, 30)));
@@ -42,6 +56,39 @@ void compareSnapshots(const QStringList& expected, const QStringList& actual)
 {
     const QString difference = ProjectSnapshot::firstDifference(expected, actual);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Every row of every table of a saved project file, table by table in name order and
+// row by row in the order written, as text.
+QStringList clonerSavedRows(const QString& fileName)
+{
+    QStringList rows;
+    const QString connection = QStringLiteral("cloner-%1").arg(fileName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(fileName);
+        if (!db.open())
+            return {QStringLiteral("cannot open %1").arg(fileName)};
+        QSqlQuery tables(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), db);
+        QStringList names;
+        while (tables.next())
+            names << tables.value(0).toString();
+        for (const QString& table : names) {
+            QSqlQuery query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), db);
+            while (query.next()) {
+                QStringList values;
+                for (int c = 0; c < query.record().count(); ++c) {
+                    const QVariant value = query.value(c);
+                    values << (value.type() == QVariant::ByteArray
+                                   ? QString::fromLatin1(value.toByteArray().toHex())
+                                   : value.toString());
+                }
+                rows << QStringLiteral("%1: %2").arg(table, values.join(QLatin1Char('|')));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
 }
 
 } // namespace
@@ -63,11 +110,11 @@ private slots:
     void copiesEverything()
     {
         QFETCH(QString, family);
-        std::unique_ptr<Project> source = crossReferencedProject(family);
+        ProjectFixture::Released source = crossReferencedProject(family);
         const QStringList before = ProjectSnapshot::take(*source);
         QVERIFY(before.filter(QStringLiteral("foreign")).isEmpty());
 
-        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
         QVERIFY(copy);
         QVERIFY(!copy->parent());
         QCOMPARE(copy->getDriverType(), family);
@@ -83,10 +130,49 @@ private slots:
         QVERIFY2(shared.isEmpty(), "an object of the copy refers to an object of the source");
     }
 
+    // The copy saves to the same rows as its source: nothing is lost on the way to the
+    // autosave file.
+    void savesLikeTheSource()
+    {
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        QTemporaryDir folder;
+        const QString sourceFile = folder.filePath(QStringLiteral("source.nvd"));
+        const QString copyFile = folder.filePath(QStringLiteral("copy.nvd"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(source.get(), sourceFile), qPrintable(saver.errorString()));
+        QVERIFY2(saver.saveProject(copy.get(), copyFile), qPrintable(saver.errorString()));
+        const QStringList expected = clonerSavedRows(sourceFile);
+        QVERIFY(expected.filter(QStringLiteral("Show 01")).size() > 0);
+        compareSnapshots(expected, clonerSavedRows(copyFile));
+    }
+
+    // Shows play the copy's own scenes, programs and streams, on layers of their own.
+    void showsPlayTheCopysContent()
+    {
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        const QSharedPointer<ProjectMovie> show = copy->getProjectMovieAt(1);
+        QVERIFY(show->isSceneUsed(copy->getProjectSceneAt(0)));
+        QVERIFY(!show->isSceneUsed(source->getProjectSceneAt(0)));
+        QVERIFY(show->isProgramUsed(copy->getProjectProgramAt(0)));
+        QVERIFY(show->isMovieUsed(copy->getProjectMovieAt(0)));
+        QVERIFY(!show->isMovieUsed(source->getProjectMovieAt(0)));
+        QVERIFY(show->layer(0) != source->getProjectMovieAt(1)->layer(0));
+        QCOMPARE(show->layer(1)->elementAtIndex(0)->layer(), show->layer(1).data());
+        QCOMPARE(copy->getProjectMovieAt(0)->streamFramesCount(), 3);
+        QCOMPARE(int(copy->getProjectMovieAt(0)->streamFrame(1)->getArray(0)[4]), 200);
+        // The plan group holds the copy's elements.
+        QCOMPARE(copy->getProjectElementGroupsCount(), 1);
+        QCOMPARE(copy->getProjectElementGroupAt(0)->getProjectElements(),
+                 (QList<QSharedPointer<ProjectElement>>{copy->getProjectElementAt(0), copy->getProjectElementAt(1)}));
+        QCOMPARE(copy->getProjectElementAt(1)->getProjectElementGroup(), copy->getProjectElementGroupAt(0));
+    }
+
     void keepsEveryAction()
     {
-        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
-        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
         const QSharedPointer<ProjectEvent> original = source->getProjectEventAt(1);
         const QSharedPointer<ProjectEvent> copied = copy->getProjectEventAt(1);
         QCOMPARE(copied->getEventActionsCount(), original->getEventActionsCount());
@@ -109,8 +195,8 @@ private slots:
 
     void copiesPictures()
     {
-        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
-        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
         const QSharedPointer<TpPage> original = source->getTpConfigModel()->configAt(0)->pageAt(0);
         const QSharedPointer<TpPage> copied = copy->getTpConfigModel()->configAt(0)->pageAt(0);
         QVERIFY(original->image() && copied->image());
@@ -123,19 +209,19 @@ private slots:
 
     void copyOutlivesSource()
     {
-        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV296"));
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV296"));
         const QStringList before = ProjectSnapshot::take(*source);
-        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
         source.reset();
         compareSnapshots(before, ProjectSnapshot::take(*copy));
     }
 
     void inputsAboveTheCountStayUntouched()
     {
-        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
         const QSharedPointer<DMXModbusModule> dmx = source->getSystemSettings()->getMasterDriver()->getDMXinputs();
         const QList<int> numbers = dmx->storedInputNumbers();
-        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
         QCOMPARE(dmx->storedInputNumbers(), numbers);
         const QSharedPointer<DMXModbusModule> copied = copy->getSystemSettings()->getMasterDriver()->getDMXinputs();
         QCOMPARE(copied->storedInputNumbers(), numbers);
@@ -147,7 +233,7 @@ private slots:
     {
         Project source(QStringLiteral("NV517"));
         source.setName(QStringLiteral("Empty"));
-        std::unique_ptr<Project> copy(ProjectCloner::cloned(&source));
+        ProjectFixture::Released copy(ProjectCloner::cloned(&source));
         compareSnapshots(ProjectSnapshot::take(source), ProjectSnapshot::take(*copy));
         QCOMPARE(copy->getProjectScenesCount(), 0);
         QVERIFY(!copy->hasTouchPanelConfig());
@@ -160,7 +246,7 @@ private slots:
         QVERIFY(!ProjectMap(nullptr, &project).valid());
         QVERIFY(!ProjectMap(&project, nullptr).valid());
 
-        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
         Project copy(source->getDriverType());
         const ProjectMap map(source.get(), &copy);
         QVERIFY(map.valid());
@@ -172,6 +258,7 @@ private slots:
         QCOMPARE(map.sourceElement(copy.getProjectSceneAt(2)), source->getProjectSceneAt(2).staticCast<ProjectConfigElement>());
         // An element of another project has no copy.
         QVERIFY(!map.clonedElement(project.globalZone()));
+        ProjectFixture::releaseReferences(copy);
     }
 };
 

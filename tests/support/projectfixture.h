@@ -58,9 +58,25 @@ public:
     // action without target, pictures, page users and a log book. Needs a project built
     // with at least two of each kind and two users.
     static void addCrossReferences(Project& project);
+    // Adds a stream show with a few stored frames and an editable show whose layers play
+    // the first scene (twice, on two layers), the first program and the stream show; the
+    // editable show lies in the first zone and group and ends with the first event. The
+    // second event, the first zone's smartphone page and (when there is one) a widget of
+    // the first touch-panel configuration play the stream. With plan elements, the first
+    // two become a group. Needs a project built with at least one of each kind and two
+    // events.
+    static void addShowsAndGroups(Project& project);
     // Drops the references between elements (actions, step and end events, input range
     // events, event ranges, touch-panel actions), so that no loop of shared references
     // keeps the elements alive once the project is gone. The model holds those references
     // strongly; a test that changed a cross-referenced project calls this before deleting it.
     static void releaseReferences(Project& project);
+
+    // Deletes a project after releaseReferences(), for tests that hold cross-referenced
+    // projects (and their copies) in a std::unique_ptr.
+    struct ReleasingDeleter
+    {
+        void operator()(Project* project) const;
+    };
+    using Released = std::unique_ptr<Project, ReleasingDeleter>;
 };
