@@ -14,6 +14,7 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/movielayer.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
@@ -422,6 +423,17 @@ private slots:
         const DependencyElements scene = ProjectDependencyChecker::ProjectDependence(p->getProjectSceneAt(0), p);
         QCOMPARE(scene.programSteps.at(0).second, p->getProjectProgramAt(0)->getStep(0));
         QCOMPARE(scene.programSteps.at(1).second, p->getProjectProgramAt(0)->getStep(4));
+
+        // The show once, then its elements that play the scene, layer by layer.
+        const QSharedPointer<ProjectMovie> show = p->getProjectMovieAt(1);
+        QCOMPARE(scene.movies, QList<QSharedPointer<ProjectMovie>>{show});
+        QCOMPARE(scene.movieElements,
+                 (QList<DependencyElements::MovieElementPair>{
+                     qMakePair(show->layer(0), show->layer(0)->elementAtIndex(0)),
+                     qMakePair(show->layer(1), show->layer(1)->elementAtIndex(1))}));
+        // A stream show is used by the shows that play it, not by itself.
+        const DependencyElements stream = ProjectDependencyChecker::ProjectDependence(p->getProjectMovieAt(0), p);
+        QCOMPARE(stream.movies, QList<QSharedPointer<ProjectMovie>>{show});
 
         // Null items and projects.
         QVERIFY(!ProjectDependencyChecker::ProjectDependence(QSharedPointer<ProjectScene>(), p).isUsed());

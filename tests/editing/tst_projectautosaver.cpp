@@ -19,15 +19,6 @@ namespace {
 
 const char* const autosaveChildArgument = "--autosave-child";
 
-bool autosaverTestCanWrite()
-{
-#if __has_include("projectfile/projectsaver.h") && __has_include("projectfile/projectreader.h")
-    return true;
-#else
-    return false;
-#endif
-}
-
 // What the child autosaves: scene values only on the universe its controller drives,
 // since a project file holds no others.
 std::unique_ptr<Project> autosaverTestProject()
@@ -133,7 +124,7 @@ private slots:
         QByteArray said;
         while (!said.contains('\n') && child.waitForReadyRead(60000))
             said += child.readAllStandardOutput();
-        QCOMPARE(said.trimmed(), autosaverTestCanWrite() ? QByteArray("autosaved 1") : QByteArray("autosaved 0"));
+        QCOMPARE(said.trimmed(), QByteArray("autosaved 1"));
 
         {
             ProjectAutosaver alongside;
@@ -151,7 +142,7 @@ private slots:
             ProjectAutosaver second;
             QVERIFY(!second.hasCrashed());
         }
-        if (autosaverTestCanWrite()) {
+        {
             QVERIFY(recovering.canRetrieveProject());
             std::unique_ptr<Project> restored(recovering.retrieveProject());
             QVERIFY(restored);
@@ -177,11 +168,9 @@ private slots:
             copies.append(new Project(QStringLiteral("NV515")));
             autosaver.submit(copies.last());
         }
-        if (autosaverTestCanWrite()) {
-            QVERIFY(spy.wait(60000) || spy.count() > 0);
-            QCOMPARE(spy.last().at(0).toBool(), true);
-            QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
-        }
+        QVERIFY(spy.wait(60000) || spy.count() > 0);
+        QCOMPARE(spy.last().at(0).toBool(), true);
+        QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
         autosaver.stop();
         for (const QPointer<Project>& copy : copies)
             QVERIFY(!copy);
