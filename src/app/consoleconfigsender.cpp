@@ -9,13 +9,7 @@
 #include <QRegularExpression>
 #include <memory>
 
-#if __has_include("projectfile/projectreader.h")
-#define NV_SENDER_HAS_READER 1
 #include "projectfile/projectreader.h"
-#else
-// The project file reader has not landed on this branch yet: no file can be read.
-#define NV_SENDER_HAS_READER 0
-#endif
 
 ConsoleConfigSender::ConsoleConfigSender(QObject* parent, QIODevice* messages)
     : QObject(parent)
@@ -165,12 +159,8 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
         return LoginFailed;
     }
 
-#if NV_SENDER_HAS_READER
     ProjectReader reader(nullptr);
     const std::unique_ptr<Project> project(reader.readProject(file));
-#else
-    const std::unique_ptr<Project> project;
-#endif
     if (!project) {
         session->logoff();
         report(tr("Cannot send: the project file \"%1\" could not be read.").arg(file));

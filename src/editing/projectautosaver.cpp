@@ -2,14 +2,8 @@
 
 #include "model/project.h"
 
-#if __has_include("projectfile/projectsaver.h") && __has_include("projectfile/projectreader.h")
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
-#define NV_AUTOSAVE_HAS_FILES 1
-#else
-// The project file classes have not landed on this branch yet: nothing is written.
-#define NV_AUTOSAVE_HAS_FILES 0
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -186,12 +180,8 @@ Project* ProjectAutosaver::retrieveProject() const
     const QString path = recoveryPath();
     if (path.isEmpty())
         return nullptr;
-#if NV_AUTOSAVE_HAS_FILES
     ProjectReader reader;
     return reader.readProject(path);
-#else
-    return nullptr;
-#endif
 }
 
 void ProjectAutosaver::autosaveProject(Project* project)
@@ -214,32 +204,14 @@ bool ProjectAutosaver::writeProject(Project* project)
 {
     if (!m_usable)
         return false;
-#if NV_AUTOSAVE_HAS_FILES
-    // The new copy is written beside the old one and takes its place in one rename, so
-    // the autosave on disk is always complete.
-    QTemporaryFile temporary(m_autosavePath + QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) {
-        qCWarning(lcAutosave) << "cannot create a temporary autosave file" << temporary.errorString();
-        return false;
-    }
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
+    // The saver writes beside the old copy and renames into place, so the autosave on
+    // disk is always complete.
     ProjectSaver saver;
-    if (!saver.saveProject(project, temporaryPath)) {
-        qCWarning(lcAutosave) << "autosave failed";
+    if (!saver.saveProject(project, m_autosavePath)) {
+        qCWarning(lcAutosave) << "autosave failed:" << saver.errorString();
         return false;
     }
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(m_autosavePath).constData())
-        != 0) {
-        qCWarning(lcAutosave) << "cannot move the autosave into place";
-        return false;
-    }
-    temporary.setAutoRemove(false);
     return true;
-#else
-    Q_UNUSED(project)
-    return false;
-#endif
 }
 
 void ProjectAutosaver::start()

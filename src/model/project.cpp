@@ -1,20 +1,33 @@
 #include "model/project.h"
 
 #include "model/eventaction.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/analogmodule.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/devicelibrary.h"
 #include "model/hardware/dmxaddressing.h"
 #include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
 #include "model/hardware/systemsettings.h"
 #include "model/projectconfigelementgroupmodel.h"
 #include "model/projectdelaymodel.h"
+#include "model/programstep.h"
+#include "model/projectdelay.h"
 #include "model/projectdetails.h"
+#include "model/projectevent.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
 #include "model/projecteventmodel.h"
 #include "model/projectmaskmodel.h"
 #include "model/projectmoviemodel.h"
@@ -25,7 +38,10 @@
 #include "model/projectzonemodel.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/touchpanelimageresources.h"
+#include "touchpanel/model/tpaction.h"
 #include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpwidget.h"
 
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -157,7 +173,74 @@ Project::Project(const QString& driverType, QObject* parent)
     connect(m_tpConfigModel, &TouchpanelConfigListModel::rowCountChanged, this, &Project::touchpanelConfigCountChanged);
 }
 
-Project::~Project() = default;
+Project::~Project()
+{
+    releaseCrossReferences();
+}
+
+void Project::releaseCrossReferences()
+{
+    const auto clearEvent = [](const QSharedPointer<ProjectEvent>& event) {
+        if (!event)
+            return;
+        event->clearActions();
+        event->storeMultizone(QSharedPointer<AnalogInputZoneConfig>());
+    };
+    for (int i = 0; i < getProjectEventsCount(); ++i)
+        clearEvent(getProjectEventAt(i));
+    for (int i = 0; i < getProjectDelaysCount(); ++i)
+        clearEvent(getProjectDelayAt(i));
+    for (int i = 0; i < getProjectSequencesCount(); ++i) {
+        const QSharedPointer<ProjectSequence> sequence = getProjectSequenceAt(i);
+        for (int s = 0; sequence && s < sequence->getSequenceStepsCount(); ++s)
+            clearEvent(sequence->getSequenceStepAt(s));
+    }
+    for (int i = 0; i < getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = getProjectProgramAt(i);
+        if (!program)
+            continue;
+        program->setChainEvent(QSharedPointer<ProjectEvent>());
+        for (int s = 0; s < program->getStepCount(); ++s)
+            program->getStep(s)->setProjectEvent(QSharedPointer<ProjectEvent>());
+    }
+    for (int i = 0; i < getProjectMoviesCount(); ++i) {
+        if (const QSharedPointer<ProjectMovie> movie = getProjectMovieAt(i))
+            movie->setChainEvent(QSharedPointer<ProjectEvent>());
+    }
+    if (m_systemSettings) {
+        QList<QSharedPointer<DMXModbusModule>> modules{m_systemSettings->getModbusConfig()};
+        for (int d = 0; d < m_systemSettings->getDriverCount(); ++d) {
+            const QSharedPointer<Driver> driver = m_systemSettings->getDriverByNumber(d);
+            if (driver)
+                modules << driver->getDMXinputs() << driver->getAnalogInputs() << driver->getExternalAnalogInputs();
+        }
+        for (const QSharedPointer<DMXModbusModule>& module : modules) {
+            if (!module)
+                continue;
+            for (int number : module->storedInputNumbers()) {
+                const QSharedPointer<AnalogInputConfig> input = module->storedInputConfig(number);
+                for (int z = 0; input && z < input->getMultizonesCount(); ++z) {
+                    input->getMultizone(z)->setInEvent(QSharedPointer<ProjectEvent>());
+                    input->getMultizone(z)->setOutEvent(QSharedPointer<ProjectEvent>());
+                }
+            }
+        }
+    }
+    if (m_tpConfigModel) {
+        for (const QSharedPointer<TpConfig>& config : m_tpConfigModel->configList()) {
+            for (const QSharedPointer<TpPage>& page : config->pages()) {
+                for (const QSharedPointer<TpWidget>& widget : page->widgets())
+                    widget->action()->clear();
+            }
+        }
+    }
+    QList<QSharedPointer<ProjectZone>> zones = getProjectZoneList();
+    zones << m_globalZone;
+    for (const QSharedPointer<ProjectZone>& zone : zones) {
+        while (zone && zone->smartphoneZone()->getItemsCount() > 0)
+            zone->smartphoneZone()->removeItem(0);
+    }
+}
 
 // Family and settings
 

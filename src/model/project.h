@@ -81,6 +81,12 @@ public:
     explicit Project(const QString& driverType, QObject* parent = nullptr);
     ~Project() override;
 
+    // Elements point at each other (an event's action at the program whose step sends it,
+    // a zone's phone page at a scene of the zone, a touch-panel page jump at its own
+    // page…), so shared ownership alone never frees them. Drops those links; the
+    // destructor calls it, and the project is not usable afterwards.
+    void releaseCrossReferences();
+
     // Family and settings.
     QString getDriverType() const { return m_driverType; }
     bool isNV515() const;

@@ -91,9 +91,9 @@ QString summary(const DependencyElements& record)
     return parts.join(QLatin1Char(' '));
 }
 
-ProjectFixture::Released referencedProject()
+std::unique_ptr<Project> referencedProject()
 {
-    ProjectFixture::Released project(ProjectFixture::build(QStringLiteral("NV515")).release());
+    std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
     ProjectFixture::addCrossReferences(*project);
     ProjectFixture::addShowsAndGroups(*project);
     return project;
@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, clearEvents);
         QFETCH(bool, clearZones);
 
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         if (expected.contains(QLatin1String("%1"))) {
             const int analog = project->getSystemSettings()->getMasterDriver()->getAnalogInputsCount() > 0 ? 1 : 0;
             expected = expected.arg(2 + analog);
@@ -294,7 +294,7 @@ private slots:
     // no position for it.
     void joinedRecordsListEachDependantOnce()
     {
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(0);
         DependencyElements joined = ProjectDependencyChecker::ProjectDependence(scene, project.get());
         const DependencyElements single = joined;
@@ -319,7 +319,7 @@ private slots:
     // An entry that left its list since the check gets no command.
     void noCommandForAGoneEntry()
     {
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(0);
         const DependencyElements record = ProjectDependencyChecker::ProjectDependence(scene, project.get());
         const DependencyElements::EventActionPair gone = record.eventActions.first();
@@ -338,7 +338,7 @@ private slots:
     // A show in a deleted zone, or chained to a deleted event, is detached undoably.
     void showsLoseTheirZoneAndChainEvent()
     {
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(0);
         const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(0);
         QVERIFY(zone && event);
@@ -365,7 +365,7 @@ private slots:
 
     void withoutStack()
     {
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         const QStringList before = ProjectSnapshot::take(*project);
         const DependencyElements scene =
             ProjectDependencyChecker::ProjectDependence(project->getProjectSceneAt(0), project.get());
@@ -405,7 +405,7 @@ private slots:
     // Only the places that refer to the item itself count, one level deep.
     void checksLookOneLevelDeep()
     {
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         Project* p = project.get();
         // The chain event comes before the step of the same program that raises it.
         QSharedPointer<ProjectEvent> event = p->getProjectEventAt(0);
@@ -446,7 +446,7 @@ private slots:
     {
         QVERIFY(DependencyElements().toStandardTreeItems().isEmpty());
 
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         Project* p = project.get();
         DependencyElements record = ProjectDependencyChecker::ProjectDependence(p->getProjectSceneAt(0), p);
         // The program as a whole as well as through its steps: one program row.
@@ -494,7 +494,7 @@ private slots:
 
     void dependencyModels()
     {
-        ProjectFixture::Released project = referencedProject();
+        std::unique_ptr<Project> project = referencedProject();
         Project* p = project.get();
         const QList<QSharedPointer<ProjectScene>> scenes{p->getProjectSceneAt(0), p->getProjectSceneAt(7)};
         QStandardItemModel used;

@@ -35,12 +35,12 @@
 
 namespace {
 
-ProjectFixture::Released crossReferencedProject(const QString& family)
+std::unique_ptr<Project> crossReferencedProject(const QString& family)
 {
     ProjectFixture::Options options;
     options.family = family;
     options.fixtures = 6;
-    ProjectFixture::Released project(ProjectFixture::build(options).release());
+    std::unique_ptr<Project> project = ProjectFixture::build(options);
     ProjectFixture::addCrossReferences(*project);
     ProjectFixture::addShowsAndGroups(*project);
     project->setDescription(QStringLiteral("A project for the copy"));
@@ -110,11 +110,11 @@ private slots:
     void copiesEverything()
     {
         QFETCH(QString, family);
-        ProjectFixture::Released source = crossReferencedProject(family);
+        std::unique_ptr<Project> source = crossReferencedProject(family);
         const QStringList before = ProjectSnapshot::take(*source);
         QVERIFY(before.filter(QStringLiteral("foreign")).isEmpty());
 
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         QVERIFY(copy);
         QVERIFY(!copy->parent());
         QCOMPARE(copy->getDriverType(), family);
@@ -134,8 +134,8 @@ private slots:
     // autosave file.
     void savesLikeTheSource()
     {
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         QTemporaryDir folder;
         const QString sourceFile = folder.filePath(QStringLiteral("source.nvd"));
         const QString copyFile = folder.filePath(QStringLiteral("copy.nvd"));
@@ -150,8 +150,8 @@ private slots:
     // Shows play the copy's own scenes, programs and streams, on layers of their own.
     void showsPlayTheCopysContent()
     {
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         const QSharedPointer<ProjectMovie> show = copy->getProjectMovieAt(1);
         QVERIFY(show->isSceneUsed(copy->getProjectSceneAt(0)));
         QVERIFY(!show->isSceneUsed(source->getProjectSceneAt(0)));
@@ -171,8 +171,8 @@ private slots:
 
     void keepsEveryAction()
     {
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         const QSharedPointer<ProjectEvent> original = source->getProjectEventAt(1);
         const QSharedPointer<ProjectEvent> copied = copy->getProjectEventAt(1);
         QCOMPARE(copied->getEventActionsCount(), original->getEventActionsCount());
@@ -195,8 +195,8 @@ private slots:
 
     void copiesPictures()
     {
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         const QSharedPointer<TpPage> original = source->getTpConfigModel()->configAt(0)->pageAt(0);
         const QSharedPointer<TpPage> copied = copy->getTpConfigModel()->configAt(0)->pageAt(0);
         QVERIFY(original->image() && copied->image());
@@ -209,19 +209,19 @@ private slots:
 
     void copyOutlivesSource()
     {
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV296"));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV296"));
         const QStringList before = ProjectSnapshot::take(*source);
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         source.reset();
         compareSnapshots(before, ProjectSnapshot::take(*copy));
     }
 
     void inputsAboveTheCountStayUntouched()
     {
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
         const QSharedPointer<DMXModbusModule> dmx = source->getSystemSettings()->getMasterDriver()->getDMXinputs();
         const QList<int> numbers = dmx->storedInputNumbers();
-        ProjectFixture::Released copy(ProjectCloner::cloned(source.get()));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         QCOMPARE(dmx->storedInputNumbers(), numbers);
         const QSharedPointer<DMXModbusModule> copied = copy->getSystemSettings()->getMasterDriver()->getDMXinputs();
         QCOMPARE(copied->storedInputNumbers(), numbers);
@@ -233,7 +233,7 @@ private slots:
     {
         Project source(QStringLiteral("NV517"));
         source.setName(QStringLiteral("Empty"));
-        ProjectFixture::Released copy(ProjectCloner::cloned(&source));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(&source));
         compareSnapshots(ProjectSnapshot::take(source), ProjectSnapshot::take(*copy));
         QCOMPARE(copy->getProjectScenesCount(), 0);
         QVERIFY(!copy->hasTouchPanelConfig());
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(!ProjectMap(nullptr, &project).valid());
         QVERIFY(!ProjectMap(&project, nullptr).valid());
 
-        ProjectFixture::Released source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
         Project copy(source->getDriverType());
         const ProjectMap map(source.get(), &copy);
         QVERIFY(map.valid());

@@ -66,17 +66,7 @@ public:
     // two become a group. Needs a project built with at least one of each kind and two
     // events.
     static void addShowsAndGroups(Project& project);
-    // Drops the references between elements (actions, step and end events, input range
-    // events, event ranges, touch-panel actions), so that no loop of shared references
-    // keeps the elements alive once the project is gone. The model holds those references
-    // strongly; a test that changed a cross-referenced project calls this before deleting it.
+    // The project drops its cross references when it is deleted; a test that wants the
+    // elements freed before that calls this.
     static void releaseReferences(Project& project);
-
-    // Deletes a project after releaseReferences(), for tests that hold cross-referenced
-    // projects (and their copies) in a std::unique_ptr.
-    struct ReleasingDeleter
-    {
-        void operator()(Project* project) const;
-    };
-    using Released = std::unique_ptr<Project, ReleasingDeleter>;
 };

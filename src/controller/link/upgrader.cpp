@@ -41,6 +41,7 @@ Upgrader::Upgrader(QObject* parent)
         qRegisterMetaType<LOGIN_RESULT>("Upgrader::LOGIN_RESULT");
         qRegisterMetaType<version_struct_t>("version_struct_t");
         qRegisterMetaType<UpgraderState>("Upgrader::UpgraderState");
+        qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
         qRegisterMetaType<LoginData>("Upgrader::LoginData");
         qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
         qRegisterMetaType<PidControllerInfo>("PidControllerInfo");

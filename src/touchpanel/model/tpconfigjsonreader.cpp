@@ -353,41 +353,60 @@ void TpConfigJsonReader::readAction(const QJsonObject& record, TpAction* action)
     readWidgetItem(record, action->logSettingsModel().data());
     if (action->logSettingsModel()->rowCount() > 0)
         action->setType(TpAction::LogBookAction);
-    // A target of a kind that the action type cannot use would be cast wrongly later.
-    if (!targetsFit(*action))
-        action->clear();
+    // A target of a kind that the action type cannot use would be cast wrongly later: it
+    // is dropped. The type stays, so a missing target shows as an action to be completed.
+    using E = ProjectConfigElement;
+    for (int slot = 0; slot < 2; ++slot) {
+        const QSharedPointer<E> target = slot == 0 ? action->configElement() : action->configElement_2();
+        if (!target || targetFits(action->type(), slot, target->type()))
+            continue;
+        if (slot == 0)
+            action->setConfigElement(QSharedPointer<E>());
+        else
+            action->setConfigElement_2(QSharedPointer<E>());
+    }
 }
 
-bool TpConfigJsonReader::targetsFit(const TpAction& action)
+bool TpConfigJsonReader::targetFits(TpAction::ActionType type, int slot, ProjectConfigElement::Type kind)
 {
     using E = ProjectConfigElement;
-    const auto kind = [](const QSharedPointer<E>& element) { return element ? element->type() : E::Unknown; };
-    const E::Type first = kind(action.configElement());
-    const E::Type second = kind(action.configElement_2());
     const auto controlled = [](E::Type t) {
         return t == E::Scene || t == E::Mask || t == E::Program || t == E::Movie || t == E::Status;
     };
     const auto regulated = [](E::Type t) {
         return t == E::Scene || t == E::Mask || t == E::Program || t == E::Movie || t == E::Zone;
     };
-    switch (action.type()) {
-    case TpAction::MoveToPageAction: return !action.page().isNull();
+    const bool none = kind == E::Unknown;
+    switch (type) {
+    case TpAction::MoveToPageAction: return none;
     case TpAction::SendEventAction:
     case TpAction::SendEventWithValueAction:
-    case TpAction::TimeAction: return first == E::Event;
-    case TpAction::ControlElementAction: return controlled(first);
-    case TpAction::SendEventAndControlElementAction: return first == E::Event && controlled(second);
-    case TpAction::StatusAction: return first == E::Status;
+    case TpAction::TimeAction: return slot == 0 ? kind == E::Event : none;
+    case TpAction::ControlElementAction: return slot == 0 ? controlled(kind) : none;
+    case TpAction::SendEventAndControlElementAction: return slot == 0 ? kind == E::Event : controlled(kind);
+    case TpAction::StatusAction: return slot == 0 ? kind == E::Status : none;
     case TpAction::MasterAction:
-    case TpAction::SpeedAction: return regulated(first);
+    case TpAction::SpeedAction: return slot == 0 ? regulated(kind) : none;
     case TpAction::EventMasterAction:
-    case TpAction::EventSpeedAction: return first == E::Event && regulated(second);
+    case TpAction::EventSpeedAction: return slot == 0 ? kind == E::Event : regulated(kind);
     case TpAction::NoneAction:
     case TpAction::ReturnToMenuAction:
     case TpAction::ChannelAction:
     case TpAction::LogBookAction: return true;
     }
     return false;
+}
+
+bool TpConfigJsonReader::targetsFit(const TpAction& action)
+{
+    using E = ProjectConfigElement;
+    const auto kind = [](const QSharedPointer<E>& element) { return element ? element->type() : E::Unknown; };
+    if (action.type() == TpAction::MoveToPageAction)
+        return !action.page().isNull();
+    const E::Type first = kind(action.configElement());
+    const bool needsFirst = !targetFits(action.type(), 0, E::Unknown);
+    return (!needsFirst || first != E::Unknown) && targetFits(action.type(), 0, first)
+           && targetFits(action.type(), 1, kind(action.configElement_2()));
 }
 
 void TpConfigJsonReader::readShadow(const QJsonObject& record, TpShadow* shadow)

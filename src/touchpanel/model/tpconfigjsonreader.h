@@ -65,8 +65,10 @@ public:
     static QJsonObject objectValue(const QJsonObject& record, const QString& key);
     static QJsonArray arrayValue(const QJsonObject& record, const QString& key);
 
-    // Whether the action's targets are of the kinds its type works on; an action read
-    // with targets that do not fit is cleared.
+    // Whether an element of this kind may stand in the given target slot (0 or 1) of an
+    // action of this type; Unknown stands for no element.
+    static bool targetFits(TpAction::ActionType type, int slot, ProjectConfigElement::Type kind);
+    // Whether both of the action's targets are there and of the kinds its type works on.
     static bool targetsFit(const TpAction& action);
 
 private:

@@ -1,6 +1,7 @@
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
 #include "controller/link/crypt.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "sessionfixture.h"
 #include "uploadcheck.h"

@@ -685,11 +685,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("pageId");
         QTest::addColumn<int>("expected");
+        // A missing target leaves the type, to be completed by the user; nothing is cast.
         QTest::newRow("page found") << 1 << 1 << 1;
-        QTest::newRow("page beyond the configuration") << 1 << 2 << 0;
-        QTest::newRow("event without its event") << 3 << -1 << 0;
-        QTest::newRow("status without its status") << 7 << -1 << 0;
-        QTest::newRow("master without element") << 8 << -1 << 0;
+        QTest::newRow("page beyond the configuration") << 1 << 2 << 1;
+        QTest::newRow("event without its event") << 3 << -1 << 3;
+        QTest::newRow("status without its status") << 7 << -1 << 7;
+        QTest::newRow("master without element") << 8 << -1 << 8;
         QTest::newRow("channel") << 10 << -1 << 10;
     }
 
@@ -708,8 +709,47 @@ private slots:
         const QSharedPointer<TpConfig> config = reader.readConfig(QJsonDocument(root));
         const QSharedPointer<TpAction> read = config->pageAt(0)->widgetAt(0)->action();
         QCOMPARE(int(read->type()), expected);
-        if (expected == 1)
-            QCOMPARE(read->page(), config->pageAt(1));
+        QVERIFY(!read->configElement());
+        QCOMPARE(read->page(), pageId == 1 ? config->pageAt(1) : QSharedPointer<TpPage>());
+    }
+
+    void targetsOfTheWrongKindAreDropped_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("firstKind");
+        QTest::addColumn<int>("secondKind");
+        QTest::addColumn<bool>("keepsFirst");
+        QTest::addColumn<bool>("keepsSecond");
+        // Kinds: 1 scene, 7 event, 9 zone.
+        QTest::newRow("event action on a scene") << 3 << 1 << 0 << false << false;
+        QTest::newRow("event action on an event") << 3 << 7 << 0 << true << false;
+        QTest::newRow("control of a scene") << 5 << 1 << 0 << true << false;
+        QTest::newRow("event and control, right kinds") << 6 << 7 << 1 << true << true;
+        QTest::newRow("event and control, swapped") << 6 << 1 << 7 << false << false;
+        QTest::newRow("event master of a zone") << 11 << 7 << 9 << true << true;
+        QTest::newRow("master with a stray second target") << 8 << 9 << 1 << true << false;
+    }
+
+    void targetsOfTheWrongKindAreDropped()
+    {
+        QFETCH(int, type);
+        QFETCH(int, firstKind);
+        QFETCH(int, secondKind);
+        QFETCH(bool, keepsFirst);
+        QFETCH(bool, keepsSecond);
+        Project project(QStringLiteral("NV515"));
+        project.addProjectScene(QSharedPointer<ProjectScene>::create());
+        project.addProjectEvent(QSharedPointer<ProjectEvent>::create());
+        project.addProjectZone(QSharedPointer<ProjectZone>::create());
+        QJsonArray elements;
+        for (int kind : { firstKind, secondKind })
+            elements.append(kind ? QJsonValue(QJsonObject { { "id", 0 }, { "type", kind } }) : QJsonValue());
+        TpConfigJsonReader reader(&project);
+        TpAction read;
+        reader.readAction(QJsonObject { { "type", type }, { "elements", elements } }, &read);
+        QCOMPARE(int(read.type()), type);
+        QCOMPARE(!read.configElement().isNull(), keepsFirst);
+        QCOMPARE(!read.configElement_2().isNull(), keepsSecond);
     }
 
     void targetKindsMustFitTheActionType_data()
