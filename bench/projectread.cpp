@@ -25,6 +25,7 @@ void readLargestProject(benchmark::State& state, const QString& family)
     const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
     {
         const auto project = ProjectFixture::build(options);
+        ProjectFixture::addShows(*project);
         ProjectSaver saver;
         if (!saver.saveProject(project.get(), file)) {
             state.SkipWithError("the project could not be saved");

@@ -19,6 +19,7 @@ void saveLargestProject(benchmark::State& state, const QString& family)
 {
     const ProjectFixture::Options options = ProjectFixture::largest(family);
     const auto project = ProjectFixture::build(options);
+    ProjectFixture::addShows(*project);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
     for (auto _ : state) {

@@ -1,11 +1,31 @@
 #include "app/commandline.h"
 #include "app/console.h"
 #include "app/consoleconfigsender.h"
+#include "app/fontmanager.h"
 #include "app/metatyperegistry.h"
 #include "app/preferences.h"
+#include "controller/connection/communicationmanager.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "core/apppaths.h"
+#include "core/userprompts.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "model/projectmovie.h"
+#include "widgets/iconloader.h"
+#include "widgets/nvbutton.h"
+#include "widgets/widgetprompts.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -21,11 +41,101 @@ bool mainIsSendMode(int argc, char* argv[])
     return false;
 }
 
+// The skin's style sheet and palette, when the skin has them.
+void mainApplyLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString installation = AppPaths::installationDir();
+    QApplication::setWindowIcon(QIcon(installation + QStringLiteral("/assets/icons/app-icon.ico")));
+    const QString skinFolder = installation + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin();
+
+    QFile styleSheet(skinFolder + QStringLiteral("/stylesheet.qss"));
+    if (styleSheet.exists() && styleSheet.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = styleSheet.readAll();
+        const int zero = bytes.indexOf('\0');
+        if (zero >= 0)
+            bytes.truncate(zero);
+        qApp->setStyleSheet(QString::fromLatin1(bytes));
+    }
+
+    QFile paletteFile(skinFolder + QStringLiteral("/palette.bin"));
+    if (paletteFile.exists() && paletteFile.open(QIODevice::ReadOnly)) {
+        QDataStream in(&paletteFile);
+        QPalette palette;
+        in >> palette;
+        // Windows in the background look the same as the active one.
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = QPalette::ColorRole(role);
+            palette.setBrush(QPalette::Inactive, colorRole, QBrush(palette.color(QPalette::Active, colorRole)));
+        }
+        QApplication::setPalette(palette);
+    }
+}
+
+// Several families to choose from: a small modal chooser. Empty when it is closed.
+QString mainChooseFamily(const QList<QString>& candidates)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    QList<QRadioButton*> buttons;
+    for (const QString& candidate : candidates) {
+        const ProjectType type = ProjectManager::projectTypeFromString(candidate);
+        auto* button = new QRadioButton(ProjectManager::projectTypeSelectorString(type, BRAND_NOLVEX), &dialog);
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+        buttons << button;
+    }
+    if (!buttons.isEmpty())
+        buttons.first()->setChecked(true);
+    auto* ok = new NvButton(QObject::tr("OK"), &dialog);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.resize(200, dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons.at(i)->isChecked())
+            return candidates.at(i);
+    return QString();
+}
+
+// The controller family of the run: the project file's, else the "device" option's, else
+// the one the user chose. Empty: none (the program ends).
+QString mainDecideFamily(const CommandLine& commandLine, const QString& projectPath)
+{
+    Preferences* preferences = Preferences::getInstance();
+    if (!projectPath.isEmpty()) {
+        const QString family = DriverCommunicationGUImanager::getDriverType(QFileInfo(projectPath).suffix());
+        ProjectManager::getInstance()->setProjectType(family);
+        return preferences->getPossibleDriverTypes().contains(family) ? family : QString();
+    }
+    if (commandLine.isSet(QStringLiteral("device"))) {
+        const QString device = commandLine.value(QStringLiteral("device"));
+        ProjectType type = PROJECT_NV515;
+        if (device == QLatin1String("nv517"))
+            type = PROJECT_NV517;
+        else if (device == QLatin1String("nv296"))
+            type = PROJECT_NV296;
+        return ProjectManager::projectDriverString(type, BRAND_NOLVEX);
+    }
+    QList<QString> candidates = preferences->getChosenDriverTypes();
+    if (candidates.isEmpty())
+        candidates = preferences->getPossibleDriverTypes();
+    if (candidates.size() == 1)
+        return candidates.first();
+    if (candidates.isEmpty())
+        return QString();
+    const QString chosen = mainChooseFamily(candidates);
+    if (!chosen.isEmpty())
+        ProjectManager::getInstance()->setProjectType(chosen);
+    return chosen;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (mainIsSendMode(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool sendMode = mainIsSendMode(argc, argv);
+    if (sendMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Messages of the program's own categories are coloured from the very first one.
     Console::install();
@@ -34,9 +144,13 @@ int main(int argc, char* argv[])
     QApplication::setFont(font);
     QApplication app(argc, argv);
     Console::applyLoggingRules();
+    // Sets the organisation and application names: nothing may read settings before.
     Preferences* preferences = Preferences::getInstance();
+    FontManager::getInstance()->init();
     MetaTypeRegistry::registerAll();
     QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    QObject::connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, FontManager::getInstance(),
+                     &FontManager::currentProjectChanged);
 
     // Help, version and unknown options end the process here.
     CommandLine* commandLine = CommandLine::getInstance();
@@ -46,8 +160,33 @@ int main(int argc, char* argv[])
         const auto sender = std::make_unique<ConsoleConfigSender>();
         return sender->sendConfig(commandLine);
     }
+
     commandLine->updatePreferences();
+    QString projectPath;
+    if (!commandLine->positionalArguments().isEmpty())
+        projectPath = commandLine->positionalArguments().first();
+    else if (commandLine->isSet(QStringLiteral("file")))
+        projectPath = commandLine->value(QStringLiteral("file"));
+    if (!projectPath.isEmpty() && !QFileInfo::exists(projectPath))
+        projectPath.clear();
+
+    mainApplyLook();
+    // From here on questions are asked with the program's own message boxes and dialogs.
+    UserPrompts::install(new WidgetPrompts);
+    preferences->translateWithCurrentLanguage();
+    IconLoader::getInstance()->loadIcons();
+
+    const QString family = mainDecideFamily(*commandLine, projectPath);
+    if (family.isEmpty())
+        return 0;
+    ProjectManager::getInstance()->setProjectType(family);
+
+    ProjectMovie::removeStaleStreamTmpFiles();
+    CommunicationManager::getInstance();
     if (commandLine->isSet(QStringLiteral("test-autosave")))
         preferences->setTestAutosave(true);
+
+    // The main window is not part of this build yet: there is nothing to show.
+    qWarning("NvDesigner: the main window is not available in this build; use --send to send a project.");
     return 0;
 }

@@ -24,7 +24,12 @@ ProjectType ProjectManager::projectTypeFromString(const QString& type)
 
 device_type_e ProjectManager::deviceTypeFromProjectType() const
 {
-    switch (m_projectType) {
+    return deviceTypeFromProjectType(m_projectType);
+}
+
+device_type_e ProjectManager::deviceTypeFromProjectType(ProjectType type)
+{
+    switch (type) {
     case PROJECT_NV517:
         return DEVICE_NV517_PLUS;
     case PROJECT_NV296:

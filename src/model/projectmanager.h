@@ -26,6 +26,8 @@ public:
 
     static ProjectType projectTypeFromString(const QString& type);
     device_type_e deviceTypeFromProjectType() const;
+    // The master controller's device type of a family.
+    static device_type_e deviceTypeFromProjectType(ProjectType type);
     static int dmxChannelCount(ProjectType type);
     static QString driverString(device_type_e type, brandId_e brand);
     static QString projectDriverString(ProjectType type, brandId_e brand);

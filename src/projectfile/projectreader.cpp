@@ -1,6 +1,8 @@
 #include "projectfile/projectreader.h"
 
 #include "app/fontmanager.h"
+#include "controller/images/projectstruct.h"
+#include "controller/images/projectstructfactory.h"
 #include "app/softwareversion.h"
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
@@ -36,6 +38,7 @@
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "projectfile/blobcodec.h"
+#include "projectfile/projectreaderrun.h"
 #include "projectfile/sqliteutils.h"
 #include "projectfile/sqlrow.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
@@ -70,70 +73,6 @@
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
 
 namespace {
-
-const QString kProjectReaderTimeFormat = QStringLiteral("hh:mm:ss.zzz");
-
-// The value of an enumeration key, -1 when the text is no key of it.
-template <typename Enum>
-int projectReaderKeyValue(const QVariant& text)
-{
-    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
-    const QByteArray key = text.toByteArray();
-    if (key.isEmpty())
-        return -1;
-    bool ok = false;
-    const int value = meta.keyToValue(key.constData(), &ok);
-    return ok ? value : -1;
-}
-
-// Whether a stored number is a value of the enumeration.
-template <typename Enum>
-bool projectReaderIsEnumValue(int value)
-{
-    return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
-}
-
-// "1;2;3", empty parts dropped; a part that is no number gives 0.
-QList<int> projectReaderNumberList(const QString& text)
-{
-    QList<int> numbers;
-    for (const QString& part : text.split(QLatin1Char(';'))) {
-        if (!part.isEmpty())
-            numbers.append(part.toInt(nullptr, 10));
-    }
-    return numbers;
-}
-
-// A position in a list of `count` items: -1 (none) or 0..count-1. Anything else is a
-// damaged reference.
-bool projectReaderRefOk(int value, int count) { return value >= -1 && value < count; }
-
-} // namespace
-
-// The state of one read, alive for the duration of readProject.
-struct ProjectReader::Run
-{
-    QSqlDatabase db;
-    std::unique_ptr<QSqlQuery> query;
-    QStringList tables;
-    QString version;
-    Project* project = nullptr;
-    StatusMap statuses;
-    // The value ranges by the key their rows give them, for the second pass over the
-    // range table: numbers with gaps land on other positions.
-    QHash<QString, QSharedPointer<AnalogInputZoneConfig>> ranges;
-    QList<QSharedPointer<QIODevice>> binFiles;
-    device_type_e deviceType = DEVICE_NV515;
-
-    bool exec(const QString& sql) { return query->exec(sql); }
-};
-
-namespace {
-
-void projectReaderSkip(const char* table, const QString& why)
-{
-    qCWarning(projectReaderLog).noquote() << QStringLiteral("%1: row skipped, %2").arg(QLatin1String(table), why);
-}
 
 QAtomicInteger<quint32> projectReaderConnectionCounter;
 
@@ -1169,33 +1108,6 @@ bool ProjectReader::readSequenceDelays(Run& run)
 
 // ---- Shows and statuses ------------------------------------------------------------------
 
-void ProjectReader::readShows(Run& run)
-{
-    if (!run.exec(QStringLiteral("SELECT movieIndex FROM projectMovie ORDER BY movieIndex")))
-        return;
-    QList<int> indexes;
-    while (run.query->next())
-        indexes.append(run.query->value(0).toInt());
-    for (int index : indexes) {
-        QSqlQuery& query = *run.query;
-        if (!query.prepare(QStringLiteral("SELECT * FROM projectMovie WHERE movieIndex = ?;")))
-            continue;
-        query.addBindValue(index);
-        if (!query.exec())
-            continue;
-        SqlRow row(query);
-        while (row.next()) {
-            const bool stream = row.has(QStringLiteral("movieType")) && row.integer(QStringLiteral("movieType")) == 1;
-            const auto movie = QSharedPointer<ProjectMovie>::create(run.project->getDriverType(), stream);
-            movie->setName(row.text(QStringLiteral("name")));
-            movie->setDescription(row.text(QStringLiteral("description")));
-            run.project->addProjectMovie(movie);
-        }
-    }
-}
-
-void ProjectReader::readShowElements(Run&) {}
-
 void ProjectReader::readStatuses(Run& run)
 {
     if (!run.exec(QStringLiteral("SELECT * FROM projectStatus;")))
@@ -1529,12 +1441,64 @@ void ProjectReader::readPidControllers(Run& run)
     }
 }
 
+namespace {
+
+// A downloaded image, read whole when the device is handed over closed; at most one byte
+// more than `expected`, so an oversized device is told apart without reading all of it.
+QByteArray projectReaderImage(const QSharedPointer<QIODevice>& device, int expected)
+{
+    if (!device || device->isOpen() || !device->open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = device->read(qint64(expected) + 1);
+    device->close();
+    return bytes;
+}
+
+} // namespace
+
 void ProjectReader::applyImages(Run& run)
 {
     // Read on every file, as the stamp decides whether downloaded images fit it.
     const QString stamp = configBinVersion(run.db);
     if (run.binFiles.isEmpty() || stamp != QLatin1String("1.1.0"))
         return;
+    Project* project = run.project;
+    const std::unique_ptr<ProjectStruct> image(
+        ProjectStructFactory::createProjectStruct(run.deviceType, project, 0, 0, {}));
+    if (!image)
+        return;
+    const QByteArray config = projectReaderImage(run.binFiles.value(0), image->getConfigSize());
+    const QByteArray values = projectReaderImage(run.binFiles.value(1), image->getScenesValuesSize());
+    // Both images, each of exactly the size this model and project give it, or none:
+    // half a download or another model's image would scramble the values.
+    QString error;
+    if (run.binFiles.size() < 2 || config.size() != image->getConfigSize()
+        || values.size() != image->getScenesValuesSize() || !image->checkConfigImage(config, &error)) {
+        qCWarning(projectReaderLog).noquote()
+            << QStringLiteral("The downloaded images do not fit the project and were not applied: "
+                              "configuration %1 bytes (expected %2), scene values %3 bytes (expected %4). %5")
+                   .arg(config.size())
+                   .arg(image->getConfigSize())
+                   .arg(values.size())
+                   .arg(image->getScenesValuesSize())
+                   .arg(error);
+        return;
+    }
+    for (int i = 0; i < project->getProjectScenesCount(); ++i)
+        image->updateFromBin(project->getProjectSceneAt(i), config, values);
+    for (int i = 0; i < project->getProjectMasksCount(); ++i)
+        image->updateFromBin(project->getProjectMaskAt(i), config);
+    for (int i = 0; i < project->getProjectProgramsCount(); ++i)
+        image->updateFromBin(project->getProjectProgramAt(i), config);
+    for (int i = 0; i < project->getProjectMoviesCount(); ++i)
+        image->updateFromBin(project->getProjectMovieAt(i), config);
+    for (int i = 0; i < project->getProjectZonesCount(); ++i)
+        image->updateFromBin(project->getProjectZoneAt(i), config);
+    for (int i = 0; i < project->getProjectEventsCount(); ++i) {
+        const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(i);
+        if (event && event->getEventType() == ProjectEvent::TimeEvent)
+            image->updateFromBin(event, config);
+    }
 }
 
 // ---- Controllers ------------------------------------------------------------------------
@@ -1602,7 +1566,8 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
     const int dmxInputs = row.integer(QStringLiteral("dmxInChanNo"), 0, ProjectReader::kMaxDmxInputs, &ok);
     if (ok)
         driver->setDMXinputsCount(dmxInputs);
-    else
+    // Slaves are written without a count: they keep theirs, without a word.
+    else if (!row.value(QStringLiteral("dmxInChanNo")).isNull())
         qCWarning(projectReaderLog) << "drivers: DMX input count out of range, kept" << driver->getDMXinputsCount();
     if (row.has(QStringLiteral("useDMXin")))
         driver->setUseDMXinput(row.flag(QStringLiteral("useDMXin")));

@@ -14,6 +14,7 @@
 class AnalogInputConfig;
 class EventAction;
 class Project;
+class ProjectMovie;
 class ProjectStatus;
 class QFile;
 class QIODevice;
@@ -42,6 +43,7 @@ public:
     static constexpr int kMaxUniverses = 256;
     static constexpr int kMaxStreamBytes = 256 * 1024 * 1024;
     static constexpr int kMaxJsonBytes = 64 * 1024 * 1024;
+    static constexpr int kMaxMarkers = 10000;
 
     explicit ProjectReader(QObject* parent = nullptr);
 
@@ -117,6 +119,9 @@ private:
     bool readSequenceDelays(Run& run);
     void readShows(Run& run);
     void readShowElements(Run& run);
+    // The frames of a stream show, current and older layout.
+    static void readStream(const SqlRow& row, ProjectMovie& movie);
+    static void readLegacyStream(const SqlRow& row, int frameCount, ProjectMovie& movie);
     void readStatuses(Run& run);
     void readTouchpanels(Run& run);
     bool readDelayActions(Run& run);

@@ -427,6 +427,8 @@ bool ProjectSaver::writeProject(Project* project, QSqlDatabase& db)
     saveProjectDb(project, db);
     for (int i = 0; i < project->getProjectElementsCount() && !failed(); ++i)
         saveElement(i, project->getProjectElementAt(i), project->getProjectDeviceLibrary(), db);
+    for (int i = 0; i < project->getProjectElementGroupsCount() && !failed(); ++i)
+        saveGroup(project, i, project->getProjectElementGroupAt(i), db);
     for (int i = 0; i < project->getProjectZonesCount() && !failed(); ++i)
         saveZone(i, project->getProjectZoneAt(i), db);
     for (int i = 0; i < project->getProjectScenesCount() && !failed(); ++i)

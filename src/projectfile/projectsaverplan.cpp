@@ -147,8 +147,11 @@ void ProjectSaver::writeElementsMap(Project* project, QSqlDatabase& db)
 {
     if (failed())
         return;
-    const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(
-        ProjectManager::getInstance()->deviceTypeFromProjectType(), project, 0, 0, {}));
+    // The numbering of the saved project's own family: the autosave and the upload save
+    // projects whatever family the open one has.
+    const device_type_e type =
+        ProjectManager::deviceTypeFromProjectType(ProjectManager::projectTypeFromString(project->getDriverType()));
+    const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(type, project, 0, 0, {}));
     saveElementsMap(project, image.get(), db);
 }
 

@@ -3,8 +3,14 @@
 
 #include "projectfile/projectsaver.h"
 
+#include "model/abstractmovieelement.h"
 #include "model/eventaction.h"
 #include "model/hardware/systemsettings.h"
+#include "model/movielayer.h"
+#include "model/movielayerslist.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -19,6 +25,7 @@
 #include "projectfile/projectsaverformat.h"
 #include "touchpanel/model/tpconfig.h"
 
+#include <QDataStream>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -187,13 +194,70 @@ void ProjectSaver::saveMovie(int index, QSharedPointer<ProjectMovie> movie, Proj
 {
     if (!movie)
         return;
+    QByteArray frames;
+    if (movie->isStream()) {
+        QDataStream out(&frames, QIODevice::WriteOnly);
+        out << movie->streamFrames();
+    }
+    const QSharedPointer<MovieLayersList> layers = movie->layers();
+    const QString markers = movie->markersToString();
     insert(db, "projectMovie",
            {{"movieIndex", index},
             {"zoneIndex", project->getProjectZoneIndex(movie->getProjectZone())},
             {"name", text(movie->getName())},
             {"description", text(movie->getDescription())},
-            {"channelData", qCompress(QByteArray(), -1)},
-            {"movieType", movie->isStream() ? 1 : 0}});
+            {"chain", project->getProjectEventIndex(movie->getChainEvent())},
+            {"frameLength", time(movie->getFrameLength())},
+            {"framesCount", movie->getFramesCount()},
+            {"repeat", movie->getRepeat()},
+            {"loop", flag(movie->getLoopMovie())},
+            {"channelData", qCompress(frames, -1)},
+            {"audioFileName", text(QFileInfo(movie->getAudioFileName()).fileName())},
+            {"accel", movie->getAccel()},
+            {"groupIndex", project->getProjectSceneProgramGroupIndex(movie->getProjectSceneProgramGroup())},
+            {"masterValue", movie->getMasterValue()},
+            {"markers", markers.isEmpty() ? null() : QVariant(markers)},
+            {"layersCount", layers ? layers->count() : 0},
+            {"movieType", movie->isStream() ? 1 : 0},
+            {"fade", movie->fade().isValid() ? QVariant(movie->fade().toString(QStringLiteral("hh:mm:ss:zzz"))) : null()},
+            {"forceSend", flag(movie->forceSend())}});
+    if (!layers)
+        return;
+    for (int l = 0; l < layers->count() && !failed(); ++l) {
+        const QSharedPointer<MovieLayer> layer = layers->at(l);
+        for (int k = 0; layer && k < layer->elementsCount() && !failed(); ++k) {
+            const QSharedPointer<AbstractMovieElement> element = layer->elementAtIndex(k);
+            if (!element)
+                continue;
+            int elementIndex = -1;
+            switch (element->type()) {
+            case AbstractMovieElement::MovieSceneType:
+                elementIndex = project->getProjectSceneIndex(element.staticCast<MovieScene>()->scene());
+                break;
+            case AbstractMovieElement::MovieProgramType:
+                elementIndex = project->getProjectProgramIndex(element.staticCast<MovieProgram>()->program());
+                break;
+            case AbstractMovieElement::MovieStreamType:
+                elementIndex = project->getProjectMovieIndex(element.staticCast<MovieStream>()->movie());
+                break;
+            default:
+                break;
+            }
+            insert(db, "movieElement",
+                   {{"movieIndex", index},
+                    {"layerNumber", l},
+                    {"type", int(element->type())},
+                    {"elementIndex", elementIndex},
+                    {"begin", element->begin().ms()},
+                    {"risingTime", element->risingTime().ms()},
+                    {"lastTime", element->lastTime().ms()},
+                    {"fallingTime", element->fallingTime().ms()},
+                    {"merge", int(element->merge())},
+                    {"loop", flag(element->loop())},
+                    {"lockScale", flag(element->lockScale())},
+                    {"scaleProportional", flag(element->proportionalScale())}});
+        }
+    }
 }
 
 void ProjectSaver::saveEvent(int index, QSharedPointer<ProjectEvent> event, Project* project, QSqlDatabase& db)

@@ -17,6 +17,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,12 +94,67 @@ class TestSendConfig : public QObject
         return saver.saveProject(project.get(), path) ? path : QString();
     }
 
-    int sendTo(const ControllerEmulator& emulator, const QString& path, const QString& password = QString())
+    int sendTo(const ControllerEmulator& emulator, const QString& path) { return send(loginArguments(emulator, path)); }
+
+    static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"); }
+
+    static QStringList loginArguments(const ControllerEmulator& emulator, const QString& path)
     {
-        return send({QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"),
-                     QStringLiteral("--password"), password.isEmpty() ? emulator.adminPassword() : password,
-                     QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
-                     QStringLiteral("%1,%2").arg(emulator.loginPort()).arg(emulator.commandPort())});
+        return {QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"), QStringLiteral("--password"),
+                emulator.adminPassword(), QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
+                QStringLiteral("%1,%2").arg(emulator.loginPort()).arg(emulator.commandPort())};
+    }
+
+    // The program in send mode with no display at all: it must not need one.
+    static std::unique_ptr<QProcess> startProgram(const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(programPath(), QStringList{QStringLiteral("--send")} + arguments);
+        return process;
+    }
+
+    // Empty when the controller got exactly the files built here from the same project file,
+    // in order, as configuration 0 (a lone controller is the master); else what differs.
+    static QString uploadDifference(const ControllerEmulator& emulator, const QString& path, int model)
+    {
+        const QList<QPair<QString, QByteArray>> written = emulator.writtenFiles();
+        QByteArray database;
+        for (const auto& file : written)
+            if (file.first == QLatin1String("project.cfg") && !file.second.isEmpty())
+                database = uploadcheck::unzipOnly(file.second, QStringLiteral("project.cfg"));
+        if (!database.startsWith("SQLite format 3"))
+            return QStringLiteral("no database was written");
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        if (!read)
+            return QStringLiteral("the saved project cannot be read back");
+        const device_type_e type = model == ControllerEmulator::NV515 ? DEVICE_NV515
+            : model == ControllerEmulator::NV517                      ? DEVICE_NV517
+                                                                      : DEVICE_NV296_MASTER;
+        const int showCapacity = model == ControllerEmulator::NV517 ? 0 : 256;
+        const int checksum = int(Crypt::crc32c(database));
+        const std::unique_ptr<ProjectStruct> image(
+            ProjectStructFactory::createProjectStruct(type, read.get(), 0, checksum, {}));
+        if (!image)
+            return QStringLiteral("no image builder");
+        const QString difference = uploadcheck::compare(written, uploadcheck::expectedFiles(*image, database, showCapacity));
+        if (!difference.isEmpty())
+            return difference;
+        if (model == ControllerEmulator::NV296) {
+            // A slave's scenes differ from the master's: the master's were sent.
+            const std::unique_ptr<ProjectStruct> slave(
+                ProjectStructFactory::createProjectStruct(type, read.get(), 1, checksum, {}));
+            if (emulator.file(QStringLiteral("scenes.bin")) == QByteArray(slave->getScenesValues(), slave->getScenesValuesSize()))
+                return QStringLiteral("the slave's scenes were sent");
+        }
+        if (emulator.user(emulator.userTableRecords() - 1).name != QLatin1String("PANEL"))
+            return QStringLiteral("no touch-panel account in the user table");
+        return QString();
     }
 
 private slots:
@@ -235,34 +292,8 @@ private slots:
         QVERIFY(messages().isEmpty());
         QCOMPARE(emulator.resetCount(), 1);
         QVERIFY(!emulator.isSessionOpen()); // logged off at the end
-
-        // Everything the controller got equals what is built here from the same file.
-        const QList<QPair<QString, QByteArray>> written = emulator.writtenFiles();
-        QByteArray database;
-        for (const auto& file : written)
-            if (file.first == QLatin1String("project.cfg") && !file.second.isEmpty())
-                database = uploadcheck::unzipOnly(file.second, QStringLiteral("project.cfg"));
-        QVERIFY(database.startsWith("SQLite format 3"));
-        ProjectReader reader;
-        const std::unique_ptr<Project> read(reader.readProject(path));
-        QVERIFY(read);
-        const device_type_e type = model == ControllerEmulator::NV515 ? DEVICE_NV515
-            : model == ControllerEmulator::NV517                      ? DEVICE_NV517
-                                                                      : DEVICE_NV296_MASTER;
-        const int showCapacity = model == ControllerEmulator::NV517 ? 0 : 256;
-        // Configuration 0: a lone controller is the master.
-        const std::unique_ptr<ProjectStruct> image(
-            ProjectStructFactory::createProjectStruct(type, read.get(), 0, int(Crypt::crc32c(database)), {}));
-        QVERIFY(image);
-        const QString difference = uploadcheck::compare(written, uploadcheck::expectedFiles(*image, database, showCapacity));
+        const QString difference = uploadDifference(emulator, path, model);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        if (model == ControllerEmulator::NV296) {
-            const std::unique_ptr<ProjectStruct> slave(
-                ProjectStructFactory::createProjectStruct(type, read.get(), 1, int(Crypt::crc32c(database)), {}));
-            QVERIFY(emulator.file(QStringLiteral("scenes.bin"))
-                    != QByteArray(slave->getScenesValues(), slave->getScenesValuesSize()));
-        }
-        QCOMPARE(emulator.user(emulator.userTableRecords() - 1).name, QStringLiteral("PANEL"));
     }
 
     void sendFailures_data()
@@ -319,44 +350,102 @@ private slots:
         QVERIFY(emulator.writtenFiles().isEmpty());
     }
 
-    void programExitCodes()
+    // The program itself, headless (no display, no window), one family per run, all at once.
+    void programSendsEachFamily()
     {
-        // The program itself, headless: no display, no window.
-        const QString program = qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner");
+        const QString program = programPath();
+        if (!QFile::exists(program))
+            QSKIP("the program is not built");
+        struct Run
+        {
+            QString family;
+            QString extension;
+            ControllerEmulator::Model model;
+        };
+        const QList<Run> runs{{QStringLiteral("NV515"), QStringLiteral("cfg515"), ControllerEmulator::NV515},
+                              {QStringLiteral("NV517"), QStringLiteral("cfg517"), ControllerEmulator::NV517},
+                              {QStringLiteral("NV296"), QStringLiteral("yk296"), ControllerEmulator::NV296}};
+        std::vector<std::unique_ptr<ControllerEmulator>> emulators;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QStringList paths;
+        for (const Run& run : runs) {
+            emulators.push_back(std::make_unique<ControllerEmulator>(run.model));
+            emulators.back()->setResetDelayMs(50);
+            QVERIFY(emulators.back()->start());
+            paths << savedProject(run.family, run.extension);
+            QVERIFY(!paths.last().isEmpty());
+            processes.push_back(startProgram(loginArguments(*emulators.back(), paths.last())));
+        }
+        for (size_t i = 0; i < processes.size(); ++i) {
+            QProcess& process = *processes[i];
+            QVERIFY(process.waitForFinished(180000));
+            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(process.exitCode() == ConsoleConfigSender::Sent, qPrintable(runs.at(int(i)).family + errors));
+            QCOMPARE(emulators[i]->resetCount(), 1);
+            QVERIFY(!emulators[i]->isSessionOpen());
+            const QString difference = uploadDifference(*emulators[i], paths.at(int(i)), int(runs.at(int(i)).model));
+            QVERIFY2(difference.isEmpty(), qPrintable(runs.at(int(i)).family + QStringLiteral(": ") + difference));
+        }
+    }
+
+    void programFailures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing address") << "missing address" << int(ConsoleConfigSender::MissingOption) << "--address";
+        QTest::newRow("wrong password") << "wrong password" << int(ConsoleConfigSender::LoginFailed)
+                                        << "wrong user name or password";
+        QTest::newRow("unreachable") << "unreachable" << int(ConsoleConfigSender::LoginFailed) << "cannot be reached";
+        QTest::newRow("refused write") << "refused write" << int(ConsoleConfigSender::SendFailed)
+                                       << "\"scenes.bin\" could not be written";
+        QTest::newRow("dropped connection") << "dropped connection" << int(ConsoleConfigSender::SendFailed)
+                                            << "\"config.bin\" could not be written";
+    }
+
+    void programFailures()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const QString program = programPath();
         if (!QFile::exists(program))
             QSKIP("the program is not built");
         ControllerEmulator emulator;
+        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
-        const QString path = touch(QStringLiteral("project.cfg515"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        struct Run
-        {
-            QStringList arguments;
-            int code;
-            QString message;
-        };
-        const QList<Run> runs{
-            {{QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"), QStringLiteral("--password"),
-              QStringLiteral("x")},
-             6, QStringLiteral("--address")},
-            {{QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"), QStringLiteral("--password"),
-              QStringLiteral("wrong"), QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
-              QStringLiteral("%1,%2").arg(emulator.loginPort()).arg(emulator.commandPort())},
-             3, QStringLiteral("wrong user name or password")},
-        };
-        for (const Run& run : runs) {
-            QProcess process;
-            process.setProcessEnvironment(environment);
-            process.start(program, QStringList{QStringLiteral("--send")} + run.arguments);
-            QVERIFY(process.waitForFinished(60000));
-            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-            QVERIFY2(process.exitCode() == run.code, qPrintable(errors));
-            QVERIFY2(errors.contains(run.message), qPrintable(errors));
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        QVERIFY(!path.isEmpty());
+        QStringList arguments = loginArguments(emulator, path);
+        ControllerEmulator::Fault fault;
+        fault.code = 0x04;
+        if (failure == QLatin1String("missing address")) {
+            arguments = arguments.mid(0, arguments.indexOf(QStringLiteral("--address")));
+        } else if (failure == QLatin1String("wrong password")) {
+            arguments[arguments.indexOf(QStringLiteral("--password")) + 1] = QStringLiteral("wrong");
+        } else if (failure == QLatin1String("unreachable")) {
+            arguments[arguments.indexOf(QStringLiteral("--ports")) + 1] =
+                QStringLiteral("%1,%2").arg(closedLoopbackPort()).arg(closedLoopbackPort());
+        } else if (failure == QLatin1String("refused write")) {
+            fault.kind = ControllerEmulator::Nack;
+            fault.skip = 3; // config.bin and project.cfg cleared, config.bin written
+            emulator.addFault(fault);
+        } else {
+            fault.kind = ControllerEmulator::DropConnection;
+            fault.skip = 2;
+            emulator.addFault(fault);
         }
+        const std::unique_ptr<QProcess> process = startProgram(arguments);
+        QVERIFY(process->waitForFinished(120000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(process->exitCode() == code, qPrintable(errors));
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+        if (code == ConsoleConfigSender::SendFailed)
+            QCOMPARE(emulator.resetCount(), 0); // a failed upload does not restart the controller
+        else
+            QVERIFY(emulator.writtenFiles().isEmpty());
     }
 };
 

@@ -20,6 +20,15 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/abstractmovieelement.h"
+#include "model/moviemarkerslist.h"
+#include "model/movielayer.h"
+#include "model/movielayerslist.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
+#include "model/projectmovie.h"
+#include "model/universechannels.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
@@ -27,6 +36,11 @@
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "projectfile/projectfiledb.h"
+#include "projectfile/projectsaver.h"
+#include "controller/images/projectstruct.h"
+#include "controller/images/projectstructfactory.h"
+#include "model/projectmanager.h"
+#include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpaction.h"
@@ -35,6 +49,7 @@
 #include "touchpanel/model/tpshadow.h"
 #include "touchpanel/model/tpwidget.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -711,6 +726,206 @@ private slots:
     }
 
     // One damaged row per table: the row is left out with a warning, the rest is read.
+    // Shows in the current layout: a stream with compressed frames, an edited show with
+    // more layers than a show may have, markers, fade and elements of every kind.
+    void shows()
+    {
+        // qCompress framing (length 1038, then zlib) of two frames holding universe 0
+        // with channel 3 at 7 and 8, made with Python's zlib.
+        const QString frames = "X'0000040E789C63606060628060067686513092013811700CB42B46C1C00100442C0016'";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^movieElement: row skipped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^movieElement: row skipped"));
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectZone VALUES (0, 'Z', '', 0, 0, 0, 255)",
+            "INSERT INTO sceneProgramGroup VALUES (0, 'G', '')",
+            "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, name) VALUES (0, -1, -1, 'S')",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'E', 'Driver', 'Internal', 'On')",
+            "INSERT INTO projectProgram (programIndex, zoneIndex, groupIndex, chain, name) VALUES (0, -1, -1, -1, 'P')",
+            "INSERT INTO projectMovie VALUES (1, 0, 'Show', 'edited', 0, '00:00:00.020', 500, 2, 1, X'00000000', "
+            "'a.wav', 120, 0, 99, '100;;250', 12, 0, '00:00:01:500', 0)",
+            "INSERT INTO projectMovie VALUES (0, -1, 'Stream', '', -1, '00:00:00.020', 2, 1, 0, " + frames
+                + ", '', 100, -1, 255, NULL, 1, 1, '00:00:00:000', 1)",
+            "INSERT INTO movieElement VALUES (1, 0, 0, 0, 10, 20, 30, 40, 4, 1, 0, 1)",
+            "INSERT INTO movieElement VALUES (1, 9, 1, 0, 50, 0, 100, 0, 12, 0, 1, 0)",
+            "INSERT INTO movieElement VALUES (1, 10, 0, 0, 0, 0, 100, 0, 1, 0, 0, 0)",
+            "INSERT INTO movieElement VALUES (1, 2, 2, 0, 0, 0, 40, 0, 2, 0, 0, 0)",
+            "INSERT INTO movieElement VALUES (1, 3, 3, 0, 0, 0, 100, 0, 1, 0, 0, 0)",
+        });
+        QVERIFY(result.project);
+        Project& project = *result.project;
+        QCOMPARE(project.getProjectMoviesCount(), 2);
+
+        // Read in index order, not row order.
+        const QSharedPointer<ProjectMovie> stream = project.getProjectMovieAt(0);
+        QCOMPARE(stream->getName(), QStringLiteral("Stream"));
+        QVERIFY(stream->isStream());
+        QCOMPARE(stream->layerCount(), 1);
+        QCOMPARE(stream->streamFramesCount(), 2);
+        QCOMPARE(int(stream->streamFrame(0)->getArray(0)[3]), 7);
+        QCOMPARE(int(stream->streamFrame(1)->getArray(0)[3]), 8);
+        QVERIFY(stream->forceSend());
+
+        const QSharedPointer<ProjectMovie> show = project.getProjectMovieAt(1);
+        QVERIFY(!show->isStream());
+        QCOMPARE(show->getDescription(), QStringLiteral("edited"));
+        QCOMPARE(show->getProjectZone(), project.getProjectZoneAt(0));
+        QCOMPARE(show->getProjectSceneProgramGroup(), project.getProjectSceneProgramGroupAt(0));
+        QCOMPARE(show->getChainEvent(), project.getProjectEventAt(0));
+        QCOMPARE(show->getFramesCount(), 500);
+        QCOMPARE(show->getRepeat(), 2);
+        QVERIFY(show->getLoopMovie());
+        QCOMPARE(show->getAudioFileName(), QStringLiteral("a.wav"));
+        QCOMPARE(show->getAccel(), 120);
+        QCOMPARE(show->getMasterValue(), 99);
+        QCOMPARE(show->fade(), QTime(0, 0, 1, 500));
+        QVERIFY(!show->forceSend());
+        QCOMPARE(show->markers()->positions(), (QList<MovieTime>{MovieTime(100), MovieTime(0), MovieTime(250)}));
+        QCOMPARE(show->layerCount(), ProjectMovie::maxLayersCount);
+
+        const QSharedPointer<AbstractMovieElement> scene = show->layer(0)->elementAtIndex(0);
+        QCOMPARE(show->layer(0)->elementsCount(), 1);
+        QCOMPARE(scene.dynamicCast<MovieScene>()->scene(), project.getProjectSceneAt(0));
+        QCOMPARE(scene->timeParams(), MovieElementTimeParams(10, 20, 30, 40));
+        QCOMPARE(scene->merge(), AbstractMovieElement::Light);
+        QVERIFY(scene->loop());
+        QVERIFY(!scene->lockScale());
+        QVERIFY(scene->proportionalScale());
+        const QSharedPointer<AbstractMovieElement> program = show->layer(9)->elementAtIndex(0);
+        QCOMPARE(program.dynamicCast<MovieProgram>()->program(), project.getProjectProgramAt(0));
+        QCOMPARE(program->merge(), AbstractMovieElement::Mask);
+        QVERIFY(program->lockScale());
+        QCOMPARE(show->layer(2)->elementAtIndex(0).dynamicCast<MovieStream>()->movie(), stream);
+        QCOMPARE(show->layer(3)->elementsCount(), 0);
+    }
+
+    // Older files: no type column (edited shows, three layers, force send on), and
+    // streams whose frames are raw bytes, channel by channel, named by a channel list.
+    void olderShowLayouts()
+    {
+        const ReadResult plain = readMinimal({
+            "DROP TABLE projectMovie",
+            "CREATE TABLE projectMovie (movieIndex INTEGER, name TEXT, description TEXT, chain INTEGER, "
+            "frameLength TEXT, framesCount INTEGER, repeat INTEGER)",
+            "INSERT INTO projectMovie VALUES (0, 'Old', '', -1, '00:00:00.020', 50, 1)",
+        });
+        QVERIFY(plain.project);
+        QCOMPARE(plain.project->getProjectMoviesCount(), 1);
+        QVERIFY(!plain.project->getProjectMovieAt(0)->isStream());
+        QCOMPARE(plain.project->getProjectMovieAt(0)->layerCount(), 3);
+        QVERIFY(plain.project->getProjectMovieAt(0)->forceSend());
+
+        // Pairs (0, 5) and (1, 600): channel 5 of universe 0 and channel 88 of universe 3;
+        // the block of four bytes leaves the last two frames of the second at 0.
+        // "7" pairs with channel 0; "-1;4" names no channel.
+        const ReadResult legacy = readMinimal({
+            "ALTER TABLE projectMovie ADD COLUMN driversChannels TEXT",
+            "INSERT INTO projectMovie (movieIndex, name, chain, framesCount, movieType, driversChannels, channelData) "
+            "VALUES (0, 'Legacy', -1, 3, 1, '0;5;1;600', X'0A0B0C0D')",
+            "INSERT INTO projectMovie (movieIndex, name, chain, framesCount, movieType, driversChannels, channelData) "
+            "VALUES (1, 'Odd', -1, 2, 1, '-1;4;7', X'01020304')",
+        });
+        QVERIFY(legacy.project);
+        const QSharedPointer<ProjectMovie> movie = legacy.project->getProjectMovieAt(0);
+        QCOMPARE(movie->streamFramesCount(), 3);
+        const QList<int> universe0 = {movie->streamFrame(0)->getArray(0)[5], movie->streamFrame(1)->getArray(0)[5],
+                                      movie->streamFrame(2)->getArray(0)[5]};
+        QCOMPARE(universe0, (QList<int>{0x0A, 0x0B, 0x0C}));
+        const QList<int> universe3 = {movie->streamFrame(0)->getArray(3)[88], movie->streamFrame(1)->getArray(3)[88],
+                                      movie->streamFrame(2)->getArray(3)[88]};
+        QCOMPARE(universe3, (QList<int>{0x0D, 0, 0}));
+        QCOMPARE(movie->streamFrame(0)->keys(), (QList<unsigned char>{0, 3}));
+        const QSharedPointer<ProjectMovie> odd = legacy.project->getProjectMovieAt(1);
+        QCOMPARE(odd->streamFrame(0)->keys(), (QList<unsigned char>{14}));
+        QCOMPARE(int(odd->streamFrame(0)->getArray(14)[0]), 0x03);
+        QCOMPARE(int(odd->streamFrame(1)->getArray(14)[0]), 0x04);
+    }
+
+    // Damaged frames leave the stream without frames, never the read.
+    void damagedStreamFrames_data()
+    {
+        QTest::addColumn<QString>("blob");
+        QTest::newRow("not zlib") << "X'0000040E0102030405'";
+        QTest::newRow("length beyond the limit") << "X'7FFFFFFF789C030000000001'";
+        QTest::newRow("too short") << "X'0000'";
+        // Frame count 1, then two frames' worth of universe blocks (0, then 0 again).
+        QTest::newRow("more frames than announced")
+            << "X'00000010789C636060606460801240120000270004'";
+    }
+
+    void damagedStreamFrames()
+    {
+        QFETCH(QString, blob);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^projectMovie: the frames of"));
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectMovie (movieIndex, name, chain, framesCount, movieType, channelData) "
+            "VALUES (0, 'Broken', -1, 1, 1, " + blob + ")",
+        });
+        QVERIFY(result.project);
+        QCOMPARE(result.project->getProjectMoviesCount(), 1);
+        QCOMPARE(result.project->getProjectMovieAt(0)->streamFramesCount(), 0);
+    }
+
+    // Images downloaded from a controller overwrite the values they hold, but only as a
+    // pair of exactly the sizes this model and project give them, with a sound checksum.
+    void downloadedImages_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("both whole") << "" << true;
+        QTest::newRow("configuration alone") << "no values" << false;
+        QTest::newRow("configuration one byte short") << "short config" << false;
+        QTest::newRow("values one byte long") << "long values" << false;
+        QTest::newRow("configuration checksum wrong") << "flipped config" << false;
+        QTest::newRow("device handed over open") << "open values" << false;
+        QTest::newRow("another stamp") << "stamp" << false;
+    }
+
+    void downloadedImages()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, applied);
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const QString path = newPath();
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), path), qPrintable(saver.errorString()));
+        if (damage == QLatin1String("stamp")) {
+            QVERIFY(projectfiledb::write(path, {"UPDATE project_version SET configBin = '1.1.0.0'"}));
+        }
+
+        const device_type_e type = ProjectManager::deviceTypeFromProjectType(PROJECT_NV515);
+        const std::unique_ptr<ProjectStruct> image(
+            ProjectStructFactory::createProjectStruct(type, project.get(), 0, 0, {}));
+        QVERIFY(image);
+        QByteArray config(image->getConfig(), image->getConfigSize());
+        QByteArray values(image->getScenesValues(), image->getScenesValuesSize());
+        const int record = image->getSceneIndex(project->getProjectSceneAt(1));
+        QVERIFY(record >= 0);
+        // The controller's scene 1 has channel 7 of universe 0 at 0x5A.
+        values[record * image->layout().channels() + 7] = char(0x5A);
+        QVERIFY(project->getProjectSceneAt(1)->getValue(0, 7, true) != 0x5A);
+
+        if (damage == QLatin1String("short config"))
+            config.chop(1);
+        if (damage == QLatin1String("long values"))
+            values.append('\0');
+        if (damage == QLatin1String("flipped config"))
+            config[config.size() / 2] = char(config.at(config.size() / 2) ^ 0x01);
+        QList<QSharedPointer<QIODevice>> devices{QSharedPointer<QBuffer>::create(&config)};
+        if (damage != QLatin1String("no values"))
+            devices << QSharedPointer<QBuffer>::create(&values);
+        if (damage == QLatin1String("open values"))
+            devices.last()->open(QIODevice::ReadOnly);
+
+        if (!applied && damage != QLatin1String("stamp"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The downloaded images do not fit"));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path, devices, type));
+        QVERIFY(read);
+        QCOMPARE(read->getProjectSceneAt(1)->getValue(0, 7, true) == 0x5A, applied);
+        QCOMPARE(read->getProjectSceneAt(1)->getValue(0, 8, true), project->getProjectSceneAt(1)->getValue(0, 8, true));
+    }
+
     void badRowSkipped_data()
     {
         QTest::addColumn<QStringList>("rows");
@@ -786,6 +1001,39 @@ private slots:
                                     << "DmxChannel";
         QTest::newRow("drivers") << QStringList{"INSERT INTO drivers VALUES (1, 'S', '', 1, 0, 24, 0, 0, 0, 0, 9)"}
                                  << "drivers";
+        const QString show = "INSERT INTO projectMovie (movieIndex, name, chain, framesCount, movieType) "
+                             "VALUES (0, 'M', -1, 10, 0)";
+        const QString scene = "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex) VALUES (0, -1, -1)";
+        QTest::newRow("projectMovie zone")
+            << QStringList{"INSERT INTO projectMovie (movieIndex, zoneIndex, chain) VALUES (0, 2, -1)"} << "projectMovie";
+        QTest::newRow("projectMovie chain")
+            << QStringList{"INSERT INTO projectMovie (movieIndex, chain) VALUES (0, 3)"} << "projectMovie";
+        QTest::newRow("projectMovie frame count")
+            << QStringList{"INSERT INTO projectMovie (movieIndex, chain, framesCount) VALUES (0, -1, 400000)"}
+            << "projectMovie";
+        QTest::newRow("movieElement show")
+            << QStringList{scene, "INSERT INTO movieElement VALUES (1, 0, 0, 0, 0, 0, 10, 0, 1, 0, 0, 0)"}
+            << "movieElement";
+        QTest::newRow("movieElement scene")
+            << QStringList{show, "INSERT INTO movieElement VALUES (0, 0, 0, 4, 0, 0, 10, 0, 1, 0, 0, 0)"}
+            << "movieElement";
+        QTest::newRow("movieElement merge")
+            << QStringList{show, scene, "INSERT INTO movieElement VALUES (0, 0, 0, 0, 0, 0, 10, 0, 13, 0, 0, 0)"}
+            << "movieElement";
+        QTest::newRow("movieElement time")
+            << QStringList{show, scene, "INSERT INTO movieElement VALUES (0, 0, 0, 0, -5, 0, 10, 0, 1, 0, 0, 0)"}
+            << "movieElement";
+        QTest::newRow("stream element in its own show")
+            << QStringList{show, "INSERT INTO movieElement VALUES (0, 0, 2, 0, 0, 0, 10, 0, 1, 0, 0, 0)"}
+            << "movieElement";
+        QTest::newRow("stream element naming an edited show")
+            << QStringList{show, "INSERT INTO projectMovie (movieIndex, name, chain, movieType) VALUES (1, 'N', -1, 0)",
+                           "INSERT INTO movieElement VALUES (0, 0, 2, 1, 0, 0, 10, 0, 1, 0, 0, 0)"}
+            << "movieElement";
+        QTest::newRow("element on a stream")
+            << QStringList{scene, "INSERT INTO projectMovie (movieIndex, name, chain, movieType) VALUES (0, 'S', -1, 1)",
+                           "INSERT INTO movieElement VALUES (0, 0, 0, 0, 0, 0, 10, 0, 1, 0, 0, 0)"}
+            << "movieElement";
     }
 
     void badRowSkipped()

@@ -4,6 +4,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
+#include "model/projectmanager.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
@@ -13,6 +14,8 @@
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "projectfile/projectsaver.h"
+#include "controller/images/projectstruct.h"
+#include "controller/images/projectstructfactory.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
@@ -122,8 +125,10 @@ std::unique_ptr<Project> makeDetailedProject()
     options.events = 0;
     options.sequences = 0;
     options.users = 0;
+    options.fixtures = 6;
     std::unique_ptr<Project> project = ProjectFixture::build(options);
     project->setName(QStringLiteral("Detailed"));
+    ProjectFixture::addElementGroups(*project);
     SystemSettings& settings = *project->getSystemSettings();
 
     auto someZones = QSharedPointer<User>::create(QStringLiteral("Anna"), QStringLiteral("secret"));
@@ -166,6 +171,7 @@ std::unique_ptr<Project> makeDetailedProject()
     diode->setKeyboardAction(4, EventAction::KEYBOARD_DIODE_BLINK_SHORT);
     event->addEventAction(diode);
     project->addProjectEvent(event);
+    ProjectFixture::addShows(*project);
 
     for (int i = 0; i < 3; ++i)
         project->addProjectDelay(QSharedPointer<ProjectDelay>::create());
@@ -471,7 +477,47 @@ private slots:
                             "element_type = 0 AND page_id = -1 AND channel_index = -1;", {"2"});
         row("action ids", "SELECT group_concat(a.id || ':' || w.widget_id || ':' || w.widget_type) FROM Tp_Widget w "
                           "JOIN Tp_Action a ON a.id = w.action_id;", {"0:1:6,1:2:0,2:3:5"});
+        // Shows: a stream (frames in its blob) and an edited show (elements in their table).
+        row("shows", "SELECT movieIndex, zoneIndex, name, chain, frameLength, framesCount, repeat, loop, "
+                     "audioFileName, accel, groupIndex, masterValue, quote(markers), layersCount, movieType, fade, "
+                     "forceSend FROM projectMovie ORDER BY rowid;",
+            {"0|-1|Stream 1|-1|00:00:00.020|3|1|0||100|-1|255|NULL|1|1|00:00:00:000|1",
+             "1|5|Show 1|0|00:00:00.020|4500|3|1|music.mp3|150|0|200|'1500;60000'|4|0|00:00:01:500|0"});
+        row("show elements", "SELECT movieIndex, layerNumber, type, elementIndex, begin, risingTime, lastTime, "
+                             "fallingTime, merge, loop, lockScale, scaleProportional FROM movieElement ORDER BY rowid;",
+            {"1|0|0|0|0|100|2000|300|1|0|0|0", "1|0|0|7|5000|100|2000|300|9|1|0|0",
+             "1|1|1|0|250|100|2000|300|3|0|1|0", "1|3|2|0|1000|100|2000|300|12|0|0|1"});
+        row("edited show stores no frames", "SELECT hex(channelData) FROM projectMovie WHERE movieIndex = 1;",
+            {"00000000"});
+        row("element groups", "SELECT groupIndex, name, quote(shape), fixture_id >= 0, quote(count1), quote(count2), "
+                              "quote(startAngle), quote(outside) FROM projectElementGroup ORDER BY rowid;",
+            {"0|Front|NULL||NULL|NULL|NULL|NULL", "1|Truss|'Line'|1|2|1|90.0|1"});
+        row("element group members", "SELECT groupIndex, elementIndex, i, j FROM projectElementToGroup ORDER BY rowid;",
+            {"0|0|0|-1", "0|1|1|-1", "1|2|0|0", "1|5|1|0"});
         row("widget json never written", "SELECT count(*) FROM Tp_Widget WHERE json IS NOT NULL;", {"0"});
+    }
+
+    // A stream's frames: a frame count, then per frame and universe held the universe
+    // byte, the length 512 and the values, all big-endian, behind qCompress framing.
+    void streamFramesDecodeWithPlainZlib()
+    {
+        const QString script = QStringLiteral(
+            "import sqlite3, sys, zlib, struct\n"
+            "db = sqlite3.connect(sys.argv[1])\n"
+            "blob = db.execute('SELECT channelData FROM projectMovie WHERE movieType = 1').fetchone()[0]\n"
+            "data = zlib.decompress(blob[4:])\n"
+            "assert len(data) == int.from_bytes(blob[:4], 'big')\n"
+            "count = struct.unpack('>i', data[:4])[0]\n"
+            "at, out = 4, [str(count)]\n"
+            "while at < len(data):\n"
+            "    universe, length = struct.unpack('>Bi', data[at:at + 5])\n"
+            "    values = data[at + 5:at + 5 + length]\n"
+            "    at += 5 + length\n"
+            "    out.append('%d:%d:%s' % (universe, length, ','.join('%d=%d' % (i, v) for i, v in enumerate(values) if v)))\n"
+            "print(' '.join(out), len(data))\n");
+        // 4 + 3 frames x 2 universes x (1 + 4 + 512) bytes.
+        QCOMPARE(python(script, m_detailed),
+                 QStringLiteral("3 0:512:0=10 1:512:511=200 0:512:1=11 1:512:510=201 0:512:2=12 1:512:509=202 3106"));
     }
 
     void rows()
@@ -552,6 +598,7 @@ private slots:
             QCOMPARE(sqliteOne(file, sql), QStringLiteral("0"));
         QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM userPageMap;")).toInt() > 0);
         QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM smartphoneZoneConfig;")).toInt() > 0);
+        ProjectFixture::releaseReferences(*project);
     }
 
     void emptyMovieDataIsALengthOfZero()
@@ -680,6 +727,54 @@ private slots:
         QVERIFY(threadOk);
         QCOMPARE(sqliteOne(threadFile, QStringLiteral("SELECT name FROM project;")), QStringLiteral("Autosave"));
         QCOMPARE(sqliteOne(threadFile, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    }
+
+    // The numbers a controller gives the content are those of the saved project's own
+    // family, whatever family the open project has (the upload and the autosave save
+    // projects that are not the open one).
+    void indexMapsFollowTheSavedFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("openFamily");
+        QTest::newRow("NV296 while NV517 is open") << QStringLiteral("NV296") << int(PROJECT_NV517);
+        QTest::newRow("NV515 while NV517 is open") << QStringLiteral("NV515") << int(PROJECT_NV517);
+        QTest::newRow("NV517 while NV296 is open") << QStringLiteral("NV517") << int(PROJECT_NV296);
+    }
+
+    void indexMapsFollowTheSavedFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, openFamily);
+        ProjectFixture::Options options = ProjectFixture::largest(family);
+        options.fixtures = 0;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        ProjectFixture::addShows(*project);
+
+        const auto expectedMap = [&project](ProjectType type) {
+            const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(
+                ProjectManager::deviceTypeFromProjectType(type), project.get(), 0, 0, {}));
+            QStringList rows;
+            for (int i = 0; i < project->getProjectScenesCount(); ++i)
+                rows << QStringLiteral("s%1|%2").arg(i).arg(image->getSceneIndex(project->getProjectSceneAt(i)));
+            for (int i = 0; i < project->getProjectMoviesCount(); ++i)
+                rows << QStringLiteral("m%1|%2").arg(i).arg(image->getMovieIndex(project->getProjectMovieAt(i)));
+            return rows;
+        };
+        const QStringList expected = expectedMap(ProjectManager::projectTypeFromString(family));
+        // The two families number this project differently, or the test would show nothing.
+        QVERIFY(expected != expectedMap(ProjectType(openFamily)));
+
+        ProjectManager* manager = ProjectManager::getInstance();
+        const ProjectType before = manager->projectType();
+        manager->setProjectType(ProjectType(openFamily));
+        const QString file = path(QStringLiteral("maps.cfg"));
+        ProjectSaver saver;
+        const bool saved = saver.saveProject(project.get(), file);
+        manager->setProjectType(before);
+        QVERIFY2(saved, qPrintable(saver.errorString()));
+        QCOMPARE(sqlite(file, QStringLiteral("SELECT 's' || sceneIndex, controllerIndex FROM sceneIndexMap ORDER BY rowid; "
+                                             "SELECT 'm' || movieIndex, controllerIndex FROM movieIndexMap ORDER BY rowid;")),
+                 expected);
     }
 
     void dumpDropsEveryTableWhateverItsName()

@@ -1,6 +1,15 @@
 #include "support/projectfixture.h"
 
+#include "model/abstractmovieelement.h"
 #include "model/eventaction.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/movielayer.h"
+#include "model/moviemarkerslist.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
+#include "model/projectmovie.h"
+#include "model/universechannels.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/fixture.h"
@@ -494,4 +503,74 @@ void ProjectFixture::addShowsAndGroups(Project& project)
 void ProjectFixture::releaseReferences(Project& project)
 {
     project.releaseCrossReferences();
+}
+
+// Shows and element groups
+
+void ProjectFixture::addShows(Project& project)
+{
+    auto stream = QSharedPointer<ProjectMovie>::create(project.getDriverType(), true);
+    stream->setName(QStringLiteral("Stream 1"));
+    stream->setDescription(QStringLiteral("three stored frames"));
+    stream->setFramesCount(3);
+    UniverseChannelsVector frames;
+    frames.allocate(3, QSet<unsigned char>{0, 1});
+    for (int f = 0; f < 3; ++f) {
+        frames.channels(f)->getArray(0)[f] = static_cast<unsigned char>(10 + f);
+        frames.channels(f)->getArray(1)[511 - f] = static_cast<unsigned char>(200 + f);
+    }
+    stream->setStreamFrames(frames);
+    stream->setForceSend(true);
+    project.addProjectMovie(stream);
+
+    auto show = QSharedPointer<ProjectMovie>::create(project.getDriverType(), false);
+    show->setName(QStringLiteral("Show 1"));
+    show->setDescription(QStringLiteral("every kind of element"));
+    show->setLayers(QSharedPointer<MovieLayersList>::create(4));
+    show->setProjectZone(project.getProjectZoneAt(project.getProjectZonesCount() - 1));
+    show->setProjectSceneProgramGroup(project.getProjectSceneProgramGroupAt(0));
+    show->setChainEvent(project.getProjectEventAt(0));
+    show->setLengthMs(90000);
+    show->setRepeat(3);
+    show->setLoopMovie(true);
+    show->setMasterValue(200);
+    show->setAccel(150);
+    show->setAudioFileName(QStringLiteral("music.mp3"));
+    show->setFade(QTime(0, 0, 1, 500));
+    show->setForceSend(false);
+    show->markers()->addMarker(MovieTime(1500));
+    show->markers()->addMarker(MovieTime(60000));
+
+    const auto place = [&show](int layer, QSharedPointer<AbstractMovieElement> element, int begin,
+                               AbstractMovieElement::MergeType merge) {
+        element->setTimeParams(MovieTime(begin), MovieTime(100), MovieTime(2000), MovieTime(300));
+        element->setMerge(merge);
+        show->layer(layer)->addElement(element);
+        return element;
+    };
+    place(0, QSharedPointer<MovieScene>::create(project.getProjectSceneAt(0)), 0, AbstractMovieElement::BigWins);
+    place(0, QSharedPointer<MovieScene>::create(project.getProjectSceneAt(project.getProjectScenesCount() - 1)), 5000,
+          AbstractMovieElement::Add)
+        ->setLoop(true);
+    place(1, QSharedPointer<MovieProgram>::create(project.getProjectProgramAt(0)), 250, AbstractMovieElement::Alpha)
+        ->setLockScale(true);
+    place(3, QSharedPointer<MovieStream>::create(stream), 1000, AbstractMovieElement::Mask)->setProportionalScale(true);
+    project.addProjectMovie(show);
+}
+
+void ProjectFixture::addElementGroups(Project& project)
+{
+    auto plain = QSharedPointer<ProjectElementGroup>::create();
+    plain->setName(QStringLiteral("Front"));
+    plain->setDescription(QStringLiteral("the first two"));
+    plain->addProjectElement(project.getProjectElementAt(0));
+    plain->addProjectElement(project.getProjectElementAt(1));
+    project.addProjectElementGroup(plain);
+
+    auto line = QSharedPointer<ProjectElementGroup>::create();
+    line->setName(QStringLiteral("Truss"));
+    line->setTemplateData(*project.getProjectElementAt(2)->getFixture(), ProjectElementGroup::Line, 2, 1,
+                          QPointF(1, 2), QPointF(11, 2));
+    line->setGrid({{project.getProjectElementAt(2)}, {project.getProjectElementAt(5)}});
+    project.addProjectElementGroup(line);
 }

@@ -69,4 +69,12 @@ public:
     // The project drops its cross references when it is deleted; a test that wants the
     // elements freed before that calls this.
     static void releaseReferences(Project& project);
+
+    // Adds a stream show of three stored frames (universes 0 and 1) and an edited show of
+    // four layers with a scene, a program and a stream element, markers, fade, zone,
+    // group and chain event set. Needs at least one scene, program, event, zone and group.
+    static void addShows(Project& project);
+    // Adds a plain group of the first two plan elements and a line template over the
+    // third and sixth (both moving heads). Needs a project built with at least six fixtures.
+    static void addElementGroups(Project& project);
 };

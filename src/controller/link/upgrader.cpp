@@ -41,7 +41,9 @@ Upgrader::Upgrader(QObject* parent)
         qRegisterMetaType<LOGIN_RESULT>("Upgrader::LOGIN_RESULT");
         qRegisterMetaType<version_struct_t>("version_struct_t");
         qRegisterMetaType<UpgraderState>("Upgrader::UpgraderState");
+        // Upload results cross threads when a session runs on its own one.
         qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
+        qRegisterMetaType<CheckSendEnum>("Upgrader::CheckSendEnum");
         qRegisterMetaType<LoginData>("Upgrader::LoginData");
         qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
         qRegisterMetaType<PidControllerInfo>("PidControllerInfo");

@@ -27,6 +27,7 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
     : Upgrader(parent)
 {
     qRegisterMetaType<UpgradeInfo>("Upgrader_515_517_296::UpgradeInfo");
+    qRegisterMetaType<SendConfigState>("Upgrader_515_517_296::SendConfigState");
     qRegisterMetaType<Firmware>("Firmware");
     {
         const QSignalBlocker blocker(this);

@@ -1,0 +1,80 @@
+#pragma once
+
+// What the parts of ProjectReader share: the state of one read and the checks every
+// table reader applies to the values of its rows. Private to the reader's sources.
+
+#include "projectfile/projectreader.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <QList>
+#include <QMetaEnum>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class AnalogInputZoneConfig;
+
+inline const QString kProjectReaderTimeFormat = QStringLiteral("hh:mm:ss.zzz");
+
+// The value of an enumeration key, -1 when the text is no key of it.
+template <typename Enum>
+int projectReaderKeyValue(const QVariant& text)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+    const QByteArray key = text.toByteArray();
+    if (key.isEmpty())
+        return -1;
+    bool ok = false;
+    const int value = meta.keyToValue(key.constData(), &ok);
+    return ok ? value : -1;
+}
+
+// Whether a stored number is a value of the enumeration.
+template <typename Enum>
+bool projectReaderIsEnumValue(int value)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
+}
+
+// "1;2;3", empty parts dropped; a part that is no number gives 0.
+inline QList<int> projectReaderNumberList(const QString& text)
+{
+    QList<int> numbers;
+    for (const QString& part : text.split(QLatin1Char(';'))) {
+        if (!part.isEmpty())
+            numbers.append(part.toInt(nullptr, 10));
+    }
+    return numbers;
+}
+
+// A position in a list of `count` items: -1 (none) or 0..count-1. Anything else is a
+// damaged reference.
+inline bool projectReaderRefOk(int value, int count) { return value >= -1 && value < count; }
+
+inline void projectReaderSkip(const char* table, const QString& why)
+{
+    qCWarning(projectReaderLog).noquote() << QStringLiteral("%1: row skipped, %2").arg(QLatin1String(table), why);
+}
+
+// The state of one read, alive for the duration of readProject.
+struct ProjectReader::Run
+{
+    QSqlDatabase db;
+    std::unique_ptr<QSqlQuery> query;
+    QStringList tables;
+    QString version;
+    Project* project = nullptr;
+    StatusMap statuses;
+    // The value ranges by the key their rows give them, for the second pass over the
+    // range table: numbers with gaps land on other positions.
+    QHash<QString, QSharedPointer<AnalogInputZoneConfig>> ranges;
+    QList<QSharedPointer<QIODevice>> binFiles;
+    device_type_e deviceType = DEVICE_NV515;
+
+    bool exec(const QString& sql) { return query->exec(sql); }
+};
