@@ -563,9 +563,9 @@ void ProjectFixture::addElementGroups(Project& project)
     auto plain = QSharedPointer<ProjectElementGroup>::create();
     plain->setName(QStringLiteral("Front"));
     plain->setDescription(QStringLiteral("the first two"));
-    plain->addProjectElement(project.getProjectElementAt(0));
-    plain->addProjectElement(project.getProjectElementAt(1));
     project.addProjectElementGroup(plain);
+    // As the plan groups them: the group lists its members and each member names its group.
+    project.addProjectElementsToGroup({project.getProjectElementAt(0), project.getProjectElementAt(1)}, plain);
 
     auto line = QSharedPointer<ProjectElementGroup>::create();
     line->setName(QStringLiteral("Truss"));
