@@ -59,6 +59,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMap>
+#include <QMutexLocker>
 #include <QMetaEnum>
 #include <QPolygonF>
 #include <QSqlError>
@@ -68,6 +69,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
@@ -816,8 +818,13 @@ bool ProjectReader::readScenes(Run& run)
             if (count < blob.size())
                 qCWarning(projectReaderLog) << "projectScene: values past universe" << universes << "left out of"
                                             << scene->getName();
-            for (int k = 0; k < count; ++k)
-                scene->initValue(k / 512, k % 512, static_cast<unsigned char>(blob.at(k)));
+            // A block at a time: a largest project holds millions of values.
+            QMutexLocker lock(&scene->getLock());
+            for (int at = 0; at < count; at += 512) {
+                unsigned char* block = scene->getDriverChannelsArray(at / 512);
+                if (block)
+                    std::memcpy(block, blob.constData() + at, size_t(qMin(512, count - at)));
+            }
         }
         run.project->addProjectScene(scene);
     }

@@ -46,3 +46,25 @@ int SqlRow::reference(const QString& column) const
         return -2;
     return int(number);
 }
+
+QTime SqlRow::time(const QString& column, const QString& format) const
+{
+    const QString stored = text(column);
+    const bool fixed = format == QLatin1String("hh:mm:ss.zzz") || format == QLatin1String("hh:mm:ss:zzz");
+    if (!fixed || stored.size() != 12)
+        return QTime::fromString(stored, format);
+    int parts[4] = {0, 0, 0, 0};
+    for (int i = 0, part = 0; i < 12; ++i) {
+        const QChar c = stored.at(i);
+        if (i == 2 || i == 5 || i == 8) {
+            if (c != format.at(i))
+                return QTime::fromString(stored, format);
+            ++part;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            parts[part] = parts[part] * 10 + (c.unicode() - '0');
+        } else {
+            return QTime::fromString(stored, format);
+        }
+    }
+    return QTime(parts[0], parts[1], parts[2], parts[3]);
+}

@@ -32,10 +32,10 @@ public:
     double real(const QString& column) const { return value(column).toDouble(); }
     QString text(const QString& column) const { return value(column).toString(); }
     QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
-    QTime time(const QString& column, const QString& format) const
-    {
-        return QTime::fromString(text(column), format);
-    }
+    // "hh:mm:ss.zzz" and "hh:mm:ss:zzz" are read directly (QTime::fromString consults the
+    // time zone on every call, which dominates reading a large file); any other format or
+    // text goes through QTime::fromString.
+    QTime time(const QString& column, const QString& format) const;
 
 private:
     QSqlQuery& m_query;
