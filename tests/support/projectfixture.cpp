@@ -573,4 +573,5 @@ void ProjectFixture::addElementGroups(Project& project)
                           QPointF(1, 2), QPointF(11, 2));
     line->setGrid({{project.getProjectElementAt(2)}, {project.getProjectElementAt(5)}});
     project.addProjectElementGroup(line);
+    project.addProjectElementsToGroup({project.getProjectElementAt(2), project.getProjectElementAt(5)}, line);
 }
