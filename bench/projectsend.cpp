@@ -17,12 +17,8 @@ std::unique_ptr<Project> projectSendProject(int shows, int showSeconds)
     ProjectFixture::Options options;
     options.family = QStringLiteral("NV296");
     std::unique_ptr<Project> project = ProjectFixture::build(options);
-    for (int i = 0; i < shows; ++i) {
-        auto movie = QSharedPointer<ProjectMovie>::create(QStringLiteral("NV296"), false);
-        movie->setName(QStringLiteral("Bench show %1").arg(i + 1));
-        movie->setLengthMs(showSeconds * 1000);
-        project->addProjectMovie(movie);
-    }
+    for (int i = 0; i < shows; ++i)
+        ProjectFixture::addShow(*project, QStringLiteral("Bench show %1").arg(i + 1), showSeconds * 1000);
     return project;
 }
 

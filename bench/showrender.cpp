@@ -135,7 +135,12 @@ void BM_GenerateStream(benchmark::State& state)
         QSharedPointer<ProjectMovie> stream = world.show->generateStream(&undo, true);
         benchmark::DoNotOptimize(stream.data());
         state.PauseTiming();
-        undo.clear();  // drops the stream again
+        // Take the stream out of the project again, so that every round starts from the same
+        // project and what stays resident between rounds is only what a round leaks.
+        const int index = world.project->getProjectMovieIndex(stream);
+        if (index >= 0)
+            world.project->removeProjectMovieAt(index);
+        undo.clear();
         stream.reset();
         lastRound = currentRssMb();
         if (firstRound == 0)
@@ -176,8 +181,8 @@ void BM_RawFrames(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_GenerateStream)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GenerateStream)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RawFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -791,13 +791,11 @@ bool ProjectReader::readScenes(Run& run)
     const bool blobColumn = row.has(QStringLiteral("valuesBlob"));
     const int universes = kMaxUniverses;
     while (row.next()) {
-        const int zoneIndex = row.reference(QStringLiteral("zoneIndex"));
-        const int groupIndex = row.reference(QStringLiteral("groupIndex"));
-        if (!projectReaderRefOk(zoneIndex, run.project->getProjectZonesCount())
-            || !projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount())) {
-            projectReaderSkip("projectScene", QStringLiteral("no zone %1 or group %2").arg(zoneIndex).arg(groupIndex));
-            continue;
-        }
+        const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                   run.project->getProjectZonesCount());
+        const int groupIndex =
+            projectReaderKeptRef("projectScene", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                 run.project->getProjectSceneProgramGroupsCount());
         const auto scene = QSharedPointer<ProjectScene>::create();
         if (zoneIndex >= 0)
             scene->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
@@ -859,13 +857,12 @@ bool ProjectReader::readMasks(Run& run)
     SqlRow row(*run.query);
     const bool groupColumn = row.has(QStringLiteral("groupIndex"));
     while (row.next()) {
-        const int zoneIndex = row.reference(QStringLiteral("zoneIndex"));
-        const int groupIndex = groupColumn ? row.reference(QStringLiteral("groupIndex")) : -1;
-        if (!projectReaderRefOk(zoneIndex, run.project->getProjectZonesCount())
-            || !projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount())) {
-            projectReaderSkip("projectMask", QStringLiteral("no zone %1 or group %2").arg(zoneIndex).arg(groupIndex));
-            continue;
-        }
+        const int zoneIndex = projectReaderKeptRef("projectMask", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                   run.project->getProjectZonesCount());
+        const int groupIndex =
+            groupColumn ? projectReaderKeptRef("projectMask", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                               run.project->getProjectSceneProgramGroupsCount())
+                        : -1;
         const auto mask = QSharedPointer<ProjectMask>::create();
         if (zoneIndex >= 0)
             mask->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
@@ -1003,15 +1000,15 @@ bool ProjectReader::readPrograms(Run& run)
     const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
     const bool audioColumn = row.has(QStringLiteral("audioFileName"));
     while (row.next()) {
-        const int zoneIndex = zoneColumn ? row.reference(QStringLiteral("zoneIndex")) : -1;
-        const int groupIndex = row.reference(QStringLiteral("groupIndex"));
-        const int chain = row.reference(QStringLiteral("chain"));
-        if (!projectReaderRefOk(zoneIndex, run.project->getProjectZonesCount())
-            || !projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount())
-            || !projectReaderRefOk(chain, run.project->getProjectEventsCount())) {
-            projectReaderSkip("projectProgram", QStringLiteral("no such zone, group or chain event"));
-            continue;
-        }
+        const int zoneIndex =
+            zoneColumn ? projectReaderKeptRef("projectProgram", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                              run.project->getProjectZonesCount())
+                       : -1;
+        const int groupIndex =
+            projectReaderKeptRef("projectProgram", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                 run.project->getProjectSceneProgramGroupsCount());
+        const int chain = projectReaderKeptRef("projectProgram", "chain", row.reference(QStringLiteral("chain")),
+                                               run.project->getProjectEventsCount());
         const auto program = QSharedPointer<ProjectProgram>::create(run.project->getDriverType());
         if (zoneColumn)
             program->setProjectZone(run.project->getProjectZoneAt(zoneIndex));

@@ -54,22 +54,25 @@ void ProjectReader::readShows(Run& run)
         const bool groupColumn = row.has(QStringLiteral("groupIndex"));
         while (row.next()) {
             const bool stream = row.has(QStringLiteral("movieType")) && row.integer(QStringLiteral("movieType")) == 1;
-            const int zoneIndex = zoneColumn ? row.reference(QStringLiteral("zoneIndex")) : -1;
-            const int chain = row.reference(QStringLiteral("chain"));
-            const int groupIndex = groupColumn ? row.reference(QStringLiteral("groupIndex")) : -1;
+            const int zoneIndex =
+                zoneColumn ? projectReaderKeptRef("projectMovie", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                  run.project->getProjectZonesCount())
+                           : -1;
+            const int chain = projectReaderKeptRef("projectMovie", "chain", row.reference(QStringLiteral("chain")),
+                                                   run.project->getProjectEventsCount());
+            const int groupIndex =
+                groupColumn
+                    ? projectReaderKeptRef("projectMovie", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                           run.project->getProjectSceneProgramGroupsCount())
+                    : -1;
             bool framesOk = false;
-            const int frames =
+            int frames =
                 row.integer(QStringLiteral("framesCount"), 0, UniverseChannelsVector::maxStoredFrames, &framesOk);
-            if (!projectReaderRefOk(zoneIndex, run.project->getProjectZonesCount())
-                || !projectReaderRefOk(chain, run.project->getProjectEventsCount())
-                || !projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount())
-                || (!framesOk && !row.value(QStringLiteral("framesCount")).isNull())) {
-                projectReaderSkip("projectMovie",
-                                  QStringLiteral("no zone %1, chain event %2 or group %3, or a frame count out of range")
-                                      .arg(zoneIndex)
-                                      .arg(chain)
-                                      .arg(groupIndex));
-                continue;
+            if (!framesOk && !row.value(QStringLiteral("framesCount")).isNull()) {
+                qCWarning(projectReaderLog).noquote()
+                    << QStringLiteral("projectMovie: frame count %1 out of range, the show keeps none")
+                           .arg(row.text(QStringLiteral("framesCount")));
+                frames = 0;
             }
             const auto movie = QSharedPointer<ProjectMovie>::create(run.project->getDriverType(), stream);
             movie->setName(row.text(QStringLiteral("name")));

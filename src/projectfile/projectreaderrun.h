@@ -56,6 +56,18 @@ inline QList<int> projectReaderNumberList(const QString& text)
 // damaged reference.
 inline bool projectReaderRefOk(int value, int count) { return value >= -1 && value < count; }
 
+// A reference to something the file does not hold, in a row that others name by its
+// position: the reference is dropped (-1) with a warning and the row is kept, since
+// skipping it would move every later row of the table onto a position another row means.
+inline int projectReaderKeptRef(const char* table, const char* column, int value, int count)
+{
+    if (projectReaderRefOk(value, count))
+        return value;
+    qCWarning(projectReaderLog).noquote()
+        << QStringLiteral("%1: %2 %3 names nothing, dropped").arg(QLatin1String(table), QLatin1String(column)).arg(value);
+    return -1;
+}
+
 inline void projectReaderSkip(const char* table, const QString& why)
 {
     qCWarning(projectReaderLog).noquote() << QStringLiteral("%1: row skipped, %2").arg(QLatin1String(table), why);

@@ -82,12 +82,8 @@ class TestSendConfig : public QObject
         options.slaves = family == QLatin1String("NV296") ? 1 : 0;
         std::unique_ptr<Project> project = ProjectFixture::build(options);
         if (family != QLatin1String("NV517")) {
-            for (int i = 0; i < 2; ++i) {
-                auto movie = QSharedPointer<ProjectMovie>::create(family, false);
-                movie->setName(QStringLiteral("Show %1").arg(i + 1));
-                movie->setLengthMs(500 * (i + 1));
-                project->addProjectMovie(movie);
-            }
+            for (int i = 0; i < 2; ++i)
+                ProjectFixture::addShow(*project, QStringLiteral("Show %1").arg(i + 1), 500 * (i + 1));
         }
         const QString path = m_dir.filePath(QStringLiteral("project.") + extension);
         ProjectSaver saver;
@@ -145,6 +141,14 @@ class TestSendConfig : public QObject
         const QString difference = uploadcheck::compare(written, uploadcheck::expectedFiles(*image, database, showCapacity));
         if (!difference.isEmpty())
             return difference;
+        if (model != ControllerEmulator::NV517) {
+            // The two shows went out as frames carrying the scene they fade.
+            for (int i = 0; i < 2; ++i) {
+                const QByteArray frames = emulator.file(QStringLiteral("movie_%1.bin").arg(i));
+                if (frames.isEmpty() || frames.count('\0') == frames.size())
+                    return QStringLiteral("show %1 was not sent with its frames").arg(i);
+            }
+        }
         if (model == ControllerEmulator::NV296) {
             // A slave's scenes differ from the master's: the master's were sent.
             const std::unique_ptr<ProjectStruct> slave(

@@ -926,6 +926,40 @@ private slots:
         QCOMPARE(read->getProjectSceneAt(1)->getValue(0, 8, true), project->getProjectSceneAt(1)->getValue(0, 8, true));
     }
 
+    // A row naming a zone, group or chain event the file does not hold keeps its place,
+    // without that reference: the rows after it are named by position elsewhere.
+    void damagedReferenceKeepsTheRow()
+    {
+        for (const char* warning : {"^projectScene: zoneIndex 9", "^projectMask: groupIndex 4",
+                                    "^projectProgram: chain 3", "^projectMovie: zoneIndex 5",
+                                    "^projectMovie: frame count 999999"})
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, name) VALUES (0, 9, -1, 'A')",
+            "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, name) VALUES (1, -1, -1, 'B')",
+            "INSERT INTO projectMask (maskIndex, zoneIndex, groupIndex, name) VALUES (0, -1, 4, 'M')",
+            "INSERT INTO projectProgram (programIndex, zoneIndex, groupIndex, chain, name) VALUES (0, -1, -1, 3, 'P')",
+            "INSERT INTO programStep (programIndex, stepNo, sceneIndex, stepEvent) VALUES (0, 0, 1, -1)",
+            "INSERT INTO projectMovie (movieIndex, zoneIndex, chain, name) VALUES (0, 5, -1, 'First')",
+            "INSERT INTO projectMovie (movieIndex, chain, framesCount, name) VALUES (1, -1, 999999, 'Second')",
+            "INSERT INTO projectMovie (movieIndex, chain, name) VALUES (2, -1, 'Third')",
+            "INSERT INTO movieElement VALUES (2, 0, 0, 1, 0, 0, 10, 0, 1, 0, 0, 0)",
+        });
+        QVERIFY(result.project);
+        Project& project = *result.project;
+        QCOMPARE(project.getProjectScenesCount(), 2);
+        QVERIFY(!project.getProjectSceneAt(0)->getProjectZone() || project.getProjectSceneAt(0)->getProjectZone() == project.globalZone());
+        QCOMPARE(project.getProjectProgramAt(0)->getStep(0)->getProjectScene()->getName(), QStringLiteral("B"));
+        QVERIFY(!project.getProjectProgramAt(0)->getChainEvent());
+        QCOMPARE(project.getProjectMasksCount(), 1);
+        QVERIFY(!project.getProjectMaskAt(0)->getProjectSceneProgramGroup());
+        QCOMPARE(project.getProjectMoviesCount(), 3);
+        QCOMPARE(project.getProjectMovieAt(1)->getFramesCount(), 0);
+        const QSharedPointer<AbstractMovieElement> element = project.getProjectMovieAt(2)->layer(0)->elementAtIndex(0);
+        QVERIFY(element);
+        QCOMPARE(element.dynamicCast<MovieScene>()->scene(), project.getProjectSceneAt(1));
+    }
+
     void badRowSkipped_data()
     {
         QTest::addColumn<QStringList>("rows");

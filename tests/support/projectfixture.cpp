@@ -505,6 +505,23 @@ void ProjectFixture::releaseReferences(Project& project)
     project.releaseCrossReferences();
 }
 
+QSharedPointer<ProjectMovie> ProjectFixture::addShow(Project& project, const QString& name, int lengthMs)
+{
+    auto movie = QSharedPointer<ProjectMovie>::create(project.getDriverType(), false);
+    movie->setName(name);
+    movie->setLengthMs(lengthMs);
+    movie->setForceSend(true);
+    project.addProjectMovie(movie);
+    const QSharedPointer<MovieLayer> layer = movie->layer(0);
+    if (layer && project.getProjectScenesCount() > 0) {
+        QSharedPointer<AbstractMovieElement> element(new MovieScene(project.getProjectSceneAt(0)));
+        const int fade = lengthMs / 4;
+        element->setTimeParams(0, fade, lengthMs - 2 * fade, fade);
+        layer->addElement(element);
+    }
+    return movie;
+}
+
 // Shows and element groups
 
 void ProjectFixture::addShows(Project& project)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Project;
+class ProjectMovie;
 
 // Builds realistic projects of every family for tests and benchmarks: controllers and
 // users, scenes with values on several universes, masks, scene and program groups,
@@ -69,6 +70,9 @@ public:
     // The project drops its cross references when it is deleted; a test that wants the
     // elements freed before that calls this.
     static void releaseReferences(Project& project);
+    // Adds a show that goes to the controllers (sent even when no event starts it): the
+    // project's first scene fades in and out over its length. Needs a project with scenes.
+    static QSharedPointer<ProjectMovie> addShow(Project& project, const QString& name, int lengthMs);
 
     // Adds a stream show of three stored frames (universes 0 and 1) and an edited show of
     // four layers with a scene, a program and a stream element, markers, fade, zone,

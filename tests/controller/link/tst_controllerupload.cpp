@@ -63,6 +63,8 @@ private slots:
         emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(family);
+        for (int i = 0; i < 2; ++i)
+            ProjectFixture::addShow(*project, QStringLiteral("Show %1").arg(i + 1), 400 * (i + 1));
         auto session = uploadSession(family, emulator);
         session->setProject(project.get());
         QVERIFY(session->getProject());
@@ -89,6 +91,13 @@ private slots:
             session->getDeviceType(), project.get(), 0, int(Crypt::crc32c(database)), {}));
         QVERIFY(image);
         const int shows = family == QLatin1String("NV517") ? 0 : image->getMovieCount();
+        QCOMPARE(shows, family == QLatin1String("NV517") ? 0 : 2);
+        for (int i = 0; i < shows; ++i) {
+            // One frame per 20 ms, each as wide as the controller's outputs, carrying the scene.
+            const QByteArray frames = emulator.file(QStringLiteral("movie_%1.bin").arg(i));
+            QCOMPARE(frames.size(), 20 * (i + 1) * session->dmxOutputChannelsNum());
+            QVERIFY(frames.count('\0') < frames.size());
+        }
         const QString difference = uploadcheck::compare(emulator.writtenFiles(),
                                                         uploadcheck::expectedFiles(*image, database, session->driverMovieCount()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
