@@ -152,7 +152,7 @@ class TestSendConfig : public QObject
         if (model == ControllerEmulator::NV296) {
             // A slave's scenes differ from the master's: the master's were sent.
             const std::unique_ptr<ProjectStruct> slave(
-                ProjectStructFactory::createProjectStruct(type, read.get(), 1, checksum, {}));
+                ProjectStructFactory::createProjectStruct(DEVICE_NV296_SLAVE, read.get(), 1, checksum, {}));
             if (emulator.file(QStringLiteral("scenes.bin")) == QByteArray(slave->getScenesValues(), slave->getScenesValuesSize()))
                 return QStringLiteral("the slave's scenes were sent");
         }
