@@ -19,6 +19,7 @@ void cloneLargestProject(benchmark::State& state, const QString& family)
     const ProjectFixture::Options options = ProjectFixture::largest(family);
     const std::unique_ptr<Project> source = ProjectFixture::build(options);
     ProjectFixture::addCrossReferences(*source);
+    ProjectFixture::addShowsAndGroups(*source);
     for (auto _ : state) {
         std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         benchmark::DoNotOptimize(copy.get());
@@ -27,6 +28,7 @@ void cloneLargestProject(benchmark::State& state, const QString& family)
     state.counters["programs"] = source->getProjectProgramsCount();
     state.counters["events"] = source->getProjectEventsCount();
     state.counters["elements"] = source->getProjectElementsCount();
+    state.counters["shows"] = source->getProjectMoviesCount();
 }
 
 void BM_CloneLargestNV296(benchmark::State& state)

@@ -1,5 +1,8 @@
 #include "editing/dependencyelements.h"
 
+#include "editing/childlistcommands.h"
+#include "editing/elementpropertycommands.h"
+#include "editing/setpropertycommand.h"
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
@@ -7,6 +10,8 @@
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/smartphonezoneconfigitem.h"
 #include "model/hardware/user.h"
+#include "model/movieelementcommands.h"
+#include "model/movielayer.h"
 #include "model/programstep.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
@@ -35,37 +40,103 @@
 
 namespace {
 
-// One change of the deletion: what redo and undo do, fixed when it is built.
-class DependencyElementsCommand : public QUndoCommand
+// The references a deletion detaches that no command of their own changes: each is one
+// property, read and written through the model's getter and setter, so that the
+// generic property command undoes it.
+struct DependencyInputControl
 {
-public:
-    DependencyElementsCommand(const QString& text, std::function<void()> redo, std::function<void()> undo)
-        : m_redo(std::move(redo))
-        , m_undo(std::move(undo))
+    struct Target
     {
-        setText(text);
+        AnalogInputConfig::Mode mode = AnalogInputConfig::Ignore;
+        AnalogInputConfig::ControlMode controlMode = AnalogInputConfig::SceneValue;
+        QSharedPointer<ProjectScene> scene;
+        QSharedPointer<ProjectMask> mask;
+        QSharedPointer<ProjectProgram> program;
+        QSharedPointer<ProjectSequence> sequence;
+        QSharedPointer<ProjectProgram> speed;
+    };
+    using Object = AnalogInputConfig;
+    using Value = Target;
+    static Value get(const Object& input)
+    {
+        return {input.getMode(),           input.getControlMode(),     input.getSceneControl(),
+                input.getMaskControl(),    input.getProgramControl(),  input.getSequenceControl(),
+                input.getProgramSpeedControl()};
     }
-    void redo() override { m_redo(); }
-    void undo() override { m_undo(); }
-
-private:
-    std::function<void()> m_redo;
-    std::function<void()> m_undo;
+    static void set(Object& input, const Value& target)
+    {
+        if (target.mode != AnalogInputConfig::Control) {
+            input.setMode(target.mode);
+            return;
+        }
+        switch (target.controlMode) {
+        case AnalogInputConfig::SceneValue:
+            input.setSceneControl(target.scene);
+            break;
+        case AnalogInputConfig::MaskValue:
+            input.setMaskControl(target.mask);
+            break;
+        case AnalogInputConfig::ProgramValue:
+            input.setProgramControl(target.program);
+            break;
+        case AnalogInputConfig::SequenceValue:
+            input.setSequenceControl(target.sequence);
+            break;
+        case AnalogInputConfig::ProgramSpeed:
+            input.setProgramSpeedControl(target.speed);
+            break;
+        default:
+            input.setMode(AnalogInputConfig::Control);
+            break;
+        }
+    }
 };
 
-// Sets a value that the undo puts back to what it was when the command was built.
-template <typename Value>
-QUndoCommand* dependencyElementsSetCommand(const QString& text, const Value& oldValue, const Value& newValue,
-                                           std::function<void(const Value&)> set)
+struct DependencyRangeInEvent
 {
-    return new DependencyElementsCommand(text, [set, newValue] { set(newValue); }, [set, oldValue] { set(oldValue); });
-}
+    using Object = AnalogInputZoneConfig;
+    using Value = QSharedPointer<ProjectEvent>;
+    static Value get(const Object& range) { return range.getInEvent(); }
+    static void set(Object& range, const Value& event) { range.setInEvent(event); }
+};
 
-// Removes the entry at its position now; undo puts it back there.
-QUndoCommand* dependencyElementsRemoveCommand(const QString& text, int index, std::function<void(int)> remove,
-                                              std::function<void(int)> insert)
+struct DependencyRangeOutEvent
 {
-    return new DependencyElementsCommand(text, [remove, index] { remove(index); }, [insert, index] { insert(index); });
+    using Object = AnalogInputZoneConfig;
+    using Value = QSharedPointer<ProjectEvent>;
+    static Value get(const Object& range) { return range.getOutEvent(); }
+    static void set(Object& range, const Value& event) { range.setOutEvent(event); }
+};
+
+struct DependencyUserZones
+{
+    using Object = User;
+    using Value = QList<QSharedPointer<ProjectZone>>;
+    static Value get(const Object& user) { return user.getAllowedZones(); }
+    static void set(Object& user, const Value& zones) { user.setAllowedZones(zones); }
+};
+
+struct DependencyUserMasterZones
+{
+    using Object = User;
+    using Value = QList<QSharedPointer<ProjectZone>>;
+    static Value get(const Object& user) { return user.getAllowedMasterZones(); }
+    static void set(Object& user, const Value& zones) { user.setAllowedMasterZones(zones); }
+};
+
+struct DependencyLogEntries
+{
+    using Object = TpLogSettingsModel;
+    using Value = QList<QSharedPointer<TpLogSettingsItem>>;
+    static Value get(const Object& log) { return log.items(); }
+    static void set(Object& log, const Value& items) { log.setItems(items); }
+};
+
+template <typename Command>
+Command* dependencyElementsNamed(Command* command, const QString& text)
+{
+    command->setText(text);
+    return command;
 }
 
 QString dependencyElementsMacro(const char* text)
@@ -195,32 +266,19 @@ void DependencyElements::clearProjectZones(QUndoStack* stack) const
     stack->beginMacro(dependencyElementsMacro("clearing project zones"));
     for (const QSharedPointer<ProjectScene>& scene : scenes) {
         if (scene)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectZone>>(
-                text, scene->getProjectZone(), {}, [scene](const QSharedPointer<ProjectZone>& zone) {
-                    scene->setProjectZone(zone);
-                }));
+            stack->push(dependencyElementsNamed(new SetProjectSceneZoneCommand(scene, {}), text));
     }
     for (const QSharedPointer<ProjectMask>& mask : masks) {
         if (mask)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectZone>>(
-                text, mask->getProjectZone(), {}, [mask](const QSharedPointer<ProjectZone>& zone) {
-                    mask->setProjectZone(zone);
-                }));
+            stack->push(dependencyElementsNamed(new SetProjectMaskZoneCommand(mask, {}), text));
     }
     for (const ProgramStepPair& pair : programSteps) {
-        const QSharedPointer<ProjectProgram> program = pair.first;
-        if (program && !pair.second)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectZone>>(
-                text, program->getProjectZone(), {}, [program](const QSharedPointer<ProjectZone>& zone) {
-                    program->setProjectZone(zone);
-                }));
+        if (pair.first && !pair.second)
+            stack->push(dependencyElementsNamed(new SetProjectProgramZoneCommand(pair.first, {}), text));
     }
     for (const QSharedPointer<ProjectMovie>& movie : movies) {
         if (movie)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectZone>>(
-                text, movie->getProjectZone(), {}, [movie](const QSharedPointer<ProjectZone>& zone) {
-                    movie->setProjectZone(zone);
-                }));
+            stack->push(dependencyElementsNamed(new SetProjectMovieZoneCommand(movie, {}), text));
     }
     stack->endMacro();
 }
@@ -232,27 +290,16 @@ void DependencyElements::clearProgramMovieEvents(QUndoStack* stack) const
     const QString text = tr("clear event");
     stack->beginMacro(dependencyElementsMacro("clearing program and step and shows events"));
     for (const ProgramStepPair& pair : programSteps) {
-        const QSharedPointer<ProjectProgram> program = pair.first;
-        const QSharedPointer<ProgramStep> step = pair.second;
-        if (!program)
+        if (!pair.first)
             continue;
-        if (step)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectEvent>>(
-                text, step->getProjectEvent(), {}, [step](const QSharedPointer<ProjectEvent>& event) {
-                    step->setProjectEvent(event);
-                }));
+        if (pair.second)
+            stack->push(dependencyElementsNamed(new SetProgramStepEventCommand(pair.second, {}), text));
         else
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectEvent>>(
-                text, program->getChainEvent(), {}, [program](const QSharedPointer<ProjectEvent>& event) {
-                    program->setChainEvent(event);
-                }));
+            stack->push(dependencyElementsNamed(new SetProjectProgramEndEventCommand(pair.first, {}), text));
     }
     for (const QSharedPointer<ProjectMovie>& movie : movies) {
         if (movie)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectEvent>>(
-                text, movie->getChainEvent(), {}, [movie](const QSharedPointer<ProjectEvent>& event) {
-                    movie->setChainEvent(event);
-                }));
+            stack->push(dependencyElementsNamed(new SetProjectMovieEndEventCommand(movie, {}), text));
     }
     stack->endMacro();
 }
@@ -263,15 +310,10 @@ void DependencyElements::removeProgramSteps(QUndoStack* stack) const
         return;
     stack->beginMacro(dependencyElementsMacro("removing program steps"));
     for (const ProgramStepPair& pair : programSteps) {
-        const QSharedPointer<ProjectProgram> program = pair.first;
-        const QSharedPointer<ProgramStep> step = pair.second;
         // Built one at a time, each after the previous removal: the position is current.
-        const int index = program && step ? program->getStepIndex(step) : -1;
-        if (index < 0)
-            continue;
-        stack->push(dependencyElementsRemoveCommand(
-            tr("remove program step"), index, [program](int at) { program->removeStep(at); },
-            [program, step](int at) { program->insertStep(at, step); }));
+        if (pair.first && pair.second && pair.first->getStepIndex(pair.second) >= 0)
+            stack->push(dependencyElementsNamed(new RemoveProjectProgramStep(pair.first, pair.second),
+                                                tr("remove program step")));
     }
     stack->endMacro();
 }
@@ -280,12 +322,8 @@ void DependencyElements::removeActions(QUndoStack* stack) const
 {
     const QString text = tr("remove action");
     const auto removeAction = [&](const QSharedPointer<ProjectEvent>& event, const QSharedPointer<EventAction>& action) {
-        const int index = event && action ? event->getEventActionIndex(action) : -1;
-        if (index < 0)
-            return;
-        stack->push(dependencyElementsRemoveCommand(
-            text, index, [event](int at) { event->removeEventActionAt(at); },
-            [event, action](int at) { event->insertEventAction(at, action); }));
+        if (event && action && event->getEventActionIndex(action) >= 0)
+            stack->push(dependencyElementsNamed(new RemoveProjectEventActionCommand(event, action), text));
     };
     for (const EventActionPair& pair : eventActions)
         removeAction(pair.first, pair.second);
@@ -300,20 +338,19 @@ void DependencyElements::removeSmartphoneItems(QUndoStack* stack) const
     for (const SmartphoneItemPair& pair : smartphoneItems) {
         const QSharedPointer<ProjectZone> zone = pair.first;
         const QSharedPointer<SmartphoneZoneConfigItem> item = pair.second;
-        if (!zone || !item || !zone->smartphoneZone())
-            continue;
-        const int index = zone->smartphoneZone()->getItemIndex(item);
-        if (index < 0)
-            continue;
-        stack->push(dependencyElementsRemoveCommand(
-            tr("remove smartphone item"), index, [zone](int at) { zone->smartphoneZone()->removeItem(at); },
-            [zone, item](int at) { zone->smartphoneZone()->insertItem(at, item); }));
+        if (zone && item && zone->smartphoneZone() && zone->smartphoneZone()->getItemIndex(item) >= 0)
+            stack->push(dependencyElementsNamed(new RemoveSmartphoneZoneConfigItem(zone, item),
+                                                tr("remove smartphone item")));
     }
 }
 
 void DependencyElements::removeMovieElements(QUndoStack* stack) const
 {
-    Q_UNUSED(stack)
+    for (const MovieElementPair& pair : movieElements) {
+        if (pair.first && pair.second && pair.first->contains(pair.second))
+            stack->push(dependencyElementsNamed(new RemoveMovieElement(pair.first, pair.second),
+                                                tr("remove show element")));
+    }
 }
 
 void DependencyElements::clearTouchPanelActions(QUndoStack* stack) const
@@ -331,41 +368,11 @@ void DependencyElements::clearTouchPanelActions(QUndoStack* stack) const
 
 void DependencyElements::clearInputControls(QUndoStack* stack) const
 {
-    const QString text = tr("clear input control");
+    // Back to an unused input; undo restores the mode, control mode and target.
     for (const QSharedPointer<AnalogInputConfig>& input : inputControls) {
-        if (!input)
-            continue;
-        // Back to an unused input; undo restores the mode, control mode and target.
-        const AnalogInputConfig::ControlMode mode = input->getControlMode();
-        const QSharedPointer<ProjectScene> scene = input->getSceneControl();
-        const QSharedPointer<ProjectMask> mask = input->getMaskControl();
-        const QSharedPointer<ProjectProgram> program = input->getProgramControl();
-        const QSharedPointer<ProjectSequence> sequence = input->getSequenceControl();
-        const QSharedPointer<ProjectProgram> speed = input->getProgramSpeedControl();
-        stack->push(new DependencyElementsCommand(
-            text, [input] { input->setMode(AnalogInputConfig::Ignore); },
-            [input, mode, scene, mask, program, sequence, speed] {
-                switch (mode) {
-                case AnalogInputConfig::SceneValue:
-                    input->setSceneControl(scene);
-                    break;
-                case AnalogInputConfig::MaskValue:
-                    input->setMaskControl(mask);
-                    break;
-                case AnalogInputConfig::ProgramValue:
-                    input->setProgramControl(program);
-                    break;
-                case AnalogInputConfig::SequenceValue:
-                    input->setSequenceControl(sequence);
-                    break;
-                case AnalogInputConfig::ProgramSpeed:
-                    input->setProgramSpeedControl(speed);
-                    break;
-                default:
-                    input->setMode(AnalogInputConfig::Control);
-                    break;
-                }
-            }));
+        if (input)
+            stack->push(dependencyElementsNamed(new SetPropertyCommand<DependencyInputControl>(input, {}),
+                                                tr("clear input control")));
     }
 }
 
@@ -378,11 +385,9 @@ void DependencyElements::clearInputRangeEvents(QUndoStack* stack) const
         if (!range || !event)
             continue;
         if (range->getInEvent() == event)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectEvent>>(
-                text, event, {}, [range](const QSharedPointer<ProjectEvent>& value) { range->setInEvent(value); }));
+            stack->push(dependencyElementsNamed(new SetPropertyCommand<DependencyRangeInEvent>(range, {}), text));
         if (range->getOutEvent() == event)
-            stack->push(dependencyElementsSetCommand<QSharedPointer<ProjectEvent>>(
-                text, event, {}, [range](const QSharedPointer<ProjectEvent>& value) { range->setOutEvent(value); }));
+            stack->push(dependencyElementsNamed(new SetPropertyCommand<DependencyRangeOutEvent>(range, {}), text));
     }
 }
 
@@ -397,47 +402,40 @@ void DependencyElements::clearUserZones(QUndoStack* stack) const
             continue;
         ZoneList allowed = user->getAllowedZones();
         if (allowed.removeAll(zone) > 0)
-            stack->push(dependencyElementsSetCommand<ZoneList>(
-                text, user->getAllowedZones(), allowed, [user](const ZoneList& zones) { user->setAllowedZones(zones); }));
+            stack->push(dependencyElementsNamed(new SetPropertyCommand<DependencyUserZones>(user, allowed), text));
         ZoneList master = user->getAllowedMasterZones();
         if (master.removeAll(zone) > 0)
-            stack->push(dependencyElementsSetCommand<ZoneList>(
-                text, user->getAllowedMasterZones(), master,
-                [user](const ZoneList& zones) { user->setAllowedMasterZones(zones); }));
+            stack->push(
+                dependencyElementsNamed(new SetPropertyCommand<DependencyUserMasterZones>(user, master), text));
     }
 }
 
 void DependencyElements::removeTpLogEntries(QUndoStack* stack) const
 {
-    using Entries = QList<QSharedPointer<TpLogSettingsItem>>;
     for (const TpLogEntryPair& pair : tpLogEntries) {
         const QSharedPointer<TpWidget> widget = pair.first;
         if (!widget || !widget->action() || !widget->action()->logSettingsModel())
             continue;
         // The log model of the widget's action as it is when the command is built.
         const QSharedPointer<TpLogSettingsModel> log = widget->action()->logSettingsModel();
-        Entries entries = log->items();
-        if (entries.removeAll(pair.second) == 0)
-            continue;
-        stack->push(dependencyElementsSetCommand<Entries>(tr("remove log book entry"), log->items(), entries,
-                                                          [log](const Entries& items) { log->setItems(items); }));
+        DependencyLogEntries::Value entries = log->items();
+        if (entries.removeAll(pair.second) > 0)
+            stack->push(dependencyElementsNamed(new SetPropertyCommand<DependencyLogEntries>(log, entries),
+                                                tr("remove log book entry")));
     }
 }
 
 void DependencyElements::clearProjectSceneProgramGroups(QUndoStack* stack) const
 {
-    using Group = QSharedPointer<ProjectSceneProgramGroup>;
     const QString text = tr("clear group");
     for (const QSharedPointer<ProjectScene>& scene : scenes) {
         if (scene)
-            doCommand(dependencyElementsSetCommand<Group>(text, scene->getProjectSceneProgramGroup(), {},
-                                                          [scene](const Group& g) { scene->setProjectSceneProgramGroup(g); }),
-                      stack);
+            doCommand(dependencyElementsNamed(new SetProjectSceneProgramGroupCommand(scene, {}), text), stack);
     }
     for (const QSharedPointer<ProjectMask>& mask : masks) {
         if (mask)
-            doCommand(dependencyElementsSetCommand<Group>(text, mask->getProjectSceneProgramGroup(), {},
-                                                          [mask](const Group& g) { mask->setProjectSceneProgramGroup(g); }),
+            doCommand(dependencyElementsNamed(
+                          new SetProjectSceneProgramGroupCommand(mask.staticCast<ProjectScene>(), {}), text),
                       stack);
     }
     QSet<ProjectProgram*> programs;
@@ -446,15 +444,16 @@ void DependencyElements::clearProjectSceneProgramGroups(QUndoStack* stack) const
         if (!program || programs.contains(program.data()))
             continue;
         programs.insert(program.data());
-        doCommand(dependencyElementsSetCommand<Group>(text, program->getProjectSceneProgramGroup(), {},
-                                                      [program](const Group& g) { program->setProjectSceneProgramGroup(g); }),
-                  stack);
+        doCommand(dependencyElementsNamed(new SetProjectSceneProgramGroupCommand(program, {}), text), stack);
+    }
+    // A show left in a deleted group would name a group the project no longer has.
+    for (const QSharedPointer<ProjectMovie>& movie : movies) {
+        if (movie)
+            doCommand(dependencyElementsNamed(new SetProjectSceneProgramGroupCommand(movie, {}), text), stack);
     }
     for (const QSharedPointer<ProjectStatus>& status : statuses) {
         if (status)
-            doCommand(dependencyElementsSetCommand<Group>(text, status->getProjectSceneProgramGroup(), {},
-                                                          [status](const Group& g) { status->setProjectSceneProgramGroup(g); }),
-                      stack);
+            doCommand(dependencyElementsNamed(new SetProjectSceneProgramGroupCommand(status, {}), text), stack);
     }
 }
 

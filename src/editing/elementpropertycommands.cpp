@@ -4,6 +4,7 @@
 #include "model/programstep.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
@@ -26,6 +27,7 @@ void Zone<T>::set(T& element, const QSharedPointer<ProjectZone>& zone)
 template struct Zone<ProjectScene>;
 template struct Zone<ProjectMask>;
 template struct Zone<ProjectProgram>;
+template struct Zone<ProjectMovie>;
 
 QSharedPointer<ProjectEvent> ProgramChainEvent::get(const ProjectProgram& program)
 {
@@ -35,6 +37,16 @@ QSharedPointer<ProjectEvent> ProgramChainEvent::get(const ProjectProgram& progra
 void ProgramChainEvent::set(ProjectProgram& program, const QSharedPointer<ProjectEvent>& event)
 {
     program.setChainEvent(event);
+}
+
+QSharedPointer<ProjectEvent> MovieChainEvent::get(const ProjectMovie& movie)
+{
+    return movie.getChainEvent();
+}
+
+void MovieChainEvent::set(ProjectMovie& movie, const QSharedPointer<ProjectEvent>& event)
+{
+    movie.setChainEvent(event);
 }
 
 QSharedPointer<ProjectEvent> StepEvent::get(const ProgramStep& step)
@@ -92,6 +104,17 @@ SetProjectSceneProgramGroupCommand::SetProjectSceneProgramGroupCommand(QSharedPo
         m_oldGroup = m_status->getProjectSceneProgramGroup();
 }
 
+SetProjectSceneProgramGroupCommand::SetProjectSceneProgramGroupCommand(QSharedPointer<ProjectMovie> movie,
+                                                                       QSharedPointer<ProjectSceneProgramGroup> group,
+                                                                       QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_movie(std::move(movie))
+    , m_newGroup(std::move(group))
+{
+    if (m_movie)
+        m_oldGroup = m_movie->getProjectSceneProgramGroup();
+}
+
 SetProjectSceneProgramGroupCommand::~SetProjectSceneProgramGroupCommand() = default;
 
 void SetProjectSceneProgramGroupCommand::undo()
@@ -112,4 +135,6 @@ void SetProjectSceneProgramGroupCommand::apply(const QSharedPointer<ProjectScene
         m_program->setProjectSceneProgramGroup(group);
     if (m_status)
         m_status->setProjectSceneProgramGroup(group);
+    if (m_movie)
+        m_movie->setProjectSceneProgramGroup(group);
 }

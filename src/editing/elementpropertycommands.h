@@ -11,6 +11,7 @@
 class ProgramStep;
 class ProjectEvent;
 class ProjectMask;
+class ProjectMovie;
 class ProjectProgram;
 class ProjectScene;
 class ProjectSceneProgramGroup;
@@ -37,6 +38,14 @@ struct ProgramChainEvent
     using Value = QSharedPointer<ProjectEvent>;
     static Value get(const Object& program);
     static void set(Object& program, const Value& event);
+};
+
+struct MovieChainEvent
+{
+    using Object = ProjectMovie;
+    using Value = QSharedPointer<ProjectEvent>;
+    static Value get(const Object& movie);
+    static void set(Object& movie, const Value& event);
 };
 
 struct StepEvent
@@ -181,6 +190,16 @@ class SetProjectProgramEndEventCommand : public SetPropertyCommand<ElementProper
 public:
     using SetPropertyCommand::SetPropertyCommand;
 };
+class SetProjectMovieZoneCommand : public SetPropertyCommand<ElementProperty::Zone<ProjectMovie>>
+{
+public:
+    using SetPropertyCommand::SetPropertyCommand;
+};
+class SetProjectMovieEndEventCommand : public SetPropertyCommand<ElementProperty::MovieChainEvent>
+{
+public:
+    using SetPropertyCommand::SetPropertyCommand;
+};
 class SetProgramStepEventCommand : public SetPropertyCommand<ElementProperty::StepEvent>
 {
 public:
@@ -234,7 +253,7 @@ public:
     using SetPropertyCommand::SetPropertyCommand;
 };
 
-// The scene and program group of a scene, a program or a status.
+// The scene and program group of a scene, a program, a show or a status.
 class SetProjectSceneProgramGroupCommand : public QUndoCommand
 {
 public:
@@ -243,6 +262,8 @@ public:
     SetProjectSceneProgramGroupCommand(QSharedPointer<ProjectProgram> program,
                                        QSharedPointer<ProjectSceneProgramGroup> group, QUndoCommand* parent = nullptr);
     SetProjectSceneProgramGroupCommand(QSharedPointer<ProjectStatus> status,
+                                       QSharedPointer<ProjectSceneProgramGroup> group, QUndoCommand* parent = nullptr);
+    SetProjectSceneProgramGroupCommand(QSharedPointer<ProjectMovie> movie,
                                        QSharedPointer<ProjectSceneProgramGroup> group, QUndoCommand* parent = nullptr);
     ~SetProjectSceneProgramGroupCommand() override;
 
@@ -255,6 +276,7 @@ private:
     QSharedPointer<ProjectScene> m_scene;
     QSharedPointer<ProjectProgram> m_program;
     QSharedPointer<ProjectStatus> m_status;
+    QSharedPointer<ProjectMovie> m_movie;
     QSharedPointer<ProjectSceneProgramGroup> m_oldGroup;
     QSharedPointer<ProjectSceneProgramGroup> m_newGroup;
 };

@@ -16,6 +16,7 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/movielayer.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
@@ -149,6 +150,29 @@ void dependencyTouchPanelWalk(Project* project, DependencyElements& record, Proj
     }
 }
 
+// Every show that uses the item, followed by its elements that play it, layer by layer
+// in the show's layer order.
+void dependencyShowWalk(Project* project, DependencyElements& record,
+                        const std::function<bool(const ProjectMovie&)>& uses,
+                        const std::function<MovieLayersList::ElementsByLayer(const ProjectMovie&)>& elements)
+{
+    for (int i = 0; i < project->getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = project->getProjectMovieAt(i);
+        if (!movie)
+            continue;
+        if (uses(*movie))
+            record.movies.append(movie);
+        const MovieLayersList::ElementsByLayer found = elements(*movie);
+        if (found.isEmpty())
+            continue;
+        for (int l = 0; l < movie->layerCount(); ++l) {
+            const QSharedPointer<MovieLayer> layer = movie->layer(l);
+            for (const QSharedPointer<AbstractMovieElement>& element : found.value(layer))
+                record.movieElements.append(qMakePair(layer, element));
+        }
+    }
+}
+
 // Every level input of the controllers and the Modbus inputs, at every number or address
 // they hold; nothing is created on the way.
 QList<QSharedPointer<AnalogInputConfig>> dependencyInputs(Project* project)
@@ -208,6 +232,9 @@ DependencyElements ProjectDependencyChecker::ProjectSceneDependence(const QShare
     }
     dependencyActionWalk(project, record, dependencyTargetTest(EventAction::ProjectSceneElement, scene.data()));
     dependencySmartphoneWalk(project, record, dependencySmartphoneTest(SmartphoneZoneConfigItem::Scene, scene.data()));
+    dependencyShowWalk(
+        project, record, [&scene](const ProjectMovie& movie) { return movie.isSceneUsed(scene); },
+        [&scene](const ProjectMovie& movie) { return movie.elementsWithScene2(scene); });
     dependencyTouchPanelWalk(project, record, scene.data());
     dependencyInputControlWalk(project, record,
                                [&scene](const AnalogInputConfig& input) { return input.getSceneControl() == scene; });
@@ -236,6 +263,9 @@ DependencyElements ProjectDependencyChecker::ProjectProgramDependence(const QSha
     dependencyActionWalk(project, record, dependencyTargetTest(EventAction::ProjectProgramElement, program.data()));
     dependencySmartphoneWalk(project, record,
                              dependencySmartphoneTest(SmartphoneZoneConfigItem::Program, program.data()));
+    dependencyShowWalk(
+        project, record, [&program](const ProjectMovie& movie) { return movie.isProgramUsed(program); },
+        [&program](const ProjectMovie& movie) { return movie.elementsWithProgram2(program); });
     dependencyTouchPanelWalk(project, record, program.data());
     dependencyInputControlWalk(project, record, [&program](const AnalogInputConfig& input) {
         return input.getProgramControl() == program || input.getProgramSpeedControl() == program;
@@ -251,6 +281,10 @@ DependencyElements ProjectDependencyChecker::ProjectMovieDependence(const QShare
         return record;
     dependencyActionWalk(project, record, dependencyTargetTest(EventAction::ProjectMovieElement, movie.data()));
     dependencySmartphoneWalk(project, record, dependencySmartphoneTest(SmartphoneZoneConfigItem::Movie, movie.data()));
+    // The show itself too: its own stream elements cannot outlive it.
+    dependencyShowWalk(
+        project, record, [&movie](const ProjectMovie& show) { return show.isMovieUsed(movie); },
+        [&movie](const ProjectMovie& show) { return show.elementsWithStream2(movie); });
     dependencyTouchPanelWalk(project, record, movie.data());
     return record;
 }
@@ -398,6 +432,11 @@ DependencyElements ProjectDependencyChecker::ProjectSceneProgramGroupDependence(
         const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(i);
         if (program && program->getProjectSceneProgramGroup() == group)
             record.programSteps.append(qMakePair(program, QSharedPointer<ProgramStep>()));
+    }
+    for (int i = 0; i < project->getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = project->getProjectMovieAt(i);
+        if (movie && movie->getProjectSceneProgramGroup() == group)
+            record.movies.append(movie);
     }
     for (int i = 0; i < project->getProjectStatusCount(); ++i) {
         const QSharedPointer<ProjectStatus> status = project->getProjectStatusAt(i);

@@ -1,5 +1,6 @@
 #include "editing/projectmap.h"
 
+#include "model/abstractmovieelement.h"
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
@@ -22,6 +23,11 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/movielayer.h"
+#include "model/movielayerslist.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
@@ -257,6 +263,28 @@ void ProjectMap::copyConfigElements()
         copy.addProjectElement(clone);
     }
 
+    // Groups of plan elements: the same members in the same order, and the same grid.
+    const QList<QSharedPointer<ProjectElementGroup>> elementGroups = source.getElementGroupList();
+    m_elementGroups.reserve(elementGroups.size());
+    for (const QSharedPointer<ProjectElementGroup>& group : elementGroups) {
+        if (!group)
+            continue;
+        QSharedPointer<ProjectElementGroup> clone(new ProjectElementGroup(*group));
+        projectMapDetach(clone.data());
+        for (const QSharedPointer<ProjectElement>& member : group->getProjectElements()) {
+            if (const QSharedPointer<ProjectElement> memberCopy = m_elements.copyOf(member))
+                clone->addProjectElement(memberCopy);
+        }
+        ProjectElementGroup::ElementGrid grid = group->getGrid();
+        for (auto& row : grid) {
+            for (auto& cell : row)
+                cell = m_elements.copyOf(cell);
+        }
+        clone->setGrid(grid);
+        m_elementGroups.record(group, clone);
+        copy.addProjectElementGroup(clone);
+    }
+
     m_zones.reserve(source.getProjectZonesCount() + 1);
     m_zones.record(source.globalZone(), copy.globalZone());
     for (int i = 0; i < source.getProjectZonesCount(); ++i) {
@@ -312,6 +340,13 @@ void ProjectMap::copyConfigElements()
             continue;
         QSharedPointer<ProjectMovie> clone(new ProjectMovie(*movie));
         adopt(clone.data());
+        projectMapDetach(clone->layers().data());
+        for (int l = 0; l < clone->layerCount(); ++l) {
+            const QSharedPointer<MovieLayer> layer = clone->layer(l);
+            projectMapDetach(layer.data());
+            for (int e = 0; layer && e < layer->elementsCount(); ++e)
+                projectMapDetach(layer->elementAtIndex(e).data());
+        }
         m_movies.record(movie, clone);
         copy.addProjectMovie(clone);
     }
@@ -644,6 +679,37 @@ void ProjectMap::fixInputTargets(const AnalogInputConfig& source, AnalogInputCon
     }
 }
 
+void ProjectMap::fixMovie(const ProjectMovie& source, ProjectMovie& copy) const
+{
+    copy.setProjectZone(m_zones.copyOf(source.getProjectZone()));
+    copy.setProjectSceneProgramGroup(m_groups.copyOf(source.getProjectSceneProgramGroup()));
+    copy.setChainEvent(m_events.copyOf(source.getChainEvent()));
+    const int layers = qMin(source.layerCount(), copy.layerCount());
+    for (int l = 0; l < layers; ++l) {
+        const QSharedPointer<MovieLayer> sourceLayer = source.layer(l);
+        const QSharedPointer<MovieLayer> copyLayer = copy.layer(l);
+        if (!sourceLayer || !copyLayer)
+            continue;
+        const int elements = qMin(sourceLayer->elementsCount(), copyLayer->elementsCount());
+        for (int e = 0; e < elements; ++e) {
+            AbstractMovieElement* element = copyLayer->elementAtIndex(e).data();
+            const AbstractMovieElement* from = sourceLayer->elementAtIndex(e).data();
+            if (!element || !from)
+                continue;
+            // Copying an element, or giving it new content, can take the content's times;
+            // the copy keeps the source element's own.
+            const MovieElementTimeParams times = from->timeParams();
+            if (auto* scene = qobject_cast<MovieScene*>(element))
+                scene->setScene(m_scenes.copyOf(static_cast<const MovieScene*>(from)->scene()));
+            else if (auto* program = qobject_cast<MovieProgram*>(element))
+                program->setProgram(m_programs.copyOf(static_cast<const MovieProgram*>(from)->program()));
+            else if (auto* stream = qobject_cast<MovieStream*>(element))
+                stream->setMovie(m_movies.copyOf(static_cast<const MovieStream*>(from)->movie()));
+            element->setTimeParams(times);
+        }
+    }
+}
+
 void ProjectMap::copyDependencies()
 {
     for (auto it = m_elements.toCopy().cbegin(); it != m_elements.toCopy().cend(); ++it)
@@ -673,6 +739,8 @@ void ProjectMap::copyDependencies()
             copyStep->setProjectEvent(m_events.copyOf(sourceStep->getProjectEvent()));
         }
     }
+    for (auto it = m_movies.toCopy().cbegin(); it != m_movies.toCopy().cend(); ++it)
+        fixMovie(*it.key(), *it.value());
     for (auto it = m_statuses.toCopy().cbegin(); it != m_statuses.toCopy().cend(); ++it)
         it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
 

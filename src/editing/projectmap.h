@@ -102,6 +102,7 @@ private:
     void recordInput(const QSharedPointer<AnalogInputConfig>& source, const QSharedPointer<AnalogInputConfig>& copy);
     void copyEventActionList(ProjectEvent* source, ProjectEvent* copy);
     void fixAction(const EventAction& source, EventAction& copy) const;
+    void fixMovie(const ProjectMovie& source, ProjectMovie& copy) const;
     void fixInputTargets(const AnalogInputConfig& source, AnalogInputConfig& copy) const;
     // Takes a copied element out of the source: its project and its QObject parent.
     void adopt(ProjectConfigElement* copy) const;

@@ -34,6 +34,7 @@ RemoveProjectZone::RemoveProjectZone(Project* project, QSharedPointer<ProjectZon
     m_scenes = zoneCommandElementsIn(m_project->getProjectSceneList(), m_zone);
     m_masks = zoneCommandElementsIn(m_project->getProjectMaskList(), m_zone);
     m_programs = zoneCommandElementsIn(m_project->getProjectProgramList(), m_zone);
+    m_movies = zoneCommandElementsIn(m_project->getProjectMovieList(), m_zone);
 }
 
 RemoveProjectZone::~RemoveProjectZone() = default;
@@ -67,4 +68,6 @@ void RemoveProjectZone::assignZone(const QSharedPointer<ProjectZone>& zone)
         mask->setProjectZone(zone);
     for (const QSharedPointer<ProjectProgram>& program : qAsConst(m_programs))
         program->setProjectZone(zone);
+    for (const QSharedPointer<ProjectMovie>& movie : qAsConst(m_movies))
+        movie->setProjectZone(zone);
 }

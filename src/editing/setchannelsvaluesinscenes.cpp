@@ -4,11 +4,7 @@
 
 #include <QSignalBlocker>
 
-namespace {
-
-// Values are written with the scene quiet, then announced once for the whole scene.
-template <typename Write>
-void setChannelsWriteQuietly(ProjectScene& scene, Write write)
+void SetChannelsValuesInScenes::writeQuietly(ProjectScene& scene, const std::function<void()>& write)
 {
     {
         const QSignalBlocker blocker(&scene);
@@ -16,8 +12,6 @@ void setChannelsWriteQuietly(ProjectScene& scene, Write write)
     }
     scene.notifyBigChange();
 }
-
-} // namespace
 
 SetChannelsValuesInScenes::SetChannelsValuesInScenes(const QList<QSharedPointer<ProjectScene>>& scenes,
                                                      const QList<QPair<int, int>>& channels,
@@ -44,7 +38,7 @@ void SetChannelsValuesInScenes::undo()
     for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
         if (!scene)
             continue;
-        setChannelsWriteQuietly(*scene, [&] {
+        writeQuietly(*scene, [&] {
             for (const OldValue& old : m_oldValues.value(scene.data()))
                 scene->setValue(old.channel.first, old.channel.second, old.value, false);
         });
@@ -56,7 +50,7 @@ void SetChannelsValuesInScenes::redo()
     for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
         if (!scene)
             continue;
-        setChannelsWriteQuietly(*scene, [&] {
+        writeQuietly(*scene, [&] {
             for (int i = 0; i < m_channels.size() && i < m_values.size(); ++i)
                 scene->setValue(m_channels.at(i).first, m_channels.at(i).second, m_values.at(i), false);
         });

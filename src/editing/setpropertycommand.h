@@ -41,6 +41,11 @@ public:
     Value oldValue() const { return m_oldValue; }
     Value newValue() const { return m_newValue; }
 
+protected:
+    const QSharedPointer<Object>& element() const { return m_element; }
+    // For commands that merge: the value a later redo applies.
+    void setNewValue(const Value& value) { m_newValue = value; }
+
 private:
     QSharedPointer<Object> m_element;
     Value m_newValue;

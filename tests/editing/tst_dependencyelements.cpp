@@ -2,6 +2,7 @@
 
 #include "editing/dependencyelements.h"
 #include "editing/projectdependencychecker.h"
+#include "editing/removeprojectmoviecommand.h"
 #include "model/eventaction.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
@@ -13,6 +14,7 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/movielayer.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
@@ -38,7 +40,7 @@
 
 namespace {
 
-enum class Kind { Scene, Mask, Program, Sequence, Delay, Status, Zone, Group, Event, Page };
+enum class Kind { Scene, Mask, Program, Movie, Sequence, Delay, Status, Zone, Group, Event, Page };
 
 } // namespace
 
@@ -93,6 +95,7 @@ std::unique_ptr<Project> referencedProject()
 {
     std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
     ProjectFixture::addCrossReferences(*project);
+    ProjectFixture::addShowsAndGroups(*project);
     return project;
 }
 
@@ -134,6 +137,16 @@ Deletion deletionOf(Project& project, Kind kind)
     case Kind::Program:
         return deletionOf(project, project.getProjectProgramAt(0), 0, &Project::removeProjectProgramAt,
                           &Project::insertProjectProgram);
+    case Kind::Movie: {
+        // The stream show, played by the editable show; its frames wait in a file.
+        Deletion deletion;
+        const QSharedPointer<ProjectMovie> stream = project.getProjectMovieAt(0);
+        Project* p = &project;
+        deletion.check = [stream, p] { return ProjectDependencyChecker::ProjectDependence(stream, p); };
+        deletion.record = deletion.check();
+        deletion.removal = new RemoveProjectMovieCommand(p, stream);
+        return deletion;
+    }
     case Kind::Sequence:
         return deletionOf(project, project.getProjectSequenceAt(0), 0, &Project::removeProjectSequenceAt,
                           &Project::insertProjectSequence);
@@ -197,13 +210,18 @@ private slots:
         // NV515: the master has no analog input at address 0 unless the family gives it.
         QTest::newRow("scene") << Kind::Scene
                                << QStringLiteral("programSteps=2 eventActions=1 delayActions=2 sequenceStepActions=2 "
-                                                 "smartphoneItems=3 tpWidgets=2 inputControls=%1")
+                                                 "movies=1 movieElements=2 smartphoneItems=3 tpWidgets=2 "
+                                                 "inputControls=%1")
                                << false << false;
         QTest::newRow("mask") << Kind::Mask << QStringLiteral("eventActions=1 tpWidgets=1 inputControls=1") << false
                               << false;
         QTest::newRow("program") << Kind::Program
-                                 << QStringLiteral("eventActions=2 smartphoneItems=1 tpWidgets=1 inputControls=2")
+                                 << QStringLiteral("eventActions=2 movies=1 movieElements=1 smartphoneItems=1 "
+                                                   "tpWidgets=1 inputControls=2")
                                  << false << false;
+        QTest::newRow("show") << Kind::Movie
+                              << QStringLiteral("eventActions=1 movies=1 movieElements=1 smartphoneItems=1 tpWidgets=1")
+                              << false << false;
         QTest::newRow("sequence") << Kind::Sequence << QStringLiteral("eventActions=3 tpWidgets=1 inputControls=1")
                                   << false << false;
         QTest::newRow("delay") << Kind::Delay << QStringLiteral("eventActions=1 tpWidgets=1") << false << false;
@@ -212,13 +230,14 @@ private slots:
                                                   "tpLogEntries=1")
                                 << false << false;
         QTest::newRow("zone") << Kind::Zone
-                              << QStringLiteral("scenes=1 masks=1 programSteps=1 eventActions=1 smartphoneItems=3 "
-                                                "tpWidgets=1 userZones=2")
+                              << QStringLiteral("scenes=1 masks=1 programSteps=1 eventActions=1 movies=1 "
+                                                "smartphoneItems=4 tpWidgets=1 userZones=2")
                               << false << true;
-        QTest::newRow("group") << Kind::Group << QStringLiteral("scenes=4 masks=1 programSteps=1 statuses=1") << false
+        QTest::newRow("group") << Kind::Group << QStringLiteral("scenes=4 masks=1 programSteps=1 movies=1 statuses=1") << false
                                << false;
         QTest::newRow("event") << Kind::Event
-                               << QStringLiteral("programSteps=2 smartphoneItems=2 tpWidgets=1 inputRanges=2") << true
+                               << QStringLiteral("programSteps=2 movies=1 smartphoneItems=2 tpWidgets=1 inputRanges=2")
+                               << true
                                << false;
         QTest::newRow("page") << Kind::Page << QStringLiteral("eventActions=1 sequenceStepActions=1 tpWidgets=1")
                               << false << false;
@@ -405,6 +424,17 @@ private slots:
         QCOMPARE(scene.programSteps.at(0).second, p->getProjectProgramAt(0)->getStep(0));
         QCOMPARE(scene.programSteps.at(1).second, p->getProjectProgramAt(0)->getStep(4));
 
+        // The show once, then its elements that play the scene, layer by layer.
+        const QSharedPointer<ProjectMovie> show = p->getProjectMovieAt(1);
+        QCOMPARE(scene.movies, QList<QSharedPointer<ProjectMovie>>{show});
+        QCOMPARE(scene.movieElements,
+                 (QList<DependencyElements::MovieElementPair>{
+                     qMakePair(show->layer(0), show->layer(0)->elementAtIndex(0)),
+                     qMakePair(show->layer(1), show->layer(1)->elementAtIndex(1))}));
+        // A stream show is used by the shows that play it, not by itself.
+        const DependencyElements stream = ProjectDependencyChecker::ProjectDependence(p->getProjectMovieAt(0), p);
+        QCOMPARE(stream.movies, QList<QSharedPointer<ProjectMovie>>{show});
+
         // Null items and projects.
         QVERIFY(!ProjectDependencyChecker::ProjectDependence(QSharedPointer<ProjectScene>(), p).isUsed());
         QVERIFY(!ProjectDependencyChecker::ProjectDependence(p->getProjectSceneAt(0), nullptr).isUsed());
@@ -429,8 +459,9 @@ private slots:
             model.appendRow(group);
         }
         QCOMPARE(groupTexts, QStringList({QStringLiteral("Programs"), QStringLiteral("Events"), QStringLiteral("Delays"),
-                                          QStringLiteral("Sequences"), QStringLiteral("Smartphone"),
-                                          QStringLiteral("Touchpanel configurations"), QStringLiteral("Inputs")}));
+                                          QStringLiteral("Sequences"), QStringLiteral("Shows"),
+                                          QStringLiteral("Smartphone"), QStringLiteral("Touchpanel configurations"),
+                                          QStringLiteral("Inputs")}));
         QStandardItem* programs = groups.at(0);
         QCOMPARE(programs->rowCount(), 1);
         QCOMPARE(texts(programs, 1), QStringList{QStringLiteral("Program")});
@@ -441,12 +472,14 @@ private slots:
         QCOMPARE(sequences->rowCount(), 1);
         QCOMPARE(sequences->child(0)->rowCount(), 1);
         QCOMPARE(texts(sequences->child(0), 1), QStringList{QStringLiteral("Sequence step")});
+        // The show once, its elements not at all.
+        QCOMPARE(texts(groups.at(4)), QStringList{QStringLiteral("Show 01")});
         // Smartphone items under their zones.
-        QStandardItem* phone = groups.at(4);
+        QStandardItem* phone = groups.at(5);
         QCOMPARE(texts(phone), QStringList({p->getProjectZoneAt(0)->getName(), p->getProjectZoneAt(1)->getName(),
                                             p->globalZone()->getName()}));
         QCOMPARE(texts(phone, 1), QStringList({QStringLiteral("Zone"), QStringLiteral("Zone"), QStringLiteral("Zone")}));
-        QCOMPARE(groups.at(5)->rowCount(), 1);
+        QCOMPARE(groups.at(6)->rowCount(), 1);
 
         // Three actions of one event give one event row.
         DependencyElements events;

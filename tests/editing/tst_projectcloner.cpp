@@ -6,11 +6,17 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/movielayer.h"
 #include "model/project.h"
+#include "model/projectmovie.h"
+#include "model/universechannels.h"
 #include "model/projectevent.h"
 #include "model/projectprogram.h"
 #include "model/projectsceneprogramgroup.h"
 #include "model/projectscene.h"
+#include "projectfile/projectsaver.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
@@ -19,6 +25,10 @@
 #include "touchpanel/model/tpimageresource.h"
 #include "touchpanel/model/tppage.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -27,8 +37,12 @@ namespace {
 
 std::unique_ptr<Project> crossReferencedProject(const QString& family)
 {
-    std::unique_ptr<Project> project = ProjectFixture::build(family);
+    ProjectFixture::Options options;
+    options.family = family;
+    options.fixtures = 6;
+    std::unique_ptr<Project> project = ProjectFixture::build(options);
     ProjectFixture::addCrossReferences(*project);
+    ProjectFixture::addShowsAndGroups(*project);
     project->setDescription(QStringLiteral("A project for the copy"));
     project->setDateCreated(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     project->setDateLastModified(QDateTime(QDate(2024, 3, 2), QTime(11, 30)));
@@ -42,6 +56,39 @@ void compareSnapshots(const QStringList& expected, const QStringList& actual)
 {
     const QString difference = ProjectSnapshot::firstDifference(expected, actual);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Every row of every table of a saved project file, table by table in name order and
+// row by row in the order written, as text.
+QStringList clonerSavedRows(const QString& fileName)
+{
+    QStringList rows;
+    const QString connection = QStringLiteral("cloner-%1").arg(fileName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(fileName);
+        if (!db.open())
+            return {QStringLiteral("cannot open %1").arg(fileName)};
+        QSqlQuery tables(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), db);
+        QStringList names;
+        while (tables.next())
+            names << tables.value(0).toString();
+        for (const QString& table : names) {
+            QSqlQuery query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), db);
+            while (query.next()) {
+                QStringList values;
+                for (int c = 0; c < query.record().count(); ++c) {
+                    const QVariant value = query.value(c);
+                    values << (value.type() == QVariant::ByteArray
+                                   ? QString::fromLatin1(value.toByteArray().toHex())
+                                   : value.toString());
+                }
+                rows << QStringLiteral("%1: %2").arg(table, values.join(QLatin1Char('|')));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
 }
 
 } // namespace
@@ -81,6 +128,45 @@ private slots:
         QSet<const void*> shared = ProjectSnapshot::references(*copy);
         shared.intersect(sourceObjects);
         QVERIFY2(shared.isEmpty(), "an object of the copy refers to an object of the source");
+    }
+
+    // The copy saves to the same rows as its source: nothing is lost on the way to the
+    // autosave file.
+    void savesLikeTheSource()
+    {
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        QTemporaryDir folder;
+        const QString sourceFile = folder.filePath(QStringLiteral("source.nvd"));
+        const QString copyFile = folder.filePath(QStringLiteral("copy.nvd"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(source.get(), sourceFile), qPrintable(saver.errorString()));
+        QVERIFY2(saver.saveProject(copy.get(), copyFile), qPrintable(saver.errorString()));
+        const QStringList expected = clonerSavedRows(sourceFile);
+        QVERIFY(expected.filter(QStringLiteral("Show 01")).size() > 0);
+        compareSnapshots(expected, clonerSavedRows(copyFile));
+    }
+
+    // Shows play the copy's own scenes, programs and streams, on layers of their own.
+    void showsPlayTheCopysContent()
+    {
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        const QSharedPointer<ProjectMovie> show = copy->getProjectMovieAt(1);
+        QVERIFY(show->isSceneUsed(copy->getProjectSceneAt(0)));
+        QVERIFY(!show->isSceneUsed(source->getProjectSceneAt(0)));
+        QVERIFY(show->isProgramUsed(copy->getProjectProgramAt(0)));
+        QVERIFY(show->isMovieUsed(copy->getProjectMovieAt(0)));
+        QVERIFY(!show->isMovieUsed(source->getProjectMovieAt(0)));
+        QVERIFY(show->layer(0) != source->getProjectMovieAt(1)->layer(0));
+        QCOMPARE(show->layer(1)->elementAtIndex(0)->layer(), show->layer(1).data());
+        QCOMPARE(copy->getProjectMovieAt(0)->streamFramesCount(), 3);
+        QCOMPARE(int(copy->getProjectMovieAt(0)->streamFrame(1)->getArray(0)[4]), 200);
+        // The plan group holds the copy's elements.
+        QCOMPARE(copy->getProjectElementGroupsCount(), 1);
+        QCOMPARE(copy->getProjectElementGroupAt(0)->getProjectElements(),
+                 (QList<QSharedPointer<ProjectElement>>{copy->getProjectElementAt(0), copy->getProjectElementAt(1)}));
+        QCOMPARE(copy->getProjectElementAt(1)->getProjectElementGroup(), copy->getProjectElementGroupAt(0));
     }
 
     void keepsEveryAction()
@@ -172,6 +258,7 @@ private slots:
         QCOMPARE(map.sourceElement(copy.getProjectSceneAt(2)), source->getProjectSceneAt(2).staticCast<ProjectConfigElement>());
         // An element of another project has no copy.
         QVERIFY(!map.clonedElement(project.globalZone()));
+        ProjectFixture::releaseReferences(copy);
     }
 };
 

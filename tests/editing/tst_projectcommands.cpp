@@ -2,12 +2,18 @@
 #include "editing/duplicateprojectprogramcommamd.h"
 #include "editing/duplicateprojectscenecommand.h"
 #include "editing/elementpropertycommands.h"
+#include "editing/planelementcommands.h"
 #include "editing/programstepscommands.h"
 #include "editing/projectlistcommands.h"
 #include "editing/projectstatuscommands.h"
 #include "editing/projectzonecommands.h"
+#include "editing/removeprojectmoviecommand.h"
 #include "editing/setchannelsvaluesinscenes.h"
 #include "model/eventaction.h"
+#include "model/hardware/channelitem.h"
+#include "model/hardware/fixture.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
 #include "model/programstep.h"
@@ -15,6 +21,7 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
@@ -23,6 +30,7 @@
 #include "model/projectstatus.h"
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>
@@ -55,7 +63,10 @@ using CommandsTestProject = std::unique_ptr<Project, CommandsTestProjectDeleter>
 // zone commands have dependants to detach.
 CommandsTestProject commandsTestProject()
 {
-    CommandsTestProject project(ProjectFixture::build(QStringLiteral("NV515")).release());
+    ProjectFixture::Options options;
+    options.fixtures = 6;
+    CommandsTestProject project(ProjectFixture::build(options).release());
+    ProjectFixture::addShowsAndGroups(*project);
     const auto zone = project->getProjectZoneAt(0);
     project->getProjectSceneAt(0)->setProjectZone(zone);
     project->getProjectMaskAt(0)->setProjectZone(zone);
@@ -89,6 +100,29 @@ QStringList stepOrder(const QSharedPointer<ProjectProgram>& program, const QList
     for (int i = 0; i < program->getStepCount(); ++i)
         order.append(QStringLiteral("s%1").arg(steps.indexOf(program->getStep(i))));
     return order;
+}
+
+QSharedPointer<ProjectElement> planElement(const QString& name)
+{
+    auto element = QSharedPointer<ProjectElement>::create(nullptr);
+    element->setName(name);
+    return element;
+}
+
+// A dimmer patched at the address, 16 bits wide when asked.
+QSharedPointer<ProjectElement> patchedDimmer(const QString& name, int universe, int address, bool wide = false)
+{
+    Fixture fixture;
+    fixture.setModel(name);
+    auto channel = QSharedPointer<ChannelItem>::create();
+    channel->setType(ChannelItem::Dimmer);
+    channel->setDouble(wide);
+    fixture.addChannel(channel);
+    QSharedPointer<ProjectElement> element = planElement(name);
+    element->setFixture(fixture);
+    if (address >= 0)
+        element->setAddressing(universe, address);
+    return element;
 }
 
 } // namespace
@@ -314,6 +348,230 @@ private slots:
         addRow("remove smartphone item at", [](Project& p) { return new RemoveSmartphoneZoneConfigItem(p.getProjectZoneAt(0), 2); });
     }
     void zoneCommands() { roundTrip(); }
+
+    void planCommands_data()
+    {
+        QTest::addColumn<CommandMaker>("make");
+        addRow("move and turn element", [](Project& p) {
+            return new MoveRotateProjectElement(p.getProjectElementAt(2), QPointF(7.5, -2), 45.f);
+        });
+        addRow("move and turn elements", [](Project& p) {
+            return new MoveRotateMultipleProjectElement({p.getProjectElementAt(3), p.getProjectElementAt(4)},
+                                                        {QPointF(1, 1), QPointF(2, 2)}, {10.f, 20.f}, false);
+        });
+        addRow("record a drag", [](Project& p) {
+            const QSharedPointer<ProjectElement> element = p.getProjectElementAt(5);
+            const QPointF before = element->getPosition();
+            const float angle = element->getRotation();
+            element->setPosition(QPointF(30, 40));
+            element->setRotation(90.f);
+            return new MoveRotateMultipleProjectElement_2({element}, {before}, {angle});
+        });
+        addRow("move group", [](Project& p) {
+            return new MoveProjectElementGroup(p.getProjectElementGroupAt(0), QPointF(0, 0), QPointF(50, 50));
+        });
+        addRow("group elements", [](Project& p) {
+            auto group = QSharedPointer<ProjectElementGroup>::create();
+            group->setName(QStringLiteral("New group"));
+            return new ProjectElementGroupCommand(&p, group, {p.getProjectElementAt(3), p.getProjectElementAt(4)});
+        });
+        addRow("ungroup", [](Project& p) { return new ProjectElementUngroupCommand(&p, p.getProjectElementGroupAt(0)); });
+        addRow("delete group", [](Project& p) {
+            return new ProjectElementDeleteGroupCommand(&p, p.getProjectElementGroupAt(0));
+        });
+        addRow("add element to group", [](Project& p) {
+            return new AddProjectElementToGroupCommand(&p, p.getProjectElementAt(4), p.getProjectElementGroupAt(0), 1);
+        });
+        addRow("add elements to group at end", [](Project& p) {
+            return new AddProjectElementsToGroupCommand(&p, {p.getProjectElementAt(3), p.getProjectElementAt(5)},
+                                                        p.getProjectElementGroupAt(0), -1);
+        });
+        addRow("add element", [](Project& p) { return new AddProjectElementCommand(&p, planElement("Added")); });
+        addRow("add elements", [](Project& p) {
+            return new AddProjectElementsCommand(&p, {planElement("One"), planElement("Two")});
+        });
+        addRow("delete element keeping values", [](Project& p) {
+            return new DeleteProjectElementCommand(&p, p.getProjectElementAt(3), false);
+        });
+        addRow("delete element clearing values", [](Project& p) {
+            return new DeleteProjectElementCommand(&p, p.getProjectElementAt(2), true);
+        });
+        addRow("delete elements", [](Project& p) {
+            return new DeleteProjectElementsCommand(&p, {p.getProjectElementAt(5), p.getProjectElementAt(2)}, true);
+        });
+    }
+    void planCommands() { roundTrip(); }
+
+    void showCommands_data()
+    {
+        QTest::addColumn<CommandMaker>("make");
+        addRow("add show", [](Project& p) {
+            return new AddProjectMovieCommand(&p, QSharedPointer<ProjectMovie>::create(p.getDriverType(), false), true);
+        });
+        addRow("insert show", [](Project& p) {
+            return new InsertProjectMovieCommand(&p, QSharedPointer<ProjectMovie>::create(p.getDriverType(), true), 1);
+        });
+        addRow("remove stream show", [](Project& p) { return new RemoveProjectMovieCommand(&p, p.getProjectMovieAt(0)); });
+        addRow("remove show", [](Project& p) { return new RemoveProjectMovieCommand(&p, p.getProjectMovieAt(1)); });
+        addRow("show zone", [](Project& p) { return new SetProjectMovieZoneCommand(p.getProjectMovieAt(1), p.getProjectZoneAt(1)); });
+        addRow("show end event", [](Project& p) {
+            return new SetProjectMovieEndEventCommand(p.getProjectMovieAt(1), p.getProjectEventAt(2));
+        });
+        addRow("show group", [](Project& p) {
+            return new SetProjectSceneProgramGroupCommand(p.getProjectMovieAt(1), p.getProjectSceneProgramGroupAt(1));
+        });
+    }
+    void showCommands() { roundTrip(); }
+
+    // A removed stream show's frames wait in a file of this process's own stream folder
+    // and come back with the show.
+    void removedStreamParksItsFrames()
+    {
+        CommandsTestProject project = commandsTestProject();
+        const QSharedPointer<ProjectMovie> stream = project->getProjectMovieAt(0);
+        QCOMPARE(stream->streamFramesCount(), 3);
+        QUndoStack stack;
+        stack.push(new RemoveProjectMovieCommand(project.get(), stream));
+        QCOMPARE(stream->streamFramesCount(), 0);
+        const QString folder = QFileInfo(ProjectMovie::streamTmpFileTemplate()).path();
+        const QStringList parked = QDir(folder).entryList({QStringLiteral("NvDesigner_Stream_*")}, QDir::Files);
+        QCOMPARE(parked.size(), 1);
+        stack.undo();
+        QCOMPARE(stream->streamFramesCount(), 3);
+        QCOMPARE(int(stream->streamFrame(1)->getArray(0)[4]), 200);
+        stack.redo();
+        stack.undo();
+        QCOMPARE(int(stream->streamFrame(1)->getArray(0)[4]), 200);
+        stack.clear();
+        QVERIFY(QDir(folder).entryList({QStringLiteral("NvDesigner_Stream_*")}, QDir::Files).isEmpty());
+    }
+
+    // Clearing values touches only slots that no other element uses, both halves of a
+    // 16-bit channel, values outside a scene's zone too, and no unaddressed channel.
+    void deletedElementClearsItsOwnSlots()
+    {
+        Project project(QStringLiteral("NV515"));
+        const auto scene = QSharedPointer<ProjectScene>::create();
+        for (int address : {10, 11, 20, 21, 511})
+            scene->setValue(0, address, 100 + address % 100, true);
+        project.addProjectScene(scene);
+        const auto wide = patchedDimmer(QStringLiteral("Wide"), 0, 10, true);
+        const auto shared = patchedDimmer(QStringLiteral("Shared"), 0, 20);
+        const auto other = patchedDimmer(QStringLiteral("Other"), 0, 20);
+        const auto last = patchedDimmer(QStringLiteral("Last"), 0, 511, true);
+        const auto loose = patchedDimmer(QStringLiteral("Loose"), 0, -1);
+        project.addProjectElements({wide, shared, other, last, loose});
+        // A zone that leaves out the wide dimmer's slots.
+        const auto zone = QSharedPointer<ProjectZone>::create();
+        project.addProjectZone(zone);
+        scene->setProjectZone(zone);
+
+        QUndoStack stack;
+        stack.push(new DeleteProjectElementsCommand(&project, {wide, shared, last, loose}, true));
+        QCOMPARE(project.getProjectElementsCount(), 1);
+        QCOMPARE(scene->getValue(0, 10, true), 0);
+        QCOMPARE(scene->getValue(0, 11, true), 0);
+        QCOMPARE(scene->getValue(0, 20, true), 120);
+        QCOMPARE(scene->getValue(0, 511, true), 0);
+        stack.undo();
+        QCOMPARE(scene->getValue(0, 10, true), 110);
+        QCOMPARE(scene->getValue(0, 11, true), 111);
+        QCOMPARE(scene->getValue(0, 511, true), 111);
+        QCOMPARE(project.getProjectElementIndex(loose), 4);
+        scene->setProjectZone({});
+        project.removeProjectZoneAt(0);
+    }
+
+    void deleteElementsAsks_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("confirmed") << false << int(UserPrompts::Ok) << true;
+        QTest::newRow("cancelled") << false << int(UserPrompts::Cancel) << false;
+        QTest::newRow("grouped element") << true << int(UserPrompts::Ok) << false;
+    }
+    void deleteElementsAsks()
+    {
+        QFETCH(bool, grouped);
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        CommandsTestProject project = commandsTestProject();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        prompts->buttons.enqueue(UserPrompts::Button(answer));
+        const auto element = project->getProjectElementAt(grouped ? 0 : 4);
+        QUndoStack stack;
+        QCOMPARE(DeleteElementsAction(project.get(), {project->getProjectElementAt(5), element}, &stack, nullptr),
+                 deleted);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().title,
+                 grouped ? QStringLiteral("Cannot delete elements") : QStringLiteral("Confirm delete device"));
+        QCOMPARE(stack.count(), deleted ? 1 : 0);
+        QCOMPARE(project->getProjectElementIndex(element) < 0, deleted);
+        QVERIFY(!DeleteElementsAction(project.get(), {}, &stack, nullptr));
+        QCOMPARE(prompts->asked.size(), 1);
+        UserPrompts::install(nullptr);
+    }
+
+    void planMovesMerge_data()
+    {
+        QTest::addColumn<bool>("sameElements");
+        QTest::addColumn<bool>("mergeFlag");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("same elements, other order") << true << true << 1;
+        QTest::newRow("first of a run") << true << false << 2;
+        QTest::newRow("one element more") << false << true << 2;
+    }
+    void planMovesMerge()
+    {
+        QFETCH(bool, sameElements);
+        QFETCH(bool, mergeFlag);
+        QFETCH(int, steps);
+        CommandsTestProject project = commandsTestProject();
+        const auto a = project->getProjectElementAt(3);
+        const auto b = project->getProjectElementAt(4);
+        const float angleA = a->getRotation();
+        QUndoStack stack;
+        stack.push(new MoveRotateMultipleProjectElement({a, b}, {a->getPosition(), b->getPosition()}, {10.f, 20.f}, false));
+        QList<QSharedPointer<ProjectElement>> next{b, a};
+        if (!sameElements)
+            next.append(project->getProjectElementAt(5));
+        QList<QPointF> positions;
+        QList<float> angles;
+        for (int i = 0; i < next.size(); ++i) {
+            positions.append(next.at(i)->getPosition());
+            angles.append(30.f + i);
+        }
+        stack.push(new MoveRotateMultipleProjectElement(next, positions, angles, mergeFlag));
+        QCOMPARE(stack.count(), steps);
+        QCOMPARE(a->getRotation(), 31.f);
+        QCOMPARE(b->getRotation(), 30.f);
+        stack.undo();
+        if (steps == 1)
+            QCOMPARE(a->getRotation(), angleA);
+        else
+            QCOMPARE(a->getRotation(), 10.f);
+    }
+
+    // A group's drag is one step; a move of another group is a step of its own.
+    void groupMovesMergeOnlyForTheSameGroup()
+    {
+        CommandsTestProject project = commandsTestProject();
+        const auto first = project->getProjectElementGroupAt(0);
+        const auto second = QSharedPointer<ProjectElementGroup>::create();
+        project->addProjectElementGroup(second);
+        QUndoStack stack;
+        stack.push(new MoveProjectElementGroup(first, QPointF(1, 1), QPointF(2, 2)));
+        stack.push(new MoveProjectElementGroup(first, QPointF(3, 3), QPointF(4, 4)));
+        QCOMPARE(stack.count(), 1);
+        stack.push(new MoveProjectElementGroup(second, QPointF(5, 5), QPointF(6, 6)));
+        QCOMPARE(stack.count(), 2);
+        QCOMPARE(first->getPoint1(), QPointF(3, 3));
+        stack.undo();
+        QCOMPARE(first->getPoint1(), QPointF(3, 3));
+        stack.undo();
+        QCOMPARE(first->getPoint1(), QPointF(10, 20));
+    }
 
     void addRenamesToFreeName_data()
     {
@@ -785,12 +1043,15 @@ private slots:
         QVERIFY(!scene->getProjectZone());
         QVERIFY(!mask->getProjectZone());
         QVERIFY(!program->getProjectZone());
-        QCOMPARE(zone->smartphoneZone()->getItemsCount(), 3);
+        const auto show = project->getProjectMovieAt(1);
+        QVERIFY(!show->getProjectZone());
+        QCOMPARE(zone->smartphoneZone()->getItemsCount(), 4);
         stack.undo();
         QCOMPARE(project->getProjectZoneIndex(zone), 0);
         QCOMPARE(scene->getProjectZone(), zone);
         QCOMPARE(mask->getProjectZone(), zone);
         QCOMPARE(program->getProjectZone(), zone);
+        QCOMPARE(show->getProjectZone(), zone);
     }
 
     void twoZoneRemovalsInOneMacroUndo()

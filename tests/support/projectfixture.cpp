@@ -14,6 +14,7 @@
 #include "model/hardware/driver.h"
 #include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
@@ -23,6 +24,12 @@
 #include "model/projectdetails.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/movielayer.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
+#include "model/projectmovie.h"
+#include "model/universechannels.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
@@ -443,6 +450,56 @@ void ProjectFixture::addCrossReferences(Project& project)
     settings.getUserAt(1)->setAllZones(true);
 }
 
+void ProjectFixture::addShowsAndGroups(Project& project)
+{
+    const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(0);
+    const QSharedPointer<ProjectProgram> program = project.getProjectProgramAt(0);
+    const QSharedPointer<ProjectZone> zone = project.getProjectZoneAt(0);
+
+    QSharedPointer<ProjectMovie> stream(new ProjectMovie(project.getDriverType(), true));
+    stream->setName(QStringLiteral("Stream 01"));
+    stream->allocMemoryForStream(3);
+    if (UniverseChannels* frame = stream->streamFrame(1))
+        frame->getArray(0)[4] = 200;
+    project.addProjectMovie(stream);
+
+    QSharedPointer<ProjectMovie> show(new ProjectMovie(project.getDriverType(), false));
+    show->setName(QStringLiteral("Show 01"));
+    show->setDescription(QStringLiteral("Plays the first scene, program and stream"));
+    show->setLengthMs(10000);
+    const auto place = [](const QSharedPointer<MovieLayer>& layer, AbstractMovieElement* element, int begin,
+                          int length) {
+        element->setTimeParams(begin, 100, length, 100);
+        layer->addElement(QSharedPointer<AbstractMovieElement>(element));
+    };
+    place(show->layer(0), new MovieScene(scene), 0, 1000);
+    place(show->layer(0), new MovieProgram(program), 2000, 1000);
+    place(show->layer(1), new MovieStream(stream), 0, 500);
+    place(show->layer(1), new MovieScene(scene), 3000, 1000);
+    show->setProjectZone(zone);
+    show->setProjectSceneProgramGroup(project.getProjectSceneProgramGroupAt(0));
+    show->setChainEvent(project.getProjectEventAt(0));
+    project.addProjectMovie(show);
+
+    QSharedPointer<EventAction> play(new EventAction);
+    play->setAction(stream, EventAction::MOVIE_PLAY);
+    project.getProjectEventAt(1)->addEventAction(play);
+    zone->smartphoneZone()->addItem(QSharedPointer<SmartphoneZoneConfigItem>(new SmartphoneZoneConfigItem(stream)));
+    if (const QSharedPointer<TpConfig> config = project.getTpConfigModel()->configAt(0)) {
+        const QSharedPointer<TpWidget> button = TpWidget::createShared(TpWidget::Button);
+        button->action()->setControlElement(stream);
+        config->pageAt(0)->addWidget(button);
+    }
+
+    if (project.getProjectElementsCount() >= 2) {
+        QSharedPointer<ProjectElementGroup> group(new ProjectElementGroup);
+        group->setName(QStringLiteral("Bar group"));
+        group->setPos(QPointF(10, 20), QPointF(110, 20));
+        project.addProjectElementGroup(group);
+        project.addProjectElementsToGroup({project.getProjectElementAt(0), project.getProjectElementAt(1)}, group);
+    }
+}
+
 void ProjectFixture::releaseReferences(Project& project)
 {
     project.releaseCrossReferences();
@@ -523,9 +580,9 @@ void ProjectFixture::addElementGroups(Project& project)
     auto plain = QSharedPointer<ProjectElementGroup>::create();
     plain->setName(QStringLiteral("Front"));
     plain->setDescription(QStringLiteral("the first two"));
-    plain->addProjectElement(project.getProjectElementAt(0));
-    plain->addProjectElement(project.getProjectElementAt(1));
     project.addProjectElementGroup(plain);
+    // As the plan groups them: the group lists its members and each member names its group.
+    project.addProjectElementsToGroup({project.getProjectElementAt(0), project.getProjectElementAt(1)}, plain);
 
     auto line = QSharedPointer<ProjectElementGroup>::create();
     line->setName(QStringLiteral("Truss"));
@@ -533,4 +590,5 @@ void ProjectFixture::addElementGroups(Project& project)
                           QPointF(1, 2), QPointF(11, 2));
     line->setGrid({{project.getProjectElementAt(2)}, {project.getProjectElementAt(5)}});
     project.addProjectElementGroup(line);
+    project.addProjectElementsToGroup({project.getProjectElementAt(2), project.getProjectElementAt(5)}, line);
 }

@@ -59,6 +59,14 @@ public:
     // action without target, pictures, page users and a log book. Needs a project built
     // with at least two of each kind and two users.
     static void addCrossReferences(Project& project);
+    // Adds a stream show with a few stored frames and an editable show whose layers play
+    // the first scene (twice, on two layers), the first program and the stream show; the
+    // editable show lies in the first zone and group and ends with the first event. The
+    // second event, the first zone's smartphone page and (when there is one) a widget of
+    // the first touch-panel configuration play the stream. With plan elements, the first
+    // two become a group. Needs a project built with at least one of each kind and two
+    // events.
+    static void addShowsAndGroups(Project& project);
     // The project drops its cross references when it is deleted; a test that wants the
     // elements freed before that calls this.
     static void releaseReferences(Project& project);

@@ -1,5 +1,6 @@
 #include "support/projectsnapshot.h"
 
+#include "model/abstractmovieelement.h"
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
@@ -10,6 +11,7 @@
 #include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/smartphonezoneconfigitem.h"
@@ -20,6 +22,10 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/movielayer.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
@@ -180,8 +186,18 @@ void SnapshotWalker::index()
         for (int s = 0; program && s < program->getStepCount(); ++s)
             own(program->getStep(s).data());
     }
-    for (int i = 0; i < p.getProjectMoviesCount(); ++i)
-        label(p.getProjectMovieAt(i).data(), QStringLiteral("movie#%1").arg(i));
+    for (int i = 0; i < p.getProjectElementGroupsCount(); ++i)
+        label(p.getProjectElementGroupAt(i).data(), QStringLiteral("elementgroup#%1").arg(i));
+    for (int i = 0; i < p.getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = p.getProjectMovieAt(i);
+        label(movie.data(), QStringLiteral("movie#%1").arg(i));
+        for (int l = 0; movie && l < movie->layerCount(); ++l) {
+            const QSharedPointer<MovieLayer> layer = movie->layer(l);
+            own(layer.data());
+            for (int e = 0; layer && e < layer->elementsCount(); ++e)
+                own(layer->elementAtIndex(e).data());
+        }
+    }
     for (int i = 0; i < p.getProjectEventsCount(); ++i)
         label(p.getProjectEventAt(i).data(), QStringLiteral("event#%1").arg(i));
     for (int i = 0; i < p.getProjectDelaysCount(); ++i)
@@ -310,7 +326,34 @@ QStringList SnapshotWalker::lines() const
 
     for (int i = 0; i < p.getProjectElementsCount(); ++i) {
         const QSharedPointer<ProjectElement> element = p.getProjectElementAt(i);
-        out << QStringLiteral("element#%1 '%2'").arg(i).arg(element ? element->getName() : QString());
+        if (!element) {
+            out << QStringLiteral("element#%1 null").arg(i);
+            continue;
+        }
+        out << QStringLiteral("element#%1 '%2' at=%3,%4 angle=%5 group=%6")
+                   .arg(i)
+                   .arg(element->getName())
+                   .arg(element->getPosition().x())
+                   .arg(element->getPosition().y())
+                   .arg(double(element->getRotation()))
+                   .arg(ref(element->getProjectElementGroup()));
+    }
+    for (int i = 0; i < p.getProjectElementGroupsCount(); ++i) {
+        const QSharedPointer<ProjectElementGroup> group = p.getProjectElementGroupAt(i);
+        if (!group)
+            continue;
+        QStringList members;
+        for (const QSharedPointer<ProjectElement>& member : group->getProjectElements())
+            members << ref(member);
+        out << QStringLiteral("elementgroup#%1 '%2' shape=%3 from=%4,%5 to=%6,%7 members: %8")
+                   .arg(i)
+                   .arg(group->getName())
+                   .arg(int(group->getShape()))
+                   .arg(group->getPoint1().x())
+                   .arg(group->getPoint1().y())
+                   .arg(group->getPoint2().x())
+                   .arg(group->getPoint2().y())
+                   .arg(members.join(QLatin1Char(' ')));
     }
 
     const auto zoneLines = [&](const QString& label, const QSharedPointer<ProjectZone>& zone) {
@@ -396,10 +439,39 @@ QStringList SnapshotWalker::lines() const
     }
     for (int i = 0; i < p.getProjectMoviesCount(); ++i) {
         const QSharedPointer<ProjectMovie> movie = p.getProjectMovieAt(i);
-        if (movie)
-            out << QStringLiteral("movie#%1 '%2' '%3' zone=%4")
-                       .arg(i)
-                       .arg(movie->getName(), movie->getDescription(), ref(movie->getProjectZone()));
+        if (!movie)
+            continue;
+        out << QStringLiteral("movie#%1 '%2' '%3' zone=%4 group=%5 end=%6 type=%7 stream=%8 frames=%9")
+                   .arg(i)
+                   .arg(movie->getName(), movie->getDescription(), ref(movie->getProjectZone()),
+                        ref(movie->getProjectSceneProgramGroup()), ref(movie->getChainEvent()))
+                   .arg(int(movie->movieType()))
+                   .arg(movie->isStream())
+                   .arg(movie->streamFramesCount());
+        for (int l = 0; l < movie->layerCount(); ++l) {
+            const QSharedPointer<MovieLayer> layer = movie->layer(l);
+            for (int e = 0; layer && e < layer->elementsCount(); ++e) {
+                const QSharedPointer<AbstractMovieElement> element = layer->elementAtIndex(e);
+                QString content = QStringLiteral("-");
+                if (const auto scene = qobject_cast<MovieScene*>(element.data()))
+                    content = ref(scene->scene());
+                else if (const auto program = qobject_cast<MovieProgram*>(element.data()))
+                    content = ref(program->program());
+                else if (const auto stream = qobject_cast<MovieStream*>(element.data()))
+                    content = ref(stream->movie());
+                out << QStringLiteral("movie#%1/layer%2/element%3 type=%4 times=%5/%6/%7/%8 merge=%9 plays=%10")
+                           .arg(i)
+                           .arg(l)
+                           .arg(e)
+                           .arg(element ? int(element->type()) : -1)
+                           .arg(element ? element->begin().ms() : 0)
+                           .arg(element ? element->risingTime().ms() : 0)
+                           .arg(element ? element->lastTime().ms() : 0)
+                           .arg(element ? element->fallingTime().ms() : 0)
+                           .arg(element ? int(element->merge()) : -1)
+                           .arg(content);
+            }
+        }
     }
     forEachEvent([&](const QString& label, const ProjectEvent& event) {
         out << QStringLiteral("%1 '%2' '%3' type=%4 source=%5/%6 input=%7/%8 range=%9 actions: %10")
@@ -625,6 +697,33 @@ QSet<const void*> SnapshotWalker::references() const
         const QSharedPointer<ProjectMovie> movie = p.getProjectMovieAt(i);
         configElement(movie.data());
         add(movie->getProjectZone().data());
+        add(movie->getProjectSceneProgramGroup().data());
+        add(movie->getChainEvent().data());
+        for (int l = 0; l < movie->layerCount(); ++l) {
+            const QSharedPointer<MovieLayer> layer = movie->layer(l);
+            addParent(layer.data());
+            for (int e = 0; layer && e < layer->elementsCount(); ++e) {
+                const QSharedPointer<AbstractMovieElement> element = layer->elementAtIndex(e);
+                addParent(element.data());
+                add(element ? element->layer() : nullptr);
+                if (const auto scene = qobject_cast<MovieScene*>(element.data()))
+                    add(scene->scene().data());
+                else if (const auto program = qobject_cast<MovieProgram*>(element.data()))
+                    add(program->program().data());
+                else if (const auto stream = qobject_cast<MovieStream*>(element.data()))
+                    add(stream->movie().data());
+            }
+        }
+    }
+    for (int i = 0; i < p.getProjectElementsCount(); ++i) {
+        if (const QSharedPointer<ProjectElement> element = p.getProjectElementAt(i))
+            add(element->getProjectElementGroup().data());
+    }
+    for (int i = 0; i < p.getProjectElementGroupsCount(); ++i) {
+        if (const QSharedPointer<ProjectElementGroup> group = p.getProjectElementGroupAt(i)) {
+            for (const QSharedPointer<ProjectElement>& member : group->getProjectElements())
+                add(member.data());
+        }
     }
     for (int i = 0; i < p.getProjectStatusCount(); ++i) {
         configElement(p.getProjectStatusAt(i).data());
