@@ -1,4 +1,5 @@
 #include "editing/projectautosaver.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
@@ -19,14 +20,19 @@ namespace {
 
 const char* const autosaveChildArgument = "--autosave-child";
 
-// What the child autosaves: scene values only on the universe its controller drives,
-// since a project file holds no others.
+// What the child autosaves: shows and plan groups too, and scene values only on the
+// universe its controller drives, since a project file holds no others.
 std::unique_ptr<Project> autosaverTestProject()
 {
     ProjectFixture::Options options;
     options.universes = 1;
     options.fixtures = 6;
-    return ProjectFixture::build(options);
+    std::unique_ptr<Project> project = ProjectFixture::build(options);
+    ProjectFixture::addShowsAndGroups(*project);
+    // A project file keeps a frame for template groups only; the plan draws a plain
+    // group's frame around its members.
+    project->getProjectElementGroupAt(0)->setPos(QPointF(), QPointF());
+    return project;
 }
 
 // A project as its file keeps it: the file holds every input of a module, set or not,
