@@ -12,11 +12,9 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QUuid>
 
-#include <cstdio>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcAutosave, "autosave")

@@ -336,11 +336,7 @@ void Project::removeProjectElementAt(int index)
 
 int Project::getProjectElementIndex(const QSharedPointer<ProjectElement>& element) const
 {
-    for (int i = 0; i < m_elements.size(); ++i) {
-        if (m_elements.at(i).data() == element.data())
-            return i;
-    }
-    return -1;
+    return m_elements.indexOf(element);
 }
 
 // Element groups
@@ -368,11 +364,7 @@ void Project::removeProjectElementGroupAt(int index)
 
 int Project::getProjectElementGroupIndex(const QSharedPointer<ProjectElementGroup>& group) const
 {
-    for (int i = 0; i < m_elementGroups.size(); ++i) {
-        if (m_elementGroups.at(i).data() == group.data())
-            return i;
-    }
-    return -1;
+    return m_elementGroups.indexOf(group);
 }
 
 void Project::addProjectElementToGroup(QSharedPointer<ProjectElement> element, QSharedPointer<ProjectElementGroup> group)

@@ -397,18 +397,6 @@ bool TpConfigJsonReader::targetFits(TpAction::ActionType type, int slot, Project
     return false;
 }
 
-bool TpConfigJsonReader::targetsFit(const TpAction& action)
-{
-    using E = ProjectConfigElement;
-    const auto kind = [](const QSharedPointer<E>& element) { return element ? element->type() : E::Unknown; };
-    if (action.type() == TpAction::MoveToPageAction)
-        return !action.page().isNull();
-    const E::Type first = kind(action.configElement());
-    const bool needsFirst = !targetFits(action.type(), 0, E::Unknown);
-    return (!needsFirst || first != E::Unknown) && targetFits(action.type(), 0, first)
-           && targetFits(action.type(), 1, kind(action.configElement_2()));
-}
-
 void TpConfigJsonReader::readShadow(const QJsonObject& record, TpShadow* shadow)
 {
     if (!shadow)

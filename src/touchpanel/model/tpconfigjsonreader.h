@@ -68,8 +68,6 @@ public:
     // Whether an element of this kind may stand in the given target slot (0 or 1) of an
     // action of this type; Unknown stands for no element.
     static bool targetFits(TpAction::ActionType type, int slot, ProjectConfigElement::Type kind);
-    // Whether both of the action's targets are there and of the kinds its type works on.
-    static bool targetsFit(const TpAction& action);
 
 private:
     void readLabelStyle(const QJsonObject& record, QObject* label);

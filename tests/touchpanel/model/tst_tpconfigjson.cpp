@@ -125,20 +125,6 @@ QMap<QString, QString> leaves(QObject* root)
     return values;
 }
 
-// An element of a given kind; actions only hold and compare their targets.
-class KindElement : public ProjectConfigElement
-{
-public:
-    explicit KindElement(Type type)
-        : m_type(type)
-    {
-    }
-    Type type() const override { return m_type; }
-
-private:
-    Type m_type;
-};
-
 // A project with two elements of every kind that actions can target; the status numbers
 // are 5 and 9, so that a number is not mistaken for a row.
 void fillTargetProject(Project& project)
@@ -778,15 +764,11 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(bool, fits);
-        TpAction action;
-        action.setType(static_cast<TpAction::ActionType>(type));
-        const auto make = [](int kind) {
-            return kind ? QSharedPointer<ProjectConfigElement>(new KindElement(ProjectConfigElement::Type(kind)))
-                        : QSharedPointer<ProjectConfigElement>();
-        };
-        action.setConfigElement(make(first));
-        action.setConfigElement_2(make(second));
-        QCOMPARE(TpConfigJsonReader::targetsFit(action), fits);
+        // Kind 0 stands for no element.
+        const auto actionType = static_cast<TpAction::ActionType>(type);
+        QCOMPARE(TpConfigJsonReader::targetFits(actionType, 0, ProjectConfigElement::Type(first))
+                     && TpConfigJsonReader::targetFits(actionType, 1, ProjectConfigElement::Type(second)),
+                 fits);
     }
 
     void logBookEntriesMakeALogBookAction()
