@@ -19,6 +19,12 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
     connect(upgrader, &Upgrader::driverName, this, &DriverCommunicationGUImanager::driverName, Qt::QueuedConnection);
 }
 
+void DriverCommunicationGUImanager::slotLogoffRequested()
+{
+    if (m_upgrader)
+        QMetaObject::invokeMethod(m_upgrader, "logoff", Qt::QueuedConnection);
+}
+
 QStringList DriverCommunicationGUImanager::supportedDrivers()
 {
     return {QStringLiteral("NV515"), QStringLiteral("NV517"), QStringLiteral("NV296")};
