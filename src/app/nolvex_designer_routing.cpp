@@ -3,6 +3,7 @@
 
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+#include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -186,8 +187,8 @@ void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<Proje
         return;
     }
     if (element->type() == ProjectConfigElement::Effect) {
-        // Running effects keep running; the effects panel hands over the effect here.
-        onAbstractEffectSelected(nullptr);
+        // Running effects keep running.
+        onAbstractEffectSelected(qobject_cast<AbstractEffect*>(element.data()));
         return;
     }
     // The effects panel stops its effects here.
