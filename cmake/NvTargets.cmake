@@ -1,13 +1,15 @@
 # Helpers that keep one static library per layer and one test executable per area.
 #
-# nv_add_library(<name> DIRS <dir>... [LIBS <lib>...] [PCH <header>...] [EXCLUDE <file>...])
+# nv_add_library(<name> DIRS <dir>... [LIBS <lib>...] [EXCLUDE <file>...])
 #   Collects every .cpp/.h/.qrc/.ui of the listed folders (relative to src/, not their
-#   subfolders), so adding a class needs no edit here. Unity build and precompiled Qt
-#   headers per target. LIBS name only layers defined before this one: the order of the
+#   subfolders), so adding a class needs no edit here. Unity build per target; no
+#   precompiled headers: with unity batches they saved little, took 190 MB a target,
+#   and ccache cannot share them between checkouts. Static, or shared with NV_SHARED_LIBS (the test build: each of
+#   the many test programs then holds only its own code). LIBS name only layers defined before this one: the order of the
 #   calls in src/CMakeLists.txt is the order of the layers, and scripts/check-layers.py
 #   holds every include of src/ and tests/ to it.
 function(nv_add_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PCH;EXTRA;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXTRA;EXCLUDE" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS
@@ -39,14 +41,19 @@ function(nv_add_library name)
         target_link_libraries(${name} INTERFACE ${ARG_LIBS})
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    if(NV_SHARED_LIBS)
+        add_library(${name} SHARED ${sources})
+        # A layer that calls into one above it fails to link here, not only in a test.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NV_BUILD_FUZZ)
+            target_link_options(${name} PRIVATE -Wl,--no-undefined)
+        endif()
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     if(NV_UNITY)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-    endif()
-    if(ARG_PCH)
-        target_precompile_headers(${name} PRIVATE ${ARG_PCH})
     endif()
 endfunction()
 

@@ -58,7 +58,7 @@ def read_layers(cmake_file):
         name, section = args[0], None
         entry = {"dirs": [], "libs": [], "exclude": []}
         for word in args[1:]:
-            if word in ("DIRS", "LIBS", "PCH", "EXTRA", "EXCLUDE"):
+            if word in ("DIRS", "LIBS", "EXTRA", "EXCLUDE"):
                 section = word
             elif section == "DIRS":
                 entry["dirs"].append(word.strip("/"))
