@@ -17,9 +17,12 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 SRC = os.path.join(ROOT, "src")
 
-# Test folders with their own build rules, and the layer they stand on.
+# Test folders with their own build rules, and the layer they stand on (the nearest
+# listed parent folder counts): the shared fixture stands on the model, its helpers for
+# widget tests (header-only, used by widget and view tests) on the widgets.
 TEST_FOLDERS = {
     "support": "nvmodel",
+    "support/widgets": "nvwidgets",
     "emulator": "nvlink",
     "fuzz": "nvprojectfile",
 }
@@ -170,9 +173,9 @@ def main():
                             problems.append("%s: its folder src/%s is in no layer of src/CMakeLists.txt" % (rel, inner))
                             continue
                 else:
-                    first = inner.split("/", 1)[0]
-                    if first in TEST_FOLDERS:
-                        own = TEST_FOLDERS[first]
+                    special = layer_of_folder(inner, TEST_FOLDERS)
+                    if special is not None:
+                        own = special
                     else:
                         own = layer_of_folder(inner, dir_layer)
                         if own is None:
