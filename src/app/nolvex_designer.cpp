@@ -2,10 +2,10 @@
 
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
-#include "app/driverdatetimeupdater.h"
+#include "services/driverdatetimeupdater.h"
 #include "app/mainstatusbar.h"
-#include "app/preferences.h"
-#include "app/softwareupdatemanager.h"
+#include "core/preferences.h"
+#include "services/softwareupdatemanager.h"
 #include "app/startscreentab.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"

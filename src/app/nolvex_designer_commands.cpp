@@ -4,7 +4,7 @@
 #include "app/csvscenesheet.h"
 #include "app/nolvex_designer.h"
 #include "app/nvbuildtime.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "core/apppaths.h"
 #include "core/userprompts.h"
 #include "editing/projectcloner.h"

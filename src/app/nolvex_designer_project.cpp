@@ -4,7 +4,7 @@
 #include "app/dockwidgetparams.h"
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"

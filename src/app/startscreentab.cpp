@@ -1,6 +1,6 @@
 #include "app/startscreentab.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "core/apppaths.h"
 #include "ui_startscreentab.h"
 

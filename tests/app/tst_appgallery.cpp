@@ -4,7 +4,7 @@
 #include "app/mainstatusbar.h"
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "core/apppaths.h"
 #include "model/project.h"

@@ -4,7 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "model/project.h"
 #include "model/projectmanager.h"

@@ -3,7 +3,7 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "editing/setpropertycommand.h"
 #include "model/project.h"

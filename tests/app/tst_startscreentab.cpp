@@ -1,7 +1,7 @@
 // The start screen: its logo, the quick-start entries with the autosave offer, the recent
 // projects, and the signals its clicks send.
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "core/apppaths.h"
 #include "support/testenv.h"
