@@ -11,7 +11,7 @@
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
-#include "support/galleryskin.h"
+#include "support/widgets/galleryskin.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 
