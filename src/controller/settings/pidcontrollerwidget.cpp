@@ -2,7 +2,7 @@
 
 #include "ui_pidcontrollerwidget.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgrader.h"
 #include "model/hardware/dmxmodbusmodule.h"

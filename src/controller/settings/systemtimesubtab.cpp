@@ -2,12 +2,12 @@
 
 #include "ui_systemtimesubtab.h"
 
-#include "app/driverdatetimeupdater.h"
-#include "app/preferences.h"
+#include "services/driverdatetimeupdater.h"
+#include "core/preferences.h"
 #include "controller/link/upgrader.h"
 #include "controller/settings/timezonecombo.h"
 #include "core/clock.h"
-#include "model/hardware/citytable.h"
+#include "core/citytable.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/suntimes.h"
 #include "model/hardware/systemsettings.h"
