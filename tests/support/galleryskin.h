@@ -1,0 +1,50 @@
+#pragma once
+
+// For the gallery tests: the program's look as the default skin gives it (its style
+// sheet, its palette and the installed icons), and a picture of a widget as shown.
+
+#include "core/apppaths.h"
+#include "widgets/iconloader.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <QWidget>
+
+namespace nvtest {
+
+// False when the skin's files cannot be read.
+inline bool applyDefaultSkin()
+{
+    const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
+    QFile sheet(skin + QStringLiteral("stylesheet.qss"));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QFile paletteFile(skin + QStringLiteral("palette.bin"));
+    if (!paletteFile.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&paletteFile);
+    QPalette palette;
+    in >> palette;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    QApplication::setPalette(palette);
+    IconLoader::getInstance()->loadIcons();
+    return true;
+}
+
+// The widget shown on screen, as an image.
+inline QImage grabShown(QWidget* widget)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        qWarning("widget not exposed");
+    QCoreApplication::processEvents();
+    return widget->grab().toImage();
+}
+
+} // namespace nvtest
