@@ -632,6 +632,17 @@ private slots:
         QTRY_VERIFY(!editor<QComboBox>());
         QCOMPARE(m_stack->count(), 1);
 
+        // An action without a type offers none and writes none.
+        actionAt(2)->clearAction();
+        doubleClick(2, 1);
+        combo = editor<QComboBox>();
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 0);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTRY_VERIFY(!editor<QComboBox>());
+        QCOMPARE(actionAt(2)->getAction(), A::NoAction);
+        QCOMPARE(m_stack->count(), 1);
+
         // A panel signal's number is edited in a spin box, without an undo step.
         actionAt(3)->setPanelAction(2, 7, false);
         doubleClick(3, 1);
