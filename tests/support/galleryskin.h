@@ -1,7 +1,7 @@
 #pragma once
 
-// For the gallery tests: the program's look as the default skin gives it (its style
-// sheet, its palette and the installed icons), and a picture of a widget as shown.
+// The gallery programs draw the views as the default skin shows them: its style sheet,
+// its palette and the icons of the installation.
 
 #include "core/apppaths.h"
 #include "widgets/iconloader.h"
@@ -16,7 +16,7 @@
 
 namespace nvtest {
 
-// False when the skin's files cannot be read.
+// False when the installation's skin cannot be read.
 inline bool applyDefaultSkin()
 {
     const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
