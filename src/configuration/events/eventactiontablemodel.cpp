@@ -1,7 +1,7 @@
 #include "configuration/events/eventactiontablemodel.h"
 
 #include "editing/childlistcommands.h"
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"

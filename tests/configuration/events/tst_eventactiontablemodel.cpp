@@ -3,7 +3,7 @@
 
 #include "configuration/events/eventactiontablemodel.h"
 #include "editing/elementpropertycommands.h"
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"

@@ -21,7 +21,7 @@
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
 #include "model/undostack.h"
-#include "support/galleryskin.h"
+#include "support/widgets/galleryskin.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
