@@ -227,6 +227,16 @@ Project* CustomGraphicsScene::getProject() const
     return m_project.data();
 }
 
+QUndoStack* CustomGraphicsScene::getUndoStack() const
+{
+    return m_undoStack.data();
+}
+
+AbstractEffect* CustomGraphicsScene::getAbstractEffect() const
+{
+    return m_effect.data();
+}
+
 void CustomGraphicsScene::slotBackgroundChanged()
 {
     setProject(m_project.data());
