@@ -16,8 +16,8 @@
 #include "plan/setdevicexyangledialog.h"
 #include "plan/resizeablerectgraphicsitem.h"
 #include "plantesthelpers.h"
-#include "support/galleryskin.h"
 #include "support/testenv.h"
+#include "support/widgets/galleryskin.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
