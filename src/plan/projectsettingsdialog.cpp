@@ -1,15 +1,18 @@
 #include "plan/projectsettingsdialog.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "core/apppaths.h"
 #include "core/userprompts.h"
 #include "ui_projectsettingsdialog.h"
+#include "widgets/nvbutton.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +83,12 @@ void ProjectSettingsDialog::setVariableTexts()
     for (QLabel* label : {m_ui->unitLabel1, m_ui->unitLabel2, m_ui->unitLabel3, m_ui->unitLabel4, m_ui->unitLabel5,
                           m_ui->unitLabel6})
         label->setText(unit);
+    // The buttons' common minimum width must not cut their (translated) texts.
+    for (QPushButton* button : {static_cast<QPushButton*>(m_ui->backgroundButton),
+                                static_cast<QPushButton*>(m_ui->clearBackgroundButton)}) {
+        button->setMinimumWidth(0);
+        button->setMinimumWidth(std::max(NvButton::minimumButtonWidth, button->sizeHint().width()));
+    }
 }
 
 void ProjectSettingsDialog::setUnit(GraphicProjectRuler::Unit unit)

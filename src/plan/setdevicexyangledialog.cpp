@@ -1,6 +1,6 @@
 #include "plan/setdevicexyangledialog.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "editing/planelementcommands.h"
 #include "model/hardware/projectelement.h"
 #include "model/project.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphicprojectruler.h"
+#include "plan/graphicprojectruler.h"
 
 #include <QDialog>
 #include <QList>

@@ -11,6 +11,7 @@
 #include "plan/graphicprojectruler.h"
 #include "plan/graphicprojectwidget.h"
 #include "plan/nvgraphicsview.h"
+#include "plan/setdevicexyangledialog.h"
 #include "plan/unitbutton.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
@@ -354,7 +355,9 @@ private slots:
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(viewport, &enter);
         const QPoint pixel = editor.widget.getView()->mapFromScene(QPointF(12.5 * 40, -3 * 40));
-        QTest::mouseMove(viewport, pixel);
+        QMouseEvent move(QEvent::MouseMove, pixel, viewport->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
         QTRY_VERIFY(!text.isEmpty());
         QCOMPARE(text.last().at(0).toString(), QStringLiteral("X: 12.500m, Y: 3.000m"));
         QEvent leave(QEvent::Leave);

@@ -1,7 +1,7 @@
 // The plan's two dialogs: the plan settings (lengths in a unit, Y up or down, the
 // background picture and its placing) and the position and rotation of the selection.
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/projectelement.h"
 #include "model/project.h"
 #include "plan/mydoublespinbox.h"
