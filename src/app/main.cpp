@@ -7,6 +7,7 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/apppaths.h"
+#include "core/multimediaaudioplayer.h"
 #include "core/userprompts.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
@@ -173,6 +174,7 @@ int main(int argc, char* argv[])
     mainApplyLook();
     // From here on questions are asked with the program's own message boxes and dialogs.
     UserPrompts::install(new WidgetPrompts);
+    AudioPlayerFactory::install(new MultimediaAudioPlayerFactory);
     preferences->translateWithCurrentLanguage();
     IconLoader::getInstance()->loadIcons();
 

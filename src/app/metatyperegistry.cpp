@@ -20,6 +20,7 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
+#include "simulation/driversimulator.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tptimerdata.h"
 
@@ -75,6 +76,10 @@ void MetaTypeRegistry::registerValueTypes()
     qRegisterMetaType<Upgrader_515_517_296::SendConfigState>("Upgrader_515_517_296::SendConfigState");
     DriverMultipleFilesDownloader::registerMetaTypes();
     qRegisterMetaType<TpTimerData>("TpTimerData");
+    // What the simulator sends through queued calls and signals.
+    qRegisterMetaType<QSharedPointer<ProjectEvent>>("QSharedPointer<ProjectEvent>");
+    qRegisterMetaType<DriverSimulator::SimulationStatus>("DriverSimulator::SimulationStatus");
+    qRegisterMetaType<QHash<QSharedPointer<ProjectStatus>, bool>>("QHash<QSharedPointer<ProjectStatus>,bool>");
 }
 
 void MetaTypeRegistry::registerElementConverters()
