@@ -181,15 +181,22 @@ void DriverSimulator::setProject(Project* project)
         slotProjectZoneAdded(i);
 }
 
+template <typename Element, typename Player>
+Player* DriverSimulator::addPlayer(QMap<QSharedPointer<Element>, Player*>& players, const QSharedPointer<Element>& element)
+{
+    if (!element)
+        return nullptr;
+    auto* player = new Player(element, m_project, this);
+    player->setForeignTimeAccel(m_foreignTimeAccel);
+    retirePlayer(players.value(element));
+    players.insert(element, player);
+    return player;
+}
+
 void DriverSimulator::slotProjectSceneAdded(int index)
 {
-    const QSharedPointer<ProjectScene> scene = m_project ? m_project->getProjectSceneAt(index) : nullptr;
-    if (!scene)
-        return;
-    auto* player = new ScenePlayer(scene, m_project, this);
-    player->setForeignTimeAccel(m_foreignTimeAccel);
-    retirePlayer(m_scenePlayers.value(scene));
-    m_scenePlayers.insert(scene, player);
+    if (m_project)
+        addPlayer(m_scenePlayers, m_project->getProjectSceneAt(index));
 }
 
 void DriverSimulator::slotProjectSceneRemoved(int, QSharedPointer<ProjectScene> scene)
@@ -199,13 +206,8 @@ void DriverSimulator::slotProjectSceneRemoved(int, QSharedPointer<ProjectScene> 
 
 void DriverSimulator::slotProjectMaskAdded(int index)
 {
-    const QSharedPointer<ProjectMask> mask = m_project ? m_project->getProjectMaskAt(index) : nullptr;
-    if (!mask)
-        return;
-    auto* player = new MaskPlayer(mask, m_project, this);
-    player->setForeignTimeAccel(m_foreignTimeAccel);
-    retirePlayer(m_maskPlayers.value(mask));
-    m_maskPlayers.insert(mask, player);
+    if (m_project)
+        addPlayer(m_maskPlayers, m_project->getProjectMaskAt(index));
 }
 
 void DriverSimulator::slotProjectMaskRemoved(int, QSharedPointer<ProjectMask> mask)
@@ -215,17 +217,12 @@ void DriverSimulator::slotProjectMaskRemoved(int, QSharedPointer<ProjectMask> ma
 
 void DriverSimulator::slotProjectProgramAdded(int index)
 {
-    const QSharedPointer<ProjectProgram> program = m_project ? m_project->getProjectProgramAt(index) : nullptr;
-    if (!program)
+    ProgramPlayer* player = m_project ? addPlayer(m_programPlayers, m_project->getProjectProgramAt(index)) : nullptr;
+    if (!player)
         return;
-    auto* player = new ProgramPlayer(program, m_project, this);
-    player->setForeignTimeAccel(m_foreignTimeAccel);
-    connect(player, &ProgramPlayer::stepEvent, this,
-            QOverload<QSharedPointer<ProjectEvent>>::of(&DriverSimulator::invokeProjectEvent));
-    connect(player, &ProgramPlayer::chainEvent, this,
-            QOverload<QSharedPointer<ProjectEvent>>::of(&DriverSimulator::invokeProjectEvent));
-    retirePlayer(m_programPlayers.value(program));
-    m_programPlayers.insert(program, player);
+    const auto invoke = QOverload<QSharedPointer<ProjectEvent>>::of(&DriverSimulator::invokeProjectEvent);
+    connect(player, &ProgramPlayer::stepEvent, this, invoke);
+    connect(player, &ProgramPlayer::chainEvent, this, invoke);
 }
 
 void DriverSimulator::slotProjectProgramRemoved(int, QSharedPointer<ProjectProgram> program)
@@ -235,15 +232,10 @@ void DriverSimulator::slotProjectProgramRemoved(int, QSharedPointer<ProjectProgr
 
 void DriverSimulator::slotProjectMovieAdded(int index)
 {
-    const QSharedPointer<ProjectMovie> movie = m_project ? m_project->getProjectMovieAt(index) : nullptr;
-    if (!movie)
-        return;
-    auto* player = new MoviePlayer(movie, m_project, this);
-    player->setForeignTimeAccel(m_foreignTimeAccel);
-    connect(player, &MoviePlayer::chainEvent, this,
-            QOverload<QSharedPointer<ProjectEvent>>::of(&DriverSimulator::invokeProjectEvent));
-    retirePlayer(m_moviePlayers.value(movie));
-    m_moviePlayers.insert(movie, player);
+    MoviePlayer* player = m_project ? addPlayer(m_moviePlayers, m_project->getProjectMovieAt(index)) : nullptr;
+    if (player)
+        connect(player, &MoviePlayer::chainEvent, this,
+                QOverload<QSharedPointer<ProjectEvent>>::of(&DriverSimulator::invokeProjectEvent));
 }
 
 void DriverSimulator::slotProjectMovieRemoved(int, QSharedPointer<ProjectMovie> movie)

@@ -201,6 +201,8 @@ private:
 
     // Players and media simulators.
     template <typename Element, typename Player>
+    Player* addPlayer(QMap<QSharedPointer<Element>, Player*>& players, const QSharedPointer<Element>& element);
+    template <typename Element, typename Player>
     void removePlayer(QMap<QSharedPointer<Element>, Player*>& players, const QSharedPointer<Element>& element);
     void retirePlayer(QObject* player);
     void addMediaPlayer(const QSharedPointer<ProjectElement>& element);

@@ -216,8 +216,13 @@ void ProgramPlayer::on(int stepIndex, QSharedPointer<ProjectScene> groupScene)
         timeout();
         return;
     }
+    startAt(stepIndex, groupScene);
+}
+
+void ProgramPlayer::startAt(int stepIndex, const QSharedPointer<ProjectScene>& fromScene)
+{
     m_currentStep = m_program ? m_program->getStep(stepIndex) : QSharedPointer<ProgramStep>();
-    m_fromScene = groupScene;
+    m_fromScene = fromScene;
     m_stepIndex = stepIndex;
     m_repeatsDone = 0;
     m_state = SwitchingIn;
@@ -309,17 +314,8 @@ void ProgramPlayer::prev()
 
 void ProgramPlayer::restart()
 {
-    if (m_state == Off || !m_program)
-        return;
-    m_currentStep = m_program->getStep(0);
-    m_fromScene.reset();
-    m_stepIndex = 0;
-    m_repeatsDone = 0;
-    m_state = SwitchingIn;
-    m_stateMs = 0;
-    emitStepEvent();
-    startTimer();
-    timeout();
+    if (m_state != Off && m_program)
+        startAt(0, QSharedPointer<ProjectScene>());
 }
 
 void ProgramPlayer::pause()

@@ -64,6 +64,9 @@ protected slots:
     void stepAdded(int index);
 
 private:
+    // Switches in at the step from the scene (0 without one), emits the step's event and
+    // runs a tick.
+    void startAt(int stepIndex, const QSharedPointer<ProjectScene>& fromScene);
     void runTick();
     void finish();
     void output();
