@@ -472,7 +472,7 @@ QPair<DriverSimulator::DelaysOn, DriverSimulator::SequencesOn> DriverSimulator::
         return result;
     for (const auto& entry : m_pendingDelays) {
         const QTime remaining = QTime::fromMSecsSinceStartOfDay(
-            int(std::clamp(entry.first * 1000.0, 0.0, double(CumulativeTime::msPerDay - 1))));
+            int(std::clamp(entry.first, 0.0, double(CumulativeTime::msPerDay - 1))));
         const QSharedPointer<ProjectDelay> delay = entry.second.objectCast<ProjectDelay>();
         if (delay && m_project->getProjectDelayIndex(delay) != -1) {
             result.first.append(qMakePair(delay, remaining));

@@ -212,7 +212,7 @@ private:
     // Tick.
     void composeOutput();
     void advanceClock(qint64 dtMs);
-    void countDownDelays(double stepSeconds);
+    void countDownDelays(double stepMs);
 
     // Inputs.
     AnalogState& analog(ProjectEvent::SourceType sourceType, int sourceNumber, int inputNumber);
@@ -240,6 +240,8 @@ private:
     void runMovieAction(const EventAction& action, int value, const QSharedPointer<ProjectSequence>& origin);
     void runZoneAction(const EventAction& action, int value);
     void setStatus(const QSharedPointer<ProjectStatus>& status, bool on);
+    // A delay's own time when delayMs is negative.
+    void addDelayMs(const QSharedPointer<ProjectDelay>& delay, double delayMs);
     void scheduleNextStep(const QSharedPointer<ProjectSequence>& sequence, const QSharedPointer<ProjectSequenceStep>& step);
     void stepSequence(const QSharedPointer<ProjectSequence>& sequence, bool forward);
     void queueEvent(const QSharedPointer<ProjectEvent>& event);
@@ -266,6 +268,7 @@ private:
     QMap<QSharedPointer<ProjectSequence>, QSharedPointer<ProjectSequence>> m_sequenceOrigins;
     QMap<QSharedPointer<ProjectMovie>, QSharedPointer<ProjectSequence>> m_movieOrigins;
     QList<QSharedPointer<ProjectZone>> m_zones;
+    // Remaining simulated milliseconds: exact for whole milliseconds at normal speed.
     QList<QPair<double, QSharedPointer<ProjectEvent>>> m_pendingDelays;
     SimulationTimer m_timer;
     int m_interval = 30;

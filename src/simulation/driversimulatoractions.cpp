@@ -24,10 +24,10 @@
 
 namespace {
 
-double simulatorStepSeconds(const QSharedPointer<ProjectDelay>& delay)
+double simulatorStepMs(const QSharedPointer<ProjectDelay>& delay)
 {
     const QTime time = delay ? delay->getDelayTime() : QTime();
-    return time.isValid() ? double(time.msecsSinceStartOfDay()) / 1000.0 : 0.0;
+    return time.isValid() ? double(time.msecsSinceStartOfDay()) : 0.0;
 }
 
 QTime simulatorMinute(const QTime& time)
@@ -507,7 +507,7 @@ void DriverSimulator::scheduleNextStep(const QSharedPointer<ProjectSequence>& se
     if (index < 0)
         return;
     if (index < count - 1)
-        addDelay(sequence->getSequenceStepAt(index + 1), simulatorStepSeconds(step));
+        addDelayMs(sequence->getSequenceStepAt(index + 1), simulatorStepMs(step));
     else if (sequence->isLooped() && count > 1)
         addDelay(sequence->getSequenceStepAt(0), 0.0);
 }
@@ -679,11 +679,16 @@ void DriverSimulator::runZoneAction(const EventAction& action, int value)
 
 void DriverSimulator::addDelay(QSharedPointer<ProjectDelay> delay, double delayTime)
 {
+    addDelayMs(delay, delayTime >= 0 ? delayTime * 1000.0 : -1.0);
+}
+
+void DriverSimulator::addDelayMs(const QSharedPointer<ProjectDelay>& delay, double delayMs)
+{
     if (!delay)
         return;
-    const double time = delayTime >= 0 ? delayTime : simulatorStepSeconds(delay);
+    const double timeMs = delayMs >= 0 ? delayMs : simulatorStepMs(delay);
     removeDelay(delay);
-    m_pendingDelays.append(qMakePair(time, delay.staticCast<ProjectEvent>()));
+    m_pendingDelays.append(qMakePair(timeMs, delay.staticCast<ProjectEvent>()));
 }
 
 void DriverSimulator::removeDelay(QSharedPointer<ProjectDelay> delay)

@@ -56,7 +56,7 @@ void DriverSimulator::timeout()
     const qint64 now = Clock::instance()->monotonicMs();
     const qint64 dt = m_lastTickTime < 0 ? 0 : std::max<qint64>(0, now - m_lastTickTime);
     m_lastTickTime = now;
-    const double step = double(dt) / 1000.0 * double(m_foreignTimeAccel);
+    const double stepMs = double(dt) * double(m_foreignTimeAccel);
 
     const QDateTime previous = m_currentDateTime;
     advanceClock(dt);
@@ -68,13 +68,13 @@ void DriverSimulator::timeout()
     const QSharedPointer<Driver> master = m_project->getSystemSettings()->getMasterDriver();
     if (master) {
         for (int i = 0; i < master->getAnalogInputsCount(); ++i)
-            analogInputFilter(i, ProjectEvent::Driver, 0, step * 1000.0);
+            analogInputFilter(i, ProjectEvent::Driver, 0, stepMs);
         if (const QSharedPointer<AnalogModule> external = master->getExternalAnalogInputs()) {
             for (int j = 0; j < external->inputsCount(); ++j)
-                analogInputFilter(external->getAddressAtIndex(j), ProjectEvent::Keyboard, 0, step * 1000.0);
+                analogInputFilter(external->getAddressAtIndex(j), ProjectEvent::Keyboard, 0, stepMs);
         }
     }
-    countDownDelays(step);
+    countDownDelays(stepMs);
     composeOutput();
     m_timer.start(int(std::max<qint64>(10, 2 * m_interval - dt)));
 }
@@ -89,10 +89,10 @@ void DriverSimulator::advanceClock(qint64 dtMs)
         m_currentDateTime = m_currentDateTime.addMSecs(qint64(whole));
 }
 
-void DriverSimulator::countDownDelays(double stepSeconds)
+void DriverSimulator::countDownDelays(double stepMs)
 {
     for (int i = 0; i < m_pendingDelays.size();) {
-        m_pendingDelays[i].first -= stepSeconds;
+        m_pendingDelays[i].first -= stepMs;
         if (m_pendingDelays.at(i).first < 0) {
             queueEvent(m_pendingDelays.takeAt(i).second);
             continue;
