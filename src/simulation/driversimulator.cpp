@@ -30,10 +30,18 @@
 
 #include <cmath>
 
+void DriverSimulator::registerMetaTypes()
+{
+    qRegisterMetaType<QSharedPointer<ProjectEvent>>("QSharedPointer<ProjectEvent>");
+    qRegisterMetaType<DriverSimulator::SimulationStatus>("DriverSimulator::SimulationStatus");
+    qRegisterMetaType<QHash<QSharedPointer<ProjectStatus>, bool>>("QHash<QSharedPointer<ProjectStatus>,bool>");
+}
+
 DriverSimulator::DriverSimulator(QObject* parent)
     : QObject(parent)
     , m_effectiveScene(QSharedPointer<ProjectScene>::create())
 {
+    registerMetaTypes();
     connect(&m_timer, &SimulationTimer::timeout, this, &DriverSimulator::timeout);
 }
 

@@ -62,6 +62,10 @@ public:
     using SequencesOn = QList<QPair<QSharedPointer<ProjectSequence>, QPair<QSharedPointer<ProjectSequenceStep>, QTime>>>;
     using MoviesOn = QList<QPair<QSharedPointer<ProjectMovie>, QPair<CumulativeTime, CumulativeTime>>>;
 
+    // Registers what the engine sends through queued calls and signals. Start-up calls
+    // it after the application's own registrations; every simulator calls it as well.
+    static void registerMetaTypes();
+
     explicit DriverSimulator(QObject* parent = nullptr);
     ~DriverSimulator() override;
 
