@@ -5,12 +5,14 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/apppaths.h"
+#include "core/multimediaaudioplayer.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectmovie.h"
 #include "projectfile/fontmanager.h"
+#include "simulation/driversimulator.h"
 #include "services/metatyperegistry.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
@@ -189,6 +191,7 @@ int main(int argc, char* argv[])
     Preferences* preferences = Preferences::getInstance();
     FontManager::getInstance()->init();
     MetaTypeRegistry::registerAll();
+    DriverSimulator::registerMetaTypes();
     QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     QObject::connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, FontManager::getInstance(),
                      &FontManager::currentProjectChanged);
@@ -213,6 +216,7 @@ int main(int argc, char* argv[])
 
     mainApplyLook();
     UserPrompts::install(mainCreatePrompts());
+    AudioPlayerFactory::install(new MultimediaAudioPlayerFactory);
     preferences->translateWithCurrentLanguage();
     IconLoader::getInstance()->loadIcons();
 
