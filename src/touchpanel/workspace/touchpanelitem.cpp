@@ -82,7 +82,7 @@ void TouchpanelItem::textureUpdated()
 
 TouchpanelItemNode* TouchpanelItem::createNode(QSGTextureProvider* provider, QSGTextureProvider* provider2)
 {
-    return new TouchpanelItemNode(provider, provider2, TouchpanelItemNode::MaterialType(m_materialType));
+    return new TouchpanelItemNode(provider, provider2, m_materialType);
 }
 
 QSGNode* TouchpanelItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

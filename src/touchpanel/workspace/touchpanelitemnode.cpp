@@ -43,12 +43,12 @@ TouchpanelItemNode::~TouchpanelItemNode()
 AbstractNvMaterial* TouchpanelItemNode::createMaterial(MaterialType type)
 {
     switch (type) {
-    case ColorMaterialType: return new ColorMaterial;
-    case TwoColorMaterialType: return new TwoColorMaterial;
-    case TwoImageMaterialType: return new TwoImageMaterial;
-    case ColorImageMaterialType: return new ColorImageMaterial;
-    case ImageColorMaterialType: return new ImageColorMaterial;
-    case ImageMaterialType:
+    case TouchpanelItem::ColorMaterialType: return new ColorMaterial;
+    case TouchpanelItem::TwoColorMaterialType: return new TwoColorMaterial;
+    case TouchpanelItem::TwoImageMaterialType: return new TwoImageMaterial;
+    case TouchpanelItem::ColorImageMaterialType: return new ColorImageMaterial;
+    case TouchpanelItem::ImageColorMaterialType: return new ImageColorMaterial;
+    case TouchpanelItem::ImageMaterialType:
     default: return new ImageMaterial;
     }
 }

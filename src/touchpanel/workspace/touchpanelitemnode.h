@@ -3,6 +3,7 @@
 #include "touchpanel/model/geometryenums.h"
 #include "touchpanel/workspace/nvgeometry.h"
 #include "touchpanel/workspace/nvgeometrynode.h"
+#include "touchpanel/workspace/touchpanelitem.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,14 +21,8 @@ class TouchpanelItemNode : public QObject, public QSGNode
     Q_OBJECT
 
 public:
-    enum MaterialType {
-        ColorMaterialType = 0,
-        ImageMaterialType = 1,
-        TwoColorMaterialType = 2,
-        TwoImageMaterialType = 3,
-        ColorImageMaterialType = 4,
-        ImageColorMaterialType = 5
-    };
+    // The item's numbers; any other gives an image material.
+    using MaterialType = TouchpanelItem::MaterialType;
 
     TouchpanelItemNode(QSGTextureProvider* provider, QSGTextureProvider* provider2, MaterialType type);
     ~TouchpanelItemNode() override;

@@ -28,8 +28,8 @@ void TouchpanelSliderItem::setPadding(int padding)
 
 TouchpanelItemNode* TouchpanelSliderItem::createNode(QSGTextureProvider* provider, QSGTextureProvider* provider2)
 {
-    return new TouchpanelSliderNode(provider, provider2, TouchpanelItemNode::MaterialType(materialType()),
-                                    TouchpanelItemNode::MaterialType(m_foregroundMaterialType));
+    return new TouchpanelSliderNode(provider, provider2, materialType(),
+                                    m_foregroundMaterialType);
 }
 
 void TouchpanelSliderItem::updateNode(TouchpanelItemNode* node)

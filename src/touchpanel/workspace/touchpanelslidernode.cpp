@@ -6,7 +6,7 @@ TouchpanelSliderNode::TouchpanelSliderNode(QSGTextureProvider* provider, QSGText
                                            MaterialType foregroundType)
     : TouchpanelItemNode(provider, provider2, type)
 {
-    if (foregroundType == ImageMaterialType) {
+    if (foregroundType == TouchpanelItem::ImageMaterialType) {
         m_foregroundMaterial = new ImageProgressMaterial;
     } else {
         m_foregroundMaterial = new ColorProgressMaterial;
