@@ -2,6 +2,7 @@
 // working folder, for a person to look at.
 
 #include "core/apppaths.h"
+#include "support/galleryskin.h"
 #include "support/testenv.h"
 #include "widgets/alignedcheckbox.h"
 #include "widgets/alignmentoffsetwidget.h"
@@ -113,21 +114,7 @@ class TestGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
-        QFile sheet(skin + QStringLiteral("stylesheet.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        QFile paletteFile(skin + QStringLiteral("palette.bin"));
-        QVERIFY(paletteFile.open(QIODevice::ReadOnly));
-        QDataStream in(&paletteFile);
-        QPalette palette;
-        in >> palette;
-        QCOMPARE(in.status(), QDataStream::Ok);
-        QApplication::setPalette(palette);
-        IconLoader::getInstance()->loadIcons();
-    }
+    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
 
     void renderGallery()
     {
