@@ -1,16 +1,17 @@
 #include "app/commandline.h"
 #include "app/console.h"
 #include "app/consoleconfigsender.h"
-#include "app/fontmanager.h"
-#include "app/metatyperegistry.h"
-#include "app/preferences.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/apppaths.h"
+#include "core/preferences.h"
 #include "core/userprompts.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectmovie.h"
+#include "projectfile/fontmanager.h"
+#include "services/metatyperegistry.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "widgets/widgetprompts.h"
@@ -148,6 +149,7 @@ int main(int argc, char* argv[])
     Preferences* preferences = Preferences::getInstance();
     FontManager::getInstance()->init();
     MetaTypeRegistry::registerAll();
+    TouchpanelQmlTypes::registerTypes();
     QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     QObject::connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, FontManager::getInstance(),
                      &FontManager::currentProjectChanged);

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -25,7 +26,6 @@ class QGraphicsLineItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QUndoCommand;
-class QUndoStack;
 class RsizeableRectGraphicsItem;
 
 // The plan of a project: one item per fixture, the zones, the plan rectangle with its

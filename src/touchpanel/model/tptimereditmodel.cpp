@@ -1,6 +1,6 @@
 #include "touchpanel/model/tptimereditmodel.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "touchpanel/workspace/touchpanelclocksource.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "core/clock.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The timer models behind the timer views: the five time models, the display model with
 // its sections and the free-standing edit model.
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "support/testenv.h"
 #include "touchpanel/model/dayofmonthmodel.h"
 #include "touchpanel/model/dayofweekmodel.h"
