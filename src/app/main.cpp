@@ -14,6 +14,7 @@
 #include "projectfile/fontmanager.h"
 #include "simulation/driversimulator.h"
 #include "services/metatyperegistry.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "widgets/widgetprompts.h"
@@ -192,6 +193,7 @@ int main(int argc, char* argv[])
     FontManager::getInstance()->init();
     MetaTypeRegistry::registerAll();
     DriverSimulator::registerMetaTypes();
+    TouchpanelQmlTypes::registerTypes();
     QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     QObject::connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, FontManager::getInstance(),
                      &FontManager::currentProjectChanged);

@@ -9,6 +9,7 @@
 class Project;
 class ProjectElement;
 class ProjectMovie;
+class TpPage;
 
 // Builds realistic projects of every family for tests and benchmarks: controllers and
 // users, scenes with values on several universes, masks, scene and program groups,
@@ -102,4 +103,8 @@ public:
     // Adds a plain group of the first two plan elements and a line template over the
     // third and sixth (both moving heads). Needs a project built with at least six fixtures.
     static void addElementGroups(Project& project);
+    // Adds a touch-panel page "Widgets" holding one widget of each of the ten types, laid
+    // out on the 1280 x 800 page with their own colours, texts and registered pictures
+    // (to the first configuration, made when the project has none). Returns the page.
+    static QSharedPointer<TpPage> addTouchpanelWidgets(Project& project);
 };

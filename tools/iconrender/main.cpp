@@ -4,7 +4,9 @@
 //
 //   nviconrender icons <flat-svg-dir> <tree-svg-dir> <installation-dir>
 //   nviconrender palette <palette.txt> <palette.bin>
+//   nviconrender pngs <svg-dir> <out-dir>     (each SVG at its own size, folders kept)
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +94,31 @@ bool renderPng(const QByteArray& svg, int size, const QString& path)
     return renderImage(svg, QSize(size, size), path, "PNG");
 }
 
+// At the size the SVG declares, its colours as drawn.
+bool renderPngAtOwnSize(const QByteArray& svg, const QString& path)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+        std::fprintf(stderr, "invalid SVG for %s\n", qPrintable(path));
+        return false;
+    }
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "cannot encode %s\n", qPrintable(path));
+        return false;
+    }
+    return writeIfChanged(path, png);
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -145,6 +172,20 @@ bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& 
         for (const IconState& state : kStates)
             ok &= writeIfChanged(icons + QLatin1String(state.folder) + QLatin1Char('/') + relative,
                                  recolour(svg, state));
+    }
+    return ok;
+}
+
+bool renderPngs(const QString& svgDir, const QString& outDir)
+{
+    bool ok = true;
+    const QDir root(svgDir);
+    QDirIterator it(svgDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QString relative = root.relativeFilePath(file);
+        relative.chop(4);
+        ok &= renderPngAtOwnSize(readAll(file), outDir + QLatin1Char('/') + relative + QStringLiteral(".png"));
     }
     return ok;
 }
@@ -229,8 +270,10 @@ int main(int argc, char* argv[])
         ok = writePalette(args.at(2), args.at(3));
     else if ((args.size() == 4 || args.size() == 5) && args.at(1) == QLatin1String("logo"))
         ok = renderLogo(args.at(2), args.at(3), args.value(4));
+    else if (args.size() == 4 && args.at(1) == QLatin1String("pngs"))
+        ok = renderPngs(args.at(2), args.at(3));
     else
         std::fprintf(stderr, "usage: nviconrender icons <flat> <tree> <installdir> | palette <in.txt> <out.bin>"
-                             " | logo <svg> <png> [palette.txt]\n");
+                             " | logo <svg> <png> [palette.txt] | pngs <svgdir> <outdir>\n");
     return ok ? 0 : 1;
 }
