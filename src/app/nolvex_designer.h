@@ -2,6 +2,7 @@
 
 #include "controller/connection/designerwindow.h"
 #include "controller/link/upgrader.h"
+#include "services/softwareversionreply.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -13,11 +14,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class QIODevice;
+class QUrl;
+class UpdateDownload;
 class MainStatusBar;
 class Project;
 class ProjectAutosaver;
@@ -149,7 +154,7 @@ public slots:
     void driverNameChanged(QString name);
     void liveModeChanged(bool state);
     void checkForUpdates();
-    void softwareVersions();
+    void softwareVersions(QHash<SoftwareVersion::SoftwareId, SoftwareVersionReply::FileInfo> versions);
     void slotHideUpper(bool hideUpper);
     void updateMenuTexts();
 
@@ -171,6 +176,11 @@ private slots:
     void refreshWindowTitle();
 
 private:
+    // The update check's downloads (nolvex_designer_updates.cpp).
+    void downloadApplicationUpdate(const SoftwareVersionReply::FileInfo& entry);
+    void checkNv268Update(const SoftwareVersionReply::FileInfo& entry);
+    void startUpdateDownload(UpdateDownload* download, const QUrl& url,
+                             const std::function<bool(QIODevice*)>& validator);
     void createMenus();
     void createDeveloperCommands();
     void createControllerMenu();

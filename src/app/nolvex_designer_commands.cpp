@@ -1,6 +1,7 @@
 // The main window's remaining commands: help, games, the legacy import, the project for
-// another family, the CSV scene sheet, the settings dialog and the update check.
+// another family, the CSV scene sheet and the settings dialog.
 
+#include "app/applicationsettingsdialog.h"
 #include "app/csvscenesheet.h"
 #include "app/nolvex_designer.h"
 #include "app/nvbuildtime.h"
@@ -103,7 +104,13 @@ void Nolvex_Designer::showLicense()
     dialog.exec();
 }
 
-void Nolvex_Designer::showApplicationSettingsDialog() {}
+void Nolvex_Designer::showApplicationSettingsDialog()
+{
+    // Without a parent, as its own window; what it writes reaches the program through the
+    // preferences' change signals.
+    ApplicationSettingsDialog dialog;
+    dialog.exec();
+}
 
 // The games come with their own widgets; the window gives each a modal dialog.
 void Nolvex_Designer::slotSnake() {}
@@ -154,10 +161,6 @@ void Nolvex_Designer::slotImportNv862Config()
     }
     // The legacy reader reads the file and adds what it found to the project here.
 }
-
-void Nolvex_Designer::checkForUpdates() {}
-
-void Nolvex_Designer::softwareVersions() {}
 
 void Nolvex_Designer::slotScenesSaveCSV()
 {

@@ -1,7 +1,13 @@
 // Renders the main window and its parts, as the dark skin shows them, into PNG files in
 // the working folder, for a person to look at.
 
+#include "app/appearancesettings.h"
+#include "app/communicationsettings.h"
+#include "app/languagesettings.h"
 #include "app/mainstatusbar.h"
+#include "app/namedentitysearchsettings.h"
+#include "app/timesettings.h"
+#include "app/unitssettings.h"
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
 #include "core/preferences.h"
@@ -98,6 +104,28 @@ private slots:
             painter.drawImage(0, i * (states.first().height() + 10), states.at(i));
         painter.end();
         save(sheet, QStringLiteral("statusbar.png"));
+    }
+
+    // One picture per page of the preferences dialog, at the size the dialog gives a page.
+    void settingsPages()
+    {
+        Preferences::getInstance()->setDeveloper(true);
+        const QList<QPair<QString, QWidget*>> pages = {
+            {QStringLiteral("settings-language.png"), new LanguageSettings},
+            {QStringLiteral("settings-appearance.png"), new AppearanceSettings},
+            {QStringLiteral("settings-units.png"), new UnitsSettings},
+            {QStringLiteral("settings-time.png"), new TimeSettings},
+            {QStringLiteral("settings-namesearching.png"), new NamedEntitySearchSettings},
+            {QStringLiteral("settings-communication.png"), new CommunicationSettings},
+        };
+        Preferences::getInstance()->setDeveloper(false);
+        for (const auto& page : pages) {
+            std::unique_ptr<QWidget> widget(page.second);
+            widget->resize(420, 320);
+            widget->show();
+            QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+            save(widget->grab().toImage(), page.first);
+        }
     }
 };
 
