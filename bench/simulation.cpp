@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "model/eventaction.h"
 #include "model/hardware/projectzone.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectmask.h"
