@@ -2,6 +2,7 @@
 // working folder, for a person to look at.
 
 #include "core/apppaths.h"
+#include "support/gallery.h"
 #include "support/testenv.h"
 #include "widgets/alignedcheckbox.h"
 #include "widgets/alignmentoffsetwidget.h"
@@ -98,12 +99,7 @@ QImage iconSheet()
 
 QImage grabDialog(QWidget* dialog)
 {
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog))
-        qWarning("dialog not exposed");
-    const QImage image = dialog->grab().toImage();
-    dialog->hide();
-    return image;
+    return nvtest::grabWindow(dialog);
 }
 
 } // namespace
@@ -113,21 +109,7 @@ class TestGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
-        QFile sheet(skin + QStringLiteral("stylesheet.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        QFile paletteFile(skin + QStringLiteral("palette.bin"));
-        QVERIFY(paletteFile.open(QIODevice::ReadOnly));
-        QDataStream in(&paletteFile);
-        QPalette palette;
-        in >> palette;
-        QCOMPARE(in.status(), QDataStream::Ok);
-        QApplication::setPalette(palette);
-        IconLoader::getInstance()->loadIcons();
-    }
+    void initTestCase() { QVERIFY(nvtest::applySkin()); }
 
     void renderGallery()
     {

@@ -37,7 +37,9 @@ public:
     float getRotation() const { return m_rotation; }
     QSharedPointer<ProjectElementGroup> getProjectElementGroup() const { return m_group.toStrongRef(); }
     bool isInGroup() const { return !m_group.isNull(); }
-    void clearGroup() { m_group.clear(); }
+    // Announced like setProjectElementGroup(nullptr), so views follow an element that
+    // leaves its group.
+    void clearGroup();
 
     // Channels.
     int getChannelCount() const { return m_channels.size(); }
