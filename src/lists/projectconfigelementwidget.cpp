@@ -22,28 +22,30 @@ ProjectConfigElementWidget::ProjectConfigElementWidget(QListView* view, QWidget*
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("Config element tool bar"));
 
-    m_newAction = createAction("tool_add", true);
-    m_actionTexts.append({m_newAction, QT_TR_NOOP("New")});
-    m_deleteAction = createAction("tool_rem", true);
-    m_actionTexts.append({m_deleteAction, QT_TR_NOOP("Delete")});
-    m_editAction = createAction("tool_edit", true);
-    m_actionTexts.append({m_editAction, QT_TR_NOOP("Edit")});
-    m_duplicateAction = createAction("tool_dupli", true);
-    m_actionTexts.append({m_duplicateAction, QT_TR_NOOP("Duplicate")});
-    m_copyAction = createAction("tool_copy", true);
-    m_actionTexts.append({m_copyAction, QT_TR_NOOP("Copy")});
-    m_pasteAction = createAction(nullptr, false);
-    m_actionTexts.append({m_pasteAction, QT_TR_NOOP("Paste")});
-    m_checkDependencyAction = createAction("tool_search", true);
-    m_actionTexts.append({m_checkDependencyAction, QT_TR_NOOP("Check dependency")});
-    m_moveAction = createAction("tool_move", true);
-    m_actionTexts.append({m_moveAction, QT_TR_NOOP("Move selected items")});
-    m_selectAction = createAction("tool_select", true);
-    m_actionTexts.append({m_selectAction, QT_TR_NOOP("Select")});
-    m_importAction = createAction("tool_import", true);
-    m_actionTexts.append({m_importAction, QT_TR_NOOP("Import")});
-    m_scriptAction = createAction("tool_script", true);
-    m_actionTexts.append({m_scriptAction, QT_TR_NOOP("Script")});
+    struct ActionSpec
+    {
+        QAction** action;
+        const char* icon;
+        const char* text;
+    };
+    const ActionSpec specs[] = {
+        {&m_newAction, "tool_add", QT_TR_NOOP("New")},
+        {&m_deleteAction, "tool_rem", QT_TR_NOOP("Delete")},
+        {&m_editAction, "tool_edit", QT_TR_NOOP("Edit")},
+        {&m_duplicateAction, "tool_dupli", QT_TR_NOOP("Duplicate")},
+        {&m_copyAction, "tool_copy", QT_TR_NOOP("Copy")},
+        {&m_pasteAction, nullptr, QT_TR_NOOP("Paste")},
+        {&m_checkDependencyAction, "tool_search", QT_TR_NOOP("Check dependency")},
+        {&m_moveAction, "tool_move", QT_TR_NOOP("Move selected items")},
+        {&m_selectAction, "tool_select", QT_TR_NOOP("Select")},
+        {&m_importAction, "tool_import", QT_TR_NOOP("Import")},
+        {&m_scriptAction, "tool_script", QT_TR_NOOP("Script")},
+    };
+    for (const ActionSpec& spec : specs) {
+        // Every action but "Paste" stands in the tool bar.
+        *spec.action = createAction(spec.icon, spec.action != &m_pasteAction);
+        m_actionTexts.append({*spec.action, spec.text});
+    }
     m_moveAction->setVisible(false);
     m_scriptAction->setVisible(false);
 

@@ -44,16 +44,27 @@ QVariant SmartphoneElementListModel::data(const QModelIndex& index, int role) co
     }
 }
 
-void SmartphoneElementListModel::showList(SmartphoneZoneConfigItem::Type type, const ElementList* list,
-                                          bool keepRows)
+void SmartphoneElementListModel::setLists(const QHash<SmartphoneZoneConfigItem::Type, const ElementList*>& lists)
 {
+    m_lists = lists;
+    if (const ElementList* list = m_lists.value(m_type))
+        m_current = list;
+}
+
+bool SmartphoneElementListModel::keepsRows(SmartphoneZoneConfigItem::Type, SmartphoneZoneConfigItem::Type) const
+{
+    return false;
+}
+
+void SmartphoneElementListModel::setType(SmartphoneZoneConfigItem::Type type)
+{
+    if (type == m_type)
+        return;
+    const SmartphoneZoneConfigItem::Type previous = m_type;
     m_type = type;
-    if (keepRows) {
-        if (list)
-            m_current = list;
-    } else {
+    if (!keepsRows(previous, type)) {
         beginResetModel();
-        if (list)
+        if (const ElementList* list = m_lists.value(type))
             m_current = list;
         endResetModel();
     }

@@ -3,6 +3,7 @@
 #include "model/hardware/smartphonezoneconfigitem.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QSharedPointer>
 
@@ -29,7 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 public slots:
-    virtual void setType(SmartphoneZoneConfigItem::Type type) = 0;
+    void setType(SmartphoneZoneConfigItem::Type type);
 
 signals:
     void typeChanged(SmartphoneZoneConfigItem::Type type);
@@ -38,10 +39,10 @@ protected:
     SmartphoneElementListModel(Project* project, QSharedPointer<ProjectZone> zone,
                                SmartphoneZoneConfigItem::Type type, QObject* parent);
 
-    // Stores the type and shows the list (the one shown stays for null), announced as a
-    // reset unless keepRows is set (the rows are the same).
-    void showList(SmartphoneZoneConfigItem::Type type, const ElementList* list, bool keepRows = false);
-    const ElementList* shownList() const { return m_current; }
+    // The list each type shows; a type without one keeps the list shown before.
+    void setLists(const QHash<SmartphoneZoneConfigItem::Type, const ElementList*>& lists);
+    // Whether switching between the two types keeps the rows as they are (no reset).
+    virtual bool keepsRows(SmartphoneZoneConfigItem::Type from, SmartphoneZoneConfigItem::Type to) const;
 
     template <typename T>
     static ElementList elements(const QList<QSharedPointer<T>>& items)
@@ -56,4 +57,5 @@ private:
     const ElementList* m_current = nullptr;
     SmartphoneZoneConfigItem::Type m_type;
     ElementList m_empty;
+    QHash<SmartphoneZoneConfigItem::Type, const ElementList*> m_lists;
 };

@@ -28,7 +28,13 @@ SmartphoneElementModel::SmartphoneElementModel(Project* project, QSharedPointer<
                                                QSharedPointer<SmartphoneZoneConfigItem> item, QObject* parent)
     : SmartphoneElementListModel(project, zone, SmartphoneZoneConfigItem::Scene, parent)
 {
-    showList(SmartphoneZoneConfigItem::Scene, &m_scenes, true);
+    // None keeps the list shown before.
+    setLists({{SmartphoneZoneConfigItem::Scene, &m_scenes},
+              {SmartphoneZoneConfigItem::Program, &m_programs},
+              {SmartphoneZoneConfigItem::Movie, &m_movies},
+              {SmartphoneZoneConfigItem::Event, &m_events},
+              {SmartphoneZoneConfigItem::EventValue, &m_events},
+              {SmartphoneZoneConfigItem::Status, &m_statuses}});
     if (!project) {
         qCritical("SmartphoneElementModel::SmartphoneElementModel(Project*, QSharedPointer<ProjectZone>, "
                   "QSharedPointer<SmartphoneZoneConfigItem>, QObject*) project == nullptr");
@@ -77,30 +83,7 @@ QSharedPointer<ProjectConfigElement> SmartphoneElementModel::getFirstElement() c
     return {};
 }
 
-void SmartphoneElementModel::setType(SmartphoneZoneConfigItem::Type type)
+bool SmartphoneElementModel::keepsRows(SmartphoneZoneConfigItem::Type from, SmartphoneZoneConfigItem::Type to) const
 {
-    if (type == this->type())
-        return;
-    switch (type) {
-    case SmartphoneZoneConfigItem::Scene:
-        showList(type, &m_scenes);
-        break;
-    case SmartphoneZoneConfigItem::Program:
-        showList(type, &m_programs);
-        break;
-    case SmartphoneZoneConfigItem::Movie:
-        showList(type, &m_movies);
-        break;
-    case SmartphoneZoneConfigItem::Event:
-    case SmartphoneZoneConfigItem::EventValue:
-        // Between the two event types the rows stay as they are.
-        showList(type, &m_events, isEventType(this->type()));
-        break;
-    case SmartphoneZoneConfigItem::Status:
-        showList(type, &m_statuses);
-        break;
-    case SmartphoneZoneConfigItem::None:
-        showList(type, nullptr);
-        break;
-    }
+    return isEventType(from) && isEventType(to);
 }

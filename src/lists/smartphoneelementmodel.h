@@ -17,8 +17,9 @@ public:
     // statuses); null when all are empty.
     QSharedPointer<ProjectConfigElement> getFirstElement() const;
 
-public slots:
-    void setType(SmartphoneZoneConfigItem::Type type) override;
+protected:
+    // The two event types show one list.
+    bool keepsRows(SmartphoneZoneConfigItem::Type from, SmartphoneZoneConfigItem::Type to) const override;
 
 private:
     ElementList m_scenes;

@@ -11,7 +11,12 @@ SmartphoneStateElementModel::SmartphoneStateElementModel(Project* project, QShar
                                                          QObject* parent)
     : SmartphoneElementListModel(project, zone, SmartphoneZoneConfigItem::None, parent)
 {
-    showList(SmartphoneZoneConfigItem::None, &m_none, true);
+    // The event types keep the list shown before.
+    setLists({{SmartphoneZoneConfigItem::None, &m_none},
+              {SmartphoneZoneConfigItem::Scene, &m_scenes},
+              {SmartphoneZoneConfigItem::Program, &m_programs},
+              {SmartphoneZoneConfigItem::Movie, &m_movies},
+              {SmartphoneZoneConfigItem::Status, &m_statuses}});
     if (!project) {
         qCritical("SmartphoneStateElementModel::SmartphoneStateElementModel(Project*, QSharedPointer<ProjectZone>, "
                   "QObject*) project == nullptr");
@@ -21,32 +26,4 @@ SmartphoneStateElementModel::SmartphoneStateElementModel(Project* project, QShar
     m_programs = elements(project->getProjectProgramList());
     m_movies = elements(project->getProjectMovieList());
     m_statuses = elements(project->getStatusList());
-}
-
-void SmartphoneStateElementModel::setType(SmartphoneZoneConfigItem::Type type)
-{
-    if (type == this->type())
-        return;
-    switch (type) {
-    case SmartphoneZoneConfigItem::None:
-        showList(type, &m_none);
-        break;
-    case SmartphoneZoneConfigItem::Scene:
-        showList(type, &m_scenes);
-        break;
-    case SmartphoneZoneConfigItem::Program:
-        showList(type, &m_programs);
-        break;
-    case SmartphoneZoneConfigItem::Movie:
-        showList(type, &m_movies);
-        break;
-    case SmartphoneZoneConfigItem::Status:
-        showList(type, &m_statuses);
-        break;
-    case SmartphoneZoneConfigItem::Event:
-    case SmartphoneZoneConfigItem::EventValue:
-        // The list shown before stays.
-        showList(type, nullptr);
-        break;
-    }
 }

@@ -11,9 +11,6 @@ class SmartphoneStateElementModel : public SmartphoneElementListModel
 public:
     SmartphoneStateElementModel(Project* project, QSharedPointer<ProjectZone> zone, QObject* parent = nullptr);
 
-public slots:
-    void setType(SmartphoneZoneConfigItem::Type type) override;
-
 private:
     ElementList m_none;
     ElementList m_scenes;
