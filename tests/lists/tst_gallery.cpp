@@ -11,6 +11,7 @@
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "support/gallery.h"
+#include "support/galleryskin.h"
 #include "support/modaldriver.h"
 #include "support/projectfixture.h"
 #include "widgets/dependencydeletedialog.h"
@@ -25,7 +26,7 @@ class TestListsGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applySkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
 
     void renderGallery()
     {

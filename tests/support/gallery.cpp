@@ -1,38 +1,11 @@
 #include "support/gallery.h"
 
-#include "core/apppaths.h"
-#include "widgets/iconloader.h"
-
-#include <QApplication>
-#include <QDataStream>
 #include <QDir>
-#include <QFile>
 #include <QPainter>
-#include <QPalette>
 #include <QTest>
 #include <QWidget>
 
 namespace nvtest {
-
-bool applySkin()
-{
-    const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
-    QFile sheetFile(skin + QStringLiteral("stylesheet.qss"));
-    if (!sheetFile.open(QIODevice::ReadOnly))
-        return false;
-    qApp->setStyleSheet(QString::fromUtf8(sheetFile.readAll()));
-    QFile paletteFile(skin + QStringLiteral("palette.bin"));
-    if (!paletteFile.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&paletteFile);
-    QPalette palette;
-    in >> palette;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    QApplication::setPalette(palette);
-    IconLoader::getInstance()->loadIcons();
-    return true;
-}
 
 QImage grabWindow(QWidget* widget)
 {

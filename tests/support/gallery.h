@@ -6,11 +6,10 @@
 
 class QWidget;
 
+// Helpers of the gallery programs; nvtest::applyDefaultSkin() (support/galleryskin.h)
+// gives them the program's look.
 namespace nvtest {
 
-// Gallery tests draw views as the program shows them: the default skin's style sheet
-// and palette, and the skin's icons.
-bool applySkin();
 // Shows the widget as a window, waits until it is exposed, grabs it and hides it again.
 QImage grabWindow(QWidget* widget);
 // Puts the pictures in rows of at most `perRow`, on the skin's dark background, each

@@ -2,7 +2,7 @@
 // working folder, for a person to look at.
 
 #include "core/apppaths.h"
-#include "support/gallery.h"
+#include "support/galleryskin.h"
 #include "support/testenv.h"
 #include "widgets/alignedcheckbox.h"
 #include "widgets/alignmentoffsetwidget.h"
@@ -99,7 +99,12 @@ QImage iconSheet()
 
 QImage grabDialog(QWidget* dialog)
 {
-    return nvtest::grabWindow(dialog);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        qWarning("dialog not exposed");
+    const QImage image = dialog->grab().toImage();
+    dialog->hide();
+    return image;
 }
 
 } // namespace
@@ -109,7 +114,7 @@ class TestGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applySkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
 
     void renderGallery()
     {

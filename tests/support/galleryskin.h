@@ -1,0 +1,37 @@
+#pragma once
+
+// The gallery programs draw the views as the default skin shows them: its style sheet,
+// its palette and the icons of the installation.
+
+#include "core/apppaths.h"
+#include "widgets/iconloader.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QPalette>
+
+namespace nvtest {
+
+// False when the installation's skin cannot be read.
+inline bool applyDefaultSkin()
+{
+    const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
+    QFile sheet(skin + QStringLiteral("stylesheet.qss"));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QFile paletteFile(skin + QStringLiteral("palette.bin"));
+    if (!paletteFile.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&paletteFile);
+    QPalette palette;
+    in >> palette;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    QApplication::setPalette(palette);
+    IconLoader::getInstance()->loadIcons();
+    return true;
+}
+
+} // namespace nvtest
