@@ -65,14 +65,6 @@ void ProjectElement::setProjectElementGroup(QSharedPointer<ProjectElementGroup> 
     emit projectGroupChanged(projectElementGroup);
 }
 
-void ProjectElement::clearGroup()
-{
-    if (m_group.isNull())
-        return;
-    m_group.clear();
-    emit projectGroupChanged(QSharedPointer<ProjectElementGroup>());
-}
-
 void ProjectElement::addChannel(const QSharedPointer<ChannelItem>& channel)
 {
     m_channels.append(channel);

@@ -37,9 +37,7 @@ public:
     float getRotation() const { return m_rotation; }
     QSharedPointer<ProjectElementGroup> getProjectElementGroup() const { return m_group.toStrongRef(); }
     bool isInGroup() const { return !m_group.isNull(); }
-    // Announced like setProjectElementGroup(nullptr), so views follow an element that
-    // leaves its group.
-    void clearGroup();
+    void clearGroup() { m_group.clear(); }
 
     // Channels.
     int getChannelCount() const { return m_channels.size(); }
