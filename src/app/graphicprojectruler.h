@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QString>
 
 // Length units of the plan rulers. Preferences stores them by key name, so the enum
 // lives here, free of widget headers; the ruler widget of the plan editor uses it too.
@@ -11,4 +13,33 @@ class GraphicProjectRuler
 public:
     enum Unit { MILIMETER = 0, CENTIMETER = 1, METER = 2, INCH = 3, FOOT = 4, YARD = 5 };
     Q_ENUM(Unit)
+
+    // Metres in one unit, in single precision as the dialogs use it; 1 outside the enum.
+    static float getUnitValue(Unit unit)
+    {
+        static const float centimetres[] = {0.1f, 1.0f, 100.0f, 2.54f, 30.48f, 91.44f};
+        if (unit < MILIMETER || unit > YARD)
+            return 1.0f;
+        return centimetres[unit] / 100.0f;
+    }
+
+    // The unit's label; empty outside the enum.
+    static QString getUnitAbb(Unit unit)
+    {
+        switch (unit) {
+        case MILIMETER:
+            return QCoreApplication::translate("GraphicProjectRuler", "mm");
+        case CENTIMETER:
+            return QCoreApplication::translate("GraphicProjectRuler", "cm");
+        case METER:
+            return QCoreApplication::translate("GraphicProjectRuler", "m");
+        case INCH:
+            return QCoreApplication::translate("GraphicProjectRuler", "in");
+        case FOOT:
+            return QCoreApplication::translate("GraphicProjectRuler", "ft");
+        case YARD:
+            return QCoreApplication::translate("GraphicProjectRuler", "yd");
+        }
+        return QString();
+    }
 };

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class Category;
+class DeviceGraphicsItem;
 
 // The definition of one kind of device: maker, model, variant, kind and drawing, sizes,
 // picture, categories, texts and its DMX channels. Libraries, plan elements and template
@@ -108,6 +109,9 @@ public:
     int getDMXsize() const;
 
     QString getInfoString() const;
+    // A new plan item drawing this fixture, owned by the caller; defined with the plan's
+    // views, so the model includes no widget header.
+    DeviceGraphicsItem* getGraphicItem() const;
     // False when an error was added; warnings do not fail.
     bool checkDimensions(QStringList& errors, QStringList& warnings) const;
     bool isInCategory(const Category& category) const;
