@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/abstracteffect.h"
 #include "model/hardware/fixture.h"
 
 #include <QGraphicsScene>
@@ -11,10 +12,10 @@
 #include <QRectF>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
-class AbstractEffect;
 class Project;
 class ProjectElement;
 class ProjectElementGroup;
@@ -25,7 +26,6 @@ class QGraphicsLineItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QUndoCommand;
-class QUndoStack;
 class RsizeableRectGraphicsItem;
 
 // The plan of a project: one item per fixture, the zones, the plan rectangle with its

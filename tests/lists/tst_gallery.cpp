@@ -7,8 +7,13 @@
 #include "lists/projectelementsandgroupstreewidget.h"
 #include "lists/projectscenecombobox.h"
 #include "lists/projectzonecombobox.h"
+#include "lists/projectzonesmartphonewidget.h"
+#include "lists/projectzoneswidget.h"
+#include "lists/abstractzonelistview.h"
+#include "plan/customgraphicsscene.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
+#include "model/projectmanager.h"
 #include "model/projectscene.h"
 #include "support/gallery.h"
 #include "support/galleryskin.h"
@@ -45,6 +50,24 @@ private slots:
         tree.itemOf(project->getProjectElementAt(3))->setSelected(true);
         pictures.append({QStringLiteral("Elements (address mode)"), nvtest::grabWindow(&tree)});
 
+        CustomGraphicsScene scene;
+        scene.setProject(project.get());
+        ProjectZonesWidget zones;
+        zones.setScene(&scene);
+        zones.setProject(project.get());
+        zones.zoneView()->selectionModel()->select(zones.zoneView()->model()->index(1, 0),
+                                                   QItemSelectionModel::Select);
+        zones.resize(300, 260);
+        pictures.append({QStringLiteral("Zones"), nvtest::grabWindow(&zones)});
+
+        // The zone the current project has active is marked on the "Mobile" page.
+        ProjectManager::getInstance()->setCurrentProject(project.get());
+        ProjectZoneSmartphoneWidget mobile;
+        mobile.setProject(project.get());
+        project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectZone>>{project->getProjectZoneAt(0)}));
+        mobile.resize(300, 260);
+        pictures.append({QStringLiteral("Mobile"), nvtest::grabWindow(&mobile)});
+
         NewProjectZoneDialog zoneDialog(project.get());
         zoneDialog.setWindowTitle(QStringLiteral("New zone"));
         pictures.append({QStringLiteral("Zone dialog"), nvtest::grabWindow(&zoneDialog)});
@@ -61,16 +84,20 @@ private slots:
         auto* scenes = new ProjectSceneComboBox(true);
         scenes->setProject(project.get());
         scenes->setCurrentProjectScene(project->getProjectSceneAt(2));
-        auto* zones = new ProjectZoneComboBox;
-        zones->setProject(project.get());
-        zones->setProjectZone(project->getProjectZoneAt(1));
+        auto* zoneBox = new ProjectZoneComboBox;
+        zoneBox->setProject(project.get());
+        zoneBox->setProjectZone(project->getProjectZoneAt(1));
         layout->addWidget(scenes);
-        layout->addWidget(zones);
+        layout->addWidget(zoneBox);
         layout->addStretch();
         pickers.resize(260, 120);
         pictures.append({QStringLiteral("Pickers"), nvtest::grabWindow(&pickers)});
 
         QVERIFY(nvtest::saveGallery(nvtest::sheet(pictures, 3), QStringLiteral("lists")));
+        zones.setProject(nullptr);
+        mobile.setProject(nullptr);
+        scene.setProject(nullptr);
+        ProjectManager::getInstance()->setCurrentProject(nullptr);
     }
 };
 
