@@ -1,10 +1,15 @@
 # Helpers that keep one static library per layer and one test executable per area.
 #
-# nv_add_library(<name> DIRS <dir>... [LIBS <lib>...] [PCH <header>...])
-#   Collects every .cpp/.h/.qrc/.ui of the listed folders (relative to src/), so adding
-#   a class needs no edit here. Unity build and precompiled Qt headers per target.
+# nv_add_library(<name> DIRS <dir>... [LIBS <lib>...] [EXCLUDE <file>...])
+#   Collects every .cpp/.h/.qrc/.ui of the listed folders (relative to src/, not their
+#   subfolders), so adding a class needs no edit here. Unity build per target; no
+#   precompiled headers: with unity batches they saved little, took 190 MB a target,
+#   and ccache cannot share them between checkouts. Static, or shared with NV_SHARED_LIBS (the test build: each of
+#   the many test programs then holds only its own code). LIBS name only layers defined before this one: the order of the
+#   calls in src/CMakeLists.txt is the order of the layers, and scripts/check-layers.py
+#   holds every include of src/ and tests/ to it.
 function(nv_add_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PCH;EXTRA;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXTRA;EXCLUDE" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS
@@ -13,11 +18,20 @@ function(nv_add_library name)
             ${PROJECT_SOURCE_DIR}/src/${dir}/*.ui
             ${PROJECT_SOURCE_DIR}/src/${dir}/*.qrc)
         list(APPEND sources ${found})
+        set_property(GLOBAL APPEND PROPERTY NV_LAYER_DIRS "${dir}=${name}")
     endforeach()
     foreach(ex IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${ex})
     endforeach()
     list(APPEND sources ${ARG_EXTRA})
+    # The layers this one stands on, itself included, for the tests of its folders.
+    set(closure ${name})
+    foreach(lib IN LISTS ARG_LIBS)
+        get_property(below GLOBAL PROPERTY NV_LAYER_CLOSURE_${lib})
+        list(APPEND closure ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES closure)
+    set_property(GLOBAL PROPERTY NV_LAYER_CLOSURE_${name} ${closure})
     set(cpps ${sources})
     list(FILTER cpps INCLUDE REGEX "\\.cpp$")
     if(NOT cpps)
@@ -27,22 +41,48 @@ function(nv_add_library name)
         target_link_libraries(${name} INTERFACE ${ARG_LIBS})
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    if(NV_SHARED_LIBS)
+        add_library(${name} SHARED ${sources})
+        # A layer that calls into one above it fails to link here, not only in a test.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NV_BUILD_FUZZ)
+            target_link_options(${name} PRIVATE -Wl,--no-undefined)
+        endif()
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     if(NV_UNITY)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()
-    if(ARG_PCH)
-        target_precompile_headers(${name} PRIVATE ${ARG_PCH})
-    endif()
 endfunction()
 
-# nv_add_test(<source> LIBS <lib>... [GUI])
-#   One Qt Test executable named after the file (tst_foo.cpp -> tst_foo), run by CTest
-#   on the offscreen platform, with its own settings and temporary folders.
+# nv_layer_of(<var> <path>)
+#   The layer whose folders hold src/<path>, or failing that its nearest parent folder
+#   ("controller/connection/views" -> nvviews, "model/hardware" -> nvmodel).
+function(nv_layer_of var path)
+    get_property(entries GLOBAL PROPERTY NV_LAYER_DIRS)
+    set(probe "${path}")
+    while(probe)
+        foreach(entry IN LISTS entries)
+            if(entry MATCHES "^${probe}=(.+)$")
+                set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+                return()
+            endif()
+        endforeach()
+        get_filename_component(probe "${probe}" DIRECTORY)
+    endwhile()
+    set(${var} "" PARENT_SCOPE)
+endfunction()
+
+# nv_add_test(<source> [LAYER <lib>] [LIBS <lib>...] [SOURCES <file>...] [TIMEOUT <s>])
+#   One Qt Test executable named after the file (tests/model/tst_foo.cpp -> model_tst_foo),
+#   run by CTest on the offscreen platform, with its own settings and temporary folders.
+#   It links the layer of its folder (tests/<path> tests the layer of src/<path>) and so
+#   every layer below, never one above; LAYER names another. Tests of the link layer and
+#   above also get the controller and panel emulators.
 function(nv_add_test source)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;LAYER" "LIBS;SOURCES" ${ARGN})
     get_filename_component(name ${source} NAME_WE)
     get_filename_component(dir ${source} DIRECTORY)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${dir})
@@ -52,8 +92,19 @@ function(nv_add_test source)
     else()
         set(target "${name}")
     endif()
+    if(NOT ARG_LAYER)
+        nv_layer_of(ARG_LAYER "${rel}")
+        if(NOT ARG_LAYER)
+            message(FATAL_ERROR "${source}: no layer owns src/${rel}; put the test in the folder of the layer it tests")
+        endif()
+    endif()
+    get_property(closure GLOBAL PROPERTY NV_LAYER_CLOSURE_${ARG_LAYER})
+    set(emulator)
+    if(nvlink IN_LIST closure AND TARGET nvemulator)
+        set(emulator nvemulator)
+    endif()
     add_executable(${target} ${source} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE nvtestsupport ${ARG_LIBS} Qt5::Test)
+    target_link_libraries(${target} PRIVATE ${ARG_LAYER} ${emulator} nvtestsupport nvdevicelibrary ${ARG_LIBS} Qt5::Test)
     set(workdir ${PROJECT_BINARY_DIR}/tests/home/${target})
     file(MAKE_DIRECTORY ${workdir})
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${workdir})
@@ -65,14 +116,15 @@ function(nv_add_test source)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
-# Every tests/**/tst_*.cpp becomes a test linked with every layer; a folder with its own
-# CMakeLists.txt (emulator, fuzz targets, support) is added as a subdirectory instead.
+# Every tests/**/tst_*.cpp becomes a test linked with the layer of its folder; a folder
+# with its own CMakeLists.txt (emulator, fuzz targets, support) is added as a
+# subdirectory instead.
 function(nv_add_all_tests)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tst_*.cpp)
     foreach(t IN LISTS tests)
         get_filename_component(dir ${t} DIRECTORY)
         if(NOT EXISTS ${dir}/CMakeLists.txt OR dir STREQUAL "${PROJECT_SOURCE_DIR}/tests")
-            nv_add_test(${t} LIBS nvall)
+            nv_add_test(${t})
         endif()
     endforeach()
 endfunction()

@@ -1,10 +1,12 @@
 #!/bin/sh
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test and prints the wall times. Arguments go to ctest.
+# Installs what is missing, checks that no include points up the layers, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test and prints the wall
+# times. Arguments go to ctest.
 set -e
 cd "$(dirname "$0")/.."
 start=$(date +%s)
 ./scripts/install-deps.sh
+python3 scripts/check-layers.py
 t0=$(date +%s)
 ./scripts/build.sh test
 t1=$(date +%s)

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 #include <QCoreApplication>
 

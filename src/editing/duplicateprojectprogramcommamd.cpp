@@ -1,8 +1,8 @@
 #include "editing/duplicateprojectprogramcommamd.h"
 
-#include "editing/projectlistcommands.h"
 #include "model/programstep.h"
 #include "model/project.h"
+#include "model/projectlistcommands.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 

@@ -1,7 +1,7 @@
 #include "editing/projectstatuscommands.h"
 
-#include "editing/projectlistops.h"
 #include "model/project.h"
+#include "model/projectlistops.h"
 #include "model/projectstatus.h"
 
 #include <QObject>

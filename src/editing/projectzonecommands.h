@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/projectlistcommands.h"
+#include "model/projectlistcommands.h"
 
 #include <QList>
 #include <QSharedPointer>

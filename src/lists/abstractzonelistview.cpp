@@ -1,6 +1,6 @@
 #include "lists/abstractzonelistview.h"
 
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "model/projectconfigelementfiltermodel.h"
 #include "model/projectzonemodel.h"
 

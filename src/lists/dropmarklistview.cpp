@@ -1,6 +1,6 @@
 #include "lists/dropmarklistview.h"
 
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

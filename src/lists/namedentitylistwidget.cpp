@@ -1,6 +1,6 @@
 #include "lists/namedentitylistwidget.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "lists/namedentityitemdelegate.h"
 #include "lists/steppedselection.h"
 #include "model/namedentity.h"

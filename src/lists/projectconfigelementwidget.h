@@ -5,6 +5,7 @@
 #include "widgets/dependencydeletedialog.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -14,7 +15,6 @@
 class Project;
 class QAction;
 class QGridLayout;
-class QItemSelectionModel;
 class QLabel;
 class QLineEdit;
 class QListView;

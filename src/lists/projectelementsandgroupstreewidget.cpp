@@ -1,6 +1,6 @@
 #include "lists/projectelementsandgroupstreewidget.h"
 
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "editing/planelementcommands.h"
 #include "lists/projectelementsandgroupsitemdelegate.h"
 #include "model/hardware/channelitem.h"

@@ -1,6 +1,6 @@
 #include "model/programstep.h"
 
-#include "editing/duplicateprojectscenecommand.h"
+#include "model/duplicateprojectscenecommand.h"
 #include "model/hardware/projectzone.h"
 #include "model/projectevent.h"
 #include "model/projectscene.h"

@@ -1,6 +1,6 @@
 #include "model/projectconfigelementfiltermodel.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 ProjectConfigElementFilterModel::ProjectConfigElementFilterModel(QObject* parent)
     : QSortFilterProxyModel(parent)

@@ -1,6 +1,6 @@
 #include "model/projectdetails.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 const QString ProjectDetails::sNV515 = QStringLiteral("NV515");
 const QString ProjectDetails::sNV517 = QStringLiteral("NV517");

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMutex>

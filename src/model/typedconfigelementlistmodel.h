@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "model/project.h"
 #include "model/projectconfigelementlistmodel.h"
 #include "model/projectmanager.h"

@@ -1,8 +1,7 @@
 #include "plan/customgraphicsscene.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "core/userprompts.h"
-#include "editing/nvmimedata.h"
 #include "editing/planelementcommands.h"
 #include "editing/pointermimedata.h"
 #include "effects/abstracteffect.h"
@@ -10,6 +9,7 @@
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
+#include "model/nvmimedata.h"
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "plan/devicegraphicsitem.h"

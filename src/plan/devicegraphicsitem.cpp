@@ -1,6 +1,6 @@
 #include "plan/devicegraphicsitem.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
 #include "model/projectmanager.h"

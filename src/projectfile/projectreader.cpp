@@ -1,9 +1,8 @@
 #include "projectfile/projectreader.h"
 
-#include "app/fontmanager.h"
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
-#include "app/softwareversion.h"
+#include "core/softwareversion.h"
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
@@ -38,6 +37,7 @@
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "projectfile/blobcodec.h"
+#include "projectfile/fontmanager.h"
 #include "projectfile/projectreaderrun.h"
 #include "projectfile/sqliteutils.h"
 #include "projectfile/sqlrow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/devicetypes.h"
+#include "core/devicetypes.h"
 
 #include <QHash>
 #include <QList>

@@ -4,9 +4,9 @@
 
 #include "projectfile/projectsaver.h"
 
-#include "app/fontmanager.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "projectfile/fontmanager.h"
 #include "projectfile/projectsaverformat.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpaction.h"

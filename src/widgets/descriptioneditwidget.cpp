@@ -1,6 +1,6 @@
 #include "widgets/descriptioneditwidget.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>

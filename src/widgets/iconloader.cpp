@@ -1,7 +1,7 @@
 #include "widgets/iconloader.h"
 
-#include "app/preferences.h"
 #include "core/apppaths.h"
+#include "core/preferences.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "widgets/maintabbar.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 #include <QPainter>
 #include <QPaintEvent>

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 static void nvSpinBoxInitResources()

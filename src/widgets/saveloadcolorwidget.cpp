@@ -1,6 +1,6 @@
 #include "widgets/saveloadcolorwidget.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "widgets/savecolorbutton.h"
 #include "widgets/savecolorcheckbutton.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/separatetabwidget.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 

@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "support/testenv.h"
 
 #include <QtTest>

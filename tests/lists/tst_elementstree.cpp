@@ -1,6 +1,6 @@
 #include "support/testenv.h"
 
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "editing/planelementcommands.h"
 #include "lists/projectelementsandgroupstreewidget.h"
 #include "model/hardware/channelitem.h"

@@ -15,9 +15,9 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectscene.h"
-#include "support/gallery.h"
-#include "support/galleryskin.h"
-#include "support/modaldriver.h"
+#include "support/widgets/gallery.h"
+#include "support/widgets/galleryskin.h"
+#include "support/widgets/modaldriver.h"
 #include "support/projectfixture.h"
 #include "widgets/dependencydeletedialog.h"
 

@@ -7,7 +7,7 @@
 #include "model/project.h"
 #include "model/projectconfigelementlistmodel.h"
 #include "model/projectscene.h"
-#include "support/modaldriver.h"
+#include "support/widgets/modaldriver.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "widgets/dependencydeletedialog.h"

@@ -1,11 +1,11 @@
 #include "support/testenv.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "lists/namedentityconfigtab.h"
 #include "lists/namedentitylistwidget.h"
 #include "model/project.h"
 #include "model/projectscene.h"
-#include "support/modaldriver.h"
+#include "support/widgets/modaldriver.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 

@@ -1,7 +1,7 @@
 #include "support/testenv.h"
 
 #include "core/randomsource.h"
-#include "editing/nvmimedata.h"
+#include "model/nvmimedata.h"
 #include "lists/abstractzonelistview.h"
 #include "lists/newprojectzonedialog.h"
 #include "lists/projectzonelistview.h"
@@ -12,7 +12,7 @@
 #include "model/projectconfigelementfiltermodel.h"
 #include "model/undostack.h"
 #include "plan/customgraphicsscene.h"
-#include "support/modaldriver.h"
+#include "support/widgets/modaldriver.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"

@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/projectdetails.h"
 #include "model/projectmanager.h"
 #include "support/testenv.h"

@@ -1,7 +1,7 @@
 // The fixture item: its size at each zoom, what it shows from the channel values of a
 // scene, and drawing without faults at the edges (deep zoom, target inside the spot).
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/channelzone.h"
 #include "model/hardware/fixture.h"

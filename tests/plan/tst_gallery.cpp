@@ -10,8 +10,8 @@
 #include "plan/projectzonegraphics.h"
 #include "plan/resizeablerectgraphicsitem.h"
 #include "plantesthelpers.h"
-#include "support/galleryskin.h"
 #include "support/testenv.h"
+#include "support/widgets/galleryskin.h"
 
 #include <QLinearGradient>
 #include <functional>

@@ -1,6 +1,6 @@
+#include "model/csvparser2.h"
 #include "projectfile/csvmodel.h"
 #include "projectfile/csvparser.h"
-#include "projectfile/csvparser2.h"
 #include "support/testenv.h"
 
 #include <QAbstractItemModelTester>

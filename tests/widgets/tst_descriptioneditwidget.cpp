@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "support/testenv.h"
 #include "widgets/descriptioneditwidget.h"
 

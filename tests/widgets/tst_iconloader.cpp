@@ -1,5 +1,5 @@
-#include "app/preferences.h"
 #include "core/apppaths.h"
+#include "core/preferences.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/iconnames.h"

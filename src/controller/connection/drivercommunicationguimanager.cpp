@@ -1,8 +1,7 @@
 #include "controller/connection/drivercommunicationguimanager.h"
 
 #include "controller/link/upgraderfactory.h"
-
-#include <QRegularExpression>
+#include "core/controllerfamily.h"
 
 void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
 {
@@ -21,22 +20,18 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
 
 QStringList DriverCommunicationGUImanager::supportedDrivers()
 {
-    return {QStringLiteral("NV515"), QStringLiteral("NV517"), QStringLiteral("NV296")};
+    return ControllerFamily::names();
 }
 
 bool DriverCommunicationGUImanager::isDriverSupported(const QString& driverType)
 {
-    return supportedDrivers().contains(driverType);
+    return ControllerFamily::find(driverType) != nullptr;
 }
 
 QString DriverCommunicationGUImanager::getDriverType(const QString& suffix)
 {
-    static const QRegularExpression pattern(QStringLiteral("(cfg|yk)(.+)"));
-    const QRegularExpressionMatch match = pattern.match(suffix);
-    if (!match.hasMatch())
-        return QString();
-    const QString model = QStringLiteral("NV") + match.captured(2);
-    return isDriverSupported(model) ? model : QString();
+    const ControllerFamily* family = ControllerFamily::fromSuffix(suffix);
+    return family ? family->name : QString();
 }
 
 Upgrader* DriverCommunicationGUImanager::createUpgrader(const QString& type)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/images/projectstructlayout.h"
-#include "controller/link/multidriverinfo.h"
+#include "model/hardware/multidriverinfo.h"
 
 #include <QByteArray>
 #include <QDateTime>

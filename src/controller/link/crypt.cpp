@@ -1,5 +1,7 @@
 #include "controller/link/crypt.h"
 
+#include "model/hardware/nvserialnumber.h"
+
 #include "controller/link/linksecrets.h"
 
 #include <QtEndian>
@@ -34,29 +36,12 @@ quint32 Crypt::fileCheckSum(const void* data, int length)
 
 QString Crypt::serialToString(quint32 serial)
 {
-    const quint32 number = serial & 0x1FFFu;
-    const quint32 week = (serial >> 13) & 0x3Fu;
-    const quint32 year = ((serial >> 19) & 0x1Fu) + 11;
-    return QStringLiteral("%1%2%3")
-        .arg(year, 2, 10, QLatin1Char('0'))
-        .arg(week, 2, 10, QLatin1Char('0'))
-        .arg(number, 4, 10, QLatin1Char('0'));
+    return NvSerialNumber::packedToString(serial);
 }
 
 quint32 Crypt::serialFromString(QString text)
 {
-    if (text.size() != 8)
-        return 0;
-    bool okYear = false, okWeek = false, okNumber = false;
-    const int year = text.left(2).toInt(&okYear, 10);
-    const int week = text.mid(2, 2).toInt(&okWeek, 10);
-    const int number = text.right(4).toInt(&okNumber, 10);
-    if (!okYear || !okWeek || !okNumber)
-        return 0;
-    // The printer writes years 11 to 42: all that the five-bit field (year - 11) holds.
-    if (year < 11 || year > 42 || week < 0 || week > 63 || number < 0 || number > 8191)
-        return 0;
-    return (quint32(year - 11) << 19) + (quint32(week) << 13) + quint32(number);
+    return NvSerialNumber::packedFromString(text);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/driverinfo.h"
+#include "model/hardware/driverinfo.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/driverinfo.h"
+#include "model/hardware/driverinfo.h"
 
 // A touch panel and the login used to reach it (the panels' factory login at first).
 class TouchPanelInfo : public DriverInfo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/softwareversion.h"
+#include "core/softwareversion.h"
 
 #include <QFileInfo>
 #include <QIODevice>

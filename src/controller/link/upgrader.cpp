@@ -1,10 +1,10 @@
 #include "controller/link/upgrader.h"
 
-#include "app/preferences.h"
-#include "core/apppaths.h"
 #include "controller/link/version_struct_t.h"
-#include "model/project.h"
+#include "core/apppaths.h"
+#include "core/preferences.h"
 #include "model/programstep.h"
+#include "model/project.h"
 #include "model/projectevent.h"
 #include "model/projectscene.h"
 #include "projectfile/projectsaver.h"

@@ -4,9 +4,9 @@
 
 #include "controller/link/firmwareversion.h"
 #include "controller/link/kbd_dev_info_t.h"
-#include "controller/link/multidriverinfo.h"
 #include "controller/link/pidcontrollerinfo.h"
-#include "model/devicetypes.h"
+#include "core/devicetypes.h"
+#include "model/hardware/multidriverinfo.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controller/link/driverinfo.h"
 #include "controller/link/firmware.h"
 #include "controller/link/upgrader.h"
 #include "controller/link/version_struct_t.h"
+#include "model/hardware/driverinfo.h"
 
 #include <QAtomicInt>
 #include <QMap>

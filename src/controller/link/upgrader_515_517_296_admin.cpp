@@ -1,9 +1,9 @@
 // Administration commands of the controller session: identity, network, name, clock,
 // calibration, time server, memory card, reset and firmware upgrade.
-#include "app/preferences.h"
 #include "controller/link/crypt.h"
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
+#include "core/preferences.h"
 
 #include <QTimeZone>
 

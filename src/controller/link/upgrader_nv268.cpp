@@ -1,10 +1,10 @@
 #include "controller/link/upgrader_nv268.h"
 
-#include "app/softwareversion.h"
 #include "controller/link/panelconfigpackage.h"
 #include "controller/link/panelfilereceiver.h"
 #include "controller/link/panelfilesender.h"
 #include "core/clock.h"
+#include "core/softwareversion.h"
 #include "model/project.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 

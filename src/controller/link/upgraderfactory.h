@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/link/multidriverinfo.h"
-#include "model/devicetypes.h"
+#include "core/devicetypes.h"
+#include "model/hardware/multidriverinfo.h"
 
 #include <QObject>
 #include <QString>

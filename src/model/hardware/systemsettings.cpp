@@ -2,8 +2,8 @@
 
 #include "model/hardware/storeifchanged.h"
 
-#include "app/preferences.h"
-#include "model/hardware/citytable.h"
+#include "core/citytable.h"
+#include "core/preferences.h"
 #include "model/hardware/suntimes.h"
 #include "model/projectdetails.h"
 

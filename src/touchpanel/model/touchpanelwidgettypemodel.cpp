@@ -1,6 +1,6 @@
 #include "touchpanel/model/touchpanelwidgettypemodel.h"
 
-#include "app/preferences.h"
+#include "core/preferences.h"
 
 TouchpanelWidgetTypeModel* TouchpanelWidgetTypeModel::getInstance()
 {

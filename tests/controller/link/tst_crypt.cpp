@@ -2,7 +2,7 @@
 #include "controller/link/firmware.h"
 #include "controller/link/firmwareversion.h"
 #include "controller/link/linksecrets.h"
-#include "controller/link/nvserialnumber.h"
+#include "model/hardware/nvserialnumber.h"
 #include "support/testenv.h"
 
 #include <QSettings>

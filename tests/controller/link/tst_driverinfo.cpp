@@ -1,7 +1,7 @@
-#include "controller/link/driverinfo.h"
 #include "controller/link/driverssearcher.h"
-#include "controller/link/multidriverinfo.h"
 #include "controller/link/touchpanelinfo.h"
+#include "model/hardware/driverinfo.h"
+#include "model/hardware/multidriverinfo.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/description.h"
 #include "model/projectscene.h"
-#include "support/testenv.h"
 #include "patchbuilders.h"
+#include "support/testenv.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/dmxaddressing.h"
 #include "model/hardware/projectelementgroup.h"
-#include "support/testenv.h"
 #include "patchbuilders.h"
+#include "support/testenv.h"
 
 #include <QtTest>
 

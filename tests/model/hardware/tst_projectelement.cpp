@@ -1,9 +1,9 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/projectscene.h"
-#include "support/testenv.h"
 #include "patchbuilders.h"
+#include "support/testenv.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/hardware/projectzone.h"
 #include "model/projectscene.h"
-#include "support/testenv.h"
 #include "patchbuilders.h"
+#include "support/testenv.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "core/apppaths.h"
-#include "model/hardware/citytable.h"
+#include "core/citytable.h"
 #include "model/hardware/suntimes.h"
 #include "support/testenv.h"
 

@@ -1,5 +1,5 @@
-#include "app/preferences.h"
-#include "model/hardware/citytable.h"
+#include "core/citytable.h"
+#include "core/preferences.h"
 #include "model/hardware/suntimes.h"
 #include "model/hardware/systemsettings.h"
 #include "support/testenv.h"

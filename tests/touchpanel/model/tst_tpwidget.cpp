@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "model/projectevent.h"
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelwidgettypemodel.h"
