@@ -1,6 +1,7 @@
 #include "app/consoleconfigsender.h"
 
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "core/controllerfamily.h"
 #include "model/project.h"
 
 #include <QCommandLineParser>
@@ -79,7 +80,7 @@ int ConsoleConfigSender::sendConfig(QCommandLineParser* parser)
     }
     static const QRegularExpression extension(QStringLiteral("([a-z,A-Z]+)(.+)"));
     const QRegularExpressionMatch match = extension.match(QFileInfo(file).completeSuffix());
-    if (!match.hasMatch() || (match.captured(1) != QLatin1String("cfg") && match.captured(1) != QLatin1String("yk"))) {
+    if (!match.hasMatch() || !ControllerFamily::suffixPrefixes().contains(match.captured(1))) {
         report(tr("Cannot send \"%1\": a project file name ends in cfg or yk and the controller model, "
                   "such as \".cfg515\".")
                    .arg(file));

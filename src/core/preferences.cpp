@@ -317,7 +317,7 @@ QList<QString> Preferences::getPossibleDriverTypes() const
         }
     }
     if (allowed.isEmpty())
-        allowed.append(QStringLiteral("NV515"));
+        allowed.append(ControllerFamily::all().first().name);
     return allowed;
 }
 

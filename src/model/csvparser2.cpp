@@ -35,11 +35,15 @@ QList<int> CSVparser2::parseLineInt()
 
 QList<int> CSVparser2::parseLineInt(QByteArray& line)
 {
+    if (line.isNull())
+        return {};
+    return parseNumbers(QString::fromLatin1(line.constData()));
+}
+
+QList<int> CSVparser2::parseNumbers(const QString& text)
+{
     static const QRegularExpression number(QStringLiteral("(\\d+)\\b"));
     QList<int> numbers;
-    if (line.isNull())
-        return numbers;
-    const QString text = QString::fromLatin1(line.constData());
     numbers.reserve(text.count(QLatin1Char(',')) + 1);
     QRegularExpressionMatchIterator matches = number.globalMatch(text);
     while (matches.hasNext())

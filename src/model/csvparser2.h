@@ -24,4 +24,6 @@ public:
     QList<int> parseLineInt();
     // The numbers of the given line (Latin-1, up to the first zero byte).
     QList<int> parseLineInt(QByteArray& line);
+    // The numbers of a line of text: every run of digits that ends at a word boundary.
+    static QList<int> parseNumbers(const QString& text);
 };

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Capability limits of the controller families, keyed by the family's type string.
-// An unknown type string gets 512 DMX channels and no elements at all.
+// Capability limits of the controller families, keyed by the family's type string, as
+// the family table (ControllerFamily) gives them. An unknown type string gets 512 DMX
+// channels and no elements at all.
 class ProjectDetails
 {
 public:

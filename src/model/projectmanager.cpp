@@ -1,5 +1,6 @@
 #include "model/projectmanager.h"
 
+#include "core/controllerfamily.h"
 #include "model/project.h"
 
 ProjectManager* ProjectManager::m_instance = nullptr;
@@ -15,11 +16,8 @@ ProjectManager* ProjectManager::getInstance()
 
 ProjectType ProjectManager::projectTypeFromString(const QString& type)
 {
-    if (type == QLatin1String("NV517"))
-        return PROJECT_NV517;
-    if (type == QLatin1String("NV296"))
-        return PROJECT_NV296;
-    return PROJECT_NV515;
+    const ControllerFamily* family = ControllerFamily::find(type);
+    return family ? family->projectType : PROJECT_NV515;
 }
 
 device_type_e ProjectManager::deviceTypeFromProjectType() const
@@ -27,28 +25,23 @@ device_type_e ProjectManager::deviceTypeFromProjectType() const
     return deviceTypeFromProjectType(m_projectType);
 }
 
+namespace {
+// An unknown project type counts as the first family.
+const ControllerFamily& projectManagerFamily(ProjectType type)
+{
+    const ControllerFamily* family = ControllerFamily::find(type);
+    return family ? *family : ControllerFamily::all().first();
+}
+} // namespace
+
 device_type_e ProjectManager::deviceTypeFromProjectType(ProjectType type)
 {
-    switch (type) {
-    case PROJECT_NV517:
-        return DEVICE_NV517_PLUS;
-    case PROJECT_NV296:
-        return DEVICE_NV296_MASTER_PLUS;
-    default:
-        return DEVICE_NV515_PLUS;
-    }
+    return projectManagerFamily(type).projectDeviceType;
 }
 
 int ProjectManager::dmxChannelCount(ProjectType type)
 {
-    switch (type) {
-    case PROJECT_NV517:
-        return 128;
-    case PROJECT_NV296:
-        return 1024;
-    default:
-        return 512;
-    }
+    return projectManagerFamily(type).dmxChannels;
 }
 
 namespace {
@@ -78,11 +71,11 @@ QString ProjectManager::driverString(device_type_e type, brandId_e brand)
 
 QString ProjectManager::projectDriverString(ProjectType type, brandId_e brand)
 {
-    static const char* const families[] = {"515", "517", "296"};
+    const ControllerFamily* family = ControllerFamily::find(type);
     const QString prefix = projectManagerBrandPrefix(brand);
-    if (prefix.isEmpty() || int(type) < 0 || int(type) > 2)
+    if (prefix.isEmpty() || !family)
         return QStringLiteral("Unknown");
-    return prefix + QLatin1String(families[type]);
+    return prefix + family->model;
 }
 
 QString ProjectManager::projectTypeSelectorString(ProjectType type, brandId_e brand)
@@ -95,18 +88,11 @@ QString ProjectManager::projectTypeSelectorString(ProjectType type, brandId_e br
 
 QString ProjectManager::projectFileExt(ProjectType type, brandId_e brand)
 {
-    static const char* const families[] = {"515", "517", "296"};
-    if (int(type) < 0 || int(type) > 2)
+    const ControllerFamily* family = ControllerFamily::find(type);
+    if (!family)
         return QString();
-    switch (brand) {
-    case BRAND_NOLVEX:
-    case BRAND_TB:
-        return QStringLiteral("cfg") + QLatin1String(families[type]);
-    case BRAND_YK:
-        return QStringLiteral("yk") + QLatin1String(families[type]);
-    default:
-        return QStringLiteral("Unknown");
-    }
+    const QString suffix = family->suffix(brand);
+    return suffix.isEmpty() ? QStringLiteral("Unknown") : suffix;
 }
 
 QString ProjectManager::projectFileExt(brandId_e brand) const
@@ -121,14 +107,15 @@ QString ProjectManager::getDefaultFileExtension() const
 
 QStringList ProjectManager::getFileExtensions() const
 {
-    return {projectFileExt(m_projectType, BRAND_NOLVEX), projectFileExt(m_projectType, BRAND_YK)};
+    return projectManagerFamily(m_projectType).suffixes();
 }
 
 QString ProjectManager::getOpenFileFilter(ProjectType type)
 {
+    const ControllerFamily* family = ControllerFamily::find(type);
     QStringList parts;
-    for (brandId_e brand : {BRAND_NOLVEX, BRAND_YK})
-        parts << tr("Project files (*.%1)").arg(projectFileExt(type, brand));
+    for (const QString& prefix : ControllerFamily::suffixPrefixes())
+        parts << tr("Project files (*.%1)").arg(family ? prefix + family->model : QString());
     return parts.join(QStringLiteral(";;"));
 }
 
@@ -147,12 +134,8 @@ void ProjectManager::setProjectType(ProjectType projectType)
 
 void ProjectManager::setProjectType(const QString& projectType)
 {
-    if (projectType == QLatin1String("NV515"))
-        setProjectType(PROJECT_NV515);
-    else if (projectType == QLatin1String("NV517"))
-        setProjectType(PROJECT_NV517);
-    else if (projectType == QLatin1String("NV296"))
-        setProjectType(PROJECT_NV296);
+    if (const ControllerFamily* family = ControllerFamily::find(projectType))
+        setProjectType(family->projectType);
 }
 
 void ProjectManager::setDeviceType(device_type_e deviceType)

@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/userprompts.h"
+#include "model/csvparser2.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/projectelement.h"
@@ -12,6 +13,7 @@
 #include "model/moviestream.h"
 #include "model/project.h"
 #include "model/projectevent.h"
+#include "model/projectlistcommands.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsceneprogramgroup.h"
@@ -22,17 +24,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QCursor>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMutex>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
-#include <QUndoCommand>
 #include <QUndoStack>
 #include <QtConcurrent>
 
@@ -44,38 +44,6 @@
 const int ProjectMovie::maxLayersCount = 10;
 
 namespace {
-
-ProjectMovie::AddMovieCommandFactory& projectMovieAddCommandFactory()
-{
-    static ProjectMovie::AddMovieCommandFactory factory;
-    return factory;
-}
-
-// Appends a generated stream show to the project; used until the editing layer installs
-// its own add-show command.
-class ProjectMovieAppendCommand : public QUndoCommand
-{
-public:
-    ProjectMovieAppendCommand(Project* project, QSharedPointer<ProjectMovie> movie)
-        : m_project(project)
-        , m_movie(movie)
-    {
-    }
-    void redo() override
-    {
-        if (m_project)
-            m_project->addProjectMovie(m_movie);
-    }
-    void undo() override
-    {
-        if (m_project)
-            m_project->removeProjectMovieAt(m_project->getProjectMovieIndex(m_movie));
-    }
-
-private:
-    QPointer<Project> m_project;
-    QSharedPointer<ProjectMovie> m_movie;
-};
 
 // The wait cursor of file work, only where there is a screen to show it on.
 class ProjectMovieWaitCursor
@@ -144,23 +112,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
-// The numbers of a line: every run of digits that ends at a word boundary.
-QList<int> projectMovieParseInts(const QString& line)
-{
-    static const QRegularExpression number(QStringLiteral("(\\d+)\\b"));
-    QList<int> values;
-    QRegularExpressionMatchIterator it = number.globalMatch(line);
-    while (it.hasNext())
-        values.append(it.next().captured(1).toInt());
-    return values;
-}
-
 } // namespace
-
-void ProjectMovie::setAddMovieCommandFactory(AddMovieCommandFactory factory)
-{
-    projectMovieAddCommandFactory() = std::move(factory);
-}
 
 QTime ProjectMovie::getFrameLength(const QString& driverType)
 {
@@ -772,8 +724,7 @@ QSharedPointer<ProjectMovie> ProjectMovie::generateStream(QUndoStack* undoStack,
             }
         }
         if (!cancelled) {
-            const AddMovieCommandFactory& factory = projectMovieAddCommandFactory();
-            undoStack->push(factory ? factory(owner, stream) : new ProjectMovieAppendCommand(owner, stream));
+            undoStack->push(new AddProjectMovieCommand(owner, stream, false));
         }
     }
     clearTmpData();
@@ -982,8 +933,8 @@ bool ProjectMovie::fromFile(QString filename, int channelOffset)
 
     QList<int> positions;
     if (n > 0) {
-        const QList<int> blocks = projectMovieParseInts(lines.at(firstHeader));
-        const QList<int> numbers = projectMovieParseInts(lines.at(firstHeader + 1));
+        const QList<int> blocks = CSVparser2::parseNumbers(lines.at(firstHeader));
+        const QList<int> numbers = CSVparser2::parseNumbers(lines.at(firstHeader + 1));
         if (blocks.isEmpty() || blocks.size() != numbers.size())
             return false;
         for (int k = 0; k < blocks.size(); ++k)
@@ -1004,7 +955,7 @@ bool ProjectMovie::fromFile(QString filename, int channelOffset)
     }
     std::vector<QList<int>> values(size_t(std::max(n, 0)));
     for (int f = 0; f < n; ++f) {
-        values[size_t(f)] = projectMovieParseInts(lines.at(headerLines + f));
+        values[size_t(f)] = CSVparser2::parseNumbers(lines.at(headerLines + f));
         UniverseChannels* frame = frames.channels(f);
         const QList<int>& v = values[size_t(f)];
         for (int k = 0; frame && k < positions.size() && k < v.size(); ++k) {

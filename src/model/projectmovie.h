@@ -25,7 +25,6 @@ class ProjectScene;
 class ProjectSceneProgramGroup;
 class ProjectZone;
 class QTemporaryFile;
-class QUndoCommand;
 class QUndoStack;
 
 // A show: up to ten layers of timed scene, program and stream elements plus markers
@@ -52,11 +51,6 @@ public:
     // Every controller family plays 20 ms frames.
     static QTime getFrameLength(const QString& driverType);
 
-    // Makes the command that adds a generated stream show to the project. The editing
-    // layer installs its add-show command; without one a plain append is pushed.
-    using AddMovieCommandFactory =
-        std::function<QUndoCommand*(Project* project, QSharedPointer<ProjectMovie> movie)>;
-    static void setAddMovieCommandFactory(AddMovieCommandFactory factory);
 
     // The family type string is not stored.
     ProjectMovie(const QString& driverType, bool stream);

@@ -545,47 +545,6 @@ bool ProjectReader::readElementChannels(Run& run)
     return true;
 }
 
-namespace {
-
-// The element-group calls of Project, used as soon as the project offers them.
-template <typename P>
-auto projectReaderAddGroup(P* project, QSharedPointer<ProjectElementGroup> group, int)
-    -> decltype(project->addProjectElementGroup(group), bool())
-{
-    project->addProjectElementGroup(group);
-    return true;
-}
-template <typename P>
-bool projectReaderAddGroup(P*, QSharedPointer<ProjectElementGroup>, long)
-{
-    return false;
-}
-template <typename P>
-auto projectReaderGroupAt(const P* project, int index, int) -> decltype(project->getProjectElementGroupAt(index))
-{
-    return project->getProjectElementGroupAt(index);
-}
-template <typename P>
-QSharedPointer<ProjectElementGroup> projectReaderGroupAt(const P*, int, long)
-{
-    return {};
-}
-template <typename P>
-auto projectReaderAddToGroup(P* project, QSharedPointer<ProjectElement> element,
-                             QSharedPointer<ProjectElementGroup> group, int)
-    -> decltype(project->addProjectElementToGroup(element, group), void())
-{
-    project->addProjectElementToGroup(element, group);
-}
-template <typename P>
-void projectReaderAddToGroup(P*, QSharedPointer<ProjectElement> element, QSharedPointer<ProjectElementGroup> group,
-                             long)
-{
-    ProjectElementGroup::addProjectElement(group, element);
-}
-
-} // namespace
-
 bool ProjectReader::readElementGroups(Run& run)
 {
     if (!run.exec(QStringLiteral("SELECT * FROM projectElementGroup ORDER BY groupIndex;")))
@@ -621,7 +580,7 @@ bool ProjectReader::readElementGroups(Run& run)
             group->setGrid(ProjectElementGroup::ElementGrid(
                 count1, QVector<QSharedPointer<ProjectElement>>(count2)));
         }
-        projectReaderAddGroup(run.project, group, 0);
+        run.project->addProjectElementGroup(group);
     }
     return true;
 }
@@ -633,7 +592,7 @@ bool ProjectReader::readElementGroupMembers(Run& run)
     SqlRow row(*run.query);
     while (row.next()) {
         const QSharedPointer<ProjectElementGroup> group =
-            projectReaderGroupAt(run.project, row.reference(QStringLiteral("groupIndex")), 0);
+            run.project->getProjectElementGroupAt(row.reference(QStringLiteral("groupIndex")));
         const int elementIndex = row.reference(QStringLiteral("elementIndex"));
         const QSharedPointer<ProjectElement> element = run.project->getProjectElementAt(elementIndex);
         if (!group || !projectReaderRefOk(elementIndex, run.project->getProjectElementsCount())) {
@@ -652,7 +611,7 @@ bool ProjectReader::readElementGroupMembers(Run& run)
             group->setGrid(grid);
         }
         if (element)
-            projectReaderAddToGroup(run.project, element, group, 0);
+            run.project->addProjectElementToGroup(element, group);
     }
     return true;
 }

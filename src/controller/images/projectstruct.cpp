@@ -89,42 +89,6 @@ QSharedPointer<T> projectStructKeyOf(const QMap<QSharedPointer<T>, int>& map, in
     return {};
 }
 
-// The project's own answer once the project offers it; until then the same rule here.
-template <typename P>
-auto projectStructMasterable(const P& project, int universe, int channel, int)
-    -> decltype(project.isChannelMasterable(universe, channel))
-{
-    return project.isChannelMasterable(universe, channel);
-}
-
-template <typename P>
-bool projectStructMasterable(const P& project, int universe, int channel, long)
-{
-    if (const QSharedPointer<SystemSettings> settings = project.getSystemSettings()) {
-        if (const QSharedPointer<DMXoutConfig> line = settings->dmxUniverse(universe)) {
-            if (const QSharedPointer<DMXchannelConfig> config = line->getOutputConfig(channel)) {
-                if (config->getMasterable() == DMXchannelConfig::AlwaysMasterable)
-                    return true;
-                if (config->getMasterable() == DMXchannelConfig::NeverMasterable)
-                    return false;
-            }
-        }
-    }
-    for (const QSharedPointer<ProjectElement>& element : project.getElementList()) {
-        if (!element)
-            continue;
-        for (int i = 0; i < element->getChannelCount(); ++i) {
-            const QSharedPointer<ChannelItem> item = element->getChannelAt(i);
-            if (!item || item->getUniverseIndex() != universe)
-                continue;
-            const int address = item->getAddress();
-            if (address == channel || (item->isDouble() && address + 1 == channel))
-                return item->isMasterable();
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 ProjectStruct::ProjectStruct(const Project* project, int driverNumber, int configurationId,
@@ -367,7 +331,7 @@ void ProjectStruct::noteOverflow(StructCheck check, int capacity)
 
 bool ProjectStruct::isChannelMasterable(int universe, int channel) const
 {
-    return projectStructMasterable(*m_project, universe, channel, 0);
+    return m_project->isChannelMasterable(universe, channel);
 }
 
 // Lookups.

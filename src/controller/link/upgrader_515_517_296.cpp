@@ -2,6 +2,7 @@
 
 #include "controller/link/crypt.h"
 #include "controller/link/linkframe.h"
+#include "core/controllerfamily.h"
 
 #include <QThread>
 
@@ -127,20 +128,11 @@ ushort Upgrader_515_517_296::isUpgradeRequired() const
 
 QString Upgrader_515_517_296::getFileExtension() const
 {
-    QString prefix;
-    if (m_brand == 0 || m_brand == 1)
-        prefix = QStringLiteral("cfg");
-    else if (m_brand == 2)
-        prefix = QStringLiteral("yk");
-    QString model;
-    switch (getDeviceType()) {
-    case DEVICE_NV515: model = QStringLiteral("515"); break;
-    case DEVICE_NV517: model = QStringLiteral("517"); break;
-    case DEVICE_NV296_MASTER:
-    case DEVICE_NV296_SLAVE: model = QStringLiteral("296"); break;
-    default: break;
-    }
-    const QString extension = prefix + model;
+    const QString prefix = ControllerFamily::suffixPrefix(m_brand);
+    // Only the base models name their family here, as in firmwareFilter().
+    const device_type_e type = getDeviceType();
+    const ControllerFamily* family = type <= DEVICE_NV296_SLAVE ? ControllerFamily::ofDevice(type) : nullptr;
+    const QString extension = prefix + (family ? family->model : QString());
     return extension.isEmpty() ? QStringLiteral("cfg515") : extension;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/link/upgrader_515_517_296.h"
+#include "core/controllerfamily.h"
 
 // Session with an NV296 master (the slave session derives from it).
 class Upgrader_NV296 : public Upgrader_515_517_296
@@ -16,7 +17,7 @@ public:
             || type == DEVICE_NV296_SLAVE_PLUS;
     }
     UpgraderType type() const override { return Device_NV296; }
-    QString getDriverType() const override { return QStringLiteral("NV296"); }
+    QString getDriverType() const override { return ControllerFamily::find(PROJECT_NV296)->name; }
 
     int dmxInputChannelsNum() const override { return 512; }
     int dmxOutputChannelsNum() const override { return 1024; }

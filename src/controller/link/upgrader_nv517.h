@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/link/upgrader_515_517_296.h"
+#include "core/controllerfamily.h"
 
 // Session with an NV517 controller.
 class Upgrader_NV517 : public Upgrader_515_517_296
@@ -12,7 +13,7 @@ public:
 
     bool isDeviceTypeAccepted(device_type_e type) const override { return type == DEVICE_NV517 || type == DEVICE_NV517_PLUS; }
     UpgraderType type() const override { return Device_NV517; }
-    QString getDriverType() const override { return QStringLiteral("NV517"); }
+    QString getDriverType() const override { return ControllerFamily::find(PROJECT_NV517)->name; }
 
     int dmxInputChannelsNum() const override { return 0; }
     int dmxOutputChannelsNum() const override { return 128; }

@@ -5,6 +5,7 @@
 #include "controller/link/upgrader_nv296_s.h"
 #include "controller/link/upgrader_nv515.h"
 #include "controller/link/upgrader_nv517.h"
+#include "core/controllerfamily.h"
 
 Upgrader* UpgraderFactory::createUpgrader(device_type_e type, QObject* parent)
 {
@@ -24,13 +25,8 @@ Upgrader* UpgraderFactory::createUpgrader(device_type_e type, QObject* parent)
 
 Upgrader* UpgraderFactory::createUpgrader(const QString& type, QObject* parent)
 {
-    if (type == QLatin1String("NV515"))
-        return new Upgrader_NV515(parent);
-    if (type == QLatin1String("NV517"))
-        return new Upgrader_NV517(parent);
-    if (type == QLatin1String("NV296"))
-        return new Upgrader_NV296(parent);
-    return nullptr;
+    const ControllerFamily* family = ControllerFamily::find(type);
+    return family ? createUpgrader(family->deviceTypes.first(), parent) : nullptr;
 }
 
 Upgrader_515_517_296* UpgraderFactory::createUpgrader(const MultiDriverInfo& info)
