@@ -4,6 +4,7 @@
 // table reader applies to the values of its rows. Private to the reader's sources.
 
 #include "projectfile/projectreader.h"
+#include "projectfile/sqlrow.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -71,6 +72,16 @@ inline int projectReaderKeptRef(const char* table, const char* column, int value
 inline void projectReaderSkip(const char* table, const QString& why)
 {
     qCWarning(projectReaderLog).noquote() << QStringLiteral("%1: row skipped, %2").arg(QLatin1String(table), why);
+}
+
+// The key of an analog input range in Run::ranges: input and range number.
+inline QString projectReaderRangeKey(const SqlRow& row)
+{
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(row.integer(QStringLiteral("source")))
+        .arg(row.integer(QStringLiteral("sourceNo")))
+        .arg(row.integer(QStringLiteral("address")))
+        .arg(row.integer(QStringLiteral("zoneNo")));
 }
 
 // The state of one read, alive for the duration of readProject.

@@ -59,12 +59,6 @@
 
 namespace {
 
-QVector<ProjectFixture::Extension>& projectFixtureExtensions()
-{
-    static QVector<ProjectFixture::Extension> extensions;
-    return extensions;
-}
-
 QString projectFixtureName(const char* base, int i)
 {
     return QStringLiteral("%1 %2").arg(QLatin1String(base)).arg(i + 1);
@@ -152,16 +146,6 @@ ProjectFixture::Options ProjectFixture::largest(const QString& family)
     options.events = 256;
     options.fixtures = 2000;
     return options;
-}
-
-void ProjectFixture::addExtension(const Extension& extension)
-{
-    projectFixtureExtensions().append(extension);
-}
-
-void ProjectFixture::clearExtensions()
-{
-    projectFixtureExtensions().clear();
 }
 
 std::unique_ptr<Project> ProjectFixture::build(const Options& options)
@@ -280,8 +264,6 @@ std::unique_ptr<Project> ProjectFixture::build(const Options& options)
     if (options.fixtures > 0)
         projectFixtureAddElements(*project, options.fixtures);
 
-    for (const Extension& extension : qAsConst(projectFixtureExtensions()))
-        extension(*project, options);
     return project;
 }
 

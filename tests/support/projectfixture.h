@@ -12,11 +12,8 @@ class ProjectMovie;
 // Builds realistic projects of every family for tests and benchmarks: controllers and
 // users, scenes with values on several universes, masks, scene and program groups,
 // programs stepping through the scenes, statuses, zones, delays, sequences and events
-// whose actions use all of them.
-//
-// Kinds built in other areas (shows, touch-panel configurations) join through
-// addExtension(): each extension runs after the
-// built-in kinds, in the order registered, and gets the options.
+// whose actions use all of them. Shows, element groups and cross references are added
+// by the functions below, on a built project.
 class ProjectFixture
 {
 public:
@@ -39,16 +36,11 @@ public:
         int fixtures = 0;   // plan elements of three fixture types, patched over the universes
     };
 
-    using Extension = std::function<void(Project& project, const Options& options)>;
-
     // The project, without parent; the caller owns it.
     static std::unique_ptr<Project> build(const Options& options);
     static std::unique_ptr<Project> build(const QString& family);
     // The options that give the largest project the family allows.
     static Options largest(const QString& family);
-
-    static void addExtension(const Extension& extension);
-    static void clearExtensions();
 
     // Makes the first scene, mask, program, sequence, delay, status, zone, group and
     // event, and the second page of a new touch-panel configuration, used from every

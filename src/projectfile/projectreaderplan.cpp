@@ -1,0 +1,314 @@
+// The plan of a project file: plan elements with their channels, element groups, zones
+// with their outlines, and smartphone pages.
+
+#include "projectfile/projectreader.h"
+
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
+#include "model/project.h"
+#include "model/projectevent.h"
+#include "projectfile/projectreaderrun.h"
+#include "projectfile/sqlrow.h"
+
+#include <QMap>
+#include <QPolygonF>
+#include <QSqlRecord>
+
+// ---- Plan ----------------------------------------------------------------------------------
+
+bool ProjectReader::readElements(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectElement ORDER BY elementIndex;")))
+        return fail(run, "Error reading elements from database");
+    SqlRow row(*run.query);
+    DeviceLibrary* library = run.project->getProjectDeviceLibrary();
+    while (row.next()) {
+        const int fixture = row.integer(QStringLiteral("fixture_id"));
+        if (fixture < 0 || fixture >= library->getFixturesCount()) {
+            projectReaderSkip("projectElement", QStringLiteral("no fixture %1 in the library").arg(fixture));
+            continue;
+        }
+        const auto element = QSharedPointer<ProjectElement>::create();
+        element->setName(row.text(QStringLiteral("name")));
+        element->setDescription(row.text(QStringLiteral("description")));
+        element->setSplitted(row.flag(QStringLiteral("splitted")));
+        element->setFixture(*library->getFixtureAt(fixture));
+        element->setPosition(QPointF(row.real(QStringLiteral("posX")), row.real(QStringLiteral("posY"))));
+        element->setRotation(row.value(QStringLiteral("rotation")).toFloat());
+        run.project->addProjectElement(element);
+    }
+    return true;
+}
+
+bool ProjectReader::readElementChannels(Run& run)
+{
+    const QSqlRecord columns = run.db.record(QStringLiteral("elementChannel"));
+    const bool hasAddress = columns.contains(QStringLiteral("address"));
+    const bool controllerNumbering = hasAddress && columns.contains(QStringLiteral("driver"));
+    if (!controllerNumbering && !(hasAddress && columns.contains(QStringLiteral("universe"))))
+        return true;
+    if (!run.exec(QStringLiteral("SELECT * FROM elementChannel ORDER BY channelNo;")))
+        return fail(run, "Error reading channels from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        int address = row.integer(QStringLiteral("address"));
+        int universe;
+        if (controllerNumbering) {
+            const int driver = row.integer(QStringLiteral("driver"));
+            universe = driver < 0 || driver >= kMaxUniverses ? -2 : 2 * driver + (address > 511 ? 1 : 0);
+            if (address > 511)
+                address &= 0x1ff;
+        } else {
+            universe = row.integer(QStringLiteral("universe"));
+        }
+        const QSharedPointer<ProjectElement> element =
+            run.project->getProjectElementAt(row.reference(QStringLiteral("elementIndex")));
+        const QSharedPointer<ChannelItem> channel =
+            element ? element->getChannelAt(row.integer(QStringLiteral("channelNo"))) : nullptr;
+        // -1 is an unaddressed channel.
+        if (!channel || universe < -1 || universe >= kMaxUniverses || address < -1 || address > 511) {
+            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"));
+            continue;
+        }
+        channel->setUniverseIndex(universe);
+        channel->setAddress(address);
+    }
+    return true;
+}
+
+bool ProjectReader::readElementGroups(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectElementGroup ORDER BY groupIndex;")))
+        return fail(run, "Error reading groups from database");
+    SqlRow row(*run.query);
+    DeviceLibrary* library = run.project->getProjectDeviceLibrary();
+    // A grid is count1 × count2 slots; a plan holds a few thousand elements at most.
+    const int maxSlots = 65536;
+    while (row.next()) {
+        const auto group = QSharedPointer<ProjectElementGroup>::create();
+        group->setName(row.text(QStringLiteral("name")));
+        group->setDescription(row.text(QStringLiteral("description")));
+        const QString shapeText = row.text(QStringLiteral("shape"));
+        ProjectElementGroup::Shape shape = ProjectElementGroup::NoTemplate;
+        if (shapeText == QLatin1String("Line"))
+            shape = ProjectElementGroup::Line;
+        else if (shapeText == QLatin1String("Rectangle"))
+            shape = ProjectElementGroup::Rectangle;
+        else if (shapeText == QLatin1String("Ellipse"))
+            shape = ProjectElementGroup::Ellipse;
+        if (shape != ProjectElementGroup::NoTemplate) {
+            const int fixture = row.integer(QStringLiteral("fixture_id"));
+            const int count1 = qMax(0, row.integer(QStringLiteral("count1")));
+            const int count2 = qMax(0, row.integer(QStringLiteral("count2")));
+            if (fixture < 0 || fixture >= library->getFixturesCount() || qint64(count1) * count2 > maxSlots) {
+                projectReaderSkip("projectElementGroup", QStringLiteral("no fixture %1 or grid too large").arg(fixture));
+                continue;
+            }
+            group->setTemplateData(
+                *library->getFixtureAt(fixture), shape, count1, count2,
+                QPointF(row.real(QStringLiteral("point1x")), row.real(QStringLiteral("point1y"))),
+                QPointF(row.real(QStringLiteral("point2x")), row.real(QStringLiteral("point2y"))));
+            group->setGrid(ProjectElementGroup::ElementGrid(
+                count1, QVector<QSharedPointer<ProjectElement>>(count2)));
+        }
+        run.project->addProjectElementGroup(group);
+    }
+    return true;
+}
+
+bool ProjectReader::readElementGroupMembers(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectElementToGroup ORDER BY i,j;")))
+        return fail(run, "Error reading elements to groups from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const QSharedPointer<ProjectElementGroup> group =
+            run.project->getProjectElementGroupAt(row.reference(QStringLiteral("groupIndex")));
+        const int elementIndex = row.reference(QStringLiteral("elementIndex"));
+        const QSharedPointer<ProjectElement> element = run.project->getProjectElementAt(elementIndex);
+        if (!group || !projectReaderRefOk(elementIndex, run.project->getProjectElementsCount())) {
+            projectReaderSkip("projectElementToGroup", QStringLiteral("no such group or element"));
+            continue;
+        }
+        if (group->hasTemplate()) {
+            ProjectElementGroup::ElementGrid grid = group->getGrid();
+            const int i = row.integer(QStringLiteral("i"));
+            const int j = row.integer(QStringLiteral("j"));
+            if (i < 0 || i >= grid.size() || j < 0 || j >= grid.at(i).size()) {
+                projectReaderSkip("projectElementToGroup", QStringLiteral("slot (%1, %2) outside the grid").arg(i).arg(j));
+                continue;
+            }
+            grid[i][j] = element;
+            group->setGrid(grid);
+        }
+        if (element)
+            run.project->addProjectElementToGroup(element, group);
+    }
+    return true;
+}
+
+bool ProjectReader::readZones(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectZone ORDER BY zoneIndex;")))
+        return fail(run, "Error reading zones from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const auto zone = QSharedPointer<ProjectZone>::create();
+        zone->setName(row.text(QStringLiteral("name")));
+        zone->setDescription(row.text(QStringLiteral("description")));
+        const int r = row.integer(QStringLiteral("colorR"));
+        const int g = row.integer(QStringLiteral("colorG"));
+        const int b = row.integer(QStringLiteral("colorB"));
+        const auto component = [](int value) { return value >= 0 && value <= 255; };
+        zone->setColor(component(r) && component(g) && component(b) ? QColor(r, g, b) : QColor());
+        zone->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        run.project->addProjectZone(zone);
+    }
+    return true;
+}
+
+bool ProjectReader::readZonePolygons(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM zoneVertex ORDER BY zoneIndex, polygonNo, vertNo;")))
+        return fail(run, "Error reading zone polygons from database");
+    SqlRow row(*run.query);
+    QMap<int, QList<QPolygonF>> polygons;
+    int currentZone = -1;
+    int currentPolygon = 0;
+    while (row.next()) {
+        const int zone = row.reference(QStringLiteral("zoneIndex"));
+        const int polygon = row.integer(QStringLiteral("polygonNo"));
+        if (zone < 0 || zone >= run.project->getProjectZonesCount()) {
+            projectReaderSkip("zoneVertex", QStringLiteral("no zone %1").arg(zone));
+            continue;
+        }
+        QList<QPolygonF>& list = polygons[zone];
+        if (zone != currentZone || list.isEmpty() || polygon != currentPolygon)
+            list.append(QPolygonF());
+        list.last().append(QPointF(row.real(QStringLiteral("x")), row.real(QStringLiteral("y"))));
+        currentZone = zone;
+        currentPolygon = polygon;
+    }
+    for (auto it = polygons.constBegin(); it != polygons.constEnd(); ++it)
+        run.project->getProjectZoneAt(it.key())->setPolygons(it.value(), false);
+
+    // Which elements stand in a zone is not stored: it follows from the polygons.
+    const QList<QSharedPointer<ProjectElement>> elements = run.project->getElementList();
+    for (const QSharedPointer<ProjectZone>& zone : run.project->getProjectZoneList()) {
+        const QList<QPolygonF> shapes = zone->getPolygons();
+        QList<QSharedPointer<ProjectElement>> inside;
+        for (const QSharedPointer<ProjectElement>& element : elements) {
+            for (const QPolygonF& shape : shapes) {
+                if (shape.containsPoint(element->getPosition(), Qt::OddEvenFill)) {
+                    inside.append(element);
+                    break;
+                }
+            }
+        }
+        zone->setProjectElements(inside);
+    }
+    return true;
+}
+
+// ---- Smartphone pages ----------------------------------------------------------------------
+
+bool ProjectReader::readSmartphones(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZone ORDER BY number;")))
+        return true;
+    {
+        SqlRow row(*run.query);
+        while (row.next()) {
+            const QSharedPointer<ProjectZone> zone = run.project->getProjectZoneAt(row.reference(QStringLiteral("zoneIndex")));
+            if (!zone) {
+                projectReaderSkip("smartphoneZone", QStringLiteral("no such zone"));
+                continue;
+            }
+            zone->smartphoneZone()->setName(row.text(QStringLiteral("name")));
+            zone->smartphoneZone()->setDescription(row.text(QStringLiteral("description")));
+        }
+    }
+    if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZoneConfig ORDER BY smartphoneZoneIndex, number;")))
+        return fail(run, "Error reading smartphone zone item from database");
+    SqlRow row(*run.query);
+    Project* project = run.project;
+    while (row.next()) {
+        const QSharedPointer<ProjectZone> zone =
+            project->getProjectZoneAt(row.reference(QStringLiteral("smartphoneZoneIndex")));
+        const int typeValue = projectReaderKeyValue<SmartphoneZoneConfigItem::Type>(row.value(QStringLiteral("type")));
+        const int n = row.reference(QStringLiteral("elementIndex"));
+        bool targetOk = true;
+        switch (typeValue) {
+        case SmartphoneZoneConfigItem::Scene:
+            targetOk = projectReaderRefOk(n, project->getProjectScenesCount());
+            break;
+        case SmartphoneZoneConfigItem::Program:
+            targetOk = projectReaderRefOk(n, project->getProjectProgramsCount());
+            break;
+        case SmartphoneZoneConfigItem::Movie:
+            targetOk = projectReaderRefOk(n, project->getProjectMoviesCount());
+            break;
+        case SmartphoneZoneConfigItem::Event:
+        case SmartphoneZoneConfigItem::EventValue:
+            targetOk = projectReaderRefOk(n, project->getProjectEventsCount());
+            break;
+        case SmartphoneZoneConfigItem::Status:
+            targetOk = n == -1 || run.statuses.contains(n);
+            break;
+        default:
+            break;
+        }
+        const int stateTypeValue = row.integer(QStringLiteral("stateType"));
+        const int stateIndex = row.reference(QStringLiteral("stateIndex"));
+        QSharedPointer<ProjectConfigElement> state;
+        bool stateOk = stateTypeValue == 0;
+        if (stateTypeValue >= ProjectConfigElement::Scene && stateTypeValue <= ProjectConfigElement::Zone) {
+            const auto stateType = ProjectConfigElement::Type(stateTypeValue);
+            const bool maskOutside =
+                stateType == ProjectConfigElement::Mask && (stateIndex < 0 || stateIndex >= project->getProjectMasksCount());
+            state = maskOutside ? nullptr : project->getProjectConfigElementAt(stateIndex, stateType);
+            // -1 names the global zone, or nothing.
+            stateOk = state || stateIndex == -1;
+        }
+        if (!zone || !targetOk || !stateOk) {
+            projectReaderSkip("smartphoneZoneConfig", QStringLiteral("no such zone, target or state item"));
+            continue;
+        }
+        const auto item = QSharedPointer<SmartphoneZoneConfigItem>::create();
+        item->setName(row.text(QStringLiteral("name")));
+        item->setDescription(row.text(QStringLiteral("description")));
+        const auto type = SmartphoneZoneConfigItem::Type(typeValue);
+        const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(n);
+        switch (typeValue) {
+        case SmartphoneZoneConfigItem::Scene:
+            item->setType(type, project->getProjectSceneAt(n));
+            break;
+        case SmartphoneZoneConfigItem::Program:
+            item->setType(type, project->getProjectProgramAt(n));
+            break;
+        case SmartphoneZoneConfigItem::Movie:
+            item->setType(type, project->getProjectMovieAt(n));
+            break;
+        case SmartphoneZoneConfigItem::Event:
+        case SmartphoneZoneConfigItem::EventValue:
+            item->setType(type, event);
+            break;
+        case SmartphoneZoneConfigItem::Status:
+            item->setType(type, run.statuses.value(n));
+            break;
+        default:
+            break;
+        }
+        item->setAllowMaster(row.flag(QStringLiteral("allowMaster")));
+        item->setAllowAccel(row.flag(QStringLiteral("allowAccel")));
+        if (stateTypeValue != 0
+            && (typeValue == SmartphoneZoneConfigItem::Event || typeValue == SmartphoneZoneConfigItem::EventValue))
+            item->setType(type, event, state);
+        zone->smartphoneZone()->addItem(item);
+    }
+    return true;
+}

@@ -1,0 +1,794 @@
+// The show content and the events of a project file: scenes, masks, events, programs,
+// sequences, delays and statuses, the actions of events and delays, and the shows with
+// their stored frames or layers, markers and elements.
+
+#include "projectfile/projectreader.h"
+
+#include "model/abstractmovieelement.h"
+#include "model/eventaction.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/movielayer.h"
+#include "model/movielayerslist.h"
+#include "model/moviemarker.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
+#include "model/projectstatus.h"
+#include "model/universechannelsvector.h"
+#include "projectfile/blobcodec.h"
+#include "projectfile/projectreaderrun.h"
+#include "projectfile/sqlrow.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tpconfig.h"
+
+#include <QDataStream>
+#include <QMutexLocker>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+// ---- Scenes, masks ---------------------------------------------------------------------------
+
+bool ProjectReader::readScenes(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectScene ORDER BY sceneIndex;")))
+        return fail(run, "Error reading scenes from database");
+    SqlRow row(*run.query);
+    const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
+    const bool blobColumn = row.has(QStringLiteral("valuesBlob"));
+    const int universes = kMaxUniverses;
+    while (row.next()) {
+        const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                   run.project->getProjectZonesCount());
+        const int groupIndex =
+            projectReaderKeptRef("projectScene", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                 run.project->getProjectSceneProgramGroupsCount());
+        const auto scene = QSharedPointer<ProjectScene>::create();
+        if (zoneIndex >= 0)
+            scene->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
+        if (groupIndex >= 0)
+            scene->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
+        scene->setName(row.text(QStringLiteral("name")));
+        scene->setDescription(row.text(QStringLiteral("description")));
+        scene->setRisingTime(row.time(QStringLiteral("risingTime"), kProjectReaderTimeFormat));
+        scene->setLastTime(row.time(QStringLiteral("lastTime"), kProjectReaderTimeFormat));
+        scene->setFallingTime(row.time(QStringLiteral("fallingTime"), kProjectReaderTimeFormat));
+        scene->setInfiniteTime(row.flag(QStringLiteral("infiniteTime")));
+        scene->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        scene->setEditable(row.flag(QStringLiteral("editable")));
+        scene->setForceSend(forceSendColumn && row.flag(QStringLiteral("forceSend")));
+        if (blobColumn) {
+            const QByteArray blob = row.bytes(QStringLiteral("valuesBlob"));
+            const int count = qMin(blob.size(), universes * 512);
+            if (count < blob.size())
+                qCWarning(projectReaderLog) << "projectScene: values past universe" << universes << "left out of"
+                                            << scene->getName();
+            // A block at a time: a largest project holds millions of values.
+            QMutexLocker lock(&scene->getLock());
+            for (int at = 0; at < count; at += 512) {
+                unsigned char* block = scene->getDriverChannelsArray(at / 512);
+                if (block)
+                    std::memcpy(block, blob.constData() + at, size_t(qMin(512, count - at)));
+            }
+        }
+        run.project->addProjectScene(scene);
+    }
+    return true;
+}
+
+bool ProjectReader::readSceneEntries(Run& run)
+{
+    if (!run.tables.contains(QStringLiteral("sceneEntry")))
+        return true;
+    if (!run.exec(QStringLiteral("SELECT * FROM sceneEntry;")))
+        return fail(run, "Error reading scene entries from database");
+    SqlRow row(*run.query);
+    const int universes = kMaxUniverses;
+    while (row.next()) {
+        const QSharedPointer<ProjectScene> scene = run.project->getProjectSceneAt(row.reference(QStringLiteral("sceneIndex")));
+        const int universe = row.integer(QStringLiteral("driver"));
+        const int channel = row.integer(QStringLiteral("channel"));
+        if (!scene || universe < 0 || universe >= universes || channel < 0 || channel > 511) {
+            projectReaderSkip("sceneEntry", QStringLiteral("no scene, universe %1 or channel %2").arg(universe).arg(channel));
+            continue;
+        }
+        scene->initValue(universe, channel, qBound(0, row.integer(QStringLiteral("value")), 255));
+    }
+    return true;
+}
+
+bool ProjectReader::readMasks(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectMask ORDER BY maskIndex")))
+        return fail(run, "Error reading masks from database");
+    SqlRow row(*run.query);
+    const bool groupColumn = row.has(QStringLiteral("groupIndex"));
+    while (row.next()) {
+        const int zoneIndex = projectReaderKeptRef("projectMask", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                   run.project->getProjectZonesCount());
+        const int groupIndex =
+            groupColumn ? projectReaderKeptRef("projectMask", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                               run.project->getProjectSceneProgramGroupsCount())
+                        : -1;
+        const auto mask = QSharedPointer<ProjectMask>::create();
+        if (zoneIndex >= 0)
+            mask->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
+        const QString type = row.text(QStringLiteral("maskType"));
+        if (type == QLatin1String("Proportional"))
+            mask->setMaskType(ProjectMask::Proportional);
+        else if (type == QLatin1String("Minimal"))
+            mask->setMaskType(ProjectMask::Minimal);
+        else if (type == QLatin1String("Maximal"))
+            mask->setMaskType(ProjectMask::Maximal);
+        mask->setName(row.text(QStringLiteral("name")));
+        mask->setDescription(row.text(QStringLiteral("description")));
+        mask->setRisingTime(row.time(QStringLiteral("risingTime"), kProjectReaderTimeFormat));
+        mask->setLastTime(row.time(QStringLiteral("lastTime"), kProjectReaderTimeFormat));
+        mask->setFallingTime(row.time(QStringLiteral("fallingTime"), kProjectReaderTimeFormat));
+        mask->setInfiniteTime(row.flag(QStringLiteral("infiniteTime")));
+        mask->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        run.project->addProjectMask(mask);
+        if (groupIndex >= 0)
+            mask->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
+        else if (!groupColumn)
+            mask->setProjectSceneProgramGroup({});
+    }
+    return true;
+}
+
+bool ProjectReader::readMaskEntries(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM maskEntry;")))
+        return fail(run, "Error reading mask entries from database");
+    SqlRow row(*run.query);
+    const int universes = kMaxUniverses;
+    while (row.next()) {
+        const int maskIndex = row.reference(QStringLiteral("maskIndex"));
+        const int driver = row.integer(QStringLiteral("driver"));
+        const int channel = row.integer(QStringLiteral("channel"));
+        const int universe = driver < 0 || driver >= kMaxUniverses ? -1 : 2 * driver + (channel > 511 ? 1 : 0);
+        if (maskIndex < 0 || maskIndex >= run.project->getProjectMasksCount() || universe < 0 || universe >= universes
+            || channel < 0 || channel > 1023) {
+            projectReaderSkip("maskEntry", QStringLiteral("no mask %1, controller %2 or channel %3")
+                                               .arg(maskIndex)
+                                               .arg(driver)
+                                               .arg(channel));
+            continue;
+        }
+        run.project->getProjectMaskAt(maskIndex)->initValue(universe, channel % 512,
+                                                            qBound(0, row.integer(QStringLiteral("value")), 255));
+    }
+    return true;
+}
+
+// ---- Events, programs, sequences, delays ------------------------------------------------
+
+bool ProjectReader::readEvents(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectEvent ORDER BY eventIndex;")))
+        return fail(run, "Error reading events from database");
+    SqlRow row(*run.query);
+    const bool modeColumn = row.has(QStringLiteral("timeEventMode"));
+    while (row.next()) {
+        const auto event = QSharedPointer<ProjectEvent>::create();
+        event->setName(row.text(QStringLiteral("name")));
+        event->setDescription(row.text(QStringLiteral("description")));
+        const int sourceType = projectReaderKeyValue<ProjectEvent::SourceType>(row.value(QStringLiteral("sourceType")));
+        int eventType = projectReaderKeyValue<ProjectEvent::EventType>(row.value(QStringLiteral("eventType")));
+        const int inputState = projectReaderKeyValue<ProjectEvent::InputState>(row.value(QStringLiteral("inputState")));
+        if (sourceType < 0 || eventType < 0 || inputState < 0)
+            qCWarning(projectReaderLog) << "projectEvent: unknown trigger keys of" << event->getName()
+                                        << "replaced by the defaults";
+        ProjectEvent::TimeEventMode mode = ProjectEvent::TimeMode;
+        if (eventType == ProjectEvent::Sunrise || eventType == ProjectEvent::Sunset) {
+            mode = eventType == ProjectEvent::Sunrise ? ProjectEvent::SunriseMode : ProjectEvent::SunsetMode;
+            eventType = ProjectEvent::TimeEvent;
+        }
+        event->restoreTrigger(sourceType >= 0 ? ProjectEvent::SourceType(sourceType) : event->getSourceType(),
+                              eventType >= 0 ? ProjectEvent::EventType(eventType) : event->getEventType(),
+                              inputState >= 0 ? ProjectEvent::InputState(inputState) : event->getInputState(),
+                              row.integer(QStringLiteral("sourceNumber")), row.integer(QStringLiteral("inputNumber")));
+        event->restoreDelayTime(row.time(QStringLiteral("delayTime"), kProjectReaderTimeFormat));
+        bool outside = false;
+        const auto list = [&row, &outside](const char* column, int min, int max) {
+            QList<int> values = projectReaderNumberList(row.text(QLatin1String(column)));
+            const int before = values.size();
+            values.erase(std::remove_if(values.begin(), values.end(),
+                                        [min, max](int value) { return value < min || value > max; }),
+                         values.end());
+            outside = outside || values.size() != before;
+            return values;
+        };
+        event->restoreTimeLists(list("hour", 0, 23), list("minute", 0, 59), list("dayOfWeek", 1, 7),
+                                list("dayOfMonth", 1, 31), list("month", 1, 12), list("year", 0, 65535));
+        if (outside)
+            qCWarning(projectReaderLog) << "projectEvent: time values out of range left out of" << event->getName();
+        if (modeColumn) {
+            const int stored = row.integer(QStringLiteral("timeEventMode"));
+            mode = projectReaderIsEnumValue<ProjectEvent::TimeEventMode>(stored) ? ProjectEvent::TimeEventMode(stored)
+                                                                                 : ProjectEvent::TimeMode;
+        }
+        event->setTimeEventMode(mode);
+        run.project->addProjectEvent(event);
+    }
+    return true;
+}
+
+bool ProjectReader::readAnalogRangeEvents(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM analogInputZoneConfig;")))
+        return fail(run, "Error reading analog input zones from database");
+    SqlRow row(*run.query);
+    const int events = run.project->getProjectEventsCount();
+    while (row.next()) {
+        const QSharedPointer<AnalogInputZoneConfig> range = run.ranges.value(projectReaderRangeKey(row));
+        const int in = row.reference(QStringLiteral("inEvent"));
+        const int out = row.reference(QStringLiteral("outEvent"));
+        if (!range || !projectReaderRefOk(in, events) || !projectReaderRefOk(out, events)) {
+            projectReaderSkip("analogInputZoneConfig", QStringLiteral("no such range or event"));
+            continue;
+        }
+        range->setInEvent(run.project->getProjectEventAt(in));
+        range->setOutEvent(run.project->getProjectEventAt(out));
+        if (const QSharedPointer<ProjectEvent> event = range->getInEvent())
+            event->setMultizoneIn(range, event);
+        if (const QSharedPointer<ProjectEvent> event = range->getOutEvent())
+            event->setMultizoneOut(range, event);
+    }
+    return true;
+}
+
+bool ProjectReader::readPrograms(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectProgram ORDER BY programIndex;")))
+        return fail(run, "Error reading programs from database");
+    SqlRow row(*run.query);
+    const bool zoneColumn = row.has(QStringLiteral("zoneIndex"));
+    const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
+    const bool audioColumn = row.has(QStringLiteral("audioFileName"));
+    while (row.next()) {
+        const int zoneIndex =
+            zoneColumn ? projectReaderKeptRef("projectProgram", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                              run.project->getProjectZonesCount())
+                       : -1;
+        const int groupIndex =
+            projectReaderKeptRef("projectProgram", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                 run.project->getProjectSceneProgramGroupsCount());
+        const int chain = projectReaderKeptRef("projectProgram", "chain", row.reference(QStringLiteral("chain")),
+                                               run.project->getProjectEventsCount());
+        const auto program = QSharedPointer<ProjectProgram>::create(run.project->getDriverType());
+        if (zoneColumn)
+            program->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
+        if (groupIndex >= 0)
+            program->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
+        program->setName(row.text(QStringLiteral("name")));
+        program->setDescription(row.text(QStringLiteral("description")));
+        program->setBrkTime(row.time(QStringLiteral("brkTime"), kProjectReaderTimeFormat));
+        program->setEndTime(row.time(QStringLiteral("endTime"), kProjectReaderTimeFormat));
+        if (chain >= 0)
+            program->setChainEvent(run.project->getProjectEventAt(chain));
+        program->setRepeat(row.integer(QStringLiteral("repeat")));
+        program->setLoopProgram(row.flag(QStringLiteral("loop")));
+        const float accel = row.value(QStringLiteral("accel")).toFloat();
+        program->setAccel(std::isfinite(accel) ? int(std::floor(qBound(-1e6f, accel, 1e6f) + 0.5f)) : 0);
+        program->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        program->setForceSend(!forceSendColumn || row.flag(QStringLiteral("forceSend")));
+        if (audioColumn)
+            program->setAudioFileName(row.text(QStringLiteral("audioFileName")));
+        run.project->addProjectProgram(program);
+    }
+    return true;
+}
+
+bool ProjectReader::readProgramSteps(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM programStep ORDER BY stepNo;")))
+        return fail(run, "Error reading program steps from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const QSharedPointer<ProjectProgram> program =
+            run.project->getProjectProgramAt(row.reference(QStringLiteral("programIndex")));
+        const int sceneIndex = row.reference(QStringLiteral("sceneIndex"));
+        const int eventIndex = row.reference(QStringLiteral("stepEvent"));
+        if (!program || !projectReaderRefOk(sceneIndex, run.project->getProjectScenesCount())
+            || !projectReaderRefOk(eventIndex, run.project->getProjectEventsCount())) {
+            projectReaderSkip("programStep", QStringLiteral("no such program, scene or event"));
+            continue;
+        }
+        const auto step = QSharedPointer<ProgramStep>::create();
+        step->setName(row.text(QStringLiteral("name")));
+        step->setDescription(row.text(QStringLiteral("description")));
+        step->setProjectScene(run.project->getProjectSceneAt(sceneIndex));
+        if (eventIndex >= 0)
+            step->setProjectEvent(run.project->getProjectEventAt(eventIndex));
+        step->setSwitchInTime(row.time(QStringLiteral("switchInTime"), kProjectReaderTimeFormat));
+        step->setStepTime(row.time(QStringLiteral("stepTime"), kProjectReaderTimeFormat));
+        step->setInfiniteTime(row.flag(QStringLiteral("infTime")));
+        program->addStep(step);
+    }
+    return true;
+}
+
+bool ProjectReader::readSequences(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectSequence ORDER BY sequenceIndex;")))
+        return fail(run, "Error reading sequences from database");
+    SqlRow row(*run.query);
+    const bool loopedColumn = row.has(QStringLiteral("looped"));
+    while (row.next()) {
+        const auto sequence = QSharedPointer<ProjectSequence>::create();
+        sequence->setName(row.text(QStringLiteral("name")));
+        sequence->setDescription(row.text(QStringLiteral("description")));
+        sequence->setAccel(row.value(QStringLiteral("accel")).toFloat());
+        if (loopedColumn)
+            sequence->setLooped(row.flag(QStringLiteral("looped")));
+        run.project->addProjectSequence(sequence);
+    }
+    return true;
+}
+
+bool ProjectReader::readSequenceDelays(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM sequenceDelay ORDER BY sequenceIndex, delayNo;")))
+        return fail(run, "Error reading delays from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const int sequenceIndex = row.reference(QStringLiteral("sequenceIndex"));
+        const QSharedPointer<ProjectSequence> sequence = run.project->getProjectSequenceAt(sequenceIndex);
+        if (sequenceIndex != -1 && !sequence) {
+            projectReaderSkip("sequenceDelay", QStringLiteral("no sequence %1").arg(sequenceIndex));
+            continue;
+        }
+        QSharedPointer<ProjectDelay> delay;
+        QSharedPointer<ProjectSequenceStep> step;
+        if (sequence)
+            delay = step = QSharedPointer<ProjectSequenceStep>::create();
+        else
+            delay = QSharedPointer<ProjectDelay>::create();
+        delay->setName(row.text(QStringLiteral("name")));
+        delay->setDescription(row.text(QStringLiteral("description")));
+        delay->setDelayTime(row.time(QStringLiteral("delayTime"), kProjectReaderTimeFormat));
+        delay->setAllowAccel(row.flag(QStringLiteral("allowAccel")));
+        if (sequence)
+            sequence->addSequenceStep(step);
+        else
+            run.project->addProjectDelay(delay);
+    }
+    return true;
+}
+
+// ---- Statuses --------------------------------------------------------------------------------
+
+void ProjectReader::readStatuses(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM projectStatus;")))
+        return;
+    SqlRow row(*run.query);
+    const bool groupColumn = row.has(QStringLiteral("groupIndex"));
+    while (row.next()) {
+        const int groupIndex = groupColumn ? row.reference(QStringLiteral("groupIndex")) : -1;
+        if (!projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount())) {
+            projectReaderSkip("projectStatus", QStringLiteral("no group %1").arg(groupIndex));
+            continue;
+        }
+        const auto status = QSharedPointer<ProjectStatus>::create(row.integer(QStringLiteral("number")));
+        run.statuses.insert(status->getNumber(), status);
+        run.project->addProjectStatus(status);
+        status->setName(row.text(QStringLiteral("name")));
+        status->setDescription(row.text(QStringLiteral("description")));
+        if (groupColumn)
+            status->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
+    }
+}
+
+// ---- Actions ---------------------------------------------------------------------------------
+
+namespace {
+
+void projectReaderTimeLimit(const QString& text, EventAction::TimeRestr* restriction, QTime* time)
+{
+    *time = QTime(0, 0);
+    if (text == QLatin1String("None")) {
+        *restriction = EventAction::None;
+    } else if (text == QLatin1String("Dawn")) {
+        *restriction = EventAction::Sunrise;
+    } else if (text == QLatin1String("Dusk")) {
+        *restriction = EventAction::Sunset;
+    } else {
+        *restriction = EventAction::Time;
+        *time = QTime::fromString(text, kProjectReaderTimeFormat);
+    }
+}
+
+} // namespace
+
+void ProjectReader::readEventActionRow(const SqlRow& row, Project* project, const StatusMap& statuses,
+                                       EventAction& action)
+{
+    const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.value(QStringLiteral("actionType")));
+    const auto type = EventAction::ActionType(typeValue >= 0 ? typeValue : EventAction::NoAction);
+    if (row.has(QStringLiteral("parameter")) && row.has(QStringLiteral("parameterEnabled"))) {
+        action.setParameterEnabled(row.flag(QStringLiteral("parameterEnabled")));
+        action.setParameter(row.integer(QStringLiteral("parameter")));
+    } else {
+        action.setParameterEnabled(false);
+        action.setParameter(100);
+    }
+    const int n = row.reference(QStringLiteral("elementIndex"));
+    switch (EventAction::elementFromAction(type)) {
+    case EventAction::ProjectSceneElement:
+        action.setAction(project->getProjectSceneAt(n), type);
+        break;
+    case EventAction::ProjectMaskElement:
+        action.setAction(n >= 0 && n < project->getProjectMasksCount() ? project->getProjectMaskAt(n) : nullptr, type);
+        break;
+    case EventAction::ProjectProgramElement:
+        action.setAction(project->getProjectProgramAt(n), type);
+        break;
+    case EventAction::ProjectSequenceElement:
+        action.setAction(project->getProjectSequenceAt(n), type);
+        break;
+    case EventAction::ProjectDelayElement:
+        action.setAction(project->getProjectDelayAt(n), type);
+        break;
+    case EventAction::ProjectMovieElement:
+        action.setAction(project->getProjectMovieAt(n), type);
+        break;
+    case EventAction::ProjectStatusElement:
+        action.setAction(project->getProjectStatusByNumber(n), type);
+        break;
+    case EventAction::ProjectZoneElement:
+        action.setAction(project->getProjectZoneAt(n), type);
+        break;
+    case EventAction::DMXoutputElement:
+    case EventAction::SelfProgrammingElement:
+        action.setAction(type);
+        break;
+    case EventAction::KeyboardDiodeElement:
+        action.setKeyboardAction(row.integer(QStringLiteral("panelSignalNumber")), type);
+        break;
+    case EventAction::PanelElement: {
+        const QSharedPointer<TpConfig> config = project->getTpConfigModel()->configAt(row.reference(QStringLiteral("configIndex")));
+        action.setAction(config, config ? config->pageAt(row.reference(QStringLiteral("pageIndex"))) : nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+    if (type == EventAction::PANEL_SIGNAL && row.has(QStringLiteral("panelNumber"))
+        && row.has(QStringLiteral("panelSignalNumber")) && row.has(QStringLiteral("allPanels")))
+        action.setPanelAction(row.integer(QStringLiteral("panelNumber")), row.integer(QStringLiteral("panelSignalNumber")),
+                              row.flag(QStringLiteral("allPanels")));
+    EventAction::TimeRestr restriction = EventAction::None;
+    QTime time;
+    projectReaderTimeLimit(row.text(QStringLiteral("timeFrom")), &restriction, &time);
+    action.setTimeFrom(restriction, time);
+    projectReaderTimeLimit(row.text(QStringLiteral("timeTo")), &restriction, &time);
+    action.setTimeTo(restriction, time);
+    for (const QString& item : row.text(QStringLiteral("stateCond")).split(QLatin1Char(';'))) {
+        if (item.isEmpty())
+            continue;
+        const QStringList pieces = item.split(QLatin1Char(' '));
+        if (pieces.size() < 2)
+            continue;
+        const QSharedPointer<ProjectStatus> status = statuses.value(pieces.at(0).toInt(nullptr, 10));
+        if (pieces.at(1) == QLatin1String("WhenSet"))
+            action.setStatus(status, EventAction::WhenSet);
+        else if (pieces.at(1) == QLatin1String("WhenUnset"))
+            action.setStatus(status, EventAction::WhenUnset);
+    }
+}
+
+namespace {
+
+// Whether the target an action row names exists: -1 is "none", a status is named by
+// its number, and kinds without a target ignore the column.
+bool projectReaderActionTargetOk(const SqlRow& row, Project* project)
+{
+    const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.value(QStringLiteral("actionType")));
+    const auto type = EventAction::ActionType(typeValue >= 0 ? typeValue : EventAction::NoAction);
+    const int n = row.reference(QStringLiteral("elementIndex"));
+    switch (EventAction::elementFromAction(type)) {
+    case EventAction::ProjectSceneElement:
+        return projectReaderRefOk(n, project->getProjectScenesCount());
+    case EventAction::ProjectMaskElement:
+        return projectReaderRefOk(n, project->getProjectMasksCount());
+    case EventAction::ProjectProgramElement:
+        return projectReaderRefOk(n, project->getProjectProgramsCount());
+    case EventAction::ProjectSequenceElement:
+        return projectReaderRefOk(n, project->getProjectSequencesCount());
+    case EventAction::ProjectDelayElement:
+        return projectReaderRefOk(n, project->getProjectDelaysCount());
+    case EventAction::ProjectMovieElement:
+        return projectReaderRefOk(n, project->getProjectMoviesCount());
+    case EventAction::ProjectStatusElement:
+        return n == -1 || project->getProjectStatusByNumber(n);
+    case EventAction::ProjectZoneElement:
+        return projectReaderRefOk(n, project->getProjectZonesCount());
+    case EventAction::PanelElement: {
+        const int config = row.reference(QStringLiteral("configIndex"));
+        const int page = row.reference(QStringLiteral("pageIndex"));
+        if (!projectReaderRefOk(config, project->getTpConfigModel()->rowCount()))
+            return false;
+        const QSharedPointer<TpConfig> tp = project->getTpConfigModel()->configAt(config);
+        return page == -1 || (tp && page >= 0 && page < tp->pageCount());
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool ProjectReader::readDelayActions(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM sequenceDelayAction ORDER BY eventNo;")))
+        return fail(run, "Error reading delays from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const int sequenceIndex = row.reference(QStringLiteral("sequenceIndex"));
+        const int delayNo = row.reference(QStringLiteral("delayNo"));
+        QSharedPointer<ProjectEvent> owner;
+        if (sequenceIndex == -1) {
+            owner = run.project->getProjectDelayAt(delayNo);
+        } else if (const QSharedPointer<ProjectSequence> sequence = run.project->getProjectSequenceAt(sequenceIndex)) {
+            owner = sequence->getSequenceStepAt(delayNo);
+        }
+        if (!owner || !projectReaderActionTargetOk(row, run.project)) {
+            projectReaderSkip("sequenceDelayAction", QStringLiteral("no such delay or target"));
+            continue;
+        }
+        const auto action = QSharedPointer<EventAction>::create();
+        readEventActionRow(row, run.project, run.statuses, *action);
+        owner->addEventAction(action);
+    }
+    return true;
+}
+
+bool ProjectReader::readEventActions(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM eventAction ORDER BY eventNo;")))
+        return fail(run, "Error reading event actions from database");
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const QSharedPointer<ProjectEvent> event = run.project->getProjectEventAt(row.reference(QStringLiteral("eventIndex")));
+        if (!event || !projectReaderActionTargetOk(row, run.project)) {
+            projectReaderSkip("eventAction", QStringLiteral("no such event or target"));
+            continue;
+        }
+        const auto action = QSharedPointer<EventAction>::create();
+        readEventActionRow(row, run.project, run.statuses, *action);
+        event->addEventAction(action);
+    }
+    return true;
+}
+
+// ---- Shows -----------------------------------------------------------------------------------
+
+namespace {
+
+// Element times lie within one day on either side of nothing: a show lasts an hour at most.
+constexpr int kProjectReaderShowsMaxElementMs = 24 * 3600 * 1000 - 1;
+
+bool projectReaderShowsTimeOk(int ms) { return ms >= 0 && ms <= kProjectReaderShowsMaxElementMs; }
+
+} // namespace
+
+void ProjectReader::readShows(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT movieIndex FROM projectMovie ORDER BY movieIndex")))
+        return;
+    QList<int> indexes;
+    while (run.query->next())
+        indexes.append(run.query->value(0).toInt());
+    QSqlQuery& query = *run.query;
+    for (int index : indexes) {
+        if (!query.prepare(QStringLiteral("SELECT * FROM projectMovie WHERE movieIndex = ?;")))
+            continue;
+        query.addBindValue(index);
+        if (!query.exec())
+            continue;
+        SqlRow row(query);
+        const bool zoneColumn = row.has(QStringLiteral("zoneIndex"));
+        const bool groupColumn = row.has(QStringLiteral("groupIndex"));
+        while (row.next()) {
+            const bool stream = row.has(QStringLiteral("movieType")) && row.integer(QStringLiteral("movieType")) == 1;
+            const int zoneIndex =
+                zoneColumn ? projectReaderKeptRef("projectMovie", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                  run.project->getProjectZonesCount())
+                           : -1;
+            const int chain = projectReaderKeptRef("projectMovie", "chain", row.reference(QStringLiteral("chain")),
+                                                   run.project->getProjectEventsCount());
+            const int groupIndex =
+                groupColumn
+                    ? projectReaderKeptRef("projectMovie", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                           run.project->getProjectSceneProgramGroupsCount())
+                    : -1;
+            bool framesOk = false;
+            int frames =
+                row.integer(QStringLiteral("framesCount"), 0, UniverseChannelsVector::maxStoredFrames, &framesOk);
+            if (!framesOk && !row.value(QStringLiteral("framesCount")).isNull()) {
+                qCWarning(projectReaderLog).noquote()
+                    << QStringLiteral("projectMovie: frame count %1 out of range, the show keeps none")
+                           .arg(row.text(QStringLiteral("framesCount")));
+                frames = 0;
+            }
+            const auto movie = QSharedPointer<ProjectMovie>::create(run.project->getDriverType(), stream);
+            movie->setName(row.text(QStringLiteral("name")));
+            movie->setDescription(row.text(QStringLiteral("description")));
+            if (zoneColumn)
+                movie->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
+            if (chain >= 0)
+                movie->setChainEvent(run.project->getProjectEventAt(chain));
+            movie->setRepeat(row.integer(QStringLiteral("repeat")));
+            if (row.has(QStringLiteral("loop")))
+                movie->setLoopMovie(row.flag(QStringLiteral("loop")));
+            movie->setFrameLength(row.time(QStringLiteral("frameLength"), kProjectReaderTimeFormat));
+            movie->setFramesCount(frames);
+            if (row.has(QStringLiteral("accel")))
+                movie->setAccel(row.integer(QStringLiteral("accel")));
+            if (groupIndex >= 0)
+                movie->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
+            if (row.has(QStringLiteral("masterValue")))
+                movie->setMasterValue(row.integer(QStringLiteral("masterValue")));
+            if (stream && row.has(QStringLiteral("channelData"))) {
+                if (row.has(QStringLiteral("driversChannels")))
+                    readLegacyStream(row, frames, *movie);
+                else
+                    readStream(row, *movie);
+            }
+            movie->setForceSend(!row.has(QStringLiteral("forceSend")) || row.flag(QStringLiteral("forceSend")));
+            if (row.has(QStringLiteral("audioFileName")))
+                movie->setAudioFileName(row.text(QStringLiteral("audioFileName")));
+            const QString markers = row.text(QStringLiteral("markers"));
+            if (!markers.isEmpty()) {
+                const QStringList parts = markers.split(QLatin1Char(';'));
+                if (parts.size() > kMaxMarkers)
+                    qCWarning(projectReaderLog) << "projectMovie: markers past" << kMaxMarkers << "left out of"
+                                                << movie->getName();
+                for (const QString& part : parts.mid(0, kMaxMarkers))
+                    movie->markers()->addMarker(
+                        QSharedPointer<MovieMarker>::create(MovieTime(part.toInt(nullptr, 10))));
+            }
+            if (!stream && row.has(QStringLiteral("layersCount"))) {
+                const int layers = row.integer(QStringLiteral("layersCount"));
+                if (layers > 0)
+                    movie->setLayers(
+                        QSharedPointer<MovieLayersList>::create(qMin(layers, ProjectMovie::maxLayersCount)));
+            }
+            if (row.has(QStringLiteral("fade")))
+                movie->setFade(row.time(QStringLiteral("fade"), QStringLiteral("hh:mm:ss:zzz")));
+            run.project->addProjectMovie(movie);
+        }
+    }
+}
+
+void ProjectReader::readStream(const SqlRow& row, ProjectMovie& movie)
+{
+    QByteArray raw;
+    const BlobCodec::Result result =
+        BlobCodec::uncompress(row.bytes(QStringLiteral("channelData")), kMaxStreamBytes, &raw);
+    if (result == BlobCodec::Empty)
+        return;
+    UniverseChannelsVector frames;
+    if (result == BlobCodec::Ok) {
+        QDataStream in(raw);
+        in >> frames;
+        if (in.status() == QDataStream::Ok) {
+            movie.setStreamFrames(frames);
+            return;
+        }
+    }
+    qCWarning(projectReaderLog) << "projectMovie: the frames of" << movie.getName()
+                                << "are damaged or too large, left out";
+}
+
+void ProjectReader::readLegacyStream(const SqlRow& row, int frameCount, ProjectMovie& movie)
+{
+    const QStringList numbers = row.text(QStringLiteral("driversChannels")).split(QLatin1Char(';'));
+    QList<QPair<int, int>> channels; // universe, channel
+    QSet<unsigned char> universes;
+    for (int i = 0; i < numbers.size(); i += 2) {
+        const int driver = numbers.at(i).toInt(nullptr, 10);
+        const int channel = i + 1 < numbers.size() ? numbers.at(i + 1).toInt(nullptr, 10) : 0;
+        // A negative number names no channel; the pair keeps its place in the block.
+        const int universe = driver < 0 || channel < 0 ? -1 : int((2 * qint64(driver) + channel / 512) % 256);
+        channels.append(qMakePair(universe, channel < 0 ? 0 : channel % 512));
+        if (universe >= 0)
+            universes.insert(static_cast<unsigned char>(universe));
+    }
+    if (qint64(frameCount) * universes.size() * 512 > kMaxStreamBytes) {
+        qCWarning(projectReaderLog) << "projectMovie: the frames of" << movie.getName() << "are too large, left out";
+        return;
+    }
+    UniverseChannelsVector frames;
+    if (!frames.allocate(frameCount, universes)) {
+        qCWarning(projectReaderLog) << "projectMovie: no memory for the frames of" << movie.getName();
+        return;
+    }
+    const QByteArray block = row.bytes(QStringLiteral("channelData"));
+    // Bytes past the block are 0, which the frames already hold: the work ends with the block.
+    for (int k = 0; k < channels.size() && qint64(k) * frameCount < block.size(); ++k) {
+        const int universe = channels.at(k).first;
+        if (universe < 0)
+            continue;
+        const qint64 first = qint64(k) * frameCount;
+        const int last = int(qMin<qint64>(frameCount, block.size() - first));
+        for (int f = 0; f < last; ++f)
+            frames.channels(f)->getArray(static_cast<unsigned char>(universe))[channels.at(k).second] =
+                static_cast<unsigned char>(block.at(int(first + f)));
+    }
+    movie.setStreamFrames(frames);
+}
+
+void ProjectReader::readShowElements(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM movieElement")))
+        return;
+    SqlRow row(*run.query);
+    Project* project = run.project;
+    while (row.next()) {
+        const QSharedPointer<ProjectMovie> movie =
+            project->getProjectMovieAt(row.reference(QStringLiteral("movieIndex")));
+        const int layerNumber = row.integer(QStringLiteral("layerNumber"));
+        // Streams play stored frames: elements on them would never be seen and could make
+        // shows play each other.
+        const QSharedPointer<MovieLayer> layer = movie && !movie->isStream() && layerNumber >= 0
+                                                         && layerNumber < movie->layerCount()
+                                                     ? movie->layer(layerNumber)
+                                                     : nullptr;
+        const int index = row.integer(QStringLiteral("elementIndex"));
+        const int merge = row.integer(QStringLiteral("merge"));
+        const int begin = row.integer(QStringLiteral("begin"));
+        const int rising = row.integer(QStringLiteral("risingTime"));
+        const int last = row.integer(QStringLiteral("lastTime"));
+        const int falling = row.integer(QStringLiteral("fallingTime"));
+        QSharedPointer<AbstractMovieElement> element;
+        if (layer && index >= 0 && projectReaderIsEnumValue<AbstractMovieElement::MergeType>(merge)
+            && projectReaderShowsTimeOk(begin) && projectReaderShowsTimeOk(rising)
+            && projectReaderShowsTimeOk(last) && projectReaderShowsTimeOk(falling)) {
+            switch (row.integer(QStringLiteral("type"))) {
+            case AbstractMovieElement::MovieSceneType:
+                if (const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(index))
+                    element = QSharedPointer<MovieScene>::create(scene);
+                break;
+            case AbstractMovieElement::MovieProgramType:
+                if (const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(index))
+                    element = QSharedPointer<MovieProgram>::create(program);
+                break;
+            case AbstractMovieElement::MovieStreamType: {
+                // Only another show, and only a stream: a show never plays itself.
+                const QSharedPointer<ProjectMovie> stream = project->getProjectMovieAt(index);
+                if (stream && stream != movie && stream->isStream())
+                    element = QSharedPointer<MovieStream>::create(stream);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (!element) {
+            projectReaderSkip("movieElement", QStringLiteral("no such show, layer, element, time or merge type"));
+            continue;
+        }
+        element->setTimeParams(MovieTime(begin), MovieTime(rising), MovieTime(last), MovieTime(falling));
+        element->setMerge(AbstractMovieElement::MergeType(merge));
+        element->setLoop(row.flag(QStringLiteral("loop")));
+        element->setLockScale(row.flag(QStringLiteral("lockScale")));
+        element->setProportionalScale(row.flag(QStringLiteral("scaleProportional")));
+        layer->addElement(element);
+    }
+}

@@ -1,0 +1,338 @@
+// The touch-panel part of a project file: the configurations, from their JSON column or
+// from the relational tables, with the pictures and fonts they use.
+
+#include "projectfile/projectreader.h"
+
+#include "core/softwareversion.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/project.h"
+#include "model/projectevent.h"
+#include "projectfile/blobcodec.h"
+#include "projectfile/fontmanager.h"
+#include "projectfile/projectreaderrun.h"
+#include "projectfile/sqlrow.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/touchpanelimageresources.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tpbrush.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpconfigjsonreader.h"
+#include "touchpanel/model/tpimageresource.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpshadow.h"
+#include "touchpanel/model/tpwidget.h"
+#include "touchpanel/model/tpwidgetitemtablereader.h"
+
+#include <QJsonDocument>
+#include <QMap>
+#include <QSqlQuery>
+
+// ---- Touch panels ------------------------------------------------------------------------
+
+void ProjectReader::readTouchpanels(Run& run)
+{
+    const SoftwareVersion version(touchpanelVersion(run.db));
+    if (version.cmp(SoftwareVersion(1, 0, 1, 0)) < 0)
+        readTouchpanelTables(run.db, run.project, run.statuses);
+    else
+        readTouchpanelJson(run.db, run.project);
+}
+
+QList<QSharedPointer<TpImageResource>> ProjectReader::readTouchpanelImages(QSqlDatabase& db)
+{
+    QList<QSharedPointer<TpImageResource>> images;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT * FROM Tp_Image")))
+        return images;
+    SqlRow row(query);
+    while (row.next())
+        images.append(TouchpanelImageResources::getInstance()->addImageIfNotExists(row.bytes(QStringLiteral("data"))));
+    return images;
+}
+
+bool ProjectReader::readTouchpanelFonts(QSqlDatabase& db, Project* project)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT data FROM Tp_FontData")))
+        return false;
+    while (query.next()) {
+        const QByteArray data = query.value(0).toByteArray();
+        if (data.isEmpty())
+            continue;
+        const int id = FontManager::getInstance()->addApplicationFont(data);
+        if (id != -1) {
+            project->addFontId(id);
+            project->addEmbeddedFont(data);
+        }
+    }
+    return true;
+}
+
+void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
+{
+    // Held until the end: the registry keeps images weakly, and the JSON names them.
+    const QList<QSharedPointer<TpImageResource>> images = readTouchpanelImages(db);
+    readTouchpanelFonts(db, project);
+    QList<QSharedPointer<TpConfig>> configs;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
+        SqlRow row(query);
+        const bool jsonColumn = row.has(QStringLiteral("json"));
+        const bool startColumn = row.has(QStringLiteral("startUpPage"));
+        while (jsonColumn && row.next()) {
+            QByteArray json;
+            const BlobCodec::Result result = BlobCodec::uncompress(row.bytes(QStringLiteral("json")), kMaxJsonBytes, &json);
+            if (result != BlobCodec::Ok || json.isEmpty()) {
+                projectReaderSkip("Tp_Config", QStringLiteral("configuration %1 cannot be uncompressed")
+                                                   .arg(row.text(QStringLiteral("name"))));
+                continue;
+            }
+            const QJsonDocument document = QJsonDocument::fromJson(json);
+            if (!document.isObject()) {
+                projectReaderSkip("Tp_Config", QStringLiteral("configuration %1 is no JSON object")
+                                                   .arg(row.text(QStringLiteral("name"))));
+                continue;
+            }
+            TpConfigJsonReader reader(project);
+            const QSharedPointer<TpConfig> config = reader.readConfig(document);
+            if (!config)
+                continue;
+            config->setName(row.text(QStringLiteral("name")));
+            config->pageListModel()->setStartUpPage(startColumn ? row.integer(QStringLiteral("startUpPage")) : 0);
+            if (config->pageCount() > 0)
+                config->setCurrentPage(config->pageAt(0));
+            configs.append(config);
+        }
+    }
+    project->getTpConfigModel()->setConfigList(configs);
+}
+
+namespace {
+
+QColor projectReaderNamedColor(const QString& text)
+{
+    QColor color;
+    color.setNamedColor(text);
+    return color;
+}
+
+// element(i, t) of the relational touch-panel tables: none for a position outside its
+// list.
+QSharedPointer<ProjectConfigElement> projectReaderTpElement(Project* project, int index, int type)
+{
+    if (type < ProjectConfigElement::Unknown || type > ProjectConfigElement::Effect)
+        return {};
+    const auto kind = ProjectConfigElement::Type(type);
+    if (kind == ProjectConfigElement::Mask && (index < 0 || index >= project->getProjectMasksCount()))
+        return {};
+    return project->getProjectConfigElementAt(index, kind);
+}
+
+void projectReaderTpAction(const SqlRow& row, Project* project, const ProjectReader::StatusMap& statuses,
+                           const QHash<int, QSharedPointer<TpPage>>& pages, TpAction* action)
+{
+    const int first = row.integer(QStringLiteral("element_id"));
+    const int firstType = row.integer(QStringLiteral("element_type"));
+    const int second = row.integer(QStringLiteral("element_2_id"));
+    const int secondType = row.integer(QStringLiteral("element_2_type"));
+    const auto event = [&]() {
+        return projectReaderTpElement(project, first, ProjectConfigElement::Event).objectCast<ProjectEvent>();
+    };
+    switch (row.integer(QStringLiteral("action_type"))) {
+    case TpAction::MoveToPageAction: {
+        const qint64 pageId = qint64(row.integer(QStringLiteral("page_id"))) + 1;
+        action->setMoveToPage(pageId <= INT_MAX ? pages.value(int(pageId)) : nullptr);
+        break;
+    }
+    case TpAction::ReturnToMenuAction:
+        action->setReturnToMenu();
+        break;
+    case TpAction::SendEventAction:
+        action->setEvent(event());
+        break;
+    case TpAction::SendEventWithValueAction:
+        action->setEventWithValue(event());
+        break;
+    case TpAction::ControlElementAction:
+        action->setControlElement(projectReaderTpElement(project, first, firstType));
+        break;
+    case TpAction::SendEventAndControlElementAction:
+        action->setEventAndControlElement(event(), projectReaderTpElement(project, second, secondType));
+        break;
+    case TpAction::StatusAction:
+        action->setStatus(statuses.value(first));
+        break;
+    case TpAction::MasterAction:
+        action->setMaster(projectReaderTpElement(project, first, firstType));
+        break;
+    case TpAction::SpeedAction:
+        action->setSpeed(projectReaderTpElement(project, first, firstType));
+        break;
+    case TpAction::ChannelAction:
+        action->setDmxChannel(row.integer(QStringLiteral("channel_index")));
+        break;
+    case TpAction::EventMasterAction:
+        action->setEventMaster(event(), projectReaderTpElement(project, second, secondType));
+        break;
+    case TpAction::EventSpeedAction:
+        action->setEventSpeed(event(), projectReaderTpElement(project, second, secondType));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, const StatusMap& statuses)
+{
+    const QList<QSharedPointer<TpImageResource>> images = readTouchpanelImages(db);
+    readTouchpanelFonts(db, project);
+
+    QList<QFont> fonts;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT * FROM Tp_Font"))) {
+        SqlRow row(query);
+        while (row.next()) {
+            QFont font;
+            font.setFamily(row.text(QStringLiteral("family")));
+            const int size = row.integer(QStringLiteral("size"));
+            if (size > 0 && size <= 1000)
+                font.setPixelSize(size);
+            font.setWeight(row.flag(QStringLiteral("bold")) ? 75 : 50);
+            font.setStyle(row.flag(QStringLiteral("italic")) ? QFont::StyleItalic : QFont::StyleNormal);
+            font.setStrikeOut(row.flag(QStringLiteral("strikeOut")));
+            font.setOverline(row.flag(QStringLiteral("overline")));
+            font.setUnderline(row.flag(QStringLiteral("underline")));
+            fonts.append(font);
+        }
+    }
+
+    std::vector<std::unique_ptr<TpBrush>> brushStore;
+    QList<TpBrush*> brushes;
+    if (query.exec(QStringLiteral("SELECT color, brushType, url, imageId FROM Tp_Brush LEFT JOIN Tp_Image ON imageId = image_id"))) {
+        SqlRow row(query);
+        while (row.next()) {
+            brushStore.emplace_back(new TpBrush);
+            TpBrush* brush = brushStore.back().get();
+            brush->setColor(projectReaderNamedColor(row.text(QStringLiteral("color"))));
+            brush->setBrushType(row.integer(QStringLiteral("brushType")));
+            const QString url = row.text(QStringLiteral("url"));
+            if (!url.isEmpty())
+                brush->setImage(TouchpanelImageResources::getInstance()->imageResourceFromUrl(url));
+            brushes.append(brush);
+        }
+    }
+
+    QList<QSharedPointer<TpConfig>> configs;
+    if (query.exec(QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
+        SqlRow configRow(query);
+        const bool startColumn = configRow.has(QStringLiteral("startUpPage"));
+        const QList<QSharedPointer<User>> users = project->getSystemSettings()->getUsers();
+        QSqlQuery pageQuery(db);
+        QSqlQuery detailQuery(db);
+        while (configRow.next()) {
+            const auto config = QSharedPointer<TpConfig>::create();
+            configs.append(config);
+            config->setName(configRow.text(QStringLiteral("name")));
+            const int startUpPage = startColumn ? configRow.integer(QStringLiteral("startUpPage")) : 0;
+
+            QMap<int, QSharedPointer<TpPage>> pages;
+            pageQuery.prepare(QStringLiteral("SELECT * FROM Tp_Page WHERE config_id = :configIndex"));
+            pageQuery.bindValue(QStringLiteral(":configIndex"), configRow.integer(QStringLiteral("configIndex")));
+            if (pageQuery.exec()) {
+                SqlRow pageRow(pageQuery);
+                while (pageRow.next()) {
+                    const auto page = QSharedPointer<TpPage>::create();
+                    page->setBackgroundColor(projectReaderNamedColor(pageRow.text(QStringLiteral("background_color"))));
+                    const int image = pageRow.integer(QStringLiteral("image_id"));
+                    if (image >= 0 && image < images.size())
+                        page->setImage(images.at(image));
+                    page->setIsPublic(pageRow.flag(QStringLiteral("isPublic")));
+                    page->setImageFillMode(
+                        Qt::AspectRatioMode(qBound(0, pageRow.integer(QStringLiteral("imageFillMode")), 2)));
+                    page->setName(pageRow.text(QStringLiteral("name")));
+                    const int id = pageRow.integer(QStringLiteral("id"));
+                    QList<QSharedPointer<User>> allowed;
+                    detailQuery.prepare(QStringLiteral("SELECT * FROM userPageMap WHERE page = :pageId;"));
+                    detailQuery.bindValue(QStringLiteral(":pageId"), id);
+                    if (detailQuery.exec()) {
+                        while (detailQuery.next()) {
+                            const int user = detailQuery.record().indexOf(QStringLiteral("user")) >= 0
+                                                 ? detailQuery.value(QStringLiteral("user")).toInt()
+                                                 : -1;
+                            if (user >= 0 && user < users.size())
+                                allowed.append(users.at(user));
+                            else
+                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(user));
+                        }
+                    }
+                    page->setUsers(allowed);
+                    pages.insert(id, page);
+                }
+            }
+            const QHash<int, QSharedPointer<TpPage>> pagesById(pages.constBegin(), pages.constEnd());
+
+            for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
+                QList<QSharedPointer<TpWidget>> widgets;
+                QSqlQuery widgetQuery(db);
+                widgetQuery.prepare(QStringLiteral("SELECT * FROM Tp_Widget WHERE page_id = :pageId"));
+                widgetQuery.bindValue(QStringLiteral(":pageId"), it.key());
+                if (widgetQuery.exec()) {
+                    SqlRow widgetRow(widgetQuery);
+                    const bool sameTextColumn = widgetRow.has(QStringLiteral("theSameTextInAllStates"));
+                    while (widgetRow.next()) {
+                        const int type = widgetRow.integer(QStringLiteral("widget_type"));
+                        const QSharedPointer<TpWidget> widget =
+                            projectReaderIsEnumValue<TpWidget::WidgetType>(type)
+                                ? TpWidget::createShared(TpWidget::WidgetType(type))
+                                : nullptr;
+                        if (!widget) {
+                            projectReaderSkip("Tp_Widget", QStringLiteral("unknown widget type %1").arg(type));
+                            continue;
+                        }
+                        widget->setX(widgetRow.integer(QStringLiteral("pos_x")));
+                        widget->setY(widgetRow.integer(QStringLiteral("pos_y")));
+                        widget->setWidth(widgetRow.integer(QStringLiteral("width")));
+                        widget->setHeight(widgetRow.integer(QStringLiteral("height")));
+                        widget->setOrientation(widgetRow.integer(QStringLiteral("orientation")) == Qt::Vertical
+                                                   ? Qt::Vertical
+                                                   : Qt::Horizontal);
+                        widget->setKeepHandleInsideTrack(widgetRow.flag(QStringLiteral("keepHandleInsideTrack")));
+                        widget->setTheSameTextInAllStates(sameTextColumn
+                                                          && widgetRow.flag(QStringLiteral("theSameTextInAllStates")));
+                        if (TpShadow* shadow = widget->shadow()) {
+                            shadow->setEnabled(false);
+                            shadow->setColor(projectReaderNamedColor(widgetRow.text(QStringLiteral("shadowColor"))));
+                            shadow->setHorizontalOffset(widgetRow.integer(QStringLiteral("shadowHorizontalOffset")));
+                            shadow->setVerticalOffset(widgetRow.integer(QStringLiteral("shadowVerticalOffset")));
+                            shadow->setRadius(widgetRow.integer(QStringLiteral("shadowRadius")));
+                        }
+                        widgets.append(widget);
+
+                        detailQuery.prepare(QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = :widget_id"));
+                        detailQuery.bindValue(QStringLiteral(":widget_id"), widgetRow.integer(QStringLiteral("widget_id")));
+                        TpWidgetItemTableReader::read(detailQuery, widget.data(), TouchpanelImageResources::getInstance(),
+                                                      fonts, brushes);
+
+                        const int actionId = widgetRow.integer(QStringLiteral("action_id"));
+                        if (actionId != -1 && widget->action()) {
+                            detailQuery.prepare(QStringLiteral("SELECT * FROM Tp_Action WHERE id = :actionId LIMIT 1;"));
+                            detailQuery.bindValue(QStringLiteral(":actionId"), actionId);
+                            if (detailQuery.exec()) {
+                                SqlRow actionRow(detailQuery);
+                                if (actionRow.next())
+                                    projectReaderTpAction(actionRow, project, statuses, pagesById, widget->action().data());
+                            }
+                        }
+                    }
+                }
+                it.value()->setWidgets(widgets);
+            }
+            config->setPages(pages.values());
+            config->pageListModel()->setStartUpPage(startUpPage);
+        }
+    }
+    project->getTpConfigModel()->setConfigList(configs);
+}
