@@ -47,7 +47,7 @@ struct ControllerEmulator::State
     QList<Module> modules;
     QByteArray hubFirmware;
     int resetDelayMs = 200;
-    QList<Fault> faults;
+    EmulatorFaults<ControllerEmulator::Fault> faults;
     QList<QByteArray> received;
     QByteArray lastLogin;
     quint16 loginPort = 0;
@@ -280,21 +280,7 @@ private:
         bool faulty = false;
         {
             QMutexLocker locker(&m_owner->m_mutex);
-            for (ControllerEmulator::Fault& rule : state().faults) {
-                if (rule.code != -1 && rule.code != requestCode)
-                    continue;
-                if (rule.count == 0)
-                    continue;
-                if (rule.skip > 0) {
-                    --rule.skip;
-                    continue;
-                }
-                if (rule.count > 0)
-                    --rule.count;
-                fault = rule;
-                faulty = true;
-                break;
-            }
+            faulty = state().faults.take(requestCode, &fault);
         }
         if (!faulty) {
             socket->write(frame);
@@ -817,7 +803,6 @@ ControllerEmulator::ControllerEmulator(Model model)
     admin.hash = QCryptographicHash::hash(adminPassword().toUtf8(), QCryptographicHash::Md5);
     admin.active = true;
     m_state->users[2] = admin;
-    m_thread.setObjectName(QStringLiteral("Controller emulator"));
 }
 
 ControllerEmulator::~ControllerEmulator()
@@ -828,26 +813,13 @@ ControllerEmulator::~ControllerEmulator()
 
 bool ControllerEmulator::start(quint16 loginPort, quint16 commandPort)
 {
-    if (!m_core) {
-        m_core = new ControllerEmulatorCore(this);
-        m_core->moveToThread(&m_thread);
-        QObject::connect(&m_thread, &QThread::finished, m_core, &QObject::deleteLater);
-        m_thread.start();
-    }
-    bool ok = false;
-    QMetaObject::invokeMethod(m_core, [this, &ok, loginPort, commandPort] { ok = m_core->listen(loginPort, commandPort); },
-                              Qt::BlockingQueuedConnection);
-    return ok;
+    return m_thread.start([this] { return new ControllerEmulatorCore(this); },
+                          [loginPort, commandPort](ControllerEmulatorCore& core) { return core.listen(loginPort, commandPort); });
 }
 
 void ControllerEmulator::stop()
 {
-    if (!m_core)
-        return;
-    QMetaObject::invokeMethod(m_core, [this] { m_core->shutdown(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    m_core = nullptr;
+    m_thread.stop();
 }
 
 #define EMULATOR_LOCKED QMutexLocker locker(&m_mutex)
@@ -907,14 +879,12 @@ void ControllerEmulator::setDiscoveryReplies(const QList<QByteArray>& replies)
 
 bool ControllerEmulator::startDiscovery(quint16 port)
 {
-    if (!m_core && !start())
+    if (!m_thread.core() && !start())
         return false;
-    bool ok = false;
-    QMetaObject::invokeMethod(m_core, [this, &ok, port] { ok = m_core->listenDiscovery(port); }, Qt::BlockingQueuedConnection);
-    return ok;
+    return m_thread.run([port](ControllerEmulatorCore& core) { return core.listenDiscovery(port); });
 }
 
-void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.append(fault); }
+void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.add(fault); }
 void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(); }
 QList<QByteArray> ControllerEmulator::received() const { EMULATOR_LOCKED; return m_state->received; }
 QByteArray ControllerEmulator::lastLoginFrame() const { EMULATOR_LOCKED; return m_state->lastLogin; }

@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+
+#include "emulatorthread.h"
 #include <QVector>
 
 class ControllerEmulatorCore;
@@ -160,6 +162,5 @@ private:
     struct State;
     State* m_state;
     mutable QMutex m_mutex;
-    QThread m_thread;
-    ControllerEmulatorCore* m_core = nullptr;
+    EmulatorThread<ControllerEmulatorCore> m_thread{QStringLiteral("Controller emulator")};
 };

@@ -28,7 +28,7 @@ struct PanelEmulator::State
     QList<msgFileData> chunks;
     QByteArray downloadContent;
     QStringList lastDownload;
-    QList<Fault> faults;
+    EmulatorFaults<PanelEmulator::Fault> faults;
     QList<quint8> received;
     QList<msgLoginData> logins;
     int connections = 0;
@@ -123,25 +123,10 @@ private:
         }
     }
 
-    // The first matching rule decides; skipped requests are answered normally.
     bool takeFault(quint8 code, PanelEmulator::Fault* out)
     {
         QMutexLocker locker(&m_owner->m_mutex);
-        for (PanelEmulator::Fault& rule : state().faults) {
-            if (rule.code != -1 && rule.code != code)
-                continue;
-            if (rule.count == 0)
-                continue;
-            if (rule.skip > 0) {
-                --rule.skip;
-                return false;
-            }
-            if (rule.count > 0)
-                --rule.count;
-            *out = rule;
-            return true;
-        }
-        return false;
+        return state().faults.take(code, out);
     }
 
     void readFrom(QTcpSocket* socket)
@@ -386,7 +371,6 @@ PanelEmulator::PanelEmulator()
     m_state->network.mask = QHostAddress(QStringLiteral("255.0.0.0"));
     m_state->network.gateway = QHostAddress(QStringLiteral("127.0.0.1"));
     m_state->network.dns = QHostAddress(QStringLiteral("127.0.0.1"));
-    m_thread.setObjectName(QStringLiteral("Panel emulator"));
 }
 
 PanelEmulator::~PanelEmulator()
@@ -397,25 +381,13 @@ PanelEmulator::~PanelEmulator()
 
 bool PanelEmulator::start(quint16 port)
 {
-    if (!m_core) {
-        m_core = new PanelEmulatorCore(this);
-        m_core->moveToThread(&m_thread);
-        QObject::connect(&m_thread, &QThread::finished, m_core, &QObject::deleteLater);
-        m_thread.start();
-    }
-    bool ok = false;
-    QMetaObject::invokeMethod(m_core, [this, &ok, port] { ok = m_core->listen(port); }, Qt::BlockingQueuedConnection);
-    return ok;
+    return m_thread.start([this] { return new PanelEmulatorCore(this); },
+                          [port](PanelEmulatorCore& core) { return core.listen(port); });
 }
 
 void PanelEmulator::stop()
 {
-    if (!m_core)
-        return;
-    QMetaObject::invokeMethod(m_core, [this] { m_core->shutdown(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    m_core = nullptr;
+    m_thread.stop();
 }
 
 #define PANEL_EMULATOR_LOCKED QMutexLocker locker(&m_mutex)
@@ -441,7 +413,7 @@ QList<msgSendConfigData> PanelEmulator::packages() const { PANEL_EMULATOR_LOCKED
 QList<msgFileData> PanelEmulator::updateChunks() const { PANEL_EMULATOR_LOCKED; return m_state->chunks; }
 void PanelEmulator::setDownloadContent(const QByteArray& content) { PANEL_EMULATOR_LOCKED; m_state->downloadContent = content; }
 QStringList PanelEmulator::lastDownloadRequest() const { PANEL_EMULATOR_LOCKED; return m_state->lastDownload; }
-void PanelEmulator::addFault(const Fault& fault) { PANEL_EMULATOR_LOCKED; m_state->faults.append(fault); }
+void PanelEmulator::addFault(const Fault& fault) { PANEL_EMULATOR_LOCKED; m_state->faults.add(fault); }
 void PanelEmulator::clearFaults() { PANEL_EMULATOR_LOCKED; m_state->faults.clear(); }
 QList<quint8> PanelEmulator::receivedCodes() const { PANEL_EMULATOR_LOCKED; return m_state->received; }
 int PanelEmulator::receivedCount(quint8 code) const { PANEL_EMULATOR_LOCKED; return int(m_state->received.count(code)); }

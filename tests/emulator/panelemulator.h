@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include "emulatorthread.h"
+
 class PanelEmulatorCore;
 
 // Plays an NV268 touch panel over a real socket on the loopback interface: login, the
@@ -93,6 +95,5 @@ private:
     struct State;
     State* m_state;
     mutable QMutex m_mutex;
-    QThread m_thread;
-    PanelEmulatorCore* m_core = nullptr;
+    EmulatorThread<PanelEmulatorCore> m_thread{QStringLiteral("Panel emulator")};
 };

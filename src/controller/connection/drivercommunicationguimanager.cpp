@@ -3,10 +3,18 @@
 #include "controller/link/upgraderfactory.h"
 #include "core/controllerfamily.h"
 
+void DriverCommunicationGUImanager::setUpgrader(QSharedPointer<Upgrader> upgrader)
+{
+    setUpgrader(upgrader.data());
+    m_sharedUpgrader = upgrader;
+}
+
 void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
 {
     if (m_upgrader)
         disconnect(m_upgrader, nullptr, this, nullptr);
+    if (m_sharedUpgrader.data() != upgrader)
+        m_sharedUpgrader.reset();
     m_upgrader = upgrader;
     if (!upgrader)
         return;
@@ -16,6 +24,8 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
     connect(upgrader, &Upgrader::driverDateTime, this, &DriverCommunicationGUImanager::driverDateTime,
             Qt::QueuedConnection);
     connect(upgrader, &Upgrader::driverName, this, &DriverCommunicationGUImanager::driverName, Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged,
+            Qt::QueuedConnection);
 }
 
 QStringList DriverCommunicationGUImanager::supportedDrivers()

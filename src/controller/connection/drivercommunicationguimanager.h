@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,13 @@ public:
 
     // The current controller session; null when none exists.
     Upgrader* getUpgrader() const { return m_upgrader; }
+    // The current session when it was handed over shared; null otherwise.
+    QSharedPointer<Upgrader> upgrader() const { return m_upgrader ? m_sharedUpgrader : nullptr; }
     // Attaches a session (not owned) and relays its signals, queued when it lives on
     // another thread.
     void setUpgrader(Upgrader* upgrader);
+    // Attaches a session whose ownership the manager shares.
+    void setUpgrader(QSharedPointer<Upgrader> upgrader);
     bool isLoggedIn() const { return m_upgrader && m_upgrader->isLoggedIn(); }
 
     // The family type strings the program supports, compared exactly.
@@ -42,7 +47,10 @@ signals:
     void loggedOff(bool ok);
     void driverDateTime(QDateTime dateTime);
     void driverName(QString name);
+    // The session's login state: true after a successful login, false once it is lost.
+    void loggedChanged(bool logged);
 
 private:
     QPointer<Upgrader> m_upgrader;
+    QSharedPointer<Upgrader> m_sharedUpgrader;
 };

@@ -313,8 +313,11 @@ void Upgrader_515_517_296::setPidParams(int controllerNumber, float Kp, float Ki
     for (int i = 0; i < 5; ++i)
         LinkFrame::put<float>(frame, 7 + 4 * i, values[i]);
     QByteArray reply;
-    if (!exchange(frame, reply, 4, 27) || LinkFrame::code(reply) != CMD_SET_PID_PARAMS)
+    if (!exchange(frame, reply, 4, 27) || LinkFrame::code(reply) != CMD_SET_PID_PARAMS) {
+        // No answer or a refusal: the caller is told the gains were not set.
+        emit setPidParamsResult(controllerNumber, false);
         return;
+    }
     const bool same = reply.size() >= 19 && LinkFrame::get<float>(reply, 7) == Kp && LinkFrame::get<float>(reply, 11) == Ki
         && LinkFrame::get<float>(reply, 15) == Kd;
     emit setPidParamsResult(controllerNumber, same);

@@ -31,6 +31,8 @@ public:
     QSharedPointer<AnalogInputConfig> storedInputConfig(int inputNo) const { return m_inputs.value(inputNo); }
     // The numbers of the stored configurations, in ascending order, whatever the count.
     QList<int> storedInputNumbers() const { return m_inputs.keys(); }
+    // What an input not stored yet would be created as.
+    const AnalogInputConfig& defaultInputConfig() const { return m_defaultConfig; }
 
     int getAddress() const { return m_address; }
 

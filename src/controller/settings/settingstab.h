@@ -1,0 +1,90 @@
+#pragma once
+
+#include "controller/settings/verticaltabwidget.h"
+
+#include <QPointer>
+
+class AnalogInputsSubTab;
+class AnalogOutTab;
+class DigitalInputsSubTab;
+class DMXinputConfigSubTab;
+class DMXoutTab;
+class DriverCommunicationGUImanager;
+class DriverDateTimeUpdater;
+class KeyboardsSubTab;
+class PIDControllersSubTab;
+class Project;
+class QUndoStack;
+class SystemControllersSubTab;
+class SystemParametersSubTab;
+class SystemTimeSubTab;
+class UsersSubTab;
+
+// The controller settings tab: every settings page under "System", "Inputs", "Outputs"
+// and "Users", shown by the project's controller family and the login.
+class SettingsTab : public VerticalTabWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(DriverCommunicationGUImanager* driverManager READ driverManager WRITE setDriverManager NOTIFY
+                   driverManagerChanged)
+
+public:
+    explicit SettingsTab(QWidget* parent = nullptr);
+
+    void setProject(Project* project);
+    Project* project() const;
+    DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
+    void setTimeUpdater(DriverDateTimeUpdater* updater);
+    // The pages write straight into the model; there is nothing to undo.
+    void setUndoStack(QUndoStack*) {}
+
+    SystemControllersSubTab* controllersPage() const { return m_controllers; }
+    SystemTimeSubTab* timePage() const { return m_time; }
+    SystemParametersSubTab* parametersPage() const { return m_parameters; }
+    DMXinputConfigSubTab* dmxInputPage() const { return m_dmxInput; }
+    DigitalInputsSubTab* digitalInputsPage() const { return m_digitalInputs; }
+    AnalogInputsSubTab* analogInputsPage() const { return m_analogInputs; }
+    KeyboardsSubTab* externalModulesPage() const { return m_externalModules; }
+    PIDControllersSubTab* pidPage() const { return m_pid; }
+    DMXinputConfigSubTab* modbusPage() const { return m_modbus; }
+    DMXoutTab* dmxOutputPage() const { return m_dmxOutput; }
+    AnalogOutTab* analogOutputsPage() const { return m_analogOutputs; }
+    UsersSubTab* usersPage() const { return m_users; }
+
+public slots:
+    void setDriverManager(DriverCommunicationGUImanager* manager);
+    void slotProjectConfigChanged();
+    void dmxChannelNoChanged();
+
+signals:
+    void projectConfigChanged();
+    void driverManagerChanged();
+
+protected slots:
+    void slotLogged(bool logged);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+
+    QPointer<Project> m_project;
+    DriverCommunicationGUImanager* m_driverManager = nullptr;
+
+    SystemControllersSubTab* m_controllers = nullptr;
+    SystemTimeSubTab* m_time = nullptr;
+    SystemParametersSubTab* m_parameters = nullptr;
+    DMXinputConfigSubTab* m_dmxInput = nullptr;
+    DigitalInputsSubTab* m_digitalInputs = nullptr;
+    AnalogInputsSubTab* m_analogInputs = nullptr;
+    KeyboardsSubTab* m_externalModules = nullptr;
+    PIDControllersSubTab* m_pid = nullptr;
+    DMXinputConfigSubTab* m_modbus = nullptr;
+    DMXoutTab* m_dmxOutput = nullptr;
+    AnalogOutTab* m_analogOutputs = nullptr;
+    UsersSubTab* m_users = nullptr;
+    QTreeWidgetItem* m_system = nullptr;
+    QTreeWidgetItem* m_inputs = nullptr;
+    QTreeWidgetItem* m_outputs = nullptr;
+};

@@ -1,0 +1,130 @@
+// Writes a picture of each controller settings page, as the default skin shows it, over
+// the fixture project into the test's working folder, for a person to look at.
+
+#include "controller/settings/analoginputsconfigwidget.h"
+#include "controller/settings/analoginputssubtab.h"
+#include "controller/settings/analogouttab.h"
+#include "controller/settings/digitalinputssubtab.h"
+#include "controller/settings/dmxinputconfigsubtab.h"
+#include "controller/settings/dmxouttab.h"
+#include "controller/settings/pidcontrollerssubtab.h"
+#include "controller/settings/setdrivertimedialog.h"
+#include "controller/settings/settingstab.h"
+#include "controller/settings/systemcontrollerssubtab.h"
+#include "controller/settings/systemparameterssubtab.h"
+#include "controller/settings/systemtimesubtab.h"
+#include "controller/settings/userssubtab.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/systemsettings.h"
+#include "model/project.h"
+#include "support/projectfixture.h"
+#include "support/testenv.h"
+#include "support/widgets/galleryskin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// A settings page over a fixture project, as the settings tab shows it.
+void savePage(QWidget* page, const QString& fileName, const QSize& size)
+{
+    page->resize(size);
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page))
+        qWarning("page not exposed");
+    QCoreApplication::processEvents();
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    if (!page->grab().save(path, "PNG"))
+        qWarning("could not write %s", qPrintable(path));
+    page->hide();
+}
+
+} // namespace
+
+class TestSettingsGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+
+    void renderSettingsPages()
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 2;
+        options.fixtures = 12;
+        auto project = ProjectFixture::build(options);
+        ProjectFixture::addCrossReferences(*project);
+        project->getSystemSettings()->getUserAt(1)->setPermissions(User::UserPermissions(0x3B));
+
+        DMXoutTab dmx;
+        dmx.setProject(project.get());
+        savePage(&dmx, QStringLiteral("settings-dmx-output.png"), QSize(1100, 700));
+        AnalogOutTab analog;
+        analog.setProject(project.get());
+        savePage(&analog, QStringLiteral("settings-analog-outputs.png"), QSize(600, 200));
+        SystemControllersSubTab controllers;
+        controllers.setProject(project.get());
+        savePage(&controllers, QStringLiteral("settings-controllers.png"), QSize(600, 360));
+        SystemParametersSubTab parameters;
+        parameters.setProject(project.get());
+        savePage(&parameters, QStringLiteral("settings-parameters.png"), QSize(600, 460));
+        SystemTimeSubTab time;
+        time.setProject(project.get());
+        savePage(&time, QStringLiteral("settings-time.png"), QSize(900, 760));
+        project->getPIDControllerAt(0)->setActive(true);
+        project->getPIDControllerAt(3)->setActive(true);
+        PIDControllersSubTab pid;
+        pid.setProject(project.get());
+        savePage(&pid, QStringLiteral("settings-pid-controllers.png"), QSize(1100, 760));
+        UsersSubTab users;
+        users.setProject(project.get());
+        savePage(&users, QStringLiteral("settings-users.png"), QSize(800, 300));
+        SetDriverTimeDialog clock;
+        clock.setDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 20, 30)));
+        clock.setProject(project.get());
+        clock.adjustSize();
+        savePage(&clock, QStringLiteral("settings-clock-dialog.png"), clock.size());
+
+        // The input pages, with a few inputs configured.
+        const QSharedPointer<Driver> master = project->getSystemSettings()->getMasterDriver();
+        master->setUseDMXinput(true);
+        master->setDMXinputsCount(48);
+        for (int n = 0; n < 6; ++n) {
+            const QSharedPointer<AnalogInputConfig> input = master->getDMXinputs()->getInputConfig(n);
+            input->setMode(n % 2 ? AnalogInputConfig::OnOff : AnalogInputConfig::Value);
+            input->setOutAddress(10 + n);
+        }
+        DMXinputConfigSubTab dmxInput(false);
+        dmxInput.setProject(project.get());
+        savePage(&dmxInput, QStringLiteral("settings-dmx-input.png"), QSize(1100, 700));
+        DMXinputConfigSubTab modbus(true);
+        modbus.setProject(project.get());
+        savePage(&modbus, QStringLiteral("settings-modbus.png"), QSize(1100, 700));
+        master->getExternalAnalogInputs()->addInput();
+        master->getExternalAnalogInputs()->addInput();
+        AnalogInputsSubTab analogInputs;
+        analogInputs.setProject(project.get());
+        analogInputs.builtInList()->expandItem(analogInputs.builtInList()->widgetAt(0));
+        analogInputs.externalList()->expandItem(analogInputs.externalList()->widgetAt(1));
+        savePage(&analogInputs, QStringLiteral("settings-analog-inputs.png"), QSize(1400, 700));
+        for (int i = 0; i < 4; ++i)
+            master->getExternalDigitalInputs()->addInput();
+        master->getDigitalInputs()->getInputAtIndex(1)->setPressRepeat(true);
+        master->getDigitalInputs()->getInputAtIndex(0)->setDescription(QStringLiteral("Door"));
+        DigitalInputsSubTab digitalInputs;
+        digitalInputs.setProject(project.get());
+        savePage(&digitalInputs, QStringLiteral("settings-digital-inputs.png"), QSize(1200, 600));
+        SettingsTab tab;
+        tab.setProject(project.get());
+        savePage(&tab, QStringLiteral("settings-tab.png"), QSize(1200, 760));
+        QVERIFY(QFile::exists(QStringLiteral("settings-users.png")));
+    }
+};
+
+QTEST_MAIN(TestSettingsGallery)
+#include "tst_settingsgallery.moc"
