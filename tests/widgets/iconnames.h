@@ -10,7 +10,7 @@ namespace nvtest {
 inline QStringList flatIconNames()
 {
     return QStringLiteral("color_sliders color_wheel color_ws con_info con_remote create_group default elem_arrange_bottom "
-            "elem_arrange_down elem_arrange_top elem_arrange_up elem_group error lib_elem_info lib_gr_add lib_gr_rem "
+            "elem_arrange_down elem_arrange_top elem_arrange_up elem_group error input_check lib_elem_info lib_gr_add lib_gr_rem "
             "media_list media_loop_list media_loop_single media_shuffle media_single menu_address menu_config "
             "menu_project menu_settings menu_simulation menu_touch reset show_passwd time_filter_add time_freeze "
             "time_layer_add time_layer_rem time_pause time_pin_add time_pin_rem time_play time_repeat time_sound "
