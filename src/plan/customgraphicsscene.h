@@ -76,7 +76,7 @@ public:
     void setProject(Project* project);
     Project* getProject() const;
     void setUndoStack(QUndoStack* stack);
-    QUndoStack* getUndoStack() const { return m_undoStack; }
+    QUndoStack* getUndoStack() const;
 
     // Coordinates and zoom.
     QPointF mapToProject(const QPointF& scenePoint) const;
@@ -120,7 +120,7 @@ public:
 
     // Effects and template groups.
     void setAbstractEffect(AbstractEffect* effect, bool reset);
-    AbstractEffect* getAbstractEffect() const { return m_effect; }
+    AbstractEffect* getAbstractEffect() const;
     void setProjectElementGroup(QSharedPointer<ProjectElementGroup> group);
     QSharedPointer<ProjectElementGroup> getEditedGroup() const { return m_editedGroup; }
     void setMasterGraphicsScene(bool master);

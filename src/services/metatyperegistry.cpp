@@ -1,9 +1,11 @@
 #include "services/metatyperegistry.h"
 
 #include "controller/link/drivermultiplefilesdownloader.h"
+#include "controller/link/externalmodule.h"
 #include "controller/link/firmware.h"
 #include "controller/link/firmwareversion.h"
 #include "controller/link/kbd_dev_info_t.h"
+#include "controller/link/modulesettngs.h"
 #include "controller/link/nv268.h"
 #include "controller/link/pidcontrollerinfo.h"
 #include "controller/link/upgrader_515_517_296.h"
@@ -11,6 +13,7 @@
 #include "model/hardware/driverinfo.h"
 #include "model/hardware/multidriverinfo.h"
 #include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
 #include "model/movietime.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
@@ -52,6 +55,12 @@ void MetaTypeRegistry::registerValueTypes()
     qRegisterMetaType<MultiDriverInfo>("MultiDriverInfo");
     qRegisterMetaType<nv459_settings_t>("nv459_settings_t");
     qRegisterMetaType<nv482_settings_t>("nv482_settings_t");
+    qRegisterMetaType<ExternalModule>("ExternalModule");
+    qRegisterMetaType<QList<ExternalModule>>("QList<ExternalModule>");
+    qRegisterMetaType<QList<kbd_msg_get_device_info_response_t>>("QList<kbd_msg_get_device_info_response_t>");
+    qRegisterMetaType<ModuleSettngs>("ModuleSettngs");
+    qRegisterMetaType<ModuleSettngs>("ModuleSettings");
+    qRegisterMetaType<SmartphoneZoneConfigItem::Type>("SmartphoneZoneConfigItem::Type");
     qRegisterMetaType<PidControllerInfo>("PidControllerInfo");
     qRegisterMetaType<QList<PidControllerInfo>>("QList<PidControllerInfo>");
     qRegisterMetaType<FirmwareVersion>("FirmwareVersion");

@@ -120,6 +120,12 @@ bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& 
         ok &= renderPng(recolour(freeze, kStates[1]), 20, icons + QStringLiteral("time_freeze_n.png"));
     }
 
+    // Pictures asked for by path, drawn as they are: the placeholder of a missing image.
+    const QString pictures = QFileInfo(flatDir).dir().filePath(QStringLiteral("pictures"));
+    const QFileInfoList pictureFiles = QDir(pictures).entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& source : pictureFiles)
+        ok &= renderPng(readAll(source.filePath()), 128, icons + source.completeBaseName() + QStringLiteral(".png"));
+
     const QDir treeRoot(treeDir);
     QDirIterator it(treeDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
