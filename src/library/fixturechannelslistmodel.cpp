@@ -53,7 +53,7 @@ QVariant FixtureChannelsListModel::data(const QModelIndex& index, int role) cons
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_channels.size())
         return {};
     const QSharedPointer<ChannelItem>& channel = m_channels.at(index.row());
-    return channel ? channelText(index.row(), *channel) : QString();
+    return channel ? channelText(m_numbers.value(index.row(), index.row() + 1) - 1, *channel) : QString();
 }
 
 Qt::ItemFlags FixtureChannelsListModel::flags(const QModelIndex& index) const
@@ -108,7 +108,10 @@ bool FixtureChannelsListModel::insertRows(int row, int count, const QModelIndex&
         return false;
     beginInsertRows(parent, row, row + count - 1);
     m_channels = fixtureChannels();
+    for (int i = 0; i < count; ++i)
+        m_numbers.insert(row + i, row + i + 1);
     endInsertRows();
+    renumberFrom(row + count);
     return true;
 }
 
@@ -119,8 +122,18 @@ bool FixtureChannelsListModel::removeRows(int row, int count, const QModelIndex&
         return false;
     beginRemoveRows(parent, row, row + count - 1);
     m_channels = fixtureChannels();
+    m_numbers.remove(row, count);
     endRemoveRows();
+    renumberFrom(row);
     return true;
+}
+
+void FixtureChannelsListModel::renumberFrom(int row)
+{
+    for (int i = row; i < m_numbers.size(); ++i)
+        m_numbers[i] = i + 1;
+    if (row < m_numbers.size())
+        emit dataChanged(index(row), index(m_numbers.size() - 1), {Qt::DisplayRole});
 }
 
 void FixtureChannelsListModel::setFixture(Fixture* fixture)
@@ -143,6 +156,9 @@ void FixtureChannelsListModel::setFixture(Fixture* fixture)
                 Qt::UniqueConnection);
     }
     m_channels = fixtureChannels();
+    m_numbers.resize(m_channels.size());
+    for (int i = 0; i < m_numbers.size(); ++i)
+        m_numbers[i] = i + 1;
     endResetModel();
     emit fixtureChanged(fixture);
 }
@@ -151,6 +167,9 @@ void FixtureChannelsListModel::updateModel()
 {
     beginResetModel();
     m_channels = fixtureChannels();
+    m_numbers.resize(m_channels.size());
+    for (int i = 0; i < m_numbers.size(); ++i)
+        m_numbers[i] = i + 1;
     endResetModel();
 }
 
@@ -176,8 +195,7 @@ void FixtureChannelsListModel::updateChannels()
     }
     // A move or an edit: the rows stay, their texts change.
     m_channels = channels;
-    if (!m_channels.isEmpty())
-        emit dataChanged(index(0), index(m_channels.size() - 1));
+    renumberFrom(0);
 }
 
 void FixtureChannelsListModel::resetModel()

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QVector>
 
 class ChannelItem;
 class Fixture;
@@ -62,7 +63,13 @@ protected slots:
 
 private:
     QList<QSharedPointer<ChannelItem>> fixtureChannels() const;
+    // Numbers the rows from `row` on by their position and announces the texts changed.
+    void renumberFrom(int row);
 
     QPointer<Fixture> m_fixture;
     QList<QSharedPointer<ChannelItem>> m_channels;
+    // The number each row shows. A row keeps its old number while rows are inserted or
+    // removed before it, and gets the new one in a change announced right after, so a
+    // row's data never changes inside a structural change.
+    QVector<int> m_numbers;
 };

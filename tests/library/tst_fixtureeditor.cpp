@@ -344,7 +344,8 @@ private slots:
 
     void deviceTypeResetsOtherChannels()
     {
-        Fixture fixture = fixtureOf(Fixture::Light, {C::ColorRed, C::Water, C::ColorGreen});
+        // Light + water keeps all three when the editor takes the fixture.
+        Fixture fixture = fixtureOf(Fixture::LightWater, {C::ColorRed, C::Water, C::ColorGreen});
         fixture.getChannelAt(0)->setFunction(C::Hysteresis);
         FixtureChannelEditWidget editor;
         editor.setFixture(&fixture);
@@ -409,9 +410,11 @@ private slots:
         QTest::addColumn<TypeList>("channels");
         QTest::addColumn<QString>("title");
         QTest::newRow("missing model") << "Maker" << "" << Fixture::NotDefined << TypeList{} << "Missing name";
-        QTest::newRow("improper channels") << "Maker" << "Wash" << Fixture::Light << TypeList{C::Water}
+        // Loading keeps the channels a type allows, so only a count can be wrong here.
+        QTest::newRow("improper channels") << "Maker" << "Jet" << Fixture::Water << TypeList{C::Water, C::Water}
                                            << "Improper channels";
-        QTest::newRow("water height") << "Maker" << "Jet" << Fixture::Water << TypeList{C::Water}
+        // The fixture's own check leaves this type's water height to the dialog.
+        QTest::newRow("water height") << "Maker" << "Jet" << Fixture::WaterSwitch << TypeList{C::Water, C::Switch}
                                       << "Improper dimensions";
     }
 

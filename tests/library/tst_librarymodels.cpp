@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(model.fixtureAt(1)->getModel(), QStringLiteral("Z"));
         QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), model.fixtureAt(0)->getInfoString());
         QVERIFY(!model.index(0).data(Qt::DisplayRole).isValid());
-        QVERIFY(model.index(5).data(DeviceLibraryCategoryModel::PlaceholderRole).toBool());
+        QVERIFY(model.data(model.index(5), DeviceLibraryCategoryModel::PlaceholderRole).toBool());
         QCOMPARE(model.flags(model.index(5)), Qt::NoItemFlags);
         Category wash;
         wash.setName(QStringLiteral("Wash"));
