@@ -54,11 +54,12 @@ private slots:
 
         DeviceLibraryWidget panel;
         panel.resize(380, 640);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(!panel.categoryViews().isEmpty());
+        // Opened before the first show, whose size pass shares the height among the pages.
         DeviceLibraryCategoryView* first = panel.categoryViews().first();
         panel.toolBox()->expandItem(first);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
         first->listView()->selectionModel()->select(first->listView()->model()->index(0, 0),
                                                     QItemSelectionModel::ClearAndSelect);
         pictures.append({QStringLiteral("Library panel (a category and All open)"), nvtest::grabWindow(&panel)});
