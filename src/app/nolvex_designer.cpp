@@ -7,6 +7,8 @@
 #include "core/preferences.h"
 #include "services/softwareupdatemanager.h"
 #include "app/startscreentab.h"
+#include "configuration/programs/programtimelinewidget.h"
+#include "configuration/scenes/configtab.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgraderfactory.h"
@@ -19,6 +21,8 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/undostack.h"
+#include "plan/customgraphicsscene.h"
+#include "plan/graphicprojectwidget.h"
 #include "projectfile/projectreader.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
@@ -105,6 +109,7 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
 
     createTabPages();
     m_ui->dockWindow->setDockNestingEnabled(true);
+    m_configTab->setDockNestingEnabled(true);
 
     m_undoStack = UndoStack::getUndoStack();
     m_undoStack->setUndoLimit(30);
@@ -377,7 +382,8 @@ void Nolvex_Designer::createTabPages()
     m_graphicProjectWidget = createPlaceholder(QStringLiteral("Visual tab - graphics project widget"), this);
     m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
-    m_configTab = createPlaceholder(QStringLiteral("ConfigTab"), this);
+    m_configTab = new ConfigTab(this);
+    m_configTab->setObjectName(QStringLiteral("ConfigTab"));
     m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
 
     if (Preferences::getInstance()->isDeveloper())
@@ -431,7 +437,7 @@ void Nolvex_Designer::createDocks()
     m_controlDock =
         createDock(tr("Control"), new QWidget(this), Qt::BottomDockWidgetArea, sidesAndBottom, Qt::Horizontal);
 
-    // The Config tab's program timeline dock toggle follows the Control dock's here.
+    m_viewMenu->addAction(m_configTab->getProgramTimelineDockWidget()->toggleViewAction());
 
     m_driverSimulatorWidget = createPlaceholder(QStringLiteral("DriverSimulatorWidget"), this, kDockContentSize);
     m_simulationDock = createDock(tr("Simulation"), m_driverSimulatorWidget, Qt::LeftDockWidgetArea, sidesAndBottom,
@@ -480,6 +486,7 @@ void Nolvex_Designer::handUndoStackToTabs()
 {
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
+    m_configTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -488,6 +495,7 @@ void Nolvex_Designer::connectPlanScenes()
     // the plan, Config and simulation tabs' scenes {start screen, main tab widget, window};
     // the addressing tab's scene {addressing tab, start screen, main tab widget, window}.
     // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
+    m_configTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
 }
 
 void Nolvex_Designer::connectViews()
@@ -496,6 +504,8 @@ void Nolvex_Designer::connectViews()
     // setScene); then the connections between the views, queued for the selections of plan
     // elements and channels.
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
+    connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
@@ -504,6 +514,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
     m_dateTimeUpdater->setDriverManager(manager);
+    m_configTab->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class ConfigTab;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
@@ -268,7 +269,7 @@ private:
     QWidget* m_graphicProjectWidget = nullptr;
     QWidget* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
-    QWidget* m_configTab = nullptr;
+    ConfigTab* m_configTab = nullptr;
     QWidget* m_simulationTab = nullptr;
     QWidget* m_touchpanelTab = nullptr;
 

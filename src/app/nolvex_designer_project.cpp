@@ -6,6 +6,8 @@
 #include "app/nolvex_designer.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
+#include "configuration/programs/programtimelinewidget.h"
+#include "configuration/scenes/configtab.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/userprompts.h"
@@ -60,6 +62,7 @@ void Nolvex_Designer::setCurrentPath(const QString& path)
 {
     m_currentPath = path;
     // The program timeline and the simulator find audio and track files next to the project.
+    m_configTab->getProgramTimeline()->setCurrentPath(path);
 }
 
 void Nolvex_Designer::showErrorMessage(const QString& message)
@@ -292,6 +295,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_configTab->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
@@ -300,6 +304,7 @@ void Nolvex_Designer::emptyEditors()
     // step table no program; the event parameters and the action table no event; the
     // sequence parameters and the sequence list no sequence; the delay parameters no delay;
     // the Config tab no active scene.
+    m_configTab->setActiveScene(nullptr);
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

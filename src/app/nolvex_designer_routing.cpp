@@ -3,6 +3,7 @@
 
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+#include "configuration/scenes/configtab.h"
 #include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -55,26 +56,9 @@ QList<QSharedPointer<Element>> routingElementsOf(const QVariant& selection)
 
 } // namespace
 
-bool Nolvex_Designer::isValidForParams() const
-{
-    if (!m_project)
-        return false;
-    switch (m_project->selectedElementsType()) {
-    case ProjectConfigElement::Scene:
-    case ProjectConfigElement::Mask:
-    case ProjectConfigElement::Program:
-    case ProjectConfigElement::Movie:
-        return true;
-    default:
-        return false;
-    }
-}
+bool Nolvex_Designer::isValidForParams() const { return m_configTab->isValidForParams(); }
 
-bool Nolvex_Designer::isValidForControl() const
-{
-    // An effect that drives the device control panel counts too; the effects panel tells.
-    return isValidForParams();
-}
+bool Nolvex_Designer::isValidForControl() const { return m_configTab->isValidForControl(); }
 
 void Nolvex_Designer::setDockContent(DockWidgetParams* params, QWidget* widget)
 {
@@ -181,7 +165,7 @@ void Nolvex_Designer::showConfigWidget(QWidget* widget)
 
 void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<ProjectConfigElement> element)
 {
-    // The Config tab gets the element here.
+    m_configTab->setActiveConfigElement(element);
     if (!element) {
         showConfigWidget(nullptr);
         return;
@@ -229,7 +213,7 @@ void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> 
                                                                       : QSharedPointer<ProjectScene>();
     Q_UNUSED(scene)
     if (m_slidersShown) {
-        // The Config tab goes back to its plan here.
+        m_configTab->graphicsProjectActionTriggered();
         m_slidersShown = false;
     }
     // The scene parameters get the scene here.
@@ -238,25 +222,24 @@ void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> 
 
 void Nolvex_Designer::onActiveMaskChanged(QSharedPointer<ProjectMask> mask)
 {
-    Q_UNUSED(mask)
-    // The Config tab gets the mask as its active scene here.
-    if (!m_slidersShown) {
-        // The Config tab shows its channel sliders here.
-    }
+    m_configTab->setActiveScene(mask);
+    if (!m_slidersShown)
+        m_configTab->slidersActionTriggered();
     m_slidersShown = true;
     slotMaskSelected();
 }
 
 void Nolvex_Designer::onActiveProgramChanged(QSharedPointer<ProjectProgram> program)
 {
-    // The Config tab, the program parameters and the step table get the program here.
+    m_configTab->slotActiveProgram(program);
+    // The program parameters and the step table get the program here.
     slotProgramSelected(program);
 }
 
 void Nolvex_Designer::onActiveMovieChanged(QSharedPointer<ProjectMovie> movie)
 {
-    Q_UNUSED(movie)
-    // The Config tab and the show parameters get the show here.
+    m_configTab->slotActiveMovie(movie);
+    // The show parameters get the show here.
     slotMovieSelected();
 }
 
@@ -366,13 +349,16 @@ void Nolvex_Designer::selectedConfigElementsChanged(QVariant elements)
 
 void Nolvex_Designer::onSelectedScenesChanged(QList<QSharedPointer<ProjectScene>> scenes)
 {
-    Q_UNUSED(scenes)
-    // The device control panel, the scene parameters and the Config tab get the scenes here.
+    // The device control panel and the scene parameters get the scenes here, before the Config tab.
+    m_configTab->slotScenesSelectionChanged(scenes);
 }
 
 void Nolvex_Designer::onSelectedMaskChanged(QList<QSharedPointer<ProjectMask>> masks)
 {
-    Q_UNUSED(masks)
     // The mask parameters get the masks here; the device control panel and the Config tab
     // get them as scenes.
+    QList<QSharedPointer<ProjectScene>> scenes;
+    for (const QSharedPointer<ProjectMask>& mask : qAsConst(masks))
+        scenes << mask;
+    m_configTab->slotScenesSelectionChanged(scenes);
 }

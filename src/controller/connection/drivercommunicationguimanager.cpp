@@ -26,6 +26,8 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
     connect(upgrader, &Upgrader::driverName, this, &DriverCommunicationGUImanager::driverName, Qt::QueuedConnection);
     connect(upgrader, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged,
             Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::liveModeEnded, this, &DriverCommunicationGUImanager::liveModeEnded,
+            Qt::QueuedConnection);
 }
 
 void DriverCommunicationGUImanager::slotLogoffRequested()

@@ -56,6 +56,8 @@ signals:
     void driverName(QString name);
     // The session's login state: true after a successful login, false once it is lost.
     void loggedChanged(bool logged);
+    // The controller left live mode.
+    void liveModeEnded();
 
 private:
     QPointer<Upgrader> m_upgrader;
