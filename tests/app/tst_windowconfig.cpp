@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(w.tab->previewScene()->getValue(0, 11, true), 144);
         QCOMPARE(slider->value(), 144);
 
-        // Closing the scenes leaves the sliders read-only.
-        w.open(QList<QSharedPointer<ProjectScene>>());
+        // A program makes them read-only.
+        w.open(QList<QSharedPointer<ProjectProgram>>{w.project->getProjectProgramAt(0)});
         QVERIFY(w.tab->getSliders()->isReadOnly());
     }
 

@@ -18,9 +18,9 @@ DeviceSliders::DeviceSliders(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
-    auto* inner = new QWidget;
-    m_flow = new FlowLayout(inner, -1, -1, -1);
-    scrollArea->setWidget(inner);
+    m_inner = new QWidget;
+    m_flow = new FlowLayout(m_inner, -1, -1, -1);
+    scrollArea->setWidget(m_inner);
     layout->addWidget(scrollArea);
 }
 
@@ -46,7 +46,8 @@ void DeviceSliders::setProject(QPointer<Project> project)
 
 void DeviceSliders::insertPanel(int index, const QSharedPointer<ProjectElement>& element)
 {
-    auto* panel = new ProjectElementSliderWidget;
+    // The flow layout's insert does not adopt the widget: the panel gets its parent here.
+    auto* panel = new ProjectElementSliderWidget(m_inner);
     connect(panel, &ProjectElementSliderWidget::sliderValueUpdated, this, &DeviceSliders::sliderMoved,
             Qt::UniqueConnection);
     panel->setProjectElement(element);
@@ -56,6 +57,7 @@ void DeviceSliders::insertPanel(int index, const QSharedPointer<ProjectElement>&
     index = qBound(0, index, m_panels.size());
     m_panels.insert(index, panel);
     m_flow->insertWidget(index, panel);
+    panel->show();
 }
 
 void DeviceSliders::elementsChanged()

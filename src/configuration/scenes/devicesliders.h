@@ -58,6 +58,7 @@ private:
     void refresh();
 
     QList<ProjectElementSliderWidget*> m_panels;
+    QWidget* m_inner = nullptr;
     FlowLayout* m_flow = nullptr;
     QPointer<Project> m_project;
     QSharedPointer<ProjectScene> m_previewScene;

@@ -146,8 +146,11 @@ private slots:
         const QList<ProjectElementSliderWidget*> panels = view.panels();
         QCOMPARE(panels.size(), 3);
         QList<int> sizes;
-        for (ProjectElementSliderWidget* panel : panels)
+        for (ProjectElementSliderWidget* panel : panels) {
             sizes << panel->sliders().size();
+            QVERIFY(panel->isVisible());
+            QVERIFY(view.view.isAncestorOf(panel));
+        }
         QCOMPARE(sizes, (QList<int>{1, 3, 4}));
         ProjectElementSliderWidget* bar = panels[1];
         QCOMPARE(bar->nameLabel()->text(), QStringLiteral("Fixture 2"));
