@@ -213,31 +213,10 @@ void ChannelSliders::selectedConfigElementsChanged()
 
 void ChannelSliders::updateZones()
 {
-    auto enableAll = [this]() {
-        for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders))
-            slider->setEnabled(true);
-    };
-    if (m_ignoreZones) {
-        enableAll();
-        return;
-    }
-    if (!m_project)
-        return;
-    const QList<QSharedPointer<ProjectZone>> zones = selectionZones(*m_project);
-    if (zones.isEmpty()) {
-        enableAll();
-        return;
-    }
-    for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
-        bool inside = false;
-        for (const QSharedPointer<ProjectZone>& zone : qAsConst(zones)) {
-            if (zone->containsChannel(slider->dmxUniverse(), slider->channel())) {
-                inside = true;
-                break;
-            }
-        }
-        slider->setEnabled(inside);
-    }
+    enableByZones(m_sliders, m_ignoreZones, m_project.data(),
+                  [](LabeledChannelSliderSpinBox* slider, const QSharedPointer<ProjectZone>& zone) {
+                      return zone->containsChannel(slider->dmxUniverse(), slider->channel());
+                  });
 }
 
 QList<QSharedPointer<ProjectZone>> ChannelSliders::selectionZones(const Project& project)
@@ -256,6 +235,22 @@ QList<QSharedPointer<ProjectZone>> ChannelSliders::selectionZones(const Project&
     return zones;
 }
 
+QList<ProjectScene*> ChannelSliders::writableScenes(const Project* project)
+{
+    QList<ProjectScene*> scenes;
+    if (!project)
+        return scenes;
+    const ProjectConfigElement::Type type = project->selectedElementsType();
+    if (type != ProjectConfigElement::Scene && type != ProjectConfigElement::Mask)
+        return scenes;
+    for (const QSharedPointer<ProjectConfigElement>& element :
+         Project::selectionElements(project->selectedConfigElements())) {
+        if (auto* scene = qobject_cast<ProjectScene*>(element.data()))
+            scenes << scene;
+    }
+    return scenes;
+}
+
 void ChannelSliders::setIgnoreZones(bool ignoreZones)
 {
     if (m_ignoreZones == ignoreZones)
@@ -267,22 +262,15 @@ void ChannelSliders::setIgnoreZones(bool ignoreZones)
 void ChannelSliders::onSliderValueChanged(int value)
 {
     auto* sender = qobject_cast<LabeledChannelSliderSpinBox*>(this->sender());
-    if (!sender || !m_sliders.contains(sender) || !m_project)
+    if (!sender || !m_sliders.contains(sender))
         return;
-    const ProjectConfigElement::Type type = m_project->selectedElementsType();
-    if (type != ProjectConfigElement::Scene && type != ProjectConfigElement::Mask)
-        return;
-    const QList<QSharedPointer<ProjectConfigElement>> elements =
-        Project::selectionElements(m_project->selectedConfigElements());
+    const QList<ProjectScene*> scenes = writableScenes(m_project.data());
     QList<ProjectScene*> touched;
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_selected)) {
         // Channels the user cannot see (beyond the line, or of no universe) are never written.
         if (!isOnLine(slider) || slider->dmxUniverse() < 0)
             continue;
-        for (const QSharedPointer<ProjectConfigElement>& element : elements) {
-            auto* scene = qobject_cast<ProjectScene*>(element.data());
-            if (!scene)
-                continue;
+        for (ProjectScene* scene : scenes) {
             const QSignalBlocker sliderBlocker(slider);
             const QSignalBlocker sceneBlocker(scene);
             if (!touched.contains(scene))

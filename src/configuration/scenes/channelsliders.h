@@ -43,6 +43,26 @@ public:
     // The zones of the project's selected elements, in selection order. Empty when a
     // selected element has no zone or nothing is selected: then every channel is open.
     static QList<QSharedPointer<ProjectZone>> selectionZones(const Project& project);
+    // Enables the widgets inside the selection's zones (`inside(widget, zone)`), or all of
+    // them when zones are ignored or the selection leaves every channel open; without a
+    // project nothing changes.
+    template<typename Widget, typename Inside>
+    static void enableByZones(const QList<Widget*>& widgets, bool ignoreZones, const Project* project, Inside inside)
+    {
+        const QList<QSharedPointer<ProjectZone>> zones =
+            ignoreZones || !project ? QList<QSharedPointer<ProjectZone>>() : selectionZones(*project);
+        if (!ignoreZones && !project)
+            return;
+        for (Widget* widget : widgets) {
+            bool open = zones.isEmpty();
+            for (int i = 0; i < zones.size() && !open; ++i)
+                open = inside(widget, zones.at(i));
+            widget->setEnabled(open);
+        }
+    }
+    // The selected scenes and masks a slider writes into: none while the selection holds
+    // other kinds.
+    static QList<ProjectScene*> writableScenes(const Project* project);
 
     void setLabels();
     void setPreviewScene(QSharedPointer<ProjectScene> scene);

@@ -157,41 +157,16 @@ void DeviceSliders::setIgnoreZone(bool ignoreZone)
 
 void DeviceSliders::updateZone()
 {
-    auto enableAll = [this]() {
-        for (ProjectElementSliderWidget* panel : qAsConst(m_panels))
-            panel->setEnabled(true);
-    };
-    if (m_ignoreZone) {
-        enableAll();
-        return;
-    }
-    if (!m_project)
-        return;
-    const QList<QSharedPointer<ProjectZone>> zones = ChannelSliders::selectionZones(*m_project);
-    if (zones.isEmpty()) {
-        enableAll();
-        return;
-    }
-    for (ProjectElementSliderWidget* panel : qAsConst(m_panels)) {
-        bool inside = false;
-        for (const QSharedPointer<ProjectZone>& zone : qAsConst(zones))
-            inside = inside || zone->containsProjectElement(panel->getElement());
-        panel->setEnabled(inside);
-    }
+    ChannelSliders::enableByZones(m_panels, m_ignoreZone, m_project.data(),
+                                  [](ProjectElementSliderWidget* panel, const QSharedPointer<ProjectZone>& zone) {
+                                      return zone->containsProjectElement(panel->getElement());
+                                  });
 }
 
 void DeviceSliders::sliderMoved(int universe, int channel, int value)
 {
-    if (!m_project)
-        return;
-    const ProjectConfigElement::Type type = m_project->selectedElementsType();
-    if (type != ProjectConfigElement::Scene && type != ProjectConfigElement::Mask)
-        return;
-    for (const QSharedPointer<ProjectConfigElement>& element :
-         Project::selectionElements(m_project->selectedConfigElements())) {
-        if (auto* scene = qobject_cast<ProjectScene*>(element.data()))
-            scene->setValue(universe, channel, value, false);
-    }
+    for (ProjectScene* scene : ChannelSliders::writableScenes(m_project.data()))
+        scene->setValue(universe, channel, value, false);
 }
 
 void DeviceSliders::showEvent(QShowEvent* event)

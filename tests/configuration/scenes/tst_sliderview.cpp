@@ -10,6 +10,7 @@
 #include "model/projectmask.h"
 #include "slidertesthelpers.h"
 #include "support/testenv.h"
+#include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
 
 #include <QAction>
@@ -25,21 +26,6 @@
 using namespace slidertest;
 
 namespace {
-
-void whenDialogOpens(const std::function<void(QDialog*)>& answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(dialog);
-    });
-    timer->start();
-}
 
 QAction* action(const SliderConfigurationWidget& view, const QString& text)
 {
@@ -91,6 +77,7 @@ class TestSliderView : public QObject
 
 private slots:
     void initTestCase() { IconLoader::getInstance()->loadIcons(); }
+    void cleanup() { nvtest::clearModalHandlers(); }
 
     void lineSelectorPerFamily_data()
     {
@@ -274,20 +261,19 @@ private slots:
     {
         View view;
         view.view.setReadOnly(false);
-        whenDialogOpens([](QDialog* dialog) {
-            auto* selection = qobject_cast<SelectionDialog*>(dialog);
-            QVERIFY(selection);
-            QCOMPARE(selection->windowTitle(), QStringLiteral("Select"));
+        QString title;
+        nvtest::answerNextModal<SelectionDialog>(true, [&title](SelectionDialog* selection) {
+            title = selection->windowTitle();
             selection->setEvery(3);
             selection->setFrom(2);
             selection->setTo(10);
             selection->setMode(SelectionDialog::Select);
-            selection->accept();
         });
         click(view.view, QStringLiteral("Select"));
+        QCOMPARE(title, QStringLiteral("Select"));
         QCOMPARE(selectedIndexes(*view.channels()), (QList<int>{1, 4, 7}));
 
-        whenDialogOpens([](QDialog* dialog) { dialog->reject(); });
+        nvtest::answerNextModal<SelectionDialog>(false);
         click(view.view, QStringLiteral("Select"));
         QCOMPARE(selectedIndexes(*view.channels()), (QList<int>{1, 4, 7}));
     }
