@@ -22,7 +22,6 @@ private slots:
     void init()
     {
         m_emulator = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
-        m_emulator->setResetDelayMs(100);
         QVERIFY(m_emulator->start());
     }
 

@@ -60,7 +60,6 @@ private slots:
     {
         QFETCH(QString, family);
         ControllerEmulator emulator(emulatorModel(family));
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(family);
         for (int i = 0; i < 2; ++i)
@@ -154,7 +153,6 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, error);
         ControllerEmulator emulator;
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         auto session = uploadSession(QStringLiteral("NV515"), emulator);
@@ -199,7 +197,6 @@ private slots:
     {
         // Never set, the configuration number is the master's: the images equal those of number 0.
         ControllerEmulator emulator(ControllerEmulator::NV296);
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         ProjectFixture::Options options;
         options.family = QStringLiteral("NV296");
