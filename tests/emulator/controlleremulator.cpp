@@ -339,7 +339,7 @@ private:
             writeInPieces(guarded, frame, qMax(1, fault.param));
             return;
         case ControllerEmulator::ShortFrame:
-            frame.truncate(qBound(LinkFrame::HeaderSize, fault.param, frame.size()));
+            frame.truncate(qBound(int(LinkFrame::HeaderSize), fault.param, frame.size()));
             LinkFrame::put<quint16>(frame, 1, quint16(frame.size()));
             socket->write(frame);
             return;
