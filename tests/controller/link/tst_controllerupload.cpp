@@ -133,16 +133,22 @@ private slots:
         QTest::addColumn<int>("skip");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("error");     // -1: none
+        QTest::addColumn<int>("param");
         const int write = 0x04;
         const int nack = int(ControllerEmulator::Nack);
-        QTest::newRow("clearing refused") << write << nack << 0 << 3 << int(Upgrader::SCE_ClearingConfigError);
-        QTest::newRow("config.bin refused") << write << nack << 2 << 3 << int(Upgrader::SCE_SendingBinaryError);
-        QTest::newRow("config.bin refused twice, then stored") << write << nack << 2 << 2 << -1;
-        QTest::newRow("scenes.bin refused") << write << nack << 3 << 3 << int(Upgrader::SCE_SendingScenesError);
+        QTest::newRow("clearing refused") << write << nack << 0 << 3 << int(Upgrader::SCE_ClearingConfigError) << 0;
+        QTest::newRow("config.bin refused") << write << nack << 2 << 3 << int(Upgrader::SCE_SendingBinaryError) << 0;
+        QTest::newRow("config.bin refused twice, then stored") << write << nack << 2 << 2 << -1 << 0;
+        QTest::newRow("scenes.bin refused") << write << nack << 3 << 3 << int(Upgrader::SCE_SendingScenesError) << 0;
         QTest::newRow("connection dropped on config.bin")
-            << write << int(ControllerEmulator::DropConnection) << 2 << -1 << int(Upgrader::SCE_SendingBinaryError);
-        QTest::newRow("user table refused") << 0x20 << nack << 0 << -1 << int(Upgrader::SCE_CreateUsersError);
-        QTest::newRow("no login after the reset") << 0x00 << nack << 0 << -1 << int(Upgrader::SCE_ReloginError);
+            << write << int(ControllerEmulator::DropConnection) << 2 << -1 << int(Upgrader::SCE_SendingBinaryError) << 0;
+        QTest::newRow("user table refused") << 0x20 << nack << 0 << -1 << int(Upgrader::SCE_CreateUsersError) << 0;
+        QTest::newRow("no login after the reset") << 0x00 << nack << 0 << -1 << int(Upgrader::SCE_ReloginError) << 0;
+        // Not failures: from the fifth request on, every reply comes in pieces, as TCP may
+        // deliver it, and the upload still completes.
+        const int pieces = int(ControllerEmulator::Pieces);
+        QTest::newRow("replies in 1-byte pieces") << -1 << pieces << 4 << -1 << -1 << 1;
+        QTest::newRow("replies in 32-byte pieces") << -1 << pieces << 4 << -1 << -1 << 32;
     }
 
     void failures()
@@ -152,6 +158,7 @@ private slots:
         QFETCH(int, skip);
         QFETCH(int, count);
         QFETCH(int, error);
+        QFETCH(int, param);
         ControllerEmulator emulator;
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
@@ -164,6 +171,7 @@ private slots:
         fault.kind = ControllerEmulator::FaultKind(kind);
         fault.skip = skip;
         fault.count = count;
+        fault.param = param;
         emulator.addFault(fault);
         QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
         QSignalSpy end(session.get(), &Upgrader::uploadEnd);
