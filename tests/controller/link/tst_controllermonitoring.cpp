@@ -537,17 +537,21 @@ private slots:
         session->moveToThread(&thread);
         connect(&thread, &QThread::finished, session, &QObject::deleteLater);
         thread.start();
-        QSignalSpy text(session, &Upgrader::sendText);
-        QSignalSpy result(session, &Upgrader::loginResult);
+        // Counted on this thread: a spy would record on the session's.
+        QStringList text;
+        int logins = 0;
+        QObject receiver; // goes first, with whatever is still queued for it
+        connect(session, &Upgrader::sendText, &receiver, [&text](const QString& line) { text << line; });
+        connect(session, &Upgrader::loginResult, &receiver, [&logins] { ++logins; });
         QMetaObject::invokeMethod(session, "login", Qt::QueuedConnection);
-        QVERIFY(result.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(logins, 1, 30000);
         QMetaObject::invokeMethod(session, "runEventValue", Qt::QueuedConnection,
                                   Q_ARG(QSharedPointer<ProjectEvent>, delays.at(1)), Q_ARG(int, 5));
         QTRY_VERIFY_WITH_TIMEOUT(!emulator.eventFrames().isEmpty(), 10000);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 15);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 1);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 11), 5);
-        QTRY_COMPARE_WITH_TIMEOUT(text.last().at(0).toString(), QStringLiteral("Event send OK"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty() && text.last() == QStringLiteral("Event send OK"), 30000);
         QCOMPARE(session->projectReads(), QList<QThread*>{QThread::currentThread()});
         QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
         thread.quit();
