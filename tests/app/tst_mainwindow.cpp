@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+#include "configuration/scenes/configtab.h"
 #include "core/preferences.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
@@ -232,7 +233,7 @@ private slots:
                  QStringList({"Redo|" + key(QKeySequence::Redo), "Undo|" + key(QKeySequence::Undo)}));
         QCOMPARE(menuEntries(window.viewMenu()),
                  QStringList({"Device Library|", "Devices|", "Zones|", "Configuration|", "Effects|", "Params|",
-                              "Control|", "Simulation|", "---", "Fullscreen|F12"}));
+                              "Control|", "Timeline|", "Simulation|", "---", "Fullscreen|F12"}));
         QMenu* help = nullptr;
         QMenu* preferences = nullptr;
         for (QAction* action : window.menuBar()->actions()) {
@@ -247,8 +248,13 @@ private slots:
                  QStringList({"About|", "Manual|", "About Qt|", "License|", "Check for updates|"}));
 
         QStringList gameKeys;
-        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-            gameKeys << shortcut->key().toString();
+        // The keys of the Config tab's views and of their dialogs are theirs, not the window's.
+        const QWidget* configTab = window.findChild<ConfigTab*>();
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+            const QWidget* owner = shortcut->parentWidget();
+            if (owner->window() == &window && (!configTab || !configTab->isAncestorOf(owner)))
+                gameKeys << shortcut->key().toString();
+        }
         gameKeys.sort();
         QCOMPARE(gameKeys, games ? QStringList({"Ctrl+Alt+Shift+S", "Ctrl+Alt+Shift+T"}) : QStringList());
     }
