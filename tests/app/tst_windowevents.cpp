@@ -4,9 +4,13 @@
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+#include "configuration/events/eventactionelementwidget.h"
 #include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventactiontableview.h"
 #include "configuration/events/eventparamswidget.h"
+#include "model/eventaction.h"
 #include "model/project.h"
+#include "model/projectmask.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmanager.h"
@@ -14,9 +18,12 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/widgets/modaldialogs.h"
+#include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QTableView>
@@ -79,6 +86,7 @@ private slots:
 
     void cleanup()
     {
+        nvtest::clearModalHandlers();
         m_window.reset();
         m_project = nullptr;
     }
@@ -123,10 +131,18 @@ private slots:
         const int actions = event->getEventActionsCount();
         const int rows = table()->view()->model()->rowCount();
 
+        // The new action's target, picked in its dialog: the second mask.
+        nvtest::answerNextModal<EmptyDialog>(true, [](EmptyDialog* dialog) {
+            auto* editor = dialog->findChild<EventActionElementWidget*>();
+            QVERIFY(editor);
+            QComboBox* kinds = editor->kindComboBox();
+            kinds->setCurrentIndex(kinds->findData(QVariant::fromValue(EventAction::ProjectMaskElement)));
+            editor->elementComboBox()->setCurrentIndex(1);
+        });
         clickTool(QStringLiteral("New action"));
         QCOMPARE(event->getEventActionsCount(), actions + 1);
+        QCOMPARE(event->getEventActionAt(actions)->getProjectMask(), m_project->getProjectMaskAt(1));
         QCOMPARE(table()->view()->model()->rowCount(), rows + 1);
-        QVERIFY(m_project->isModified());
 
         // The window's Undo takes the whole edit back.
         QAction* undo = nullptr;

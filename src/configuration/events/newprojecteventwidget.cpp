@@ -4,6 +4,7 @@
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analogmodule.h"
 #include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
@@ -281,7 +282,9 @@ void NewProjectEventWidget::eventTypeComboIndexChanged(int index)
     case ProjectEvent::TimeEvent:
         break;
     case ProjectEvent::DigitalInput:
-        count = driver ? driver->getDigitalInputsCount() : 0;
+        // The inputs the built-in module holds (what getDigitalInput reads); the by-number
+        // table behind getDigitalInputsCount() stays empty, which offered input 1 only.
+        count = driver ? driver->getDigitalInputs()->inputsCount() : 0;
         break;
     case ProjectEvent::AnalogInput:
         count = driver ? driver->getAnalogInputsCount() : 0;

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -58,8 +59,21 @@ class TestEventList : public QObject
     {
         QStringList names;
         for (int row = 0; row < view()->model()->rowCount(); ++row)
-            names << view()->model()->index(row, 0).data().toString();
+            names << view()->model()->index(row, 0).data(Qt::EditRole).toString();
         return names;
+    }
+    // A move drag entering the list and dropped at pos, as a window system delivers it;
+    // whether the drop was taken.
+    bool dragAndDrop(QMimeData* data, const QPoint& pos) const
+    {
+        QWidget* viewport = view()->viewport();
+        QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
     }
     QStringList eventNames() const
     {
@@ -264,9 +278,7 @@ private slots:
         QVERIFY(nv);
         nv->setDragSource(view());
         const QPoint empty(10, view()->viewport()->height() - 3);
-        QDropEvent drop(empty, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view()->viewport(), &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(dragAndDrop(data, empty));
         QCOMPARE(eventNames(), (QStringList{names.at(2), names.at(3), names.at(0), names.at(1)}));
         QCOMPARE(view()->selectedEvents().size(), 2);
         QCOMPARE(view()->selectedEvents().at(0)->getName(), names.at(0));
@@ -275,9 +287,7 @@ private slots:
         // Events from another list are refused.
         QMimeData foreign;
         foreign.setData(NvMimeData::m_eventMimeType, QByteArray());
-        QDropEvent other(empty, Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view()->viewport(), &other);
-        QVERIFY(!other.isAccepted());
+        QVERIFY(!dragAndDrop(&foreign, empty));
         QCOMPARE(m_stack->count(), 1);
     }
 

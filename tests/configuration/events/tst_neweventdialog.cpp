@@ -6,6 +6,7 @@
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
@@ -143,6 +144,7 @@ private slots:
     {
         m_prompts = ScriptedPrompts::install();
         m_project = emptyProject(QStringLiteral("NV515"));
+        master()->setUseDMXinput(true);
     }
     void cleanup() { m_project.reset(); }
 
@@ -281,6 +283,7 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("maximum");
+        QTest::newRow("built-in digital") << "Digital input" << 16;
         QTest::newRow("external digital") << "External digital input" << 256;
         QTest::newRow("external analog") << "External analog input" << 64;
         QTest::newRow("modbus") << "Modbus" << 512;
@@ -334,7 +337,8 @@ private slots:
         QFETCH(int, eventType);
         QFETCH(int, state);
         // Inputs for every kind: a controlled analog input, DMX 12 controlled, DMX 5 with
-        // ranges, Modbus 6 and external analog 1 switched on and off.
+        // ranges, Modbus 6 and external analog 1 switched on and off, external digital 200
+        // wired.
         master()->getAnalogInput(1)->setMode(AnalogInputConfig::Control);
         master()->getDMXinput(11)->setMode(AnalogInputConfig::Control);
         addRange(master()->getDMXinput(4), QStringLiteral("Low"));
@@ -342,6 +346,9 @@ private slots:
         m_project->getSystemSettings()->getModbusConfig()->getInputConfig(5)->setMode(AnalogInputConfig::OnOff);
         master()->getExternalAnalogInputs()->addInput();
         master()->getExternalAnalogInputs()->getInputAtAddress(0)->setMode(AnalogInputConfig::OnOff);
+        auto wired = QSharedPointer<DigitalInputConfig>::create();
+        wired->setConfig(DigitalInputConfig::NormalOpen);
+        master()->getExternalDigitalInputs()->addInput(199, wired);
 
         NewProjectEventWidget dialog(m_project.get());
         dialog.show();
