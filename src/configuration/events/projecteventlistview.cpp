@@ -7,19 +7,19 @@
 #include <QMimeData>
 
 ProjectEventListView::ProjectEventListView(QWidget* parent)
-    : ReorderListView(parent)
+    : ProjectConfigElementListView(parent)
 {
 }
 
 ProjectEventModel* ProjectEventListView::eventModel() const
 {
-    ProjectConfigElementFilterModel* filter = filterModel();
+    ProjectConfigElementFilterModel* filter = qobject_cast<ProjectConfigElementFilterModel*>(model());
     return filter ? qobject_cast<ProjectEventModel*>(filter->sourceModel()) : nullptr;
 }
 
 QList<QSharedPointer<ProjectEvent>> ProjectEventListView::selectedEvents() const
 {
-    ProjectConfigElementFilterModel* filter = filterModel();
+    ProjectConfigElementFilterModel* filter = qobject_cast<ProjectConfigElementFilterModel*>(model());
     ProjectEventModel* events = eventModel();
     if (!filter || !events)
         return {};

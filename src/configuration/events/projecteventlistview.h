@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/events/reorderlistview.h"
+#include "lists/projectconfigelementlistview.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -9,7 +9,7 @@ class ProjectEvent;
 class ProjectEventModel;
 
 // The list of the events page: takes drags of events only and reorders on a drop.
-class ProjectEventListView : public ReorderListView
+class ProjectEventListView : public ProjectConfigElementListView
 {
     Q_OBJECT
 public:

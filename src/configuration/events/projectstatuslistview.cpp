@@ -7,19 +7,19 @@
 #include <QMimeData>
 
 ProjectStatusListView::ProjectStatusListView(QWidget* parent)
-    : ReorderListView(parent)
+    : ProjectConfigElementListView(parent)
 {
 }
 
 ProjectStatusListModel* ProjectStatusListView::statusModel() const
 {
-    ProjectConfigElementFilterModel* filter = filterModel();
+    ProjectConfigElementFilterModel* filter = qobject_cast<ProjectConfigElementFilterModel*>(model());
     return filter ? qobject_cast<ProjectStatusListModel*>(filter->sourceModel()) : nullptr;
 }
 
 QList<QSharedPointer<ProjectStatus>> ProjectStatusListView::selectedStatuses() const
 {
-    ProjectConfigElementFilterModel* filter = filterModel();
+    ProjectConfigElementFilterModel* filter = qobject_cast<ProjectConfigElementFilterModel*>(model());
     ProjectStatusListModel* statuses = statusModel();
     if (!filter || !statuses)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/events/reorderlistview.h"
+#include "lists/projectconfigelementlistview.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -9,7 +9,7 @@ class ProjectStatus;
 class ProjectStatusListModel;
 
 // The list of the statuses page: takes drags of statuses only and reorders on a drop.
-class ProjectStatusListView : public ReorderListView
+class ProjectStatusListView : public ProjectConfigElementListView
 {
     Q_OBJECT
 public:

@@ -7,6 +7,9 @@
 #include "configuration/events/eventactiontableview.h"
 #include "configuration/events/eventparamswidget.h"
 #include "configuration/events/newprojecteventwidget.h"
+#include "configuration/events/projecteventlistview.h"
+#include "configuration/events/projecteventswidget.h"
+#include "configuration/events/projectstatuseswidget.h"
 #include "configuration/events/statecondtableview.h"
 #include "configuration/events/stateconddialog.h"
 #include "configuration/events/statecondwidget.h"
@@ -27,6 +30,7 @@
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
 #include "model/undostack.h"
+#include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
@@ -201,6 +205,7 @@ private slots:
     void newEventDialog()
     {
         std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        project->getSystemSettings()->getMasterDriver()->setUseDMXinput(true);
         const QSharedPointer<AnalogInputConfig> input =
             project->getSystemSettings()->getMasterDriver()->getDMXinput(11);
         input->setMode(AnalogInputConfig::Multirange);
@@ -226,6 +231,26 @@ private slots:
         painter.drawImage(images.at(0).width() + 10, 0, images.at(1));
         painter.end();
         QVERIFY(sheet.save(QStringLiteral("newevent.png")));
+    }
+
+    void listPages()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        QSharedPointer<ProjectEvent> noon(new ProjectEvent);
+        noon->setName(QStringLiteral("Noon"));
+        noon->setTimeEvent(12, 0, -1, -1, -1, -1);
+        project->addProjectEvent(noon);
+        ProjectEventsWidget events;
+        events.setProject(project.get());
+        events.resize(320, 420);
+        events.eventListView()->setCurrentIndex(events.eventListView()->model()->index(1, 0));
+        ProjectStatusesWidget statuses;
+        statuses.setProject(project.get());
+        statuses.resize(320, 420);
+        const QImage sheet = nvtest::sheet({{QStringLiteral("Events"), grab(&events)},
+                                            {QStringLiteral("Statuses"), grab(&statuses)}},
+                                           2);
+        QVERIFY(sheet.save(QStringLiteral("eventlists.png")));
     }
 };
 
