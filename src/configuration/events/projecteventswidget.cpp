@@ -96,6 +96,8 @@ ProjectEventsWidget::ProjectEventsWidget(QWidget* parent)
     m_runAction = new QAction(IconLoader::getInstance()->getIcon(QStringLiteral("time_play")), QString(), this);
     m_runAction->setObjectName(QStringLiteral("runEventAction"));
     m_runAction->setEnabled(false);
+    // Shown while logged in to a controller only.
+    m_runAction->setVisible(false);
     toolBar()->addAction(m_runAction);
     connect(m_runAction, &QAction::triggered, this, [this] { slotRunEventActionTriggered(); });
 

@@ -310,6 +310,7 @@ private slots:
         auto session = linktest::makeSession<Upgrader_NV515>(emulator);
         DriverCommunicationGUImanager frontEnd;
         frontEnd.setUpgrader(session.get());
+        QVERIFY(!m_page->runAction()->isVisible());
         m_page->setDriverManager(&frontEnd);
         QVERIFY(!m_page->runAction()->isVisible());
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
