@@ -8,6 +8,8 @@
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/scenes/configtab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/userprompts.h"
@@ -286,7 +288,6 @@ void Nolvex_Designer::touchpanelCofigCountChanged()
 
 void Nolvex_Designer::handProjectToViews(Project* project)
 {
-    Q_UNUSED(project)
     // setProject(project), in this order: the connection manager published by
     // CommunicationManager, every manager of m_communicationManagers, the connection
     // status, the settings tab, the plan tab, the addressing tab, the Config tab, the
@@ -296,6 +297,8 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
     m_configTab->setProject(project);
+    m_eventParamsWidget->setProject(project);
+    m_eventActionTable->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
@@ -304,6 +307,8 @@ void Nolvex_Designer::emptyEditors()
     // step table no program; the event parameters and the action table no event; the
     // sequence parameters and the sequence list no sequence; the delay parameters no delay;
     // the Config tab no active scene.
+    m_eventParamsWidget->setProjectEvent(nullptr);
+    m_eventActionTable->setProjectEvent(nullptr);
     m_configTab->setActiveScene(nullptr);
 }
 
