@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class DeviceLibraryWidget;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
@@ -24,10 +25,12 @@ class QIODevice;
 class QUrl;
 class UpdateDownload;
 class MainStatusBar;
+class GraphicProjectWidget;
 class Project;
 class ProjectAutosaver;
 class ProjectConfigElement;
 class ProjectDelay;
+class ProjectElementsGUI;
 class ProjectEvent;
 class ProjectMask;
 class ProjectMovie;
@@ -36,6 +39,7 @@ class ProjectReader;
 class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
+class ProjectZonesWidget;
 class SeparateTabWidget;
 class StartScreenTab;
 class AbstractEffect;
@@ -265,7 +269,7 @@ private:
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;
     QWidget* m_settingsTab = nullptr;
-    QWidget* m_graphicProjectWidget = nullptr;
+    GraphicProjectWidget* m_graphicProjectWidget = nullptr;
     QWidget* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
     QWidget* m_configTab = nullptr;
@@ -273,9 +277,9 @@ private:
     QWidget* m_touchpanelTab = nullptr;
 
     // Dock contents.
-    QWidget* m_deviceLibraryWidget = nullptr;
-    QWidget* m_projectElementsGUI = nullptr;
-    QWidget* m_projectZonesWidget = nullptr;
+    DeviceLibraryWidget* m_deviceLibraryWidget = nullptr;
+    ProjectElementsGUI* m_projectElementsGUI = nullptr;
+    ProjectZonesWidget* m_projectZonesWidget = nullptr;
     QScrollArea* m_configurationScrollArea = nullptr;
     QWidget* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;

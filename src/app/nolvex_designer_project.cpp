@@ -11,8 +11,12 @@
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectzoneswidget.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "ui_nolvex_designer.h"
@@ -248,6 +252,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         }
     }
     // The user's device and touch-panel widget libraries are saved here.
+    m_deviceLibraryWidget->saveUserDeviceLibrary();
     event->accept();
 }
 
@@ -283,7 +288,6 @@ void Nolvex_Designer::touchpanelCofigCountChanged()
 
 void Nolvex_Designer::handProjectToViews(Project* project)
 {
-    Q_UNUSED(project)
     // setProject(project), in this order: the connection manager published by
     // CommunicationManager, every manager of m_communicationManagers, the connection
     // status, the settings tab, the plan tab, the addressing tab, the Config tab, the
@@ -292,6 +296,10 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_graphicProjectWidget->setProject(project);
+    m_deviceLibraryWidget->setProject(project);
+    m_projectElementsGUI->setProject(project);
+    m_projectZonesWidget->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
