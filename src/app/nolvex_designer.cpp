@@ -7,6 +7,8 @@
 #include "core/preferences.h"
 #include "services/softwareupdatemanager.h"
 #include "app/startscreentab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgraderfactory.h"
@@ -467,8 +469,13 @@ void Nolvex_Designer::createElementEditors()
     m_projectDelayParamsWidget = editor(QStringLiteral("ProjectDelayParamsWidget"));
     m_projectMovieParamsWidget = editor(QStringLiteral("ProjectMovieParamsWidget"));
     m_projectMovieParamsWidgetScrollArea = editor(QStringLiteral("ProjectMovieParamsWidgetScrollArea"));
-    m_eventParamsWidget = editor(QStringLiteral("EventParamsWidget"));
-    m_eventActionTable = editor(QStringLiteral("EventActionTable"));
+    m_eventParamsWidget = new EventParamsWidget(this);
+    m_eventParamsWidget->setObjectName(QStringLiteral("EventParamsWidget"));
+    m_eventParamsWidget->hide();
+    m_eventActionTable = new EventActionTable(this);
+    m_eventActionTable->setObjectName(QStringLiteral("EventActionTable"));
+    m_eventActionTable->setUndoStack(m_undoStack);
+    m_eventActionTable->hide();
     m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
     m_movieElementParamsWidget = editor(QStringLiteral("MovieElementParamsWidget"));
 }

@@ -21,6 +21,8 @@ class DeviceLibraryWidget;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class EventActionTable;
+class EventParamsWidget;
 class QIODevice;
 class QUrl;
 class UpdateDownload;
@@ -297,8 +299,8 @@ private:
     QWidget* m_projectDelayParamsWidget = nullptr;
     QWidget* m_projectMovieParamsWidget = nullptr;
     QWidget* m_projectMovieParamsWidgetScrollArea = nullptr;
-    QWidget* m_eventParamsWidget = nullptr;
-    QWidget* m_eventActionTable = nullptr;
+    EventParamsWidget* m_eventParamsWidget = nullptr;
+    EventActionTable* m_eventActionTable = nullptr;
     QWidget* m_smartphoneZoneConfigWidget = nullptr;
     QWidget* m_movieElementParamsWidget = nullptr;
 

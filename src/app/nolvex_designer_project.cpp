@@ -6,6 +6,8 @@
 #include "app/nolvex_designer.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/userprompts.h"
@@ -300,6 +302,8 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_deviceLibraryWidget->setProject(project);
     m_projectElementsGUI->setProject(project);
     m_projectZonesWidget->setProject(project);
+    m_eventParamsWidget->setProject(project);
+    m_eventActionTable->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
@@ -308,6 +312,8 @@ void Nolvex_Designer::emptyEditors()
     // step table no program; the event parameters and the action table no event; the
     // sequence parameters and the sequence list no sequence; the delay parameters no delay;
     // the Config tab no active scene.
+    m_eventParamsWidget->setProjectEvent(nullptr);
+    m_eventActionTable->setProjectEvent(nullptr);
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

@@ -3,6 +3,8 @@
 
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -310,17 +312,17 @@ void Nolvex_Designer::onSequenceSelected(QSharedPointer<ProjectSequence> sequenc
 
 void Nolvex_Designer::onEventSelected(QSharedPointer<ProjectEvent> event)
 {
-    Q_UNUSED(event)
     setDockContent(m_paramsDock, m_eventParamsWidget);
-    // The event parameters get the event here, the action table after it is shown.
+    m_eventParamsWidget->setProjectEvent(event);
     showConfigWidget(m_eventActionTable);
+    m_eventActionTable->setProjectEvent(event);
 }
 
 void Nolvex_Designer::onDelaySelected(QSharedPointer<ProjectDelay> delay)
 {
-    Q_UNUSED(delay)
     setDockContent(m_paramsDock, m_projectDelayParamsWidget);
-    // The delay parameters and the action table get the delay here.
+    // The delay parameters get the delay here.
+    m_eventActionTable->setProjectEvent(delay);
     showConfigWidget(m_eventActionTable);
 }
 
