@@ -42,6 +42,8 @@ KeyboardsSubTab::KeyboardsSubTab(QWidget* parent)
     m_bootloader = new QLineEdit(this);
     m_bootloader->setObjectName(QStringLiteral("bootloaderLineEdit"));
     m_bootloader->setReadOnly(true);
+    for (QLineEdit* field : {m_firmware, m_bootloader})
+        field->setMinimumWidth(160);
     m_upgradeButton = new NvButton(this);
     m_upgradeButton->setObjectName(QStringLiteral("upgradeButton"));
     form->addWidget(m_timeoutLabel, 0, 0);
@@ -98,6 +100,9 @@ void KeyboardsSubTab::retranslate()
     m_refreshButton->setText(tr("Refresh table"));
     m_undoButton->setText(tr("Undo changes"));
     m_sendButton->setText(tr("Send changes"));
+    // The grid shares its width with the table: the buttons keep room for their texts.
+    for (NvButton* button : {m_upgradeButton, m_searchButton, m_refreshButton, m_undoButton, m_sendButton})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
 }
 
 void KeyboardsSubTab::changeEvent(QEvent* event)
