@@ -11,6 +11,25 @@ t0=$(date +%s)
 ./scripts/build.sh test
 t1=$(date +%s)
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# The touch-panel views draw with OpenGL, which the offscreen platform gets from Mesa
+# only under an X server: one virtual X server for the whole run, on a free display.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
+waited=0
+while [ ! -s "$displayfile" ] && kill -0 "$xvfb" 2>/dev/null && [ "$waited" -lt 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+done
+if [ ! -s "$displayfile" ]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+DISPLAY=":$(cat "$displayfile")"
+export DISPLAY
+
 rc=0
 # A test that fails is run once more: the network tests run real sockets under load and
 # a second failure is a real one.

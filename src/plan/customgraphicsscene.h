@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/abstracteffect.h"
 #include "model/hardware/fixture.h"
 
 #include <QGraphicsScene>
@@ -15,7 +16,6 @@
 
 #include <memory>
 
-class AbstractEffect;
 class Project;
 class ProjectElement;
 class ProjectElementGroup;

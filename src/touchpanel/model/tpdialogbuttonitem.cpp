@@ -2,14 +2,14 @@
 
 #include "touchpanel/model/tpproperty.h"
 
-#include <QQmlEngine>
-
 TpDialogButtonItem::TpDialogButtonItem(QObject* parent)
     : QObject(parent)
     , m_inactiveState(new TpItemRectangle(this))
     , m_pressedState(new TpItemRectangle(this))
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    // No ownership mark here: the QML engine gives the objects it creates its own
+    // bookkeeping and would orphan one made in the constructor. Buttons reach QML as
+    // children of their look, which the engine never deletes.
 }
 
 TpDialogButtonItem& TpDialogButtonItem::operator=(const TpDialogButtonItem& other)

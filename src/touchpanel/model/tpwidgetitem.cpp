@@ -15,13 +15,13 @@
 #include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/model/tpwidgetitemtablereader.h"
 
-#include <QQmlEngine>
-
 TpWidgetItem::TpWidgetItem(QObject* parent)
     : QObject(parent)
     , m_shadow(new TpShadow(this))
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    // No ownership mark here: the QML engine gives the objects it creates its own
+    // bookkeeping and would orphan one made in the constructor. Looks reach QML as
+    // children of their widget or look, which the engine never deletes.
 }
 
 bool TpWidgetItem::operator==(const TpWidgetItem& other) const

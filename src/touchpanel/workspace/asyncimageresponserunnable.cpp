@@ -1,0 +1,15 @@
+#include "touchpanel/workspace/asyncimageresponserunnable.h"
+
+#include "touchpanel/model/touchpanelimageresources.h"
+
+AsyncImageResponseRunnable::AsyncImageResponseRunnable(const QString& id)
+    : m_id(id)
+{
+    setAutoDelete(true);
+}
+
+void AsyncImageResponseRunnable::run()
+{
+    QMutexLocker lock(&m_mutex);
+    emit done(TouchpanelImageResources::getInstance()->imageFromUrl(m_id));
+}

@@ -1,0 +1,24 @@
+#include "touchpanel/workspace/tpbasequickwidget.h"
+
+#include "touchpanel/workspace/touchpanelasynchtextureprovider.h"
+#include "touchpanel/workspace/touchpanelclocksource.h"
+#include "touchpanel/workspace/touchpanelimageprovider.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSurfaceFormat>
+
+TpBaseQuickWidget::TpBaseQuickWidget(QWidget* parent)
+    : QQuickWidget(parent)
+    , m_imageProvider(new TouchpanelImageProvider)
+    , m_textureProvider(new TouchpanelAsynchTextureProvider)
+{
+    setMinimumHeight(60);
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    engine()->addImageProvider(QStringLiteral("panel_image"), m_imageProvider);
+    engine()->addImageProvider(QStringLiteral("panel_texture"), m_textureProvider);
+    rootContext()->setContextProperty(QStringLiteral("clockSource"), TouchpanelClockSource::getInstance());
+    QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();
+    surfaceFormat.setSamples(4);
+    setFormat(surfaceFormat);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQuickWidget>
+
+class TouchpanelAsynchTextureProvider;
+class TouchpanelImageProvider;
+
+// The base of every touch-panel QML view: the two image providers, the shared clock
+// source as "clockSource", 4-sample multisampling.
+class TpBaseQuickWidget : public QQuickWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TpBaseQuickWidget(QWidget* parent = nullptr);
+
+protected:
+    TouchpanelImageProvider* m_imageProvider = nullptr;
+    TouchpanelAsynchTextureProvider* m_textureProvider = nullptr;
+};

@@ -1,0 +1,257 @@
+// The touch-panel page of the shared fixture: one widget of each type.
+
+#include "support/projectfixture.h"
+
+#include "model/project.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/touchpanelimageresources.h"
+#include "touchpanel/model/tpbistablebutton.h"
+#include "touchpanel/model/tpbrush.h"
+#include "touchpanel/model/tpbutton.h"
+#include "touchpanel/model/tpclock.h"
+#include "touchpanel/model/tpclockitem.h"
+#include "touchpanel/model/tpcolorpicker.h"
+#include "touchpanel/model/tpcolorpickerdisplayitem.h"
+#include "touchpanel/model/tpcolorpickeredititem.h"
+#include "touchpanel/model/tpdialogbuttonitem.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpcontrol.h"
+#include "touchpanel/model/tpindicator.h"
+#include "touchpanel/model/tpindicatoritem.h"
+#include "touchpanel/model/tpitemmargin.h"
+#include "touchpanel/model/tpitemrectangle.h"
+#include "touchpanel/model/tplabel.h"
+#include "touchpanel/model/tplogbook.h"
+#include "touchpanel/model/tplogbookfullitem.h"
+#include "touchpanel/model/tplogbookpreviewitem.h"
+#include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tppen.h"
+#include "touchpanel/model/tpshadow.h"
+#include "touchpanel/model/tpslider.h"
+#include "touchpanel/model/tpsliderbackgrounditem.h"
+#include "touchpanel/model/tpsliderhandleitem.h"
+#include "touchpanel/model/tpslidervalue.h"
+#include "touchpanel/model/tpstaticwidget.h"
+#include "touchpanel/model/tptimer.h"
+#include "touchpanel/model/tptimerdisplayitem.h"
+#include "touchpanel/model/tptimeredititem.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// A registered picture: a diagonal gradient between two colours with a light ring.
+QSharedPointer<TpImageResource> fixturePicture(const QColor& from, const QColor& to)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(0, 0, 64, 64);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        painter.fillRect(image.rect(), gradient);
+        painter.setPen(QPen(QColor(255, 255, 255, 160), 4));
+        painter.drawEllipse(QRectF(16, 16, 32, 32));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return TouchpanelImageResources::getInstance()->addImageIfNotExists(bytes);
+}
+
+QFont fixtureFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void fixtureLabel(TpLabel* label, const QString& text, const QColor& color, int pixelSize)
+{
+    label->setText(text);
+    label->setColor(color);
+    label->setFont(fixtureFont(pixelSize, true));
+    label->setAlignment(Qt::AlignCenter);
+}
+
+void fixtureRectangle(TpItemRectangle* look, const QColor& fill, const QColor& border, const QString& text)
+{
+    look->background()->setColor(fill);
+    look->background()->setBrushType(1);
+    look->border()->setParameters(border, 1, 3);
+    look->setRadius(20);
+    look->setRadiusUnits(1);
+    fixtureLabel(look->label(), text, Qt::white, 22);
+}
+
+template <class Widget>
+QSharedPointer<Widget> fixtureWidget(const QSharedPointer<TpPage>& page, TpWidget::WidgetType type, const QRect& rect)
+{
+    const QSharedPointer<TpWidget> widget = TpWidget::createShared(type);
+    widget->setRect(rect);
+    page->addWidget(widget);
+    return widget.template staticCast<Widget>();
+}
+
+} // namespace
+
+QSharedPointer<TpPage> ProjectFixture::addTouchpanelWidgets(Project& project)
+{
+    TouchpanelConfigListModel* configs = project.getTpConfigModel();
+    QSharedPointer<TpConfig> config = configs->configAt(0);
+    if (!config) {
+        config = QSharedPointer<TpConfig>(new TpConfig);
+        config->setName(QStringLiteral("Panel 1"));
+        config->setProject(&project);
+        configs->addConfig(config);
+    }
+    const QSharedPointer<TpPage> page = QSharedPointer<TpPage>::create(static_cast<QObject*>(nullptr));
+    page->setName(QStringLiteral("Widgets"));
+    page->setBackgroundColor(QColor(QStringLiteral("#1e2a38")));
+    config->addPage(page);
+
+    const QColor blue(QStringLiteral("#2f6db5"));
+    const QColor darkBlue(QStringLiteral("#1b4270"));
+    const QColor orange(QStringLiteral("#e08a1e"));
+    const QColor green(QStringLiteral("#3aa35b"));
+    const QColor light(QStringLiteral("#d8e3ef"));
+
+    const auto button = fixtureWidget<TpButton>(page, TpWidget::Button, QRect(40, 40, 200, 80));
+    fixtureRectangle(button->normalState(), blue, light, QStringLiteral("Button"));
+    fixtureRectangle(button->pressedState(), darkBlue, light, QStringLiteral("Pressed"));
+    button->pressedState()->background()->setImage(fixturePicture(darkBlue, blue));
+    button->pressedState()->background()->setBrushType(2);
+    button->normalState()->shadow()->setEnabled(true);
+    button->normalState()->shadow()->setRadius(6);
+    button->normalState()->shadow()->setHorizontalOffset(4);
+    button->normalState()->shadow()->setVerticalOffset(4);
+
+    const auto bistable = fixtureWidget<TpBistableButton>(page, TpWidget::BistableButton, QRect(280, 40, 200, 80));
+    fixtureRectangle(bistable->normalState(), QColor(QStringLiteral("#555d66")), light, QStringLiteral("Off"));
+    fixtureRectangle(bistable->pressedState(), darkBlue, light, QStringLiteral("Switching"));
+    fixtureRectangle(bistable->checkedState(), green, light, QStringLiteral("On"));
+
+    const auto clock = fixtureWidget<TpClock>(page, TpWidget::Clock, QRect(520, 40, 240, 80));
+    fixtureRectangle(clock->clockBackground(), QColor(QStringLiteral("#101820")), orange, QString());
+    clock->clockBackground()->label()->setColor(orange);
+    clock->clockBackground()->label()->setFont(fixtureFont(34, true));
+    clock->clockBackground()->setTimeFormat(QStringLiteral("hh:mm:ss"));
+
+    const auto control = fixtureWidget<TpControl>(page, TpWidget::Control, QRect(800, 40, 200, 80));
+    fixtureRectangle(control->normalState(), QColor(QStringLiteral("#6b2a2a")), light, QStringLiteral("Light off"));
+    fixtureRectangle(control->pressedState(), QColor(QStringLiteral("#d64545")), light, QStringLiteral("Light on"));
+
+    const auto indicator = fixtureWidget<TpIndicator>(page, TpWidget::Indicator, QRect(1040, 40, 200, 200));
+    TpIndicatorItem* dial = indicator->indicatorItem();
+    dial->setIndicatorType(TpIndicatorItem::CircleIndicator);
+    dial->background()->setColor(QColor(QStringLiteral("#101820")));
+    dial->background()->setBrushType(1);
+    dial->foreground()->setColor(orange);
+    dial->foreground()->setBrushType(1);
+    dial->border()->setParameters(QColor(QStringLiteral("#3a4654")), 1, 12);
+    dial->setThickness(12);
+    dial->setStartAngle(45);
+    dial->setSpanAngle(270);
+    dial->setRoundedCorners(true);
+    fixtureLabel(dial->label(), QStringLiteral("Level"), light, 18);
+    dial->label()->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    dial->label()->setVerticalOffset(-30);
+    dial->valueText()->setColor(Qt::white);
+    dial->valueText()->setFont(fixtureFont(28, true));
+    dial->valueText()->setAlignment(Qt::AlignCenter);
+
+    const auto slider = fixtureWidget<TpSlider>(page, TpWidget::Slider, QRect(40, 180, 400, 60));
+    TpSliderBackgroundItem* track = slider->background();
+    track->background()->setColor(QColor(QStringLiteral("#3a4654")));
+    track->foreground()->setImage(fixturePicture(orange, QColor(QStringLiteral("#f2c14e"))));
+    track->foreground()->setBrushType(2);
+    track->border()->setParameters(light, 1, 2);
+    track->setRadius(50);
+    track->setRadiusUnits(1);
+    track->margins()->setTopMargin(15);
+    track->margins()->setBottomMargin(15);
+    track->valueLabel()->setEnabled(false);
+    track->textLabel()->setEnabled(false);
+    for (TpSliderHandleItem* handle : { slider->handleNormal(), slider->handlePressed() }) {
+        handle->setWidth(20);
+        handle->setHeight(50);
+        handle->setRadius(8);
+        handle->background()->setColor(handle == slider->handleNormal() ? light : orange);
+        handle->border()->setParameters(darkBlue, 1, 2);
+    }
+
+    const auto plate = fixtureWidget<TpStaticWidget>(page, TpWidget::StaticWidget, QRect(480, 160, 280, 120));
+    fixtureRectangle(plate->normalState(), blue, light, QStringLiteral("Living room"));
+    plate->normalState()->background()->setImage(fixturePicture(QColor(QStringLiteral("#28507a")), QColor(QStringLiteral("#6f3a7a"))));
+    plate->normalState()->background()->setBrushType(2);
+    plate->normalState()->setRadius(12);
+    plate->normalState()->setRadiusUnits(0);
+
+    const auto timer = fixtureWidget<TpTimer>(page, TpWidget::Timer, QRect(40, 320, 420, 440));
+    TpTimerDisplayItem* display = timer->displayItem();
+    display->background()->setColor(QColor(QStringLiteral("#101820")));
+    display->background()->setBrushType(1);
+    display->border()->setParameters(light, 1, 2);
+    fixtureLabel(display->label(), QStringLiteral("Garden lights"), light, 24);
+    display->sectionBackground()->setColor(QColor(QStringLiteral("#26323f")));
+    display->sectionBackground()->setBrushType(1);
+    display->sectionLabel()->setColor(light);
+    display->sectionLabel()->setFont(fixtureFont(16));
+    display->setGap(10);
+    display->setLeftMargin(16);
+    display->setRightMargin(16);
+    display->setSectionRadius(6);
+    TpTimerEditItem* editor = timer->editItem();
+    editor->setButtonColor(orange);
+    editor->setTheme(TpTimerEditItem::DarkTheme);
+    editor->background()->setColor(QColor(QStringLiteral("#101820")));
+    fixtureLabel(editor->label(), QStringLiteral("Garden lights"), light, 28);
+    editor->buttonsLabel()->setFont(fixtureFont(22));
+
+    const auto picker = fixtureWidget<TpColorPicker>(page, TpWidget::ColorPicker, QRect(500, 320, 260, 200));
+    TpColorPickerDisplayItem* swatch = picker->displayItem();
+    swatch->background()->setColor(QColor(QStringLiteral("#26323f")));
+    swatch->border()->setParameters(light, 1, 2);
+    swatch->setRadius(10);
+    fixtureLabel(swatch->label(), QStringLiteral("Mood colour"), light, 20);
+    TpColorPickerEditItem* dialog = picker->editItem();
+    dialog->background()->setColor(QColor(QStringLiteral("#1b2530")));
+    fixtureLabel(dialog->label(), QStringLiteral("Mood colour"), light, 40);
+    for (TpDialogButtonItem* button : { dialog->cancelButton(), dialog->sendButton() }) {
+        fixtureRectangle(button->inactiveState(), QColor(QStringLiteral("#2c3a48")), light,
+                         button == dialog->cancelButton() ? QStringLiteral("CANCEL") : QStringLiteral("SEND"));
+        fixtureRectangle(button->pressedState(), orange, light, button->inactiveState()->label()->text());
+    }
+
+    const auto logBook = fixtureWidget<TpLogBook>(page, TpWidget::LogBook, QRect(800, 320, 440, 440));
+    TpLogBookPreviewItem* preview = logBook->logBookPreviewItem();
+    preview->background()->setColor(QColor(QStringLiteral("#101820")));
+    preview->background()->setBrushType(1);
+    preview->border()->setParameters(light, 1, 2);
+    preview->setBackgroundRadius(10);
+    fixtureLabel(preview->label(), QStringLiteral("Events"), light, 22);
+    preview->setFontFamily(QStringLiteral("DejaVu Sans"));
+    preview->setMessageFontSize(14);
+    preview->newMessageLabel()->setColor(light);
+    preview->messageCounterLabel()->setColor(orange);
+    preview->messageCounterLabel()->setFont(fixtureFont(16));
+    preview->setGap(8);
+    preview->setLeftMargin(10);
+    preview->setRightMargin(10);
+    preview->setFormat(QStringLiteral("dd.MM hh:mm"));
+    TpLogBookFullItem* full = logBook->logBookFullItem();
+    full->background()->setColor(QColor(QStringLiteral("#101820")));
+    full->nameLabel()->setColor(light);
+    full->nameLabel()->setFont(fixtureFont(32, true));
+    full->newMessageLabel()->setColor(light);
+    full->setFontFamily(QStringLiteral("DejaVu Sans"));
+    full->setFontSize(20);
+    return page;
+}
