@@ -10,6 +10,7 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgraderfactory.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "model/hardware/projectelement.h"
@@ -371,9 +372,9 @@ QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* pa
 void Nolvex_Designer::createTabPages()
 {
     m_startScreenTab = new StartScreenTab(this);
-    m_settingsTab = createPlaceholder(QStringLiteral("SettingsTab"), this);
+    m_settingsTab = new SettingsTab(this);
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
-    // The settings tab gets the clock updater here (setTimeUpdater).
+    m_settingsTab->setTimeUpdater(m_dateTimeUpdater);
     m_graphicProjectWidget = createPlaceholder(QStringLiteral("Visual tab - graphics project widget"), this);
     m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
@@ -480,6 +481,7 @@ void Nolvex_Designer::handUndoStackToTabs()
 {
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
+    m_settingsTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -504,6 +506,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
     m_dateTimeUpdater->setDriverManager(manager);
+    m_settingsTab->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

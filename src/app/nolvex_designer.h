@@ -37,6 +37,7 @@ class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
 class SeparateTabWidget;
+class SettingsTab;
 class StartScreenTab;
 class AbstractEffect;
 class QAction;
@@ -92,7 +93,7 @@ public:
     QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
     QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
     StartScreenTab* startScreenTab() const { return m_startScreenTab; }
-    QWidget* settingsTab() const { return m_settingsTab; }
+    SettingsTab* settingsTab() const { return m_settingsTab; }
 
 public slots:
     // Project lifecycle.
@@ -264,7 +265,7 @@ private:
 
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;
-    QWidget* m_settingsTab = nullptr;
+    SettingsTab* m_settingsTab = nullptr;
     QWidget* m_graphicProjectWidget = nullptr;
     QWidget* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;

@@ -8,6 +8,7 @@
 #include "app/startscreentab.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
@@ -283,7 +284,6 @@ void Nolvex_Designer::touchpanelCofigCountChanged()
 
 void Nolvex_Designer::handProjectToViews(Project* project)
 {
-    Q_UNUSED(project)
     // setProject(project), in this order: the connection manager published by
     // CommunicationManager, every manager of m_communicationManagers, the connection
     // status, the settings tab, the plan tab, the addressing tab, the Config tab, the
@@ -292,6 +292,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_settingsTab->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
