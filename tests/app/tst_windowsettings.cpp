@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
