@@ -1,5 +1,6 @@
 #include "app/nolvex_designer.h"
 
+#include "addressing/addresstab.h"
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "services/driverdatetimeupdater.h"
@@ -20,6 +21,8 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/undostack.h"
+#include "plan/customgraphicsscene.h"
+#include "plan/graphicprojectwidget.h"
 #include "projectfile/projectreader.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
@@ -376,7 +379,7 @@ void Nolvex_Designer::createTabPages()
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
     m_settingsTab->setTimeUpdater(m_dateTimeUpdater);
     m_graphicProjectWidget = createPlaceholder(QStringLiteral("Visual tab - graphics project widget"), this);
-    m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
+    m_addressTab = new AddressTab(this);
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
     m_configTab = createPlaceholder(QStringLiteral("ConfigTab"), this);
     m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
@@ -482,6 +485,7 @@ void Nolvex_Designer::handUndoStackToTabs()
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
     m_settingsTab->setUndoStack(m_undoStack);
+    m_addressTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -490,6 +494,7 @@ void Nolvex_Designer::connectPlanScenes()
     // the plan, Config and simulation tabs' scenes {start screen, main tab widget, window};
     // the addressing tab's scene {addressing tab, start screen, main tab widget, window}.
     // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
+    m_addressTab->getScene()->setWidgetsForSize({m_addressTab, m_startScreenTab, m_ui->tabWidgetMain, this});
 }
 
 void Nolvex_Designer::connectViews()
@@ -497,6 +502,8 @@ void Nolvex_Designer::connectViews()
     // The device library and the zone list work on the plan tab's scene (setProjectScene,
     // setScene); then the connections between the views, queued for the selections of plan
     // elements and channels.
+    connect(m_addressTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
 }
 

@@ -40,6 +40,7 @@ class SeparateTabWidget;
 class SettingsTab;
 class StartScreenTab;
 class AbstractEffect;
+class AddressTab;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -267,7 +268,7 @@ private:
     StartScreenTab* m_startScreenTab = nullptr;
     SettingsTab* m_settingsTab = nullptr;
     QWidget* m_graphicProjectWidget = nullptr;
-    QWidget* m_addressTab = nullptr;
+    AddressTab* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
     QWidget* m_configTab = nullptr;
     QWidget* m_simulationTab = nullptr;

@@ -293,6 +293,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
     m_settingsTab->setProject(project);
+    m_addressTab->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()

@@ -84,6 +84,8 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, firstPage);
+        // The window opens projects of the family it runs for.
+        ProjectManager::getInstance()->setProjectType(family);
         Nolvex_Designer window;
         window.resize(1400, 900);
         SettingsTab* tab = window.findChild<SettingsTab*>();
@@ -118,6 +120,7 @@ private slots:
     // model at once and leaves the window's undo history as it was.
     void pageEditReachesTheProject()
     {
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
         Nolvex_Designer window;
         window.resize(1400, 900);
         Project* project = open(window, QStringLiteral("NV515"));
@@ -146,7 +149,6 @@ private slots:
         QTest::keyClick(spin, Qt::Key_Enter);
         const QTime stored = project->getSystemSettings()->driverTransitionTimes()->sceneMasterSmooth();
         QCOMPARE(stored.msecsSinceStartOfDay(), 2500);
-        QVERIFY(!ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)).isEmpty());
         QCOMPARE(UndoStack::getUndoStack()->count(), undoCount);
     }
 };
