@@ -1,5 +1,6 @@
 #include "app/nolvex_designer.h"
 
+#include "addressing/addresstab.h"
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "services/driverdatetimeupdater.h"
@@ -12,6 +13,7 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgraderfactory.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "library/devicelibrarywidget.h"
@@ -381,12 +383,12 @@ QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* pa
 void Nolvex_Designer::createTabPages()
 {
     m_startScreenTab = new StartScreenTab(this);
-    m_settingsTab = createPlaceholder(QStringLiteral("SettingsTab"), this);
+    m_settingsTab = new SettingsTab(this);
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
-    // The settings tab gets the clock updater here (setTimeUpdater).
+    m_settingsTab->setTimeUpdater(m_dateTimeUpdater);
     m_graphicProjectWidget = new GraphicProjectWidget(this);
     m_graphicProjectWidget->setObjectName(QStringLiteral("Visual tab - graphics project widget"));
-    m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
+    m_addressTab = new AddressTab(this);
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
     m_configTab = createPlaceholder(QStringLiteral("ConfigTab"), this);
     m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
@@ -497,7 +499,9 @@ void Nolvex_Designer::handUndoStackToTabs()
 {
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
+    m_settingsTab->setUndoStack(m_undoStack);
     m_graphicProjectWidget->setUndoStack(m_undoStack);
+    m_addressTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -508,6 +512,7 @@ void Nolvex_Designer::connectPlanScenes()
     // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
     CustomGraphicsScene* planScene = m_graphicProjectWidget->getScene();
     planScene->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    m_addressTab->getScene()->setWidgetsForSize({m_addressTab, m_startScreenTab, m_ui->tabWidgetMain, this});
     planScene->setMasterGraphicsScene(true);
 }
 
@@ -530,6 +535,8 @@ void Nolvex_Designer::connectViews()
             &CustomGraphicsScene::setActiveProjectZones);
     connect(m_graphicProjectWidget, &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
+    connect(m_addressTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
 }
 
@@ -539,6 +546,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
     m_dateTimeUpdater->setDriverManager(manager);
+    m_settingsTab->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

@@ -43,8 +43,10 @@ class ProjectSequence;
 class ProjectZone;
 class ProjectZonesWidget;
 class SeparateTabWidget;
+class SettingsTab;
 class StartScreenTab;
 class AbstractEffect;
+class AddressTab;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -98,7 +100,7 @@ public:
     QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
     QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
     StartScreenTab* startScreenTab() const { return m_startScreenTab; }
-    QWidget* settingsTab() const { return m_settingsTab; }
+    SettingsTab* settingsTab() const { return m_settingsTab; }
 
 public slots:
     // Project lifecycle.
@@ -270,9 +272,9 @@ private:
 
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;
-    QWidget* m_settingsTab = nullptr;
+    SettingsTab* m_settingsTab = nullptr;
     GraphicProjectWidget* m_graphicProjectWidget = nullptr;
-    QWidget* m_addressTab = nullptr;
+    AddressTab* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
     QWidget* m_configTab = nullptr;
     QWidget* m_simulationTab = nullptr;

@@ -10,6 +10,7 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
@@ -298,7 +299,9 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_settingsTab->setProject(project);
     m_graphicProjectWidget->setProject(project);
+    m_addressTab->setProject(project);
     m_deviceLibraryWidget->setProject(project);
     m_projectElementsGUI->setProject(project);
     m_projectZonesWidget->setProject(project);
