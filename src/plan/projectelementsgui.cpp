@@ -8,6 +8,7 @@
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
+#include "plan/elementgrouping.h"
 #include "widgets/iconloader.h"
 #include "widgets/newnamedentitydialog.h"
 
@@ -219,24 +220,9 @@ void ProjectElementsGUI::slotDeleteGroupActionTriggered()
 
 void ProjectElementsGUI::slotGroupActionTriggered()
 {
-    if (!m_tree->selectedGroups().isEmpty() || !m_project || !m_undoStack)
+    if (!m_tree->selectedGroups().isEmpty())
         return;
-    const QList<QSharedPointer<ProjectElement>> elements = m_tree->selectedElements();
-    for (const QSharedPointer<ProjectElement>& element : elements) {
-        if (element->isInGroup()) {
-            UserPrompts::instance()->information(this, tr("New group"), tr("Elements cannot be grouped"),
-                                                 UserPrompts::Ok);
-            return;
-        }
-    }
-    NewNamedEntityDialog dialog(this);
-    dialog.setWindowTitle(tr("New Group"));
-    if (dialog.exec() != QDialog::Accepted || !m_project || !m_undoStack)
-        return;
-    QSharedPointer<ProjectElementGroup> group(new ProjectElementGroup);
-    group->setName(dialog.getName());
-    group->setDescription(dialog.getDescription());
-    m_undoStack->push(new ProjectElementGroupCommand(m_project.data(), group, elements));
+    groupElementsAskingName(this, m_project.data(), m_undoStack.data(), m_tree->selectedElements());
 }
 
 void ProjectElementsGUI::slotUngroupActionTriggered()
