@@ -1,0 +1,45 @@
+#include "controller/connection/currentdriverinfomodel.h"
+
+#include "controller/connection/driverinfomodel.h"
+#include "model/projectmanager.h"
+
+CurrentDriverInfoModel::CurrentDriverInfoModel(QObject* parent)
+    : DriverInfoSortModel(parent)
+{
+}
+
+Qt::ItemFlags CurrentDriverInfoModel::flags(const QModelIndex& index) const
+{
+    if (index.isValid() && index.column() == DriverInfoModel::UsernameColumn)
+        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    return DriverInfoSortModel::flags(index);
+}
+
+bool CurrentDriverInfoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    Q_UNUSED(sourceParent)
+    DriverInfoModel* model = driverModel();
+    if (!model || sourceRow < 0 || sourceRow >= model->drivers().size())
+        return false;
+    const auto& rows = model->drivers();
+    const DriverInfoTableItem& item = *rows.at(sourceRow);
+    const device_type_e type = item.getInfo().getDeviceType();
+    bool family = false;
+    switch (ProjectManager::getInstance()->projectType()) {
+    case PROJECT_NV515: family = type == DEVICE_NV515 || type == DEVICE_NV515_PLUS; break;
+    case PROJECT_NV517: family = type == DEVICE_NV517 || type == DEVICE_NV517_PLUS; break;
+    case PROJECT_NV296:
+        family = type == DEVICE_NV296_MASTER || type == DEVICE_NV296_SLAVE || type == DEVICE_NV296_MASTER_PLUS
+            || type == DEVICE_NV296_SLAVE_PLUS;
+        break;
+    }
+    if (!family)
+        return false;
+    if (item.isRemote()) {
+        for (const auto& other : rows) {
+            if (!other->isRemote() && other->getInfo().getSerialNumber() == item.getInfo().getSerialNumber())
+                return false;
+        }
+    }
+    return true;
+}
