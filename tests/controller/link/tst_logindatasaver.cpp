@@ -1,6 +1,7 @@
 #include "controller/link/crypt.h"
 #include "controller/link/driverdatabase.h"
 #include "controller/link/logindatasaver.h"
+#include "controller/link/upgrader_nv268.h"
 #include "controller/link/loginkeychain.h"
 #include "core/preferences.h"
 #include "model/projectmanager.h"

@@ -45,7 +45,7 @@ protected:
     {
         auto* session = new paneltest::PanelSession;
         session->database = QByteArray("SQLite format 3\0 panel", 22);
-        session->configurationNames = {QStringLiteral("Config 1")};
+        session->configurationNames = QStringList{QStringLiteral("Config 1")};
         session->setPortNumber(0, const_cast<TestSender*>(this)->panelPorts.takeFirst());
         session->setLoginTimeout(2000);
         return session;
@@ -234,7 +234,7 @@ private slots:
                 list << file.first;
             return list;
         };
-        for (const QString& name : {"config.bin", "scenes.bin", "programs.bin", "project.cfg", "hashes.bin", "ADMIN.ui"}) {
+        for (const char* name : {"config.bin", "scenes.bin", "programs.bin", "project.cfg", "hashes.bin", "ADMIN.ui"}) {
             QVERIFY2(names(*m_master).contains(name), qPrintable(name));
             QVERIFY2(names(*m_slave).contains(name), qPrintable(name));
         }
