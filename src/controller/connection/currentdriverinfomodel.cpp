@@ -1,6 +1,7 @@
 #include "controller/connection/currentdriverinfomodel.h"
 
 #include "controller/connection/driverinfomodel.h"
+#include "core/controllerfamily.h"
 #include "model/projectmanager.h"
 
 CurrentDriverInfoModel::CurrentDriverInfoModel(QObject* parent)
@@ -24,16 +25,8 @@ bool CurrentDriverInfoModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
     const auto& rows = model->drivers();
     const DriverInfoTableItem& item = *rows.at(sourceRow);
     const device_type_e type = item.getInfo().getDeviceType();
-    bool family = false;
-    switch (ProjectManager::getInstance()->projectType()) {
-    case PROJECT_NV515: family = type == DEVICE_NV515 || type == DEVICE_NV515_PLUS; break;
-    case PROJECT_NV517: family = type == DEVICE_NV517 || type == DEVICE_NV517_PLUS; break;
-    case PROJECT_NV296:
-        family = type == DEVICE_NV296_MASTER || type == DEVICE_NV296_SLAVE || type == DEVICE_NV296_MASTER_PLUS
-            || type == DEVICE_NV296_SLAVE_PLUS;
-        break;
-    }
-    if (!family)
+    const ControllerFamily* family = ControllerFamily::find(ProjectManager::getInstance()->projectType());
+    if (!family || !family->deviceTypes.contains(type))
         return false;
     if (item.isRemote()) {
         for (const auto& other : rows) {

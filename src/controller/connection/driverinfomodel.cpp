@@ -332,24 +332,13 @@ void DriverInfoModel::retranslateUi()
 
 QList<MultiDriverInfo> DriverInfoModel::getMultiDrivers() const
 {
-    const DriverInfoTableItem* master = nullptr;
-    for (const auto& row : m_drivers) {
-        if (row->getInfo().getDeviceType() == DEVICE_NV296_MASTER && row->getConfigIndex() == 0) {
-            master = row.data();
-            break;
-        }
-    }
-    QList<MultiDriverInfo> targets;
-    for (const auto& row : m_drivers) {
-        const device_type_e type = row->getInfo().getDeviceType();
-        if (row->getConfigIndex() == -1 || (type != DEVICE_NV296_MASTER && type != DEVICE_NV296_SLAVE))
-            continue;
-        const QString user = row->getCopyUsername() && master ? master->getUsername() : row->getUsername();
-        const QString password = row->getCopyPassword() && master ? master->getPassword() : row->getPassword();
-        // The digest as hexadecimal text: its raw bytes are no text at all.
-        const QString digest = QString::fromLatin1(
-            QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
-        targets.append(MultiDriverInfo(row->getInfo(), user, digest, row->getConfigIndex(), false));
-    }
+    QList<DriverInfoTableItem*> rows;
+    for (const auto& row : m_drivers)
+        rows.append(row.data());
+    QList<MultiDriverInfo> targets = DriverInfoTableItem::sendTargets(rows);
+    // The digest as hexadecimal text: its raw bytes are no text at all.
+    for (MultiDriverInfo& target : targets)
+        target.setPassword(QString::fromLatin1(
+            QCryptographicHash::hash(target.getPassword().toUtf8(), QCryptographicHash::Md5).toHex()));
     return targets;
 }

@@ -54,26 +54,7 @@ QList<DriverInfoTableItem*> DriverInfoSortModel::emptyFieldDrivers() const
 
 QList<MultiDriverInfo> DriverInfoSortModel::getMultiDrivers() const
 {
-    const QList<DriverInfoTableItem*> items = drivers();
-    const DriverInfoTableItem* master = nullptr;
-    for (const DriverInfoTableItem* item : items) {
-        if (item && item->getInfo().getDeviceType() == DEVICE_NV296_MASTER && item->getConfigIndex() == 0) {
-            master = item;
-            break;
-        }
-    }
-    QList<MultiDriverInfo> targets;
-    for (const DriverInfoTableItem* item : items) {
-        if (!item)
-            continue;
-        const device_type_e type = item->getInfo().getDeviceType();
-        if (item->getConfigIndex() == -1 || (type != DEVICE_NV296_MASTER && type != DEVICE_NV296_SLAVE))
-            continue;
-        const QString user = item->getCopyUsername() && master ? master->getUsername() : item->getUsername();
-        const QString password = item->getCopyPassword() && master ? master->getPassword() : item->getPassword();
-        targets.append(MultiDriverInfo(item->getInfo(), user, password, item->getConfigIndex(), false));
-    }
-    return targets;
+    return DriverInfoTableItem::sendTargets(drivers());
 }
 
 QList<int> DriverInfoSortModel::indexes() const

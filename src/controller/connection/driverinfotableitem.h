@@ -3,6 +3,7 @@
 #include "model/hardware/driverinfo.h"
 #include "model/hardware/multidriverinfo.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
     void setRemember(bool remember) { m_remember = remember; }
 
     MultiDriverInfo multiDriverInfo() const;
+    // The NV296 send targets of rows in the given order: rows with a configuration, the
+    // copy flags taking the login of the first plain master with configuration 0.
+    static QList<MultiDriverInfo> sendTargets(const QList<DriverInfoTableItem*>& rows);
     QString toolTipText() const { return m_info.toolTipText(); }
 
 private:

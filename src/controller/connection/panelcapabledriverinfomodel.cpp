@@ -1,6 +1,7 @@
 #include "controller/connection/panelcapabledriverinfomodel.h"
 
 #include "controller/connection/driverinfotableitem.h"
+#include "core/controllerfamily.h"
 #include "model/projectmanager.h"
 
 PanelCapableDriverInfoModel::PanelCapableDriverInfoModel(QObject* parent)
@@ -16,10 +17,8 @@ bool PanelCapableDriverInfoModel::filterAcceptsRow(int sourceRow, const QModelIn
     if (!item)
         return false;
     const device_type_e type = item->getInfo().getDeviceType();
-    switch (ProjectManager::getInstance()->projectType()) {
-    case PROJECT_NV515: return type == DEVICE_NV515 || type == DEVICE_NV515_PLUS;
-    case PROJECT_NV517: return type == DEVICE_NV517 || type == DEVICE_NV517_PLUS;
-    case PROJECT_NV296: return type == DEVICE_NV296_MASTER || type == DEVICE_NV296_MASTER_PLUS;
-    }
-    return false;
+    // Panels pair with the family's masters, never with a slave.
+    const ControllerFamily* family = ControllerFamily::find(ProjectManager::getInstance()->projectType());
+    return family && family->deviceTypes.contains(type) && type != DEVICE_NV296_SLAVE
+        && type != DEVICE_NV296_SLAVE_PLUS;
 }
