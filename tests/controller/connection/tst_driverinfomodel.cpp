@@ -90,6 +90,7 @@ private slots:
         m_model->addDriver(device(4, DEVICE_NV296_MASTER, "r"), true);
         m_model->addDriver(device(1, DEVICE_NV296_MASTER, "renamed"), false);
         const QModelIndex master = m_model->index(0, 0);
+        QVERIFY(m_model->setData(master, 0, DriverInfoModel::ConfigComboIndexRole));
         QVERIFY(m_model->setData(master, 1, DriverInfoModel::ConfigComboIndexRole));
         QVERIFY(m_model->setData(m_model->index(1, DriverInfoModel::UsernameColumn), "user", Qt::DisplayRole));
         for (DriverInfoSortModel* proxy : proxies) {
@@ -289,7 +290,11 @@ private slots:
         for (DriverInfoSortModel* proxy : QList<DriverInfoSortModel*>{&currentModel, &panelModel, &panels, &slaves, &all})
             proxy->setSourceModel(m_model.get());
         QCOMPARE(names(currentModel), current);
-        QCOMPARE(names(panelModel), panelCapable);
+        // Without dynamic sorting the pairing list keeps the table's order.
+        QStringList pairing = names(panelModel);
+        pairing.sort();
+        panelCapable.sort();
+        QCOMPARE(pairing, panelCapable);
         QCOMPARE(names(panels), QStringList{"panel"});
         QCOMPARE(names(slaves), (QStringList{"296s", "296s+"}));
         // Ordered by device type: panels (4) come before the plus models.

@@ -87,7 +87,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("op-secret"));
         if (autoLogin) {
-            QCOMPARE(last.serialNumber, serial);
+            QCOMPARE(DriverDatabase::getInstance()->lastDriverSerial(), serial);
             QCOMPARE(last.userName, QStringLiteral("operator"));
             QCOMPARE(last.address, emulator.address());
             QCOMPARE(last.ports, (QList<int>{emulator.loginPort(), emulator.commandPort()}));

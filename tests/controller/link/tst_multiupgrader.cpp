@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -124,6 +125,8 @@ private slots:
         m_slave->setDeviceType(DEVICE_NV296_SLAVE);
         m_slave->setSerial(SlaveSerial);
         for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            // The factory account follows the new serial's default password.
+            emulator->setUser(2, QStringLiteral("ADMIN"), emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
             emulator->setFirmwareText("2.3.0.4");
             emulator->setResetDelayMs(50);
             QVERIFY(emulator->start());
@@ -273,7 +276,7 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::newRow("slave refuses writes") << true << "Panel"
                                               << "Upload failed!<b>Slave</b> - Upload failed! Connection error.";
-        QTest::newRow("panel drops the package") << false << "Panel" << "Upload failed!<b>Panel</b> - Upload failed!";
+        QTest::newRow("panel refuses the send") << false << "Panel" << "Upload failed!<b>Panel</b> - Upload failed!";
         QTest::newRow("unnamed panel") << false << "" << "Upload failed!<b>127.0.0.1</b> - Upload failed!";
     }
 
@@ -289,7 +292,8 @@ private slots:
             fault.param = 1;
             m_slave->addFault(fault);
         } else {
-            m_panel->addFault(paneltest::fault(Nv268::ReqSendConfig, PanelEmulator::DropMidRequest, 64));
+            // The panel takes the check's login and refuses the send's.
+            m_panel->addFault(paneltest::fault(Nv268::ReqLogin, PanelEmulator::WrongCode, Nv268::RspBadLogin, 1));
         }
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
         addPanel(panelName);
@@ -306,15 +310,26 @@ private slots:
         // The emulator takes one session at a time: a second login would be refused.
         QThread upgraderThread;
         upgraderThread.setObjectName(QStringLiteral("Upgrader thread"));
+        QSharedPointer<Upgrader> frontEnd;
+        const auto stop = qScopeGuard([&] {
+            MultiUpgrader::setCurrentSessionProvider(nullptr);
+            m_sender.reset();
+            frontEnd.reset();
+            upgraderThread.quit();
+            upgraderThread.wait();
+        });
         auto* raw = new Upgrader_NV296;
         raw->setDriver(m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword());
         raw->setPortNumber(0, m_master->loginPort());
         raw->setPortNumber(1, m_master->commandPort());
         raw->setTimings(linktest::fastTimings());
-        QCOMPARE(raw->login(), Upgrader::LOGIN_OK);
-        QSharedPointer<Upgrader> frontEnd(raw, deleteSessionOnItsThread);
+        frontEnd = QSharedPointer<Upgrader>(raw, deleteSessionOnItsThread);
         raw->moveToThread(&upgraderThread);
         upgraderThread.start();
+        // The front-end logs in on its own thread.
+        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
+        QMetaObject::invokeMethod(raw, [raw] { return raw->login(); }, Qt::BlockingQueuedConnection, &login);
+        QCOMPARE(login, Upgrader::LOGIN_OK);
         MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
 
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true)});
@@ -323,14 +338,9 @@ private slots:
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
         QCOMPARE(end.at(0).at(0).toBool(), true);
-        QCOMPARE(reports(), QStringList());
         QCOMPARE(raw->thread(), &upgraderThread); // it stayed on the front-end's thread
-
-        MultiUpgrader::setCurrentSessionProvider(nullptr);
-        frontEnd.reset();
-        upgraderThread.quit();
-        QVERIFY(upgraderThread.wait(10000));
     }
 
     void emptySendTellsTheUser()

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes.at(1)->text(), QStringLiteral("Night"));
         QCOMPARE(dialog.movieIndexes(), (QList<int>{0, 3}));
-        QTest::mouseClick(boxes.at(0), Qt::LeftButton);
+        QTest::mouseClick(boxes.at(0), Qt::LeftButton, {}, QPoint(8, boxes.at(0)->height() / 2)); // on its indicator
         QCOMPARE(dialog.movieIndexes(), QList<int>{3});
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("selectButton")), Qt::LeftButton);
         QCOMPARE(dialog.movieIndexes(), (QList<int>{0, 3}));
