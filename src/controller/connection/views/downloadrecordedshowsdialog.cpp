@@ -12,6 +12,10 @@ DownloadRecordedShowsDialog::DownloadRecordedShowsDialog(QList<QPair<QString, in
     , m_ui(new Ui::DownloadRecordedShowsDialog)
 {
     m_ui->setupUi(this);
+    // A dialog's layout does not give wrapped text the height it needs: reserve it for
+    // the width the form is made for.
+    const int textWidth = width() - 2 * (layout()->contentsMargins().left() + m_ui->gridLayout_2->contentsMargins().left() + 2);
+    m_ui->textLabel->setMinimumHeight(m_ui->textLabel->heightForWidth(textWidth));
     auto* layout = new QVBoxLayout(m_ui->frame);
     for (const auto& show : shows) {
         auto* box = new QCheckBox(show.first, m_ui->frame);
