@@ -247,7 +247,8 @@ private slots:
                  QStringList({"About|", "Manual|", "About Qt|", "License|", "Check for updates|"}));
 
         QStringList gameKeys;
-        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        // The window's own shortcuts; the views have theirs.
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
             gameKeys << shortcut->key().toString();
         gameKeys.sort();
         QCOMPARE(gameKeys, games ? QStringList({"Ctrl+Alt+Shift+S", "Ctrl+Alt+Shift+T"}) : QStringList());
