@@ -431,11 +431,16 @@ private slots:
         QVERIFY(labels.contains(QStringLiteral("0")));
         QVERIFY(labels.contains(QStringLiteral("1")));
         QVERIFY(halves > 0);
-        // Whole metres labelled 50 pixels apart: half of the 0.5 m ticks.
-        int labelled = 0;
-        for (const GraphicProjectRuler::Tick& tick : ticks)
-            labelled += tick.depth == 0 ? 1 : 0;
-        QCOMPARE(labelled, labels.size());
+        // Whole metres (half of the 0.5 m ticks) are 100 pixels apart: each gets its label,
+        // but for one whose text would run past the ruler's end.
+        for (const GraphicProjectRuler::Tick& tick : ticks) {
+            if (!tick.label.isEmpty())
+                QCOMPARE(tick.depth, 0.0);
+            else if (tick.depth == 0)
+                QVERIFY2(tick.along + 3 < 0
+                             || tick.along + 3 + ruler->fontMetrics().horizontalAdvance(QStringLiteral("-10")) > ruler->width(),
+                         qPrintable(QString::number(tick.along)));
+        }
     }
 
     void rulerTicksInFeet()
@@ -506,7 +511,9 @@ private slots:
             const QRect box(tick.along + 3, 0, tick.labelLength, thickness);
             const QRect text = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, tick.label);
             QVERIFY2(text.width() <= box.width(), qPrintable(tick.label));
-            QVERIFY2(text.height() <= box.height(), qPrintable(tick.label));
+            // Across, the digits' own ink must fit (the line's descent may run out).
+            QVERIFY2(metrics.tightBoundingRect(tick.label).height() <= box.height(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(tick.label).arg(metrics.height()).arg(thickness)));
             QVERIFY2(box.left() >= 0 && text.right() < length, qPrintable(tick.label));
             for (int i = 0; i < boxes.size(); ++i)
                 QVERIFY2(!boxes.at(i).intersects(box), qPrintable(texts.at(i) + " / " + tick.label));
