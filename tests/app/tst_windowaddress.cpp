@@ -57,6 +57,15 @@ class TestWindowAddress : public QObject
         return project;
     }
 
+    // The window shown over that project; null when it never showed.
+    static Project* openShown(Nolvex_Designer& window)
+    {
+        window.resize(1400, 900);
+        Project* project = open(window);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? project : nullptr;
+    }
+
     static QAction* editAction(const Nolvex_Designer& window, const QString& text)
     {
         for (QAction* menu : window.menuBar()->actions()) {
@@ -160,10 +169,8 @@ private slots:
     void selectionTravelsBetweenPlanTabAndGrid()
     {
         Nolvex_Designer window;
-        window.resize(1400, 900);
-        Project* project = open(window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Project* project = openShown(window);
+        QVERIFY(project);
         auto* tab = window.findChild<AddressTab*>();
         auto* plan = qobject_cast<GraphicProjectWidget*>(window.mainTabWidget()->widget(Nolvex_Designer::VisualProject));
         auto* panel = window.findChild<ProjectElementsGUI*>();
@@ -205,13 +212,11 @@ private slots:
     void channelSelectionTravelsBetweenListAndGrid()
     {
         Nolvex_Designer window;
-        window.resize(1400, 900);
-        Project* project = open(window);
+        Project* project = openShown(window);
+        QVERIFY(project);
         const QSharedPointer<ProjectElement> split = project->getProjectElementAt(0);
         split->setSplitted(true);
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Address);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* tab = window.findChild<AddressTab*>();
         ProjectElementsAndGroupsTreeWidget* tree = window.findChild<ProjectElementsGUI*>()->getTree();
 
@@ -242,10 +247,8 @@ private slots:
     void groupAndZonesReachTheTabScene()
     {
         Nolvex_Designer window;
-        window.resize(1400, 900);
-        Project* project = open(window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Project* project = openShown(window);
+        QVERIFY(project);
         auto* tab = window.findChild<AddressTab*>();
         auto* zones = window.findChild<ProjectZonesWidget*>();
         ProjectElementsAndGroupsTreeWidget* tree = window.findChild<ProjectElementsGUI*>()->getTree();
