@@ -26,6 +26,9 @@
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
 #include "projectfile/projectreader.h"
+#include "simulation/driversimulator.h"
+#include "simulation/views/driversimulatorwidget.h"
+#include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
@@ -386,7 +389,9 @@ void Nolvex_Designer::createTabPages()
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
     m_configTab = new ConfigTab(this);
     m_configTab->setObjectName(QStringLiteral("ConfigTab"));
-    m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
+    m_simulationTab = new SimulationTab(this);
+    m_simulationTab->setObjectName(QStringLiteral("SimulationTab"));
+    m_simulationTab->setMainWindow(dockWindow());
 
     if (Preferences::getInstance()->isDeveloper())
         connect(m_importNv862Action, &QAction::triggered, this, &Nolvex_Designer::slotImportNv862Config,
@@ -441,7 +446,8 @@ void Nolvex_Designer::createDocks()
 
     m_viewMenu->addAction(m_configTab->getProgramTimelineDockWidget()->toggleViewAction());
 
-    m_driverSimulatorWidget = createPlaceholder(QStringLiteral("DriverSimulatorWidget"), this, kDockContentSize);
+    m_driverSimulatorWidget = new DriverSimulatorWidget(m_simulationTab, this);
+    m_driverSimulatorWidget->setObjectName(QStringLiteral("DriverSimulatorWidget"));
     m_simulationDock = createDock(tr("Simulation"), m_driverSimulatorWidget, Qt::LeftDockWidgetArea, sidesAndBottom,
                                   Qt::Horizontal);
 
@@ -494,6 +500,7 @@ void Nolvex_Designer::handUndoStackToTabs()
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
     m_configTab->setUndoStack(m_undoStack);
+    m_simulationTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -503,6 +510,7 @@ void Nolvex_Designer::connectPlanScenes()
     // the addressing tab's scene {addressing tab, start screen, main tab widget, window}.
     // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
     m_configTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    m_simulationTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
 }
 
 void Nolvex_Designer::connectViews()
@@ -513,6 +521,10 @@ void Nolvex_Designer::connectViews()
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
     connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
+    connect(m_simulationTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
+    connect(m_driverSimulatorWidget->driverSimulator(), &DriverSimulator::simulationStatusChanged, m_statusBar,
+            &MainStatusBar::setSimulationStatus);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)

@@ -21,6 +21,7 @@ class ConfigTab;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class DriverSimulatorWidget;
 class EventActionTable;
 class EventParamsWidget;
 class QIODevice;
@@ -40,6 +41,7 @@ class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
 class SeparateTabWidget;
+class SimulationTab;
 class StartScreenTab;
 class AbstractEffect;
 class QAction;
@@ -272,7 +274,7 @@ private:
     QWidget* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
     ConfigTab* m_configTab = nullptr;
-    QWidget* m_simulationTab = nullptr;
+    SimulationTab* m_simulationTab = nullptr;
     QWidget* m_touchpanelTab = nullptr;
 
     // Dock contents.
@@ -282,7 +284,7 @@ private:
     QScrollArea* m_configurationScrollArea = nullptr;
     QWidget* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;
-    QWidget* m_driverSimulatorWidget = nullptr;
+    DriverSimulatorWidget* m_driverSimulatorWidget = nullptr;
 
     // Element editors, shown in the Params and Control docks and on the Config tab for
     // the active element. Children of the window while they are not shown.

@@ -19,6 +19,8 @@
 #include "model/projectmanager.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "simulation/views/driversimulatorwidget.h"
+#include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -65,6 +67,7 @@ void Nolvex_Designer::setCurrentPath(const QString& path)
     m_currentPath = path;
     // The program timeline and the simulator find audio and track files next to the project.
     m_configTab->getProgramTimeline()->setCurrentPath(path);
+    m_driverSimulatorWidget->setCurrentPath(path);
 }
 
 void Nolvex_Designer::showErrorMessage(const QString& message)
@@ -297,8 +300,10 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
     m_configTab->setProject(project);
+    m_simulationTab->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
+    m_driverSimulatorWidget->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
