@@ -20,6 +20,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
@@ -128,7 +129,7 @@ private slots:
             QCOMPARE(bar->simulationStatus(), DriverSimulator::SimulationRunning);
 
             // The status list's dock goes with the tab and comes back with it.
-            QTest::mouseClick(w.panel->statusCheckBox(), Qt::LeftButton);
+            QTest::mouseClick(w.panel->statusCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
             QDockWidget* statusDock = w.panel->statusDock();
             QCOMPARE(statusDock->parent(), w.window.dockWindow());
             QVERIFY(statusDock->isVisible());

@@ -35,6 +35,16 @@ QPushButton* DigitalModuleSimulationWidget::buttonOf(int address) const
     return qobject_cast<QPushButton*>(m_buttons.key(address, nullptr));
 }
 
+QCheckBox* DigitalModuleSimulationWidget::bistableCheckBoxOf(QPushButton* button) const
+{
+    return m_bistableBoxes.value(button);
+}
+
+SimulationTimer* DigitalModuleSimulationWidget::holdTimerOf(QPushButton* button) const
+{
+    return m_holdTimers.value(button);
+}
+
 void DigitalModuleSimulationWidget::setSource(ProjectEvent::SourceType sourceType, int sourceNumber)
 {
     m_sourceType = sourceType;

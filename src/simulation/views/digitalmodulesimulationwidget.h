@@ -32,8 +32,8 @@ public:
     // The button of an input address; null when the panel shows none for it.
     QPushButton* buttonOf(int address) const;
     // The bistable check box under a button.
-    QCheckBox* bistableCheckBoxOf(QPushButton* button) const { return m_bistableBoxes.value(button); }
-    SimulationTimer* holdTimerOf(QPushButton* button) const { return m_holdTimers.value(button); }
+    QCheckBox* bistableCheckBoxOf(QPushButton* button) const;
+    SimulationTimer* holdTimerOf(QPushButton* button) const;
 
 public slots:
     void setDigitalModule(QSharedPointer<DigitalModule> module);

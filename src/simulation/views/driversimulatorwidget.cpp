@@ -118,11 +118,6 @@ DriverSimulatorWidget::DriverSimulatorWidget(SimulationTab* tab, QWidget* parent
     m_externalAnalogPanel = new ExternalAnalogModuleSimulationWidget(true, this);
     connect(m_externalAnalogPanel, &ExternalAnalogModuleSimulationWidget::AnalogInputChanged, m_simulator,
             &DriverSimulator::analogInput);
-    // The panels live in docks; until a tab takes them they stay out of sight.
-    for (QWidget* panel : {static_cast<QWidget*>(m_digitalPanel), static_cast<QWidget*>(m_externalDigitalPanel),
-                           static_cast<QWidget*>(m_analogPanel), static_cast<QWidget*>(m_dmxPanel),
-                           static_cast<QWidget*>(m_externalAnalogPanel)})
-        panel->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -214,8 +209,14 @@ DriverSimulatorWidget::~DriverSimulatorWidget()
 void DriverSimulatorWidget::setSimulationTab(SimulationTab* tab)
 {
     m_tab = tab;
-    if (!m_tab)
+    if (!m_tab) {
+        // The panels live in docks; without a tab they stay out of sight.
+        for (QWidget* panel : {static_cast<QWidget*>(m_digitalPanel), static_cast<QWidget*>(m_externalDigitalPanel),
+                               static_cast<QWidget*>(m_analogPanel), static_cast<QWidget*>(m_dmxPanel),
+                               static_cast<QWidget*>(m_externalAnalogPanel)})
+            panel->hide();
         return;
+    }
     m_tab->setActiveScene(m_simulator->getEffectiveScene());
 
     auto insert = [](QGroupBox* group, int position, QCheckBox* box) {
@@ -264,7 +265,7 @@ void DriverSimulatorWidget::setProject(Project* project)
     m_eventComboBox->setProject(project);
 
     if (m_project) {
-        disconnect(m_project->getSystemSettings(), nullptr, this, nullptr);
+        disconnect(m_project->getSystemSettings().data(), nullptr, this, nullptr);
         if (QSharedPointer<Driver> master = m_project->getSystemSettings()->getMasterDriver())
             disconnect(master.data(), nullptr, this, nullptr);
         m_dmxPanel->setDMXmodule(nullptr);

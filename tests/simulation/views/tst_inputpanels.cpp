@@ -74,7 +74,7 @@ private slots:
 
     void analogPanelShowsVoltagesAndSendsIndexes()
     {
-        auto module = QSharedPointer<AnalogModule>::create(4, 4);
+        auto module = QSharedPointer<AnalogModule>::create(4, 8);
         AnalogModuleSimulationWidget panel(true);
         panel.setSource(ProjectEvent::Driver, 0);
         panel.setAnalogModule(module);

@@ -39,9 +39,9 @@ private slots:
         QVERIFY(host.show());
         DriverSimulatorWidget* panel = host.panel;
         QTest::mouseClick(panel->startButton(), Qt::LeftButton);
-        QTest::mouseClick(panel->statusCheckBox(), Qt::LeftButton);
-        QTest::mouseClick(panel->digitalCheckBox(), Qt::LeftButton);
-        QTest::mouseClick(panel->analogCheckBox(), Qt::LeftButton);
+        QTest::mouseClick(panel->statusCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        QTest::mouseClick(panel->digitalCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        QTest::mouseClick(panel->analogCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
         panel->eventComboBox()->setCurrentIndex(panel->eventComboBox()->findText(QStringLiteral("Sim sunset")));
         QTest::mouseClick(panel->runEventButton(), Qt::LeftButton);
         QTest::mousePress(panel->digitalPanel()->buttonOf(1), Qt::LeftButton);
