@@ -458,6 +458,11 @@ void DriverSimulatorWidget::refreshStates()
 
 void DriverSimulatorWidget::retranslateUi()
 {
+    // Room for the longest sun times from the start, so the panel does not grow mid-run.
+    m_sunriseLabel->setMinimumWidth(
+        m_sunriseLabel->fontMetrics().horizontalAdvance(sunText(tr("Sunrise: %1"), QTime(0, 0), -120)));
+    m_sunsetLabel->setMinimumWidth(
+        m_sunsetLabel->fontMetrics().horizontalAdvance(sunText(tr("Sunset: %1"), QTime(0, 0), -120)));
     m_startButton->setText(tr("START"));
     setPauseText();
     m_stopButton->setText(tr("STOP"));

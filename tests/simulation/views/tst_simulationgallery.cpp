@@ -64,7 +64,7 @@ private slots:
         DigitalModuleSimulationWidget digitalPanel;
         digitalPanel.setDigitalModule(digital);
         digitalPanel.showBistableCheckBox()->setChecked(true);
-        digitalPanel.resize(360, 420);
+        digitalPanel.resize(470, 420);
         pictures.append({QStringLiteral("Digital inputs"), nvtest::grabWindow(&digitalPanel)});
 
         auto analog = QSharedPointer<AnalogModule>::create(4, 4);
