@@ -1,5 +1,6 @@
 #include "app/nolvex_designer.h"
 
+#include "addressing/addresstab.h"
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "services/driverdatetimeupdater.h"
@@ -14,9 +15,14 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgraderfactory.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectzoneswidget.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "model/projectmanager.h"
@@ -25,6 +31,7 @@
 #include "model/undostack.h"
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "simulation/driversimulator.h"
 #include "simulation/views/driversimulatorwidget.h"
@@ -223,7 +230,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     if (preferences->isLibraryEditable()) {
         m_saveDeviceLibraryAsAction = new QAction(tr("Save device library as..."), this);
         m_fileMenu->insertAction(m_importCsvAction, m_saveDeviceLibraryAsAction);
-        // The device library saves its built-in library here (saveDefaultLibraryAs).
+        connect(m_saveDeviceLibraryAsAction, &QAction::triggered, m_deviceLibraryWidget,
+                &DeviceLibraryWidget::saveDefaultLibraryAs);
     }
 
     setInstance(this);
@@ -381,11 +389,12 @@ QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* pa
 void Nolvex_Designer::createTabPages()
 {
     m_startScreenTab = new StartScreenTab(this);
-    m_settingsTab = createPlaceholder(QStringLiteral("SettingsTab"), this);
+    m_settingsTab = new SettingsTab(this);
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
-    // The settings tab gets the clock updater here (setTimeUpdater).
-    m_graphicProjectWidget = createPlaceholder(QStringLiteral("Visual tab - graphics project widget"), this);
-    m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
+    m_settingsTab->setTimeUpdater(m_dateTimeUpdater);
+    m_graphicProjectWidget = new GraphicProjectWidget(this);
+    m_graphicProjectWidget->setObjectName(QStringLiteral("Visual tab - graphics project widget"));
+    m_addressTab = new AddressTab(this);
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
     m_configTab = new ConfigTab(this);
     m_configTab->setObjectName(QStringLiteral("ConfigTab"));
@@ -416,15 +425,16 @@ void Nolvex_Designer::createDocks()
     const Qt::DockWidgetAreas sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
     const Qt::DockWidgetAreas sidesAndBottom = sides | Qt::BottomDockWidgetArea;
 
-    m_deviceLibraryWidget = createPlaceholder(QStringLiteral("DeviceLibraryWidget"), this, kDockContentSize);
+    m_deviceLibraryWidget = new DeviceLibraryWidget(this);
     m_deviceLibraryDock =
         createDock(tr("Device Library"), m_deviceLibraryWidget, Qt::LeftDockWidgetArea, sides, Qt::Vertical);
 
-    m_projectElementsGUI = createPlaceholder(QStringLiteral("ProjectElementsGUI"), this, kDockContentSize);
+    m_projectElementsGUI = new ProjectElementsGUI(this);
+    m_projectElementsGUI->setUndoStack(m_undoStack);
     m_projectElementsDock =
         createDock(tr("Devices"), m_projectElementsGUI, Qt::RightDockWidgetArea, sides, Qt::Vertical);
 
-    m_projectZonesWidget = createPlaceholder(QStringLiteral("ProjectZonesWidget"), this, kDockContentSize);
+    m_projectZonesWidget = new ProjectZonesWidget(this);
     m_projectZonesDock = createDock(tr("Zones"), m_projectZonesWidget, Qt::RightDockWidgetArea, sides, Qt::Vertical);
 
     m_configurationScrollArea = new QScrollArea(this);
@@ -499,6 +509,9 @@ void Nolvex_Designer::handUndoStackToTabs()
 {
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
+    m_settingsTab->setUndoStack(m_undoStack);
+    m_graphicProjectWidget->setUndoStack(m_undoStack);
+    m_addressTab->setUndoStack(m_undoStack);
     m_configTab->setUndoStack(m_undoStack);
     m_simulationTab->setUndoStack(m_undoStack);
 }
@@ -509,8 +522,12 @@ void Nolvex_Designer::connectPlanScenes()
     // the plan, Config and simulation tabs' scenes {start screen, main tab widget, window};
     // the addressing tab's scene {addressing tab, start screen, main tab widget, window}.
     // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
+    CustomGraphicsScene* planScene = m_graphicProjectWidget->getScene();
+    planScene->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    m_addressTab->getScene()->setWidgetsForSize({m_addressTab, m_startScreenTab, m_ui->tabWidgetMain, this});
     m_configTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
     m_simulationTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    planScene->setMasterGraphicsScene(true);
 }
 
 void Nolvex_Designer::connectViews()
@@ -518,6 +535,22 @@ void Nolvex_Designer::connectViews()
     // The device library and the zone list work on the plan tab's scene (setProjectScene,
     // setScene); then the connections between the views, queued for the selections of plan
     // elements and channels.
+    CustomGraphicsScene* planScene = m_graphicProjectWidget->getScene();
+    m_deviceLibraryWidget->setProjectScene(planScene);
+    m_projectZonesWidget->setScene(planScene);
+
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_projectElementsGUI,
+            &ProjectElementsGUI::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_projectElementsGUI, &ProjectElementsGUI::ActiveProjectElementGroupChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotActiveProjectElementGroupChanged);
+    connect(m_projectZonesWidget, &AbstractProjectZoneWidget::ProjectZonesSelectionChanged, planScene,
+            &CustomGraphicsScene::setActiveProjectZones);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
+    connect(m_addressTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
     connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
@@ -534,6 +567,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // (setDriverManager).
     m_dateTimeUpdater->setDriverManager(manager);
     m_configTab->setDriverManager(manager);
+    m_settingsTab->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

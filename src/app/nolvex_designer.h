@@ -18,6 +18,7 @@
 #include <memory>
 
 class ConfigTab;
+class DeviceLibraryWidget;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
@@ -28,10 +29,12 @@ class QIODevice;
 class QUrl;
 class UpdateDownload;
 class MainStatusBar;
+class GraphicProjectWidget;
 class Project;
 class ProjectAutosaver;
 class ProjectConfigElement;
 class ProjectDelay;
+class ProjectElementsGUI;
 class ProjectEvent;
 class ProjectMask;
 class ProjectMovie;
@@ -40,10 +43,13 @@ class ProjectReader;
 class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
+class ProjectZonesWidget;
 class SeparateTabWidget;
+class SettingsTab;
 class SimulationTab;
 class StartScreenTab;
 class AbstractEffect;
+class AddressTab;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -97,7 +103,7 @@ public:
     QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
     QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
     StartScreenTab* startScreenTab() const { return m_startScreenTab; }
-    QWidget* settingsTab() const { return m_settingsTab; }
+    SettingsTab* settingsTab() const { return m_settingsTab; }
 
 public slots:
     // Project lifecycle.
@@ -269,18 +275,18 @@ private:
 
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;
-    QWidget* m_settingsTab = nullptr;
-    QWidget* m_graphicProjectWidget = nullptr;
-    QWidget* m_addressTab = nullptr;
+    SettingsTab* m_settingsTab = nullptr;
+    GraphicProjectWidget* m_graphicProjectWidget = nullptr;
+    AddressTab* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
     ConfigTab* m_configTab = nullptr;
     SimulationTab* m_simulationTab = nullptr;
     QWidget* m_touchpanelTab = nullptr;
 
     // Dock contents.
-    QWidget* m_deviceLibraryWidget = nullptr;
-    QWidget* m_projectElementsGUI = nullptr;
-    QWidget* m_projectZonesWidget = nullptr;
+    DeviceLibraryWidget* m_deviceLibraryWidget = nullptr;
+    ProjectElementsGUI* m_projectElementsGUI = nullptr;
+    ProjectZonesWidget* m_projectZonesWidget = nullptr;
     QScrollArea* m_configurationScrollArea = nullptr;
     QWidget* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;

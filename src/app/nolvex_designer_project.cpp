@@ -12,11 +12,16 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectzoneswidget.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "simulation/views/driversimulatorwidget.h"
@@ -256,6 +261,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         }
     }
     // The user's device and touch-panel widget libraries are saved here.
+    m_deviceLibraryWidget->saveUserDeviceLibrary();
     event->accept();
 }
 
@@ -299,8 +305,14 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_settingsTab->setProject(project);
+    m_graphicProjectWidget->setProject(project);
+    m_addressTab->setProject(project);
     m_configTab->setProject(project);
     m_simulationTab->setProject(project);
+    m_deviceLibraryWidget->setProject(project);
+    m_projectElementsGUI->setProject(project);
+    m_projectZonesWidget->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
     m_driverSimulatorWidget->setProject(project);

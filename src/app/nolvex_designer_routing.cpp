@@ -16,6 +16,7 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
+#include "plan/projectelementsgui.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -148,7 +149,9 @@ void Nolvex_Designer::slotCurrentTabChanged(int index)
             routingBringBack(params);
     }
     // The connection status previews the Config or simulation tab's scene on a controller in
-    // live mode, and the element list is editable on the plan tab only.
+    // live mode.
+    m_projectElementsGUI->setReadOnlyMode(index != VisualProject);
+    m_projectElementsGUI->setAddressMode(index == Address);
 }
 
 void Nolvex_Designer::showConfigWidget(QWidget* widget)

@@ -4,7 +4,6 @@
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
-#include "configuration/scenes/configtab.h"
 #include "core/preferences.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
@@ -248,13 +247,9 @@ private slots:
                  QStringList({"About|", "Manual|", "About Qt|", "License|", "Check for updates|"}));
 
         QStringList gameKeys;
-        // The keys of the Config tab's views and of their dialogs are theirs, not the window's.
-        const QWidget* configTab = window.findChild<ConfigTab*>();
-        for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
-            const QWidget* owner = shortcut->parentWidget();
-            if (owner->window() == &window && (!configTab || !configTab->isAncestorOf(owner)))
-                gameKeys << shortcut->key().toString();
-        }
+        // The window's own shortcuts; the views have theirs.
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+            gameKeys << shortcut->key().toString();
         gameKeys.sort();
         QCOMPARE(gameKeys, games ? QStringList({"Ctrl+Alt+Shift+S", "Ctrl+Alt+Shift+T"}) : QStringList());
     }
