@@ -558,6 +558,20 @@ void Nolvex_Designer::connectViews()
             &Nolvex_Designer::slotCoordinatesString);
     connect(m_driverSimulatorWidget->driverSimulator(), &DriverSimulator::simulationStatusChanged, m_statusBar,
             &MainStatusBar::setSimulationStatus);
+
+    // The Config tab's plan shares the selection of plan elements with the other views.
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_configTab, &ConfigTab::slotSelectionChanged,
+            Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_configTab,
+            &ConfigTab::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_configTab, &ConfigTab::slotSelectionChanged,
+            Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_projectElementsGUI, &ProjectElementsGUI::slotSelectionChanged,
+            Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_addressTab, &AddressTab::slotSelectionChanged,
+            Qt::QueuedConnection);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
