@@ -33,6 +33,9 @@
 #include "plan/graphicprojectwidget.h"
 #include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
+#include "simulation/driversimulator.h"
+#include "simulation/views/driversimulatorwidget.h"
+#include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
@@ -395,7 +398,9 @@ void Nolvex_Designer::createTabPages()
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
     m_configTab = new ConfigTab(this);
     m_configTab->setObjectName(QStringLiteral("ConfigTab"));
-    m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
+    m_simulationTab = new SimulationTab(this);
+    m_simulationTab->setObjectName(QStringLiteral("SimulationTab"));
+    m_simulationTab->setMainWindow(dockWindow());
 
     if (Preferences::getInstance()->isDeveloper())
         connect(m_importNv862Action, &QAction::triggered, this, &Nolvex_Designer::slotImportNv862Config,
@@ -451,7 +456,8 @@ void Nolvex_Designer::createDocks()
 
     m_viewMenu->addAction(m_configTab->getProgramTimelineDockWidget()->toggleViewAction());
 
-    m_driverSimulatorWidget = createPlaceholder(QStringLiteral("DriverSimulatorWidget"), this, kDockContentSize);
+    m_driverSimulatorWidget = new DriverSimulatorWidget(m_simulationTab, this);
+    m_driverSimulatorWidget->setObjectName(QStringLiteral("DriverSimulatorWidget"));
     m_simulationDock = createDock(tr("Simulation"), m_driverSimulatorWidget, Qt::LeftDockWidgetArea, sidesAndBottom,
                                   Qt::Horizontal);
 
@@ -507,6 +513,7 @@ void Nolvex_Designer::handUndoStackToTabs()
     m_graphicProjectWidget->setUndoStack(m_undoStack);
     m_addressTab->setUndoStack(m_undoStack);
     m_configTab->setUndoStack(m_undoStack);
+    m_simulationTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -519,6 +526,7 @@ void Nolvex_Designer::connectPlanScenes()
     planScene->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
     m_addressTab->getScene()->setWidgetsForSize({m_addressTab, m_startScreenTab, m_ui->tabWidgetMain, this});
     m_configTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    m_simulationTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
     planScene->setMasterGraphicsScene(true);
 }
 
@@ -566,6 +574,10 @@ void Nolvex_Designer::connectViews()
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
     connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
+    connect(m_simulationTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
+    connect(m_driverSimulatorWidget->driverSimulator(), &DriverSimulator::simulationStatusChanged, m_statusBar,
+            &MainStatusBar::setSimulationStatus);
 
     // The Config tab's plan shares the selection of plan elements with the other views.
     connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_configTab, &ConfigTab::slotSelectionChanged,

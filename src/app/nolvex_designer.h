@@ -22,6 +22,7 @@ class DeviceLibraryWidget;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class DriverSimulatorWidget;
 class EventActionTable;
 class EventParamsWidget;
 class QIODevice;
@@ -45,6 +46,7 @@ class ProjectZone;
 class ProjectZonesWidget;
 class SeparateTabWidget;
 class SettingsTab;
+class SimulationTab;
 class StartScreenTab;
 class AbstractEffect;
 class AddressTab;
@@ -278,7 +280,7 @@ private:
     AddressTab* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
     ConfigTab* m_configTab = nullptr;
-    QWidget* m_simulationTab = nullptr;
+    SimulationTab* m_simulationTab = nullptr;
     QWidget* m_touchpanelTab = nullptr;
 
     // Dock contents.
@@ -288,7 +290,7 @@ private:
     QScrollArea* m_configurationScrollArea = nullptr;
     QWidget* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;
-    QWidget* m_driverSimulatorWidget = nullptr;
+    DriverSimulatorWidget* m_driverSimulatorWidget = nullptr;
 
     // Element editors, shown in the Params and Control docks and on the Config tab for
     // the active element. Children of the window while they are not shown.

@@ -24,6 +24,8 @@
 #include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "simulation/views/driversimulatorwidget.h"
+#include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -70,6 +72,7 @@ void Nolvex_Designer::setCurrentPath(const QString& path)
     m_currentPath = path;
     // The program timeline and the simulator find audio and track files next to the project.
     m_configTab->getProgramTimeline()->setCurrentPath(path);
+    m_driverSimulatorWidget->setCurrentPath(path);
 }
 
 void Nolvex_Designer::showErrorMessage(const QString& message)
@@ -306,11 +309,13 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_graphicProjectWidget->setProject(project);
     m_addressTab->setProject(project);
     m_configTab->setProject(project);
+    m_simulationTab->setProject(project);
     m_deviceLibraryWidget->setProject(project);
     m_projectElementsGUI->setProject(project);
     m_projectZonesWidget->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
+    m_driverSimulatorWidget->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
