@@ -12,6 +12,7 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/views/controllermenu.h"
 #include "controller/link/upgraderfactory.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
@@ -367,9 +368,10 @@ void Nolvex_Designer::createControllerMenu()
     m_controllerMenu = new QMenu(title, m_menuBar);
     m_menuBar->insertMenu(m_preferencesMenu->menuAction(), m_controllerMenu);
     // The connection front-end fills the menu with its commands.
-    auto* manager = new DriverCommunicationGUImanager(this);
+    auto* manager = new DriverCommunicationGUImanager(this, driverString, this);
     m_communicationManagers.insert(driverString, manager);
     CommunicationManager::getInstance()->setDriverGuiManager(manager);
+    m_controllerMenuView = new ControllerMenu(manager, m_controllerMenu, this);
 }
 
 QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* parent, const QSize& minimumSize)

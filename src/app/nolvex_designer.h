@@ -19,6 +19,7 @@
 
 class DeviceLibraryWidget;
 class DockWidgetParams;
+class ControllerMenu;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
 class EventActionTable;
@@ -97,6 +98,7 @@ public:
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* controllerMenu() const { return m_controllerMenu; }
+    ControllerMenu* controllerMenuView() const { return m_controllerMenuView; }
     QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
     QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
     StartScreenTab* startScreenTab() const { return m_startScreenTab; }
@@ -232,6 +234,8 @@ private:
     QMenu* m_editMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_controllerMenu = nullptr;
+    // The controller menu's entries and the connection windows.
+    ControllerMenu* m_controllerMenuView = nullptr;
     QMenu* m_preferencesMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;

@@ -299,6 +299,11 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    if (DriverCommunicationGUImanager* published = CommunicationManager::getInstance()->driverGuiManager())
+        published->setProject(project);
+    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
+        if (manager)
+            manager->setProject(project);
     m_settingsTab->setProject(project);
     m_graphicProjectWidget->setProject(project);
     m_addressTab->setProject(project);

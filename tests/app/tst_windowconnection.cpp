@@ -1,0 +1,248 @@
+// The controller menu in the main window against emulated controllers on 127.0.0.1: the
+// user finds a controller, logs in, sends the open project and downloads it back.
+
+#include "app/commandline.h"
+#include "app/nolvex_designer.h"
+#include "controller/connection/communicationmanager.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/driverinfomodel.h"
+#include "controller/connection/views/configsendwidget.h"
+#include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverinfotableview.h"
+#include "controller/connection/views/driverloginwidget.h"
+#include "controller/connection/views/driverssearchdialog.h"
+#include "controller/link/driverdatabase.h"
+#include "controller/link/upgrader_515_517_296.h"
+#include "controlleremulator.h"
+#include "core/preferences.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "services/metatyperegistry.h"
+#include "support/projectfixture.h"
+#include "support/projectsnapshot.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "widgets/iconloader.h"
+#include "widgets/nvbutton.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Opens the menu under the window's menu bar and clicks the entry, as the user does.
+void clickMenuEntry(QMenu* menu, QAction* action)
+{
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect rect = menu->actionGeometry(action);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void clickRow(DriverInfoTableView* table, int row)
+{
+    const QRect rect = table->visualRect(table->model()->index(row, 0));
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
+{
+    for (const ScriptedPrompts::Asked& entry : prompts.asked)
+        if (entry.title == title && entry.text.contains(text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestWindowConnection : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        MetaTypeRegistry::registerAll();
+        IconLoader::getInstance()->loadIcons();
+        DriverInfoModel::initColumnNames();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void init()
+    {
+        m_prompts = ScriptedPrompts::install();
+        QSettings().clear();
+        Preferences::getInstance()->setAutoLogin(false);
+        Preferences::getInstance()->setPasswordRemember(false);
+    }
+    void cleanup() { UserPrompts::install(nullptr); }
+
+    void menuSitsInTheWindow()
+    {
+        Nolvex_Designer window;
+        ControllerMenu* view = window.controllerMenuView();
+        QVERIFY(view);
+        DriverCommunicationGUImanager* manager = view->manager();
+        QCOMPARE(CommunicationManager::getInstance()->driverGuiManager(), manager);
+        QVERIFY(manager->getUpgrader());
+        QCOMPARE(manager->upgraderThread()->objectName(), QStringLiteral("Upgrader thread"));
+        QVERIFY(manager->upgraderThread()->isRunning());
+        QVERIFY(manager->panelUpgrader());
+        QVERIFY(manager->multiUpgrader());
+        QCOMPARE(manager->getFileExtensions(), QStringList({"cfg515", "yk515"}));
+
+        // Seven entries in two groups; only Connect and the report entry are open before a login.
+        QMenu* menu = window.controllerMenu();
+        QStringList entries;
+        int separators = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                ++separators;
+            else
+                entries << action->text();
+        }
+        QCOMPARE(entries, QStringList({"&Connect", "Disconnect", "Upload configuration", "Download configuration",
+                                       "Monitoring", "&Admin tools", "Modbus report"}));
+        QCOMPARE(separators, 2);
+        QVERIFY(view->connectAction()->isEnabled());
+        for (QAction* closed : {view->disconnectAction(), view->uploadAction(), view->downloadAction(),
+                                view->monitoringAction(), view->adminToolsAction()})
+            QVERIFY2(!closed->isEnabled(), qPrintable(closed->text()));
+        QCOMPARE(view->monitoringAction()->shortcut(), QKeySequence(Qt::Key_F10));
+
+        // A project opens the send: the multi-device sender can reach a controller the
+        // user has not logged in to.
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        window.projectReadOk(built.release(), QString());
+        QVERIFY(manager->project());
+        QVERIFY(view->uploadAction()->isEnabled());
+        window.slotCloseProject();
+        QVERIFY(!manager->project());
+        QVERIFY(!view->uploadAction()->isEnabled());
+    }
+
+    // The whole road: find, log in, send, download, and the project comes back.
+    void connectSendAndDownload()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        // A second controller answers the network search on the loopback interface.
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        neighbour.setSerial((16u << 19) | (40u << 13) | 7u);
+        QVERIFY(neighbour.startDiscovery());
+        QSettings settings;
+        settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
+        settings.setValue(QStringLiteral("Discovery/port"), neighbour.discoveryPort());
+        settings.setValue(QStringLiteral("Discovery/localPort"), 0);
+        // The controller to log in to is remembered as a remote one, behind its own ports.
+        DriverDatabase::getInstance()->setRemoteDriver(controller.serial(), QStringLiteral("Hall"),
+                                                       controller.address(),
+                                                       {controller.loginPort(), controller.commandPort()},
+                                                       DEVICE_NV515);
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        auto* session = qobject_cast<Upgrader_515_517_296*>(manager->getUpgrader());
+        QVERIFY(session);
+        Upgrader_515_517_296::Timings timings = session->timings();
+        timings.resetRoundMs = 20;
+        timings.reconnectionDelay = 0;
+        session->setTimings(timings);
+
+        Project* sent = ProjectFixture::build(QStringLiteral("NV515")).release();
+        window.projectReadOk(sent, QString());
+        QCOMPARE(window.getProject(), sent);
+
+        // Connect: the search lists the remembered controller first, then the one found.
+        clickMenuEntry(window.controllerMenu(), view->connectAction());
+        DriversSearchDialog* dialog = view->searchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        DriverInfoTableView* table = dialog->driversTable();
+        QTRY_COMPARE(table->rowCount(), 2);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Hall"));
+        QCOMPARE(table->serialNumberAt(1), QStringLiteral("16400007"));
+        QVERIFY(!dialog->loginButton()->isEnabled());
+
+        // Pick it, take the factory login, log in.
+        clickRow(table, 0);
+        QCOMPARE(table->currentRow(), 0);
+        QVERIFY(dialog->loginButton()->isEnabled());
+        QTest::mouseClick(dialog->loginWidget()->findChild<QPushButton*>(QStringLiteral("defaultButton")),
+                          Qt::LeftButton);
+        QCOMPARE(dialog->loginWidget()->login(), QStringLiteral("ADMIN"));
+        QCOMPARE(dialog->loginWidget()->password(), controller.adminPassword());
+        QSignalSpy logged(manager, &DriverCommunicationGUImanager::loginResult);
+        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 1, 10000);
+        QCOMPARE(logged.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OK);
+        QVERIFY(manager->isLoggedIn());
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
+        QTRY_VERIFY(view->disconnectAction()->isEnabled());
+        QVERIFY(!view->connectAction()->isEnabled());
+        QVERIFY(view->downloadAction()->isEnabled());
+        QVERIFY(view->monitoringAction()->isEnabled());
+
+        // Upload: one logged-in controller and nothing else to reach, so the send is direct.
+        QSignalSpy states(manager, &DriverCommunicationGUImanager::stateChanged);
+        clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE_WITH_TIMEOUT(states.count(), 2, 60000);
+        QCOMPARE(states.at(0).first().value<DriverCommunicationGUImanager::State>(),
+                 DriverCommunicationGUImanager::Uploading);
+        QCOMPARE(states.at(1).first().value<DriverCommunicationGUImanager::State>(),
+                 DriverCommunicationGUImanager::Idle);
+        QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QVERIFY(!view->sendWindow()->isVisible());
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                 qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
+
+        // What a save and a read make of the sent project is what must come back.
+        QTemporaryDir folder;
+        const QString savedPath = folder.filePath(QStringLiteral("sent.cfg515"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(sent, savedPath), qPrintable(saver.errorString()));
+        ProjectReader reader;
+        std::unique_ptr<Project> readBack(reader.readProject(savedPath));
+        QVERIFY(readBack);
+        const QStringList expected = ProjectSnapshot::take(*readBack);
+
+        // Download: the project comes back and opens in the window.
+        m_prompts->choices.enqueue(2); // discard changes, if the window asks
+        clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(window.getProject() && window.getProject() != sent, 60000);
+        const QStringList actual = ProjectSnapshot::take(*window.getProject());
+        QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
+        QVERIFY(asked(*m_prompts, QStringLiteral("Download status"), QStringLiteral("completed successfully")));
+
+        // Disconnect.
+        clickMenuEntry(window.controllerMenu(), view->disconnectAction());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QTRY_VERIFY(view->connectAction()->isEnabled());
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Logoff OK"), QStringLiteral("Logged off.")));
+    }
+};
+
+QTEST_MAIN(TestWindowConnection)
+#include "tst_windowconnection.moc"
