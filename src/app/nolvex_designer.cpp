@@ -13,6 +13,7 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/link/upgraderfactory.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
@@ -112,7 +113,7 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     createControllerMenu();
 
     m_dateTimeUpdater = new DriverDateTimeUpdater(this);
-    m_driverConnectionStatusWidget = createPlaceholder(QStringLiteral("DriverConnectionStatusWidget"), this);
+    m_driverConnectionStatusWidget = new DriverConnectionStatusWidget(this);
     m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
 
     createTabPages();
@@ -540,6 +541,8 @@ void Nolvex_Designer::connectViews()
     connect(m_addressTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
+    connect(m_driverConnectionStatusWidget, &DriverConnectionStatusWidget::liveModeChanged, this,
+            &Nolvex_Designer::liveModeChanged);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
@@ -547,6 +550,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // In this order: the connection status (setCommunicationManager), the clock updater, the
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
+    m_driverConnectionStatusWidget->setCommunicationManager(manager);
     m_dateTimeUpdater->setDriverManager(manager);
     m_settingsTab->setDriverManager(manager);
 }

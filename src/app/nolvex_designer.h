@@ -21,6 +21,7 @@ class DeviceLibraryWidget;
 class DockWidgetParams;
 class ControllerMenu;
 class DriverCommunicationGUImanager;
+class DriverConnectionStatusWidget;
 class DriverDateTimeUpdater;
 class EventActionTable;
 class EventParamsWidget;
@@ -272,7 +273,7 @@ private:
     QStringList m_projectFileExtensions;
 
     // The connection status strip at the right of the tab row.
-    QWidget* m_driverConnectionStatusWidget = nullptr;
+    DriverConnectionStatusWidget* m_driverConnectionStatusWidget = nullptr;
 
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;

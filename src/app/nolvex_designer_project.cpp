@@ -10,6 +10,7 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
@@ -304,6 +305,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
         if (manager)
             manager->setProject(project);
+    m_driverConnectionStatusWidget->setProject(project);
     m_settingsTab->setProject(project);
     m_graphicProjectWidget->setProject(project);
     m_addressTab->setProject(project);

@@ -8,6 +8,8 @@
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/views/configsendwidget.h"
 #include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverconnectionstatuslabel.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/connection/views/driverinfotableview.h"
 #include "controller/connection/views/driverloginwidget.h"
 #include "controller/connection/views/driverssearchdialog.h"
@@ -16,6 +18,7 @@
 #include "controlleremulator.h"
 #include "core/preferences.h"
 #include "model/project.h"
+#include "model/projectscene.h"
 #include "model/projectmanager.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
@@ -33,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -125,6 +129,10 @@ private slots:
                                 view->monitoringAction(), view->adminToolsAction()})
             QVERIFY2(!closed->isEnabled(), qPrintable(closed->text()));
         QCOMPARE(view->monitoringAction()->shortcut(), QKeySequence(Qt::Key_F10));
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+        QCOMPARE(strip->communicationManager(), manager);
+        QCOMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
 
         // A project opens the send: the multi-device sender can reach a controller the
         // user has not logged in to.
@@ -199,6 +207,26 @@ private slots:
         QTRY_VERIFY(!dialog->isVisible());
         QVERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
         QTRY_VERIFY(view->disconnectAction()->isEnabled());
+        // The strip beside the tabs names the controller once it answers.
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip && strip->isVisible());
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Connected with:\n") + QString::fromUtf8(controller.name()));
+        QVERIFY(strip->statusLabel()->connectionStatus());
+        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+        QVERIFY(strip->uploadButton()->isVisible());
+        QVERIFY(!strip->downloadButton()->isVisible());
+
+        // Live mode sends the preview scene to the controller.
+        strip->setPreviewScene(sent->getProjectSceneList().first());
+        QSignalSpy live(strip, &DriverConnectionStatusWidget::liveModeChanged);
+        QTest::mouseClick(strip->liveButton(), Qt::LeftButton);
+        QCOMPARE(live.count(), 1);
+        QVERIFY(live.first().first().toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.lastLiveFrame().isEmpty(), 10000);
+        QTest::mouseClick(strip->liveButton(), Qt::LeftButton);
+        QCOMPARE(live.count(), 2);
+        QVERIFY(!live.last().first().toBool());
+        strip->setPreviewScene({});
         QVERIFY(!view->connectAction()->isEnabled());
         QVERIFY(view->downloadAction()->isEnabled());
         QVERIFY(view->monitoringAction()->isEnabled());
@@ -241,6 +269,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
         QTRY_VERIFY(view->connectAction()->isEnabled());
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Logoff OK"), QStringLiteral("Logged off.")));
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "controller/connection/views/driverlogindialog.h"
 #include "controller/connection/views/driverloginwidget.h"
 #include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/connection/views/driverinfotableview.h"
 #include "controller/connection/views/driverssearchdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
@@ -130,6 +131,19 @@ private slots:
         auto* manager = new DriverCommunicationGUImanager(nullptr, QStringLiteral("NV515"), &window);
         new ControllerMenu(manager, &menu, &window);
         save(&menu, QStringLiteral("controllermenu.png"));
+        delete manager;
+    }
+
+    void statusStrip()
+    {
+        QWidget window;
+        auto* manager = new DriverCommunicationGUImanager(nullptr, QStringLiteral("NV515"), &window);
+        DriverConnectionStatusWidget strip;
+        strip.setCommunicationManager(manager);
+        save(&strip, QStringLiteral("driverconnectionstatuswidget-disconnected.png"));
+        QVERIFY(QMetaObject::invokeMethod(&strip, "slotLogin"));
+        save(&strip, QStringLiteral("driverconnectionstatuswidget-connected.png"));
+        strip.setCommunicationManager(nullptr);
         delete manager;
     }
 };
