@@ -52,6 +52,8 @@ DriverConnectionStatusWidget::DriverConnectionStatusWidget(QWidget* parent) : QW
     hide();
 }
 
+DriverCommunicationGUImanager* DriverConnectionStatusWidget::communicationManager() const { return m_manager.data(); }
+
 void DriverConnectionStatusWidget::setCommunicationManager(DriverCommunicationGUImanager* manager)
 {
     if (m_manager) {

@@ -27,7 +27,7 @@ public:
     explicit DriverConnectionStatusWidget(QWidget* parent = nullptr);
 
     void setCommunicationManager(DriverCommunicationGUImanager* manager);
-    DriverCommunicationGUImanager* communicationManager() const { return m_manager; }
+    DriverCommunicationGUImanager* communicationManager() const;
     void setProject(Project* project);
     void updateUploadButton();
     QSharedPointer<ProjectScene> previewScene() const { return m_previewScene; }
