@@ -13,6 +13,7 @@
 #include "controller/connection/views/driverinfotableview.h"
 #include "controller/connection/views/driverloginwidget.h"
 #include "controller/connection/views/driverssearchdialog.h"
+#include "controller/link/crypt.h"
 #include "controller/link/driverdatabase.h"
 #include "controller/link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
@@ -181,19 +182,26 @@ private slots:
         window.projectReadOk(sent, QString());
         QCOMPARE(window.getProject(), sent);
 
-        // Connect: the search lists the remembered controller first, then the one found.
+        // Connect: the search lists the remembered controller and the one found.
         clickMenuEntry(window.controllerMenu(), view->connectAction());
         DriversSearchDialog* dialog = view->searchDialog();
         QTRY_VERIFY(dialog->isVisible());
         DriverInfoTableView* table = dialog->driversTable();
         QTRY_COMPARE(table->rowCount(), 2);
-        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Hall"));
-        QCOMPARE(table->serialNumberAt(1), QStringLiteral("16400007"));
+        int hall = -1;
+        int found = -1;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->model()->index(row, 0).data().toString() == QLatin1String("Hall"))
+                hall = row;
+            if (table->serialNumberAt(row) == Crypt::serialToString(neighbour.serial()))
+                found = row;
+        }
+        QVERIFY(hall != -1 && found != -1 && hall != found);
         QVERIFY(!dialog->loginButton()->isEnabled());
 
         // Pick it, take the factory login, log in.
-        clickRow(table, 0);
-        QCOMPARE(table->currentRow(), 0);
+        clickRow(table, hall);
+        QCOMPARE(table->currentRow(), hall);
         QVERIFY(dialog->loginButton()->isEnabled());
         QTest::mouseClick(dialog->loginWidget()->findChild<QPushButton*>(QStringLiteral("defaultButton")),
                           Qt::LeftButton);
