@@ -9,14 +9,6 @@ UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const Q
     return NonInteractivePrompts().message(parent, icon, title, text, buttonSet, defaultButton);
 }
 
-int ScriptedPrompts::styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
-                                   Buttons buttonSet, Button defaultButton, const MessageStyle& style)
-{
-    const int answer = int(message(parent, icon, title, text, buttonSet, defaultButton));
-    asked.last().timeoutMs = style.timeoutMs;
-    return answer;
-}
-
 QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString& text, bool* ok)
 {
     asked.append({Icon::Question, title, label});

@@ -16,7 +16,6 @@ public:
         Icon icon;
         QString title;
         QString text;
-        int timeoutMs = 0; // styled boxes: the time after which the box closes by itself
     };
 
     // Queued answers; when the queue is empty the non-interactive rule applies.
@@ -34,8 +33,6 @@ public:
 
     Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
                    Button defaultButton) override;
-    int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
-                      Button defaultButton, const MessageStyle& style) override;
     QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                     bool* ok) override;
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,

@@ -114,13 +114,27 @@ QList<QSharedPointer<QIODevice>> downloaded(const QByteArray& content)
     return {file};
 }
 
+// Scripted prompts that also keep the time after which each styled box closes by itself.
+class TimedPrompts : public ScriptedPrompts
+{
+public:
+    QList<int> timeouts;
+
+    int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
+                      Button defaultButton, const MessageStyle& style) override
+    {
+        timeouts.append(style.timeoutMs);
+        return int(message(parent, icon, title, text, buttonSet, defaultButton));
+    }
+};
+
 } // namespace
 
 class TestControllerMenu : public QObject
 {
     Q_OBJECT
 
-    ScriptedPrompts* m_prompts = nullptr;
+    TimedPrompts* m_prompts = nullptr;
     QByteArray m_database;
 
 private slots:
@@ -135,7 +149,8 @@ private slots:
 
     void init()
     {
-        m_prompts = ScriptedPrompts::install();
+        m_prompts = new TimedPrompts;
+        UserPrompts::install(m_prompts);
         Preferences::getInstance()->setDeveloper(false);
     }
     void cleanup()
@@ -246,7 +261,7 @@ private slots:
         QCOMPARE(int(box.icon), icon);
         QCOMPARE(box.title, title);
         QCOMPARE(box.text, text);
-        QCOMPARE(box.timeoutMs, timeout);
+        QCOMPARE(m_prompts->timeouts, QList<int>{timeout});
     }
 
     void loginResultsOutsideIdle()
@@ -284,15 +299,15 @@ private slots:
         manager.slotLoggedOff(true);
         QCOMPARE(m_prompts->asked.size(), 2);
         QCOMPARE(m_prompts->asked.at(0).text, QStringLiteral("Logged off."));
-        QCOMPARE(m_prompts->asked.at(0).timeoutMs, 0);
-        QCOMPARE(m_prompts->asked.at(1).timeoutMs, 5000);
+        QCOMPARE(m_prompts->timeouts, (QList<int>{0, 5000}));
 
         // A panel that cannot be reached is reported, unlike a controller.
         m_prompts->asked.clear();
+        m_prompts->timeouts.clear();
         manager.loginToPanelResult(Upgrader::LOGIN_DEVICE_UNREACHABLE);
         QCOMPARE(m_prompts->asked.size(), 1);
         QCOMPARE(m_prompts->asked.first().text, QStringLiteral("Device unreachable."));
-        QCOMPARE(m_prompts->asked.first().timeoutMs, 5000);
+        QCOMPARE(m_prompts->timeouts, QList<int>{5000});
         QSignalSpy opened(&manager, &DriverCommunicationGUImanager::panelLoggedIn);
         manager.loginToPanelResult(Upgrader::LOGIN_OK);
         QCOMPARE(opened.count(), 1);
