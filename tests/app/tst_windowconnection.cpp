@@ -240,13 +240,13 @@ private slots:
         QVERIFY(view->monitoringAction()->isEnabled());
 
         // Upload: one logged-in controller and nothing else to reach, so the send is direct.
-        QSignalSpy states(manager, &DriverCommunicationGUImanager::stateChanged);
+        QList<DriverCommunicationGUImanager::State> states;
+        connect(manager, &DriverCommunicationGUImanager::stateChanged, this,
+                [&states](DriverCommunicationGUImanager::State state) { states << state; });
         clickMenuEntry(window.controllerMenu(), view->uploadAction());
-        QTRY_COMPARE_WITH_TIMEOUT(states.count(), 2, 60000);
-        QCOMPARE(states.at(0).first().value<DriverCommunicationGUImanager::State>(),
-                 DriverCommunicationGUImanager::Uploading);
-        QCOMPARE(states.at(1).first().value<DriverCommunicationGUImanager::State>(),
-                 DriverCommunicationGUImanager::Idle);
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, 60000);
+        QCOMPARE(states, (QList<DriverCommunicationGUImanager::State>{DriverCommunicationGUImanager::Uploading,
+                                                                      DriverCommunicationGUImanager::Idle}));
         QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         QVERIFY(!view->sendWindow()->isVisible());
