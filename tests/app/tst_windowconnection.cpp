@@ -32,6 +32,7 @@
 #include "widgets/nvbutton.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -259,8 +260,15 @@ private slots:
         const QString savedPath = folder.filePath(QStringLiteral("sent.cfg515"));
         ProjectSaver saver;
         QVERIFY2(saver.saveProject(sent, savedPath), qPrintable(saver.errorString()));
+        // The download reads the controller's images with it, so the comparison does too.
+        QList<QSharedPointer<QIODevice>> images;
+        for (const char* name : {"config.bin", "scenes.bin"}) {
+            auto buffer = QSharedPointer<QBuffer>::create();
+            buffer->setData(controller.file(QString::fromLatin1(name)));
+            images << buffer;
+        }
         ProjectReader reader;
-        std::unique_ptr<Project> readBack(reader.readProject(savedPath));
+        std::unique_ptr<Project> readBack(reader.readProject(savedPath, images, DEVICE_NV515));
         QVERIFY(readBack);
         const QStringList expected = ProjectSnapshot::take(*readBack);
 
