@@ -142,6 +142,7 @@ private slots:
         strip.setCommunicationManager(manager);
         save(&strip, QStringLiteral("driverconnectionstatuswidget-disconnected.png"));
         QVERIFY(QMetaObject::invokeMethod(&strip, "slotLogin"));
+        strip.adjustSize(); // the two-line name needs more room than the first state
         save(&strip, QStringLiteral("driverconnectionstatuswidget-connected.png"));
         strip.setCommunicationManager(nullptr);
         delete manager;
