@@ -11,7 +11,11 @@ constexpr int kTextIndent = 30;
 constexpr int kLampSize = 12;
 } // namespace
 
-DriverConnectionStatusLabel::DriverConnectionStatusLabel(QWidget* parent) : QWidget(parent) {}
+DriverConnectionStatusLabel::DriverConnectionStatusLabel(QWidget* parent) : QWidget(parent)
+{
+    // The state and the controller's name are never cut; the tabs beside scroll instead.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
 
 void DriverConnectionStatusLabel::setText(const QString& newText)
 {
