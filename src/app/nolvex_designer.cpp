@@ -14,6 +14,8 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/link/upgraderfactory.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
@@ -116,7 +118,7 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     createControllerMenu();
 
     m_dateTimeUpdater = new DriverDateTimeUpdater(this);
-    m_driverConnectionStatusWidget = createPlaceholder(QStringLiteral("DriverConnectionStatusWidget"), this);
+    m_driverConnectionStatusWidget = new DriverConnectionStatusWidget(this);
     m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
 
     createTabPages();
@@ -373,9 +375,10 @@ void Nolvex_Designer::createControllerMenu()
     m_controllerMenu = new QMenu(title, m_menuBar);
     m_menuBar->insertMenu(m_preferencesMenu->menuAction(), m_controllerMenu);
     // The connection front-end fills the menu with its commands.
-    auto* manager = new DriverCommunicationGUImanager(this);
+    auto* manager = new DriverCommunicationGUImanager(this, driverString, this);
     m_communicationManagers.insert(driverString, manager);
     CommunicationManager::getInstance()->setDriverGuiManager(manager);
+    m_controllerMenuView = new ControllerMenu(manager, m_controllerMenu, this);
 }
 
 QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* parent, const QSize& minimumSize)
@@ -592,6 +595,8 @@ void Nolvex_Designer::connectViews()
             &GraphicProjectWidget::slotSelectionChanged, Qt::QueuedConnection);
     connect(m_configTab, &ConfigTab::selectionChanged, m_addressTab, &AddressTab::slotSelectionChanged,
             Qt::QueuedConnection);
+    connect(m_driverConnectionStatusWidget, &DriverConnectionStatusWidget::liveModeChanged, this,
+            &Nolvex_Designer::liveModeChanged);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
@@ -599,6 +604,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // In this order: the connection status (setCommunicationManager), the clock updater, the
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
+    m_driverConnectionStatusWidget->setCommunicationManager(manager);
     m_dateTimeUpdater->setDriverManager(manager);
     m_configTab->setDriverManager(manager);
     m_settingsTab->setDriverManager(manager);

@@ -20,7 +20,9 @@
 class ConfigTab;
 class DeviceLibraryWidget;
 class DockWidgetParams;
+class ControllerMenu;
 class DriverCommunicationGUImanager;
+class DriverConnectionStatusWidget;
 class DriverDateTimeUpdater;
 class DriverSimulatorWidget;
 class EventActionTable;
@@ -100,6 +102,7 @@ public:
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* controllerMenu() const { return m_controllerMenu; }
+    ControllerMenu* controllerMenuView() const { return m_controllerMenuView; }
     QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
     QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
     StartScreenTab* startScreenTab() const { return m_startScreenTab; }
@@ -235,6 +238,8 @@ private:
     QMenu* m_editMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_controllerMenu = nullptr;
+    // The controller menu's entries and the connection windows.
+    ControllerMenu* m_controllerMenuView = nullptr;
     QMenu* m_preferencesMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
@@ -271,7 +276,7 @@ private:
     QStringList m_projectFileExtensions;
 
     // The connection status strip at the right of the tab row.
-    QWidget* m_driverConnectionStatusWidget = nullptr;
+    DriverConnectionStatusWidget* m_driverConnectionStatusWidget = nullptr;
 
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;

@@ -12,6 +12,7 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
@@ -305,6 +306,12 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    if (DriverCommunicationGUImanager* published = CommunicationManager::getInstance()->driverGuiManager())
+        published->setProject(project);
+    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
+        if (manager)
+            manager->setProject(project);
+    m_driverConnectionStatusWidget->setProject(project);
     m_settingsTab->setProject(project);
     m_graphicProjectWidget->setProject(project);
     m_addressTab->setProject(project);

@@ -1,11 +1,17 @@
 // Writes a picture of each progress, download and login window of the connection
 // front-end, as the default skin shows it, into the test's working folder.
 
+#include "controller/connection/driverinfomodel.h"
+#include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/views/configdownloadwidget.h"
 #include "controller/connection/views/configsendwidget.h"
 #include "controller/connection/views/downloadrecordedshowsdialog.h"
 #include "controller/connection/views/driverlogindialog.h"
 #include "controller/connection/views/driverloginwidget.h"
+#include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
+#include "controller/connection/views/driverinfotableview.h"
+#include "controller/connection/views/driverssearchdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/upgrader_nv296.h"
 #include "core/clock.h"
@@ -13,6 +19,7 @@
 #include "support/widgets/galleryskin.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -86,6 +93,59 @@ private slots:
         form.setPassword(QStringLiteral("hidden"));
         form.setAutoLogin(true);
         save(&form, QStringLiteral("driverloginwidget.png"));
+    }
+
+    void searchDialog()
+    {
+        DriverInfoModel::initColumnNames();
+        DriverInfoModel* model = DriverInfoModel::getInstance();
+        model->clear();
+        auto device = [](const QString& name, device_type_e type, quint32 serial, const QString& address) {
+            DriverInfo info;
+            info.setName(name);
+            info.setDeviceType(type);
+            info.setBrandId(BRAND_NOLVEX);
+            info.setSerialNumber(serial);
+            info.setAddress(address);
+            return info;
+        };
+        model->addDriver(device(QStringLiteral("Main hall"), DEVICE_NV515, (16u << 19) | (23u << 13) | 123u,
+                                QStringLiteral("192.168.1.10")),
+                         false);
+        model->addDriver(device(QStringLiteral("Foyer"), DEVICE_NV515, (17u << 19) | (2u << 13) | 9u,
+                                QStringLiteral("192.168.1.11")),
+                         true);
+        model->addDriver(device(QStringLiteral("Stage panel"), DEVICE_NV268, (18u << 19) | (5u << 13) | 77u,
+                                QStringLiteral("192.168.1.20")),
+                         false);
+        DriversSearchDialog dialog;
+        dialog.driversTable()->selectRow(0);
+        save(&dialog, QStringLiteral("driverssearchdialog.png"));
+        model->clear();
+    }
+
+    void controllerMenu()
+    {
+        QWidget window;
+        QMenu menu(QStringLiteral("NV&X515"));
+        auto* manager = new DriverCommunicationGUImanager(nullptr, QStringLiteral("NV515"), &window);
+        new ControllerMenu(manager, &menu, &window);
+        save(&menu, QStringLiteral("controllermenu.png"));
+        delete manager;
+    }
+
+    void statusStrip()
+    {
+        QWidget window;
+        auto* manager = new DriverCommunicationGUImanager(nullptr, QStringLiteral("NV515"), &window);
+        DriverConnectionStatusWidget strip;
+        strip.setCommunicationManager(manager);
+        save(&strip, QStringLiteral("driverconnectionstatuswidget-disconnected.png"));
+        QVERIFY(QMetaObject::invokeMethod(&strip, "slotLogin"));
+        strip.adjustSize(); // the two-line name needs more room than the first state
+        save(&strip, QStringLiteral("driverconnectionstatuswidget-connected.png"));
+        strip.setCommunicationManager(nullptr);
+        delete manager;
     }
 };
 

@@ -1,0 +1,219 @@
+#include "controller/connection/views/controllermenu.h"
+
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/views/configdownloadwidget.h"
+#include "controller/connection/views/configsendwidget.h"
+#include "controller/connection/views/downloadrecordedshowsdialog.h"
+#include "controller/connection/views/driverssearchdialog.h"
+#include "controller/connection/views/moviedownloadwidget.h"
+#include "controller/link/multiupgrader.h"
+#include "core/preferences.h"
+#include "core/userprompts.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+QMessageBox::Icon boxIcon(UserPrompts::Icon icon)
+{
+    switch (icon) {
+    case UserPrompts::Icon::Information:
+        return QMessageBox::Information;
+    case UserPrompts::Icon::Warning:
+        return QMessageBox::Warning;
+    case UserPrompts::Icon::Critical:
+        return QMessageBox::Critical;
+    case UserPrompts::Icon::Question:
+        return QMessageBox::Question;
+    case UserPrompts::Icon::NoIcon:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* menu, QWidget* parentWidget)
+    : QObject(manager), m_manager(manager), m_menu(menu), m_parentWidget(parentWidget)
+{
+    m_connectAction = new QAction(parentWidget);
+    m_disconnectAction = new QAction(parentWidget);
+    m_uploadAction = new QAction(parentWidget);
+    m_downloadAction = new QAction(parentWidget);
+    m_monitoringAction = new QAction(parentWidget);
+    m_monitoringAction->setShortcut(QKeySequence(Qt::Key_F10));
+    m_adminToolsAction = new QAction(parentWidget);
+    m_modbusReportAction = new QAction(parentWidget);
+    m_exportIndexesAction = new QAction(parentWidget);
+    m_checkConfigurationAction = new QAction(parentWidget);
+    updateMenuTexts();
+
+    const bool developer = Preferences::getInstance()->isDeveloper();
+    if (menu) {
+        menu->addAction(m_connectAction);
+        menu->addAction(m_disconnectAction);
+        menu->addSeparator();
+        menu->addAction(m_uploadAction);
+        menu->addAction(m_downloadAction);
+        menu->addSeparator();
+        menu->addAction(m_monitoringAction);
+        menu->addAction(m_adminToolsAction);
+        menu->addAction(m_modbusReportAction);
+        if (developer) {
+            menu->addAction(m_exportIndexesAction);
+            menu->addAction(m_checkConfigurationAction);
+        }
+    }
+
+    m_sendWindow = new ConfigSendWidget(parentWidget);
+    m_sendWindow->setAccountForRestart(DriverCommunicationGUImanager::isDriverSupported(manager->driverString()));
+    m_downloadWindow = new ConfigDownloadWidget(parentWidget);
+    m_searchDialog = new DriversSearchDialog(parentWidget);
+    if (developer && manager->getUpgrader())
+        createFileActions();
+
+    connect(m_connectAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotConnect);
+    connect(m_disconnectAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotLogoffRequested);
+    connect(m_uploadAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotSendConfig);
+    connect(m_downloadAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotReadConfig);
+    connect(m_checkConfigurationAction, &QAction::triggered, manager,
+            &DriverCommunicationGUImanager::slotCheckConfiguration);
+    connect(manager, &DriverCommunicationGUImanager::actionsStateChanged, this,
+            &ControllerMenu::slotEnableDisableDriverActions);
+    connect(manager, &DriverCommunicationGUImanager::menuTextsChanged, this, &ControllerMenu::updateMenuTexts);
+
+    wireSessionWindows();
+    slotEnableDisableDriverActions();
+
+    connect(m_searchDialog, &DriversSearchDialog::autologinRequested, manager,
+            [manager] { manager->setAutologin(true); });
+    // The windows let go of the session before the front-end ends it.
+    connect(manager, &DriverCommunicationGUImanager::shuttingDown, this, [this] {
+        m_searchDialog->setUpgrader({});
+        m_sendWindow->setUpgrader(nullptr);
+        m_downloadWindow->setUpgrader(nullptr);
+    });
+    m_searchDialog->setUpgrader(manager->upgrader());
+    m_searchDialog->initAutoLogin();
+}
+
+ControllerMenu::~ControllerMenu() = default;
+
+void ControllerMenu::wireSessionWindows()
+{
+    DriverCommunicationGUImanager* manager = m_manager;
+    connect(manager, &DriverCommunicationGUImanager::connectRequested, m_searchDialog, [this] {
+        m_searchDialog->show();
+        m_searchDialog->search();
+    });
+
+    // Sending.
+    connect(manager, &DriverCommunicationGUImanager::sendWindowShowRequested, m_sendWindow, &QWidget::show);
+    connect(manager, &DriverCommunicationGUImanager::sendEnded, m_sendWindow, &ConfigSendWidget::slotEndUpload);
+    connect(manager, &DriverCommunicationGUImanager::sendEndMessage, m_sendWindow,
+            [this](UserPrompts::Icon icon, QString message) { m_sendWindow->uploadEndMessage(boxIcon(icon), message); });
+    if (MultiUpgrader* sender = manager->multiUpgrader()) {
+        connect(sender, &MultiUpgrader::uploadingProgressChanged, m_sendWindow,
+                [this](double progress) { m_sendWindow->slotSetPercentage(float(progress)); });
+        connect(sender, &MultiUpgrader::sendProgressText, m_sendWindow, &ConfigSendWidget::slotDebugString);
+        connect(sender, &MultiUpgrader::configUploadBegin, m_sendWindow, &ConfigSendWidget::slotBeginUpload);
+    }
+
+    // Downloading.
+    if (Upgrader* session = manager->getUpgrader()) {
+        connect(session, &Upgrader::sendProgressText, m_downloadWindow, &ConfigSendWidget::slotDebugString);
+        connect(session, &Upgrader::percentageDownloadChanged, m_downloadWindow, &ConfigSendWidget::slotSetPercentage);
+        connect(session, &Upgrader::downloadBegin, m_downloadWindow, &ConfigSendWidget::slotBeginUpload);
+        connect(session, &Upgrader::downloadFinished, m_downloadWindow, &ConfigDownloadWidget::slotEndDownload);
+    }
+    connect(m_downloadWindow, &ConfigDownloadWidget::downloadFinished, manager,
+            &DriverCommunicationGUImanager::slotDownloadCompleted);
+    connect(manager, &DriverCommunicationGUImanager::downloadWindowShowRequested, m_downloadWindow, &QWidget::show);
+    connect(manager, &DriverCommunicationGUImanager::downloadWindowHideRequested, m_downloadWindow, &QWidget::hide);
+    connect(manager, &DriverCommunicationGUImanager::downloadFailed, m_downloadWindow,
+            [this](QString reason) { m_downloadWindow->failedDialog(reason); });
+    connect(manager, &DriverCommunicationGUImanager::downloadSucceeded, m_downloadWindow,
+            [this] { m_downloadWindow->successDiaolg(); });
+    m_sendWindow->setUpgrader(manager->getUpgrader());
+    m_downloadWindow->setUpgrader(manager->getUpgrader());
+
+    manager->setRecordedShowsHook([manager](Project* project, const QList<QPair<QString, int>>& shows) {
+        DownloadRecordedShowsDialog choice(shows, nullptr);
+        if (choice.exec() == QDialog::Rejected)
+            return true;
+        const QList<int> indexes = choice.movieIndexes();
+        if (indexes.isEmpty())
+            return true;
+        MovieDownloadWidget download(project, nullptr);
+        connect(manager, &DriverCommunicationGUImanager::percentageDownloadChanged, &download,
+                &ConfigSendWidget::slotSetPercentage, Qt::QueuedConnection);
+        download.setUpgrader(manager->getUpgrader());
+        download.setMovieIndexes(indexes);
+        return download.exec() != QDialog::Rejected;
+    });
+}
+
+void ControllerMenu::createFileActions()
+{
+    auto* send = new QAction(tr("Send file to SD"), this);
+    auto* download = new QAction(tr("Download file from SD"), this);
+    download->setToolTip(
+        tr("config.bin, scenes.bin, programs.bin, user_X.cfg, project.cfg, upgrade.upg, ADMIN.ui"));
+    auto* remove = new QAction(tr("Delete file from SD"), this);
+    auto* removeConfig = new QAction(tr("Delete configuration"), this);
+    m_fileActions = {send, download, remove, removeConfig};
+    connect(send, &QAction::triggered, this, [this] {
+        const QString path = UserPrompts::instance()->getOpenFileName(m_parentWidget, QString(), QString(), QString());
+        if (!path.isEmpty())
+            emit m_manager->uploadFile(path, QFileInfo(path).fileName());
+    });
+    connect(download, &QAction::triggered, this, [this] {
+        const QString path = UserPrompts::instance()->getSaveFileName(
+            m_parentWidget, QString(),
+            QStringLiteral("config.bin scenes.bin programs.bin user_X.cfg project.cfg upgrade.upg ADMIN.ui"),
+            QString());
+        if (!path.isEmpty())
+            emit m_manager->downloadFile(QFileInfo(path).fileName(), path);
+    });
+    connect(remove, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QString name = UserPrompts::instance()->getText(m_parentWidget, QString(), tr("File name"), QString(), &ok);
+        if (ok && !name.isEmpty())
+            emit m_manager->deleteFile(name);
+    });
+    connect(removeConfig, &QAction::triggered, this,
+            [this] { emit m_manager->deleteFile(QStringLiteral("config.bin")); });
+    if (m_menu)
+        m_menu->addActions(m_fileActions);
+}
+
+void ControllerMenu::slotEnableDisableDriverActions()
+{
+    const bool session = m_manager->getUpgrader() != nullptr;
+    const bool logged = m_manager->isLoggedIn();
+    const bool project = m_manager->project() != nullptr;
+    const bool sender = m_manager->multiUpgrader() != nullptr;
+    m_connectAction->setEnabled(session && !logged);
+    m_disconnectAction->setEnabled(session && logged);
+    m_uploadAction->setEnabled(project && ((session && logged) || sender));
+    m_downloadAction->setEnabled(session && logged);
+    m_monitoringAction->setEnabled(session && logged);
+    m_adminToolsAction->setEnabled(session && logged);
+    m_modbusReportAction->setEnabled(session);
+}
+
+void ControllerMenu::updateMenuTexts()
+{
+    m_connectAction->setText(tr("&Connect"));
+    m_disconnectAction->setText(tr("Disconnect"));
+    m_uploadAction->setText(tr("Upload configuration"));
+    m_downloadAction->setText(tr("Download configuration"));
+    m_monitoringAction->setText(tr("Monitoring"));
+    m_adminToolsAction->setText(tr("&Admin tools"));
+    m_modbusReportAction->setText(tr("Modbus report"));
+    m_exportIndexesAction->setText(tr("Export indexes"));
+    m_checkConfigurationAction->setText(tr("Check configuration"));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class ConfigDownloadWidget;
+class ConfigSendWidget;
+class DriverCommunicationGUImanager;
+class DriversSearchDialog;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The controller menu of the main window and the connection windows it opens, on top of
+// the widget-free connection front-end: the entries follow the front-end's login state
+// and project, the progress windows follow its sends and downloads, and the search dialog
+// logs in with its session.
+class ControllerMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The entries go into `menu` when one is given; the windows take `parentWidget`.
+    ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* menu, QWidget* parentWidget);
+    ~ControllerMenu() override;
+
+    DriverCommunicationGUImanager* manager() const { return m_manager; }
+    QAction* connectAction() const { return m_connectAction; }
+    QAction* disconnectAction() const { return m_disconnectAction; }
+    QAction* uploadAction() const { return m_uploadAction; }
+    QAction* downloadAction() const { return m_downloadAction; }
+    QAction* monitoringAction() const { return m_monitoringAction; }
+    QAction* adminToolsAction() const { return m_adminToolsAction; }
+    QAction* modbusReportAction() const { return m_modbusReportAction; }
+    QAction* exportIndexesAction() const { return m_exportIndexesAction; }
+    QAction* checkConfigurationAction() const { return m_checkConfigurationAction; }
+    QList<QAction*> fileActions() const { return m_fileActions; }
+    ConfigSendWidget* sendWindow() const { return m_sendWindow; }
+    ConfigDownloadWidget* downloadWindow() const { return m_downloadWindow; }
+    DriversSearchDialog* searchDialog() const { return m_searchDialog; }
+
+public slots:
+    void slotEnableDisableDriverActions();
+    void updateMenuTexts();
+
+private:
+    void createFileActions();
+    void wireSessionWindows();
+
+    DriverCommunicationGUImanager* m_manager;
+    QPointer<QMenu> m_menu;
+    QWidget* m_parentWidget;
+    QAction* m_connectAction;
+    QAction* m_disconnectAction;
+    QAction* m_uploadAction;
+    QAction* m_downloadAction;
+    QAction* m_monitoringAction;
+    QAction* m_adminToolsAction;
+    QAction* m_modbusReportAction;
+    QAction* m_exportIndexesAction;
+    QAction* m_checkConfigurationAction;
+    QList<QAction*> m_fileActions;
+    ConfigSendWidget* m_sendWindow;
+    ConfigDownloadWidget* m_downloadWindow;
+    DriversSearchDialog* m_searchDialog;
+};

@@ -1,0 +1,114 @@
+#include "controller/connection/views/devicesearchdialog.h"
+
+#include "controller/connection/driverinfomodel.h"
+#include "controller/connection/driverinfotableitem.h"
+#include "controller/connection/touchpanelinfomodel.h"
+#include "controller/connection/views/driverinfotableview.h"
+#include "controller/connection/views/driverloginwidget.h"
+#include "controller/link/driverdatabase.h"
+#include "controller/link/linksecrets.h"
+#include "widgets/nvbutton.h"
+
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QVBoxLayout>
+
+DeviceSearchDialog::DeviceSearchDialog(QWidget* parent) : DriversSearchDialogBase(parent)
+{
+    setMinimumWidth(450);
+    m_loginWidget = new DriverLoginWidget(this);
+    setLoginEnabled(false);
+    m_driversLabel = new QLabel(this);
+    m_panelsLabel = new QLabel(this);
+    m_panelsTable = new DriverInfoTableView(this);
+    m_panelsTable->setObjectName(QStringLiteral("panelsTable"));
+    m_panelsTable->setModel(m_panelsModel);
+    m_panelsTable->showColumnsForSearching();
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    m_leftLayout->addWidget(m_driversLabel);
+    m_leftLayout->addWidget(m_driversTable);
+    m_leftLayout->addWidget(m_panelsLabel);
+    m_leftLayout->addWidget(m_panelsTable);
+    m_leftLayout->addWidget(line);
+    m_leftLayout->addWidget(m_loginWidget, 0, Qt::AlignHCenter);
+
+    connect(m_loginButton, &QPushButton::clicked, this, &DeviceSearchDialog::onLoginClicked);
+    connect(m_loginWidget, &DriverLoginWidget::defaultButtonClicked, this, &DeviceSearchDialog::onDefaultClicked);
+    for (DriverInfoTableView* table : {m_driversTable, m_panelsTable})
+        connect(table, &DriverInfoTableView::currentRowChanged, this, &DeviceSearchDialog::currentRowChanged);
+    for (DriverInfoTableView* table : {m_driversTable, m_panelsTable})
+        connect(table, &DriverInfoTableView::currentRowChanged, this, &DeviceSearchDialog::currentRowChanged_2);
+    retranslateUi();
+}
+
+void DeviceSearchDialog::setLoginEnabled(bool enabled)
+{
+    m_loginWidget->setEnabled(enabled);
+    m_loginButton->setEnabled(enabled);
+}
+
+void DeviceSearchDialog::currentRowChanged(int row)
+{
+    auto* table = qobject_cast<DriverInfoTableView*>(sender());
+    if (row == -1) {
+        if (m_driversTable->currentRow() == -1 && m_panelsTable->currentRow() == -1)
+            setLoginEnabled(false);
+        return;
+    }
+    const QModelIndex current = table && table->selectionModel() ? table->selectionModel()->currentIndex()
+                                                                 : QModelIndex();
+    auto* item = current.isValid() ? current.data(DriverInfoModel::DeviceRole).value<DriverInfoTableItem*>()
+                                   : nullptr;
+    if (!item) {
+        setLoginEnabled(false);
+        return;
+    }
+    setLoginEnabled(true);
+    DriverDatabase* database = DriverDatabase::getInstance();
+    const unsigned int serial = item->getInfo().getSerialNumber();
+    if (database->containsDriver(serial)) {
+        const DatabaseDriver login = database->driver(serial);
+        m_loginWidget->setLogin(login.userName);
+        m_loginWidget->setPassword(login.password);
+    } else {
+        m_loginWidget->setLogin(QString());
+        m_loginWidget->setPassword(QString());
+    }
+}
+
+void DeviceSearchDialog::currentRowChanged_2(int row)
+{
+    if (row == -1)
+        return;
+    for (DriverInfoTableView* table : {m_driversTable, m_panelsTable}) {
+        if (table == sender() || !table->selectionModel())
+            continue;
+        table->selectionModel()->clearCurrentIndex();
+        table->selectionModel()->clearSelection();
+    }
+}
+
+void DeviceSearchDialog::onDefaultClicked()
+{
+    DriverInfoTableView* table = nullptr;
+    if (m_driversTable->selectionModel()->selectedRows().size() == 1)
+        table = m_driversTable;
+    else if (m_panelsTable->selectionModel()->selectedRows().size() == 1)
+        table = m_panelsTable;
+    if (!table)
+        return;
+    const int row = table->selectionModel()->selectedRows().first().row();
+    m_loginWidget->setLogin(QStringLiteral("ADMIN"));
+    m_loginWidget->setPassword(LinkSecrets::defaultPassword(table->serialNumberAt(row)));
+}
+
+void DeviceSearchDialog::retranslateUi()
+{
+    DriversSearchDialogBase::retranslateUi();
+    m_driversLabel->setText(tr("Controllers"));
+    m_panelsLabel->setText(tr("Touch panels"));
+}

@@ -1,0 +1,294 @@
+// The controller menu in the main window against emulated controllers on 127.0.0.1: the
+// user finds a controller, logs in, sends the open project and downloads it back.
+
+#include "app/commandline.h"
+#include "app/nolvex_designer.h"
+#include "controller/connection/communicationmanager.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/driverinfomodel.h"
+#include "controller/connection/views/configsendwidget.h"
+#include "controller/connection/views/controllermenu.h"
+#include "controller/connection/views/driverconnectionstatuslabel.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
+#include "controller/connection/views/driverinfotableview.h"
+#include "controller/connection/views/driverloginwidget.h"
+#include "controller/connection/views/driverssearchdialog.h"
+#include "controller/link/crypt.h"
+#include "controller/link/driverdatabase.h"
+#include "controller/link/upgrader_515_517_296.h"
+#include "controlleremulator.h"
+#include "core/preferences.h"
+#include "model/project.h"
+#include "model/projectscene.h"
+#include "model/projectmanager.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "services/metatyperegistry.h"
+#include "support/projectfixture.h"
+#include "support/projectsnapshot.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "widgets/iconloader.h"
+#include "widgets/nvbutton.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Opens the menu under the window's menu bar and clicks the entry, as the user does.
+void clickMenuEntry(QMenu* menu, QAction* action)
+{
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect rect = menu->actionGeometry(action);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void clickRow(DriverInfoTableView* table, int row)
+{
+    const QRect rect = table->visualRect(table->model()->index(row, 0));
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
+{
+    for (const ScriptedPrompts::Asked& entry : prompts.asked)
+        if (entry.title == title && entry.text.contains(text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestWindowConnection : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        MetaTypeRegistry::registerAll();
+        IconLoader::getInstance()->loadIcons();
+        DriverInfoModel::initColumnNames();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void init()
+    {
+        m_prompts = ScriptedPrompts::install();
+        QSettings().clear();
+        Preferences::getInstance()->setAutoLogin(false);
+        Preferences::getInstance()->setPasswordRemember(false);
+    }
+    void cleanup() { UserPrompts::install(nullptr); }
+
+    void menuSitsInTheWindow()
+    {
+        Nolvex_Designer window;
+        ControllerMenu* view = window.controllerMenuView();
+        QVERIFY(view);
+        DriverCommunicationGUImanager* manager = view->manager();
+        QCOMPARE(CommunicationManager::getInstance()->driverGuiManager(), manager);
+        QVERIFY(manager->getUpgrader());
+        QCOMPARE(manager->upgraderThread()->objectName(), QStringLiteral("Upgrader thread"));
+        QVERIFY(manager->upgraderThread()->isRunning());
+        QVERIFY(manager->panelUpgrader());
+        QVERIFY(manager->multiUpgrader());
+        QCOMPARE(manager->getFileExtensions(), QStringList({"cfg515", "yk515"}));
+
+        // Seven entries in two groups; only Connect and the report entry are open before a login.
+        QMenu* menu = window.controllerMenu();
+        QStringList entries;
+        int separators = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                ++separators;
+            else
+                entries << action->text();
+        }
+        QCOMPARE(entries, QStringList({"&Connect", "Disconnect", "Upload configuration", "Download configuration",
+                                       "Monitoring", "&Admin tools", "Modbus report"}));
+        QCOMPARE(separators, 2);
+        QVERIFY(view->connectAction()->isEnabled());
+        for (QAction* closed : {view->disconnectAction(), view->uploadAction(), view->downloadAction(),
+                                view->monitoringAction(), view->adminToolsAction()})
+            QVERIFY2(!closed->isEnabled(), qPrintable(closed->text()));
+        QCOMPARE(view->monitoringAction()->shortcut(), QKeySequence(Qt::Key_F10));
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+        QCOMPARE(strip->communicationManager(), manager);
+        QCOMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+
+        // A project opens the send: the multi-device sender can reach a controller the
+        // user has not logged in to.
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        window.projectReadOk(built.release(), QString());
+        QVERIFY(manager->project());
+        QVERIFY(view->uploadAction()->isEnabled());
+        window.slotCloseProject();
+        QVERIFY(!manager->project());
+        QVERIFY(!view->uploadAction()->isEnabled());
+    }
+
+    // The whole road: find, log in, send, download, and the project comes back.
+    void connectSendAndDownload()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        // A second controller answers the network search on the loopback interface.
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        neighbour.setSerial((16u << 19) | (40u << 13) | 7u);
+        QVERIFY(neighbour.startDiscovery());
+        QSettings settings;
+        settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
+        settings.setValue(QStringLiteral("Discovery/port"), neighbour.discoveryPort());
+        settings.setValue(QStringLiteral("Discovery/localPort"), 0);
+        // The controller to log in to is remembered as a remote one, behind its own ports.
+        DriverDatabase::getInstance()->setRemoteDriver(controller.serial(), QStringLiteral("Hall"),
+                                                       controller.address(),
+                                                       {controller.loginPort(), controller.commandPort()},
+                                                       DEVICE_NV515);
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        auto* session = qobject_cast<Upgrader_515_517_296*>(manager->getUpgrader());
+        QVERIFY(session);
+        Upgrader_515_517_296::Timings timings = session->timings();
+        timings.resetRoundMs = 20;
+        timings.reconnectionDelay = 0;
+        session->setTimings(timings);
+
+        Project* sent = ProjectFixture::build(QStringLiteral("NV515")).release();
+        window.projectReadOk(sent, QString());
+        QCOMPARE(window.getProject(), sent);
+
+        // Connect: the search lists the remembered controller and the one found.
+        clickMenuEntry(window.controllerMenu(), view->connectAction());
+        DriversSearchDialog* dialog = view->searchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        DriverInfoTableView* table = dialog->driversTable();
+        QTRY_COMPARE(table->rowCount(), 2);
+        int hall = -1;
+        int found = -1;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->model()->index(row, 0).data().toString() == QLatin1String("Hall"))
+                hall = row;
+            if (table->serialNumberAt(row) == Crypt::serialToString(neighbour.serial()))
+                found = row;
+        }
+        QVERIFY(hall != -1 && found != -1 && hall != found);
+        QVERIFY(!dialog->loginButton()->isEnabled());
+
+        // Pick it, take the factory login, log in.
+        clickRow(table, hall);
+        QCOMPARE(table->currentRow(), hall);
+        QVERIFY(dialog->loginButton()->isEnabled());
+        QTest::mouseClick(dialog->loginWidget()->findChild<QPushButton*>(QStringLiteral("defaultButton")),
+                          Qt::LeftButton);
+        QCOMPARE(dialog->loginWidget()->login(), QStringLiteral("ADMIN"));
+        QCOMPARE(dialog->loginWidget()->password(), controller.adminPassword());
+        QSignalSpy logged(manager, &DriverCommunicationGUImanager::loginResult);
+        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 1, 10000);
+        QCOMPARE(logged.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OK);
+        QVERIFY(manager->isLoggedIn());
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
+        QTRY_VERIFY(view->disconnectAction()->isEnabled());
+        // The strip beside the tabs names the controller once it answers.
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip && strip->isVisible());
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Connected with:\n") + QString::fromUtf8(controller.name()));
+        QVERIFY(strip->statusLabel()->connectionStatus());
+        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+        QVERIFY(strip->uploadButton()->isVisible());
+        QVERIFY(!strip->downloadButton()->isVisible());
+
+        // Live mode sends the preview scene to the controller.
+        strip->setPreviewScene(sent->getProjectSceneList().first());
+        QSignalSpy live(strip, &DriverConnectionStatusWidget::liveModeChanged);
+        QTest::mouseClick(strip->liveButton(), Qt::LeftButton);
+        QCOMPARE(live.count(), 1);
+        QVERIFY(live.first().first().toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.lastLiveFrame().isEmpty(), 10000);
+        QTest::mouseClick(strip->liveButton(), Qt::LeftButton);
+        QCOMPARE(live.count(), 2);
+        QVERIFY(!live.last().first().toBool());
+        strip->setPreviewScene({});
+        QVERIFY(!view->connectAction()->isEnabled());
+        QVERIFY(view->downloadAction()->isEnabled());
+        QVERIFY(view->monitoringAction()->isEnabled());
+
+        // Upload: one logged-in controller and nothing else to reach, so the send is direct.
+        QList<DriverCommunicationGUImanager::State> states;
+        connect(manager, &DriverCommunicationGUImanager::stateChanged, this,
+                [&states](DriverCommunicationGUImanager::State state) { states << state; });
+        clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, 60000);
+        QCOMPARE(states, (QList<DriverCommunicationGUImanager::State>{DriverCommunicationGUImanager::Uploading,
+                                                                      DriverCommunicationGUImanager::Idle}));
+        QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QVERIFY(!view->sendWindow()->isVisible());
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                 qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
+
+        // What a save and a read make of the sent project is what must come back.
+        QTemporaryDir folder;
+        const QString savedPath = folder.filePath(QStringLiteral("sent.cfg515"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(sent, savedPath), qPrintable(saver.errorString()));
+        // The download reads the controller's images with it, so the comparison does too.
+        QList<QSharedPointer<QIODevice>> images;
+        for (const char* name : {"config.bin", "scenes.bin"}) {
+            auto buffer = QSharedPointer<QBuffer>::create();
+            buffer->setData(controller.file(QString::fromLatin1(name)));
+            images << buffer;
+        }
+        ProjectReader reader;
+        std::unique_ptr<Project> readBack(reader.readProject(savedPath, images, DEVICE_NV515));
+        QVERIFY(readBack);
+        const QStringList expected = ProjectSnapshot::take(*readBack);
+
+        // Download: the project comes back and opens in the window.
+        m_prompts->choices.enqueue(2); // discard changes, if the window asks
+        clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(window.getProject() && window.getProject() != sent, 60000);
+        const QStringList actual = ProjectSnapshot::take(*window.getProject());
+        QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
+        QVERIFY(asked(*m_prompts, QStringLiteral("Download status"), QStringLiteral("completed successfully")));
+
+        // Disconnect.
+        clickMenuEntry(window.controllerMenu(), view->disconnectAction());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QTRY_VERIFY(view->connectAction()->isEnabled());
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Logoff OK"), QStringLiteral("Logged off.")));
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
+    }
+};
+
+QTEST_MAIN(TestWindowConnection)
+#include "tst_windowconnection.moc"
