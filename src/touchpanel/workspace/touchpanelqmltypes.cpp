@@ -1,5 +1,10 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 
+#include "touchpanel/library/touchpanellibrarycategorymodel.h"
+#include "touchpanel/library/touchpanellibrarytabwidget.h"
+#include "touchpanel/library/tpcategoryitemmousearea.h"
+#include "touchpanel/library/tplibwidget.h"
+#include "touchpanel/library/tpwidgetlibraryview.h"
 #include "touchpanel/model/dayofmonthmodel.h"
 #include "touchpanel/model/dayofweekmodel.h"
 #include "touchpanel/model/geometryenums.h"
@@ -84,6 +89,9 @@ void TouchpanelQmlTypes::registerTypes()
     qRegisterMetaType<TpWidget::WidgetType>("TpWidget::WidgetType");
     qRegisterMetaType<TpWidgetItem::ItemType>("TpWidgetItem::ItemType");
     qRegisterMetaType<TpTimerDisplaySectionModel*>("TpTimerDisplaySectionModel*");
+    qRegisterMetaType<QSharedPointer<TpLibWidget>>("QSharedPointer<TpLibWidget>");
+    qRegisterMetaType<QWeakPointer<TpLibWidget>>("QWeakPointer<TpLibWidget>");
+    qRegisterMetaType<TouchpanelLibraryCategoryModel*>("TouchpanelLibraryCategoryModel*");
 
     // In the order of the module's table; the workspace, page list and library views add
     // their own rows where they stand.
@@ -127,8 +135,11 @@ void TouchpanelQmlTypes::registerTypes()
     qmlRegisterType<TpLogBookPreviewItem>(uri, 1, 0, "TpLogBookPreviewItem");
     qmlRegisterType<TpLogBookFullItem>(uri, 1, 0, "TpLogBookFullItem");
     qmlRegisterUncreatableType<GeometryEnums>(uri, 1, 0, "GeometryEnums", QStringLiteral("GeometryEnums is an uncreatable type"));
+    qmlRegisterType<TouchpanelLibraryTabWidget>(uri, 1, 0, "TouchpanelLibraryTabWidget");
     qmlRegisterType<TpItemPreview>(uri, 1, 0, "TpItemPreviewCpp");
     qmlRegisterType<TpEditItem>(uri, 1, 0, "TpEditItemCpp");
+    qmlRegisterType<TpCategoryItemMouseArea>(uri, 1, 0, "TpCategoryItemMouseArea");
+    qmlRegisterType<TpWidgetLibraryView>(uri, 1, 0, "TpWidgetLibraryViewCpp");
     qmlRegisterType<TpShadow>(uri, 1, 0, "TpShadow");
     qmlRegisterType<ShadowRectangle>(uri, 1, 0, "ShadowRectangle");
     qmlRegisterType<CppUtils>(uri, 1, 0, "CppUtils");
