@@ -1,15 +1,18 @@
 #include "app/commandline.h"
 #include "app/console.h"
 #include "app/consoleconfigsender.h"
+#include "app/nolvex_designer.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/apppaths.h"
+#include "core/multimediaaudioplayer.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectmovie.h"
 #include "projectfile/fontmanager.h"
+#include "simulation/driversimulator.h"
 #include "services/metatyperegistry.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/iconloader.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -27,6 +31,8 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -100,14 +106,27 @@ QString mainChooseFamily(const QList<QString>& candidates)
 }
 
 // The controller family of the run: the project file's, else the "device" option's, else
-// the one the user chose. Empty: none (the program ends).
-QString mainDecideFamily(const CommandLine& commandLine, const QString& projectPath)
+// the one the user chose. Empty: none (the program ends); then refusal says why, when the
+// user must be told.
+QString mainDecideFamily(const CommandLine& commandLine, const QString& projectPath, QString* refusal)
 {
     Preferences* preferences = Preferences::getInstance();
     if (!projectPath.isEmpty()) {
         const QString family = DriverCommunicationGUImanager::getDriverType(QFileInfo(projectPath).suffix());
         ProjectManager::getInstance()->setProjectType(family);
-        return preferences->getPossibleDriverTypes().contains(family) ? family : QString();
+        if (family.isEmpty()) {
+            *refusal = QCoreApplication::translate("main", "Cannot open %1: its file name extension names no "
+                                                           "controller family.")
+                           .arg(QDir::toNativeSeparators(projectPath));
+            return QString();
+        }
+        if (!preferences->getPossibleDriverTypes().contains(family)) {
+            *refusal = QCoreApplication::translate("main", "Cannot open %1: this installation does not allow "
+                                                           "projects of the %2 family.")
+                           .arg(QDir::toNativeSeparators(projectPath), family);
+            return QString();
+        }
+        return family;
     }
     if (commandLine.isSet(QStringLiteral("device"))) {
         const QString device = commandLine.value(QStringLiteral("device"));
@@ -131,6 +150,29 @@ QString mainDecideFamily(const CommandLine& commandLine, const QString& projectP
     return chosen;
 }
 
+// fontconfig reads the installation's configuration, which keeps the system's fonts and
+// adds the installation's own.
+void mainPointFontconfigAtInstallation()
+{
+    const QDir installation(AppPaths::installationDir());
+    const QString folder = installation.absoluteFilePath(QStringLiteral("fontconfig/windows/fonts"));
+    const QString file = installation.absoluteFilePath(QStringLiteral("fontconfig/windows/fonts/fonts.conf"));
+    // Without the file fontconfig would find no configuration and no font at all.
+    if (!QFileInfo::exists(file))
+        return;
+    qputenv("FONTCONFIG_PATH", folder.toLatin1());
+    qputenv("FONTCONFIG_FILE", file.toLatin1());
+}
+
+// Questions go to the program's own dialogs, except where nobody can see them.
+UserPrompts* mainCreatePrompts()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return new NonInteractivePrompts;
+    return new WidgetPrompts;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -144,11 +186,13 @@ int main(int argc, char* argv[])
     font.setPointSize(9);
     QApplication::setFont(font);
     QApplication app(argc, argv);
+    mainPointFontconfigAtInstallation();
     Console::applyLoggingRules();
     // Sets the organisation and application names: nothing may read settings before.
     Preferences* preferences = Preferences::getInstance();
     FontManager::getInstance()->init();
     MetaTypeRegistry::registerAll();
+    DriverSimulator::registerMetaTypes();
     TouchpanelQmlTypes::registerTypes();
     QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     QObject::connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, FontManager::getInstance(),
@@ -173,22 +217,31 @@ int main(int argc, char* argv[])
         projectPath.clear();
 
     mainApplyLook();
-    // From here on questions are asked with the program's own message boxes and dialogs.
-    UserPrompts::install(new WidgetPrompts);
+    UserPrompts::install(mainCreatePrompts());
+    AudioPlayerFactory::install(new MultimediaAudioPlayerFactory);
     preferences->translateWithCurrentLanguage();
     IconLoader::getInstance()->loadIcons();
 
-    const QString family = mainDecideFamily(*commandLine, projectPath);
-    if (family.isEmpty())
-        return 0;
+    QString refusal;
+    const QString family = mainDecideFamily(*commandLine, projectPath, &refusal);
+    if (family.isEmpty()) {
+        if (refusal.isEmpty())
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        UserPrompts::instance()->critical(nullptr, QCoreApplication::translate("main", "NvDesigner"), refusal);
+        return 1;
+    }
     ProjectManager::getInstance()->setProjectType(family);
 
     ProjectMovie::removeStaleStreamTmpFiles();
     CommunicationManager::getInstance();
+    const auto window = std::make_unique<Nolvex_Designer>();
+    if (commandLine->isSet(QStringLiteral("multiple-configs")))
+        window->openMultipleConfigsFromPath(commandLine->value(QStringLiteral("multiple-configs")));
     if (commandLine->isSet(QStringLiteral("test-autosave")))
         preferences->setTestAutosave(true);
-
-    // The main window is not part of this build yet: there is nothing to show.
-    qWarning("NvDesigner: the main window is not available in this build; use --send to send a project.");
-    return 0;
+    if (!projectPath.isEmpty())
+        window->openProjectFromPath(projectPath);
+    window->show();
+    return QApplication::exec();
 }

@@ -1,7 +1,20 @@
 #include "core/audioplayer.h"
 
+#include "core/recordingaudioplayer.h"
 #include "core/seam.h"
 
-AudioPlayer* AudioPlayer::instance() { return Seam<AudioPlayer>::get(); }
-void AudioPlayer::install(AudioPlayer* player) { Seam<AudioPlayer>::install(player); }
-AudioPlayer* AudioPlayer::createDefault() { return new SilentAudioPlayer; }
+AudioPlayer::AudioPlayer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AudioPlayer::~AudioPlayer() = default;
+
+AudioPlayer* AudioPlayer::create(QObject* parent)
+{
+    return AudioPlayerFactory::instance()->create(parent);
+}
+
+AudioPlayerFactory* AudioPlayerFactory::instance() { return Seam<AudioPlayerFactory>::get(); }
+void AudioPlayerFactory::install(AudioPlayerFactory* factory) { Seam<AudioPlayerFactory>::install(factory); }
+AudioPlayerFactory* AudioPlayerFactory::createDefault() { return new RecordingAudioPlayerFactory; }

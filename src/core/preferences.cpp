@@ -80,7 +80,7 @@ Preferences* Preferences::getInstance()
 
 Preferences::Preferences()
 {
-    qRegisterMetaType<GraphicProjectRuler::Unit>();
+    qRegisterMetaType<GraphicProjectUnits::Unit>();
     QCoreApplication::setOrganizationName(QStringLiteral("Nolvex"));
     QCoreApplication::setApplicationName(QStringLiteral("NvDesigner"));
     refreshRecentProjectPaths();
@@ -97,9 +97,9 @@ void Preferences::initParameters()
     m_minItemSizeActive = readSetting(QStringLiteral("minItemSizeActive"), true).toBool();
     m_startCoordsAtTopLeft = readSetting(QStringLiteral("startCoordsAtTopLeft"), false).toBool();
     m_language = readSetting(QStringLiteral("language"), getDefaultLanguage()).toString();
-    m_primaryUnit = readEnumByName(QStringLiteral("primaryUnit"), GraphicProjectRuler::METER);
-    m_secondaryUnit = readEnumByName(QStringLiteral("secondaryUnit"), GraphicProjectRuler::CENTIMETER);
-    m_deviceLibraryUnit = readEnumByName(QStringLiteral("deviceLibraryUnit"), GraphicProjectRuler::CENTIMETER);
+    m_primaryUnit = readEnumByName(QStringLiteral("primaryUnit"), GraphicProjectUnits::METER);
+    m_secondaryUnit = readEnumByName(QStringLiteral("secondaryUnit"), GraphicProjectUnits::CENTIMETER);
+    m_deviceLibraryUnit = readEnumByName(QStringLiteral("deviceLibraryUnit"), GraphicProjectUnits::CENTIMETER);
     m_useCrosshair = readSetting(QStringLiteral("useCrosshair"), false).toBool();
     m_showNaviButtons = readSetting(QStringLiteral("showNaviButtons"), true).toBool();
     m_naviButtonsSize = readSetting(QStringLiteral("naviButtonsSize"), 25).toInt();
@@ -127,7 +127,7 @@ void Preferences::setStartCoordsAtTopLeft(bool topLeft)
     emit coordsOriginChanged();
 }
 
-void Preferences::setGraphicProject(GraphicProjectRuler::Unit primary, GraphicProjectRuler::Unit secondary)
+void Preferences::setGraphicProject(GraphicProjectUnits::Unit primary, GraphicProjectUnits::Unit secondary)
 {
     m_primaryUnit = primary;
     m_secondaryUnit = secondary;
@@ -136,7 +136,7 @@ void Preferences::setGraphicProject(GraphicProjectRuler::Unit primary, GraphicPr
     emit unitsChanged(primary, secondary);
 }
 
-void Preferences::setDeviceLibraryUnit(GraphicProjectRuler::Unit unit)
+void Preferences::setDeviceLibraryUnit(GraphicProjectUnits::Unit unit)
 {
     m_deviceLibraryUnit = unit;
     writeSetting(QStringLiteral("deviceLibraryUnit"), enumKeyName(unit));

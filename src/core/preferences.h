@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/devicetypes.h"
-#include "core/graphicprojectruler.h"
+#include "core/graphicprojectunits.h"
 
 #include <QColor>
 #include <QHostAddress>
@@ -48,11 +48,11 @@ public:
     void setMinItemSizeActive(bool active);
     bool startCoordsAtTopLeft() const { return m_startCoordsAtTopLeft; }
     void setStartCoordsAtTopLeft(bool topLeft);
-    GraphicProjectRuler::Unit getPrimaryUnit() const { return m_primaryUnit; }
-    GraphicProjectRuler::Unit getSecondaryUnit() const { return m_secondaryUnit; }
-    void setGraphicProject(GraphicProjectRuler::Unit primary, GraphicProjectRuler::Unit secondary);
-    GraphicProjectRuler::Unit getDeviceLibraryUnit() const { return m_deviceLibraryUnit; }
-    void setDeviceLibraryUnit(GraphicProjectRuler::Unit unit);
+    GraphicProjectUnits::Unit getPrimaryUnit() const { return m_primaryUnit; }
+    GraphicProjectUnits::Unit getSecondaryUnit() const { return m_secondaryUnit; }
+    void setGraphicProject(GraphicProjectUnits::Unit primary, GraphicProjectUnits::Unit secondary);
+    GraphicProjectUnits::Unit getDeviceLibraryUnit() const { return m_deviceLibraryUnit; }
+    void setDeviceLibraryUnit(GraphicProjectUnits::Unit unit);
     bool useCrosshair() const { return m_useCrosshair; }
     void setUseCrosshair(bool use);
     bool showNaviButtons() const { return m_showNaviButtons; }
@@ -140,7 +140,7 @@ signals:
     void namedEntityFilterChanged();
     void tabsSlimChanged(bool slim);
     void useCrosshairChanged(bool use);
-    void unitsChanged(GraphicProjectRuler::Unit primaryUnit, GraphicProjectRuler::Unit secondaryUnit);
+    void unitsChanged(GraphicProjectUnits::Unit primaryUnit, GraphicProjectUnits::Unit secondaryUnit);
     void naviButtonsChanged();
     void coordsOriginChanged();
     void savedColorsChanged();
@@ -160,9 +160,9 @@ private:
     bool m_minItemSizeActive = true;
     bool m_startCoordsAtTopLeft = false;
     QString m_language;
-    GraphicProjectRuler::Unit m_primaryUnit = GraphicProjectRuler::METER;
-    GraphicProjectRuler::Unit m_secondaryUnit = GraphicProjectRuler::CENTIMETER;
-    GraphicProjectRuler::Unit m_deviceLibraryUnit = GraphicProjectRuler::CENTIMETER;
+    GraphicProjectUnits::Unit m_primaryUnit = GraphicProjectUnits::METER;
+    GraphicProjectUnits::Unit m_secondaryUnit = GraphicProjectUnits::CENTIMETER;
+    GraphicProjectUnits::Unit m_deviceLibraryUnit = GraphicProjectUnits::CENTIMETER;
     bool m_useCrosshair = false;
     bool m_showNaviButtons = true;
     int m_naviButtonsSize = 25;

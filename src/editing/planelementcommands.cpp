@@ -277,6 +277,8 @@ AddProjectElementToGroupCommand::~AddProjectElementToGroupCommand() = default;
 
 void AddProjectElementToGroupCommand::undo()
 {
+    // Said before the removal, which clears the group silently: views follow the element.
+    m_element->setProjectElementGroup(QSharedPointer<ProjectElementGroup>());
     m_group->removeProjectElement(m_element);
     if (m_wasInGroup && m_previousGroup) {
         const int count = m_previousGroup->getProjectElements().size();

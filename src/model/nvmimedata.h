@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMimeData>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
 
@@ -100,6 +101,11 @@ public:
     void setVariant(const QString& format, const QVariant& value);
     QVariant getVariant(const QString& format) const { return m_items.value(format); }
 
+    // The widget whose drag made the data, so that a list can tell a move within itself
+    // from a drop of items dragged elsewhere, whatever the platform's drag reports.
+    void setDragSource(QObject* source) { m_dragSource = source; }
+    QObject* dragSource() const { return m_dragSource; }
+
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;
 
@@ -107,4 +113,5 @@ private:
     void store(const QString& format, const QVariant& value, int count);
 
     QHash<QString, QVariant> m_items;
+    QPointer<QObject> m_dragSource;
 };

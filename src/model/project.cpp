@@ -1226,6 +1226,14 @@ void Project::setPreviewScene(QSharedPointer<ProjectScene> scene)
     emit previewSceneChanged(scene);
 }
 
+void Project::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(m_modified);
+}
+
 // Plan geometry, background, fonts
 
 void Project::setProjectRect(const QRectF& rect)

@@ -97,6 +97,10 @@ public:
     QSharedPointer<ProjectZone> globalZone() const { return m_globalZone; }
     void recalculateAllZones();
 
+    // Changes that bypass the undo history (a recovered project, an import, the forms that
+    // write straight into the model) still count as unsaved until the next save.
+    bool isModified() const { return m_modified; }
+
     // Plan elements, in project order.
     QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
     int getProjectElementsCount() const { return m_elements.size(); }
@@ -350,6 +354,7 @@ public slots:
     void setBackground(const QByteArray& imageData, Qt::AspectRatioMode mode, Qt::Alignment alignment,
                        const QColor& color);
     void setDriverType(const QString& driverType);
+    void setModified(bool modified);
     void slotNotifyBigChange(bool change) { emit notifyBigChange(change); }
 
     void setActiveConfigElement(QSharedPointer<ProjectConfigElement> element);
@@ -400,6 +405,7 @@ signals:
     void ProjectSceneProgramGroupRemoved(int index, QSharedPointer<ProjectSceneProgramGroup> group);
 
     void notifyBigChange(bool change);
+    void modifiedChanged(bool modified);
     void backgroundChanged();
     void projectRectChanged(QRectF projectRect);
     void useModbusChanged(bool value);
@@ -466,6 +472,7 @@ private:
     Qt::Alignment m_backgroundAlignment = Qt::AlignCenter;
     QColor m_backgroundColor = QColor(33, 40, 48);
     QString m_driverType;
+    bool m_modified = false;
     QByteArray m_imageData;
     QString m_version;
     QList<int> m_fontIds;

@@ -34,9 +34,24 @@ bool ProjectConfigElementFilterModel::filterAcceptsRow(int sourceRow, const QMod
     if (m_filterText.isEmpty() || !sourceModel())
         return true;
     const QString text = sourceModel()->data(sourceModel()->index(sourceRow, 0), Qt::DisplayRole).toString();
-    if (m_exactMatch)
-        return m_regExp.exactMatch(text);
-    return m_regExp.indexIn(text, 0, QRegExp::CaretAtZero) != -1;
+    return matches(m_regExp, m_exactMatch, text);
+}
+
+bool ProjectConfigElementFilterModel::matches(const QRegExp& regExp, bool exactMatch, const QString& text)
+{
+    if (exactMatch)
+        return regExp.exactMatch(text);
+    return regExp.indexIn(text, 0, QRegExp::CaretAtZero) != -1;
+}
+
+bool ProjectConfigElementFilterModel::nameMatches(const QString& name, const QString& filter)
+{
+    if (filter.isEmpty())
+        return true;
+    const Preferences* preferences = Preferences::getInstance();
+    const QRegExp regExp(filter, preferences->getNamedEntityFilterCaseSensitivity(),
+                         preferences->getNamedEntityFilterPatternSyntax());
+    return matches(regExp, preferences->getNamedEntityFilterExactMatch(), name);
 }
 
 QModelIndexList ProjectConfigElementFilterModel::mapIndexListToSource(const QModelIndexList& indexes) const

@@ -15,6 +15,10 @@ public:
 
     QString filterText() const { return m_filterText; }
 
+    // Whether a name passes a filter pattern under the preferences' current rules; an
+    // empty filter passes every name, an invalid pattern none.
+    static bool nameMatches(const QString& name, const QString& filter);
+
     QModelIndexList mapIndexListToSource(const QModelIndexList& indexes) const;
     QModelIndexList mapIndexListFromSource(const QModelIndexList& indexes) const;
 
@@ -31,6 +35,8 @@ private slots:
     void filterParametersChanged();
 
 private:
+    static bool matches(const QRegExp& regExp, bool exactMatch, const QString& text);
+
     bool m_exactMatch = false;
     QString m_filterText;
     QRegExp m_regExp;

@@ -227,6 +227,16 @@ Project* CustomGraphicsScene::getProject() const
     return m_project.data();
 }
 
+QUndoStack* CustomGraphicsScene::getUndoStack() const
+{
+    return m_undoStack.data();
+}
+
+AbstractEffect* CustomGraphicsScene::getAbstractEffect() const
+{
+    return m_effect.data();
+}
+
 void CustomGraphicsScene::slotBackgroundChanged()
 {
     setProject(m_project.data());
@@ -344,13 +354,16 @@ void CustomGraphicsScene::slotProjectElementRemoved(int index, QSharedPointer<Pr
         m_itemToElement.remove(item);
         m_elementToItem.remove(element);
         m_pressSelection.removeAll(item);
-        m_selectedElements.removeAll(element);
+        // Only a removed selected element changes the selection; telling the plan's hosts
+        // otherwise would wipe a selection a hidden plan keeps for later.
+        const bool wasSelected = m_selectedElements.removeAll(element) > 0;
         for (int i = m_dragStartPositions.size() - 1; i >= 0; --i) {
             if (m_dragStartPositions.at(i).first == element)
                 m_dragStartPositions.removeAt(i);
         }
         delete item;
-        emit selectionChanged(m_selectedElements);
+        if (wasSelected)
+            emit selectionChanged(m_selectedElements);
     }
     m_rotationMerge = false;
     emit disableUpdates(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/abstracteffect.h"
 #include "model/hardware/fixture.h"
 
 #include <QGraphicsScene>
@@ -15,7 +16,6 @@
 
 #include <memory>
 
-class AbstractEffect;
 class Project;
 class ProjectElement;
 class ProjectElementGroup;
@@ -76,7 +76,7 @@ public:
     void setProject(Project* project);
     Project* getProject() const;
     void setUndoStack(QUndoStack* stack);
-    QUndoStack* getUndoStack() const { return m_undoStack; }
+    QUndoStack* getUndoStack() const;
 
     // Coordinates and zoom.
     QPointF mapToProject(const QPointF& scenePoint) const;
@@ -120,7 +120,7 @@ public:
 
     // Effects and template groups.
     void setAbstractEffect(AbstractEffect* effect, bool reset);
-    AbstractEffect* getAbstractEffect() const { return m_effect; }
+    AbstractEffect* getAbstractEffect() const;
     void setProjectElementGroup(QSharedPointer<ProjectElementGroup> group);
     QSharedPointer<ProjectElementGroup> getEditedGroup() const { return m_editedGroup; }
     void setMasterGraphicsScene(bool master);

@@ -100,3 +100,13 @@ void SeparateTabWidget::setTabEnabled(int index, bool enabled)
     page->setEnabled(enabled);
     m_tabBar->setTabEnabled(index, enabled);
 }
+
+void SeparateTabWidget::setTabVisible(int index, bool visible)
+{
+    m_tabBar->setTabVisible(index, visible);
+    QWidget* page = widget(index);
+    if (page && !visible)
+        page->hide();
+}
+
+bool SeparateTabWidget::isTabVisible(int index) const { return m_tabBar->isTabVisible(index); }

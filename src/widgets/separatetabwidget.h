@@ -26,6 +26,9 @@ public:
     void setTabText(int index, const QString& text);
     int currentIndex() const;
     void setTabEnabled(int index, bool enabled);
+    // Hides a tab and its page; the other tabs keep their indexes.
+    void setTabVisible(int index, bool visible);
+    bool isTabVisible(int index) const;
 
     // The page index the widget treats as current (kept in step with insertions and removals).
     int storedCurrentIndex() const { return m_currentIndex; }

@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
+
 // The program's start-up in windowed mode, run as a child process: which family the run
-// takes, and that stream folders left by ended runs go only once a family is decided.
+// takes, that stream folders left by ended runs go only once a family is decided, and
+// that a project file the run cannot take ends it with a message.
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ private slots:
         QTest::addColumn<QString>("allowed");  // the installation's allowed families
         QTest::addColumn<QString>("project");  // a project file made for the run; empty: none
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("started");     // a family was decided
+        QTest::addColumn<bool>("started");     // a family was decided and the window came up
         QTest::newRow("device option") << "NV515;NV517" << "" << QStringList{"--device", "nv517"} << true;
         QTest::newRow("one allowed family") << "NV296" << "" << QStringList{} << true;
         QTest::newRow("project of an allowed family") << "NV515;NV296" << "hall.cfg296" << QStringList{} << true;
@@ -61,19 +64,75 @@ private slots:
             arguments << path;
         }
 
+        QTemporaryDir data;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("NV_INSTALL_DIR"), installation.path());
         environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(programPath(), arguments);
-        QVERIFY(process.waitForFinished(60000));
-        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(process.exitCode() == 0, qPrintable(errors));
+        QVERIFY(process.waitForStarted());
+        if (started) {
+            // The window's autosaver takes its lock while the window is built.
+            const QDir autosave(data.filePath(QStringLiteral("Nolvex/NvDesigner/autosave")));
+            QTRY_VERIFY_WITH_TIMEOUT(!autosave.entryList(QDir::Files).isEmpty()
+                                         || process.state() == QProcess::NotRunning,
+                                     60000);
+            QVERIFY2(process.state() == QProcess::Running, qPrintable(process.readAllStandardError()));
+            process.kill();
+            QVERIFY(process.waitForFinished(10000));
+        } else {
+            QVERIFY(process.waitForFinished(60000));
+            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(process.exitCode() != 0, qPrintable(errors));
+            QVERIFY2(errors.contains(QFileInfo(project).fileName()), qPrintable(errors));
+        }
         QCOMPARE(QFileInfo::exists(stale), !started);
         QVERIFY(QFileInfo::exists(foreign));
+    }
+
+    // The shipped configuration keeps the system's fonts and adds the installation's.
+    void shippedFontConfigKeepsSystemFonts()
+    {
+        const QString shipped = nvtest::sourceDir() + QStringLiteral("/install/fontconfig/windows/fonts/fonts.conf");
+        QVERIFY(QFile::exists(shipped));
+        QTemporaryDir installation;
+        const QString conf = installation.filePath(QStringLiteral("fontconfig/windows/fonts/fonts.conf"));
+        QDir().mkpath(QFileInfo(conf).absolutePath());
+        QVERIFY(QFile::copy(shipped, conf));
+        // A font of the installation, under a name of its own.
+        FcConfig* system = FcInitLoadConfigAndFonts();
+        FcPattern* dejaVu = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+        FcObjectSet* fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* systemFonts = FcFontList(system, dejaVu, fileOnly);
+        QVERIFY(systemFonts && systemFonts->nfont > 0);
+        FcChar8* systemFile = nullptr;
+        QCOMPARE(FcPatternGetString(systemFonts->fonts[0], FC_FILE, 0, &systemFile), FcResultMatch);
+        const QString planted = installation.filePath(QStringLiteral("assets/fonts/planted.ttf"));
+        QDir().mkpath(QFileInfo(planted).absolutePath());
+        QVERIFY(QFile::copy(QString::fromUtf8(reinterpret_cast<const char*>(systemFile)), planted));
+        FcFontSetDestroy(systemFonts);
+        FcConfigDestroy(system);
+
+        FcConfig* config = FcConfigCreate();
+        QVERIFY(FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(conf.toUtf8().constData()), FcTrue));
+        QVERIFY(FcConfigBuildFonts(config));
+        FcFontSet* fonts = FcFontList(config, dejaVu, fileOnly);
+        QStringList files;
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                files << QFileInfo(QString::fromUtf8(reinterpret_cast<const char*>(file))).canonicalFilePath();
+        }
+        FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(fileOnly);
+        FcPatternDestroy(dejaVu);
+        FcConfigDestroy(config);
+        QVERIFY2(files.contains(QFileInfo(planted).canonicalFilePath()), qPrintable(files.join(QLatin1Char('\n'))));
+        QVERIFY2(files.size() > 1, "the system's DejaVu Sans is listed too");
     }
 };
 

@@ -59,9 +59,9 @@ private slots:
     void defaultsOnFirstRun()
     {
         Preferences* p = prefs();
-        QCOMPARE(p->getPrimaryUnit(), GraphicProjectRuler::METER);
-        QCOMPARE(p->getSecondaryUnit(), GraphicProjectRuler::CENTIMETER);
-        QCOMPARE(p->getDeviceLibraryUnit(), GraphicProjectRuler::CENTIMETER);
+        QCOMPARE(p->getPrimaryUnit(), GraphicProjectUnits::METER);
+        QCOMPARE(p->getSecondaryUnit(), GraphicProjectUnits::CENTIMETER);
+        QCOMPARE(p->getDeviceLibraryUnit(), GraphicProjectUnits::CENTIMETER);
         QVERIFY(p->isMinItemSizeActive());
         QVERIFY(!p->startCoordsAtTopLeft());
         QVERIFY(!p->useCrosshair());
@@ -102,7 +102,7 @@ private slots:
             QVariant expected;
             QVariant stored;
         };
-        using U = GraphicProjectRuler;
+        using U = GraphicProjectUnits;
         const QList<Case> cases{
             {"Skins/currentSkin", [](Preferences* p) { p->setSkinName("dark"); }, [](Preferences* p) { return p->getSkin(); },
              "dark", "dark"},
@@ -196,8 +196,8 @@ private slots:
         QFETCH(QString, text);
         QSettings().setValue(key, text);
         restart();
-        QCOMPARE(prefs()->getPrimaryUnit(), GraphicProjectRuler::METER);
-        QCOMPARE(prefs()->getSecondaryUnit(), GraphicProjectRuler::CENTIMETER);
+        QCOMPARE(prefs()->getPrimaryUnit(), GraphicProjectUnits::METER);
+        QCOMPARE(prefs()->getSecondaryUnit(), GraphicProjectUnits::CENTIMETER);
         QCOMPARE(prefs()->getNamedEntityFilterCaseSensitivity(), Qt::CaseSensitive);
         QCOMPARE(prefs()->getNamedEntityFilterPatternSyntax(), QRegExp::RegExp);
     }
@@ -233,10 +233,10 @@ private slots:
         QCOMPARE(slim.count(), 2); // emitted also when unchanged
 
         QSignalSpy units(p, &Preferences::unitsChanged);
-        p->setGraphicProject(GraphicProjectRuler::YARD, GraphicProjectRuler::METER);
+        p->setGraphicProject(GraphicProjectUnits::YARD, GraphicProjectUnits::METER);
         QCOMPARE(units.count(), 1);
-        QCOMPARE(units.at(0).at(0).value<GraphicProjectRuler::Unit>(), GraphicProjectRuler::YARD);
-        QCOMPARE(units.at(0).at(1).value<GraphicProjectRuler::Unit>(), GraphicProjectRuler::METER);
+        QCOMPARE(units.at(0).at(0).value<GraphicProjectUnits::Unit>(), GraphicProjectUnits::YARD);
+        QCOMPARE(units.at(0).at(1).value<GraphicProjectUnits::Unit>(), GraphicProjectUnits::METER);
 
         QSignalSpy navi(p, &Preferences::naviButtonsChanged);
         p->setShowNaviButtons(true);
@@ -460,7 +460,7 @@ private slots:
         p->setReconnectionDelay(7);
         p->saveColor(0, Qt::darkGreen);
         p->setTabsSlim(true);
-        p->setGraphicProject(GraphicProjectRuler::INCH, GraphicProjectRuler::FOOT);
+        p->setGraphicProject(GraphicProjectUnits::INCH, GraphicProjectUnits::FOOT);
         p->setSkinName("dark");
         p->setDeveloper(true);
         QSettings().setValue("loginInfoArray/size", 1);
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(p->isDeveloper());
         QCOMPARE(p->getSavedColor(0), QColor(Qt::red));
         QVERIFY(!p->areTabsSlim());
-        QCOMPARE(p->getPrimaryUnit(), GraphicProjectRuler::METER);
+        QCOMPARE(p->getPrimaryUnit(), GraphicProjectUnits::METER);
         QCOMPARE(p->getSkin(), QStringLiteral("default"));
         QVERIFY(!QSettings().contains("loginInfoArray/size"));
         QCOMPARE(filter.count(), 1);

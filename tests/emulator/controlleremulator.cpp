@@ -440,7 +440,8 @@ private:
                 LinkFrame::put<quint16>(answer, offset + 4, chosen.at(i).digitalAddress);
                 answer[offset + 6] = char(chosen.at(i).analogAddress);
                 answer[offset + 7] = char(chosen.at(i).type);
-                LinkFrame::put<qint16>(answer, offset + 8, chosen.at(i).moduleSlots);
+                answer[offset + 8] = char(chosen.at(i).digitalInputs);
+                answer[offset + 9] = char(chosen.at(i).analogInputs);
             }
             return answer;
         };
@@ -480,16 +481,23 @@ private:
             answer[11] = char(command);
             switch (command) {
             case 0x09:
+                if (module->ignoresWrites)
+                    break;
                 module->digitalAddress = LinkFrame::get<quint16>(frame, 12);
                 module->analogAddress = LinkFrame::byteAt(frame, 14);
                 break;
             case 0x0C:
-                if (LinkFrame::byteAt(frame, 12) == 1)
+                if (LinkFrame::byteAt(frame, 12) == 1 && !module->ignoresWrites)
                     module->settings = frame.mid(13, 8);
                 answer[11] = 0x0D;
                 std::memcpy(answer.data() + 13, module->settings.constData(), size_t(qMin(8, module->settings.size())));
                 break;
-            case 0x0E: module->label = LinkFrame::textAt(frame, 12, 32); break;
+            case 0x0A:
+            case 0x0B: ++module->identifyCount; break;
+            case 0x0E:
+                if (!module->ignoresWrites)
+                    module->label = LinkFrame::textAt(frame, 12, 32);
+                break;
             case 0x0F:
                 answer[11] = 0x10;
                 LinkFrame::putText(answer, 48, module->label, 41);

@@ -61,10 +61,13 @@ public:
         quint16 digitalAddress = 0;
         quint8 analogAddress = 0;
         quint8 type = 1;
-        qint16 moduleSlots = 0;
+        quint8 digitalInputs = 0;
+        quint8 analogInputs = 0;
         QByteArray label;
         QByteArray settings = QByteArray(8, '\0');
         bool missing = false;
+        bool ignoresWrites = false; // answers address, label and settings writes but keeps its values
+        int identifyCount = 0;      // identify messages received (on or off)
     };
 
     explicit ControllerEmulator(Model model = NV515);

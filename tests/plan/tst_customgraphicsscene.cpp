@@ -768,6 +768,15 @@ private slots:
                 ++items;
         }
         QCOMPARE(items, 2);
+
+        // Removing an unselected element keeps the selection and says nothing: a hidden
+        // plan's host would otherwise lose the selection it keeps for later.
+        plan.select({0});
+        selection.clear();
+        const QSharedPointer<ProjectElement> kept = plan.element(0);
+        plan.project->removeProjectElementAt(1);
+        QCOMPARE(selection.count(), 0);
+        QCOMPARE(plan.scene.selectedProjectElements(), QList<QSharedPointer<ProjectElement>>{kept});
     }
 
     void projectDestroyedWhileBound()

@@ -1,19 +1,26 @@
-// Renders the plan, as the default skin shows it, into plan.png in the working folder:
-// fixtures of every type and shape lit by a scene, two zones (one being edited), the
-// grid, a selection and an effect area.
+// Renders the plan views, as the default skin shows them, into the working folder:
+// plan.png, fixtures of every type and shape lit by a scene, two zones (one being
+// edited), the grid, a selection and an effect area; editor.png, the whole plan editor
+// beside the elements panel; dialogs.png, the position and the plan settings dialogs.
 
 #include "effects/abstracteffect.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/channelzone.h"
 #include "model/hardware/projectzone.h"
 #include "model/projectscene.h"
+#include "model/hardware/projectelementgroup.h"
+#include "plan/graphicprojectwidget.h"
+#include "plan/projectsettingsdialog.h"
 #include "plan/projectzonegraphics.h"
+#include "plan/setdevicexyangledialog.h"
 #include "plan/resizeablerectgraphicsitem.h"
 #include "plantesthelpers.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 
+#include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QUndoStack>
 #include <functional>
 #include <QPainter>
 
@@ -70,6 +77,15 @@ QImage goboPicture()
         painter.restore();
     }
     return gobo;
+}
+
+QImage grabShown(QWidget* widget)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        qWarning("not exposed");
+    QCoreApplication::processEvents();
+    return widget->grab().toImage();
 }
 
 } // namespace
@@ -181,6 +197,66 @@ private slots:
         qInfo("plan written to %s", qPrintable(path));
         plan.scene.setAbstractEffect(nullptr, false);
         plan.scene.setActiveScene(QSharedPointer<ProjectScene>());
+    }
+
+    void renderEditor()
+    {
+        ProjectFixture::Options options;
+        options.fixtures = 24;
+        auto project = ProjectFixture::build(options);
+        ProjectFixture::addElementGroups(*project);
+        project->setProjectRect(QRectF(0, 0, 24, 6));
+        for (int i = 0; i < project->getProjectElementsCount(); ++i) {
+            Fixture* fixture = project->getProjectElementAt(i)->getFixture();
+            fixture->setType(i % 3 == 2 ? Fixture::MovingHead : Fixture::Light);
+            fixture->setShape(i % 3 == 1 ? Fixture::Rectangle : Fixture::Circle);
+            fixture->setLightWidth(0.6f);
+            fixture->setLightDiameter(0.35f);
+        }
+        const QSharedPointer<ProjectZone> front = project->getProjectZoneAt(0);
+        front->setColor(QColor(0xd8, 0x8c, 0x3c));
+        front->setPolygons({QPolygonF({QPointF(-0.5, -0.5), QPointF(12.5, -0.5), QPointF(12.5, 1.5),
+                                       QPointF(-0.5, 1.5)})});
+        QUndoStack stack;
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* editor = new GraphicProjectWidget;
+        layout->addWidget(editor, 3);
+        editor->setUndoStack(&stack);
+        editor->getScene()->setMasterGraphicsScene(true);
+        editor->setProject(project.get());
+        editor->getScene()->setActiveProjectZones({front});
+        window.resize(1280, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        editor->getScene()->recalculateZoom();
+        editor->getScene()->setShowGrid(true);
+        const QList<QSharedPointer<ProjectElement>> chosen = {project->getProjectElementAt(3),
+                                                              project->getProjectElementAt(4)};
+        editor->slotSelectionChanged(chosen);
+        QTest::qWait(100);
+        const QImage image = window.grab().toImage();
+        QVERIFY(image.save(QDir::current().absoluteFilePath(QStringLiteral("editor.png")), "PNG"));
+
+        SetDeviceXYAngleDialog* positions = editor->getPositionDialog();
+        const QImage positionImage = grabShown(positions);
+        ProjectSettingsDialog settings;
+        settings.setUnit(GraphicProjectRuler::METER);
+        settings.setProjectRect(project->getProjectRect());
+        settings.setGridSize(project->getGridSize());
+        settings.setBackground(QByteArray(), Qt::KeepAspectRatio, Qt::AlignCenter, project->getBackgroundColor());
+        const QImage settingsImage = grabShown(&settings);
+        QImage sheet(positionImage.width() + settingsImage.width() + 10,
+                     std::max(positionImage.height(), settingsImage.height()), QImage::Format_RGB32);
+        sheet.fill(QColor(0x26, 0x26, 0x26));
+        {
+            QPainter painter(&sheet);
+            painter.drawImage(0, 0, positionImage);
+            painter.drawImage(positionImage.width() + 10, 0, settingsImage);
+        }
+        QVERIFY(sheet.save(QDir::current().absoluteFilePath(QStringLiteral("dialogs.png")), "PNG"));
+        positions->hide();
+        editor->setProject(nullptr);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "model/projectmovie.h"
 #include "model/universechannels.h"
 #include "model/hardware/channelitem.h"
+#include "model/hardware/channelzone.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
@@ -573,4 +574,179 @@ void ProjectFixture::addElementGroups(Project& project)
     line->setGrid({{project.getProjectElementAt(2)}, {project.getProjectElementAt(5)}});
     project.addProjectElementGroup(line);
     project.addProjectElementsToGroup({project.getProjectElementAt(2), project.getProjectElementAt(5)}, line);
+}
+
+// Simulation
+
+QSharedPointer<ProjectElement> ProjectFixture::addMediaPlayer(Project& project, int universe, int address,
+                                                              const QString& description)
+{
+    using Z = ChannelZone;
+    const auto zone = [](int start, int end, Z::zone_value_enum value, int number) {
+        auto result = QSharedPointer<ChannelZone>::create();
+        result->setStart(start);
+        result->setEnd(end);
+        result->setValue(value);
+        if (value == Z::IntegerValue)
+            result->setIntegerValue(number);
+        return result;
+    };
+    const auto channel = [](ChannelItem::channel_type_enum type, const QList<QSharedPointer<ChannelZone>>& zones) {
+        auto result = QSharedPointer<ChannelItem>::create();
+        result->setType(type);
+        for (const auto& z : zones)
+            result->addChannelZone(z);
+        return result;
+    };
+    QList<QSharedPointer<ChannelZone>> tracks;
+    for (int n = 1; n <= 12; ++n)
+        tracks.append(zone((n - 1) * 20, (n - 1) * 20 + 9, Z::IntegerValue, n));
+    Fixture fixture;
+    fixture.setProvider(QStringLiteral("Fixture maker"));
+    fixture.setModel(QStringLiteral("Media player"));
+    fixture.setType(Fixture::Multimedia);
+    fixture.addChannel(channel(ChannelItem::MediaControl,
+                               {zone(0, 63, Z::Stop, 0), zone(64, 127, Z::Play, 0), zone(128, 191, Z::Pause, 0)}));
+    fixture.addChannel(channel(ChannelItem::MediaMode,
+                               {zone(0, 49, Z::Single, 0), zone(50, 99, Z::SingleRepeat, 0), zone(100, 149, Z::All, 0),
+                                zone(150, 199, Z::AllRepeat, 0), zone(200, 255, Z::Shuffle, 0)}));
+    fixture.addChannel(channel(ChannelItem::MediaTrack, tracks));
+    fixture.addChannel(channel(ChannelItem::MediaVolume, {}));
+    auto element = QSharedPointer<ProjectElement>::create(nullptr);
+    element->setFixture(fixture);
+    element->setName(QStringLiteral("Media player %1").arg(project.getProjectElementsCount() + 1));
+    element->setDescription(description);
+    element->setAddressing(universe, address);
+    project.addProjectElement(element);
+    return element;
+}
+
+void ProjectFixture::addSimulation(Project& project)
+{
+    SystemSettings& settings = *project.getSystemSettings();
+    settings.setCity(QStringLiteral("Sim city"));
+    settings.setTimezone("UTC");
+    SystemSettings::SunTimesTable sunTimes;
+    for (int row = 0; row < 366; ++row)
+        sunTimes.append(qMakePair(QTime(6, 12), QTime(18, 47)));
+    settings.setSunTimes(sunTimes);
+    settings.setSunriseOffset(15);
+    settings.setSunsetOffset(-30);
+
+    const auto scene = [&project](const QString& name, const QList<QPair<int, int>>& values) {
+        auto result = QSharedPointer<ProjectScene>::create();
+        result->setName(name);
+        for (const auto& value : values)
+            result->setValue(0, value.first, value.second, true);
+        result->setRisingTime(QTime(0, 0));
+        result->setFallingTime(QTime(0, 0));
+        result->setInfiniteTime(true);
+        project.addProjectScene(result);
+        return result;
+    };
+    const auto act = [](const QSharedPointer<ProjectEvent>& event, const QSharedPointer<ProjectConfigElement>& target,
+                        EventAction::ActionType type) {
+        auto result = QSharedPointer<EventAction>::create();
+        result->setAction(target, type);
+        event->addEventAction(result);
+    };
+    const auto event = [&project](const QString& name) {
+        auto result = QSharedPointer<ProjectEvent>::create();
+        result->setName(name);
+        project.addProjectEvent(result);
+        return result;
+    };
+    const auto status = [&project](const QString& name) {
+        auto result = QSharedPointer<ProjectStatus>::create(project.findFreeStatusNumber());
+        result->setName(name);
+        project.addProjectStatus(result);
+        return result;
+    };
+
+    const auto morning = scene(QStringLiteral("Sim morning"), {{100, 200}});
+    const auto sunrise = scene(QStringLiteral("Sim sunrise"), {{101, 150}});
+    const auto evening = scene(QStringLiteral("Sim evening"), {{102, 120}});
+    QList<QSharedPointer<ProjectScene>> steps;
+    for (int i = 0; i < 3; ++i)
+        steps.append(scene(QStringLiteral("Sim step %1").arg(i + 1), {{103 + i, 90 + i}}));
+    const auto delayed = scene(QStringLiteral("Sim delayed"), {{106, 60}});
+    const auto input = scene(QStringLiteral("Sim input"), {{107, 80}});
+    const auto music = scene(QStringLiteral("Sim music"), {{300, 100}, {301, 10}, {302, 4 * 20 + 5}, {303, 255}});
+    const auto quarter = status(QStringLiteral("Sim quarter"));
+    const auto switched = status(QStringLiteral("Sim switch"));
+
+    auto delay = QSharedPointer<ProjectDelay>::create();
+    delay->setName(QStringLiteral("Sim delay"));
+    delay->setDelayTime(QTime(0, 1, 30));
+    act(delay, delayed, EventAction::SCENE_ON);
+    project.addProjectDelay(delay);
+
+    auto sequence = QSharedPointer<ProjectSequence>::create();
+    sequence->setName(QStringLiteral("Sim sequence"));
+    const int seconds[] = {5, 10, 2};
+    for (int i = 0; i < 3; ++i) {
+        auto step = QSharedPointer<ProjectSequenceStep>::create();
+        step->setName(QStringLiteral("Sim step %1").arg(i + 1));
+        step->setDelayTime(QTime(0, 0, seconds[i]));
+        if (i > 0)
+            act(step, steps.at(i - 1), EventAction::SCENE_OFF);
+        act(step, steps.at(i), EventAction::SCENE_ON);
+        sequence->addSequenceStep(step);
+    }
+    project.addProjectSequence(sequence);
+
+    const auto atTime = [&](const QString& name, const QList<int>& hours, int minute) {
+        const auto result = event(name);
+        result->setTimeEvent(-1, minute, -1, -1, -1, -1);
+        result->setTimeEventHours(hours);
+        return result;
+    };
+    const auto seven = atTime(QStringLiteral("Sim 07:00"), {7}, 0);
+    act(seven, morning, EventAction::SCENE_ON);
+    act(seven, music, EventAction::SCENE_ON);
+    act(atTime(QStringLiteral("Sim quarter past"), {8, 20}, 15), quarter, EventAction::STATUS_TOGGLE);
+    act(atTime(QStringLiteral("Sim 12:00"), {12}, 0), sequence, EventAction::SEQUENCE_START);
+    act(atTime(QStringLiteral("Sim 22:30"), {22}, 30), morning, EventAction::SCENE_OFF);
+    const auto atSunrise = event(QStringLiteral("Sim sunrise"));
+    atSunrise->setSunrise();
+    act(atSunrise, sunrise, EventAction::SCENE_ON);
+    const auto atSunset = event(QStringLiteral("Sim sunset"));
+    atSunset->setSunset();
+    act(atSunset, evening, EventAction::SCENE_ON);
+    act(atSunset, delay, EventAction::DELAY_ON);
+
+    const QSharedPointer<Driver> master = settings.getMasterDriver();
+    if (const QSharedPointer<AnalogInputConfig> onOff = master->getAnalogInputs()->getInputAtAddress(0)) {
+        onOff->setMode(AnalogInputConfig::OnOff);
+        onOff->setHysteresis(85, 170);
+        const auto on = event(QStringLiteral("Sim switch on"));
+        on->setAnalogInput(0, ProjectEvent::On);
+        act(on, switched, EventAction::STATUS_ON);
+        const auto off = event(QStringLiteral("Sim switch off"));
+        off->setAnalogInput(0, ProjectEvent::Off);
+        act(off, switched, EventAction::STATUS_OFF);
+    }
+    if (const QSharedPointer<AnalogInputConfig> direct = master->getAnalogInputs()->getInputAtAddress(1)) {
+        direct->setMode(AnalogInputConfig::Value);
+        direct->setOutAddress(200);
+        direct->setMergeMode(AnalogInputConfig::BigWins);
+        direct->setDirectValue(true);
+    }
+    master->setUseDMXinput(true);
+    const QSharedPointer<AnalogInputConfig> ranged = master->getDMXinputs()->getInputConfig(5);
+    ranged->setMode(AnalogInputConfig::Multirange);
+    const QList<QPair<int, int>> ranges = {{0, 99}, {100, 255}};
+    for (int r = 0; r < ranges.size(); ++r) {
+        auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+        range->setRange(ranges.at(r).first, ranges.at(r).second);
+        ranged->addMultizone(range);
+        const auto entered = event(QStringLiteral("Sim range %1 in").arg(r + 1));
+        entered->setMultizoneIn(range, entered);
+        act(entered, input, r == 0 ? EventAction::SCENE_OFF : EventAction::SCENE_ON);
+        const auto left = event(QStringLiteral("Sim range %1 out").arg(r + 1));
+        left->setMultizoneOut(range, left);
+        act(left, input, EventAction::SCENE_OFF);
+    }
+
+    addMediaPlayer(project, 0, 300, QStringLiteral("Foyer player\n#SIM\nintro.wav\n#N 5\nloop.wav\n#ENDSIM"));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Project;
+class ProjectElement;
 class ProjectMovie;
 class TpPage;
 
@@ -71,6 +72,34 @@ public:
     // four layers with a scene, a program and a stream element, markers, fade, zone,
     // group and chain event set. Needs at least one scene, program, event, zone and group.
     static void addShows(Project& project);
+    // Adds what the simulation of a day needs, every name starting with "Sim":
+    // - a location in UTC whose sun rises at 06:12 and sets at 18:47 every day, with the
+    //   offsets +15 and -30 minutes (so sunrise events at 06:27, sunset events at 18:17);
+    // - scenes on universe 0, no fades: "Sim morning" (channel 100 at 200), "Sim sunrise"
+    //   (101 at 150), "Sim evening" (102 at 120), "Sim step 1" to "Sim step 3" (103 to 105
+    //   at 90, 91, 92), "Sim delayed" (106 at 60), "Sim input" (107 at 80) and "Sim music"
+    //   (the media player's channels: play, single, track 5, full volume);
+    // - time events "Sim 07:00" (morning and music on), "Sim quarter past" (at 08:15 and
+    //   20:15, toggles the status "Sim quarter"), "Sim 12:00" (starts "Sim sequence"),
+    //   "Sim 22:30" (morning off), "Sim sunrise" (sunrise scene on) and "Sim sunset"
+    //   (evening on, starts "Sim delay");
+    // - "Sim delay" (90 s, the delayed scene on) and "Sim sequence" (steps of 5, 10 and 2 s,
+    //   each switching its step scene on and the previous one off);
+    // - the master's analog input 0 OnOff at 85/170 ("Sim switch on" and "Sim switch off"
+    //   set the status "Sim switch"), analog input 1 of mode Value driving channel 200
+    //   directly (BigWins), the DMX input in use with input 5 Multirange with ranges 0..99 and 100..255 (entering
+    //   the upper range switches "Sim input" on, entering the lower one off);
+    // - a media player at channel 300 whose tracks are "intro.wav" and, as track 5,
+    //   "loop.wav".
+    // Needs a project built by build(); the events come after the built ones.
+    static void addSimulation(Project& project);
+    // A plan element of a multimedia fixture patched at the address, its description
+    // the given text: control (Stop 0..63, Play 64..127, Pause 128..191), mode (Single,
+    // SingleRepeat, All, AllRepeat, Shuffle in steps of 50 from 0), track (track n at
+    // (n - 1) * 20 to (n - 1) * 20 + 9, n from 1 to 12) and volume channels.
+    static QSharedPointer<ProjectElement> addMediaPlayer(Project& project, int universe, int address,
+                                                         const QString& description);
+
     // Adds a plain group of the first two plan elements and a line template over the
     // third and sixth (both moving heads). Needs a project built with at least six fixtures.
     static void addElementGroups(Project& project);

@@ -10,7 +10,7 @@ namespace nvtest {
 inline QStringList flatIconNames()
 {
     return QStringLiteral("color_sliders color_wheel color_ws con_info con_remote create_group default elem_arrange_bottom "
-            "elem_arrange_down elem_arrange_top elem_arrange_up elem_group error lib_elem_info lib_gr_add lib_gr_rem "
+            "elem_arrange_down elem_arrange_top elem_arrange_up elem_group error input_check lib_elem_info lib_gr_add lib_gr_rem "
             "media_list media_loop_list media_loop_single media_shuffle media_single menu_address menu_config "
             "menu_project menu_settings menu_simulation menu_touch reset show_passwd time_filter_add time_freeze "
             "time_layer_add time_layer_rem time_pause time_pin_add time_pin_rem time_play time_repeat time_sound "
@@ -34,7 +34,7 @@ inline QStringList treeIconNames()
             "Icon-16/elem-panel.svg Icon-16/elem-program.svg Icon-16/elem-scene.svg Icon-16/elem-sequence.svg "
             "Icon-16/elem-show.svg Icon-16/elem-status.svg Icon-16/elem-zone.svg Icon-16/nav_center.svg "
             "Icon-16/nav_dn.svg Icon-16/nav_lt.svg Icon-16/nav_rt.svg Icon-16/nav_up.svg Icon-16/nav_zoomin.svg "
-            "Icon-16/nav_zoomout.svg Icon-24/elem_dist_bottom.svg Icon-24/elem_dist_hcenter.svg "
+            "Icon-16/nav_zoomout.svg Icon-16/show.svg Icon-24/elem_dist_bottom.svg Icon-24/elem_dist_hcenter.svg "
             "Icon-24/elem_dist_hspace.svg Icon-24/elem_dist_left.svg Icon-24/elem_dist_right.svg "
             "Icon-24/elem_dist_top.svg Icon-24/elem_dist_vcenter.svg Icon-24/elem_dist_vspace.svg "
             "Icon-24/lib_cat_add.svg Icon-24/lib_cat_rem.svg Icon-24/lib_clear.svg Icon-24/lib_elem_add.svg "
@@ -43,7 +43,7 @@ inline QStringList treeIconNames()
             "Icon-24/tool_add.svg Icon-24/tool_search.svg Icon-24/tp-align-bottom.svg Icon-24/tp-align-hcenter.svg "
             "Icon-24/tp-align-left.svg Icon-24/tp-align-right.svg Icon-24/tp-align-top.svg "
             "Icon-24/tp-align-vcenter.svg Icon-32/RDM.svg Icon-32/error.svg Icon-32/info.svg Icon-32/question.svg "
-            "Icon-32/warning.svg")
+            "Icon-32/sim.svg Icon-32/warning.svg")
         .split(QLatin1Char(' '));
 }
 

@@ -67,26 +67,31 @@ bool writeIfChanged(const QString& path, const QByteArray& data)
     return true;
 }
 
-bool renderPng(const QByteArray& svg, int size, const QString& path)
+bool renderImage(const QByteArray& svg, const QSize& size, const QString& path, const char* format)
 {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "invalid SVG for %s\n", qPrintable(path));
         return false;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, size, size));
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
+    if (!image.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
+}
+
+bool renderPng(const QByteArray& svg, int size, const QString& path)
+{
+    return renderImage(svg, QSize(size, size), path, "PNG");
 }
 
 // At the size the SVG declares, its colours as drawn.
@@ -146,6 +151,17 @@ bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& 
         ok &= renderPng(recolour(freeze, kStates[0]), 20, icons + QStringLiteral("time_freeze.png"));
         ok &= renderPng(recolour(freeze, kStates[1]), 20, icons + QStringLiteral("time_freeze_n.png"));
     }
+
+    // The window icon, next to the sources of the two icon sets.
+    const QByteArray appIcon = readAll(QFileInfo(flatDir).absolutePath() + QStringLiteral("/app-icon.svg"));
+    if (!appIcon.isEmpty())
+        ok &= renderImage(appIcon, QSize(64, 64), icons + QStringLiteral("app-icon.ico"), "ICO");
+
+    // Pictures asked for by path, drawn as they are: the placeholder of a missing image.
+    const QString pictures = QFileInfo(flatDir).dir().filePath(QStringLiteral("pictures"));
+    const QFileInfoList pictureFiles = QDir(pictures).entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& source : pictureFiles)
+        ok &= renderPng(readAll(source.filePath()), 128, icons + source.completeBaseName() + QStringLiteral(".png"));
 
     const QDir treeRoot(treeDir);
     QDirIterator it(treeDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
@@ -215,6 +231,31 @@ bool writePalette(const QString& textPath, const QString& binPath)
     return writeIfChanged(binPath, data);
 }
 
+// The logo at its own size; with a skin's palette its text takes the skin's text colour.
+bool renderLogo(const QString& svgPath, const QString& pngPath, const QString& palettePath)
+{
+    QByteArray svg = readAll(svgPath);
+    if (svg.isEmpty()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(svgPath));
+        return false;
+    }
+    if (!palettePath.isEmpty()) {
+        QFile palette(palettePath);
+        if (!palette.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(palettePath));
+            return false;
+        }
+        QTextStream in(&palette);
+        while (!in.atEnd()) {
+            const QStringList parts = in.readLine().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts.size() == 2 && parts.at(0) == QLatin1String("WindowText"))
+                svg.replace(kBaseColour, parts.at(1).toLatin1());
+        }
+    }
+    const QSize size = QSvgRenderer(svg).defaultSize();
+    return renderImage(svg, size, pngPath, "PNG");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -227,9 +268,12 @@ int main(int argc, char* argv[])
         ok = renderIcons(args.at(2), args.at(3), args.at(4));
     else if (args.size() == 4 && args.at(1) == QLatin1String("palette"))
         ok = writePalette(args.at(2), args.at(3));
+    else if ((args.size() == 4 || args.size() == 5) && args.at(1) == QLatin1String("logo"))
+        ok = renderLogo(args.at(2), args.at(3), args.value(4));
     else if (args.size() == 4 && args.at(1) == QLatin1String("pngs"))
         ok = renderPngs(args.at(2), args.at(3));
     else
-        std::fprintf(stderr, "usage: nviconrender icons <flat> <tree> <installdir> | palette <in.txt> <out.bin> | pngs <svgdir> <outdir>\n");
+        std::fprintf(stderr, "usage: nviconrender icons <flat> <tree> <installdir> | palette <in.txt> <out.bin>"
+                             " | logo <svg> <png> [palette.txt] | pngs <svgdir> <outdir>\n");
     return ok ? 0 : 1;
 }

@@ -28,6 +28,12 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
             Qt::QueuedConnection);
 }
 
+void DriverCommunicationGUImanager::slotLogoffRequested()
+{
+    if (m_upgrader)
+        QMetaObject::invokeMethod(m_upgrader, "logoff", Qt::QueuedConnection);
+}
+
 QStringList DriverCommunicationGUImanager::supportedDrivers()
 {
     return ControllerFamily::names();

@@ -29,6 +29,9 @@ public:
     // Attaches a session whose ownership the manager shares.
     void setUpgrader(QSharedPointer<Upgrader> upgrader);
     bool isLoggedIn() const { return m_upgrader && m_upgrader->isLoggedIn(); }
+    // Marks the front-end as going down with the application.
+    void setQuitting(bool quitting) { m_quitting = quitting; }
+    bool isQuitting() const { return m_quitting; }
 
     // The family type strings the program supports, compared exactly.
     static QStringList supportedDrivers();
@@ -42,6 +45,10 @@ public:
     // Re-applies the translated texts of the controller menu (none is built yet).
     void updateMenuTexts() {}
 
+public slots:
+    // Asks the session to log off the controller, on the session's own thread.
+    void slotLogoffRequested();
+
 signals:
     void loginResult(Upgrader::LOGIN_RESULT result);
     void loggedOff(bool ok);
@@ -53,4 +60,5 @@ signals:
 private:
     QPointer<Upgrader> m_upgrader;
     QSharedPointer<Upgrader> m_sharedUpgrader;
+    bool m_quitting = false;
 };

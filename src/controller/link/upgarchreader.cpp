@@ -37,6 +37,7 @@ void UpgArchReader::setFileInfo(QFileInfo info)
 
 void UpgArchReader::decryptHeader()
 {
+    m_headerValid = false;
     if (!m_input)
         return;
     if (!m_input->isOpen() && !m_input->open(QIODevice::ReadOnly))
@@ -53,6 +54,7 @@ void UpgArchReader::decryptHeader()
         m_application = {ApplicationApgrade, SoftwareVersion()};
         return;
     }
+    m_headerValid = true;
     const int count = int(qMin<quint32>(LinkFrame::get<quint32>(block, 4), MaxEntries));
     for (int i = 0; i < count; ++i) {
         const int offset = 32 + EntrySize * i;

@@ -30,6 +30,8 @@ public:
 
     Version systemVersion() const { return m_system; }
     Version applicationVersion() const { return m_application; }
+    // Whether the last input's header deciphered and matched its digest.
+    bool isHeaderValid() const { return m_headerValid; }
     QIODevice* input() const { return m_input; }
     void decryptHeader();
     void printVersion() {}
@@ -45,4 +47,5 @@ private:
     QPointer<QIODevice> m_input;
     Version m_system{SystemUpgrade, SoftwareVersion()};
     Version m_application{ApplicationApgrade, SoftwareVersion()};
+    bool m_headerValid = false;
 };

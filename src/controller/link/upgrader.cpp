@@ -168,6 +168,11 @@ void Upgrader::copyFromOther(const Upgrader& other)
 }
 
 void Upgrader::identifyExternalModule(uint, bool, int) {}
+
+void Upgrader::setExternalModuleData(QList<ExternalModule>)
+{
+    emit externalDevicesParamaetersSet(false, tr("Couldn't connect to driver."));
+}
 void Upgrader::requestDriverName() {}
 void Upgrader::setDriverName(QString) {}
 void Upgrader::readConfig(QString) {}

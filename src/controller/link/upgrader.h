@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "controller/link/firmwareversion.h"
+#include "controller/link/externalmodule.h"
 #include "controller/link/kbd_dev_info_t.h"
 #include "controller/link/pidcontrollerinfo.h"
 #include "core/devicetypes.h"
@@ -181,6 +182,12 @@ public slots:
     virtual bool setExternalDeviceLabel(uint serialNum, QString label) = 0;
     virtual QPair<QString, QString> requestHUBFirmwareInfo() = 0;
     virtual QList<kbd_dev_info_t> requestMissingDevices() = 0;
+    // The modules behind the hub, after a search or from the hub's table; the base
+    // session has no hub and finds none.
+    virtual QList<ExternalModule> searchExternalDevices() { return QList<ExternalModule>(); }
+    virtual QList<ExternalModule> requestExternalDevicesTable() { return QList<ExternalModule>(); }
+    // Sends what differs between the edited list and the hub's modules.
+    virtual void setExternalModuleData(QList<ExternalModule> devicesList);
     virtual void setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi, float antiWindupLow) = 0;
     virtual void setDriver(QString address, QString username, QByteArray passwordHash);
     virtual void setDriver(QString address, QString username, QString password);
@@ -269,6 +276,9 @@ signals:
     void externalModuleLabelSet(uint serialNumber, QString label, bool status);
     void NV459SettingsResult(bool result, nv459_settings_t settings, uint serialNumber);
     void externalModuleUpdatingProgress(int progress);
+    void externalDevicesFound(QList<ExternalModule> devices);
+    void externalDevicesUpdated(QList<ExternalModule> devices);
+    void externalDevicesParamaetersSet(bool ok, QString errorString);
     void hubFirmwareUpgradingStatus(int status);
     void hubFirmwareUpgradingEnd(bool status);
     void hubFirmwareInfoString(QString versionString, QString bootVersion);

@@ -268,6 +268,11 @@ public slots:
     // Modules behind the hub, PID and RDM.
     QList<kbd_dev_info_t> requestModuleList(quint8 innerCommand);
     QList<kbd_dev_info_t> requestMissingDevices() override;
+    QList<ExternalModule> searchExternalDevices() override;
+    QList<ExternalModule> requestExternalDevicesTable() override;
+    // Modules of the listed entries, with their missing flags, labels and settings.
+    QList<ExternalModule> createDevicesList(const QList<kbd_dev_info_t>& entries);
+    void setExternalModuleData(QList<ExternalModule> devicesList) override;
     bool setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress) override;
     void identifyExternalModule(uint serialNum, bool onOff, int timeout) override;
     virtual bool requestNV459Settings(uint serialNum, nv459_settings_t* result);
@@ -376,6 +381,7 @@ protected:
     bool sendClosingBlock();
     void announceLoginFailure(LOGIN_RESULT result);
     bool waitAfterReset(int roundMs);
+    QList<ExternalModule> externalDevicesList(quint8 innerCommand);
     bool hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply, int maxReply, int trials);
     bool moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer, QByteArray* reply);
     void sleepMs(int ms);

@@ -1,6 +1,12 @@
 // Modules behind the controller's hub, PID parameters and RDM mode.
+#include "controller/link/externalmoduleparamsdiff.h"
 #include "controller/link/linkframe.h"
+#include "controller/link/modulesettngs.h"
 #include "controller/link/upgrader_515_517_296.h"
+
+#include <QSignalBlocker>
+#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -27,41 +33,20 @@ enum : quint8 {
     ModuleSetAddress = 0x09,
     ModuleIdentifyOn = 0x0A,
     ModuleIdentifyOff = 0x0B,
-    ModuleSettings = 0x0C,
+    ModuleSettingsCommand = 0x0C,
     ModuleSettingsReply = 0x0D,
     ModuleSetLabel = 0x0E,
     ModuleReadLabel = 0x0F,
     ModuleLabelReply = 0x10
 };
 
-QByteArray upgraderHubNv459Bytes(const nv459_settings_t& s)
+// The wire bytes of a settings record: the block's first `size` bytes.
+template<typename Record>
+QByteArray upgraderHubSettingsBytes(const Record& settings, void (*write)(ModuleSettngs*, const Record&))
 {
-    QByteArray b(nv459_settings_t::Size, '\0');
-    b[0] = char(s.buzzerVolume);
-    b[1] = char(s.backlight);
-    b[2] = char(s.indicatorBrightness);
-    b[3] = char(s.darkMode);
-    LinkFrame::put<quint32>(b, 4, s.darkModeTimeout);
-    return b;
-}
-
-QByteArray upgraderHubNv405Bytes(const nv405_settings_t& s)
-{
-    QByteArray b(nv405_settings_t::Size, '\0');
-    b[0] = char(s.backlight);
-    b[1] = char(s.indicatorBrightness);
-    b[2] = char(s.darkMode);
-    LinkFrame::put<quint32>(b, 3, s.darkModeTimeout);
-    return b;
-}
-
-QByteArray upgraderHubNv482Bytes(const nv482_settings_t& s)
-{
-    QByteArray b(nv482_settings_t::Size, '\0');
-    b[0] = char(s.range);
-    b[1] = char(s.curve);
-    b[2] = char(s.invert);
-    return b;
+    ModuleSettngs block;
+    write(&block, settings);
+    return block.toByteArray().left(Record::Size);
 }
 
 } // namespace
@@ -111,13 +96,7 @@ QList<kbd_dev_info_t> Upgrader_515_517_296::requestModuleList(quint8 innerComman
     const int count = qMin(int(LinkFrame::byteAt(reply, 6)), (reply.size() - 7) / kbd_dev_info_t::Size);
     for (int i = 0; i < count; ++i) {
         const int offset = 7 + i * kbd_dev_info_t::Size;
-        kbd_dev_info_t entry;
-        entry.serial = LinkFrame::get<quint32>(reply, offset);
-        entry.digitalAddress = LinkFrame::get<quint16>(reply, offset + 4);
-        entry.analogAddress = LinkFrame::byteAt(reply, offset + 6);
-        entry.moduleType = LinkFrame::byteAt(reply, offset + 7);
-        entry.moduleSlots = LinkFrame::get<qint16>(reply, offset + 8);
-        list.append(entry);
+        list.append(kbd_dev_info_t::fromBytes(reply, offset));
     }
     return list;
 }
@@ -125,6 +104,163 @@ QList<kbd_dev_info_t> Upgrader_515_517_296::requestModuleList(quint8 innerComman
 QList<kbd_dev_info_t> Upgrader_515_517_296::requestMissingDevices()
 {
     return requestModuleList(HubMissing);
+}
+
+QList<ExternalModule> Upgrader_515_517_296::searchExternalDevices()
+{
+    return externalDevicesList(HubSearch);
+}
+
+QList<ExternalModule> Upgrader_515_517_296::requestExternalDevicesTable()
+{
+    return externalDevicesList(HubKnown);
+}
+
+QList<ExternalModule> Upgrader_515_517_296::externalDevicesList(quint8 innerCommand)
+{
+    if (!isLoggedIn())
+        return QList<ExternalModule>();
+    const QList<ExternalModule> modules = createDevicesList(requestModuleList(innerCommand));
+    emit externalDevicesFound(modules);
+    return modules;
+}
+
+QList<ExternalModule> Upgrader_515_517_296::createDevicesList(const QList<kbd_dev_info_t>& entries)
+{
+    QList<ExternalModule> modules;
+    for (const kbd_dev_info_t& entry : entries)
+        modules.append(ExternalModule(entry));
+    if (modules.isEmpty())
+        return modules;
+    for (const kbd_dev_info_t& missing : requestMissingDevices()) {
+        for (ExternalModule& module : modules) {
+            if (module.m_serialNumber == missing.serial) {
+                module.m_missing = true;
+                break;
+            }
+        }
+    }
+    for (ExternalModule& module : modules) {
+        // A missing module does not answer: asking it would only wait out the timeout.
+        if (module.m_missing) {
+            module.m_label.clear();
+            continue;
+        }
+        module.m_label = requestExternalModuleLabel(module.m_serialNumber);
+        if (module.isNV459() || module.isNV937()) {
+            nv459_settings_t settings;
+            if (requestNV459Settings(module.m_serialNumber, &settings))
+                nv459ToModuleSettings(&module.m_settings, settings);
+        } else if (module.isNV405()) {
+            nv405_settings_t settings;
+            if (requestNV405Settings(module.m_serialNumber, &settings))
+                nv405ToModuleSettings(&module.m_settings, settings);
+        } else if (module.isNV482()) {
+            nv482_settings_t settings;
+            if (requestNV482Settings(module.m_serialNumber, &settings))
+                nv482ToModuleSettings(&module.m_settings, settings);
+        }
+    }
+    return modules;
+}
+
+void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesList)
+{
+    if (!isLoggedIn() || devicesList.isEmpty()) {
+        emit externalDevicesParamaetersSet(false, tr("Couldn't connect to driver."));
+        return;
+    }
+    QList<ExternalModule> current;
+    {
+        const QSignalBlocker blocker(this);
+        current = requestExternalDevicesTable();
+    }
+    auto findEdited = [&devicesList](quint32 serial) -> const ExternalModule* {
+        for (const ExternalModule& module : devicesList) {
+            if (module.m_serialNumber == serial)
+                return &module;
+        }
+        return nullptr;
+    };
+
+    QList<ExternalModule> unreachable;
+    for (const ExternalModule& edited : devicesList) {
+        if (edited.m_missing)
+            continue;
+        for (const ExternalModule& module : current) {
+            if (module.m_serialNumber == edited.m_serialNumber && module.m_missing) {
+                unreachable.append(edited);
+                break;
+            }
+        }
+    }
+
+    const int steps = 3 * devicesList.size();
+    int done = 0;
+    QList<quint32> applied;
+    for (const ExternalModule& module : current) {
+        const ExternalModule* edited = findEdited(module.m_serialNumber);
+        if (!edited || edited->m_missing || module.m_missing)
+            continue;
+        const quint32 serial = edited->m_serialNumber;
+        if (!module.cmpLogicalAddresses(*edited))
+            setLogicalAddress(serial, edited->m_digitalAddress, edited->m_analogAddress);
+        emit externalModuleUpdatingProgress((done + 1) * 100 / steps);
+        if (module.m_label != edited->m_label)
+            setExternalDeviceLabel(serial, edited->m_label);
+        emit externalModuleUpdatingProgress((done + 2) * 100 / steps);
+        if (!module.cmpParameters(*edited)) {
+            if (edited->isNV459() || edited->isNV937())
+                setNV459Parameters(serial, moduleSettingsToNv459(edited->m_settings));
+            else if (edited->isNV405())
+                setNV405Parameters(serial, moduleSettingsToNv405(edited->m_settings));
+            else if (edited->isNV482())
+                setNV482Parameters(serial, moduleSettingsToNv482(edited->m_settings));
+        }
+        done += 3;
+        emit externalModuleUpdatingProgress(done * 100 / steps);
+        applied.append(serial);
+    }
+
+    const QList<ExternalModule> after = requestExternalDevicesTable();
+    // A module written to that the read-back does not list cannot be confirmed either.
+    for (const quint32 serial : applied) {
+        const bool listed = std::any_of(after.cbegin(), after.cend(),
+                                        [serial](const ExternalModule& module) { return module.m_serialNumber == serial; });
+        if (!listed)
+            unreachable.append(*findEdited(serial));
+    }
+
+    QStringList report;
+    if (!unreachable.isEmpty()) {
+        report << tr("Couldn't connect to the following devices:");
+        for (const ExternalModule& module : unreachable)
+            report << QStringLiteral(" -") + module.deviceTypeString() + QLatin1Char(' ') + module.serialNumberString();
+    }
+    QStringList differences;
+    for (const ExternalModule& module : after) {
+        const ExternalModule* edited = findEdited(module.m_serialNumber);
+        if (!edited || edited->m_missing || module.m_missing)
+            continue;
+        const ExternalModuleParamsDiff diff(module, *edited);
+        // Only the models with a settings record have settings to send.
+        const bool settingsDiff = diff.areSettingsDiff() && module.hasSettings();
+        if (!diff.areAddressesDiff() && !diff.isLabelDiff() && !settingsDiff)
+            continue;
+        differences << module.deviceTypeString() + QLatin1Char(' ') + module.serialNumberString();
+        if (diff.areAddressesDiff())
+            differences << tr("- logical address");
+        if (diff.isLabelDiff())
+            differences << tr("- label");
+        if (settingsDiff)
+            differences << tr("- parameters");
+    }
+    if (!differences.isEmpty())
+        report << QStringLiteral("Couldn't set the following parameters:") << differences;
+
+    const QString text = report.join(QLatin1Char('\n'));
+    emit externalDevicesUpdated(after);
+    emit externalDevicesParamaetersSet(text.isEmpty(), text);
 }
 
 bool Upgrader_515_517_296::setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress)
@@ -154,15 +290,11 @@ void Upgrader_515_517_296::identifyExternalModule(uint serialNum, bool onOff, in
 bool Upgrader_515_517_296::requestNV459Settings(uint serialNum, nv459_settings_t* result)
 {
     QByteArray reply;
-    const bool ok = isLoggedIn() && moduleMessage(serialNum, ModuleSettings, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
+    const bool ok = isLoggedIn() && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
         && reply.size() >= 13 + nv459_settings_t::Size;
     nv459_settings_t settings;
     if (ok) {
-        settings.buzzerVolume = LinkFrame::byteAt(reply, 13);
-        settings.backlight = LinkFrame::byteAt(reply, 14);
-        settings.indicatorBrightness = LinkFrame::byteAt(reply, 15);
-        settings.darkMode = LinkFrame::byteAt(reply, 16);
-        settings.darkModeTimeout = LinkFrame::get<quint32>(reply, 17);
+        settings = moduleSettingsToNv459(ModuleSettngs::fromByteArray(reply.mid(13)));
         if (result)
             *result = settings;
     }
@@ -173,51 +305,44 @@ bool Upgrader_515_517_296::requestNV459Settings(uint serialNum, nv459_settings_t
 bool Upgrader_515_517_296::setNV459Parameters(uint serialNum, nv459_settings_t settings)
 {
     return isLoggedIn()
-        && moduleMessage(serialNum, ModuleSettings, QByteArray(1, '\1') + upgraderHubNv459Bytes(settings), ModuleSettingsReply,
-                         nullptr);
+        && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\1') + upgraderHubSettingsBytes(settings, nv459ToModuleSettings),
+                            ModuleSettingsReply, nullptr);
 }
 
 bool Upgrader_515_517_296::requestNV405Settings(uint serialNum, nv405_settings_t* result)
 {
     QByteArray reply;
-    if (!isLoggedIn() || !moduleMessage(serialNum, ModuleSettings, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
+    if (!isLoggedIn() || !moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
         || reply.size() < 13 + nv405_settings_t::Size)
         return false;
-    if (result) {
-        result->backlight = LinkFrame::byteAt(reply, 13);
-        result->indicatorBrightness = LinkFrame::byteAt(reply, 14);
-        result->darkMode = LinkFrame::byteAt(reply, 15);
-        result->darkModeTimeout = LinkFrame::get<quint32>(reply, 16);
-    }
+    if (result)
+        *result = moduleSettingsToNv405(ModuleSettngs::fromByteArray(reply.mid(13)));
     return true;
 }
 
 bool Upgrader_515_517_296::setNV405Parameters(uint serialNum, nv405_settings_t settings)
 {
     return isLoggedIn()
-        && moduleMessage(serialNum, ModuleSettings, QByteArray(1, '\1') + upgraderHubNv405Bytes(settings), ModuleSettingsReply,
-                         nullptr);
+        && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\1') + upgraderHubSettingsBytes(settings, nv405ToModuleSettings),
+                            ModuleSettingsReply, nullptr);
 }
 
 bool Upgrader_515_517_296::requestNV482Settings(uint serialNum, nv482_settings_t* result)
 {
     QByteArray reply;
-    if (!isLoggedIn() || !moduleMessage(serialNum, ModuleSettings, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
+    if (!isLoggedIn() || !moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
         || reply.size() < 13 + nv482_settings_t::Size)
         return false;
-    if (result) {
-        result->range = LinkFrame::byteAt(reply, 13);
-        result->curve = LinkFrame::byteAt(reply, 14);
-        result->invert = LinkFrame::byteAt(reply, 15);
-    }
+    if (result)
+        *result = moduleSettingsToNv482(ModuleSettngs::fromByteArray(reply.mid(13)));
     return true;
 }
 
 bool Upgrader_515_517_296::setNV482Parameters(uint serialNum, nv482_settings_t settings)
 {
     return isLoggedIn()
-        && moduleMessage(serialNum, ModuleSettings, QByteArray(1, '\1') + upgraderHubNv482Bytes(settings), ModuleSettingsReply,
-                         nullptr);
+        && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\1') + upgraderHubSettingsBytes(settings, nv482ToModuleSettings),
+                            ModuleSettingsReply, nullptr);
 }
 
 QString Upgrader_515_517_296::requestExternalModuleLabel(uint serialNum)

@@ -640,6 +640,13 @@ DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(const QString& path, Devi
         return library;
     }
     QSqlDatabase db = connection.database();
+    // A damaged file or one that is no database shows no tables: that is an error, not an
+    // empty library, so nobody writes over it believing it empty.
+    const QStringList tables = db.tables();
+    if (!tables.contains(QStringLiteral("DL_device")) || !tables.contains(QStringLiteral("DL_category"))) {
+        fail(QObject::tr("The file %1 is no device library.").arg(path));
+        return library;
+    }
     return readDeviceLibrary(library, db);
 }
 

@@ -10,8 +10,11 @@ Fixture::Fixture(QObject* parent)
 {
 }
 
+// A copy is a value: it gets no parent, and an assignment keeps the target's own. Taking
+// the source's parent made the parent delete copies it never owned (a plan element's own
+// fixture, copied from drag data that owns its fixture, died with the drag data).
 Fixture::Fixture(const Fixture& other)
-    : QObject(other.parent())
+    : QObject(nullptr)
 {
     *this = other;
 }
@@ -20,7 +23,6 @@ Fixture& Fixture::operator=(const Fixture& other)
 {
     if (this == &other)
         return *this;
-    setParent(other.parent());
     m_creationDate = other.m_creationDate;
     m_modificationDate = other.m_modificationDate;
     m_image = other.m_image;

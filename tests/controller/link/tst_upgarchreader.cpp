@@ -1,48 +1,19 @@
-#include "controller/link/linksecrets.h"
+#include "controller/link/upgarchivebuilder.h"
 #include "controller/link/upgarchreader.h"
 #include "support/testenv.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
-#include <QProcess>
-#include <QtEndian>
 #include <QtTest>
-#include <cstring>
 
 class TestUpgArchReader : public QObject
 {
     Q_OBJECT
 
-    struct Entry
-    {
-        QByteArray name;
-        quint32 packed;
-    };
+    using Entry = nvtest::UpgArchiveEntry;
 
-    // The header as the maker's packer writes it, enciphered by the openssl tool.
     static QByteArray makeHeader(const QList<Entry>& entries, bool breakDigest = false)
     {
-        QByteArray block(2592, '\0');
-        qToLittleEndian<quint32>(quint32(entries.size()), block.data() + 4); // entry count
-        for (int i = 0; i < entries.size(); ++i) {
-            char* entry = block.data() + 32 + 80 * i;
-            qToLittleEndian<quint32>(entries.at(i).packed, entry + 12); // packed version
-            std::memcpy(entry + 16, entries.at(i).name.constData(), size_t(entries.at(i).name.size()));
-        }
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-nopad"), QStringLiteral("-K"),
-                       QString::fromLatin1(LinkSecrets::archiveKey().left(32).toHex()), QStringLiteral("-iv"),
-                       QString::fromLatin1(LinkSecrets::archiveIv().toHex())});
-        openssl.write(block);
-        openssl.closeWriteChannel();
-        if (!openssl.waitForFinished(10000))
-            return QByteArray();
-        const QByteArray cipher = openssl.readAllStandardOutput();
-        QByteArray digest = QCryptographicHash::hash(block, QCryptographicHash::Sha256);
-        if (breakDigest)
-            digest[0] = char(digest.at(0) ^ 1);
-        return digest + cipher;
+        return nvtest::makeUpgArchiveHeader(entries, breakDigest);
     }
 
     // 1.2.3.4 packed: 1 | 2 << 6 | 3 << 12 | 4 << 20
@@ -62,6 +33,7 @@ private slots:
         QCOMPARE(reader.systemVersion().toString(), QStringLiteral("1.2.3.4"));
         QCOMPARE(reader.applicationVersion().toString(), QStringLiteral("5.6.7.8"));
         QCOMPARE(reader.applicationVersion().type, UpgArchReader::ApplicationApgrade);
+        QVERIFY(reader.isHeaderValid());
         QVERIFY(!reader.input());
     }
 
@@ -105,7 +77,9 @@ private slots:
         UpgArchReader reader;
         QBuffer goodBuffer(&good);
         reader.setInput(&goodBuffer);
+        QVERIFY(reader.isHeaderValid());
         reader.setInput(&buffer);
+        QVERIFY(!reader.isHeaderValid());
         QCOMPARE(reader.systemVersion().toString(), QStringLiteral("0.0.0.0"));
         QCOMPARE(reader.applicationVersion().toString(), QStringLiteral("0.0.0.0"));
         QCOMPARE(reader.systemVersion().type, UpgArchReader::SystemUpgrade);

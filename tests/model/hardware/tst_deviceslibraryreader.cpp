@@ -341,6 +341,46 @@ private slots:
         QCOMPARE(library.getFixtureAt(1)->getModel(), QString("Head"));
     }
 
+    // A file that is there but holds no library is an error, never an empty library that
+    // a later save would write over.
+    void fileWithoutLibrary_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("sqlite");
+        QTest::newRow("text") << QByteArray("devices, one per line\n") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("other database") << QByteArray("CREATE TABLE notes (text TEXT)") << true;
+    }
+
+    void fileWithoutLibrary()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, sqlite);
+        const QString file = path("other.dl");
+        QFile::remove(file);
+        if (sqlite) {
+            const QString name = QStringLiteral("other-database");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QString::fromLatin1(content)));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        DeviceLibrary library;
+        DevicesLibraryReader reader;
+        reader.readDeviceLibrary(file, &library);
+        QVERIFY(!reader.errorString().isEmpty());
+        QCOMPARE(library.getFixturesCount(), 0);
+        QVERIFY(QFileInfo::exists(file));
+    }
+
     void missingFile()
     {
         DeviceLibrary library;

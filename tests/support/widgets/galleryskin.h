@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QPalette>
+#include <QTest>
+#include <QWidget>
 
 namespace nvtest {
 
@@ -32,6 +35,16 @@ inline bool applyDefaultSkin()
     QApplication::setPalette(palette);
     IconLoader::getInstance()->loadIcons();
     return true;
+}
+
+// The widget shown on screen, as an image.
+inline QImage grabShown(QWidget* widget)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        qWarning("widget not exposed");
+    QCoreApplication::processEvents();
+    return widget->grab().toImage();
 }
 
 } // namespace nvtest

@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QString>
 
-// Length units of the plan rulers. Preferences stores them by key name, so the enum
-// lives here, free of widget headers; the ruler widget of the plan editor uses it too.
-class GraphicProjectRuler
+// The plan's length units and their conversions, free of widgets so that every layer can
+// use them (preferences store the units by key name). The ruler widget of the plan,
+// GraphicProjectRuler, derives from this class: in the views the units read
+// GraphicProjectRuler::Unit.
+class GraphicProjectUnits
 {
     Q_GADGET
 

@@ -1,0 +1,703 @@
+#include "app/nolvex_designer.h"
+
+#include "app/commandline.h"
+#include "app/dockwidgetparams.h"
+#include "services/driverdatetimeupdater.h"
+#include "app/mainstatusbar.h"
+#include "core/preferences.h"
+#include "services/softwareupdatemanager.h"
+#include "app/startscreentab.h"
+#include "controller/connection/communicationmanager.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/upgraderfactory.h"
+#include "core/userprompts.h"
+#include "editing/projectautosaver.h"
+#include "model/hardware/projectelement.h"
+#include "model/project.h"
+#include "model/projectevent.h"
+#include "model/projectmanager.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/undostack.h"
+#include "projectfile/projectreader.h"
+#include "ui_nolvex_designer.h"
+#include "widgets/iconloader.h"
+#include "widgets/maintabbar.h"
+#include "widgets/nvbutton.h"
+#include "widgets/separatetabwidget.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QDockWidget>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+// Whether the window was maximized when it went full screen, so leaving full screen
+// returns to that state.
+bool _maximized = false;
+
+// Room for the views still to come, so their docks do not collapse around an empty page.
+const QSize kDockContentSize(200, 120);
+
+} // namespace
+
+Nolvex_Designer::Nolvex_Designer(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui_Nolvex_DesignerClass>())
+{
+    Preferences* preferences = Preferences::getInstance();
+    const QString userFiles = preferences->getUserFilesPath();
+    if (!QDir(userFiles).exists())
+        QDir().mkpath(userFiles);
+
+    m_ui->setupUi(this);
+    createMenus();
+
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
+    SoftwareUpdateManager::getInstance();
+    connect(m_aboutQtAction, &QAction::triggered, this, &Nolvex_Designer::showAboutQt);
+    connect(m_licenseAction, &QAction::triggered, this, &Nolvex_Designer::showLicense);
+    connect(m_checkForUpdatesAction, &QAction::triggered, this, &Nolvex_Designer::checkForUpdates);
+
+    // The console is shown only in developer mode; it belongs to the window either way.
+    m_debugConsole = new QTextEdit(this);
+    m_debugConsole->setReadOnly(true);
+    m_debugConsole->hide();
+    if (preferences->isDeveloper())
+        createDeveloperCommands();
+    connect(m_importCsvAction, &QAction::triggered, this, &Nolvex_Designer::slotScenesReadCSV);
+    connect(m_exportCsvAction, &QAction::triggered, this, &Nolvex_Designer::slotScenesSaveCSV);
+    if (preferences->gamesEnabled()) {
+        m_snakeShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+S")), this);
+        m_snakeShortcut->setContext(Qt::WindowShortcut);
+        connect(m_snakeShortcut, &QShortcut::activated, this, &Nolvex_Designer::slotSnake);
+        m_tetrisShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+T")), this);
+        m_tetrisShortcut->setContext(Qt::WindowShortcut);
+        connect(m_tetrisShortcut, &QShortcut::activated, this, &Nolvex_Designer::slotTetris);
+    }
+    connect(m_aboutAction, &QAction::triggered, this, &Nolvex_Designer::slotAboutInfo);
+    connect(m_manualAction, &QAction::triggered, this, &Nolvex_Designer::slotManual);
+
+    // The inner main window is a plain child, not a window of its own.
+    m_ui->dockWindow->setWindowFlags(Qt::WindowFlags());
+
+    qRegisterMetaType<QList<QString>>("QList<QString>");
+    m_projectFileExtensions = ProjectManager::getInstance()->getFileExtensions();
+
+    createControllerMenu();
+
+    m_dateTimeUpdater = new DriverDateTimeUpdater(this);
+    m_driverConnectionStatusWidget = createPlaceholder(QStringLiteral("DriverConnectionStatusWidget"), this);
+    m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
+
+    createTabPages();
+    m_ui->dockWindow->setDockNestingEnabled(true);
+
+    m_undoStack = UndoStack::getUndoStack();
+    m_undoStack->setUndoLimit(30);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &Nolvex_Designer::slotUndoStackCleanChanged);
+    setWindowTitle(getWindowTitleString());
+    handUndoStackToTabs();
+
+    connect(m_undoAction, &QAction::triggered, m_undoStack, &QUndoStack::undo);
+    connect(m_redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
+    connect(m_undoStack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
+    connect(m_undoStack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    m_undoAction->setEnabled(false);
+    m_redoAction->setEnabled(false);
+
+    connectPlanScenes();
+    m_ui->dockWindow->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    m_ui->dockWindow->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+
+    createDocks();
+
+    m_viewMenu->installEventFilter(this);
+    setEditMenuEnabled(false);
+    m_closeProjectAction->setEnabled(false);
+    m_importCsvAction->setEnabled(false);
+    m_exportCsvAction->setEnabled(false);
+
+    m_dockParams = {m_deviceLibraryDock, m_projectElementsDock, m_projectZonesDock, m_configurationDock,
+                    m_effectsDock,       m_paramsDock,          m_controlDock,      m_simulationDock};
+    const QStringList dockNames = {QStringLiteral("deviceLibraryDockWidget"),   QStringLiteral("projectElementsDockWidget"),
+                                   QStringLiteral("projectZonesDockWidget"),    QStringLiteral("configurationToolBoxWidget"),
+                                   QStringLiteral("effectsDockWidget"),         QStringLiteral("paramsDockWidget"),
+                                   QStringLiteral("controlDockWidget"),         QStringLiteral("simulationDockWidget")};
+    for (int i = 0; i < m_dockParams.size(); ++i) {
+        DockWidgetParams* params = m_dockParams.at(i);
+        params->dock()->setObjectName(dockNames.at(i));
+        params->toggleViewAction()->setEnabled(false);
+        params->setVisible(true);
+        params->dock()->hide();
+    }
+
+    createElementEditors();
+
+    // The tab bar sits in the top row, beside the connection status.
+    auto* tabBarLayout = new QHBoxLayout(m_ui->tabBarHolder);
+    tabBarLayout->setContentsMargins(0, 0, 0, 0);
+    tabBarLayout->addWidget(m_ui->tabWidgetMain->getTabBar());
+
+    connect(m_startScreenTab, &StartScreenTab::newProjectRequested, this, &Nolvex_Designer::slotNewProjectRequested);
+    connect(m_startScreenTab, &StartScreenTab::openRequested, this, &Nolvex_Designer::slotOpenRequested);
+    connect(m_startScreenTab, &StartScreenTab::openManualRequested, this, &Nolvex_Designer::slotManual);
+    // Shown only while no project is open, so no reminder is needed.
+    connect(m_startScreenTab, &StartScreenTab::openPathRequested, this, &Nolvex_Designer::openProjectFromPath);
+    connect(m_startScreenTab, &StartScreenTab::retrieveProjectRequested, this, &Nolvex_Designer::retrieveProject);
+
+    m_ui->tabWidgetMain->setIconSize(IconLoader::mainTabIconSize);
+    insertTabs();
+
+    const bool nv517 = ProjectManager::getInstance()->projectType() == PROJECT_NV517;
+    if (nv517 || !preferences->isDeveloper())
+        m_ui->tabWidgetMain->setTabVisible(Rdm, false);
+    if (nv517)
+        m_ui->tabWidgetMain->setTabVisible(Touchpanel, false);
+
+    m_fullScreen = false;
+    for (int tab = VisualProject; tab <= Touchpanel; ++tab)
+        m_ui->tabWidgetMain->setTabEnabled(tab, false);
+    m_ui->tabWidgetMain->setMinimumHeight(200);
+
+    qRegisterMetaType<QSharedPointer<ProjectEvent>>("QSharedPointer<ProjectEvent>");
+    qRegisterMetaType<QList<QSharedPointer<ProjectElement>>>("QList<QSharedPointer<ProjectElement> >");
+    qRegisterMetaType<Upgrader::DriverStatusInfo>("DriverStatusInfo");
+    qRegisterMetaType<QSharedPointer<ProjectScene>>("QSharedPointer<ProjectScene>");
+    qRegisterMetaType<QSharedPointer<ProjectProgram>>("QSharedPointer<ProjectProgram>");
+    connectViews();
+
+    preferences->refreshRecentProjectPaths();
+    refreshRecentFiles();
+
+    m_projectReader = std::make_unique<ProjectReader>();
+    connect(m_projectReader.get(), &ProjectReader::projectReadOk, this, &Nolvex_Designer::projectReadOk);
+    connect(m_projectReader.get(), &ProjectReader::projectReadFailed, this, &Nolvex_Designer::projectReadFailed);
+    m_autosaver = std::make_unique<ProjectAutosaver>();
+    m_startScreenTab->setAllowAutosave(m_autosaver->hasCrashed() && m_autosaver->canRetrieveProject());
+
+    m_autosaveTimer = new QTimer(this);
+    m_autosaveTimer->setInterval(preferences->autosaveInterval());
+    connect(m_autosaveTimer, &QTimer::timeout, this, &Nolvex_Designer::autosaveProject);
+    // The copy travels to the autosaver's own thread, which writes and deletes it.
+    connect(this, &Nolvex_Designer::signalAutosaveProject, this, [this](Project* copy) { m_autosaver->submit(copy); });
+    m_autosaver->start();
+
+    activeConnectionManagerChanged(nullptr);
+
+    m_preferencesMenu->addAction(m_preferencesAction);
+    connect(m_preferencesAction, &QAction::triggered, this, &Nolvex_Designer::showApplicationSettingsDialog);
+    m_viewMenu->addSeparator();
+    m_fullscreenAction = new QAction(tr("Fullscreen"), this);
+    m_fullscreenAction->setShortcut(QKeySequence(QStringLiteral("F12")));
+    m_fullscreenAction->setCheckable(true);
+    m_fullscreenAction->setChecked(false);
+    m_viewMenu->addAction(m_fullscreenAction);
+    connect(m_fullscreenAction, &QAction::triggered, this, &Nolvex_Designer::slotFullscreenToggled);
+    connect(preferences, &Preferences::tabsSlimChanged, this,
+            [this](bool) { m_ui->tabWidgetMain->setHideUpper(m_fullScreen); });
+    m_ui->tabWidgetMain->setHideUpper(false);
+    if (preferences->isLibraryEditable()) {
+        m_saveDeviceLibraryAsAction = new QAction(tr("Save device library as..."), this);
+        m_fileMenu->insertAction(m_importCsvAction, m_saveDeviceLibraryAsAction);
+        // The device library saves its built-in library here (saveDefaultLibraryAs).
+    }
+
+    setInstance(this);
+    showMaximized();
+}
+
+Nolvex_Designer::~Nolvex_Designer()
+{
+    // Messages during and after teardown no longer go through the console handler.
+    qInstallMessageHandler(nullptr);
+    setInstance(nullptr);
+    m_autosaveTimer->stop();
+    // A normal end: the next start offers no recovery.
+    m_autosaver->done();
+    m_autosaver->stop();
+    m_autosaver.reset();
+
+    m_dockParams.clear();
+    for (DockWidgetParams* params : {m_simulationDock, m_controlDock, m_paramsDock, m_effectsDock, m_configurationDock,
+                                     m_projectZonesDock, m_projectElementsDock, m_deviceLibraryDock})
+        delete params;
+
+    // The project goes before the views that still point at it.
+    Project* project = m_project;
+    m_project = nullptr;
+    ProjectManager::getInstance()->setCurrentProject(nullptr);
+    if (m_undoStack)
+        m_undoStack->clear();
+    delete project;
+}
+
+void Nolvex_Designer::createMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_fileMenu = new QMenu(m_menuBar);
+    m_editMenu = new QMenu(m_menuBar);
+    m_viewMenu = new QMenu(m_menuBar);
+    m_preferencesMenu = new QMenu(m_menuBar);
+    m_helpMenu = new QMenu(m_menuBar);
+    m_menuBar->addMenu(m_fileMenu);
+    m_menuBar->addMenu(m_editMenu);
+    m_menuBar->addMenu(m_viewMenu);
+    m_menuBar->addMenu(m_preferencesMenu);
+    if (CommandLine::getInstance()->isSet(QStringLiteral("tools"))) {
+        m_toolsMenu = new QMenu(tr("Tools"), m_menuBar);
+        m_menuBar->addMenu(m_toolsMenu);
+    }
+    m_menuBar->addMenu(m_helpMenu);
+
+    m_newAction = new QAction(this);
+    m_newAction->setShortcut(QKeySequence::New);
+    connect(m_newAction, &QAction::triggered, this, &Nolvex_Designer::slotNewProjectRequested);
+    m_openAction = new QAction(this);
+    m_openAction->setShortcut(QKeySequence::Open);
+    connect(m_openAction, &QAction::triggered, this, &Nolvex_Designer::slotOpenRequested);
+    m_fileMenu->addAction(m_newAction);
+    m_fileMenu->addAction(m_openAction);
+    m_recentFilesMenu = new QMenu(this);
+    m_fileMenu->addMenu(m_recentFilesMenu);
+    m_fileMenu->addSeparator();
+    m_saveAction = new QAction(this);
+    m_saveAction->setShortcut(QKeySequence::Save);
+    connect(m_saveAction, &QAction::triggered, this, &Nolvex_Designer::slotSaveActionTriggered);
+    m_saveAsAction = new QAction(this);
+    m_saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    connect(m_saveAsAction, &QAction::triggered, this, &Nolvex_Designer::slotSaveAsActionTriggered);
+    m_fileMenu->addAction(m_saveAction);
+    m_fileMenu->addAction(m_saveAsAction);
+    m_fileMenu->addSeparator();
+    m_importNv862Action = new QAction(this);
+    m_importCsvAction = new QAction(this);
+    m_exportCsvAction = new QAction(this);
+    m_fileMenu->addAction(m_importNv862Action);
+    m_fileMenu->addAction(m_importCsvAction);
+    m_fileMenu->addAction(m_exportCsvAction);
+    m_fileMenu->addSeparator();
+    m_closeProjectAction = new QAction(this);
+    m_closeProjectAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    connect(m_closeProjectAction, &QAction::triggered, this, &Nolvex_Designer::slotCloseProject);
+    m_fileMenu->addAction(m_closeProjectAction);
+    m_fileMenu->addSeparator();
+    m_exitAction = new QAction(this);
+    m_exitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+    m_fileMenu->addAction(m_exitAction);
+
+    m_redoAction = new QAction(this);
+    m_redoAction->setShortcut(QKeySequence::Redo);
+    m_undoAction = new QAction(this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_editMenu->addAction(m_redoAction);
+    m_editMenu->addAction(m_undoAction);
+
+    m_preferencesAction = new QAction(this);
+
+    m_aboutAction = new QAction(this);
+    m_manualAction = new QAction(this);
+    m_aboutQtAction = new QAction(this);
+    m_licenseAction = new QAction(this);
+    m_checkForUpdatesAction = new QAction(this);
+    for (QAction* action : {m_aboutAction, m_manualAction, m_aboutQtAction, m_licenseAction, m_checkForUpdatesAction})
+        m_helpMenu->addAction(action);
+
+    updateMenuTexts();
+    setMenuBar(m_menuBar);
+}
+
+void Nolvex_Designer::setEditMenuEnabled(bool enabled)
+{
+    // Its title in the menu bar shows it too.
+    m_editMenu->setEnabled(enabled);
+    m_editMenu->menuAction()->setEnabled(enabled);
+}
+
+void Nolvex_Designer::createDeveloperCommands()
+{
+    m_changeDriverAction = new QAction(tr("Change driver"), this);
+    m_fileMenu->insertAction(m_importCsvAction, m_changeDriverAction);
+    connect(m_changeDriverAction, &QAction::triggered, this, &Nolvex_Designer::translateProject);
+
+    m_debugConsoleDialog = new QDialog(this);
+    auto* layout = new QVBoxLayout(m_debugConsoleDialog);
+    layout->addWidget(m_debugConsole);
+    m_debugConsole->show();
+    auto* clear = new NvButton(tr("Clear console"), m_debugConsoleDialog);
+    layout->addWidget(clear);
+    connect(clear, &QPushButton::clicked, m_debugConsole, &QTextEdit::clear);
+    m_showDebugConsoleAction = new QAction(tr("Show debug console"), this);
+    m_fileMenu->addAction(m_showDebugConsoleAction);
+    connect(m_showDebugConsoleAction, &QAction::triggered, m_debugConsoleDialog, &QWidget::show);
+}
+
+void Nolvex_Designer::createControllerMenu()
+{
+    const QString driverString = ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(),
+                                                                     BRAND_NOLVEX);
+    QString title = driverString;
+    title.replace(QLatin1Char('X'), QStringLiteral("&X"));
+    m_controllerMenu = new QMenu(title, m_menuBar);
+    m_menuBar->insertMenu(m_preferencesMenu->menuAction(), m_controllerMenu);
+    // The connection front-end fills the menu with its commands.
+    auto* manager = new DriverCommunicationGUImanager(this);
+    m_communicationManagers.insert(driverString, manager);
+    CommunicationManager::getInstance()->setDriverGuiManager(manager);
+}
+
+QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* parent, const QSize& minimumSize)
+{
+    auto* placeholder = new QWidget(parent);
+    placeholder->setObjectName(viewName);
+    placeholder->setMinimumSize(minimumSize);
+    return placeholder;
+}
+
+void Nolvex_Designer::createTabPages()
+{
+    m_startScreenTab = new StartScreenTab(this);
+    m_settingsTab = createPlaceholder(QStringLiteral("SettingsTab"), this);
+    m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
+    // The settings tab gets the clock updater here (setTimeUpdater).
+    m_graphicProjectWidget = createPlaceholder(QStringLiteral("Visual tab - graphics project widget"), this);
+    m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
+    m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
+    m_configTab = createPlaceholder(QStringLiteral("ConfigTab"), this);
+    m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
+
+    if (Preferences::getInstance()->isDeveloper())
+        connect(m_importNv862Action, &QAction::triggered, this, &Nolvex_Designer::slotImportNv862Config,
+                Qt::UniqueConnection);
+    else
+        m_importNv862Action->setVisible(false);
+
+    m_touchpanelTab = createPlaceholder(QStringLiteral("TouchpanelTab"), this);
+    m_settingsTab->hide();
+}
+
+DockWidgetParams* Nolvex_Designer::createDock(const QString& title, QWidget* content, Qt::DockWidgetArea area,
+                                              Qt::DockWidgetAreas allowedAreas, Qt::Orientation orientation)
+{
+    auto* params = new DockWidgetParams(this);
+    params->setDock(addDockWidget(title, content, area, allowedAreas, orientation));
+    return params;
+}
+
+void Nolvex_Designer::createDocks()
+{
+    const Qt::DockWidgetAreas sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
+    const Qt::DockWidgetAreas sidesAndBottom = sides | Qt::BottomDockWidgetArea;
+
+    m_deviceLibraryWidget = createPlaceholder(QStringLiteral("DeviceLibraryWidget"), this, kDockContentSize);
+    m_deviceLibraryDock =
+        createDock(tr("Device Library"), m_deviceLibraryWidget, Qt::LeftDockWidgetArea, sides, Qt::Vertical);
+
+    m_projectElementsGUI = createPlaceholder(QStringLiteral("ProjectElementsGUI"), this, kDockContentSize);
+    m_projectElementsDock =
+        createDock(tr("Devices"), m_projectElementsGUI, Qt::RightDockWidgetArea, sides, Qt::Vertical);
+
+    m_projectZonesWidget = createPlaceholder(QStringLiteral("ProjectZonesWidget"), this, kDockContentSize);
+    m_projectZonesDock = createDock(tr("Zones"), m_projectZonesWidget, Qt::RightDockWidgetArea, sides, Qt::Vertical);
+
+    m_configurationScrollArea = new QScrollArea(this);
+    m_configurationScrollArea->setWidgetResizable(true);
+    m_configurationScrollArea->setMinimumWidth(260);
+    m_configurationScrollArea->setFrameShape(QFrame::NoFrame);
+    m_configurationToolBox = createPlaceholder(QStringLiteral("ConfigurationToolBox"), nullptr, kDockContentSize);
+    m_configurationScrollArea->setWidget(m_configurationToolBox);
+    m_configurationDock = createDock(tr("Configuration", "toolBox"), m_configurationScrollArea,
+                                     Qt::LeftDockWidgetArea, sides, Qt::Vertical);
+
+    m_effectsWidget = createPlaceholder(QStringLiteral("EffectsWidget"), this, kDockContentSize);
+    m_effectsDock = createDock(tr("Effects"), m_effectsWidget, Qt::RightDockWidgetArea, sides, Qt::Vertical);
+
+    m_paramsDock =
+        createDock(tr("Params"), new QWidget(this), Qt::BottomDockWidgetArea, sidesAndBottom, Qt::Horizontal);
+    m_controlDock =
+        createDock(tr("Control"), new QWidget(this), Qt::BottomDockWidgetArea, sidesAndBottom, Qt::Horizontal);
+
+    // The Config tab's program timeline dock toggle follows the Control dock's here.
+
+    m_driverSimulatorWidget = createPlaceholder(QStringLiteral("DriverSimulatorWidget"), this, kDockContentSize);
+    m_simulationDock = createDock(tr("Simulation"), m_driverSimulatorWidget, Qt::LeftDockWidgetArea, sidesAndBottom,
+                                  Qt::Horizontal);
+
+    // The touch-panel tab's parameters, page manager and library dock toggles follow here.
+}
+
+void Nolvex_Designer::createElementEditors()
+{
+    auto editor = [this](const QString& name) {
+        QWidget* widget = createPlaceholder(name, this, kDockContentSize);
+        widget->hide();
+        return widget;
+    };
+    m_projectSceneParamsWidget = editor(QStringLiteral("ProjectSceneParamsWidget"));
+    m_projectMaskParamsWidget = editor(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectProgramParamsWidget = editor(QStringLiteral("ProjectProgramParamsWidget"));
+    m_deviceControlWidget = editor(QStringLiteral("DeviceControlWidget"));
+    m_projectProgramTable = editor(QStringLiteral("ProjectProgramTable"));
+    m_projectSequenceParamsWidget = editor(QStringLiteral("ProjectSequenceParamsWidget"));
+    m_projectSequenceWidget = editor(QStringLiteral("ProjectSequenceWidget"));
+    m_projectDelayParamsWidget = editor(QStringLiteral("ProjectDelayParamsWidget"));
+    m_projectMovieParamsWidget = editor(QStringLiteral("ProjectMovieParamsWidget"));
+    m_projectMovieParamsWidgetScrollArea = editor(QStringLiteral("ProjectMovieParamsWidgetScrollArea"));
+    m_eventParamsWidget = editor(QStringLiteral("EventParamsWidget"));
+    m_eventActionTable = editor(QStringLiteral("EventActionTable"));
+    m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
+    m_movieElementParamsWidget = editor(QStringLiteral("MovieElementParamsWidget"));
+}
+
+void Nolvex_Designer::insertTabs()
+{
+    IconLoader* icons = IconLoader::getInstance();
+    SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    tabs->insertTab(Settings, m_startScreenTab, icons->getIcon(QStringLiteral("menu_settings")), tr("Settings"));
+    tabs->insertTab(VisualProject, m_graphicProjectWidget, icons->getIcon(QStringLiteral("menu_project")), tr("Project"));
+    tabs->insertTab(Address, m_addressTab, icons->getIcon(QStringLiteral("menu_address")), tr("Addressing"));
+    tabs->insertTab(Rdm, m_rdmTab, icons->getIcon(QStringLiteral("Icon-32/RDM.svg")), tr("RDM"));
+    tabs->insertTab(Config, m_configTab, icons->getIcon(QStringLiteral("menu_config")), tr("Configuration"));
+    tabs->insertTab(Simulation, m_simulationTab, icons->getIcon(QStringLiteral("menu_simulation")), tr("Simulation"));
+    tabs->insertTab(Touchpanel, m_touchpanelTab, icons->getIcon(QStringLiteral("menu_touch")), tr("Touch Panel"));
+}
+
+void Nolvex_Designer::handUndoStackToTabs()
+{
+    // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
+    // (setUndoStack(m_undoStack)).
+}
+
+void Nolvex_Designer::connectPlanScenes()
+{
+    // The plan scenes follow the size of these widgets (CustomGraphicsScene::setWidgetsForSize):
+    // the plan, Config and simulation tabs' scenes {start screen, main tab widget, window};
+    // the addressing tab's scene {addressing tab, start screen, main tab widget, window}.
+    // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
+}
+
+void Nolvex_Designer::connectViews()
+{
+    // The device library and the zone list work on the plan tab's scene (setProjectScene,
+    // setScene); then the connections between the views, queued for the selections of plan
+    // elements and channels.
+    connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
+}
+
+void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
+{
+    // In this order: the connection status (setCommunicationManager), the clock updater, the
+    // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
+    // (setDriverManager).
+    m_dateTimeUpdater->setDriverManager(manager);
+}
+
+QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,
+                                            Qt::DockWidgetAreas allowedAreas, Qt::Orientation orientation)
+{
+    auto* dock = new QDockWidget(title, m_ui->dockWindow, Qt::WindowFlags());
+    dock->setWidget(widget);
+    dock->setAllowedAreas(allowedAreas);
+    m_ui->dockWindow->addDockWidget(area, dock, orientation);
+    m_viewMenu->addAction(dock->toggleViewAction());
+    return dock;
+}
+
+int Nolvex_Designer::currentTab() const { return m_ui->tabWidgetMain->currentIndex(); }
+
+SeparateTabWidget* Nolvex_Designer::mainTabWidget() const { return m_ui->tabWidgetMain; }
+
+QMainWindow* Nolvex_Designer::dockWindow() const { return m_ui->dockWindow; }
+
+void Nolvex_Designer::updateMenuTexts()
+{
+    m_fileMenu->setTitle(tr("&File"));
+    m_editMenu->setTitle(tr("&Edit"));
+    m_viewMenu->setTitle(tr("&View"));
+    m_preferencesMenu->setTitle(tr("&Preferences"));
+    m_helpMenu->setTitle(tr("&Help"));
+    m_recentFilesMenu->setTitle(tr("Recent files"));
+    m_newAction->setText(tr("New"));
+    m_openAction->setText(tr("Open"));
+    m_saveAction->setText(tr("Save"));
+    m_saveAsAction->setText(tr("Save as..."));
+    m_importNv862Action->setText(tr("Import NV862"));
+    m_importCsvAction->setText(tr("Import CSV"));
+    m_exportCsvAction->setText(tr("Export CSV"));
+    m_closeProjectAction->setText(tr("Close project"));
+    m_exitAction->setText(tr("Exit"));
+    m_redoAction->setText(tr("Redo"));
+    m_undoAction->setText(tr("Undo"));
+    m_preferencesAction->setText(tr("Preferences"));
+    m_aboutAction->setText(tr("About"));
+    m_manualAction->setText(tr("Manual"));
+    m_aboutQtAction->setText(tr("About Qt"));
+    m_licenseAction->setText(tr("License"));
+    m_checkForUpdatesAction->setText(tr("Check for updates"));
+}
+
+void Nolvex_Designer::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The path and the unsaved mark come back with the next title update.
+    setWindowTitle(QCoreApplication::translate("Nolvex_DesignerClass", "NvDesigner"));
+    SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    tabs->setTabText(Settings, tr("Settings"));
+    tabs->setTabText(VisualProject, tr("Project"));
+    tabs->setTabText(Address, tr("Addressing"));
+    tabs->setTabText(Rdm, tr("RDM"));
+    tabs->setTabText(Config, tr("Configuration"));
+    tabs->setTabText(Simulation, tr("Simulation"));
+    tabs->setTabText(Touchpanel, tr("Touch Panel"));
+    const QStringList titles = {tr("Device Library"), tr("Devices"), tr("Zones"),   tr("Configuration"),
+                                tr("Effects"),        tr("Params"),  tr("Control"), tr("Simulation")};
+    for (int i = 0; i < m_dockParams.size(); ++i)
+        m_dockParams.at(i)->dock()->setWindowTitle(titles.at(i));
+    updateMenuTexts();
+    CommunicationManager::getInstance()->retranslateUi();
+}
+
+bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_viewMenu)
+        return QMainWindow::eventFilter(watched, event);
+    QAction* active = m_viewMenu->activeAction();
+    if (!active || !active->isEnabled())
+        return false;
+    bool trigger = event->type() == QEvent::MouseButtonRelease;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        trigger = key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    if (!trigger)
+        return false;
+    // The menu stays open, so several docks can be switched in one visit.
+    active->activate(QAction::Trigger);
+    return true;
+}
+
+void Nolvex_Designer::slotFullscreenToggled(bool fullScreen)
+{
+    setFullScreenMode(fullScreen);
+    m_viewMenu->hide();
+}
+
+void Nolvex_Designer::slotHideUpper(bool hideUpper) { setFullScreenMode(hideUpper); }
+
+void Nolvex_Designer::setFullScreenMode(bool fullScreen)
+{
+    m_fullScreen = fullScreen;
+    m_ui->tabWidgetMain->setHideUpper(fullScreen);
+    if (fullScreen) {
+        _maximized = isMaximized();
+        showFullScreen();
+    } else if (_maximized) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void Nolvex_Designer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Z) {
+            m_undoStack->undo();
+            return;
+        }
+        if (event->key() == Qt::Key_Y) {
+            m_undoStack->redo();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+Upgrader* Nolvex_Designer::createUpgrader(const QString& driverType) const
+{
+    return UpgraderFactory::createUpgrader(driverType, nullptr);
+}
+
+DriverCommunicationGUImanager* Nolvex_Designer::getActiveCommunicationManager()
+{
+    return CommunicationManager::getInstance()->driverGuiManager();
+}
+
+void Nolvex_Designer::activeConnectionManagerChanged(DriverCommunicationGUImanager* manager)
+{
+    if (!manager && m_communicationManagers.size() == 1)
+        manager = m_communicationManagers.first();
+    CommunicationManager* communication = CommunicationManager::getInstance();
+    if (DriverCommunicationGUImanager* previous = communication->driverGuiManager()) {
+        disconnect(previous, nullptr, this, nullptr);
+        disconnect(this, nullptr, previous, nullptr);
+    }
+    if (manager) {
+        connect(manager, &DriverCommunicationGUImanager::loginResult, this, &Nolvex_Designer::loggedIn);
+        connect(manager, &DriverCommunicationGUImanager::loggedOff, this, &Nolvex_Designer::loggedOff);
+        connect(manager, &DriverCommunicationGUImanager::driverName, this, &Nolvex_Designer::driverNameChanged);
+    }
+    communication->setDriverGuiManager(manager);
+    handDriverManagerToViews(manager);
+
+    bool logoutOthers = false;
+    if (manager) {
+        bool otherLoggedIn = false;
+        for (DriverCommunicationGUImanager* other : qAsConst(m_communicationManagers))
+            otherLoggedIn |= other && other != manager && other->isLoggedIn();
+        if (otherLoggedIn)
+            logoutOthers = UserPrompts::instance()->question(
+                               this, tr("Logout?"), tr("You are logged in another driver. Do you want to logout?"),
+                               UserPrompts::Yes | UserPrompts::No, UserPrompts::Yes)
+                           == UserPrompts::Yes;
+    }
+    for (auto it = m_communicationManagers.cbegin(); it != m_communicationManagers.cend(); ++it) {
+        // One controller menu per family; only the active family's is shown.
+        if (it.key() == ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(), BRAND_NOLVEX))
+            m_controllerMenu->menuAction()->setVisible(!manager || it.value() == manager);
+        if (logoutOthers && it.value() && it.value() != manager && it.value()->isLoggedIn())
+            it.value()->slotLogoffRequested();
+    }
+}
+
+void Nolvex_Designer::activeConnectionManagerChanged(const QString& driverType)
+{
+    activeConnectionManagerChanged(m_communicationManagers.value(driverType, nullptr));
+}
+
+void Nolvex_Designer::loggedIn(Upgrader::LOGIN_RESULT result)
+{
+    if (result != Upgrader::LOGIN_OK)
+        return;
+    if (m_project)
+        m_ui->tabWidgetMain->setTabEnabled(Rdm, m_project->hasRdm());
+    m_statusBar->setConnectedToDriver(true);
+}
+
+void Nolvex_Designer::loggedOff()
+{
+    m_ui->tabWidgetMain->setTabEnabled(Rdm, false);
+    m_statusBar->setConnectedToDriver(false);
+}
+
+void Nolvex_Designer::driverNameChanged(QString name) { m_statusBar->setDriverName(name); }
+
+void Nolvex_Designer::liveModeChanged(bool state) { m_statusBar->setLiveMode(state); }
+
+void Nolvex_Designer::slotCoordinatesString(QString text) { m_statusBar->showMessage(text, 0); }

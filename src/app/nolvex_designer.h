@@ -1,0 +1,323 @@
+#pragma once
+
+#include "controller/connection/designerwindow.h"
+#include "controller/link/upgrader.h"
+#include "services/softwareversionreply.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class DockWidgetParams;
+class DriverCommunicationGUImanager;
+class DriverDateTimeUpdater;
+class QIODevice;
+class QUrl;
+class UpdateDownload;
+class MainStatusBar;
+class Project;
+class ProjectAutosaver;
+class ProjectConfigElement;
+class ProjectDelay;
+class ProjectEvent;
+class ProjectMask;
+class ProjectMovie;
+class ProjectProgram;
+class ProjectReader;
+class ProjectScene;
+class ProjectSequence;
+class ProjectZone;
+class SeparateTabWidget;
+class StartScreenTab;
+class AbstractEffect;
+class QAction;
+class QDialog;
+class QDockWidget;
+class QMenu;
+class QMenuBar;
+class QScrollArea;
+class QShortcut;
+class QTextEdit;
+class QTimer;
+class QUndoStack;
+class Ui_Nolvex_DesignerClass;
+
+// The program's main window: the tabs of one project with the docks around them, the
+// menus, the status bar, and the life of the project from New to Close.
+//
+// The views sit in the window in place of the empty pages created for them (see the
+// page and editor members below); each view's own setters and connections are made
+// where the window hands over the project, the undo stack and the connection manager.
+class Nolvex_Designer : public QMainWindow, public DesignerWindow
+{
+    Q_OBJECT
+
+public:
+    enum Tabs { Settings = 0, VisualProject = 1, Address = 2, Rdm = 3, Config = 4, Simulation = 5, Touchpanel = 6 };
+    Q_ENUM(Tabs)
+
+    explicit Nolvex_Designer(QWidget* parent = nullptr);
+    ~Nolvex_Designer() override;
+
+    int currentTab() const;
+    QDockWidget* addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,
+                               Qt::DockWidgetAreas allowedAreas, Qt::Orientation orientation);
+
+    Project* getProject() const { return m_project; }
+    QString getCurrentPath() const { return m_currentPath; }
+    QString getWindowTitleString() const;
+    QString getFileFilter() const;
+    void setCurrentPath(const QString& path);
+
+    // DesignerWindow
+    Upgrader* createUpgrader(const QString& driverType) const override;
+
+    // Set once at construction; tests and the views look at them.
+    SeparateTabWidget* mainTabWidget() const;
+    QMainWindow* dockWindow() const;
+    MainStatusBar* mainStatusBar() const { return m_statusBar; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* controllerMenu() const { return m_controllerMenu; }
+    QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
+    QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
+    StartScreenTab* startScreenTab() const { return m_startScreenTab; }
+    QWidget* settingsTab() const { return m_settingsTab; }
+
+public slots:
+    // Project lifecycle.
+    void slotNewProjectRequested();
+    void slotOpenRequested();
+    void slotOpenPathRequested(QString path);
+    void openProjectFromPath(QString path);
+    bool slotSaveActionTriggered();
+    bool slotSaveAsActionTriggered();
+    bool saveProjectToPath(QString path);
+    bool saveCurrentProjectReminder() override;
+    void refreshRecentFiles();
+    void recentActionTriggered();
+    void slotCloseProject();
+    void currentProjectChanged(Project* newProject);
+    void projectReadFailed();
+    void projectReadOk(Project* project, QString path) override;
+    void slotUndoStackCleanChanged(bool clean);
+    void touchpanelCofigCountChanged();
+    void openMultipleConfigsFromPath(QString path);
+
+    // Tab switching and the routing of the active element and the selection.
+    void slotCurrentTabChanged(int index);
+    void slotSceneSelected();
+    void slotMaskSelected();
+    void slotProgramSelected(QSharedPointer<ProjectProgram> program);
+    void onSequenceSelected(QSharedPointer<ProjectSequence> sequence);
+    void onDelaySelected(QSharedPointer<ProjectDelay> delay);
+    void slotMovieSelected();
+    void onEventSelected(QSharedPointer<ProjectEvent> event);
+    void onSmartphoneSelected(QSharedPointer<ProjectZone> zone);
+    void onAbstractEffectSelected(AbstractEffect* effect);
+    void showConfigWidget(QWidget* widget = nullptr);
+    void onSelectedScenesChanged(QList<QSharedPointer<ProjectScene>> scenes);
+    void selectedConfigElementsChanged(QVariant elements);
+    void slotActiveProjectConfigElementChanged(QSharedPointer<ProjectConfigElement> element);
+    void onActiveSceneChanged(QSharedPointer<ProjectConfigElement> element);
+    void onSelectedMaskChanged(QList<QSharedPointer<ProjectMask>> masks);
+    void onActiveMaskChanged(QSharedPointer<ProjectMask> mask);
+    void onActiveProgramChanged(QSharedPointer<ProjectProgram> program);
+    void onActiveMovieChanged(QSharedPointer<ProjectMovie> movie);
+
+    // Other commands and the controller connection.
+    void slotAboutInfo();
+    void slotManual();
+    DriverCommunicationGUImanager* getActiveCommunicationManager();
+    void showApplicationSettingsDialog();
+    void slotCoordinatesString(QString text);
+    void slotSnake();
+    void slotTetris();
+    void activeConnectionManagerChanged(DriverCommunicationGUImanager* manager);
+    void activeConnectionManagerChanged(const QString& driverType);
+    void translateProject();
+    void slotImportNv862Config();
+    void showAboutQt();
+    void showLicense();
+    void loggedIn(Upgrader::LOGIN_RESULT result);
+    void loggedOff();
+    void driverNameChanged(QString name);
+    void liveModeChanged(bool state);
+    void checkForUpdates();
+    void softwareVersions(QHash<SoftwareVersion::SoftwareId, SoftwareVersionReply::FileInfo> versions);
+    void slotHideUpper(bool hideUpper);
+    void updateMenuTexts();
+
+signals:
+    void signalAutosaveProject(Project* project);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void slotScenesSaveCSV();
+    void slotScenesReadCSV();
+    void autosaveProject();
+    void retrieveProject();
+    void slotFullscreenToggled(bool fullScreen);
+    void refreshWindowTitle();
+
+private:
+    // The update check's downloads (nolvex_designer_updates.cpp).
+    void downloadApplicationUpdate(const SoftwareVersionReply::FileInfo& entry);
+    void checkNv268Update(const SoftwareVersionReply::FileInfo& entry);
+    void startUpdateDownload(UpdateDownload* download, const QUrl& url,
+                             const std::function<bool(QIODevice*)>& validator);
+    void createMenus();
+    void createDeveloperCommands();
+    void createControllerMenu();
+    void setEditMenuEnabled(bool enabled);
+    void createTabPages();
+    void createDocks();
+    DockWidgetParams* createDock(const QString& title, QWidget* content, Qt::DockWidgetArea area,
+                                 Qt::DockWidgetAreas allowedAreas, Qt::Orientation orientation);
+    void createElementEditors();
+    void insertTabs();
+    // The steps where each view, once it sits in the window, gets what it needs. A view's
+    // lines go into these in the order the comments give.
+    void handUndoStackToTabs();
+    void connectPlanScenes();
+    void connectViews();
+    void handProjectToViews(Project* project);
+    void emptyEditors();
+    void handDriverManagerToViews(DriverCommunicationGUImanager* manager);
+    void setFullScreenMode(bool fullScreen);
+    // An empty page standing for a view that is not part of the window yet.
+    QWidget* createPlaceholder(const QString& viewName, QWidget* parent, const QSize& minimumSize = QSize());
+    // What the Config tab shows the Params and Control docks for.
+    bool isValidForParams() const;
+    bool isValidForControl() const;
+    // Shows the widget in the dock; the widget it replaces goes back to the window.
+    void setDockContent(DockWidgetParams* params, QWidget* widget);
+    // The editors of a scene, mask, program or show in the Params and Control docks.
+    void showElementEditors(QWidget* params, QWidget* control, const QString& controlTitle);
+    // The first scene, mask, program or show routed splits Params and Control 40:60.
+    void splitParamsAndControlOnce();
+    // Unsaved edits, in the undo history or marked on the project.
+    bool hasUnsavedChanges() const;
+    // Failures of opening and saving, each in a message of its own.
+    void showErrorMessage(const QString& message);
+
+    std::unique_ptr<Ui_Nolvex_DesignerClass> m_ui;
+
+    // Menus and commands.
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_controllerMenu = nullptr;
+    QMenu* m_preferencesMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_importNv862Action = nullptr;
+    QAction* m_changeDriverAction = nullptr;
+    QAction* m_saveDeviceLibraryAsAction = nullptr;
+    QAction* m_importCsvAction = nullptr;
+    QAction* m_exportCsvAction = nullptr;
+    QAction* m_closeProjectAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_showDebugConsoleAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_manualAction = nullptr;
+    QAction* m_aboutQtAction = nullptr;
+    QAction* m_licenseAction = nullptr;
+    QAction* m_checkForUpdatesAction = nullptr;
+    QAction* m_fullscreenAction = nullptr;
+    QShortcut* m_snakeShortcut = nullptr;
+    QShortcut* m_tetrisShortcut = nullptr;
+    QTextEdit* m_debugConsole = nullptr;
+    QDialog* m_debugConsoleDialog = nullptr;
+
+    MainStatusBar* m_statusBar = nullptr;
+    DriverDateTimeUpdater* m_dateTimeUpdater = nullptr;
+    QMap<QString, DriverCommunicationGUImanager*> m_communicationManagers;
+    QStringList m_projectFileExtensions;
+
+    // The connection status strip at the right of the tab row.
+    QWidget* m_driverConnectionStatusWidget = nullptr;
+
+    // Tab pages, children of the window.
+    StartScreenTab* m_startScreenTab = nullptr;
+    QWidget* m_settingsTab = nullptr;
+    QWidget* m_graphicProjectWidget = nullptr;
+    QWidget* m_addressTab = nullptr;
+    QWidget* m_rdmTab = nullptr;
+    QWidget* m_configTab = nullptr;
+    QWidget* m_simulationTab = nullptr;
+    QWidget* m_touchpanelTab = nullptr;
+
+    // Dock contents.
+    QWidget* m_deviceLibraryWidget = nullptr;
+    QWidget* m_projectElementsGUI = nullptr;
+    QWidget* m_projectZonesWidget = nullptr;
+    QScrollArea* m_configurationScrollArea = nullptr;
+    QWidget* m_configurationToolBox = nullptr;
+    QWidget* m_effectsWidget = nullptr;
+    QWidget* m_driverSimulatorWidget = nullptr;
+
+    // Element editors, shown in the Params and Control docks and on the Config tab for
+    // the active element. Children of the window while they are not shown.
+    QWidget* m_projectSceneParamsWidget = nullptr;
+    QWidget* m_projectMaskParamsWidget = nullptr;
+    QWidget* m_projectProgramParamsWidget = nullptr;
+    QWidget* m_deviceControlWidget = nullptr;
+    QWidget* m_projectProgramTable = nullptr;
+    QWidget* m_projectSequenceParamsWidget = nullptr;
+    QWidget* m_projectSequenceWidget = nullptr;
+    QWidget* m_projectDelayParamsWidget = nullptr;
+    QWidget* m_projectMovieParamsWidget = nullptr;
+    QWidget* m_projectMovieParamsWidgetScrollArea = nullptr;
+    QWidget* m_eventParamsWidget = nullptr;
+    QWidget* m_eventActionTable = nullptr;
+    QWidget* m_smartphoneZoneConfigWidget = nullptr;
+    QWidget* m_movieElementParamsWidget = nullptr;
+
+    // Docks, in creation order.
+    DockWidgetParams* m_deviceLibraryDock = nullptr;
+    DockWidgetParams* m_projectElementsDock = nullptr;
+    DockWidgetParams* m_projectZonesDock = nullptr;
+    DockWidgetParams* m_configurationDock = nullptr;
+    DockWidgetParams* m_effectsDock = nullptr;
+    DockWidgetParams* m_paramsDock = nullptr;
+    DockWidgetParams* m_controlDock = nullptr;
+    DockWidgetParams* m_simulationDock = nullptr;
+    QList<DockWidgetParams*> m_dockParams;
+
+    // The project and its file.
+    Project* m_project = nullptr;
+    QString m_currentPath;
+    QUndoStack* m_undoStack = nullptr;
+    std::unique_ptr<ProjectReader> m_projectReader;
+    std::unique_ptr<ProjectAutosaver> m_autosaver;
+    QTimer* m_autosaveTimer = nullptr;
+
+    bool m_fullScreen = false;
+    bool m_slidersShown = false;
+    bool m_dockSizeSet = false;
+};

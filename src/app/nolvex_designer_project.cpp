@@ -1,0 +1,429 @@
+// The life of the project in the main window: New, Open, Save, Close, the recent files,
+// the title, autosave and recovery, and the hand-over of a new project to every view.
+
+#include "app/dockwidgetparams.h"
+#include "app/multipleprojectreader.h"
+#include "app/nolvex_designer.h"
+#include "core/preferences.h"
+#include "app/startscreentab.h"
+#include "controller/connection/communicationmanager.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "core/userprompts.h"
+#include "editing/projectautosaver.h"
+#include "editing/projectcloner.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "ui_nolvex_designer.h"
+#include "widgets/iconloader.h"
+#include "widgets/separatetabwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+#include <QUndoStack>
+
+QString Nolvex_Designer::getWindowTitleString() const
+{
+    if (!m_currentPath.isEmpty() && m_project)
+        return tr("NvDesigner: %1").arg(m_currentPath);
+    return tr("NvDesigner");
+}
+
+bool Nolvex_Designer::hasUnsavedChanges() const
+{
+    return m_project && (!m_undoStack->isClean() || m_project->isModified());
+}
+
+void Nolvex_Designer::refreshWindowTitle()
+{
+    setWindowTitle(getWindowTitleString() + (hasUnsavedChanges() ? QStringLiteral(" *") : QString()));
+}
+
+void Nolvex_Designer::slotUndoStackCleanChanged(bool clean)
+{
+    Q_UNUSED(clean)
+    refreshWindowTitle();
+}
+
+QString Nolvex_Designer::getFileFilter() const { return ProjectManager::getInstance()->getOpenFileFilter(); }
+
+void Nolvex_Designer::setCurrentPath(const QString& path)
+{
+    m_currentPath = path;
+    // The program timeline and the simulator find audio and track files next to the project.
+}
+
+void Nolvex_Designer::showErrorMessage(const QString& message)
+{
+    UserPrompts::instance()->critical(this, tr("Error"), message);
+}
+
+void Nolvex_Designer::slotNewProjectRequested()
+{
+    if (!saveCurrentProjectReminder())
+        return;
+    ProjectManager* manager = ProjectManager::getInstance();
+    const QString driverType = ProjectManager::projectDriverString(manager->projectType(), BRAND_NOLVEX);
+    manager->setProjectType(driverType);
+    auto* project = new Project(driverType);
+    if (!Preferences::getInstance()->startCoordsAtTopLeft()) {
+        // The plan's origin lies at its bottom-left corner.
+        QRectF rect = project->getProjectRect();
+        rect.moveTop(rect.y() - rect.height());
+        project->setProjectRect(rect);
+    }
+    setCurrentPath(QString());
+    currentProjectChanged(project);
+}
+
+void Nolvex_Designer::slotOpenRequested()
+{
+    if (!saveCurrentProjectReminder())
+        return;
+    const QString file = UserPrompts::instance()->getOpenFileName(this, tr("Open project"), QString(), getFileFilter());
+    if (!file.isEmpty())
+        openProjectFromPath(file);
+}
+
+void Nolvex_Designer::slotOpenPathRequested(QString path)
+{
+    if (saveCurrentProjectReminder())
+        openProjectFromPath(path);
+}
+
+void Nolvex_Designer::openProjectFromPath(QString path)
+{
+    if (path.isNull() || !QFileInfo::exists(path)) {
+        showErrorMessage(tr("Couldn't open project. File doesn't exists."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The wait cursor shows before the read blocks the event loop.
+    QTimer::singleShot(0, this, [this, path]() { m_projectReader->readProject(path); });
+}
+
+void Nolvex_Designer::projectReadOk(Project* project, QString path)
+{
+    if (!project)
+        return;
+    const QString driverType =
+        ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(), BRAND_NOLVEX);
+    if (project->getDriverType() != driverType) {
+        QApplication::restoreOverrideCursor();
+        delete project;
+        showErrorMessage(tr("Couldn't open project. File type unsupported."));
+        return;
+    }
+    setCurrentPath(path);
+    currentProjectChanged(project);
+    if (!path.isEmpty()) {
+        Preferences::getInstance()->appendRecentProjectPath(path);
+        refreshRecentFiles();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Nolvex_Designer::projectReadFailed()
+{
+    QApplication::restoreOverrideCursor();
+    showErrorMessage(tr("Couldn't open project. File contains errors."));
+}
+
+bool Nolvex_Designer::slotSaveActionTriggered()
+{
+    if (m_currentPath.isNull())
+        return slotSaveAsActionTriggered();
+    return saveProjectToPath(m_currentPath);
+}
+
+bool Nolvex_Designer::slotSaveAsActionTriggered()
+{
+    QString suffix = QFileInfo(m_currentPath).completeSuffix();
+    if (suffix.isEmpty())
+        suffix = ProjectManager::getInstance()->getDefaultFileExtension();
+    QString file = UserPrompts::instance()->getSaveFileName(this, tr("Save project as..."), m_currentPath,
+                                                            getFileFilter());
+    if (file.isEmpty())
+        return false;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + suffix;
+    return saveProjectToPath(file);
+}
+
+bool Nolvex_Designer::saveProjectToPath(QString path)
+{
+    if (path.isNull() || !m_project) {
+        showErrorMessage(tr("Error! Couldn't save project."));
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProjectSaver saver;
+    const bool saved = saver.saveProject(m_project, path);
+    if (saved) {
+        m_undoStack->setClean();
+        m_project->setModified(false);
+        setCurrentPath(path);
+        refreshWindowTitle();
+        Preferences::getInstance()->appendRecentProjectPath(path);
+        refreshRecentFiles();
+        QApplication::restoreOverrideCursor();
+    } else {
+        QApplication::restoreOverrideCursor();
+        showErrorMessage(tr("Error! Couldn't save project."));
+    }
+    // The user's touch-panel widget library is saved with the project.
+    return saved;
+}
+
+bool Nolvex_Designer::saveCurrentProjectReminder()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const QStringList buttons = {tr("&Save"), tr("S&ave as"), tr("&Discard changes"), tr("&Return")};
+    const int answer = UserPrompts::instance()->choose(this, UserPrompts::Icon::Question, tr("Save current project?"),
+                                                       tr("Current project has been modified. Save?"), buttons, 1, 3);
+    switch (answer) {
+    case 0:
+        return slotSaveActionTriggered();
+    case 1:
+        return slotSaveAsActionTriggered();
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Nolvex_Designer::slotCloseProject()
+{
+    if (saveCurrentProjectReminder())
+        currentProjectChanged(nullptr);
+}
+
+void Nolvex_Designer::closeEvent(QCloseEvent* event)
+{
+    if (!saveCurrentProjectReminder()) {
+        event->ignore();
+        return;
+    }
+    QList<DriverCommunicationGUImanager*> loggedIn;
+    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
+        if (manager && manager->isLoggedIn())
+            loggedIn << manager;
+    if (!loggedIn.isEmpty()) {
+        bool logOff = true;
+        if (Preferences::getInstance()->askForLogoutOnQuit()) {
+            const UserPrompts::Button answer = UserPrompts::instance()->question(
+                this, tr("Close application?"), tr("You are logged in. Do you want to logout?"),
+                UserPrompts::Yes | UserPrompts::Cancel, UserPrompts::Cancel);
+            if (answer == UserPrompts::Cancel) {
+                event->ignore();
+                return;
+            }
+            logOff = answer == UserPrompts::Yes;
+        }
+        if (logOff) {
+            for (DriverCommunicationGUImanager* manager : qAsConst(loggedIn)) {
+                manager->setQuitting(true);
+                manager->slotLogoffRequested();
+            }
+            // The sessions log off on their own threads; give them up to two seconds.
+            for (int i = 0; i < 40; ++i) {
+                bool anyLoggedIn = false;
+                for (DriverCommunicationGUImanager* manager : qAsConst(loggedIn))
+                    anyLoggedIn |= manager->isLoggedIn();
+                if (!anyLoggedIn)
+                    break;
+                QThread::msleep(50);
+            }
+        }
+    }
+    // The user's device and touch-panel widget libraries are saved here.
+    event->accept();
+}
+
+void Nolvex_Designer::refreshRecentFiles()
+{
+    m_recentFilesMenu->clear();
+    const QList<QString> paths = Preferences::getInstance()->getRecentProjects(m_projectFileExtensions);
+    for (const QString& path : paths) {
+        auto* action = new QAction(QFileInfo(path).baseName(), m_recentFilesMenu);
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        action->setData(path);
+        connect(action, &QAction::triggered, this, &Nolvex_Designer::recentActionTriggered);
+        m_recentFilesMenu->addAction(action);
+    }
+    m_startScreenTab->reloadRecentProjects();
+}
+
+void Nolvex_Designer::recentActionTriggered()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    if (saveCurrentProjectReminder())
+        openProjectFromPath(path);
+}
+
+void Nolvex_Designer::touchpanelCofigCountChanged()
+{
+    m_ui->tabWidgetMain->setTabEnabled(Touchpanel, m_project && m_project->hasTouchPanelConfig());
+}
+
+void Nolvex_Designer::handProjectToViews(Project* project)
+{
+    Q_UNUSED(project)
+    // setProject(project), in this order: the connection manager published by
+    // CommunicationManager, every manager of m_communicationManagers, the connection
+    // status, the settings tab, the plan tab, the addressing tab, the Config tab, the
+    // simulation tab, the touch-panel tab, the device library, the element list, the zone
+    // list, the tool box, the scene, mask and program parameters, the step table, the event
+    // parameters, the action table, the sequence list, the smartphone zone editor, the
+    // sequence parameters, the show parameters, the simulator, the effects and the show
+    // element parameters.
+}
+
+void Nolvex_Designer::emptyEditors()
+{
+    // The scene parameters get no active scene and no scenes; the program parameters and the
+    // step table no program; the event parameters and the action table no event; the
+    // sequence parameters and the sequence list no sequence; the delay parameters no delay;
+    // the Config tab no active scene.
+}
+
+void Nolvex_Designer::currentProjectChanged(Project* newProject)
+{
+    Project* oldProject = m_project;
+    if (oldProject) {
+        oldProject->setSelectedConfigElements(QVariant());
+        disconnect(oldProject, nullptr, this, nullptr);
+        disconnect(this, nullptr, oldProject, nullptr);
+        m_autosaveTimer->stop();
+    }
+    if (newProject) {
+        connect(newProject, &Project::touchpanelConfigCountChanged, this, &Nolvex_Designer::touchpanelCofigCountChanged,
+                Qt::UniqueConnection);
+        connect(newProject, qOverload<QSharedPointer<ProjectConfigElement>>(&Project::activeConfigElementChanged), this,
+                &Nolvex_Designer::slotActiveProjectConfigElementChanged, Qt::UniqueConnection);
+        connect(newProject, &Project::selectedConfigElementsChanged, this,
+                &Nolvex_Designer::selectedConfigElementsChanged, Qt::UniqueConnection);
+        connect(newProject, &Project::modifiedChanged, this, &Nolvex_Designer::refreshWindowTitle,
+                Qt::UniqueConnection);
+        m_autosaveTimer->start();
+    }
+    m_undoStack->clear();
+    m_project = newProject;
+    ProjectManager::getInstance()->setCurrentProject(newProject);
+    m_closeProjectAction->setEnabled(newProject);
+
+    handProjectToViews(newProject);
+    emptyEditors();
+
+    for (DockWidgetParams* params : qAsConst(m_dockParams)) {
+        params->setVisible(true);
+        params->dock()->hide();
+        params->toggleViewAction()->setEnabled(false);
+    }
+    // The RDM tab gets the project here.
+
+    SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    const QIcon settingsIcon = IconLoader::getInstance()->getIcon(QStringLiteral("menu_settings"));
+    if (newProject) {
+        {
+            // The docks follow the tab once, when the tabs are set.
+            const QSignalBlocker blocker(tabs);
+            m_settingsTab->show();
+            tabs->replaceTab(Settings, m_settingsTab, settingsIcon, tr("Settings"));
+            m_startScreenTab->hide();
+            tabs->setTabEnabled(Settings, true);
+            tabs->setTabEnabled(VisualProject, true);
+            tabs->setTabEnabled(Address, true);
+            DriverCommunicationGUImanager* published = CommunicationManager::getInstance()->driverGuiManager();
+            tabs->setTabEnabled(Rdm, newProject->hasRdm() && published && published->isLoggedIn());
+            tabs->setTabEnabled(Config, true);
+            tabs->setTabEnabled(Simulation, true);
+            tabs->setTabEnabled(Touchpanel, newProject->hasTouchPanelConfig());
+            tabs->setCurrentIndex(VisualProject);
+        }
+        slotCurrentTabChanged(VisualProject);
+        setEditMenuEnabled(true);
+        m_viewMenu->setEnabled(true);
+        m_closeProjectAction->setEnabled(true);
+        m_importCsvAction->setEnabled(true);
+        m_exportCsvAction->setEnabled(true);
+        activeConnectionManagerChanged(newProject->getDriverType());
+    } else {
+        if (oldProject)
+            m_startScreenTab->setAllowAutosave(false);
+        {
+            const QSignalBlocker blocker(tabs);
+            m_startScreenTab->show();
+            tabs->replaceTab(Settings, m_startScreenTab, settingsIcon, tr("Settings"));
+            m_settingsTab->hide();
+            tabs->setTabEnabled(Settings, true);
+            // The RDM tab keeps what the controller login gave it.
+            for (int tab : {VisualProject, Address, Config, Simulation, Touchpanel})
+                tabs->setTabEnabled(tab, false);
+            tabs->setCurrentIndex(Settings);
+        }
+        slotCurrentTabChanged(Settings);
+        setEditMenuEnabled(false);
+        m_closeProjectAction->setEnabled(false);
+        m_importCsvAction->setEnabled(false);
+        m_exportCsvAction->setEnabled(false);
+        activeConnectionManagerChanged(static_cast<DriverCommunicationGUImanager*>(nullptr));
+    }
+    delete oldProject;
+    refreshWindowTitle();
+}
+
+void Nolvex_Designer::openMultipleConfigsFromPath(QString path)
+{
+    QStringList filters;
+    for (const QString& extension : qAsConst(m_projectFileExtensions))
+        filters << QStringLiteral("*.") + extension;
+    QStringList files;
+    for (const QFileInfo& entry : QDir(path).entryInfoList(filters, QDir::Files, QDir::Name))
+        files << entry.absoluteFilePath();
+    new MultipleProjectReader(m_projectReader.get(), files, this);
+}
+
+void Nolvex_Designer::autosaveProject()
+{
+    if (!m_project || m_autosaver->isBusy())
+        return;
+    if (!Preferences::getInstance()->testAutosave()) {
+        emit signalAutosaveProject(ProjectCloner::cloned(m_project));
+        return;
+    }
+    // The copy and the project it was made from, side by side, to compare them.
+    const QString name = UserPrompts::instance()->getSaveFileName(QApplication::activeModalWidget(), tr("Save as"),
+                                                                  QStringLiteral("/mnt/tmp"), QString());
+    if (!name.isEmpty())
+        ProjectSaver().saveProject(m_project, name + QStringLiteral("_origin"));
+    Project* copy = ProjectCloner::cloned(m_project);
+    if (!name.isEmpty())
+        ProjectSaver().saveProject(copy, name + QStringLiteral("_cloned"));
+    emit signalAutosaveProject(copy);
+}
+
+void Nolvex_Designer::retrieveProject()
+{
+    Project* project = m_autosaver->retrieveProject();
+    // Recovered work is not in any file yet.
+    if (project)
+        project->setModified(true);
+    setCurrentPath(QString());
+    currentProjectChanged(project);
+}

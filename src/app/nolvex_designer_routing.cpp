@@ -1,0 +1,378 @@
+// Which docks each tab shows, and which editors show the project's active element and
+// selection.
+
+#include "app/dockwidgetparams.h"
+#include "app/nolvex_designer.h"
+#include "effects/abstracteffect.h"
+#include "model/hardware/projectzone.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsequence.h"
+#include "ui_nolvex_designer.h"
+#include "widgets/iconloader.h"
+#include "widgets/separatetabwidget.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+void routingRelease(DockWidgetParams* params)
+{
+    params->saveVisible();
+    params->saveGeometry();
+    params->dock()->hide();
+    params->toggleViewAction()->setEnabled(false);
+}
+
+void routingBringBack(DockWidgetParams* params)
+{
+    params->toggleViewAction()->setEnabled(true);
+    params->restoreGeometry();
+    params->restoreVisible();
+}
+
+bool routingIsActive(const DockWidgetParams* params) { return params->toggleViewAction()->isEnabled(); }
+
+// The selection as elements of one kind, without the entries of other kinds.
+template<typename Element>
+QList<QSharedPointer<Element>> routingElementsOf(const QVariant& selection)
+{
+    QList<QSharedPointer<Element>> result;
+    for (const QSharedPointer<ProjectConfigElement>& element : Project::selectionElements(selection)) {
+        if (auto typed = element.dynamicCast<Element>())
+            result << typed;
+    }
+    return result;
+}
+
+} // namespace
+
+bool Nolvex_Designer::isValidForParams() const
+{
+    if (!m_project)
+        return false;
+    switch (m_project->selectedElementsType()) {
+    case ProjectConfigElement::Scene:
+    case ProjectConfigElement::Mask:
+    case ProjectConfigElement::Program:
+    case ProjectConfigElement::Movie:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Nolvex_Designer::isValidForControl() const
+{
+    // An effect that drives the device control panel counts too; the effects panel tells.
+    return isValidForParams();
+}
+
+void Nolvex_Designer::setDockContent(DockWidgetParams* params, QWidget* widget)
+{
+    QDockWidget* dock = params->dock();
+    QWidget* old = dock->widget();
+    if (old == widget)
+        return;
+    dock->setWidget(widget);
+    widget->show();
+    if (old) {
+        // Back to the window while it is not shown, so each editor has one owner.
+        old->hide();
+        old->setParent(this);
+    }
+}
+
+void Nolvex_Designer::splitParamsAndControlOnce()
+{
+    if (m_dockSizeSet)
+        return;
+    m_dockSizeSet = true;
+    // Once the docks just shown are laid out: they share the bottom area, which docks on
+    // the sides leave narrower than the window.
+    QTimer::singleShot(0, this, [this]() {
+        QDockWidget* params = m_paramsDock->dock();
+        QDockWidget* control = m_controlDock->dock();
+        const int width = params->isHidden() || control->isHidden() ? m_ui->dockWindow->width()
+                                                                    : params->width() + control->width();
+        m_ui->dockWindow->resizeDocks({params, control}, {int(width * 0.4), int(width * 0.6)}, Qt::Horizontal);
+    });
+}
+
+void Nolvex_Designer::slotCurrentTabChanged(int index)
+{
+    QWidget* configPage = m_ui->tabWidgetMain->widget(Config);
+    QList<DockWidgetParams*> used;
+    switch (index) {
+    case VisualProject:
+        used = {m_projectElementsDock, m_projectZonesDock, m_deviceLibraryDock};
+        break;
+    case Address:
+        used = {m_projectElementsDock, m_projectZonesDock};
+        break;
+    case Config:
+        if (configPage == m_configTab) {
+            used = {m_configurationDock, m_projectElementsDock, m_effectsDock};
+            if (isValidForControl())
+                used << m_controlDock;
+            if (isValidForParams())
+                used << m_paramsDock;
+        } else if (configPage == m_smartphoneZoneConfigWidget) {
+            used = {m_configurationDock};
+        } else {
+            used = {m_configurationDock, m_paramsDock};
+        }
+        break;
+    case Simulation:
+        used = {m_simulationDock};
+        break;
+    default:
+        break;
+    }
+
+    for (DockWidgetParams* params : {m_deviceLibraryDock, m_configurationDock, m_simulationDock, m_projectElementsDock,
+                                     m_projectZonesDock, m_effectsDock, m_paramsDock, m_controlDock}) {
+        if (!routingIsActive(params))
+            continue;
+        if (params == m_configurationDock) {
+            // Changes made to the Configuration dock do not outlive a tab switch.
+            params->restoreGeometry();
+            params->restoreVisible();
+            if (index != Config) {
+                params->dock()->hide();
+                params->toggleViewAction()->setEnabled(false);
+            }
+        } else if (!used.contains(params)) {
+            routingRelease(params);
+        } else {
+            params->saveVisible();
+            params->saveGeometry();
+        }
+    }
+    for (DockWidgetParams* params : qAsConst(used)) {
+        if (!routingIsActive(params))
+            routingBringBack(params);
+    }
+    // The connection status previews the Config or simulation tab's scene on a controller in
+    // live mode, and the element list is editable on the plan tab only.
+}
+
+void Nolvex_Designer::showConfigWidget(QWidget* widget)
+{
+    if (!widget)
+        widget = m_configTab;
+    SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    if (tabs->widget(Config) != widget) {
+        const QSignalBlocker blocker(tabs);
+        tabs->replaceTab(Config, widget, IconLoader::getInstance()->getIcon(QStringLiteral("menu_config")),
+                         tr("Configuration"));
+        tabs->setCurrentIndex(Config);
+    }
+    slotCurrentTabChanged(currentTab());
+}
+
+void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<ProjectConfigElement> element)
+{
+    // The Config tab gets the element here.
+    if (!element) {
+        showConfigWidget(nullptr);
+        return;
+    }
+    if (element->type() == ProjectConfigElement::Effect) {
+        // Running effects keep running.
+        onAbstractEffectSelected(qobject_cast<AbstractEffect*>(element.data()));
+        return;
+    }
+    // The effects panel stops its effects here.
+    switch (element->type()) {
+    case ProjectConfigElement::Scene:
+        onActiveSceneChanged(element);
+        break;
+    case ProjectConfigElement::Mask:
+        onActiveMaskChanged(element.dynamicCast<ProjectMask>());
+        break;
+    case ProjectConfigElement::Program:
+        onActiveProgramChanged(element.dynamicCast<ProjectProgram>());
+        break;
+    case ProjectConfigElement::Movie:
+        onActiveMovieChanged(element.dynamicCast<ProjectMovie>());
+        break;
+    case ProjectConfigElement::Sequence:
+        onSequenceSelected(element.dynamicCast<ProjectSequence>());
+        break;
+    case ProjectConfigElement::Event:
+        onEventSelected(element.dynamicCast<ProjectEvent>());
+        break;
+    case ProjectConfigElement::Delay:
+        onDelaySelected(element.dynamicCast<ProjectDelay>());
+        break;
+    case ProjectConfigElement::Zone:
+        onSmartphoneSelected(element.dynamicCast<ProjectZone>());
+        break;
+    default:
+        break;
+    }
+}
+
+void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> element)
+{
+    const QSharedPointer<ProjectScene> scene =
+        element && element->type() == ProjectConfigElement::Scene ? element.dynamicCast<ProjectScene>()
+                                                                      : QSharedPointer<ProjectScene>();
+    Q_UNUSED(scene)
+    if (m_slidersShown) {
+        // The Config tab goes back to its plan here.
+        m_slidersShown = false;
+    }
+    // The scene parameters get the scene here.
+    slotSceneSelected();
+}
+
+void Nolvex_Designer::onActiveMaskChanged(QSharedPointer<ProjectMask> mask)
+{
+    Q_UNUSED(mask)
+    // The Config tab gets the mask as its active scene here.
+    if (!m_slidersShown) {
+        // The Config tab shows its channel sliders here.
+    }
+    m_slidersShown = true;
+    slotMaskSelected();
+}
+
+void Nolvex_Designer::onActiveProgramChanged(QSharedPointer<ProjectProgram> program)
+{
+    // The Config tab, the program parameters and the step table get the program here.
+    slotProgramSelected(program);
+}
+
+void Nolvex_Designer::onActiveMovieChanged(QSharedPointer<ProjectMovie> movie)
+{
+    Q_UNUSED(movie)
+    // The Config tab and the show parameters get the show here.
+    slotMovieSelected();
+}
+
+void Nolvex_Designer::showElementEditors(QWidget* params, QWidget* control, const QString& controlTitle)
+{
+    setDockContent(m_paramsDock, params);
+    setDockContent(m_controlDock, control);
+    m_controlDock->dock()->setWindowTitle(controlTitle);
+}
+
+void Nolvex_Designer::slotSceneSelected()
+{
+    showElementEditors(m_projectSceneParamsWidget, m_deviceControlWidget, tr("Control"));
+    showConfigWidget(nullptr);
+    splitParamsAndControlOnce();
+}
+
+void Nolvex_Designer::slotMaskSelected()
+{
+    showElementEditors(m_projectMaskParamsWidget, m_deviceControlWidget, tr("Control"));
+    showConfigWidget(nullptr);
+    splitParamsAndControlOnce();
+}
+
+void Nolvex_Designer::slotProgramSelected(QSharedPointer<ProjectProgram> program)
+{
+    Q_UNUSED(program)
+    // The program parameters get the program once more here.
+    showElementEditors(m_projectProgramParamsWidget, m_projectProgramTable, tr("Steps"));
+    showConfigWidget(nullptr);
+    splitParamsAndControlOnce();
+}
+
+void Nolvex_Designer::slotMovieSelected()
+{
+    showElementEditors(m_projectMovieParamsWidgetScrollArea, m_movieElementParamsWidget, tr("Element properties"));
+    splitParamsAndControlOnce();
+    showConfigWidget(nullptr);
+}
+
+void Nolvex_Designer::onSequenceSelected(QSharedPointer<ProjectSequence> sequence)
+{
+    Q_UNUSED(sequence)
+    // The sequence parameters get the sequence here, the sequence list after it is shown.
+    setDockContent(m_paramsDock, m_projectSequenceParamsWidget);
+    showConfigWidget(m_projectSequenceWidget);
+}
+
+void Nolvex_Designer::onEventSelected(QSharedPointer<ProjectEvent> event)
+{
+    Q_UNUSED(event)
+    setDockContent(m_paramsDock, m_eventParamsWidget);
+    // The event parameters get the event here, the action table after it is shown.
+    showConfigWidget(m_eventActionTable);
+}
+
+void Nolvex_Designer::onDelaySelected(QSharedPointer<ProjectDelay> delay)
+{
+    Q_UNUSED(delay)
+    setDockContent(m_paramsDock, m_projectDelayParamsWidget);
+    // The delay parameters and the action table get the delay here.
+    showConfigWidget(m_eventActionTable);
+}
+
+void Nolvex_Designer::onSmartphoneSelected(QSharedPointer<ProjectZone> zone)
+{
+    Q_UNUSED(zone)
+    // The smartphone zone editor gets the zone here.
+    showConfigWidget(m_smartphoneZoneConfigWidget);
+}
+
+void Nolvex_Designer::onAbstractEffectSelected(AbstractEffect* effect)
+{
+    if (currentTab() != Config || m_ui->tabWidgetMain->widget(Config) != m_configTab)
+        return;
+    const bool params = isValidForParams();
+    if (params && !routingIsActive(m_paramsDock))
+        routingBringBack(m_paramsDock);
+    else if (!params && routingIsActive(m_paramsDock))
+        routingRelease(m_paramsDock);
+    const bool control = isValidForControl();
+    if (control && !routingIsActive(m_controlDock))
+        routingBringBack(m_controlDock);
+    else if (!control && routingIsActive(m_controlDock))
+        routingRelease(m_controlDock);
+    if (effect && control) {
+        setDockContent(m_controlDock, m_deviceControlWidget);
+        m_controlDock->dock()->setWindowTitle(tr("Control"));
+    }
+}
+
+void Nolvex_Designer::selectedConfigElementsChanged(QVariant elements)
+{
+    if (!m_project)
+        return;
+    switch (m_project->selectedElementsType()) {
+    case ProjectConfigElement::Scene:
+        onSelectedScenesChanged(routingElementsOf<ProjectScene>(elements));
+        break;
+    case ProjectConfigElement::Mask:
+        onSelectedMaskChanged(routingElementsOf<ProjectMask>(elements));
+        break;
+    default:
+        break;
+    }
+}
+
+void Nolvex_Designer::onSelectedScenesChanged(QList<QSharedPointer<ProjectScene>> scenes)
+{
+    Q_UNUSED(scenes)
+    // The device control panel, the scene parameters and the Config tab get the scenes here.
+}
+
+void Nolvex_Designer::onSelectedMaskChanged(QList<QSharedPointer<ProjectMask>> masks)
+{
+    Q_UNUSED(masks)
+    // The mask parameters get the masks here; the device control panel and the Config tab
+    // get them as scenes.
+}

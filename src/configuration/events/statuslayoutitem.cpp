@@ -1,0 +1,6 @@
+#include "configuration/events/statuslayoutitem.h"
+
+StatusLayoutItem::StatusLayoutItem(const QSize& size)
+{
+    setFixedSize(size);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class Project;
+class Upgrader;
+
+// What the views and the connection front-end may ask of the main window. The window
+// implements it and registers itself while it exists; code below the window reaches it
+// only through here, never by including the window.
+class DesignerWindow
+{
+public:
+    virtual ~DesignerWindow();
+
+    // A new controller session for a family name ("NV515", "NV517", "NV296"), without
+    // parent; the caller owns it. Null for any other name.
+    virtual Upgrader* createUpgrader(const QString& driverType) const = 0;
+    // Asks to save unsaved changes of the open project. True when the caller may go on
+    // (saved, discarded or nothing to save); false when the user turned back.
+    virtual bool saveCurrentProjectReminder() = 0;
+    // Takes over a project read elsewhere (a download, a recovery) and makes it current
+    // when it is of the run's family; otherwise reports it and deletes it. An empty path
+    // leaves the project without a file.
+    virtual void projectReadOk(Project* project, QString path) = 0;
+
+    // The window of the run; null before it is built and after it is gone.
+    static DesignerWindow* instance();
+
+protected:
+    // The window registers itself when built and unregisters when destroyed.
+    static void setInstance(DesignerWindow* window);
+
+private:
+    static DesignerWindow* s_instance;
+};

@@ -1,0 +1,6 @@
+#include "lists/smartphonestateelementcombobox.h"
+
+SmartphoneStateElementComboBox::SmartphoneStateElementComboBox(QWidget* parent)
+    : SmartphoneElementComboBox(parent)
+{
+}

@@ -1,0 +1,9 @@
+#include "plan/mydoublespinbox.h"
+
+#include <QLineEdit>
+
+MyDoubleSpinBox::MyDoubleSpinBox(QWidget* parent)
+    : QDoubleSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &MyDoubleSpinBox::returnPressed);
+}

@@ -1,0 +1,133 @@
+// Renders the main window and its parts, as the dark skin shows them, into PNG files in
+// the working folder, for a person to look at.
+
+#include "app/appearancesettings.h"
+#include "app/communicationsettings.h"
+#include "app/languagesettings.h"
+#include "app/mainstatusbar.h"
+#include "app/namedentitysearchsettings.h"
+#include "app/timesettings.h"
+#include "app/unitssettings.h"
+#include "app/commandline.h"
+#include "app/nolvex_designer.h"
+#include "core/preferences.h"
+#include "app/startscreentab.h"
+#include "core/apppaths.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
+#include "support/widgets/galleryskin.h"
+#include "support/testenv.h"
+#include "widgets/iconloader.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QPainter>
+#include <QtTest>
+
+#include <memory>
+
+class TestAppGallery : public QObject
+{
+    Q_OBJECT
+
+    static void save(const QImage& image, const QString& name)
+    {
+        const QString path = QDir::current().absoluteFilePath(name);
+        QVERIFY(image.save(path, "PNG"));
+        qInfo("written to %s", qPrintable(path));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The window asks the command line for its options.
+        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        QVERIFY(nvtest::applyDefaultSkin());
+        IconLoader::getInstance()->loadIcons();
+        ScriptedPrompts::install();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void mainWindow()
+    {
+        Nolvex_Designer window;
+        window.showNormal();
+        window.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        save(window.grab().toImage(), QStringLiteral("mainwindow.png"));
+    }
+
+    void startScreen()
+    {
+        StartScreenTab tab;
+        tab.setAllowAutosave(true);
+        tab.resize(1100, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        save(tab.grab().toImage(), QStringLiteral("startscreen.png"));
+    }
+
+    void mainWindowWithProject()
+    {
+        Nolvex_Designer window;
+        window.showNormal();
+        window.resize(1280, 800);
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        window.projectReadOk(project.release(), QStringLiteral("/projects/hall.cfg515"));
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        save(window.grab().toImage(), QStringLiteral("mainwindow-project.png"));
+    }
+
+    void statusBar()
+    {
+        QList<QImage> states;
+        for (int state = 0; state < 3; ++state) {
+            MainStatusBar bar;
+            bar.resize(900, 26);
+            bar.setDriverName(QStringLiteral("Main hall"));
+            bar.setConnectedToDriver(state > 0);
+            bar.setLiveMode(state > 1);
+            bar.setSimulationStatus(state > 1 ? MainStatusBar::SimulationRunning : MainStatusBar::SimulationStopped);
+            bar.showMessage(QStringLiteral("X: 12.40 m  Y: 3.05 m"));
+            bar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bar));
+            states << bar.grab().toImage();
+        }
+        QImage sheet(states.first().width(), 3 * states.first().height() + 20, QImage::Format_RGB32);
+        sheet.fill(QColor(0x26, 0x26, 0x26));
+        QPainter painter(&sheet);
+        for (int i = 0; i < states.size(); ++i)
+            painter.drawImage(0, i * (states.first().height() + 10), states.at(i));
+        painter.end();
+        save(sheet, QStringLiteral("statusbar.png"));
+    }
+
+    // One picture per page of the preferences dialog, at the size the dialog gives a page.
+    void settingsPages()
+    {
+        Preferences::getInstance()->setDeveloper(true);
+        const QList<QPair<QString, QWidget*>> pages = {
+            {QStringLiteral("settings-language.png"), new LanguageSettings},
+            {QStringLiteral("settings-appearance.png"), new AppearanceSettings},
+            {QStringLiteral("settings-units.png"), new UnitsSettings},
+            {QStringLiteral("settings-time.png"), new TimeSettings},
+            {QStringLiteral("settings-namesearching.png"), new NamedEntitySearchSettings},
+            {QStringLiteral("settings-communication.png"), new CommunicationSettings},
+        };
+        Preferences::getInstance()->setDeveloper(false);
+        for (const auto& page : pages) {
+            std::unique_ptr<QWidget> widget(page.second);
+            widget->resize(420, 320);
+            widget->show();
+            QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+            save(widget->grab().toImage(), page.first);
+        }
+    }
+};
+
+QTEST_MAIN(TestAppGallery)
+#include "tst_appgallery.moc"

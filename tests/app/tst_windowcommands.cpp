@@ -1,0 +1,265 @@
+// The main window's remaining commands: the manual, the license, About, the legacy import,
+// saving the project for another family, and opening every project of a folder.
+
+#include "app/multipleprojectreader.h"
+#include "app/commandline.h"
+#include "app/nolvex_designer.h"
+#include "core/preferences.h"
+#include "core/apppaths.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "model/projectscene.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "widgets/iconloader.h"
+#include "widgets/nvbutton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// Takes the URLs the program asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestWindowCommands : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+
+    QStringList askedTexts() const
+    {
+        QStringList texts;
+        for (const auto& asked : m_prompts->asked)
+            texts << asked.text;
+        return texts;
+    }
+
+    static void setLanguage(const QString& language)
+    {
+        // Stored as another installation could have it; the program reads it at start.
+        QSettings().setValue(QStringLiteral("language"), language);
+        Preferences::getInstance()->initParameters();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The window asks the command line for its options.
+        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        // Names the settings store before anything reads it.
+        Preferences::getInstance();
+        IconLoader::getInstance()->loadIcons();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void init() { m_prompts = ScriptedPrompts::install(); }
+
+    void manual_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("manuals");
+        QTest::addColumn<QString>("opened"); // relative to the manuals folder; "-" nothing, "." the folder
+        QTest::newRow("de with de and en") << "de" << QStringList{"NVDesigner_M_en_v2.pdf", "NVDesigner_M_de.pdf"}
+                                           << "NVDesigner_M_de.pdf";
+        QTest::newRow("de with en only") << "de" << QStringList{"NVDesigner_M_en.pdf"} << "NVDesigner_M_en.pdf";
+        QTest::newRow("en with de and en") << "en" << QStringList{"YKDesigner_M_EN.pdf", "NVDesigner_M_de.pdf"}
+                                           << "YKDesigner_M_EN.pdf";
+        QTest::newRow("no manual") << "en" << QStringList{"readme.txt"} << ".";
+        QTest::newRow("no folder") << "en" << QStringList() << "-";
+    }
+
+    void manual()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, manuals);
+        QFETCH(QString, opened);
+        // "#" and "%" in the path stay part of the file name.
+        QTemporaryDir installation(QDir::tempPath() + QStringLiteral("/inst #1 100%-XXXXXX"));
+        const QString folder = installation.path() + QStringLiteral("/manuals/");
+        if (!manuals.isEmpty())
+            QVERIFY(QDir().mkpath(folder));
+        for (const QString& manual : manuals) {
+            QFile file(folder + manual);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        AppPaths::setInstallationDir(installation.path());
+        setLanguage(language);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        {
+            Nolvex_Designer window;
+            window.slotManual();
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        AppPaths::reset();
+        nvtest::isolate();
+        setLanguage(QStringLiteral("en"));
+
+        if (opened == QLatin1String("-")) {
+            QVERIFY(recorder.opened.isEmpty());
+            return;
+        }
+        QCOMPARE(recorder.opened.size(), 1);
+        const QString expected = opened == QLatin1String(".") ? folder : folder + opened;
+        QCOMPARE(recorder.opened.first().toLocalFile(), expected);
+    }
+
+    void missingLicense()
+    {
+        QTemporaryDir installation;
+        AppPaths::setInstallationDir(installation.path());
+        Nolvex_Designer window;
+        window.showLicense();
+        AppPaths::reset();
+        nvtest::isolate();
+        QCOMPARE(askedTexts(), QStringList{"Couldn't find license file"});
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Error"));
+    }
+
+    void aboutShowsBuildTimeToDevelopers()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+        for (bool developer : {false, true}) {
+            Preferences::getInstance()->setDeveloper(developer);
+            Nolvex_Designer window;
+            m_prompts->asked.clear();
+            window.slotAboutInfo();
+            QCOMPARE(m_prompts->asked.size(), 1);
+            const QString text = m_prompts->asked.first().text;
+            QVERIFY(text.contains(QStringLiteral("NvDesigner\nversion\t1.1.3")));
+            QCOMPARE(text.contains(QStringLiteral("Build time: ")), developer);
+        }
+        Preferences::getInstance()->setDeveloper(false);
+    }
+
+    void legacyImportOfMissingFile()
+    {
+        Preferences::getInstance()->setDeveloper(true);
+        Nolvex_Designer window;
+        Preferences::getInstance()->setDeveloper(false);
+        window.slotNewProjectRequested();
+        window.slotImportNv862Config();
+        QCOMPARE(askedTexts().last(), QStringLiteral("File doesn't exist"));
+        m_prompts->fileNames.enqueue(QDir::current().absoluteFilePath(QStringLiteral("nothing.cfg862")));
+        window.slotImportNv862Config();
+        QCOMPARE(askedTexts().last(), QStringLiteral("File doesn't exist"));
+    }
+
+    void changeDriver_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("to NV517") << "copy.cfg517" << true;
+        QTest::newRow("failed write") << "missing-folder/copy.cfg517" << false;
+    }
+
+    void changeDriver()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, writable);
+        const QString source = QDir::current().absoluteFilePath(QStringLiteral("source.cfg515"));
+        const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        QVERIFY(ProjectSaver().saveProject(built.get(), source));
+
+        Preferences::getInstance()->setDeveloper(true);
+        Nolvex_Designer window;
+        Preferences::getInstance()->setDeveloper(false);
+        window.openProjectFromPath(source);
+        QTRY_VERIFY(window.getProject());
+        Project* project = window.getProject();
+        const QString title = window.windowTitle();
+        m_prompts->asked.clear();
+
+        const QString file = QDir::current().absoluteFilePath(target);
+        m_prompts->fileNames.enqueue(file);
+        // The family is chosen as a user would: the combo box, then OK.
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* families = dialog->findChild<QComboBox*>(QStringLiteral("newDriverType"));
+            QVERIFY(families);
+            QCOMPARE(families->currentText(), QStringLiteral("NV515"));
+            families->setCurrentIndex(families->findText(QStringLiteral("NV517")));
+            QTest::mouseClick(dialog->findChild<NvButton*>(), Qt::LeftButton);
+        });
+        window.translateProject();
+
+        QCOMPARE(window.getProject(), project);
+        QCOMPARE(window.getCurrentPath(), source);
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(project->getDriverType(), QStringLiteral("NV515"));
+        QCOMPARE(ProjectManager::getInstance()->projectType(), PROJECT_NV515);
+        if (writable) {
+            QVERIFY(m_prompts->asked.size() == 1);
+            ProjectReader reader;
+            const std::unique_ptr<Project> written(reader.readProject(file));
+            QVERIFY(written);
+            QCOMPARE(written->getDriverType(), QStringLiteral("NV517"));
+            QCOMPARE(written->getProjectScenesCount(), project->getProjectScenesCount());
+        } else {
+            QVERIFY(askedTexts().last().startsWith(QStringLiteral("Couldn't save project as")));
+        }
+    }
+
+    // The second of three files is corrupt: the first opens, the error shows, and the third
+    // never opens, not even after a later ordinary Open.
+    void folderStopsAtFirstFailure()
+    {
+        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
+        const std::unique_ptr<Project> a = ProjectFixture::build(QStringLiteral("NV515"));
+        a->getProjectSceneAt(0)->setName(QStringLiteral("first"));
+        QVERIFY(ProjectSaver().saveProject(a.get(), folder + QStringLiteral("/1-first.cfg515")));
+        QFile corrupt(folder + QStringLiteral("/2-second.cfg515"));
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write("garbage");
+        corrupt.close();
+        QVERIFY(ProjectSaver().saveProject(a.get(), folder + QStringLiteral("/3-third.cfg515")));
+        QFile other(folder + QStringLiteral("/0-notes.txt"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        const QString later = QDir::current().absoluteFilePath(QStringLiteral("later.cfg515"));
+        QVERIFY(ProjectSaver().saveProject(a.get(), later));
+
+        Nolvex_Designer window;
+        QSignalSpy switched(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged);
+        window.openMultipleConfigsFromPath(folder);
+        QVERIFY(switched.wait(5000));
+        QCOMPARE(window.getCurrentPath(), folder + QStringLiteral("/1-first.cfg515"));
+        QTRY_VERIFY_WITH_TIMEOUT(askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.")),
+                                 5000);
+        QTRY_VERIFY(window.findChildren<MultipleProjectReader*>().isEmpty());
+
+        window.openProjectFromPath(later);
+        QTRY_COMPARE(window.getCurrentPath(), later);
+        switched.clear();
+        // Two seconds and a half: the next file of the folder would have come after two.
+        QVERIFY(!switched.wait(2500));
+        QCOMPARE(window.getCurrentPath(), later);
+    }
+};
+
+QTEST_MAIN(TestWindowCommands)
+#include "tst_windowcommands.moc"
