@@ -21,6 +21,8 @@
 #include "model/undostack.h"
 #include "projectfile/projectreader.h"
 #include "ui_nolvex_designer.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
+#include "touchpanel/workspace/touchpaneltab.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 #include "widgets/nvbutton.h"
@@ -386,7 +388,7 @@ void Nolvex_Designer::createTabPages()
     else
         m_importNv862Action->setVisible(false);
 
-    m_touchpanelTab = createPlaceholder(QStringLiteral("TouchpanelTab"), this);
+    m_touchpanelTab = new TouchpanelTab(this);
     m_settingsTab->hide();
 }
 
@@ -438,6 +440,9 @@ void Nolvex_Designer::createDocks()
                                   Qt::Horizontal);
 
     // The touch-panel tab's parameters, page manager and library dock toggles follow here.
+    m_viewMenu->addAction(m_touchpanelTab->getParametersDock()->toggleViewAction());
+    m_viewMenu->addAction(m_touchpanelTab->getPageManagerDock()->toggleViewAction());
+    m_viewMenu->addAction(m_touchpanelTab->getLibraryDock()->toggleViewAction());
 }
 
 void Nolvex_Designer::createElementEditors()
@@ -480,6 +485,7 @@ void Nolvex_Designer::handUndoStackToTabs()
 {
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
+    m_touchpanelTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -571,6 +577,7 @@ void Nolvex_Designer::changeEvent(QEvent* event)
         m_dockParams.at(i)->dock()->setWindowTitle(titles.at(i));
     updateMenuTexts();
     CommunicationManager::getInstance()->retranslateUi();
+    TouchpanelLibraryModel::getInstance()->retranslateModel();
 }
 
 bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)

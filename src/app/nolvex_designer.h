@@ -18,6 +18,7 @@
 #include <memory>
 
 class DockWidgetParams;
+class TouchpanelTab;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
 class QIODevice;
@@ -270,7 +271,7 @@ private:
     QWidget* m_rdmTab = nullptr;
     QWidget* m_configTab = nullptr;
     QWidget* m_simulationTab = nullptr;
-    QWidget* m_touchpanelTab = nullptr;
+    TouchpanelTab* m_touchpanelTab = nullptr;
 
     // Dock contents.
     QWidget* m_deviceLibraryWidget = nullptr;

@@ -15,6 +15,8 @@
 #include "model/projectmanager.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
+#include "touchpanel/workspace/touchpaneltab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -181,6 +183,8 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
         showErrorMessage(tr("Error! Couldn't save project."));
     }
     // The user's touch-panel widget library is saved with the project.
+    if (saved && TouchpanelLibraryModel::getInstance()->modified())
+        TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     return saved;
 }
 
@@ -248,6 +252,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         }
     }
     // The user's device and touch-panel widget libraries are saved here.
+    TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     event->accept();
 }
 
@@ -292,6 +297,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_touchpanelTab->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()

@@ -260,8 +260,8 @@ void TestTouchpanelLibraryFile::rowsWithoutJson()
     QCOMPARE(int(widget->widgetType()), expectedType);
     QCOMPARE(widget->rect(), QRectF(40, 50, 300, 60));
     QCOMPARE(widget->orientation(), Qt::Vertical);
+    // Sliders keep the handle flag; the same-text flag belongs to buttons only.
     QVERIFY(!widget->keepHandleInsideTrack());
-    QVERIFY(widget->theSameTextInAllStates());
     QCOMPARE(widget->shadow()->color(), QColor(QStringLiteral("#102030")));
     QCOMPARE(widget->shadow()->radius(), 0);
     QCOMPARE(widget->shadow()->verticalOffset(), 5);

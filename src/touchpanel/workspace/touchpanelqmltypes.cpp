@@ -56,6 +56,13 @@
 #include "touchpanel/workspace/tpindicatoritemdelegate.h"
 #include "touchpanel/workspace/tpitempreview.h"
 #include "touchpanel/workspace/tptimereditdelegate.h"
+#include "touchpanel/workspace/resizableworkspaceitem.h"
+#include "touchpanel/workspace/selectedwidgetframe.h"
+#include "touchpanel/workspace/selectionrectangle.h"
+#include "touchpanel/workspace/tppagelistview.h"
+#include "touchpanel/workspace/tppagepreviewdroparea.h"
+#include "touchpanel/workspace/tpworkspace.h"
+#include "touchpanel/workspace/tpworkspacegriditem.h"
 
 #include <QtQml>
 
@@ -149,6 +156,17 @@ void TouchpanelQmlTypes::registerTypes()
     qmlRegisterType<MonthModel>(uri, 1, 0, "MonthModel");
     qmlRegisterType<DayOfMonthModel>(uri, 1, 0, "DayOfMonthModel");
     qmlRegisterType<TpTimerEditDelegate>(uri, 1, 0, "TpTimerEditDelegateCpp");
+    // The workspace's QML hands pages and widgets to C++ slots by these names.
+    qRegisterMetaType<QSharedPointer<TpPage>>("QSharedPointer<TpPage>");
+    qRegisterMetaType<QSharedPointer<TpWidget>>("QSharedPointer<TpWidget>");
+    qRegisterMetaType<TpPage::AlignType>("TpPage::AlignType");
+    qmlRegisterType<TpWorkspace>(uri, 1, 0, "TpWorkspaceCpp");
+    qmlRegisterType<SelectedWidgetFrame>(uri, 1, 0, "SelectedWidgetFrameCpp");
+    qmlRegisterType<SelectionRectangle>(uri, 1, 0, "SelectionRectangleCpp");
+    qmlRegisterType<ResizableWorkspaceItem>(uri, 1, 0, "ResizableWorkspaceItem");
+    qmlRegisterType<TpWorkspaceGridItem>(uri, 1, 0, "TpWorkspaceGridItem");
+    qmlRegisterType<TpPageListView>(uri, 1, 0, "TpPageListViewCpp");
+    qmlRegisterType<TpPagePreviewDropArea>(uri, 1, 0, "TpPagePreviewDropArea");
     qmlRegisterUncreatableMetaObject(TpTimerData::staticMetaObject, uri, 1, 0, "TpTimerData",
                                      QStringLiteral("TpTimerData is an uncreatable type"));
 }
