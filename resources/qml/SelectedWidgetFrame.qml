@@ -10,15 +10,17 @@ SelectedWidgetFrameCpp {
     property int widgetIndex: -1
     property bool isWidgetSelected: false
     readonly property real handleSize: 10
-    property Item workspace: null
+    property Item workspaceItem: null
     property Item draggable: null
     property Item pageItem: null
 
     function snapX(x) {
-        return workspace && workspace.snapToGrid ? Math.round(x / workspace.horizontalGridSpacing) * workspace.horizontalGridSpacing : x
+        var w = frame.workspaceItem
+        return w && w.snapToGrid ? Math.round(x / w.horizontalGridSpacing) * w.horizontalGridSpacing : x
     }
     function snapY(y) {
-        return workspace && workspace.snapToGrid ? Math.round(y / workspace.verticalGridSpacing) * workspace.verticalGridSpacing : y
+        var w = frame.workspaceItem
+        return w && w.snapToGrid ? Math.round(y / w.verticalGridSpacing) * w.verticalGridSpacing : y
     }
 
     MouseArea {

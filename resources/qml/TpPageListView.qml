@@ -89,7 +89,7 @@ TpPageListViewCpp {
                     height: root.screenHeight * list.pageScale + 2
                     color: "transparent"
                     border.width: 4
-                    border.color: pagePtr === currentPageModel.currentPage ? NvStyle.mainColor(6) : NvStyle.mainColor(0)
+                    border.color: index === list.currentIndex ? NvStyle.mainColor(6) : NvStyle.mainColor(0)
                     Text {
                         x: 10
                         y: 10

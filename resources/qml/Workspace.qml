@@ -197,7 +197,7 @@ TpWorkspaceCpp {
                         page: frames.pageObject
                         pageShared: frames.pageSharedObject
                         widgetIndex: index
-                        workspace: workspace
+                        workspaceItem: workspace
                         draggable: workspaceDraggableItem
                         pageItem: gridTargetItemId
                     }
@@ -311,10 +311,8 @@ TpWorkspaceCpp {
     Connections {
         target: escShortcut
         function onActivated() {
-            if (workspace.placing) {
-                workspace.virtualPage.clear()
-                workspace.state = ""
-            }
+            if (workspace.placing)
+                workspace.cancelPlacing()
         }
     }
     Connections { target: editShortcut; function onActivated() { workspace.editWidget() } }

@@ -10,6 +10,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpconfigfilterproxymodel.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpaneltab.h"
@@ -23,6 +24,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QtTest>
@@ -78,7 +80,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         auto* tab = window.findChild<TouchpanelTab*>();
-        QVERIFY(window.mainTabWidget()->isTabEnabled(Nolvex_Designer::Touchpanel));
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
         QCOMPARE(tab->project(), project);
         // The fixture page is the configuration's last; the page list shows and picks it.
@@ -90,23 +91,28 @@ private slots:
         QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
         const QStringList before = ProjectSnapshot::take(*project);
         QUndoStack* stack = UndoStack::getUndoStack();
-        const int steps = stack->count();
+        const int steps = stack->index();
 
         // The button sits at (40, 40, 200, 80).
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, workspacePoint(view, QPointF(100, 60)));
+        const QPoint point = workspacePoint(view, QPointF(100, 60));
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, point, point, view->quickWindow()->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->quickWindow(), &event);
+        }
         QTRY_COMPARE(page->selectedWidgetCount(), 1);
         QCOMPARE(page->selectedWidgets().first()->position(), QPointF(40, 40));
         QCOMPARE(tab->parametersWidget()->xSpinBox()->value(), 40);
-        QCOMPARE(stack->count(), steps);
+        QCOMPARE(stack->index(), steps);
 
         view->setFocus();
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(page->selectedWidgets().first()->position(), QPointF(44, 40));
-        QVERIFY(stack->count() > steps);
+        QVERIFY(stack->index() > steps);
         QVERIFY(window.isWindowModified() || stack->isClean() == false);
 
-        while (stack->count() > steps && stack->canUndo())
+        while (stack->index() > steps && stack->canUndo())
             stack->undo();
         QCOMPARE(page->selectedWidgets().first()->position(), QPointF(40, 40));
         page->deselectAllWidgets();

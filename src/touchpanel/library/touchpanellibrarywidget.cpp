@@ -131,6 +131,9 @@ void TouchpanelLibraryWidget::removeSelectedWidget()
         return;
     }
     TouchpanelLibraryModel::getInstance()->removeWidget(entry);
+    // The views may still hold the entry for a moment; the selection ends now.
+    if (TpWidgetLibraryView* view = m_view->libraryItem())
+        view->setSelectedWidget({});
 }
 
 void TouchpanelLibraryWidget::editSelectedWidget()

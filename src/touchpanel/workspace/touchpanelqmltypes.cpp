@@ -157,6 +157,7 @@ void TouchpanelQmlTypes::registerTypes()
     qmlRegisterType<DayOfMonthModel>(uri, 1, 0, "DayOfMonthModel");
     qmlRegisterType<TpTimerEditDelegate>(uri, 1, 0, "TpTimerEditDelegateCpp");
     // The workspace's QML hands pages and widgets to C++ slots by these names.
+    qRegisterMetaType<QSharedPointer<TpConfig>>("QSharedPointer<TpConfig>");
     qRegisterMetaType<QSharedPointer<TpPage>>("QSharedPointer<TpPage>");
     qRegisterMetaType<QSharedPointer<TpWidget>>("QSharedPointer<TpWidget>");
     qRegisterMetaType<TpPage::AlignType>("TpPage::AlignType");

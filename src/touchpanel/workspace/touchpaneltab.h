@@ -1,18 +1,19 @@
 #pragma once
 
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tppage.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QUndoStack>
 
 class NvComboBox;
 class Project;
 class QAction;
 class QDockWidget;
 class QToolBar;
-class QUndoStack;
-class TouchpanelConfigListModel;
+
 class TouchpanelLibraryWidget;
 class TpConfig;
 class TpConfigComboBox;

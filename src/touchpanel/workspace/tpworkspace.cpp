@@ -191,6 +191,12 @@ void TpWorkspace::moveWidgetsFromVirtualPage()
     m_virtualPage->clear();
 }
 
+void TpWorkspace::cancelPlacing()
+{
+    m_virtualPage->clear();
+    setState(QString());
+}
+
 void TpWorkspace::removeSelectedWidgetsCmd(QSharedPointer<TpPage> page)
 {
     if (!page)

@@ -83,6 +83,8 @@ public slots:
     void interactiveAddWidget(QSharedPointer<TpWidget> widget);
     void interactiveDuplicateWidgets();
     void moveWidgetsFromVirtualPage();
+    // Drops the widgets being placed; nothing reaches the page.
+    void cancelPlacing();
     void removeSelectedWidgetsCmd(QSharedPointer<TpPage> page);
     void moveUpSelectedWidgetsCmd(QSharedPointer<TpPage> page);
     void moveDownSelectedWidgetsCmd(QSharedPointer<TpPage> page);

@@ -222,10 +222,13 @@ private slots:
 
         QQuickItem* grid = descendantsNamed(m_dock->libraryView()->rootObject(), QStringLiteral("tileGrid")).value(0);
         QVERIFY(grid);
-        grid->setWidth(330);
-        QCOMPARE(grid->property("columns").toInt(), 3);
-        grid->setWidth(200);
-        QCOMPARE(grid->property("columns").toInt(), 2);
+        // The grid fills its page: one column per 105 pixels of its width, at least one.
+        const QSize dockSize = m_dock->size();
+        for (int dockWidth : { 360, 240, 120 }) {
+            m_dock->resize(dockWidth, dockSize.height());
+            QTRY_COMPARE(grid->property("columns").toInt(), qMax(1, qRound(grid->width() / 105)));
+        }
+        m_dock->resize(dockSize);
     }
 
     void pasteFitsTheCategory_data()
@@ -299,8 +302,9 @@ private slots:
         m_prompts->fileNames.enqueue(bad.fileName());
         m_dock->readLibraryAction()->trigger();
         QCOMPARE(model->widgets().size(), all);
-        QCOMPARE(m_prompts->asked.size(), 1);
-        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Cannot read library"));
+        // The file question, then the one report.
+        QCOMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Cannot read library"));
         for (const auto& entry : model->widgets()) {
             if (entry->editable())
                 model->removeWidget(entry);

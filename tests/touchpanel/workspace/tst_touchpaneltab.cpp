@@ -30,8 +30,10 @@
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
 #include "widgets/iconloader.h"
 
+#include <QCheckBox>
 #include <QMimeData>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
@@ -59,6 +61,14 @@ QQuickItem* findItem(QQuickItem* root, const QString& name)
             return item;
     }
     return nullptr;
+}
+
+// Mouse events into the workspace's scene at page points, as the pointer makes them.
+void sendMouse(QQuickWindow* window, QEvent::Type type, const QPoint& scene, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, scene, scene, window->mapToGlobal(scene), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 // The tab over a fresh fixture project whose touch-panel page holds the ten widget types,
@@ -105,6 +115,24 @@ struct TabFixture
         return target->mapToScene(pagePoint).toPoint();
     }
 
+    void press(QPointF pagePoint) const
+    {
+        sendMouse(view()->quickWindow(), QEvent::MouseButtonPress, at(pagePoint), Qt::LeftButton, Qt::LeftButton);
+    }
+    void move(QPointF pagePoint) const
+    {
+        sendMouse(view()->quickWindow(), QEvent::MouseMove, at(pagePoint), Qt::NoButton, Qt::LeftButton);
+    }
+    void release(QPointF pagePoint) const
+    {
+        sendMouse(view()->quickWindow(), QEvent::MouseButtonRelease, at(pagePoint), Qt::LeftButton, Qt::NoButton);
+    }
+    void click(QPointF pagePoint) const
+    {
+        press(pagePoint);
+        release(pagePoint);
+    }
+
     void select(const QList<int>& rows)
     {
         page->deselectAllWidgets();
@@ -149,6 +177,7 @@ private slots:
         // A configuration without pages shows no page at all.
         QSharedPointer<TpConfig> empty(new TpConfig);
         empty->setName(QStringLiteral("Empty"));
+        empty->pageListModel()->setPages({});
         f.project->getTpConfigModel()->addConfig(empty);
         QSignalSpy indexes(f.tab.get(), &TouchpanelTab::currentConfigIndexChanged);
         f.tab->configCombo()->setCurrentIndex(f.project->getTpConfigModel()->rowCount() - 1);
@@ -196,7 +225,7 @@ private slots:
         TabFixture f;
         QVERIFY(f.ready());
         TpWorkspaceQuickWidget* view = f.view();
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(100, 60)));
+        f.click(QPointF(100, 60));
         QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
         const QSharedPointer<TpWidget> button = f.page->selectedWidgets().first();
         view->setFocus();
@@ -228,17 +257,17 @@ private slots:
         f.workspace()->setSnapToGrid(true);
         TpWorkspaceQuickWidget* view = f.view();
         // The button at (40, 40), grabbed 60 pixels right of its corner.
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(100, 60)));
+        f.click(QPointF(100, 60));
         QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
         const QSharedPointer<TpWidget> button = f.page->selectedWidgets().first();
-        const int steps = UndoStack::getUndoStack()->count();
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(100, 60)));
+        const int steps = UndoStack::getUndoStack()->index();
+        f.press(QPointF(100, 60));
         for (int i = 1; i <= 8; ++i)
-            QTest::mouseMove(view, f.at(QPointF(100 + (targetX - 40) * i / 8.0, 60)));
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(100 + targetX - 40, 60)));
+            f.move(QPointF(100 + (targetX - 40) * i / 8.0, 60));
+        f.release(QPointF(100 + targetX - 40, 60));
         QCOMPARE(button->x(), expectedX);
         QCOMPARE(button->y(), 40);
-        QCOMPARE(UndoStack::getUndoStack()->count(), steps + 1);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
         UndoStack::getUndoStack()->undo();
         QCOMPARE(button->position(), QPointF(40, 40));
         f.undoAllAndCompare();
@@ -254,22 +283,22 @@ private slots:
         f.before = ProjectSnapshot::take(*f.project);
         f.select({ 0 });
         TpWorkspaceQuickWidget* view = f.view();
-        const int steps = UndoStack::getUndoStack()->count();
+        const int steps = UndoStack::getUndoStack()->index();
         // A press and release without moving records nothing.
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(0, 0)));
-        QCOMPARE(UndoStack::getUndoStack()->count(), steps);
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(0, 0)));
+        f.click(QPointF(0, 0));
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps);
+        f.press(QPointF(0, 0));
         for (int i = 1; i <= 5; ++i)
-            QTest::mouseMove(view, f.at(QPointF(2.0 * i, 1.0 * i)));
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(10, 5)));
+            f.move(QPointF(2.0 * i, 1.0 * i));
+        f.release(QPointF(10, 5));
         QCOMPARE(button->rect(), QRect(10, 5, 90, 35));
-        QCOMPARE(UndoStack::getUndoStack()->count(), steps + 1);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
 
         // Pulled past the opposite edge, the widget keeps one pixel.
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(10, 5)));
+        f.press(QPointF(10, 5));
         for (int i = 1; i <= 10; ++i)
-            QTest::mouseMove(view, f.at(QPointF(10 + 20.0 * i, 5 + 10.0 * i)));
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, f.at(QPointF(210, 105)));
+            f.move(QPointF(10 + 20.0 * i, 5 + 10.0 * i));
+        f.release(QPointF(210, 105));
         QCOMPARE(button->width(), 1);
         QCOMPARE(button->height(), 1);
         f.undoAllAndCompare();
@@ -284,11 +313,11 @@ private slots:
         f.select({ 0, 1 });
         QCOMPARE(panel->xSpinBox()->value(), 280);
         QCOMPARE(panel->widthSpinBox()->value(), 200);
-        const int steps = UndoStack::getUndoStack()->count();
+        const int steps = UndoStack::getUndoStack()->index();
         panel->xSpinBox()->setValue(30);
         QCOMPARE(f.page->widgetAt(0)->x(), 30);
         QCOMPARE(f.page->widgetAt(1)->x(), 30);
-        QCOMPARE(UndoStack::getUndoStack()->count(), steps + 1);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
         UndoStack::getUndoStack()->undo();
         QCOMPARE(f.page->widgetAt(0)->x(), 40);
         QCOMPARE(f.page->widgetAt(1)->x(), 280);
@@ -301,10 +330,10 @@ private slots:
         // Align the tops to the page, then distribute three horizontally: one step each.
         f.select({ 0, 1, 3 });
         panel->alignmentCombo()->setCurrentIndex(panel->alignmentCombo()->findData(int(TpPage::AlignToPage)));
-        const int beforeAlign = UndoStack::getUndoStack()->count();
+        const int beforeAlign = UndoStack::getUndoStack()->index();
         QTest::mouseClick(panel->button(QStringLiteral("alignTop")), Qt::LeftButton);
         QCOMPARE(f.page->widgetAt(3)->y(), 0);
-        QCOMPARE(UndoStack::getUndoStack()->count(), beforeAlign + 1);
+        QCOMPARE(UndoStack::getUndoStack()->index(), beforeAlign + 1);
         f.page->setWidgetX(3, 1000);
         QTest::mouseClick(panel->button(QStringLiteral("distributeLeft")), Qt::LeftButton);
         UndoStack::getUndoStack()->undo();
@@ -363,8 +392,10 @@ private slots:
     void pagePermissions()
     {
         TabFixture f;
-        const QList<QSharedPointer<User>> users = f.project->getSystemSettings()->getUsers();
-        QVERIFY(users.size() >= 3);
+        QSharedPointer<SystemSettings> settings = f.project->getSystemSettings();
+        while (settings->getUsers().size() < 3)
+            settings->addUser(QSharedPointer<User>(new User(QStringLiteral("extra%1").arg(settings->getUsers().size()), QStringLiteral("pass"))));
+        const QList<QSharedPointer<User>> users = settings->getUsers();
         f.page->setUsers({ users.at(2), users.at(0) });
         f.page->setIsPublic(false);
         f.before = ProjectSnapshot::take(*f.project);
@@ -412,11 +443,12 @@ private slots:
         QFETCH(bool, rightHalf);
         QFETCH(QString, order);
         TpPageListModel pages;
+        QList<QSharedPointer<TpPage>> list;
         for (const char* name : { "A", "B", "C", "D" }) {
-            QSharedPointer<TpPage> page(new TpPage);
-            page->setName(QLatin1String(name));
-            pages.addPage(page);
+            list.append(QSharedPointer<TpPage>(new TpPage));
+            list.last()->setName(QLatin1String(name));
         }
+        pages.setPages(list);
         TpPagePreviewDropArea area;
         area.setSize(QSizeF(100, 60));
         area.setPageIndex(onto);
