@@ -17,6 +17,7 @@
 #include "touchpanel/workspace/tpparameterswidget.h"
 #include "touchpanel/workspace/tpworkspace.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
+#include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -28,6 +29,7 @@
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QtTest>
+
 
 class TestWindowTouchpanel : public QObject
 {
@@ -43,6 +45,7 @@ class TestWindowTouchpanel : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
         QVERIFY(CommandLine::getInstance()->parse({ QStringLiteral("NvDesigner") }));
         IconLoader::getInstance()->loadIcons();
         ScriptedPrompts::install();
@@ -70,7 +73,8 @@ private slots:
     void editThroughTheWindow()
     {
         Nolvex_Designer window;
-        window.resize(1400, 900);
+        // Room for the workspace beside the tab's docks.
+        window.resize(2400, 1400);
         window.show();
         std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
         const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*built);
@@ -89,12 +93,19 @@ private slots:
 
         TpWorkspaceQuickWidget* view = tab->workspaceView();
         QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        // The whole page in sight, as after zooming out.
+        auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
+        QVERIFY(zoom);
+        zoom->setState(QString());
+        zoom->setPosition(QPointF(0, 0));
+        zoom->setSize(QSizeF(640, 400));
         const QStringList before = ProjectSnapshot::take(*project);
         QUndoStack* stack = UndoStack::getUndoStack();
         const int steps = stack->index();
 
         // The button sits at (40, 40, 200, 80).
         const QPoint point = workspacePoint(view, QPointF(100, 60));
+        QVERIFY2(view->rect().contains(point), qPrintable(QStringLiteral("%1,%2 outside %3x%4").arg(point.x()).arg(point.y()).arg(view->width()).arg(view->height())));
         for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
             QMouseEvent event(type, point, point, view->quickWindow()->mapToGlobal(point), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

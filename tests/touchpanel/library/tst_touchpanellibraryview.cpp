@@ -161,7 +161,11 @@ private slots:
         QByteArray payload;
         QString text;
         TpWidget* handedOver = nullptr;
+        TpWidget* shown = nullptr;
         TpCategoryItemMouseArea::setDragRunner([&](QDrag* drag) {
+            // The tile the pointer pressed on starts the drag.
+            if (auto* source = qobject_cast<TpCategoryItemMouseArea*>(drag->source()))
+                shown = source->widget();
             drags.append(drag);
             payload = drag->mimeData()->data(QStringLiteral("TpWidget"));
             text = drag->mimeData()->text();
@@ -184,8 +188,9 @@ private slots:
         QDataStream stream(payload);
         qint64 address = 0;
         stream >> address;
-        QCOMPARE(quintptr(address), reinterpret_cast<quintptr>(area->widget()));
-        QCOMPARE(handedOver, area->widget());
+        QVERIFY(shown);
+        QCOMPARE(quintptr(address), reinterpret_cast<quintptr>(shown));
+        QCOMPARE(handedOver, shown);
         QCOMPARE(text, QStringLiteral("Touchpanel widget"));
 
         // A move without the left button held, even after a press, starts none.

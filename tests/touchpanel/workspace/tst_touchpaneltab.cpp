@@ -28,6 +28,7 @@
 #include "touchpanel/workspace/tpparameterswidget.h"
 #include "touchpanel/workspace/tpworkspace.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
+#include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 
 #include <QCheckBox>
@@ -86,7 +87,8 @@ struct TabFixture
         page = ProjectFixture::addTouchpanelWidgets(*project);
         before = ProjectSnapshot::take(*project);
         tab = std::make_unique<TouchpanelTab>();
-        tab->resize(1500, 1000);
+        // Wide enough to show the page at zoom 1 beside the docks.
+        tab->resize(2300, 1300);
         tab->setProject(project.get());
         tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
         tab->setCurrentConfigIndex(0);
@@ -102,11 +104,18 @@ struct TabFixture
     TpWorkspace* workspace() const { return tab->workspace(); }
     TpWorkspaceQuickWidget* view() const { return tab->workspaceView(); }
 
+    // The whole page in sight: the zoom item leaves the centre and fills the view's width.
     bool ready() const
     {
         tab->activateWindow();
-        return QTest::qWaitForWindowActive(tab.get()) && view()->rootObject()
-            && QTest::qWaitFor([this] { return view()->rootObject()->isVisible(); }, 5000);
+        if (!QTest::qWaitForWindowActive(tab.get()) || !view()->rootObject()
+            || !QTest::qWaitFor([this] { return view()->rootObject()->isVisible(); }, 5000))
+            return false;
+        QQuickItem* zoom = findItem(view()->rootObject(), QStringLiteral("zoomItem"));
+        zoom->setState(QString());
+        zoom->setPosition(QPointF(5, 5));
+        zoom->setSize(QSizeF(1280, 800));
+        return view()->width() >= 1290 && view()->height() >= 810;
     }
 
     QPoint at(QPointF pagePoint) const
@@ -161,6 +170,7 @@ class TestTouchpanelTab : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
         IconLoader::getInstance()->loadIcons();
         TouchpanelQmlTypes::registerTypes();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));

@@ -8,10 +8,13 @@
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpconfigfilterproxymodel.h"
 #include "touchpanel/model/tppage.h"
+#include "touchpanel/library/touchpanellibrarywidget.h"
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "touchpanel/workspace/tppagelistquickwidget.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
+#include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 
 #include <QQuickItem>
@@ -24,6 +27,7 @@ class TestTouchpanelTabGallery : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
         nvtest::applyDefaultSkin();
         IconLoader::getInstance()->loadIcons();
         TouchpanelQmlTypes::registerTypes();
@@ -36,7 +40,8 @@ private slots:
         const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
         TouchpanelTab tab;
         // A multisampled quick widget grabs black on Mesa.
-        for (QQuickWidget* view : { static_cast<QQuickWidget*>(tab.workspaceView()), static_cast<QQuickWidget*>(tab.pageListView()) }) {
+        for (QQuickWidget* view : { static_cast<QQuickWidget*>(tab.workspaceView()), static_cast<QQuickWidget*>(tab.pageListView()),
+                                    static_cast<QQuickWidget*>(tab.libraryWidget()->libraryView()) }) {
             QSurfaceFormat format = view->format();
             format.setSamples(0);
             view->setFormat(format);
