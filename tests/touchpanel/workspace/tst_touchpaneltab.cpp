@@ -3,6 +3,7 @@
 // undo command that undo reverts to an equal project.
 
 #include "editing/pointermimedata.h"
+#include "effects/colorview.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
@@ -18,8 +19,11 @@
 #include "touchpanel/model/tpcurrentpagemodel.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tppagelistmodel.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/selectedwidgetframe.h"
 #include "touchpanel/workspace/touchpanelpagepermissionsdialog.h"
+#include "touchpanel/workspace/touchpanelpagepropertiesdialog.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "touchpanel/workspace/tpconfigcombobox.h"
 #include "touchpanel/workspace/tppagelistquickwidget.h"
@@ -30,8 +34,12 @@
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
+#include "widgets/nvbutton.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -430,6 +438,121 @@ private slots:
         });
         f.tab->openPagePermissionsDialogFor(f.page);
         QVERIFY(!f.page->isPublic());
+        f.undoAllAndCompare();
+    }
+
+    // The frame menu's duplicate and order entries, and the workspace menu's alignment,
+    // are undo steps; cancelling "Copy widget to library" adds nothing.
+    void menusRecordUndoSteps()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        auto* prompts = ScriptedPrompts::install();
+        QQuickItem* frameItem = findItem(f.view()->rootObject(), QStringLiteral("frame0"));
+        auto* frame = qobject_cast<SelectedWidgetFrame*>(frameItem);
+        QVERIFY(frame);
+        const auto entry = [](QMenu* menu, const QString& text) -> QAction* {
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text)
+                    return action;
+                if (action->menu())
+                    for (QAction* inner : action->menu()->actions())
+                        if (inner->text() == text)
+                            return inner;
+            }
+            return nullptr;
+        };
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const QSharedPointer<TpWidget> button = f.page->widgetAt(0);
+        const int rows = f.page->rowCount();
+        f.page->setWidgetY(1, 100);
+        f.before = ProjectSnapshot::take(*f.project);
+        f.select({ 0, 1 });
+
+        std::unique_ptr<QMenu> menu(frame->createMenu(0));
+        QVERIFY(!entry(menu.get(), QStringLiteral("Move widget to page"))->isEnabled());
+        entry(menu.get(), QStringLiteral("Duplicate"))->trigger();
+        QCOMPARE(f.page->rowCount(), rows + 2);
+        QCOMPARE(f.page->widgetAt(rows)->position(), button->position() + QPointF(10, 10));
+        stack->undo();
+        QCOMPARE(f.page->rowCount(), rows);
+
+        entry(menu.get(), QStringLiteral("Move up"))->trigger();
+        QCOMPARE(f.page->widgetIndex(button), 1);
+        stack->undo();
+        QCOMPARE(f.page->widgetIndex(button), 0);
+
+        const int libraryRows = TouchpanelLibraryModel::getInstance()->widgets().size();
+        prompts->texts.enqueue(QString());
+        entry(menu.get(), QStringLiteral("Copy widget to library"))->trigger();
+        QCOMPARE(TouchpanelLibraryModel::getInstance()->widgets().size(), libraryRows);
+
+        const int steps = stack->index();
+        std::unique_ptr<QMenu> pageMenu(f.workspace()->createContextMenu(QPointF(), f.page));
+        entry(pageMenu.get(), QStringLiteral("Align top"))->trigger();
+        QCOMPARE(button->y(), 100);
+        QCOMPARE(stack->index(), steps + 1);
+        stack->undo();
+        QCOMPARE(button->y(), 40);
+
+        // Spacings below a pixel are refused.
+        f.workspace()->setHorizotnalGridSpacing(0);
+        f.workspace()->setVerticalGridSpacing(-5);
+        QCOMPARE(f.workspace()->horizontalGridSpacing(), 20);
+        QCOMPARE(f.workspace()->verticalGridSpacing(), 20);
+        f.undoAllAndCompare();
+    }
+
+    // "Set to all pages" is one undo step over every page; a file that is no picture is
+    // refused with a message.
+    void pageBackground()
+    {
+        TabFixture f;
+        auto* prompts = ScriptedPrompts::install();
+        TpConfig* config = f.tab->configProxyModel()->currentConfigPtr();
+        const QList<QSharedPointer<TpPage>> pages = config->pageListModel()->pages();
+        QVERIFY(pages.size() >= 2);
+        QFile text(QDir::current().absoluteFilePath(QStringLiteral("notapicture.png")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just words");
+        text.close();
+
+        TouchpanelPagePropertiesDialog dialog(f.page, f.project.get());
+        dialog.setPages(pages);
+        prompts->fileNames.enqueue(text.fileName());
+        dialog.openButton()->click();
+        QVERIFY(!dialog.image());
+        QCOMPARE(prompts->asked.last().title, QStringLiteral("Background"));
+
+        dialog.colorView()->setColor(QColor(QStringLiteral("#123456")));
+        dialog.setToAllPagesCheckBox()->setChecked(true);
+        const int steps = UndoStack::getUndoStack()->index();
+        dialog.accept();
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
+        for (const QSharedPointer<TpPage>& page : pages)
+            QCOMPARE(page->backgroundColor(), QColor(QStringLiteral("#123456")));
+        f.undoAllAndCompare();
+    }
+
+    // An unused page goes after the question, and comes back with one undo.
+    void removeUnusedPage()
+    {
+        TabFixture f;
+        auto* prompts = ScriptedPrompts::install();
+        auto* list = qobject_cast<TpPageListView*>(f.tab->pageListView()->rootObject());
+        TpPageListModel* pages = f.tab->configProxyModel()->currentConfigPtr()->pageListModel();
+        prompts->texts.enqueue(QStringLiteral("Spare"));
+        list->addEmptyPage();
+        const int count = pages->rowCount();
+        const int row = count - 1;
+        QCOMPARE(pages->pageAt(row)->name(), QStringLiteral("Spare"));
+        prompts->buttons.enqueue(UserPrompts::Cancel);
+        list->runMenuEntry(TpPageListView::RemovePage, row);
+        QCOMPARE(pages->rowCount(), count);
+        prompts->buttons.enqueue(UserPrompts::Ok);
+        list->runMenuEntry(TpPageListView::RemovePage, row);
+        QCOMPARE(pages->rowCount(), count - 1);
+        QCOMPARE(prompts->asked.last().text, QStringLiteral("Are you sure you want to remove selected page?"));
         f.undoAllAndCompare();
     }
 
