@@ -248,8 +248,11 @@ private slots:
                  QStringList({"About|", "Manual|", "About Qt|", "License|", "Check for updates|"}));
 
         QStringList gameKeys;
-        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-            gameKeys << shortcut->key().toString();
+        // The window's own shortcuts; the views' widget shortcuts (touch-panel workspace) are theirs.
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+            if (shortcut->context() != Qt::WidgetShortcut)
+                gameKeys << shortcut->key().toString();
+        }
         gameKeys.sort();
         QCOMPARE(gameKeys, games ? QStringList({"Ctrl+Alt+Shift+S", "Ctrl+Alt+Shift+T"}) : QStringList());
     }

@@ -97,8 +97,9 @@ private slots:
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
         QVERIFY(zoom);
         zoom->setState(QString());
-        zoom->setPosition(QPointF(0, 0));
-        zoom->setSize(QSizeF(640, 400));
+        // Small and below the navigation pad, whatever room the window leaves the workspace.
+        zoom->setPosition(QPointF(0, 100));
+        zoom->setSize(QSizeF(128, 80));
         const QStringList before = ProjectSnapshot::take(*project);
         QUndoStack* stack = UndoStack::getUndoStack();
         const int steps = stack->index();
