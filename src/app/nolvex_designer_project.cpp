@@ -6,13 +6,20 @@
 #include "app/nolvex_designer.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectzoneswidget.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
@@ -252,6 +259,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         }
     }
     // The user's device and touch-panel widget libraries are saved here.
+    m_deviceLibraryWidget->saveUserDeviceLibrary();
     TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     event->accept();
 }
@@ -288,7 +296,6 @@ void Nolvex_Designer::touchpanelCofigCountChanged()
 
 void Nolvex_Designer::handProjectToViews(Project* project)
 {
-    Q_UNUSED(project)
     // setProject(project), in this order: the connection manager published by
     // CommunicationManager, every manager of m_communicationManagers, the connection
     // status, the settings tab, the plan tab, the addressing tab, the Config tab, the
@@ -297,6 +304,14 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_settingsTab->setProject(project);
+    m_graphicProjectWidget->setProject(project);
+    m_addressTab->setProject(project);
+    m_deviceLibraryWidget->setProject(project);
+    m_projectElementsGUI->setProject(project);
+    m_projectZonesWidget->setProject(project);
+    m_eventParamsWidget->setProject(project);
+    m_eventActionTable->setProject(project);
     m_touchpanelTab->setProject(project);
 }
 
@@ -306,6 +321,8 @@ void Nolvex_Designer::emptyEditors()
     // step table no program; the event parameters and the action table no event; the
     // sequence parameters and the sequence list no sequence; the delay parameters no delay;
     // the Config tab no active scene.
+    m_eventParamsWidget->setProjectEvent(nullptr);
+    m_eventActionTable->setProjectEvent(nullptr);
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

@@ -3,6 +3,8 @@
 
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -13,6 +15,7 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
+#include "plan/projectelementsgui.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -162,7 +165,9 @@ void Nolvex_Designer::slotCurrentTabChanged(int index)
             routingBringBack(params);
     }
     // The connection status previews the Config or simulation tab's scene on a controller in
-    // live mode, and the element list is editable on the plan tab only.
+    // live mode.
+    m_projectElementsGUI->setReadOnlyMode(index != VisualProject);
+    m_projectElementsGUI->setAddressMode(index == Address);
 }
 
 void Nolvex_Designer::showConfigWidget(QWidget* widget)
@@ -307,17 +312,17 @@ void Nolvex_Designer::onSequenceSelected(QSharedPointer<ProjectSequence> sequenc
 
 void Nolvex_Designer::onEventSelected(QSharedPointer<ProjectEvent> event)
 {
-    Q_UNUSED(event)
     setDockContent(m_paramsDock, m_eventParamsWidget);
-    // The event parameters get the event here, the action table after it is shown.
+    m_eventParamsWidget->setProjectEvent(event);
     showConfigWidget(m_eventActionTable);
+    m_eventActionTable->setProjectEvent(event);
 }
 
 void Nolvex_Designer::onDelaySelected(QSharedPointer<ProjectDelay> delay)
 {
-    Q_UNUSED(delay)
     setDockContent(m_paramsDock, m_projectDelayParamsWidget);
-    // The delay parameters and the action table get the delay here.
+    // The delay parameters get the delay here.
+    m_eventActionTable->setProjectEvent(delay);
     showConfigWidget(m_eventActionTable);
 }
 

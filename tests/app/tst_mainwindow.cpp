@@ -248,11 +248,9 @@ private slots:
                  QStringList({"About|", "Manual|", "About Qt|", "License|", "Check for updates|"}));
 
         QStringList gameKeys;
-        // The window's own shortcuts; the views' widget shortcuts (touch-panel workspace) are theirs.
-        for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
-            if (shortcut->context() != Qt::WidgetShortcut)
-                gameKeys << shortcut->key().toString();
-        }
+        // The window's own shortcuts; the views have theirs.
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+            gameKeys << shortcut->key().toString();
         gameKeys.sort();
         QCOMPARE(gameKeys, games ? QStringList({"Ctrl+Alt+Shift+S", "Ctrl+Alt+Shift+T"}) : QStringList());
     }
