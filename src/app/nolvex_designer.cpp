@@ -543,6 +543,26 @@ void Nolvex_Designer::connectViews()
             &Nolvex_Designer::slotCoordinatesString);
     connect(m_addressTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
+
+    // The addressing tab shares the selection of fixtures with the plan tab and the element
+    // list, and the selection of channels with the element list.
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_addressTab,
+            &AddressTab::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_addressTab,
+            &AddressTab::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_projectElementsGUI,
+            &ProjectElementsGUI::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotSelectionChanged, Qt::QueuedConnection);
+    qRegisterMetaType<QList<QSharedPointer<ChannelItem>>>("QList<QSharedPointer<ChannelItem> >");
+    connect(m_projectElementsGUI, &ProjectElementsGUI::channelSelectionChanged, m_addressTab,
+            &AddressTab::slotChannelSelectionChanged, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::channelSelectionChanged, m_projectElementsGUI,
+            &ProjectElementsGUI::slotChannelSelectionChanged, Qt::QueuedConnection);
+    connect(m_projectElementsGUI, &ProjectElementsGUI::ActiveProjectElementGroupChanged, m_addressTab->getScene(),
+            &CustomGraphicsScene::setProjectElementGroup);
+    connect(m_projectZonesWidget, &AbstractProjectZoneWidget::ProjectZonesSelectionChanged, m_addressTab->getScene(),
+            &CustomGraphicsScene::setActiveProjectZones);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
 }
 

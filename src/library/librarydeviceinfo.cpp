@@ -70,6 +70,9 @@ LibraryDeviceInfo::LibraryDeviceInfo(QWidget* parent)
     m_tree->setHeaderHidden(true);
     views->addWidget(infoLabel(QStringLiteral("label_6"), this), 0, 0);
     views->addWidget(infoLabel(QStringLiteral("label_7"), this), 0, 1);
+    // Room for a whole stored picture (75 pixels), which the layout would otherwise squeeze.
+    for (QGraphicsView* view : {m_imageView, m_geometryView})
+        view->setMinimumHeight(75 + 2 * view->frameWidth() + 4);
     views->addWidget(m_imageView, 1, 0);
     views->addWidget(m_geometryView, 1, 1);
     views->addWidget(infoLabel(QStringLiteral("label_5"), this), 2, 0, 1, 2);

@@ -4,11 +4,13 @@
 #include "plan/customgraphicsscene.h"
 
 #include <QGraphicsView>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 // Ticks are worked out in two coordinates: "along" the ruler and "across" it. The
@@ -141,6 +143,22 @@ float GraphicProjectRuler::getCursorPos() const
     return 0;
 }
 
+namespace {
+
+// The whole-unit step between labelled ticks of a spacing: 1 for the fractions of a unit,
+// the spacing itself when it is whole, 33 for 16.5 feet.
+qint64 wholeUnitStep(double s)
+{
+    for (int m = 1; m <= 1000; ++m) {
+        const double units = s * m;
+        if (units >= 0.5 && std::fabs(units - std::round(units)) < 1e-3 * m)
+            return std::llround(units);
+    }
+    return 1;
+}
+
+} // namespace
+
 QList<GraphicProjectRuler::Tick> GraphicProjectRuler::computeTicks() const
 {
     QList<Tick> ticks;
@@ -154,8 +172,10 @@ QList<GraphicProjectRuler::Tick> GraphicProjectRuler::computeTicks() const
     const double zoom = m_zoom;
     const double u = m_unitValue;
     const double o = origin();
+    const double L = length();
     const double start = std::floor(-o / zoom);
-    const double end = std::ceil((length() - o) / zoom);
+    const double end = std::ceil((L - o) / zoom);
+    const QFontMetrics metrics = fontMetrics();
     // A deep zoom out must not make millions of ticks.
     constexpr int kMaxTicks = 20000;
 
@@ -167,7 +187,9 @@ QList<GraphicProjectRuler::Tick> GraphicProjectRuler::computeTicks() const
         const double first = start - std::fmod(start, d);
         if (!(first < end))
             continue;
-        bool labelled = false;
+        const int from = ticks.size();
+        QList<qint64> wholeValues; // per tick of this spacing; used where it has a label
+        int widest = 0;
         int count = 0;
         for (double p = first; p < end && count < kMaxTicks; p += d, ++count) {
             Tick tick;
@@ -177,6 +199,7 @@ QList<GraphicProjectRuler::Tick> GraphicProjectRuler::computeTicks() const
                                    : (plan.left() <= coordinate && coordinate <= plan.right());
             tick.labelOnPlan = vertical ? (plan.top() < coordinate && coordinate <= plan.bottom())
                                         : (plan.left() <= coordinate && coordinate < plan.right());
+            qint64 wholeValue = 0;
             if (pixels >= 15) {
                 const double v = (vertical && topLeft) ? -p : p;
                 const double wholeRest = std::fabs(std::fmod(v, u));
@@ -185,14 +208,51 @@ QList<GraphicProjectRuler::Tick> GraphicProjectRuler::computeTicks() const
                 const bool half = halfRest < 0.01 * u / 2 || halfRest > (1 - 0.01 * s) * u / 2;
                 tick.depth = whole ? 0 : (half ? 0.33 : 0.67);
                 if (whole) {
-                    tick.label = QString::number(double(std::llround(v / u)), 'g', 6);
-                    tick.labelLength = int(pixels);
-                    labelled = true;
+                    wholeValue = std::llround(v / u);
+                    tick.label = QString::number(double(wholeValue), 'g', 6);
+                    widest = std::max(widest, metrics.horizontalAdvance(tick.label));
                 }
             }
+            wholeValues.append(wholeValue);
             ticks.append(tick);
         }
-        if (pixels >= 15 && labelled)
+        if (pixels < 15)
+            continue;
+
+        // Label every n-th whole unit, n from 1, 2, 5, 10, 20..., the first n whose stretch
+        // from one label to the next holds the widest text with a gap on both sides.
+        constexpr int kGap = 3;
+        const qint64 step = wholeUnitStep(s);
+        const double stepPixels = zoom * u * double(step);
+        const auto fits = [&](qint64 n) {
+            return std::floor(stepPixels * double(n)) - kGap >= widest + kGap;
+        };
+        qint64 every = 1;
+        for (qint64 decade = 1; decade < (qint64(1) << 50) && !fits(every); decade *= 10) {
+            for (const qint64 m : {1, 2, 5}) {
+                every = decade * m;
+                if (fits(every))
+                    break;
+            }
+        }
+        const int boxLength = int(std::floor(stepPixels * double(every))) - kGap;
+        bool labelled = false;
+        for (int i = from; i < ticks.size(); ++i) {
+            Tick& tick = ticks[i];
+            const qint64 value = wholeValues.at(i - from);
+            if (tick.label.isEmpty())
+                continue;
+            const bool shown = std::llround(double(value) / double(step)) % every == 0
+                               && tick.along + kGap >= 0
+                               && tick.along + kGap + metrics.horizontalAdvance(tick.label) <= L;
+            if (!shown) {
+                tick.label.clear();
+                continue;
+            }
+            tick.labelLength = boxLength;
+            labelled = true;
+        }
+        if (labelled)
             break;
     }
     return ticks;

@@ -29,7 +29,8 @@ class GraphicProjectRuler : public QWidget, public GraphicProjectUnits
 public:
     // One tick as painted: its place along the ruler (see the .cpp), where across it
     // starts as a fraction of the thickness (0 a whole unit, 0.33 a half, 0.67 the rest),
-    // the label of a whole unit (empty otherwise) with the length of its box, and whether
+    // the label of a whole unit (empty otherwise) with the length of its box, which starts
+    // 3 pixels after the tick and ends 3 pixels before the next label's box, and whether
     // the tick and the label lie over the plan rectangle.
     struct Tick
     {
@@ -58,7 +59,8 @@ public:
     // The cursor's plan coordinate along the ruler, in the named unit; 0 without scene or view.
     float getCursorPos() const;
     // The ticks a paint draws, in painting order; the spacings tried stop at the first
-    // that labels a whole unit.
+    // that labels a whole unit. Only every 1st, 2nd, 5th, 10th... whole unit is labelled,
+    // so that each label's text fits its box, and none runs past the ruler's ends.
     QList<Tick> computeTicks() const;
     // Tick spacings per unit, in units, smallest first.
     QList<float> getSteps(Unit unit) const { return m_steps.value(unit); }

@@ -3,6 +3,7 @@
 
 #include "addressing/addresstab.h"
 #include "addressing/dmxaddresslistview.h"
+#include "plan/customgraphicsscene.h"
 #include "model/hardware/projectelement.h"
 #include "model/project.h"
 #include "model/undostack.h"
@@ -30,8 +31,9 @@ private slots:
         options.fixtures = 12;
         auto project = ProjectFixture::build(options);
         ProjectFixture::addElementGroups(*project);
-        // A split fixture and a conflict, so every kind of cell shows.
-        project->getProjectElementAt(7)->setSplitted(true);
+        // A split fixture (the last, so its longer label stands clear) and a conflict, so every
+        // kind of cell shows.
+        project->getProjectElementAt(11)->setSplitted(true);
         AddressTab tab;
         tab.setUndoStack(UndoStack::getUndoStack());
         tab.setProject(project.get());
@@ -42,6 +44,10 @@ private slots:
         tab.resize(1400, 900);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        // Close enough for the address labels of fixtures a metre apart to stand apart.
+        tab.getScene()->setZoom(100);
+        tab.getScene()->setOffset(QPointF(-6.4, -0.8));
+        QTRY_VERIFY(!tab.getScene()->isLayoutPending());
         QCoreApplication::processEvents();
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("addressing.png"));
         QVERIFY(tab.grab().save(path, "PNG"));

@@ -10,6 +10,7 @@
 #include "library/multizonevaluedelegate.h"
 #include "model/hardware/channelzone.h"
 #include "model/hardware/devicelibrary.h"
+#include "model/hardware/deviceslibraryreader.h"
 #include "model/hardware/fixture.h"
 #include "support/scriptedprompts.h"
 
@@ -236,6 +237,49 @@ private slots:
         QVERIFY(carried.isNull());
         std::unique_ptr<QMimeData> none(model.mimeData({model.index(0), model.index(0)}));
         QVERIFY(!none->hasFormat(QStringLiteral("Fixture*")));
+    }
+
+    // Every built-in fixture has a picture of the size the editor stores, its own drawing,
+    // and its model name written in the picture's bottom band (the tile draws no text).
+    void builtInTilesShowPictureAndName()
+    {
+        DevicesLibraryReader reader;
+        std::unique_ptr<DeviceLibrary> builtIn(reader.readDeviceLibrary(QStringLiteral(":/assets/devicelibrary.dl")));
+        QVERIFY(builtIn && builtIn->getFixturesCount() > 0);
+        DeviceLibraryCategoryModel model;
+        model.setDeviceLibrary(builtIn.get(), Category::AllCategory());
+        QCOMPARE(model.rowCount(), builtIn->getFixturesCount());
+        QList<QImage> seen;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const Fixture* fixture = model.fixtureAt(row);
+            const QString name = fixture->getModel();
+            const QImage picture =
+                model.index(row).data(DeviceLibraryCategoryModel::PictureRole).value<QPixmap>().toImage();
+            QCOMPARE(picture.size(), QSize(75, 75));
+            QVERIFY2(!seen.contains(picture), qPrintable(name));
+            seen.append(picture);
+            QVERIFY(model.index(row).data(Qt::ToolTipRole).toString().contains(QStringLiteral("Model: ") + name));
+
+            // Light text pixels in the name band, none of it cut at the sides.
+            int text = 0;
+            for (int y = 56; y < 74; ++y) {
+                for (int x = 0; x < 75; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (c.alpha() == 255 && c.red() > 170 && c.green() > 170 && c.blue() > 170) {
+                        ++text;
+                        QVERIFY2(x >= 2 && x <= 72, qPrintable(name));
+                    }
+                }
+            }
+            QVERIFY2(text > 4 * name.size(), qPrintable(name));
+            // The drawing above it is not empty.
+            int drawn = 0;
+            for (int y = 4; y < 54; ++y) {
+                for (int x = 0; x < 75; ++x)
+                    drawn += picture.pixelColor(x, y) != picture.pixelColor(2, 40) ? 1 : 0;
+            }
+            QVERIFY2(drawn > 300, qPrintable(name));
+        }
     }
 
     void categoryItemLook()

@@ -431,11 +431,16 @@ private slots:
         QVERIFY(labels.contains(QStringLiteral("0")));
         QVERIFY(labels.contains(QStringLiteral("1")));
         QVERIFY(halves > 0);
-        // Whole metres labelled 50 pixels apart: half of the 0.5 m ticks.
-        int labelled = 0;
-        for (const GraphicProjectRuler::Tick& tick : ticks)
-            labelled += tick.depth == 0 ? 1 : 0;
-        QCOMPARE(labelled, labels.size());
+        // Whole metres (half of the 0.5 m ticks) are 100 pixels apart: each gets its label,
+        // but for one whose text would run past the ruler's end.
+        for (const GraphicProjectRuler::Tick& tick : ticks) {
+            if (!tick.label.isEmpty())
+                QCOMPARE(tick.depth, 0.0);
+            else if (tick.depth == 0)
+                QVERIFY2(tick.along + 3 < 0
+                             || tick.along + 3 + ruler->fontMetrics().horizontalAdvance(QStringLiteral("-10")) > ruler->width(),
+                         qPrintable(QString::number(tick.along)));
+        }
     }
 
     void rulerTicksInFeet()
@@ -454,6 +459,68 @@ private slots:
         for (const QString& label : labels)
             QCOMPARE(label.toInt() % 33, 0);
         QVERIFY(labels.contains(QStringLiteral("33")) || labels.contains(QStringLiteral("-33")));
+    }
+
+    void rulerLabelsFit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QPointF>("offset");
+        // Zooms around where one unit is just labelled (15 px) up to a roomy one, with
+        // negative and wide numbers in view.
+        for (const bool vertical : {false, true}) {
+            const char* side = vertical ? "vertical" : "horizontal";
+            for (const double zoom : {15.0, 16.0, 20.0, 28.0, 40.0, 100.0, 400.0})
+                QTest::addRow("%s m zoom %g", side, zoom) << int(GraphicProjectRuler::METER) << zoom << vertical
+                                                          << QPointF(12, -12);
+            QTest::addRow("%s m far out", side) << int(GraphicProjectRuler::METER) << 20.0 << vertical
+                                                << QPointF(-98765, 98765);
+            QTest::addRow("%s mm", side) << int(GraphicProjectRuler::MILIMETER) << 30.0 << vertical
+                                         << QPointF(3, -3);
+            QTest::addRow("%s mm million", side) << int(GraphicProjectRuler::MILIMETER) << 0.05 << vertical
+                                                 << QPointF(-2000, 2000);
+            QTest::addRow("%s cm", side) << int(GraphicProjectRuler::CENTIMETER) << 160.0 << vertical
+                                         << QPointF(5, -5);
+            QTest::addRow("%s ft", side) << int(GraphicProjectRuler::FOOT) << 5.0 << vertical << QPointF(40, -40);
+            QTest::addRow("%s in", side) << int(GraphicProjectRuler::INCH) << 700.0 << vertical << QPointF(2, -2);
+        }
+    }
+
+    // Labels that would not fit are left out: no two label boxes overlap, each holds its
+    // text, and no text runs past the ruler's ends.
+    void rulerLabelsFit()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, zoom);
+        QFETCH(bool, vertical);
+        QFETCH(QPointF, offset);
+        Editor editor;
+        editor.scene()->setZoom(zoom);
+        editor.scene()->setOffset(offset);
+        GraphicProjectRuler* ruler = vertical ? editor.widget.getVerticalRuler() : editor.widget.getHorizontalRuler();
+        ruler->setNamedUnit(GraphicProjectRuler::Unit(unit));
+        const int length = vertical ? ruler->height() : ruler->width();
+        const int thickness = vertical ? ruler->width() : ruler->height();
+        const QFontMetrics metrics = ruler->fontMetrics();
+        QList<QRect> boxes;
+        QStringList texts;
+        for (const GraphicProjectRuler::Tick& tick : ruler->computeTicks()) {
+            if (tick.label.isEmpty())
+                continue;
+            const QRect box(tick.along + 3, 0, tick.labelLength, thickness);
+            const QRect text = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, tick.label);
+            QVERIFY2(text.width() <= box.width(), qPrintable(tick.label));
+            // Across, the digits' own ink must fit (the line's descent may run out).
+            QVERIFY2(metrics.tightBoundingRect(tick.label).height() <= box.height(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(tick.label).arg(metrics.height()).arg(thickness)));
+            QVERIFY2(box.left() >= 0 && text.right() < length, qPrintable(tick.label));
+            for (int i = 0; i < boxes.size(); ++i)
+                QVERIFY2(!boxes.at(i).intersects(box), qPrintable(texts.at(i) + " / " + tick.label));
+            boxes.append(box);
+            texts.append(tick.label);
+        }
+        QVERIFY(!boxes.isEmpty());
     }
 
     void rulerCursor()

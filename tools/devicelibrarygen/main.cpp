@@ -1,16 +1,25 @@
 // Writes the device library that ships with the program from its readable source
 // (resources/devicelibrary/devicelibrary.json), using the program's own library writer.
-// Usage: devicelibrarygen <input.json> <output.dl>
+// Each fixture's picture is drawn from an SVG of the picture folder (tools/icons/fixtures)
+// with the fixture's model name under it.
+// Usage: devicelibrarygen <input.json> <picture-dir> <output.dl>
 
 #include "model/hardware/devicelibrary.h"
 #include "model/hardware/deviceslibraryreader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <cstdio>
@@ -18,6 +27,10 @@
 namespace {
 
 QString g_error;
+QDir g_pictures;
+
+// The size the fixture editor stores pictures in, so built-in and user pictures match.
+constexpr int kPictureSize = 75;
 
 bool setError(const QString& message)
 {
@@ -48,6 +61,41 @@ Description description(const QJsonValue& value)
     for (auto it = texts.begin(); it != texts.end(); ++it)
         result.set(it.key(), it.value().toString());
     return result;
+}
+
+// The picture of a library page's tile: the drawing on a ground of its own (so it reads on
+// every skin), and the model's name under it, since the tile itself draws no text.
+bool drawPicture(const QString& svgName, const QString& name, QImage* out, const QString& where)
+{
+    QSvgRenderer renderer(g_pictures.filePath(svgName + QStringLiteral(".svg")));
+    if (!renderer.isValid())
+        return setError(QStringLiteral("%1: no picture \"%2\" in %3").arg(where, svgName, g_pictures.path()));
+    QImage image(kPictureSize, kPictureSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Opaque throughout: the picture goes through PNG and back unchanged.
+    painter.fillRect(image.rect(), QColor(0x2b, 0x2f, 0x35));
+    painter.setPen(QPen(QColor(0x6b, 0x73, 0x7d), 1));
+    painter.drawRect(QRectF(0.5, 0.5, kPictureSize - 1, kPictureSize - 1));
+
+    const QRect textBox(3, kPictureSize - 19, kPictureSize - 6, 16);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(name) > textBox.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    if (QFontMetrics(font).horizontalAdvance(name) > textBox.width())
+        return setError(QStringLiteral("%1: the name \"%2\" does not fit its picture").arg(where, name));
+    const QRectF drawing(10, 4, kPictureSize - 20, kPictureSize - 24);
+    QSizeF size = renderer.defaultSize();
+    size.scale(drawing.size(), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(drawing.center() - QPointF(size.width() / 2, size.height() / 2), size));
+    painter.setFont(font);
+    painter.setPen(QColor(0xe6, 0xe9, 0xec));
+    painter.drawText(textBox, Qt::AlignCenter, name);
+    painter.end();
+    *out = image;
+    return true;
 }
 
 bool readZone(const QJsonObject& json, ChannelItem& channel, const QString& where)
@@ -151,6 +199,14 @@ bool readFixture(const QJsonObject& json, const QJsonObject& root, DeviceLibrary
         categories.append(name.toString());
     fixture.setCategories(categories);
 
+    const QString picture = json.value(QLatin1String("picture")).toString();
+    if (picture.isEmpty())
+        return setError(QStringLiteral("%1: no picture").arg(where));
+    QImage image;
+    if (!drawPicture(picture, fixture.getModel(), &image, where))
+        return false;
+    fixture.setImage(QPixmap::fromImage(image));
+
     const QJsonArray channels = json.value(QLatin1String("channels")).toArray();
     for (int c = 0; c < channels.size(); ++c) {
         if (!readChannel(channels.at(c).toObject(), fixture, QStringLiteral("%1, channel %2").arg(where).arg(c)))
@@ -196,10 +252,11 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: devicelibrarygen <input.json> <output.dl>\n");
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: devicelibrarygen <input.json> <picture-dir> <output.dl>\n");
         return 2;
     }
+    g_pictures = QDir(args.at(2));
     QFile input(args.at(1));
     if (!input.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(args.at(1)));
@@ -210,11 +267,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: %s\n", qPrintable(args.at(1)), qPrintable(g_error));
         return 1;
     }
-    QFile::remove(args.at(2));
+    const QString output = args.at(3);
+    QFile::remove(output);
     DevicesLibraryReader writer;
-    if (!writer.saveDeviceLibrary(&library, args.at(2))) {
+    if (!writer.saveDeviceLibrary(&library, output)) {
         std::fprintf(stderr, "%s\n", qPrintable(writer.errorString()));
-        QFile::remove(args.at(2));
+        QFile::remove(output);
         return 1;
     }
     return 0;
