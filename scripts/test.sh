@@ -31,9 +31,8 @@ DISPLAY=":$(cat "$displayfile")"
 export DISPLAY
 
 rc=0
-# A test that fails is run once more: the network tests run real sockets under load and
-# a second failure is a real one.
-(cd build/test && ctest --output-on-failure --repeat until-pass:2 -j "$jobs" "$@") || rc=$?
+# Every test runs once: a failure, intermittent or not, is a fault to find.
+(cd build/test && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
 t2=$(date +%s)
 echo "wall time: install $((t0 - start)) s, build $((t1 - t0)) s, tests $((t2 - t1)) s, total $((t2 - start)) s"
 exit $rc

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -366,26 +365,22 @@ private slots:
         const QList<Run> runs{{QStringLiteral("NV515"), QStringLiteral("cfg515"), ControllerEmulator::NV515},
                               {QStringLiteral("NV517"), QStringLiteral("cfg517"), ControllerEmulator::NV517},
                               {QStringLiteral("NV296"), QStringLiteral("yk296"), ControllerEmulator::NV296}};
-        std::vector<std::unique_ptr<ControllerEmulator>> emulators;
-        std::vector<std::unique_ptr<QProcess>> processes;
-        QStringList paths;
+        // One send at a time: a sanitized program per family at once, beside its emulators,
+        // kept a small machine busy past the controller's reply deadline.
         for (const Run& run : runs) {
-            emulators.push_back(std::make_unique<ControllerEmulator>(run.model));
-            QVERIFY(emulators.back()->start());
-            paths << savedProject(run.family, run.extension);
-            QVERIFY(!paths.last().isEmpty());
-            processes.push_back(startProgram(loginArguments(*emulators.back(), paths.last())));
-        }
-        for (size_t i = 0; i < processes.size(); ++i) {
-            QProcess& process = *processes[i];
-            QVERIFY(process.waitForFinished(180000));
-            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-            QVERIFY2(process.exitCode() == ConsoleConfigSender::Sent, qPrintable(runs.at(int(i)).family + errors));
-            QCOMPARE(emulators[i]->resetCount(), 1);
-            QVERIFY(!emulators[i]->isSessionOpen());
-            const QString difference = uploadDifference(*emulators[i], paths.at(int(i)), int(runs.at(int(i)).model));
-            QVERIFY2(difference.isEmpty(), qPrintable(runs.at(int(i)).family + QStringLiteral(": ") + difference));
+            ControllerEmulator emulator(run.model);
+            QVERIFY(emulator.start());
+            const QString path = savedProject(run.family, run.extension);
+            QVERIFY(!path.isEmpty());
+            const std::unique_ptr<QProcess> process = startProgram(loginArguments(emulator, path));
+            QVERIFY(process->waitForFinished(180000));
+            const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(process->exitCode() == ConsoleConfigSender::Sent, qPrintable(run.family + errors));
+            QCOMPARE(emulator.resetCount(), 1);
+            QVERIFY(!emulator.isSessionOpen());
+            const QString difference = uploadDifference(emulator, path, int(run.model));
+            QVERIFY2(difference.isEmpty(), qPrintable(run.family + QStringLiteral(": ") + difference));
         }
     }
 
