@@ -15,7 +15,7 @@ CommandLine::CommandLine()
                            QCoreApplication::translate("CommandLine", "Configuration file"), QStringLiteral("file")),
         QCommandLineOption(QStringLiteral("username"), QCoreApplication::translate("CommandLine", "User name"),
                            QStringLiteral("username")),
-        QCommandLineOption(QStringLiteral("password"), QCoreApplication::translate("CommandLine", "Password"),
+        QCommandLineOption(QStringLiteral("password"), QCoreApplication::translate("CommandLine", "Password; - reads it from the standard input"),
                            QStringLiteral("password")),
         QCommandLineOption(QStringLiteral("address"), QCoreApplication::translate("CommandLine", "Address"),
                            QStringLiteral("address")),

@@ -1,14 +1,23 @@
 #include "app/consoleconfigsender.h"
 
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/images/projectstruct.h"
+#include "controller/images/projectstructfactory.h"
 #include "core/controllerfamily.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstdio>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#include <unistd.h>
+#endif
 
 #include "projectfile/projectreader.h"
 
@@ -69,7 +78,7 @@ int ConsoleConfigSender::sendConfig(QCommandLineParser* parser)
     }
     const QString file = parser->value(QStringLiteral("file"));
     const QString username = parser->value(QStringLiteral("username"));
-    const QString password = parser->value(QStringLiteral("password"));
+    QString password = parser->value(QStringLiteral("password"));
     const QString addressText = parser->value(QStringLiteral("address"));
     const QHostAddress address(addressText);
     const QMap<int, int> ports = parsePorts(parser->value(QStringLiteral("ports")));
@@ -78,8 +87,9 @@ int ConsoleConfigSender::sendConfig(QCommandLineParser* parser)
         report(tr("Cannot send: the project file \"%1\" does not exist.").arg(file));
         return FileUnreadable;
     }
+    // The last suffix names the family: "site.v2.cfg515" is an NV515 file.
     static const QRegularExpression extension(QStringLiteral("([a-z,A-Z]+)(.+)"));
-    const QRegularExpressionMatch match = extension.match(QFileInfo(file).completeSuffix());
+    const QRegularExpressionMatch match = extension.match(QFileInfo(file).suffix());
     if (!match.hasMatch() || !ControllerFamily::suffixPrefixes().contains(match.captured(1))) {
         report(tr("Cannot send \"%1\": a project file name ends in cfg or yk and the controller model, "
                   "such as \".cfg515\".")
@@ -90,10 +100,117 @@ int ConsoleConfigSender::sendConfig(QCommandLineParser* parser)
         report(tr("Cannot send: \"%1\" is not an IP address.").arg(addressText));
         return LoginFailed;
     }
+    // "-" keeps the password out of the process list: it comes on the standard input.
+    if (password == QLatin1String("-") && !readPassword(&password)) {
+        report(tr("Cannot send: \"--password -\" reads the password from the standard input, which gave none."));
+        return MissingOption;
+    }
     ConsoleConfigSender sender(nullptr, m_messages);
     if (m_timings)
         sender.setTimings(*m_timings);
     return sender.sendConfig(file, username, password, address, ports);
+}
+
+bool ConsoleConfigSender::readPassword(QString* password)
+{
+    QFile standardInput;
+    QIODevice* input = m_passwordInput;
+    bool terminal = false;
+    if (!input) {
+        if (!standardInput.open(stdin, QIODevice::ReadOnly))
+            return false;
+        input = &standardInput;
+#ifdef Q_OS_UNIX
+        terminal = isatty(STDIN_FILENO) != 0;
+#endif
+    }
+#ifdef Q_OS_UNIX
+    termios saved{};
+    if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
+        termios silent = saved;
+        silent.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+        report(tr("Password:"));
+    } else {
+        terminal = false;
+    }
+#endif
+    QByteArray line;
+    bool got = false;
+    for (char c = 0; input->getChar(&c);) {
+        got = true;
+        if (c == '\n')
+            break;
+        line.append(c);
+    }
+#ifdef Q_OS_UNIX
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        report(QString());
+    }
+#endif
+    if (line.endsWith('\r'))
+        line.chop(1);
+    *password = QString::fromLocal8Bit(line);
+    line.fill('\0');
+    return got;
+}
+
+QStringList ConsoleConfigSender::limitFailures(const Project* project)
+{
+    QStringList failures;
+    if (!project)
+        return failures;
+    const ControllerFamily* family = ControllerFamily::find(project->getDriverType());
+    if (!family)
+        return failures;
+    const ControllerFamily::Limits& limits = family->limits;
+    const struct
+    {
+        const char* what;
+        int count;
+        int limit;
+    } counts[] = {
+        {QT_TR_NOOP("scenes"), project->getProjectScenesCount(), limits.scenes},
+        {QT_TR_NOOP("masks"), project->getProjectMasksCount(), limits.masks},
+        {QT_TR_NOOP("programs"), project->getProjectProgramsCount(), limits.programs},
+        {QT_TR_NOOP("sequences"), project->getProjectSequencesCount(), limits.sequences},
+        {QT_TR_NOOP("delays"), project->getProjectDelaysCount(), limits.delays},
+        {QT_TR_NOOP("shows"), project->getProjectMoviesCount(), limits.movies},
+        {QT_TR_NOOP("zones"), project->getProjectZonesCount(), limits.zones},
+        {QT_TR_NOOP("users"), project->getSystemSettings()->getUsersCount(), limits.users},
+    };
+    for (const auto& count : counts) {
+        if (count.count > count.limit)
+            failures << tr("%1: %2, an %3 holds at most %4")
+                            .arg(tr(count.what))
+                            .arg(count.count)
+                            .arg(family->name)
+                            .arg(count.limit);
+    }
+    // The image's own regions (actions, conditions, sequence steps...) have capacities of
+    // their own; a record past one would be cut off.
+    const std::unique_ptr<ProjectStruct> image(
+        ProjectStructFactory::createProjectStruct(family->deviceTypes.value(0), project, 0, 0, {}));
+    if (!image)
+        return failures;
+    const ProjectStruct::CheckResult checks = image->checkConfiguration(nullptr);
+    for (const QPair<ProjectStruct::StructCheck, int>& check : checks) {
+        switch (check.first) {
+        // Counted above, with the family's own figures.
+        case ProjectStruct::TooManyScenes:
+        case ProjectStruct::TooManyMasks:
+        case ProjectStruct::TooManyPrograms:
+        case ProjectStruct::TooManyShows:
+        case ProjectStruct::TooManyZones:
+        // Not a limit: such a program is sent and does nothing.
+        case ProjectStruct::ProgramsWithoutSteps:
+            break;
+        default:
+            failures << ProjectStruct::checkConfigurationMessage({check}).trimmed().mid(1);
+        }
+    }
+    return failures;
 }
 
 QString ConsoleConfigSender::loginFailureText(Upgrader::LOGIN_RESULT result, const QString& address)
@@ -142,6 +259,44 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     }
     if (m_timings)
         session->setTimings(*m_timings);
+
+    // Everything about the file is settled before the controller is disturbed.
+    ProjectReader reader(nullptr);
+    const std::unique_ptr<Project> project(reader.readProject(file));
+    const QList<ProjectReader::Problem> problems = reader.getProblems();
+    if (!project) {
+        QString message = tr("Cannot send: the project file \"%1\" could not be read.").arg(file);
+        for (const ProjectReader::Problem& problem : problems)
+            message += QLatin1Char('\n') + ProjectReader::problemText(problem);
+        report(message);
+        return FileUnreadable;
+    }
+    if (!problems.isEmpty()) {
+        // A controller must not get a silently partial configuration.
+        QString message = tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file);
+        for (const ProjectReader::Problem& problem : problems)
+            message += QLatin1Char('\n') + ProjectReader::problemText(problem);
+        report(message);
+        return FileUnreadable;
+    }
+    session->setProject(project.get());
+    if (!session->getProject()) {
+        report(tr("Cannot send \"%1\": the project is for %2 controllers, the file name for %3.")
+                   .arg(file, project->getDriverType(), model));
+        return SendFailed;
+    }
+    const QStringList overLimits = limitFailures(project.get());
+    if (!overLimits.isEmpty()) {
+        report(tr("Cannot send \"%1\": the project is over its controller's limits:").arg(file) + QLatin1Char('\n')
+               + overLimits.join(QLatin1Char('\n')));
+        return SendFailed;
+    }
+    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(project.get());
+    if (!database) {
+        report(tr("Cannot send \"%1\": the project could not be written as a database for the controller.").arg(file));
+        return SendFailed;
+    }
+
     connect(session, &Upgrader::sendProgressText, this, &ConsoleConfigSender::sendText);
     connect(session, &Upgrader::sendProgressText, this, &ConsoleConfigSender::noteProgress);
     connect(session, &Upgrader::sendText, this, [this](const QString& text) {
@@ -158,31 +313,11 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
 
     const Upgrader::LOGIN_RESULT login = session->login(false);
     if (login != Upgrader::LOGIN_OK) {
+        session->setProject(nullptr);
         report(loginFailureText(login, addressText));
         return LoginFailed;
     }
 
-    ProjectReader reader(nullptr);
-    const std::unique_ptr<Project> project(reader.readProject(file));
-    if (!project) {
-        session->logoff();
-        report(tr("Cannot send: the project file \"%1\" could not be read.").arg(file));
-        return FileUnreadable;
-    }
-
-    session->setProject(project.get());
-    if (!session->getProject()) {
-        session->logoff();
-        report(tr("Cannot send \"%1\": the project is for %2 controllers, the file name for %3.")
-                   .arg(file, project->getDriverType(), model));
-        return SendFailed;
-    }
-    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(project.get());
-    if (!database) {
-        session->logoff();
-        report(tr("Cannot send \"%1\": the project could not be written as a database for the controller.").arg(file));
-        return SendFailed;
-    }
     session->setProjectDb(database);
     // A lone controller carries the master's configuration.
     session->setSlaveNumber(0);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 
+class Project;
 class QCommandLineParser;
 class QIODevice;
 
@@ -43,6 +44,11 @@ public:
 
     // Waits of the session (tests shorten them); the session's own defaults otherwise.
     void setTimings(const Upgrader_515_517_296::Timings& timings) { m_timings = timings; }
+    // Where "--password -" reads the password (default: the standard input).
+    void setPasswordInput(QIODevice* input) { m_passwordInput = input; }
+
+    // The family limits the project breaks, one line each with the count; empty when it fits.
+    static QStringList limitFailures(const Project* project);
 
 public slots:
     void sendText(QString text);
@@ -52,9 +58,12 @@ private:
     void noteProgress(const QString& line);
     static QString loginFailureText(Upgrader::LOGIN_RESULT result, const QString& address);
     static QString sendErrorText(Upgrader::SendConfigError error);
+    // The first line of the password input, without echo on a terminal; false at its end.
+    bool readPassword(QString* password);
 
     QIODevice* m_messages = nullptr;
     QIODevice* m_ownMessages = nullptr;
+    QIODevice* m_passwordInput = nullptr;
     std::optional<Upgrader_515_517_296::Timings> m_timings;
     QStringList m_failedSteps;
     QStringList m_errorTexts;

@@ -252,8 +252,22 @@ QList<GraphicProjectRuler::Tick> GraphicProjectRuler::computeTicks() const
             tick.labelLength = boxLength;
             labelled = true;
         }
-        if (labelled)
+        if (labelled) {
+            // Ticks under a label's text stay short, clear of the digits at the far edge
+            // (they end on the baseline).
+            const double clear = std::min(0.9, std::max(0.67, double(metrics.ascent() + 1) / thickness()));
+            for (const Tick& label : qAsConst(ticks)) {
+                if (label.label.isEmpty())
+                    continue;
+                const int from = label.along + kGap;
+                const int to = from + metrics.horizontalAdvance(label.label);
+                for (Tick& tick : ticks) {
+                    if (tick.along >= from - 1 && tick.along <= to + 1 && tick.depth < clear)
+                        tick.depth = clear;
+                }
+            }
             break;
+        }
     }
     return ticks;
 }

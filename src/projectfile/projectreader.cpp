@@ -35,7 +35,40 @@ namespace {
 
 QAtomicInteger<quint32> projectReaderConnectionCounter;
 
+// The read running on this thread, for the notes of the table helpers.
+thread_local ProjectReader::Run* projectReaderCurrentRun = nullptr;
+
+// Tables a file of the program always holds but whose steps go on without them: a file
+// that lacks one has lost that part of the project. (Without its library tables, the
+// elements that name a fixture are noted one by one.)
+const char* const projectReaderKeptTables[] = {
+    "sunTimes",      "driverTransitionTimes", "driversAnalogOutputs", "projectMovie",  "movieElement",
+    "projectStatus", "Tp_Config",             "smartphoneZone",       "pidController",
+};
+
 } // namespace
+
+void projectReaderNote(const QString& table, const QString& reason, int row)
+{
+    ProjectReader::Problem problem;
+    problem.table = table;
+    problem.reason = reason;
+    ProjectReader::Run* run = projectReaderCurrentRun;
+    if (row != kProjectReaderQueryRow)
+        problem.row = row;
+    else if (run && run->query && run->query->isActive() && run->query->at() >= 0)
+        problem.row = run->query->at();
+    qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
+    if (run)
+        run->problems.append(problem);
+}
+
+QString ProjectReader::problemText(const Problem& problem)
+{
+    if (problem.row < 0)
+        return QStringLiteral("%1: %2").arg(problem.table, problem.reason);
+    return QStringLiteral("%1: %2 (row %3)").arg(problem.table, problem.reason).arg(problem.row);
+}
 
 ProjectReader::ProjectReader(QObject* parent)
     : QObject(parent)
@@ -73,9 +106,12 @@ Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPoi
                                  device_type_e deviceType)
 {
     m_path = filename;
+    m_problems.clear();
     Run run;
     run.binFiles = binFiles;
     run.deviceType = deviceType;
+    ProjectReader::Run* const outer = projectReaderCurrentRun;
+    projectReaderCurrentRun = &run;
 
     // A connection of its own, so reads on other threads and the device-library file
     // code never share one; read-only, so a missing path is not created and nothing
@@ -103,6 +139,8 @@ Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPoi
         run.db = QSqlDatabase();
     }
     QSqlDatabase::removeDatabase(connection);
+    projectReaderCurrentRun = outer;
+    m_problems = run.problems;
 
     if (!ok)
         return nullptr;
@@ -125,6 +163,10 @@ bool ProjectReader::readAll(Run& run)
     readVersion(run);
     if (!readProjectRecord(run))
         return false;
+    for (const char* table : projectReaderKeptTables) {
+        if (!run.tables.contains(QLatin1String(table)))
+            projectReaderNote(QLatin1String(table), QStringLiteral("table missing, its part of the project is not read"), -1);
+    }
     readSunTimes(run);
     readTransitionTimes(run);
     DevicesLibraryReader().readDeviceLibrary(run.project->getProjectDeviceLibrary(), run.db);
@@ -374,7 +416,8 @@ bool ProjectReader::readAnalogInputs(Run& run)
         if (mode >= 0)
             input->setMode(AnalogInputConfig::Mode(mode));
         else
-            qCWarning(projectReaderLog) << "analogInputConfig: unknown function, kept" << input->getMode();
+            projectReaderNote(QStringLiteral("analogInputConfig"),
+                              QStringLiteral("unknown function of input %1, the default kept").arg(address));
         input->setStartValue(row.flag(QStringLiteral("onStartHigh")));
         input->setDirectValue(row.flag(QStringLiteral("directValue")));
         input->setOutAddress(row.integer(QStringLiteral("outAddress")));
@@ -393,8 +436,8 @@ bool ProjectReader::readAnalogInputs(Run& run)
             if (function >= 0)
                 input->setFilterFunction(AnalogInputConfig::FilterFunction(function));
             else
-                qCWarning(projectReaderLog) << "analogInputConfig: unknown filter function, kept"
-                                            << input->getFilterFunction();
+                projectReaderNote(QStringLiteral("analogInputConfig"),
+                                  QStringLiteral("unknown filter function of input %1, the default kept").arg(address));
         }
         if (external)
             master->getExternalAnalogInputs()->addInput(address, input);
@@ -469,7 +512,8 @@ bool ProjectReader::readUsers(Run& run)
                                                                           row.text(QStringLiteral("zoneMasters")), &damaged)
                                                  : run.project->getProjectZoneList());
         if (damaged)
-            qCWarning(projectReaderLog) << "users: zones that do not exist left out of" << user->getUsername();
+            projectReaderNote(QStringLiteral("users"),
+                              QStringLiteral("zones that do not exist left out of user %1").arg(user->getUsername()));
         run.project->getSystemSettings()->addUser(user);
     }
     return true;
@@ -556,14 +600,15 @@ void ProjectReader::applyImages(Run& run)
     QString error;
     if (run.binFiles.size() < 2 || config.size() != image->getConfigSize()
         || values.size() != image->getScenesValuesSize() || !image->checkConfigImage(config, &error)) {
-        qCWarning(projectReaderLog).noquote()
-            << QStringLiteral("The downloaded images do not fit the project and were not applied: "
+        projectReaderNote(QStringLiteral("downloaded images"),
+                          QStringLiteral("they do not fit the project and were not applied: "
                               "configuration %1 bytes (expected %2), scene values %3 bytes (expected %4). %5")
-                   .arg(config.size())
-                   .arg(image->getConfigSize())
-                   .arg(values.size())
-                   .arg(image->getScenesValuesSize())
-                   .arg(error);
+                              .arg(config.size())
+                              .arg(image->getConfigSize())
+                              .arg(values.size())
+                              .arg(image->getScenesValuesSize())
+                              .arg(error)
+                              .trimmed());
         return;
     }
     for (int i = 0; i < project->getProjectScenesCount(); ++i)
@@ -650,7 +695,9 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
         driver->setDMXinputsCount(dmxInputs);
     // Slaves are written without a count: they keep theirs, without a word.
     else if (!row.value(QStringLiteral("dmxInChanNo")).isNull())
-        qCWarning(projectReaderLog) << "drivers: DMX input count out of range, kept" << driver->getDMXinputsCount();
+        projectReaderNote(QStringLiteral("drivers"), QStringLiteral("DMX input count %1 out of range, %2 kept")
+                                                         .arg(row.text(QStringLiteral("dmxInChanNo")))
+                                                         .arg(driver->getDMXinputsCount()));
     if (row.has(QStringLiteral("useDMXin")))
         driver->setUseDMXinput(row.flag(QStringLiteral("useDMXin")));
     if (master && row.has(QStringLiteral("modbusInChanNo"))) {
@@ -658,14 +705,16 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
         if (ok && project->getSystemSettings()->getModbusConfig())
             project->getSystemSettings()->getModbusConfig()->setInputsCount(modbus);
         else if (!ok)
-            qCWarning(projectReaderLog) << "drivers: Modbus input count out of range";
+            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("Modbus input count %1 out of range, dropped")
+                                                             .arg(row.text(QStringLiteral("modbusInChanNo"))));
     }
     if (row.has(QStringLiteral("analogOutputs"))) {
         const int outputs = row.integer(QStringLiteral("analogOutputs"), 0, ProjectReader::kMaxAnalogOutputs, &ok);
         if (ok)
             driver->setAnalogOutputsCount(qMax(outputs, driver->getAnalogOutputsCount()));
         else
-            qCWarning(projectReaderLog) << "drivers: analog output count out of range";
+            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("analog output count %1 out of range, dropped")
+                                                             .arg(row.text(QStringLiteral("analogOutputs"))));
     }
 }
 
@@ -675,7 +724,10 @@ void projectReaderSetEnum(int value, const char* what, Setter setter)
     if (projectReaderIsEnumValue<Enum>(value))
         setter(Enum(value));
     else
-        qCWarning(projectReaderLog) << what << "unknown value" << value << "kept";
+        projectReaderNote(QString::fromLatin1(what).section(QLatin1Char(':'), 0, 0),
+                          QStringLiteral("%1 %2 unknown, the default kept")
+                              .arg(QString::fromLatin1(what).section(QLatin1Char(':'), 1).trimmed())
+                              .arg(value));
 }
 
 } // namespace
@@ -744,13 +796,16 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
         channel->setDescription(channelRow.text(QStringLiteral("description")));
         channel->setRange(channelRow.integer(QStringLiteral("minValue")), channelRow.integer(QStringLiteral("maxValue")));
         channel->setHysteresis(channelRow.integer(QStringLiteral("hystLvlDn")), channelRow.integer(QStringLiteral("hystLvlUp")));
-        projectReaderSetEnum<DMXchannelConfig::Mode>(
-            projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.value(QStringLiteral("mode"))), "DMXoutChannel: mode",
-            [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); });
-        projectReaderSetEnum<DMXchannelConfig::Masterable>(
-            projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.value(QStringLiteral("masterable"))),
-            "DMXoutChannel: masterable",
-            [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); });
+        // Older files lack these columns: nothing to read, nothing lost.
+        if (channelRow.has(QStringLiteral("mode")))
+            projectReaderSetEnum<DMXchannelConfig::Mode>(
+                projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.value(QStringLiteral("mode"))),
+                "DMXoutChannel: mode", [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); });
+        if (channelRow.has(QStringLiteral("masterable")))
+            projectReaderSetEnum<DMXchannelConfig::Masterable>(
+                projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.value(QStringLiteral("masterable"))),
+                "DMXoutChannel: masterable",
+                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); });
         if (channelRow.has(QStringLiteral("useMasterSmooth")))
             channel->setUseMasterSmooth(channelRow.flag(QStringLiteral("useMasterSmooth")));
     }

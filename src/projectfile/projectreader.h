@@ -27,13 +27,24 @@ Q_DECLARE_LOGGING_CATEGORY(projectReaderLog)
 // older versions are read too: missing columns and optional tables, the older
 // controller, stream-show and touch-panel layouts. The file is outside input: every
 // index, count and reference is checked, and a row that names something that does not
-// exist is skipped with a warning on the "projectReader" category.
+// exist is skipped with a warning on the "projectReader" category, and noted for the
+// caller (getProblems).
 class ProjectReader : public QObject
 {
     Q_OBJECT
 
 public:
     using StatusMap = QHash<int, QSharedPointer<ProjectStatus>>;
+
+    // Something of the file the project does not hold as written: a row left out, a
+    // reference or value dropped, a table missing. `row` counts the rows of the table's
+    // query from 0; -1 when the problem is not one row's.
+    struct Problem
+    {
+        QString table;
+        int row = -1;
+        QString reason;
+    };
 
     // Limits on what a file may ask the reader to build.
     static constexpr int kMaxSlaveDrivers = 63;
@@ -50,6 +61,11 @@ public:
     // The path of the current or last read; empty before the first.
     QString getPath() const { return m_path; }
     static QString getVersion();
+
+    // What the last read dropped or repaired, in the order met; empty for a whole read.
+    QList<Problem> getProblems() const { return m_problems; }
+    // "projectElement: row skipped, no fixture 9 in the library (row 3)"
+    static QString problemText(const Problem& problem);
 
     // A file that does not exist gives null at once, without a signal.
     Project* readProject(QFile* file);
@@ -83,9 +99,11 @@ signals:
     void projectReadOk(Project* project, QString projectPath);
     void projectReadFailed();
 
-private:
+public:
+    // The state of one read; known only to the reader's own sources.
     struct Run;
 
+private:
     Project* readFile(const QString& filename, const QList<QSharedPointer<QIODevice>>& binFiles,
                       device_type_e deviceType);
     bool readAll(Run& run);
@@ -138,4 +156,5 @@ private:
                                    EventAction& action);
 
     QString m_path;
+    QList<Problem> m_problems;
 };

@@ -53,6 +53,11 @@ inline QList<int> projectReaderNumberList(const QString& text)
     return numbers;
 }
 
+// Notes what the current read left out or changed: logged, and kept for the caller.
+// `row` by default is the position of the shared query, which most steps walk.
+constexpr int kProjectReaderQueryRow = -2;
+void projectReaderNote(const QString& table, const QString& reason, int row = kProjectReaderQueryRow);
+
 // A position in a list of `count` items: -1 (none) or 0..count-1. Anything else is a
 // damaged reference.
 inline bool projectReaderRefOk(int value, int count) { return value >= -1 && value < count; }
@@ -64,14 +69,13 @@ inline int projectReaderKeptRef(const char* table, const char* column, int value
 {
     if (projectReaderRefOk(value, count))
         return value;
-    qCWarning(projectReaderLog).noquote()
-        << QStringLiteral("%1: %2 %3 names nothing, dropped").arg(QLatin1String(table), QLatin1String(column)).arg(value);
+    projectReaderNote(QLatin1String(table), QStringLiteral("%1 %2 names nothing, dropped").arg(QLatin1String(column)).arg(value));
     return -1;
 }
 
 inline void projectReaderSkip(const char* table, const QString& why)
 {
-    qCWarning(projectReaderLog).noquote() << QStringLiteral("%1: row skipped, %2").arg(QLatin1String(table), why);
+    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why));
 }
 
 // The key of an analog input range in Run::ranges: input and range number.
@@ -98,6 +102,7 @@ struct ProjectReader::Run
     QHash<QString, QSharedPointer<AnalogInputZoneConfig>> ranges;
     QList<QSharedPointer<QIODevice>> binFiles;
     device_type_e deviceType = DEVICE_NV515;
+    QList<ProjectReader::Problem> problems;
 
     bool exec(const QString& sql) { return query->exec(sql); }
 };

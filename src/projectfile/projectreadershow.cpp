@@ -74,8 +74,9 @@ bool ProjectReader::readScenes(Run& run)
             const QByteArray blob = row.bytes(QStringLiteral("valuesBlob"));
             const int count = qMin(blob.size(), universes * 512);
             if (count < blob.size())
-                qCWarning(projectReaderLog) << "projectScene: values past universe" << universes << "left out of"
-                                            << scene->getName();
+                projectReaderNote(QStringLiteral("projectScene"), QStringLiteral("values past universe %1 left out of %2")
+                                                                      .arg(universes)
+                                                                      .arg(scene->getName()));
             // A block at a time: a largest project holds millions of values.
             QMutexLocker lock(&scene->getLock());
             for (int at = 0; at < count; at += 512) {
@@ -190,8 +191,8 @@ bool ProjectReader::readEvents(Run& run)
         int eventType = projectReaderKeyValue<ProjectEvent::EventType>(row.value(QStringLiteral("eventType")));
         const int inputState = projectReaderKeyValue<ProjectEvent::InputState>(row.value(QStringLiteral("inputState")));
         if (sourceType < 0 || eventType < 0 || inputState < 0)
-            qCWarning(projectReaderLog) << "projectEvent: unknown trigger keys of" << event->getName()
-                                        << "replaced by the defaults";
+            projectReaderNote(QStringLiteral("projectEvent"),
+                              QStringLiteral("unknown trigger keys of %1 replaced by the defaults").arg(event->getName()));
         ProjectEvent::TimeEventMode mode = ProjectEvent::TimeMode;
         if (eventType == ProjectEvent::Sunrise || eventType == ProjectEvent::Sunset) {
             mode = eventType == ProjectEvent::Sunrise ? ProjectEvent::SunriseMode : ProjectEvent::SunsetMode;
@@ -215,7 +216,8 @@ bool ProjectReader::readEvents(Run& run)
         event->restoreTimeLists(list("hour", 0, 23), list("minute", 0, 59), list("dayOfWeek", 1, 7),
                                 list("dayOfMonth", 1, 31), list("month", 1, 12), list("year", 0, 65535));
         if (outside)
-            qCWarning(projectReaderLog) << "projectEvent: time values out of range left out of" << event->getName();
+            projectReaderNote(QStringLiteral("projectEvent"),
+                              QStringLiteral("time values out of range left out of %1").arg(event->getName()));
         if (modeColumn) {
             const int stored = row.integer(QStringLiteral("timeEventMode"));
             mode = projectReaderIsEnumValue<ProjectEvent::TimeEventMode>(stored) ? ProjectEvent::TimeEventMode(stored)
@@ -621,9 +623,9 @@ void ProjectReader::readShows(Run& run)
             int frames =
                 row.integer(QStringLiteral("framesCount"), 0, UniverseChannelsVector::maxStoredFrames, &framesOk);
             if (!framesOk && !row.value(QStringLiteral("framesCount")).isNull()) {
-                qCWarning(projectReaderLog).noquote()
-                    << QStringLiteral("projectMovie: frame count %1 out of range, the show keeps none")
-                           .arg(row.text(QStringLiteral("framesCount")));
+                projectReaderNote(QStringLiteral("projectMovie"),
+                                  QStringLiteral("frame count %1 out of range, the show keeps none")
+                                      .arg(row.text(QStringLiteral("framesCount"))));
                 frames = 0;
             }
             const auto movie = QSharedPointer<ProjectMovie>::create(run.project->getDriverType(), stream);
@@ -657,8 +659,9 @@ void ProjectReader::readShows(Run& run)
             if (!markers.isEmpty()) {
                 const QStringList parts = markers.split(QLatin1Char(';'));
                 if (parts.size() > kMaxMarkers)
-                    qCWarning(projectReaderLog) << "projectMovie: markers past" << kMaxMarkers << "left out of"
-                                                << movie->getName();
+                    projectReaderNote(QStringLiteral("projectMovie"), QStringLiteral("markers past %1 left out of %2")
+                                                                          .arg(kMaxMarkers)
+                                                                          .arg(movie->getName()));
                 for (const QString& part : parts.mid(0, kMaxMarkers))
                     movie->markers()->addMarker(
                         QSharedPointer<MovieMarker>::create(MovieTime(part.toInt(nullptr, 10))));
@@ -692,8 +695,8 @@ void ProjectReader::readStream(const SqlRow& row, ProjectMovie& movie)
             return;
         }
     }
-    qCWarning(projectReaderLog) << "projectMovie: the frames of" << movie.getName()
-                                << "are damaged or too large, left out";
+    projectReaderNote(QStringLiteral("projectMovie"),
+                      QStringLiteral("the frames of %1 are damaged or too large, left out").arg(movie.getName()));
 }
 
 void ProjectReader::readLegacyStream(const SqlRow& row, int frameCount, ProjectMovie& movie)
@@ -711,12 +714,14 @@ void ProjectReader::readLegacyStream(const SqlRow& row, int frameCount, ProjectM
             universes.insert(static_cast<unsigned char>(universe));
     }
     if (qint64(frameCount) * universes.size() * 512 > kMaxStreamBytes) {
-        qCWarning(projectReaderLog) << "projectMovie: the frames of" << movie.getName() << "are too large, left out";
+        projectReaderNote(QStringLiteral("projectMovie"),
+                          QStringLiteral("the frames of %1 are too large, left out").arg(movie.getName()));
         return;
     }
     UniverseChannelsVector frames;
     if (!frames.allocate(frameCount, universes)) {
-        qCWarning(projectReaderLog) << "projectMovie: no memory for the frames of" << movie.getName();
+        projectReaderNote(QStringLiteral("projectMovie"),
+                          QStringLiteral("no memory for the frames of %1, left out").arg(movie.getName()));
         return;
     }
     const QByteArray block = row.bytes(QStringLiteral("channelData"));

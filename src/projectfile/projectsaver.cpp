@@ -34,7 +34,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QTemporaryFile>
 
@@ -205,6 +207,22 @@ QString projectSaverTarget(const QString& filename)
     if (info.isSymLink())
         return info.symLinkTarget();
     return info.absoluteFilePath();
+}
+
+// What a save killed midway leaves beside its target: the hidden new file
+// (".<name>.XXXXXX", see saveProject) and SQLite's journal of it. Files touched in the
+// last minutes stay: they may belong to a save of the same file in another process.
+void projectSaverRemoveLeftovers(const QString& folder, const QString& fileName)
+{
+    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(-journal)?$")
+                                         .arg(QRegularExpression::escape(fileName)));
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (pattern.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < stale)
+            QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 } // namespace
@@ -385,6 +403,8 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
         else
             file.setAutoRemove(false);
     }
+    if (ok)
+        projectSaverRemoveLeftovers(folder, targetInfo.fileName());
     if (ok && !projectSaverSync(folder, true, &error))
         ok = fail(tr("The project was saved, but the folder %1 could not be written to the disk: %2")
                       .arg(QDir::toNativeSeparators(folder), error));

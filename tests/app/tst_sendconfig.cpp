@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,32 +63,57 @@ class TestSendConfig : public QObject
         return path;
     }
 
-    int send(const QStringList& arguments)
+    int send(const QStringList& arguments, QIODevice* passwordInput = nullptr)
     {
         CommandLine parser;
         if (!parser.parse(QStringList{QStringLiteral("NvDesigner"), QStringLiteral("--send")} + arguments))
             return -1;
         ConsoleConfigSender sender(nullptr, &m_messages);
         sender.setTimings(sendTestTimings());
+        if (passwordInput)
+            sender.setPasswordInput(passwordInput);
         return sender.sendConfig(&parser);
     }
 
     QString messages() const { return QString::fromLocal8Bit(m_messages.data()); }
 
     // The fixture project of a family, with two short shows where the family has shows, saved.
-    QString savedProject(const QString& family, const QString& extension)
+    QString savedProject(const QString& family, const QString& extension,
+                         const QString& name = QStringLiteral("project"))
     {
         ProjectFixture::Options options;
         options.family = family;
         options.slaves = family == QLatin1String("NV296") ? 1 : 0;
+        return savedProject(options, name + QLatin1Char('.') + extension);
+    }
+
+    QString savedProject(const ProjectFixture::Options& options, const QString& fileName)
+    {
         std::unique_ptr<Project> project = ProjectFixture::build(options);
-        if (family != QLatin1String("NV517")) {
+        if (options.family != QLatin1String("NV517")) {
             for (int i = 0; i < 2; ++i)
                 ProjectFixture::addShow(*project, QStringLiteral("Show %1").arg(i + 1), 500 * (i + 1));
         }
-        const QString path = m_dir.filePath(QStringLiteral("project.") + extension);
+        const QString path = m_dir.filePath(fileName);
         ProjectSaver saver;
         return saver.saveProject(project.get(), path) ? path : QString();
+    }
+
+    // Runs SQL on a saved file, as a damaged copy would be made.
+    static bool damage(const QString& path, const QStringList& statements)
+    {
+        bool ok = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(path);
+            ok = db.open();
+            QSqlQuery query(db);
+            for (const QString& statement : statements)
+                ok = ok && query.exec(statement);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        return ok;
     }
 
     int sendTo(const ControllerEmulator& emulator, const QString& path) { return send(loginArguments(emulator, path)); }
@@ -196,7 +223,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("no file") << "" << int(ConsoleConfigSender::FileUnreadable);
         QTest::newRow("another extension") << "project.txt" << int(ConsoleConfigSender::SendFailed);
-        QTest::newRow("one more dot") << "project.v2.cfg515" << int(ConsoleConfigSender::SendFailed);
+        QTest::newRow("one more dot") << "project.v2.cfg515" << int(ConsoleConfigSender::FileUnreadable);
         QTest::newRow("no model") << "project.cfg" << int(ConsoleConfigSender::SendFailed);
         QTest::newRow("unknown model") << "project.cfg999" << int(ConsoleConfigSender::NoSession);
         QTest::newRow("brand spelling, unknown model") << "project.yk100" << int(ConsoleConfigSender::NoSession);
@@ -260,7 +287,8 @@ private slots:
         ControllerEmulator emulator{ControllerEmulator::NV296};
         QVERIFY(emulator.start());
         const quint16 loginPort = closedPort ? closedLoopbackPort() : emulator.loginPort();
-        const QString path = touch(QStringLiteral("project.cfg296"));
+        const QString path = savedProject(QStringLiteral("NV296"), QStringLiteral("cfg296"));
+        QVERIFY(!path.isEmpty());
         QCOMPARE(send({QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"),
                        QStringLiteral("--password"), password.isEmpty() ? emulator.adminPassword() : password,
                        QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
@@ -329,14 +357,143 @@ private slots:
         QVERIFY2(messages().contains(message), qPrintable(messages()));
     }
 
+    // The file is read and checked before the controller is disturbed: no login at all.
     void unreadableProject()
     {
         ControllerEmulator emulator;
         QVERIFY(emulator.start());
         QCOMPARE(sendTo(emulator, touch(QStringLiteral("broken.cfg515"))), int(ConsoleConfigSender::FileUnreadable));
         QVERIFY(messages().contains(QStringLiteral("could not be read")));
-        QTRY_VERIFY(!emulator.isSessionOpen()); // logged off
+        QVERIFY(emulator.lastLoginFrame().isEmpty());
+        QVERIFY(emulator.received().isEmpty());
+    }
+
+    // A damaged file, or one over its family's limits, is not sent: the controller must
+    // not get a silently partial configuration. The clean file goes through.
+    void damagedProjectIsNotSent_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<int>("scenes");
+        QTest::addColumn<int>("users");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("named");
+        QStringList library;
+        for (const char* table : {"DL_version", "DL_description", "DL_device", "DL_category", "DL_channel", "DL_zone",
+                                  "DL_device2category"})
+            library << QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table);
+        QTest::newRow("clean") << QStringList() << 8 << 2 << int(ConsoleConfigSender::Sent) << QStringList();
+        QTest::newRow("library tables gone")
+            << library << 8 << 2 << int(ConsoleConfigSender::FileUnreadable) << QStringList{"projectElement", "no fixture"};
+        QTest::newRow("show table gone") << QStringList{"DROP TABLE projectMovie"} << 8 << 2
+                                         << int(ConsoleConfigSender::FileUnreadable)
+                                         << QStringList{"projectMovie: table missing"};
+        QTest::newRow("huge program ids") << QStringList{"UPDATE programStep SET programIndex = 99999999999"} << 8 << 2
+                                          << int(ConsoleConfigSender::FileUnreadable)
+                                          << QStringList{"programStep: row skipped", "(row 0)", "(row 4)"};
+        QTest::newRow("negative ids") << QStringList{"UPDATE projectScene SET zoneIndex = -7 WHERE sceneIndex = 2"} << 8
+                                      << 2 << int(ConsoleConfigSender::FileUnreadable)
+                                      << QStringList{"projectScene: zoneIndex", "names nothing, dropped (row 2)"};
+        QTest::newRow("negative count") << QStringList{"UPDATE drivers SET dmxInChanNo = -3"} << 8 << 2
+                                        << int(ConsoleConfigSender::FileUnreadable)
+                                        << QStringList{"drivers: DMX input count -3 out of range"};
+        QTest::newRow("over the limits") << QStringList() << 1103 << 42 << int(ConsoleConfigSender::SendFailed)
+                                         << QStringList{"scenes: 1103, an NV515 holds at most 1024",
+                                                        "users: 42, an NV515 holds at most 7"};
+    }
+
+    void damagedProjectIsNotSent()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(int, scenes);
+        QFETCH(int, users);
+        QFETCH(int, code);
+        QFETCH(QStringList, named);
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        ProjectFixture::Options options;
+        options.fixtures = 6;
+        options.scenes = scenes;
+        options.users = users;
+        const QString path = savedProject(options, QStringLiteral("damaged.cfg515"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(TestSendConfig::damage(path, damage));
+        QCOMPARE(sendTo(emulator, path), code);
+        if (code == ConsoleConfigSender::Sent) {
+            QVERIFY2(messages().isEmpty(), qPrintable(messages()));
+            QVERIFY(!emulator.writtenFiles().isEmpty());
+            return;
+        }
+        for (const QString& text : named)
+            QVERIFY2(messages().contains(text), qPrintable(text + QStringLiteral(" not in: ") + messages()));
+        QVERIFY(emulator.lastLoginFrame().isEmpty());
         QVERIFY(emulator.writtenFiles().isEmpty());
+    }
+
+    // The family is the last suffix's: dots before it are part of the name.
+    void dottedNameIsSent()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"), QStringLiteral("x.name"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY2(sendTo(emulator, path) == ConsoleConfigSender::Sent, qPrintable(messages()));
+        QCOMPARE(emulator.resetCount(), 1);
+    }
+
+    // "--password -" reads the password from the standard input, so it never shows in
+    // the process list; "--password TEXT" works as before (the other tests).
+    void passwordFromInput_data()
+    {
+        QTest::addColumn<QByteArray>("input"); // "@" stands for the controller's password
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("line") << QByteArray("@\n") << int(ConsoleConfigSender::Sent) << "";
+        QTest::newRow("line with CR, more after it") << QByteArray("@\r\nnext\n") << int(ConsoleConfigSender::Sent) << "";
+        QTest::newRow("no newline") << QByteArray("@") << int(ConsoleConfigSender::Sent) << "";
+        QTest::newRow("wrong") << QByteArray("wrong\n") << int(ConsoleConfigSender::LoginFailed)
+                               << "wrong user name or password";
+        QTest::newRow("nothing") << QByteArray() << int(ConsoleConfigSender::MissingOption) << "standard input";
+    }
+
+    void passwordFromInput()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        QStringList arguments = loginArguments(emulator, path);
+        arguments[arguments.indexOf(QStringLiteral("--password")) + 1] = QStringLiteral("-");
+        QBuffer standardInput;
+        standardInput.setData(input.replace('@', emulator.adminPassword().toLocal8Bit()));
+        QVERIFY(standardInput.open(QIODevice::ReadOnly));
+        QCOMPARE(send(arguments, &standardInput), code);
+        if (message.isEmpty())
+            QVERIFY2(messages().isEmpty(), qPrintable(messages()));
+        else
+            QVERIFY2(messages().contains(message), qPrintable(messages()));
+    }
+
+    // The program itself reads it from its real standard input.
+    void programReadsPasswordFromInput()
+    {
+        const QString program = programPath();
+        QVERIFY2(QFile::exists(program), qPrintable(QStringLiteral("the program is not built: ") + program));
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        QStringList arguments = loginArguments(emulator, path);
+        arguments[arguments.indexOf(QStringLiteral("--password")) + 1] = QStringLiteral("-");
+        QVERIFY(!arguments.contains(emulator.adminPassword()));
+        const std::unique_ptr<QProcess> process = startProgram(arguments);
+        QVERIFY(process->waitForStarted());
+        process->write(emulator.adminPassword().toLocal8Bit() + '\n');
+        process->closeWriteChannel();
+        QVERIFY(process->waitForFinished(120000));
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(process->exitCode() == ConsoleConfigSender::Sent, qPrintable(errors));
+        QCOMPARE(emulator.resetCount(), 1);
     }
 
     void projectOfAnotherFamily()

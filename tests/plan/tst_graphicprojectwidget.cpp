@@ -521,6 +521,17 @@ private slots:
             texts.append(tick.label);
         }
         QVERIFY(!boxes.isEmpty());
+        // No tick runs into a label's digits: under the text they start below its baseline
+        // (at the far edge, where the text is drawn).
+        const QList<GraphicProjectRuler::Tick> ticks = ruler->computeTicks();
+        for (int i = 0; i < boxes.size(); ++i) {
+            const int end = boxes.at(i).left() + metrics.horizontalAdvance(texts.at(i));
+            for (const GraphicProjectRuler::Tick& tick : ticks) {
+                if (tick.along >= boxes.at(i).left() - 1 && tick.along <= end + 1)
+                    QVERIFY2(tick.depth >= 0.67 && tick.depth * thickness > metrics.ascent(), qPrintable(QStringLiteral("%1 at %2..%3: tick at %4")
+                                                                .arg(texts.at(i)).arg(boxes.at(i).left()).arg(end).arg(tick.along)));
+            }
+        }
     }
 
     void rulerCursor()

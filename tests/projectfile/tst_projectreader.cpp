@@ -65,6 +65,7 @@ struct ReadResult
     std::unique_ptr<Project> project;
     int okSignals = 0;
     int failSignals = 0;
+    QList<ProjectReader::Problem> problems;
 };
 
 } // namespace
@@ -91,6 +92,7 @@ private:
         result.project.reset(reader.readProject(path));
         result.okSignals = ok.count();
         result.failSignals = failed.count();
+        result.problems = reader.getProblems();
         return result;
     }
 
@@ -113,6 +115,7 @@ private slots:
         QCOMPARE(ok.at(0).at(0).value<Project*>(), project.get());
         QCOMPARE(ok.at(0).at(1).toString(), path);
         QCOMPARE(reader.getPath(), path);
+        QVERIFY(reader.getProblems().isEmpty());
         // The read's own connection is gone again.
         QCOMPARE(QSqlDatabase::connectionNames(), connections);
 
@@ -274,14 +277,27 @@ private slots:
             QTest::newRow(table) << table;
     }
 
+    // The read goes on, but a table every file of the program holds is reported to the
+    // caller as missing; the tables older files lacked without loss are not.
     void optionalTable()
     {
         QFETCH(QString, table);
+        const bool reported = !QStringList{"project_version", "sceneEntry", "elementChannel", "Tp_Image", "Tp_FontData"}
+                                   .contains(table);
+        if (reported)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(table + ": table missing, its part of the project is not read"));
         const ReadResult result = readMinimal({"DROP TABLE " + table});
         QVERIFY(result.project);
         QCOMPARE(result.okSignals, 1);
         if (table == "project_version")
             QCOMPARE(result.project->getVersion(), QObject::tr("unknown"));
+        if (reported) {
+            QCOMPARE(result.problems.size(), 1);
+            QCOMPARE(result.problems.at(0).table, table);
+            QCOMPARE(result.problems.at(0).row, -1);
+        } else {
+            QVERIFY(result.problems.isEmpty());
+        }
     }
 
     void missingOptionalColumns()
@@ -918,7 +934,7 @@ private slots:
             devices.last()->open(QIODevice::ReadOnly);
 
         if (!applied && damage != QLatin1String("stamp"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The downloaded images do not fit"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^downloaded images: they do not fit"));
         ProjectReader reader;
         const std::unique_ptr<Project> read(reader.readProject(path, devices, type));
         QVERIFY(read);
@@ -977,7 +993,9 @@ private slots:
             << QStringList{"INSERT INTO analogInputZoneConfig VALUES (0, 3, 9999, 0, '', '', 0, 1, -1, -1)"}
             << "analogInputZoneConfig";
         QTest::newRow("range event")
-            << QStringList{event, "INSERT INTO analogInputConfig (source, sourceNo, address) VALUES (0, 2, 0)",
+            << QStringList{event,
+                           "INSERT INTO analogInputConfig (source, sourceNo, address, function, filterFunction) "
+                           "VALUES (0, 2, 0, 'Value', 'NoFilter')",
                            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 0, 0, '', '', 0, 1, 7, -1)"}
             << "analogInputZoneConfig";
         QTest::newRow("projectElement")
@@ -1078,6 +1096,14 @@ private slots:
         const ReadResult result = readMinimal(rows);
         QVERIFY(result.project);
         QCOMPARE(result.okSignals, 1);
+        // The caller learns it too, with the table and the row (a range row is met by
+        // both passes over its table).
+        QVERIFY(!result.problems.isEmpty());
+        for (const ProjectReader::Problem& problem : result.problems) {
+            QCOMPARE(problem.table, warning);
+            QVERIFY2(problem.row >= 0 || warning.startsWith("Dmx") || warning == "drivers",
+                     qPrintable(ProjectReader::problemText(problem)));
+        }
     }
 
     void slaveCountCapped()

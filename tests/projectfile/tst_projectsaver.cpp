@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -699,6 +700,9 @@ private slots:
         QFETCH(QString, point);
         const QString file = path(QStringLiteral("killed.cfg296"));
         QFile::remove(file);
+        for (const QString& leftover :
+             QDir(m_dir.path()).entryList({QStringLiteral(".killed.cfg296.*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(m_dir.filePath(leftover));
         std::unique_ptr<Project> original = ProjectFixture::build(QStringLiteral("NV296"));
         original->setName(QStringLiteral("Original"));
         ProjectSaver saver;
@@ -721,9 +725,37 @@ private slots:
         // Either the old file, or the child's complete replacement: never a mix.
         QVERIFY2(name == QStringLiteral("Original") || name == QStringLiteral("Replacement"), qPrintable(name));
         QCOMPARE(sqliteOne(file, QStringLiteral("SELECT version FROM project_version;")), QStringLiteral("08082025"));
-        for (const QString& leftover :
-             QDir(m_dir.path()).entryList({QStringLiteral(".killed.cfg296.*")}, QDir::Files | QDir::Hidden))
-            QFile::remove(m_dir.filePath(leftover));
+
+        // The next save of the file removes what the killed one left. A new file touched
+        // lately (another process's save may be writing it) and names not of the saver's
+        // pattern stay.
+        const auto hidden = [this](const QString& pattern) {
+            return QDir(m_dir.path()).entryList({pattern}, QDir::Files | QDir::Hidden);
+        };
+        const auto write = [](const QString& name, bool old) {
+            QFile leftover(name);
+            QVERIFY(leftover.open(QIODevice::ReadWrite));
+            leftover.write("x");
+            QVERIFY(leftover.flush());
+            if (old)
+                QVERIFY(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        };
+        const QStringList killed = hidden(QStringLiteral(".killed.cfg296.*"));
+        QVERIFY(!killed.isEmpty());
+        for (const QString& leftover : killed)
+            write(m_dir.filePath(leftover), true);
+        write(path(QStringLiteral(".killed.cfg296.Ab12Cd")), false);
+        write(path(QStringLiteral(".killed.cfg296.notours")), true);
+        write(path(QStringLiteral(".killed.cfg296.Ab12Cd-wal")), true);
+        write(path(QStringLiteral(".other.cfg296.Ab12Cd")), true);
+        QVERIFY(saver.saveProject(original.get(), file));
+        QCOMPARE(hidden(QStringLiteral(".killed.cfg296.*")),
+                 (QStringList{QStringLiteral(".killed.cfg296.Ab12Cd"), QStringLiteral(".killed.cfg296.Ab12Cd-wal"),
+                              QStringLiteral(".killed.cfg296.notours")}));
+        QCOMPARE(hidden(QStringLiteral(".other.cfg296.*")), QStringList{QStringLiteral(".other.cfg296.Ab12Cd")});
+        for (const QString& pattern : {QStringLiteral(".killed.cfg296.*"), QStringLiteral(".other.cfg296.*")})
+            for (const QString& leftover : hidden(pattern))
+                QFile::remove(m_dir.filePath(leftover));
     }
 
     // The autosaver saves on its own thread while the window saves on the GUI thread.
