@@ -1,10 +1,11 @@
 import QtQuick 2.12
 
-// One button of the navigation pad: the symbol shows the way the page moves.
+// One button of the navigation pad; its icon shows the way the page moves.
 Rectangle {
     id: button
 
-    property string symbol: ""
+    // The icon's name in the 16-pixel set, e.g. "nav_up".
+    property string icon: ""
 
     signal clicked()
     signal pressed()
@@ -17,11 +18,12 @@ Rectangle {
     border.color: !enabled ? "#373737" : area.pressed ? "#4e94eb" : "#262626"
     color: enabled && area.pressed ? "#373737" : "#505050"
 
-    Text {
+    Image {
         anchors.centerIn: parent
-        text: button.symbol
-        color: button.enabled ? "#e0e0e0" : "#808080"
-        font.pixelSize: 14
+        source: button.icon === "" ? ""
+              : !button.enabled ? "qrc:/assets/icons/16px/disabled/" + button.icon + "_d.png"
+              : area.pressed ? "qrc:/assets/icons/16px/active/" + button.icon + "_a.png"
+              : "qrc:/assets/icons/16px/normal/" + button.icon + "_n.png"
     }
 
     MouseArea {

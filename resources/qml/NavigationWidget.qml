@@ -28,12 +28,12 @@ Grid {
         Timer { id: repeat; interval: pad.zoomInterval; repeat: true; onTriggered: repeatButton.fire() }
     }
 
-    RepeatButton { symbol: "+"; fireAtPress: true; onFire: pad.zoomIn() }
-    RepeatButton { symbol: "\u25BC"; onFire: pad.moveUp() }
-    RepeatButton { symbol: "\u2212"; fireAtPress: true; onFire: pad.zoomOut() }
-    RepeatButton { symbol: "\u25B6"; onFire: pad.moveLeft() }
-    NavigationButton { symbol: "\u25CF"; onClicked: pad.moveCenter() }
-    RepeatButton { symbol: "\u25C0"; onFire: pad.moveRight() }
+    RepeatButton { icon: "nav_zoomin"; fireAtPress: true; onFire: pad.zoomIn() }
+    RepeatButton { icon: "nav_dn"; onFire: pad.moveUp() }
+    RepeatButton { icon: "nav_zoomout"; fireAtPress: true; onFire: pad.zoomOut() }
+    RepeatButton { icon: "nav_rt"; onFire: pad.moveLeft() }
+    NavigationButton { icon: "nav_center"; onClicked: pad.moveCenter() }
+    RepeatButton { icon: "nav_lt"; onFire: pad.moveRight() }
     Item { width: 25; height: 25 }
-    RepeatButton { symbol: "\u25B2"; onFire: pad.moveDown() }
+    RepeatButton { icon: "nav_up"; onFire: pad.moveDown() }
 }

@@ -90,13 +90,11 @@ TpPageListViewCpp {
                     color: "transparent"
                     border.width: 4
                     border.color: index === list.currentIndex ? NvStyle.mainColor(6) : NvStyle.mainColor(0)
-                    Text {
+                    Image {
                         x: 10
                         y: 10
-                        visible: isStartPage || !isPublic
-                        text: isStartPage ? "\u2605" : "\u26BF"
-                        color: NvStyle.mainColor(0)
-                        font.pixelSize: 14
+                        source: isStartPage ? "qrc:/assets/icons/16px/normal/page_main.png"
+                              : !isPublic ? "qrc:/assets/icons/16px/normal/page_priv.png" : ""
                     }
                 }
 

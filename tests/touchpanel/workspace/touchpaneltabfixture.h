@@ -10,11 +10,15 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/undostack.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/widgets/modaldriver.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tpaction.h"
+#include "touchpanel/model/tpwidget.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpconfigfilterproxymodel.h"
 #include "touchpanel/model/tpcurrentpagemodel.h"
@@ -34,6 +38,7 @@
 #include "touchpanel/workspace/tpworkspace.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "widgets/dependencydeletedialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 
@@ -42,14 +47,17 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 
@@ -158,6 +166,33 @@ struct TabFixture
         page->deselectAllWidgets();
         for (int row : rows)
             page->selectWidgetsForRect(QRectF(page->widgetAt(row)->rect()).adjusted(1, 1, -1, -1), false);
+    }
+
+    // Saved and opened again, the project is the one in memory (the reader adds the
+    // fonts labels use as embedded fonts; the file keeps no input control targets).
+    void compareSavedAndRead() const
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("panel.cfg"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), path), qPrintable(saver.errorString()));
+        ProjectReader reader;
+        std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        const auto stored = [](QStringList lines) {
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString& line) {
+                                           return line.startsWith(QLatin1String("font "))
+                                                  || line.startsWith(QLatin1String("input:"));
+                                       }),
+                        lines.end());
+            return lines;
+        };
+        const QStringList expected = stored(ProjectSnapshot::take(*project));
+        const QStringList actual = stored(ProjectSnapshot::take(*read));
+        ProjectFixture::releaseReferences(*read);
+        QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
     }
 
     // Undoes everything and checks the project is what it was.

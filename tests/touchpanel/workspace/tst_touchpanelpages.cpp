@@ -154,6 +154,69 @@ private slots:
         f.undoAllAndCompare();
     }
 
+    // A page that another configuration jumps to: the dependency dialog decides, and
+    // only "Remove with dependencies" takes it, with the jump, in one undo step.
+    void removeUsedPage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("remove unused keeps it") << "removeUnused" << false;
+        QTest::newRow("remove with dependencies") << "removeWithDependencies" << true;
+    }
+
+    void removeUsedPage()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, removed);
+        TabFixture f;
+        TouchpanelConfigListModel* configs = f.project->getTpConfigModel();
+        QSharedPointer<TpConfig> other(configs->configAt(0)->clone());
+        other->setName(QStringLiteral("Other"));
+        const QSharedPointer<TpWidget> jumper = other->pages().last()->widgetAt(0);
+        jumper->setAction(QSharedPointer<TpAction>::create());
+        jumper->action()->setMoveToPage(f.page);
+        configs->addConfig(other);
+        f.before = ProjectSnapshot::take(*f.project);
+        auto* list = qobject_cast<TpPageListView*>(f.tab->pageListView()->rootObject());
+        TpPageListModel* pages = f.tab->configProxyModel()->currentConfigPtr()->pageListModel();
+        const int steps = UndoStack::getUndoStack()->index();
+
+        nvtest::whenModalShown<DependencyDeleteDialog>([button](DependencyDeleteDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        list->runMenuEntry(TpPageListView::RemovePage, pages->indexOfPage(f.page));
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(pages->indexOfPage(f.page) < 0, removed);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + (removed ? 1 : 0));
+        if (removed)
+            QVERIFY(!jumper->action() || jumper->action()->page() != f.page);
+        f.undoAllAndCompare();
+    }
+
+    // Edits of the page list and the page dialogs survive saving and opening again.
+    void savedAndOpenedAgainEquals()
+    {
+        TabFixture f;
+        auto* prompts = ScriptedPrompts::install();
+        auto* list = qobject_cast<TpPageListView*>(f.tab->pageListView()->rootObject());
+        TpConfig* config = f.tab->configProxyModel()->currentConfigPtr();
+        TpPageListModel* pages = config->pageListModel();
+        prompts->texts << QStringLiteral("Extra") << QStringLiteral("Renamed");
+        list->addEmptyPage();
+        list->runMenuEntry(TpPageListView::RenamePage, 0);
+        list->movePage(pages->rowCount() - 1, 0);
+        list->runMenuEntry(TpPageListView::SetStartUp, 1);
+        QCOMPARE(pages->pageAt(0)->name(), QStringLiteral("Extra"));
+
+        TouchpanelPagePropertiesDialog dialog(f.page, f.project.get());
+        dialog.setPages(pages->pages());
+        dialog.colorView()->setColor(QColor(QStringLiteral("#123456")));
+        dialog.setToAllPagesCheckBox()->setChecked(true);
+        dialog.accept();
+        f.compareSavedAndRead();
+    }
+
     void pageDropTargets_data()
     {
         QTest::addColumn<int>("from");

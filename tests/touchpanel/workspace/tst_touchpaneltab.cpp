@@ -108,7 +108,6 @@ private slots:
         TabFixture f;
         QVERIFY(f.ready());
         f.workspace()->setSnapToGrid(true);
-        TpWorkspaceQuickWidget* view = f.view();
         // The button at (40, 40), grabbed 60 pixels right of its corner.
         f.click(QPointF(100, 60));
         QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
@@ -135,7 +134,6 @@ private slots:
         UndoStack::getUndoStack()->clear();
         f.before = ProjectSnapshot::take(*f.project);
         f.select({ 0 });
-        TpWorkspaceQuickWidget* view = f.view();
         const int steps = UndoStack::getUndoStack()->index();
         // A press and release without moving records nothing.
         f.click(QPointF(0, 0));
