@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTableView>
@@ -57,7 +58,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 
@@ -168,8 +168,8 @@ struct TabFixture
             page->selectWidgetsForRect(QRectF(page->widgetAt(row)->rect()).adjusted(1, 1, -1, -1), false);
     }
 
-    // Saved and opened again, the project is the one in memory (the reader adds the
-    // fonts labels use as embedded fonts; the file keeps no input control targets).
+    // Saved and opened again, the touch-panel configurations are the ones in memory
+    // (the rest of the project is the file tests' business).
     void compareSavedAndRead() const
     {
         QTemporaryDir dir;
@@ -180,18 +180,13 @@ struct TabFixture
         ProjectReader reader;
         std::unique_ptr<Project> read(reader.readProject(path));
         QVERIFY(read);
-        const auto stored = [](QStringList lines) {
-            lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                       [](const QString& line) {
-                                           return line.startsWith(QLatin1String("font "))
-                                                  || line.startsWith(QLatin1String("input:"));
-                                       }),
-                        lines.end());
-            return lines;
+        const auto panels = [](const Project& p) {
+            return ProjectSnapshot::take(p).filter(QRegularExpression(QStringLiteral("^tp#")));
         };
-        const QStringList expected = stored(ProjectSnapshot::take(*project));
-        const QStringList actual = stored(ProjectSnapshot::take(*read));
+        const QStringList expected = panels(*project);
+        const QStringList actual = panels(*read);
         ProjectFixture::releaseReferences(*read);
+        QVERIFY(!expected.isEmpty());
         QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
     }
 

@@ -137,7 +137,8 @@ private slots:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Hall"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(f.names().at(1), QStringLiteral("Hall"));
+        // The view commits the editor's text after the key, from its event loop.
+        QTRY_COMPARE(f.names().at(1), QStringLiteral("Hall"));
         QCOMPARE(stack->index(), steps + 1);
         QCOMPARE(f.shown().at(1), QStringLiteral("Hall"));
 
