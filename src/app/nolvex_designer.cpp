@@ -39,6 +39,8 @@
 #include "simulation/views/driversimulatorwidget.h"
 #include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
+#include "touchpanel/workspace/touchpaneltab.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 #include "widgets/nvbutton.h"
@@ -411,7 +413,7 @@ void Nolvex_Designer::createTabPages()
     else
         m_importNv862Action->setVisible(false);
 
-    m_touchpanelTab = createPlaceholder(QStringLiteral("TouchpanelTab"), this);
+    m_touchpanelTab = new TouchpanelTab(this);
     m_settingsTab->hide();
 }
 
@@ -465,6 +467,9 @@ void Nolvex_Designer::createDocks()
                                   Qt::Horizontal);
 
     // The touch-panel tab's parameters, page manager and library dock toggles follow here.
+    m_viewMenu->addAction(m_touchpanelTab->getParametersDock()->toggleViewAction());
+    m_viewMenu->addAction(m_touchpanelTab->getPageManagerDock()->toggleViewAction());
+    m_viewMenu->addAction(m_touchpanelTab->getLibraryDock()->toggleViewAction());
 }
 
 void Nolvex_Designer::createElementEditors()
@@ -517,6 +522,7 @@ void Nolvex_Designer::handUndoStackToTabs()
     m_addressTab->setUndoStack(m_undoStack);
     m_configTab->setUndoStack(m_undoStack);
     m_simulationTab->setUndoStack(m_undoStack);
+    m_touchpanelTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -675,6 +681,7 @@ void Nolvex_Designer::changeEvent(QEvent* event)
         m_dockParams.at(i)->dock()->setWindowTitle(titles.at(i));
     updateMenuTexts();
     CommunicationManager::getInstance()->retranslateUi();
+    TouchpanelLibraryModel::getInstance()->retranslateModel();
 }
 
 bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)

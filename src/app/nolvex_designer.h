@@ -21,6 +21,7 @@ class ConfigTab;
 class DeviceLibraryWidget;
 class DockWidgetParams;
 class ControllerMenu;
+class TouchpanelTab;
 class DriverCommunicationGUImanager;
 class DriverConnectionStatusWidget;
 class DriverDateTimeUpdater;
@@ -286,7 +287,7 @@ private:
     QWidget* m_rdmTab = nullptr;
     ConfigTab* m_configTab = nullptr;
     SimulationTab* m_simulationTab = nullptr;
-    QWidget* m_touchpanelTab = nullptr;
+    TouchpanelTab* m_touchpanelTab = nullptr;
 
     // Dock contents.
     DeviceLibraryWidget* m_deviceLibraryWidget = nullptr;

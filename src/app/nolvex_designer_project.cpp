@@ -27,6 +27,8 @@
 #include "projectfile/projectsaver.h"
 #include "simulation/views/driversimulatorwidget.h"
 #include "simulation/views/simulationtab.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
+#include "touchpanel/workspace/touchpaneltab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -195,6 +197,8 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
         showErrorMessage(tr("Error! Couldn't save project."));
     }
     // The user's touch-panel widget library is saved with the project.
+    if (saved && TouchpanelLibraryModel::getInstance()->modified())
+        TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     return saved;
 }
 
@@ -263,6 +267,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     }
     // The user's device and touch-panel widget libraries are saved here.
     m_deviceLibraryWidget->saveUserDeviceLibrary();
+    TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     event->accept();
 }
 
@@ -323,6 +328,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
     m_driverSimulatorWidget->setProject(project);
+    m_touchpanelTab->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()

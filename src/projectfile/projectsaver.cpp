@@ -27,6 +27,7 @@
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
 #include "projectfile/projectsaverformat.h"
+#include "projectfile/tpwidgetitemrow.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -152,7 +153,7 @@ const char* const kProjectSaverSchema[] = {
     "CREATE TABLE IF NOT EXISTS programIndexMap (programIndex INTEGER, controllerIndex INTEGER);",
     "CREATE TABLE IF NOT EXISTS movieIndexMap (movieIndex INTEGER, controllerIndex INTEGER);",
     "CREATE TABLE IF NOT EXISTS eventIndexMap (eventIndex INTEGER, controllerIndex INTEGER);",
-    "CREATE TABLE IF NOT EXISTS Tp_Image (image_id INTEGER, data BLOB, url TEXT);",
+    TpWidgetItemRow::ImageTableSchema,
     "CREATE TABLE IF NOT EXISTS Tp_Config (configIndex INTEGER, name TEXT, startUpPage INTEGER, json BLOB);",
     "CREATE TABLE IF NOT EXISTS Tp_Page (id INTEGER, config_id INTEGER, name TEXT, image_id INTEGER, "
     "background_color TEXT, isPublic BOOLEAN, imageFillMode INTEGER);",
@@ -160,37 +161,11 @@ const char* const kProjectSaverSchema[] = {
     "pos_y INTEGER, width INTEGER, height INTEGER, orientation INTEGER, shadowEnabled BOOL, shadowColor TEXT, "
     "shadowHorizontalOffset INTEGER, shadowVerticalOffset INTEGER, shadowRadius INTEGER, action_id INTEGER DEFAULT -1, "
     "keepHandleInsideTrack BOOL DEFAULT 1, theSameTextInAllStates BOOL DEFAULT 0, json TEXT);",
-    "CREATE TABLE IF NOT EXISTS Tp_Brush (id INTEGER, color TEXT DEFAULT '#ffffff', brushType INTEGER DEFAULT 0, "
-    "imageId INTEGER DEFAULT -1);",
-    "CREATE TABLE IF NOT EXISTS Tp_Pen (id INTEGER, color TEXT DEFAULT '#ffffff', penType INTEGER DEFAULT 0, "
-    "width INTEGER DEFAULT 0);",
-    "CREATE TABLE IF NOT EXISTS Tp_WidgetItem (item_id INTEGER, widget_id INTEGER, itemIndex INTEGER, "
-    "item_type INTEGER, fillColor TEXT DEFAULT '#ffffff', fillType INTEGER DEFAULT 0, backgroundImage INTEGER DEFAULT 0, "
-    "foregroundColor TEXT DEFAULT '#ffffff', foregroundType INTEGER DEFAULT 0, foregroundImage INTEGER DEFAULT 0, "
-    "borderColor TEXT DEFAULT '#ffffff', borderWidth INTEGER DEFAULT 0, borderType INTEGER DEFAULT 0, "
-    "radius INTEGER DEFAULT 0, radiusUnits INTEGER DEFAULT 0, radius2 INTEGER DEFAULT 0, "
-    "radiusUnits2 INTEGER DEFAULT 0, topMargin INTEGER DEFAULT 0, bottomMargin INTEGER DEFAULT 0, "
-    "leftMargin INTEGER DEFAULT 0, rightMargin INTEGER DEFAULT 0, marginsTheSame BOOL DEFAULT 0, "
-    "topMarginUnits INTEGER DEFAULT 0, bottomMarginUnits INTEGER DEFAULT 0, leftMarginUnits INTEGER DEFAULT 0, "
-    "rightMarginUnits INTEGER DEFAULT 0, geometryType INTEGER DEFAULT 0, labelText TEXT DEFAULT '', "
-    "labelColor TEXT DEFAULT '#ffffff', labelAlignment INTEGER DEFAULT 0, labelTextAlignment INTEGER DEFAULT 1, "
-    "labelMargins INTEGER DEFAULT 0, labelMarginsUnits INTEGER DEFAULT 0, labelFont INTEGER DEFAULT 0, "
-    "labelEnabled BOOL DEFAULT TRUE, labelHorizontalOffset INTEGER DEFAULT 0, labelVerticalOffset INTEGER DEFAULT 0, "
-    "showValue BOOL DEFAULT 0, minValue REAL DEFAULT 0, maxValue REAL DEFAULT 0, minControlValue REAL DEFAULT 0, "
-    "maxControlValue REAL DEFAULT 255, valueUnits INTEGER DEFAULT 0, valueFont INTEGER DEFAULT 0, "
-    "valueColor TEXT DEFAULT '#ffffff', valueAlignment INTEGER DEFAULT 0, valueMode INTEGER DEFAULT 0, "
-    "valueHorizontalOffset INTEGER DEFAULT 0, valueVerticalOffset INTEGER DEFAULT 0, valuePrecision INTEGER DEFAULT 0, "
-    "trailingZeros BOOL DEFAULT FALSE, opacity REAL DEFAULT 1.0, sliderThickness INTEGER DEFAULT 0, "
-    "handleWidth INTEGER DEFAULT 0, handleHeight INTEGER DEFAULT 0, handleWidthUnits INTEGER DEFAULT 0, "
-    "handleHeightUnits INTEGER DEFAULT 0, shadowEnabled BOOL DEFAULT 0, shadowColor TEXT DEFAULT '#ffffff', "
-    "shadowHorizontalOffset INTEGER DEFAULT 0, shadowVerticalOffset INTEGER DEFAULT 0, shadowRadius INTEGER DEFAULT 0, "
-    "startAngle INTEGER DEFAULT 0, spanAngle INTEGER DEFAULT 0, roundedCorners BOOL DEFAULT 0, "
-    "indicatorType INTEGER DEFAULT 0, clock INTEGER DEFAULT 0, clockType INTEGER DEFAULT 0, "
-    "calendar INTEGER DEFAULT 0, timeFormat TEXT DEFAULT 'hh:mm:ss', backgroundMargins INTEGER DEFAULT 0, "
-    "brushes TEXT, pens TEXT, padding INTEGER DEFAULT 0);",
-    "CREATE TABLE IF NOT EXISTS Tp_Font (id INTEGER, family TEXT, size INTEGER, bold BOOL, italic BOOL, "
-    "strikeOut BOOL, overline BOOL, underline BOOL);",
-    "CREATE TABLE IF NOT EXISTS Tp_FontData (id INTEGER, family TEXT, `data` BLOB);",
+    TpWidgetItemRow::BrushTableSchema,
+    TpWidgetItemRow::PenTableSchema,
+    TpWidgetItemRow::ItemTableSchema,
+    TpWidgetItemRow::FontTableSchema,
+    TpWidgetItemRow::FontDataTableSchema,
     "CREATE TABLE IF NOT EXISTS Tp_Action (id INTEGER, action_type INTEGER, element_id INTEGER, "
     "element_type INTEGER, element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER);",
     "CREATE TABLE IF NOT EXISTS userPageMap (user INTEGER, page INTEGER);",

@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "projectfile/fontmanager.h"
 #include "projectfile/projectsaverformat.h"
+#include "projectfile/tpwidgetitemrow.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpaction.h"
 #include "touchpanel/model/tpbrush.h"
@@ -38,48 +39,6 @@ using namespace ProjectSaverFormat;
 
 namespace {
 
-// The columns of one look row, in table order; a column that the look's type does not
-// write stays NULL.
-class ProjectSaverItemRow
-{
-public:
-    ProjectSaverItemRow()
-    {
-        static const char* const columns[] = {
-            "item_id", "widget_id", "itemIndex", "item_type", "fillColor", "fillType", "backgroundImage",
-            "foregroundColor", "foregroundType", "foregroundImage", "borderColor", "borderWidth", "borderType",
-            "radius", "radiusUnits", "radius2", "radiusUnits2", "topMargin", "bottomMargin", "leftMargin",
-            "rightMargin", "marginsTheSame", "topMarginUnits", "bottomMarginUnits", "leftMarginUnits",
-            "rightMarginUnits", "geometryType", "labelText", "labelColor", "labelAlignment", "labelTextAlignment",
-            "labelMargins", "labelMarginsUnits", "labelFont", "labelEnabled", "labelHorizontalOffset",
-            "labelVerticalOffset", "showValue", "minValue", "maxValue", "minControlValue", "maxControlValue",
-            "valueUnits", "valueFont", "valueColor", "valueAlignment", "valueMode", "valueHorizontalOffset",
-            "valueVerticalOffset", "valuePrecision", "trailingZeros", "opacity", "sliderThickness", "handleWidth",
-            "handleHeight", "handleWidthUnits", "handleHeightUnits", "shadowEnabled", "shadowColor",
-            "shadowHorizontalOffset", "shadowVerticalOffset", "shadowRadius", "startAngle", "spanAngle",
-            "roundedCorners", "indicatorType", "clock", "clockType", "calendar", "timeFormat", "backgroundMargins",
-            "brushes", "pens", "padding"};
-        for (const char* column : columns)
-            m_values.append({column, QVariant()});
-    }
-
-    void set(const char* column, const QVariant& value)
-    {
-        for (auto& entry : m_values) {
-            if (qstrcmp(entry.first, column) == 0) {
-                entry.second = value;
-                return;
-            }
-        }
-        Q_ASSERT_X(false, "ProjectSaverItemRow::set", column);
-    }
-
-    const QVector<std::pair<const char*, QVariant>>& values() const { return m_values; }
-
-private:
-    QVector<std::pair<const char*, QVariant>> m_values;
-};
-
 // What one save of the touch-panel part has collected so far.
 struct ProjectSaverTouchpanelLists
 {
@@ -89,188 +48,10 @@ struct ProjectSaverTouchpanelLists
 
     void addImage(const QSharedPointer<TpImageResource>& image)
     {
-        if (image && imagePosition(image) < 0)
+        if (image && TpWidgetItemRow::imagePosition(images, image) < 0)
             images.append(image);
     }
-    int imagePosition(const QSharedPointer<TpImageResource>& image) const
-    {
-        if (!image)
-            return -1;
-        for (int i = 0; i < images.size(); ++i) {
-            if (images.at(i).data() == image.data())
-                return i;
-        }
-        return -1;
-    }
-    // 1-based, 0 for none.
-    int imageId(const TpBrush* brush) const { return brush ? imagePosition(brush->image()) + 1 : 0; }
-    int fontPosition(QFont* font) const { return fonts.indexOf(font); }
 };
-
-void projectSaverFillAndBorder(ProjectSaverItemRow& row, const TpBrush* fill, const TpPen* border,
-                               const ProjectSaverTouchpanelLists& lists)
-{
-    if (fill) {
-        row.set("fillColor", rgbOrArgb(fill->color()));
-        row.set("fillType", fill->brushType());
-        row.set("backgroundImage", lists.imageId(fill));
-    }
-    if (border) {
-        row.set("borderColor", rgbOrArgb(border->color()));
-        row.set("borderWidth", border->width());
-        row.set("borderType", border->penType());
-    }
-}
-
-void projectSaverForeground(ProjectSaverItemRow& row, const TpBrush* brush)
-{
-    if (!brush)
-        return;
-    row.set("foregroundColor", rgbOrArgb(brush->color()));
-    row.set("foregroundType", brush->brushType());
-}
-
-void projectSaverRadius(ProjectSaverItemRow& row, int radius, int units)
-{
-    row.set("radius", radius);
-    row.set("radiusUnits", units);
-    row.set("radius2", 0);
-    row.set("radiusUnits2", 0);
-}
-
-void projectSaverMargins(ProjectSaverItemRow& row, const TpItemMargin* margins)
-{
-    if (!margins)
-        return;
-    row.set("topMargin", margins->topMargin());
-    row.set("bottomMargin", margins->bottomMargin());
-    row.set("leftMargin", margins->leftMargin());
-    row.set("rightMargin", margins->rightMargin());
-    row.set("marginsTheSame", flag(margins->theSame()));
-    row.set("topMarginUnits", margins->topMarginUnits());
-    row.set("bottomMarginUnits", margins->bottomMarginUnits());
-    row.set("leftMarginUnits", margins->leftMarginUnits());
-    row.set("rightMarginUnits", margins->rightMarginUnits());
-}
-
-void projectSaverLabel(ProjectSaverItemRow& row, TpLabel* label, const ProjectSaverTouchpanelLists& lists)
-{
-    if (!label)
-        return;
-    row.set("labelText", text(label->text()));
-    row.set("labelColor", rgbOrArgb(label->color()));
-    row.set("labelAlignment", int(label->alignment()));
-    row.set("labelTextAlignment", int(label->textAlignment()));
-    row.set("labelFont", lists.fontPosition(label->fontPtr()));
-    row.set("labelEnabled", flag(label->enabled()));
-    row.set("labelHorizontalOffset", label->horizontalOffset());
-    row.set("labelVerticalOffset", label->verticalOffset());
-}
-
-void projectSaverValue(ProjectSaverItemRow& row, TpSliderValue* value, const ProjectSaverTouchpanelLists& lists)
-{
-    if (!value)
-        return;
-    row.set("showValue", flag(value->enabled()));
-    row.set("minValue", value->minValue());
-    row.set("maxValue", value->maxValue());
-    row.set("minControlValue", double(value->controlMin()));
-    row.set("maxControlValue", double(value->controlMax()));
-    row.set("valueUnits", text(value->textUnits()));
-    row.set("valueFont", lists.fontPosition(value->fontPtr()));
-    row.set("valueColor", rgbOrArgb(value->color()));
-    row.set("valueAlignment", int(value->alignment()));
-    row.set("valueMode", int(value->mode()));
-    row.set("valueHorizontalOffset", value->horizontalOffset());
-    row.set("valueVerticalOffset", value->verticalOffset());
-    row.set("valuePrecision", value->precision());
-    row.set("trailingZeros", flag(value->trailingZeros()));
-}
-
-// The columns that a look's type writes besides the common ones.
-void projectSaverItemColumns(ProjectSaverItemRow& row, TpWidgetItem* item, const ProjectSaverTouchpanelLists& lists)
-{
-    switch (item->itemType()) {
-    case TpWidgetItem::Rectangle:
-    case TpWidgetItem::ClockBackground:
-        if (auto* rectangle = qobject_cast<TpItemRectangle*>(item)) {
-            projectSaverFillAndBorder(row, rectangle->background(), rectangle->border(), lists);
-            projectSaverRadius(row, rectangle->radius(), rectangle->radiusUnits());
-            projectSaverMargins(row, rectangle->margins());
-            projectSaverLabel(row, rectangle->label(), lists);
-            row.set("geometryType", int(rectangle->geometryType()));
-        }
-        if (auto* clock = qobject_cast<TpClockItem*>(item)) {
-            row.set("timeFormat", text(clock->timeFormat()));
-            row.set("clockType", int(clock->clockType()));
-        }
-        break;
-    case TpWidgetItem::SliderBackground:
-        if (auto* track = qobject_cast<TpSliderBackgroundItem*>(item)) {
-            projectSaverFillAndBorder(row, track->background(), track->border(), lists);
-            projectSaverForeground(row, track->foreground());
-            projectSaverRadius(row, track->radius(), track->radiusUnits());
-            projectSaverMargins(row, track->margins());
-            projectSaverLabel(row, track->textLabel(), lists);
-            projectSaverValue(row, track->valueLabel(), lists);
-            row.set("sliderThickness", track->thickness());
-            row.set("padding", track->padding());
-        }
-        break;
-    case TpWidgetItem::SliderHandle:
-        if (auto* handle = qobject_cast<TpSliderHandleItem*>(item)) {
-            projectSaverFillAndBorder(row, handle->background(), handle->border(), lists);
-            projectSaverRadius(row, handle->radius(), handle->radiusUnits());
-            row.set("handleWidth", handle->width());
-            row.set("handleHeight", handle->height());
-            row.set("handleWidthUnits", handle->widthUnits());
-            row.set("handleHeightUnits", handle->heightUnits());
-        }
-        break;
-    case TpWidgetItem::IndicatorBackground:
-        if (auto* indicator = qobject_cast<TpIndicatorItem*>(item)) {
-            projectSaverFillAndBorder(row, indicator->background(), indicator->border(), lists);
-            projectSaverForeground(row, indicator->foreground());
-            projectSaverRadius(row, indicator->radius(), indicator->radiusUnits());
-            projectSaverMargins(row, indicator->margins());
-            projectSaverLabel(row, indicator->label(), lists);
-            projectSaverValue(row, indicator->valueText(), lists);
-            row.set("backgroundMargins", indicator->backgroundMargins());
-            row.set("indicatorType", int(indicator->indicatorType()));
-            row.set("startAngle", indicator->startAngle());
-            row.set("spanAngle", indicator->spanAngle());
-            row.set("sliderThickness", indicator->thickness());
-            row.set("roundedCorners", flag(indicator->roundedCorners()));
-            row.set("padding", indicator->padding());
-        }
-        break;
-    case TpWidgetItem::TimerDisplay:
-        if (auto* timer = qobject_cast<TpTimerDisplayItem*>(item)) {
-            projectSaverFillAndBorder(row, timer->background(), timer->border(), lists);
-            projectSaverForeground(row, timer->sectionBackground());
-            projectSaverLabel(row, timer->label(), lists);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-// Two fonts are one face when family, boldness and slant agree.
-bool projectSaverSameFace(const QFont& a, const QFont& b)
-{
-    return a.family() == b.family() && (a.weight() > 57) == (b.weight() > 57) &&
-           (a.style() != QFont::StyleNormal) == (b.style() != QFont::StyleNormal);
-}
-
-bool projectSaverBytesLess(const QByteArray& a, const QByteArray& b)
-{
-    return std::lexicographical_compare(
-        reinterpret_cast<const unsigned char*>(a.constData()),
-        reinterpret_cast<const unsigned char*>(a.constData()) + a.size(),
-        reinterpret_cast<const unsigned char*>(b.constData()),
-        reinterpret_cast<const unsigned char*>(b.constData()) + b.size());
-}
 
 } // namespace
 
@@ -322,7 +103,7 @@ void ProjectSaver::saveTouchpanelConfigs(Project* project, QSqlDatabase& db)
                    {{"id", pageId},
                     {"config_id", c + 1},
                     {"name", text(page->name())},
-                    {"image_id", lists.imagePosition(page->image())},
+                    {"image_id", TpWidgetItemRow::imagePosition(lists.images, page->image())},
                     {"background_color", argb(page->backgroundColor())},
                     {"isPublic", flag(page->isPublic())},
                     {"imageFillMode", int(page->imageFillMode())}});
@@ -385,7 +166,7 @@ void ProjectSaver::saveTouchpanelConfigs(Project* project, QSqlDatabase& db)
                                {{"id", ++brushId},
                                 {"color", rgbOrArgb(brush->color())},
                                 {"brushType", brush->brushType()},
-                                {"imageId", lists.imageId(brush)}});
+                                {"imageId", TpWidgetItemRow::imageId(lists.images, brush)}});
                         brushIds.append(brushId);
                     }
                     QList<int> penIds;
@@ -399,22 +180,13 @@ void ProjectSaver::saveTouchpanelConfigs(Project* project, QSqlDatabase& db)
                                 {"width", pen->width()}});
                         penIds.append(penId);
                     }
-                    ProjectSaverItemRow row;
+                    TpWidgetItemRow row;
                     row.set("item_id", itemId);
                     row.set("widget_id", widgetId);
                     row.set("itemIndex", k);
-                    row.set("item_type", int(item->itemType()));
-                    row.set("opacity", item->opacity());
-                    if (const TpShadow* itemShadow = item->shadow()) {
-                        row.set("shadowEnabled", flag(itemShadow->enabled()));
-                        row.set("shadowColor", rgbOrArgb(itemShadow->color()));
-                        row.set("shadowHorizontalOffset", itemShadow->horizontalOffset());
-                        row.set("shadowVerticalOffset", itemShadow->verticalOffset());
-                        row.set("shadowRadius", itemShadow->radius());
-                    }
                     row.set("brushes", numbers(brushIds, true));
                     row.set("pens", numbers(penIds, true));
-                    projectSaverItemColumns(row, item, lists);
+                    row.setItemColumns(item, lists.images, lists.fonts, TpWidgetItemRow::ProjectFile);
                     insert(db, "Tp_WidgetItem", row.values());
                 }
             }
@@ -431,15 +203,7 @@ void ProjectSaver::saveTouchpanelConfigs(Project* project, QSqlDatabase& db)
         const QFont* font = lists.fonts.at(i);
         if (!font)
             continue;
-        insert(db, "Tp_Font",
-               {{"id", i},
-                {"family", text(font->family())},
-                {"size", font->pixelSize()},
-                {"bold", flag(font->weight() > 57)},
-                {"italic", flag(font->style() != QFont::StyleNormal)},
-                {"strikeOut", flag(font->strikeOut())},
-                {"overline", flag(font->overline())},
-                {"underline", flag(font->underline())}});
+        insert(db, "Tp_Font", TpWidgetItemRow::fontColumns(i, *font));
     }
 
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
@@ -452,27 +216,9 @@ void ProjectSaver::saveTouchpanelConfigs(Project* project, QSqlDatabase& db)
     }
 
     // The font files: one per face in use, in a fixed order.
-    QList<QFont*> faces;
-    for (QFont* font : qAsConst(lists.fonts)) {
-        if (!font)
-            continue;
-        const bool known = std::any_of(faces.cbegin(), faces.cend(),
-                                       [font](const QFont* kept) { return projectSaverSameFace(*kept, *font); });
-        if (!known)
-            faces.append(font);
-    }
-    if (faces.isEmpty() || failed())
+    if (failed())
         return;
-    QList<QPair<QString, QByteArray>> files = FontManager::getInstance()->matchFonts(faces, project->embeddedFonts());
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return projectSaverBytesLess(a.second, b.second);
-    });
-    int fileId = 0;
-    for (const auto& file : qAsConst(files)) {
-        if (file.second.isEmpty())
-            continue;
-        insert(db, "Tp_FontData", {{"id", fileId++}, {"family", text(file.first)}, {"data", file.second}});
-    }
+    const QList<QPair<QString, QByteArray>> files = TpWidgetItemRow::fontFiles(lists.fonts, project->embeddedFonts());
+    for (int i = 0; i < files.size(); ++i)
+        insert(db, "Tp_FontData", {{"id", i}, {"family", text(files.at(i).first)}, {"data", files.at(i).second}});
 }

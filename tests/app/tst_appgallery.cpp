@@ -19,6 +19,7 @@
 #include "support/scriptedprompts.h"
 #include "support/widgets/galleryskin.h"
 #include "support/testenv.h"
+#include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ class TestAppGallery : public QObject
 private slots:
     void initTestCase()
     {
+        // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
+        QVERIFY(tptest::openGLAvailable());
         // The window asks the command line for its options.
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
         QVERIFY(nvtest::applyDefaultSkin());

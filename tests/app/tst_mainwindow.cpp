@@ -232,7 +232,8 @@ private slots:
                  QStringList({"Redo|" + key(QKeySequence::Redo), "Undo|" + key(QKeySequence::Undo)}));
         QCOMPARE(menuEntries(window.viewMenu()),
                  QStringList({"Device Library|", "Devices|", "Zones|", "Configuration|", "Effects|", "Params|",
-                              "Control|", "Timeline|", "Simulation|", "---", "Fullscreen|F12"}));
+                              "Control|", "Timeline|", "Simulation|", "Parameters|", "Page manager|", "Library|",
+                              "---", "Fullscreen|F12"}));
         QMenu* help = nullptr;
         QMenu* preferences = nullptr;
         for (QAction* action : window.menuBar()->actions()) {

@@ -18,6 +18,7 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -64,6 +65,8 @@ class TestTabRouting : public QObject
 private slots:
     void initTestCase()
     {
+        // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
+        QVERIFY(tptest::openGLAvailable());
         // The window asks the command line for its options.
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
         IconLoader::getInstance()->loadIcons();

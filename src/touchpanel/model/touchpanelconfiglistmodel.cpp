@@ -86,9 +86,15 @@ void TouchpanelConfigListModel::setConfigList(const List& configs)
 
 void TouchpanelConfigListModel::addConfig(QSharedPointer<TpConfig> config)
 {
-    const int row = m_configs.size();
+    insertConfig(m_configs.size(), std::move(config));
+}
+
+void TouchpanelConfigListModel::insertConfig(int row, QSharedPointer<TpConfig> config)
+{
+    if (row < 0 || row > m_configs.size())
+        row = m_configs.size();
     beginInsertRows(QModelIndex(), row, row);
-    m_configs.append(config);
+    m_configs.insert(row, config);
     endInsertRows();
     emit updateProxyModels();
     emit rowCountChanged();
@@ -96,8 +102,13 @@ void TouchpanelConfigListModel::addConfig(QSharedPointer<TpConfig> config)
 
 void TouchpanelConfigListModel::removeConfig(QSharedPointer<TpConfig> config)
 {
-    const int row = config ? indexOf(config) : -1;
-    if (row < 0)
+    if (config)
+        removeConfigAt(indexOf(config));
+}
+
+void TouchpanelConfigListModel::removeConfigAt(int row)
+{
+    if (row < 0 || row >= m_configs.size())
         return;
     beginRemoveRows(QModelIndex(), row, row);
     m_configs.removeAt(row);

@@ -40,7 +40,10 @@ public:
     List configList() const { return m_configs; }
     void setConfigList(const List& configs);
     void addConfig(QSharedPointer<TpConfig> config);
+    // A row outside the list appends.
+    void insertConfig(int row, QSharedPointer<TpConfig> config);
     void removeConfig(QSharedPointer<TpConfig> config);
+    void removeConfigAt(int row);
     QStringList configurationNames() const;
 
     List::const_iterator begin() const { return m_configs.cbegin(); }

@@ -1,5 +1,10 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 
+#include "touchpanel/library/touchpanellibrarycategorymodel.h"
+#include "touchpanel/library/touchpanellibrarytabwidget.h"
+#include "touchpanel/library/tpcategoryitemmousearea.h"
+#include "touchpanel/library/tplibwidget.h"
+#include "touchpanel/library/tpwidgetlibraryview.h"
 #include "touchpanel/model/dayofmonthmodel.h"
 #include "touchpanel/model/dayofweekmodel.h"
 #include "touchpanel/model/geometryenums.h"
@@ -51,6 +56,13 @@
 #include "touchpanel/workspace/tpindicatoritemdelegate.h"
 #include "touchpanel/workspace/tpitempreview.h"
 #include "touchpanel/workspace/tptimereditdelegate.h"
+#include "touchpanel/workspace/resizableworkspaceitem.h"
+#include "touchpanel/workspace/selectedwidgetframe.h"
+#include "touchpanel/workspace/selectionrectangle.h"
+#include "touchpanel/workspace/tppagelistview.h"
+#include "touchpanel/workspace/tppagepreviewdroparea.h"
+#include "touchpanel/workspace/tpworkspace.h"
+#include "touchpanel/workspace/tpworkspacegriditem.h"
 
 #include <QtQml>
 
@@ -84,6 +96,9 @@ void TouchpanelQmlTypes::registerTypes()
     qRegisterMetaType<TpWidget::WidgetType>("TpWidget::WidgetType");
     qRegisterMetaType<TpWidgetItem::ItemType>("TpWidgetItem::ItemType");
     qRegisterMetaType<TpTimerDisplaySectionModel*>("TpTimerDisplaySectionModel*");
+    qRegisterMetaType<QSharedPointer<TpLibWidget>>("QSharedPointer<TpLibWidget>");
+    qRegisterMetaType<QWeakPointer<TpLibWidget>>("QWeakPointer<TpLibWidget>");
+    qRegisterMetaType<TouchpanelLibraryCategoryModel*>("TouchpanelLibraryCategoryModel*");
 
     // In the order of the module's table; the workspace, page list and library views add
     // their own rows where they stand.
@@ -127,8 +142,11 @@ void TouchpanelQmlTypes::registerTypes()
     qmlRegisterType<TpLogBookPreviewItem>(uri, 1, 0, "TpLogBookPreviewItem");
     qmlRegisterType<TpLogBookFullItem>(uri, 1, 0, "TpLogBookFullItem");
     qmlRegisterUncreatableType<GeometryEnums>(uri, 1, 0, "GeometryEnums", QStringLiteral("GeometryEnums is an uncreatable type"));
+    qmlRegisterType<TouchpanelLibraryTabWidget>(uri, 1, 0, "TouchpanelLibraryTabWidget");
     qmlRegisterType<TpItemPreview>(uri, 1, 0, "TpItemPreviewCpp");
     qmlRegisterType<TpEditItem>(uri, 1, 0, "TpEditItemCpp");
+    qmlRegisterType<TpCategoryItemMouseArea>(uri, 1, 0, "TpCategoryItemMouseArea");
+    qmlRegisterType<TpWidgetLibraryView>(uri, 1, 0, "TpWidgetLibraryViewCpp");
     qmlRegisterType<TpShadow>(uri, 1, 0, "TpShadow");
     qmlRegisterType<ShadowRectangle>(uri, 1, 0, "ShadowRectangle");
     qmlRegisterType<CppUtils>(uri, 1, 0, "CppUtils");
@@ -138,6 +156,18 @@ void TouchpanelQmlTypes::registerTypes()
     qmlRegisterType<MonthModel>(uri, 1, 0, "MonthModel");
     qmlRegisterType<DayOfMonthModel>(uri, 1, 0, "DayOfMonthModel");
     qmlRegisterType<TpTimerEditDelegate>(uri, 1, 0, "TpTimerEditDelegateCpp");
+    // The workspace's QML hands pages and widgets to C++ slots by these names.
+    qRegisterMetaType<QSharedPointer<TpConfig>>("QSharedPointer<TpConfig>");
+    qRegisterMetaType<QSharedPointer<TpPage>>("QSharedPointer<TpPage>");
+    qRegisterMetaType<QSharedPointer<TpWidget>>("QSharedPointer<TpWidget>");
+    qRegisterMetaType<TpPage::AlignType>("TpPage::AlignType");
+    qmlRegisterType<TpWorkspace>(uri, 1, 0, "TpWorkspaceCpp");
+    qmlRegisterType<SelectedWidgetFrame>(uri, 1, 0, "SelectedWidgetFrameCpp");
+    qmlRegisterType<SelectionRectangle>(uri, 1, 0, "SelectionRectangleCpp");
+    qmlRegisterType<ResizableWorkspaceItem>(uri, 1, 0, "ResizableWorkspaceItem");
+    qmlRegisterType<TpWorkspaceGridItem>(uri, 1, 0, "TpWorkspaceGridItem");
+    qmlRegisterType<TpPageListView>(uri, 1, 0, "TpPageListViewCpp");
+    qmlRegisterType<TpPagePreviewDropArea>(uri, 1, 0, "TpPagePreviewDropArea");
     qmlRegisterUncreatableMetaObject(TpTimerData::staticMetaObject, uri, 1, 0, "TpTimerData",
                                      QStringLiteral("TpTimerData is an uncreatable type"));
 }

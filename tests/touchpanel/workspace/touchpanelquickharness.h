@@ -123,7 +123,9 @@ public:
 
     QImage grab()
     {
-        QTest::qWaitFor([this] { return imagesReady(); }, 5000);
+        // Grabs what is there after five seconds even when a picture is still loading.
+        if (!QTest::qWaitFor([this] { return imagesReady(); }, 5000))
+            qWarning("pictures still loading");
         return m_view->grabWindow();
     }
 

@@ -1,0 +1,319 @@
+import QtQuick 2.12
+import Touchpanel 1.0
+
+// The page editor: the current page drawn at the zoom item's scale, its background, grid,
+// widget frames, rubber band selection, the virtual page while widgets are placed, wheel
+// zoom, middle-button panning, the navigation pad and the keyboard shortcuts.
+TpWorkspaceCpp {
+    id: workspace
+
+    property int screenWidth: 1280
+    property int screenHeight: 800
+    readonly property real pageScale: zoomItem.width / screenWidth
+    readonly property bool placing: state === "addingWidget" || state === "pastingWidget"
+
+    visible: false
+    configProxy: configProxyModel
+    gridTargetItem: gridTargetItemId
+
+    states: [
+        State { name: "addingWidget" },
+        State { name: "pastingWidget" }
+    ]
+
+    Timer {
+        interval: 1000
+        running: true
+        onTriggered: workspace.visible = true
+    }
+
+    // Right click outside a widget: the page menu.
+    MouseArea {
+        id: pageMenuArea
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            var page = pageDelegates.count > 0 ? pageDelegates.itemAt(0) : null
+            if (!page)
+                return
+            var local = mapToItem(gridTargetItemId, mouse.x, mouse.y)
+            var global = mapToGlobal(mouse.x, mouse.y)
+            workspace.openContextMenu(global, local, page.pageShared)
+        }
+    }
+
+    Item {
+        id: container
+        anchors.fill: parent
+
+        ResizableWorkspaceItem {
+            id: zoomItem
+            objectName: "zoomItem"
+            implicitWidth: 1024
+            implicitHeight: 640
+            width: implicitWidth
+            height: implicitHeight
+            state: "initState"
+            states: State {
+                name: "initState"
+                AnchorChanges { target: zoomItem; anchors.horizontalCenter: container.horizontalCenter; anchors.verticalCenter: container.verticalCenter }
+            }
+        }
+
+        Repeater {
+            model: currentPageModel
+            delegate: Item {
+                width: workspace.screenWidth
+                height: workspace.screenHeight
+                anchors.centerIn: zoomItem
+                scale: workspace.pageScale
+                clip: true
+                Rectangle {
+                    anchors.fill: parent
+                    color: backgroundColor
+                }
+                Image {
+                    anchors.fill: parent
+                    source: pagePtr ? pagePtr.imageUrl : ""
+                    fillMode: imageFillMode === Qt.KeepAspectRatio ? Image.PreserveAspectFit
+                            : imageFillMode === Qt.KeepAspectRatioByExpanding ? Image.PreserveAspectCrop : Image.Stretch
+                    clip: true
+                }
+            }
+        }
+
+        Item {
+            id: gridTargetItemId
+            objectName: "gridTargetItem"
+            width: workspace.screenWidth
+            height: workspace.screenHeight
+            anchors.centerIn: zoomItem
+            scale: workspace.pageScale
+
+            Item {
+                id: workspaceDraggableItem
+            }
+        }
+
+        TpWorkspaceGridItem {
+            anchors.fill: parent
+            opacity: 0.3
+            target: gridTargetItemId
+            visible: workspace.showGrid && workspace.mode === TpWorkspaceCpp.EditMode
+            horizontalSpacing: workspace.horizontalGridSpacing
+            verticalSpacing: workspace.verticalGridSpacing
+            lineStyle: workspace.gridLineStyle
+            color: workspace.gridColor
+        }
+
+        Repeater {
+            id: pageDelegates
+            model: currentPageModel
+            delegate: TpPage {
+                id: pageDelegate
+                property var pageShared: pageSharedPtr
+                page: pagePtr
+                anchors.centerIn: zoomItem
+                scale: workspace.pageScale
+
+                Connections {
+                    target: workspace
+                    function onRemoveSelectedWidgets() { workspace.removeSelectedWidgetsCmd(pageDelegate.pageShared) }
+                    function onDuplicateSelectedWidgets() { workspace.interactiveDuplicateWidgets() }
+                    function onMoveUpSelectedWidgets() { workspace.moveUpSelectedWidgetsCmd(pageDelegate.pageShared) }
+                    function onMoveDownSelectedWidgets() { workspace.moveDownSelectedWidgetsCmd(pageDelegate.pageShared) }
+                    function onMoveLeftSelectedWidgets() { workspace.moveLeftSelectedWidgetsCmd(pageDelegate.pageShared) }
+                    function onMoveRightSelectedWidgets() { workspace.moveRightSelectedWidgetsCmd(pageDelegate.pageShared) }
+                }
+            }
+        }
+
+        TpPage {
+            id: virtualPageItem
+            objectName: "virtualPage"
+            page: workspace.virtualPage
+            anchors.centerIn: zoomItem
+            scale: workspace.pageScale
+            visible: workspace.placing
+        }
+
+        // Left button: a click selects the topmost widget under it, a drag the widgets the
+        // band touches; Shift adds to the selection.
+        MouseArea {
+            id: selectionArea
+            objectName: "selectionArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            enabled: workspace.mode === TpWorkspaceCpp.EditMode
+            onPressed: {
+                workspace.forceActiveFocus()
+                rubberBand.width = 0
+                rubberBand.height = 0
+                rubberBand.startPoint = Qt.point(mouse.x, mouse.y)
+                rubberBand.currentPoint = Qt.point(mouse.x, mouse.y)
+                rubberBand.visible = true
+            }
+            onPositionChanged: {
+                if (pressedButtons & Qt.LeftButton) {
+                    rubberBand.currentPoint = Qt.point(mouse.x, mouse.y)
+                    rubberBand.visible = true
+                }
+            }
+            onReleased: {
+                rubberBand.visible = false
+                var page = workspace.currentPage()
+                if (!page)
+                    return
+                var topLeft = mapToItem(gridTargetItemId, rubberBand.x, rubberBand.y)
+                var bottomRight = mapToItem(gridTargetItemId, rubberBand.x + rubberBand.width, rubberBand.y + rubberBand.height)
+                page.selectWidgetsForRect(Qt.rect(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y),
+                                          !(mouse.modifiers & Qt.ShiftModifier))
+            }
+        }
+
+        Item {
+            id: frameOverlay
+            x: zoomItem.x
+            y: zoomItem.y
+            width: zoomItem.width
+            height: zoomItem.height
+            visible: workspace.mode === TpWorkspaceCpp.EditMode
+
+            Repeater {
+                model: currentPageModel
+                delegate: Repeater {
+                    id: frames
+                    property var pageObject: pagePtr
+                    property var pageSharedObject: pageSharedPtr
+                    model: pagePtr
+                    delegate: SelectedWidgetFrame {
+                        objectName: "frame" + index
+                        isWidgetSelected: widgetSelected
+                        x: Math.round(widgetX * workspace.pageScale)
+                        y: Math.round(widgetY * workspace.pageScale)
+                        width: Math.round(widgetWidth * workspace.pageScale)
+                        height: Math.round(widgetHeight * workspace.pageScale)
+                        config: configCombo.currentConfig
+                        page: frames.pageObject
+                        pageShared: frames.pageSharedObject
+                        widgetIndex: index
+                        workspaceItem: workspace
+                        draggable: workspaceDraggableItem
+                        pageItem: gridTargetItemId
+                    }
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: wheelArea
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            var delta = wheel.angleDelta.y
+            var factor = delta > 0 ? 1.1 : delta < 0 ? 0.9 : 1
+            var point = mapToItem(zoomItem, wheel.x, wheel.y)
+            zoomItem.state = ""
+            zoomItem.resizeItem(factor, point)
+        }
+    }
+
+    // Right click on a widget (edit mode): the widget's menu; elsewhere the page menu.
+    MouseArea {
+        id: widgetMenuArea
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        enabled: workspace.mode === TpWorkspaceCpp.EditMode
+        propagateComposedEvents: true
+        onPressed: {
+            var p = mapToItem(frameOverlay, mouse.x, mouse.y)
+            mouse.accepted = frameOverlay.childAt(p.x, p.y) !== null && frameAt(p) !== null
+        }
+        onClicked: {
+            var p = mapToItem(frameOverlay, mouse.x, mouse.y)
+            var frame = frameAt(p)
+            if (frame)
+                frame.openMenu(mapToGlobal(mouse.x, mouse.y), frame.widgetIndex)
+        }
+        function frameAt(p) {
+            var found = null
+            for (var i = 0; i < frameOverlay.children.length; ++i) {
+                var child = frameOverlay.children[i]
+                if (child.widgetIndex !== undefined && p.x >= child.x && p.x < child.x + child.width
+                        && p.y >= child.y && p.y < child.y + child.height)
+                    if (!found || child.widgetIndex > found.widgetIndex)
+                        found = child
+            }
+            return found
+        }
+    }
+
+    SelectionRectangle {
+        id: rubberBand
+        objectName: "rubberBand"
+        visible: false
+    }
+
+    MouseArea {
+        id: panArea
+        anchors.fill: parent
+        acceptedButtons: Qt.MiddleButton
+        drag.target: zoomItem
+        drag.threshold: 1
+        onPressed: zoomItem.state = ""
+    }
+
+    // While placing, the widgets follow the pointer; a click puts them on the page.
+    MouseArea {
+        id: placingArea
+        objectName: "placingArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        enabled: workspace.placing
+        hoverEnabled: workspace.placing
+        onPositionChanged: {
+            var p = mapToItem(gridTargetItemId, mouse.x, mouse.y)
+            workspace.virtualPage.setWidgetXGroup(0, p.x)
+            workspace.virtualPage.setWidgetYGroup(0, p.y)
+        }
+        onClicked: {
+            workspace.moveWidgetsFromVirtualPage()
+            workspace.state = ""
+        }
+    }
+
+    NavigationWidget {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 10
+        anchors.rightMargin: 10
+        onZoomIn: { zoomItem.state = ""; zoomItem.resizeItem(1.1, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
+        onZoomOut: { zoomItem.state = ""; zoomItem.resizeItem(0.9, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
+        onMoveUp: { zoomItem.state = ""; zoomItem.y += navSpeed }
+        onMoveDown: { zoomItem.state = ""; zoomItem.y -= navSpeed }
+        onMoveLeft: { zoomItem.state = ""; zoomItem.x += navSpeed }
+        onMoveRight: { zoomItem.state = ""; zoomItem.x -= navSpeed }
+        onMoveCenter: {
+            var r = zoomItem.calcMoveCenterSize(container, Qt.size(1024, 640))
+            zoomItem.x = r.x; zoomItem.y = r.y; zoomItem.width = r.width; zoomItem.height = r.height
+        }
+    }
+
+    Connections { target: copyShortcut; function onActivated() { workspace.copySelectedWidgets() } }
+    Connections { target: pasteShortcut; function onActivated() { workspace.interactivePasteFromClipboard() } }
+    Connections { target: duplicateShortcut; function onActivated() { workspace.duplicateSelectedWidgets() } }
+    Connections { target: deleteShortcut; function onActivated() { workspace.removeSelectedWidgets() } }
+    Connections { target: upShortcut; function onActivated() { workspace.moveUpSelectedWidgets() } }
+    Connections { target: downShortcut; function onActivated() { workspace.moveDownSelectedWidgets() } }
+    Connections { target: leftShortcut; function onActivated() { workspace.moveLeftSelectedWidgets() } }
+    Connections { target: rightShortcut; function onActivated() { workspace.moveRightSelectedWidgets() } }
+    Connections {
+        target: escShortcut
+        function onActivated() {
+            if (workspace.placing)
+                workspace.cancelPlacing()
+        }
+    }
+    Connections { target: editShortcut; function onActivated() { workspace.editWidget() } }
+}

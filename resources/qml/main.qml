@@ -1,0 +1,6 @@
+import QtQuick 2.12
+
+Workspace {
+    id: workspaceId
+    objectName: "Workspace item"
+}

@@ -1,0 +1,158 @@
+#include "touchpanel/library/touchpanellibrarywidget.h"
+
+#include "core/userprompts.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
+#include "touchpanel/library/tplibwidget.h"
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
+#include "touchpanel/library/tpwidgetlibraryview.h"
+#include "widgets/iconloader.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QToolBar>
+
+TouchpanelLibraryWidget::TouchpanelLibraryWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    m_addNewWidgetAction = makeAction(tr("New item in library"), QStringLiteral("Icon-24/lib_elem_add.svg"), "addNewWidgetAction");
+    m_removeSelectedWidgetAction = makeAction(tr("Delete item"), QStringLiteral("Icon-24/lib_elem_rem.svg"), "removeSelectedWidgetAction");
+    m_editSelectedWidgetAction = makeAction(tr("Edit item"), QStringLiteral("Icon-24/lib_elem_edit.svg"), "editSelectedWidgetAction");
+    m_duplicateSelectedWidgetAction = makeAction(tr("Duplicate item"), QStringLiteral("tool_dupli"), "duplicateSelectedWidgetAction");
+    m_saveItemAction = makeAction(tr("Save item"), QStringLiteral("Icon-24/lib_import.svg"), "saveItemAction");
+    m_addItemAction = makeAction(tr("Add item to project"), QStringLiteral("Icon-24/lib_elem_ins.svg"), "addItemAction");
+    m_addMultiItemAction = makeAction(tr("Add group of items to project"), QStringLiteral("Icon-24/lib_gr_ins.svg"), "addMultiItemAction");
+    m_saveLibraryAction = makeAction(tr("Save library"), QStringLiteral("Icon-24/lib_write.svg"), "saveLibraryAction");
+    m_readLibraryAction = makeAction(tr("Read library"), QStringLiteral("Icon-24/lib_read.svg"), "readLibraryAction");
+    m_removeSelectedWidgetAction->setEnabled(false);
+    m_editSelectedWidgetAction->setEnabled(false);
+    m_saveItemAction->setEnabled(false);
+    m_addItemAction->setEnabled(false);
+    m_addMultiItemAction->setEnabled(false);
+    connect(m_saveLibraryAction, &QAction::triggered, this, &TouchpanelLibraryWidget::openSaveLibraryDialog);
+    connect(m_readLibraryAction, &QAction::triggered, this, &TouchpanelLibraryWidget::openReadLibraryDialog);
+
+    // The library is filled before the view first reads it.
+    TouchpanelLibraryModel::getInstance()->loadStartLibraries();
+
+    m_view = new TpWidgetLibraryQuickWidget(this);
+    QQmlContext* context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("touchpanelTab"), this);
+    for (QAction* action : qAsConst(m_actions))
+        context->setContextProperty(action->property("contextName").toString(), action);
+    m_view->setSource(QUrl(QStringLiteral("qrc:/qml/TpWidgetLibraryView.qml")));
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("Touch panel library tool bar"));
+    m_toolBar->addActions(m_actions);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view, 0, 0);
+    layout->addWidget(m_toolBar, 1, 0);
+    setMinimumWidth(180);
+
+    connect(m_addNewWidgetAction, &QAction::triggered, this, &TouchpanelLibraryWidget::addNewWidget);
+    connect(m_removeSelectedWidgetAction, &QAction::triggered, this, &TouchpanelLibraryWidget::removeSelectedWidget);
+    connect(m_editSelectedWidgetAction, &QAction::triggered, this, &TouchpanelLibraryWidget::editSelectedWidget);
+    connect(m_duplicateSelectedWidgetAction, &QAction::triggered, this, &TouchpanelLibraryWidget::duplicateSelectedWidget);
+}
+
+QAction* TouchpanelLibraryWidget::makeAction(const QString& text, const QString& icon, const char* property)
+{
+    auto* action = new QAction(IconLoader::getInstance()->getIcon(icon), text, this);
+    action->setToolTip(text);
+    action->setStatusTip(text);
+    action->setProperty("contextName", QString::fromLatin1(property));
+    m_actions.append(action);
+    return action;
+}
+
+QSize TouchpanelLibraryWidget::sizeHint() const
+{
+    return QSize(300, -1);
+}
+
+QSharedPointer<TpLibWidget> TouchpanelLibraryWidget::selectedWidget() const
+{
+    TpWidgetLibraryView* view = m_view->libraryItem();
+    return view ? view->selectedWidget().toStrongRef() : QSharedPointer<TpLibWidget>();
+}
+
+void TouchpanelLibraryWidget::openSaveLibraryDialog()
+{
+    const QString fileName = UserPrompts::instance()->getSaveFileName(
+        this, tr("Save library"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QString());
+    if (!fileName.isEmpty())
+        saveLibrary(fileName);
+}
+
+void TouchpanelLibraryWidget::openReadLibraryDialog()
+{
+    const QString fileName = UserPrompts::instance()->getOpenFileName(
+        this, tr("Read library"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QString());
+    if (!fileName.isEmpty())
+        readLibrary(fileName, true);
+}
+
+bool TouchpanelLibraryWidget::saveLibrary(const QString& fileName)
+{
+    if (TouchpanelLibraryModel::getInstance()->saveLibrary(fileName, TouchpanelLibraryModel::EditableWidgets))
+        return true;
+    reportFailure(tr("Cannot save library"));
+    return false;
+}
+
+bool TouchpanelLibraryWidget::readLibrary(const QString& fileName, bool editable)
+{
+    if (TouchpanelLibraryModel::getInstance()->readLibrary(fileName, editable))
+        return true;
+    reportFailure(tr("Cannot read library"));
+    return false;
+}
+
+void TouchpanelLibraryWidget::reportFailure(const QString& title)
+{
+    UserPrompts::instance()->warning(this, title, TouchpanelLibraryModel::getInstance()->lastError());
+}
+
+void TouchpanelLibraryWidget::addNewWidget()
+{
+    emit newWidgetRequested();
+}
+
+void TouchpanelLibraryWidget::removeSelectedWidget()
+{
+    const QSharedPointer<TpLibWidget> entry = selectedWidget();
+    if (!entry)
+        return;
+    if (!entry->editable()) {
+        UserPrompts::instance()->warning(this, tr("Cannot delete widget"), tr("Cannot delete widget, the widget is protected."));
+        return;
+    }
+    TouchpanelLibraryModel::getInstance()->removeWidget(entry);
+    // The views may still hold the entry for a moment; the selection ends now.
+    if (TpWidgetLibraryView* view = m_view->libraryItem())
+        view->setSelectedWidget({});
+}
+
+void TouchpanelLibraryWidget::editSelectedWidget()
+{
+    const QSharedPointer<TpLibWidget> entry = selectedWidget();
+    if (!entry)
+        return;
+    if (!entry->editable()) {
+        UserPrompts::instance()->warning(this, tr("Cannot edit widget"),
+                                         tr("Cannot edit widget, the widget is protected. Duplicate the widget first."));
+        return;
+    }
+    emit editWidgetRequested(entry);
+}
+
+void TouchpanelLibraryWidget::duplicateSelectedWidget()
+{
+    const QSharedPointer<TpLibWidget> entry = selectedWidget();
+    if (!entry || !entry->widget())
+        return;
+    TouchpanelLibraryModel::getInstance()->addWidget(QSharedPointer<TpWidget>(entry->widget()->clone(true)), true, QString());
+}

@@ -1,0 +1,21 @@
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
+
+#include "touchpanel/library/touchpanellibraryproxymodel.h"
+#include "touchpanel/library/tpwidgetlibraryview.h"
+#include "widgets/nvstyle.h"
+
+#include <QQmlContext>
+
+TpWidgetLibraryQuickWidget::TpWidgetLibraryQuickWidget(QWidget* parent)
+    : TpBaseQuickWidget(parent)
+{
+    setClearColor(QColor(64, 64, 64));
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    rootContext()->setContextProperty(QStringLiteral("touchpanelLibraryModel"), TouchpanelLibraryProxyModel::getInstance());
+    rootContext()->setContextProperty(QStringLiteral("NvStyle"), NvStyle::getInstance());
+}
+
+TpWidgetLibraryView* TpWidgetLibraryQuickWidget::libraryItem() const
+{
+    return qobject_cast<TpWidgetLibraryView*>(rootObject());
+}

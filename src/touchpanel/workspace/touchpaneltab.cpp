@@ -1,0 +1,408 @@
+#include "touchpanel/workspace/touchpaneltab.h"
+
+#include "editing/touchpanelcommands.h"
+#include "model/project.h"
+#include "model/undostack.h"
+#include "touchpanel/library/touchpanellibrarywidget.h"
+#include "touchpanel/model/removetpwidgetscommand.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpconfigfilterproxymodel.h"
+#include "touchpanel/model/tpcurrentconfigmodel.h"
+#include "touchpanel/model/tpcurrentpagemodel.h"
+#include "touchpanel/model/tppagelistmodel.h"
+#include "touchpanel/workspace/touchpanelgridsettingsdialog.h"
+#include "touchpanel/workspace/touchpanelpagepermissionsdialog.h"
+#include "touchpanel/workspace/touchpanelpagepropertiesdialog.h"
+#include "touchpanel/workspace/tpconfigcombobox.h"
+#include "touchpanel/workspace/tppagelistquickwidget.h"
+#include "touchpanel/workspace/tpparameterswidget.h"
+#include "touchpanel/workspace/tpworkspace.h"
+#include "touchpanel/workspace/tpworkspacequickwidget.h"
+#include "widgets/iconloader.h"
+#include "widgets/nvcombobox.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QEvent>
+#include <QGridLayout>
+#include <QQmlContext>
+#include <QStandardItemModel>
+#include <QToolBar>
+#include <QUndoStack>
+
+namespace {
+
+struct ActionSpec
+{
+    const char* text;
+    const char* icon;
+};
+
+const ActionSpec kActions[] = {
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Add widget"), "Icon-24/lib_elem_ins.svg" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Delete widget"), "Icon-24/lib_elem_rem.svg" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Duplicate widget"), "tool_dupli" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Copy"), "tool_copy" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Paste"), "tool_paste" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Show grid"), "tool_grid" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Snap to grid"), "tool_snap" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Grid settings"), "tool_settings" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Set background"), "tool_bckg" },
+    { QT_TRANSLATE_NOOP("TouchpanelTab", "Set permissions"), "usr_passwd" },
+};
+
+enum ActionIndex { AddWidget, DeleteWidget, DuplicateWidget, Copy, Paste, ShowGrid, SnapToGrid, GridSettings, SetBackground, SetPermissions };
+
+} // namespace
+
+TouchpanelTab::TouchpanelTab(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Touchpanel tab"));
+    m_configProxyModel = new TpConfigFilterProxyModel(this);
+    m_currentPageModel = new TpCurrentPageModel(this);
+    m_currentConfigModel = new TpCurrentConfigModel(this);
+
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_toolBar = new QToolBar(central);
+    m_toolBar->setObjectName(QStringLiteral("Touch panel workspace tool bar"));
+    m_configCombo = new TpConfigComboBox(m_toolBar);
+    connect(m_configCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TouchpanelTab::setCurrentConfigIndex);
+    m_toolBar->addWidget(m_configCombo);
+
+    for (const ActionSpec& spec : kActions) {
+        auto* action = new QAction(IconLoader::getInstance()->getIcon(QLatin1String(spec.icon)), QString(), m_toolBar);
+        m_actions.append(action);
+    }
+    m_actions.at(ShowGrid)->setCheckable(true);
+    m_actions.at(SnapToGrid)->setCheckable(true);
+    m_toolBar->addActions(m_actions);
+
+    m_modeCombo = new NvComboBox(m_toolBar);
+    m_modeCombo->addItem(QIcon(), QString(), int(TpWorkspace::EditMode));
+    m_modeCombo->addItem(QIcon(), QString(), int(TpWorkspace::PreviewMode));
+    m_toolBar->addWidget(m_modeCombo);
+    grid->addWidget(m_toolBar, 0, 0);
+
+    m_workspaceQuickWidget = new TpWorkspaceQuickWidget(central);
+    QQmlContext* workspaceContext = m_workspaceQuickWidget->rootContext();
+    workspaceContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
+    workspaceContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
+    workspaceContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
+    workspaceContext->setContextProperty(QStringLiteral("configCombo"), m_configCombo);
+    m_workspaceQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    grid->addWidget(m_workspaceQuickWidget, 1, 0);
+    central->setLayout(grid);
+    setCentralWidget(central);
+
+    m_libraryDock = new QDockWidget;
+    m_libraryDock->setObjectName(QStringLiteral("touchpanelLibraryDock"));
+    m_pageManagerDock = new QDockWidget;
+    m_pageManagerDock->setObjectName(QStringLiteral("touchpanelPageManagerDock"));
+    m_parametersDock = new QDockWidget;
+    m_parametersDock->setObjectName(QStringLiteral("touchpanelParametersDock"));
+    addDockWidget(Qt::LeftDockWidgetArea, m_libraryDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pageManagerDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_parametersDock);
+
+    m_libraryWidget = new TouchpanelLibraryWidget(this);
+    m_libraryDock->setWidget(m_libraryWidget);
+    m_pageListQuickWidget = new TpPageListQuickWidget;
+    QQmlContext* pageListContext = m_pageListQuickWidget->rootContext();
+    pageListContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
+    pageListContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
+    pageListContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
+    m_pageListQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/TpPageListView.qml")));
+    m_pageManagerDock->setWidget(m_pageListQuickWidget);
+    m_parametersWidget = new TpParametersWidget;
+    m_parametersDock->setWidget(m_parametersWidget);
+
+    retranslateUi();
+
+    connect(m_actions.at(AddWidget), &QAction::triggered, this, &TouchpanelTab::addNewWidget);
+    connect(m_actions.at(DeleteWidget), &QAction::triggered, this, &TouchpanelTab::removeSelectedWidgets);
+    connect(m_actions.at(DuplicateWidget), &QAction::triggered, this, &TouchpanelTab::duplicateSelectedWidgets);
+    connect(m_actions.at(Copy), &QAction::triggered, this, &TouchpanelTab::copySelectedWidgets);
+    connect(m_actions.at(Paste), &QAction::triggered, this, &TouchpanelTab::pasteWidgets);
+    if (TpWorkspace* controller = workspace()) {
+        connect(m_actions.at(ShowGrid), &QAction::toggled, controller, &TpWorkspace::setShowGrid);
+        connect(m_actions.at(SnapToGrid), &QAction::toggled, controller, &TpWorkspace::setSnapToGrid);
+    }
+    connect(m_actions.at(GridSettings), &QAction::triggered, this, &TouchpanelTab::openGridSettingsDialog);
+    connect(m_actions.at(SetBackground), &QAction::triggered, this, &TouchpanelTab::openPagePropertiesDialog);
+    connect(m_actions.at(SetPermissions), &QAction::triggered, this, &TouchpanelTab::openPagePermissionsDialog);
+
+    connect(m_currentPageModel, &TpCurrentPageModel::currentPageChanged, m_parametersWidget, &TpParametersWidget::setPage);
+    connect(m_modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TouchpanelTab::onModeComboIndexChanged);
+    connect(m_parametersWidget, &TpParametersWidget::alignLeft, this, &TouchpanelTab::alignLeft);
+    connect(m_parametersWidget, &TpParametersWidget::alignHCenter, this, &TouchpanelTab::alignHCenter);
+    connect(m_parametersWidget, &TpParametersWidget::alignRight, this, &TouchpanelTab::alignRight);
+    connect(m_parametersWidget, &TpParametersWidget::alignTop, this, &TouchpanelTab::alignTop);
+    connect(m_parametersWidget, &TpParametersWidget::alignVCenter, this, &TouchpanelTab::alignVCenter);
+    connect(m_parametersWidget, &TpParametersWidget::alignBottom, this, &TouchpanelTab::alignBottom);
+    connect(m_parametersWidget, &TpParametersWidget::distributeTop, this, &TouchpanelTab::distributeTop);
+    connect(m_parametersWidget, &TpParametersWidget::distributeVCenter, this, &TouchpanelTab::distributeVCenter);
+    connect(m_parametersWidget, &TpParametersWidget::distributeBottom, this, &TouchpanelTab::distributeBottom);
+    connect(m_parametersWidget, &TpParametersWidget::distributeVSpace, this, &TouchpanelTab::distributeVSpace);
+    connect(m_parametersWidget, &TpParametersWidget::distributeLeft, this, &TouchpanelTab::distributeLeft);
+    connect(m_parametersWidget, &TpParametersWidget::distributeHCenter, this, &TouchpanelTab::distributeHCenter);
+    connect(m_parametersWidget, &TpParametersWidget::distributeRight, this, &TouchpanelTab::distributeRight);
+    connect(m_parametersWidget, &TpParametersWidget::distributeHSpace, this, &TouchpanelTab::distributeHSpace);
+}
+
+TouchpanelTab::~TouchpanelTab()
+{
+    // The views' QML holds the models; the views go first.
+    delete m_workspaceQuickWidget;
+    m_workspaceQuickWidget = nullptr;
+    delete m_pageManagerDock;
+    m_pageManagerDock = nullptr;
+}
+
+TpWorkspace* TouchpanelTab::workspace() const { return m_workspaceQuickWidget ? m_workspaceQuickWidget->workspaceItem() : nullptr; }
+
+int TouchpanelTab::currentConfigIndex() const { return m_configCombo->currentIndex(); }
+
+TpConfig* TouchpanelTab::currentConfig() const { return m_configCombo->currentConfig().data(); }
+
+TpPage* TouchpanelTab::currentPage() const
+{
+    TpWorkspace* controller = workspace();
+    return controller ? controller->currentPage() : nullptr;
+}
+
+void TouchpanelTab::setProject(Project* project)
+{
+    if (m_project == project)
+        return;
+    m_project = project;
+    if (project) {
+        TouchpanelConfigListModel* list = project->getTpConfigModel();
+        m_configCombo->setModel(list);
+        setConfigModel(list);
+        m_workspaceQuickWidget->setProject(project);
+        m_pageListQuickWidget->setProject(project);
+        if (project->hasTouchPanelConfig()) {
+            const QSharedPointer<TpConfig> first = list->configAt(0);
+            m_currentConfigModel->setCurrentConfig(first);
+            m_currentPageModel->setCurrentPage(first->pageAt(0));
+        } else {
+            m_currentConfigModel->setCurrentConfig({});
+            m_currentPageModel->setCurrentPage({});
+        }
+    } else {
+        m_configCombo->setModel(new QStandardItemModel(m_configCombo));
+        if (m_configModel) {
+            m_configModel = nullptr;
+            m_configProxyModel->setSourceModel(nullptr);
+            emit configModelChanged(nullptr);
+        }
+        m_workspaceQuickWidget->setProject(nullptr);
+        m_pageListQuickWidget->setProject(nullptr);
+        m_currentConfigModel->setCurrentConfig({});
+        m_currentPageModel->setCurrentPage({});
+    }
+    emit projectChanged(project);
+}
+
+void TouchpanelTab::setConfigModel(TouchpanelConfigListModel* model)
+{
+    if (m_configModel == model)
+        return;
+    m_configModel = model;
+    m_configProxyModel->setSourceModel(model);
+    if (model && model->rowCount() > 0) {
+        const QSharedPointer<TpConfig> config = model->configAt(0);
+        if (config && config->pageCount() > 0)
+            m_currentPageModel->setCurrentPage(config->pageAt(0));
+    }
+    emit configModelChanged(model);
+}
+
+void TouchpanelTab::setConfigProxyModel(TpConfigFilterProxyModel* model)
+{
+    if (m_configProxyModel == model)
+        return;
+    m_configProxyModel = model;
+    emit configProxyModelChanged(model);
+}
+
+void TouchpanelTab::setCurrentPageModel(TpCurrentPageModel* model)
+{
+    if (m_currentPageModel == model)
+        return;
+    m_currentPageModel = model;
+    emit currentPageModelChanged(model);
+}
+
+void TouchpanelTab::setCurrentConfigModel(TpCurrentConfigModel* model)
+{
+    if (m_currentConfigModel == model)
+        return;
+    m_currentConfigModel = model;
+    emit currentConfigModelChanged(model);
+}
+
+void TouchpanelTab::setCurrentConfigIndex(int index)
+{
+    m_configCombo->setCurrentIndex(index);
+    m_configProxyModel->setCurrentIndex(index);
+    QSharedPointer<TpConfig> config = m_configProxyModel->currentConfig();
+    if (!config && m_configModel && m_configModel->rowCount() > 0)
+        config = m_configModel->configAt(0);
+    // A configuration without pages shows no page, not the previous configuration's.
+    if (config && config->pageCount() > 0) {
+        if (!config->currentPage())
+            config->setCurrentPage(config->pageAt(0));
+        m_currentPageModel->setCurrentPage(config->currentPage());
+    } else {
+        m_currentPageModel->clearCurrentPage();
+    }
+    emit currentConfigIndexChanged(m_configCombo->currentIndex());
+}
+
+void TouchpanelTab::onModeComboIndexChanged(int)
+{
+    bool ok = false;
+    const int value = m_modeCombo->currentData(Qt::UserRole).toInt(&ok);
+    if (TpWorkspace* controller = workspace())
+        controller->setMode(ok ? TpWorkspace::WorkspaceMode(value) : TpWorkspace::EditMode);
+}
+
+void TouchpanelTab::addNewWidget()
+{
+    if (!m_configModel)
+        return;
+    const QSharedPointer<TpConfig> config = m_configModel->configAt(m_configCombo->currentIndex());
+    if (!config || !config->currentPage())
+        return;
+    emit addWidgetRequested();
+}
+
+void TouchpanelTab::removeSelectedWidgets()
+{
+    TpWorkspace* controller = workspace();
+    TpConfig* config = controller ? controller->currentConfig() : nullptr;
+    const QSharedPointer<TpPage> page = config ? config->currentPage() : QSharedPointer<TpPage>();
+    if (!page)
+        return;
+    UndoStack::getUndoStack()->push(new RemoveTpWidgetsCommand(page, page->selectedWidgets()));
+}
+
+void TouchpanelTab::duplicateSelectedWidgets()
+{
+    if (TpWorkspace* controller = workspace())
+        controller->interactiveDuplicateWidgets();
+}
+
+void TouchpanelTab::copySelectedWidgets()
+{
+    TpWorkspace* controller = workspace();
+    if (controller && controller->currentPage())
+        controller->copySelectedWidgets();
+}
+
+void TouchpanelTab::pasteWidgets()
+{
+    if (TpWorkspace* controller = workspace())
+        controller->interactivePasteFromClipboard();
+    m_workspaceQuickWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void TouchpanelTab::openGridSettingsDialog()
+{
+    TouchpanelGridSettingsDialog dialog;
+    dialog.setWorkspace(workspace());
+    dialog.exec();
+}
+
+void TouchpanelTab::openPagePropertiesDialog()
+{
+    TpWorkspace* controller = workspace();
+    if (controller)
+        openPagePropertiesDialogFor(controller->currentPageSharedPtr());
+}
+
+void TouchpanelTab::openPagePermissionsDialog()
+{
+    TpWorkspace* controller = workspace();
+    if (controller)
+        openPagePermissionsDialogFor(controller->currentPageSharedPtr());
+}
+
+void TouchpanelTab::openPagePropertiesDialogFor(const QSharedPointer<TpPage>& page)
+{
+    if (!page)
+        return;
+    TouchpanelPagePropertiesDialog dialog(page, m_project);
+    if (TpConfig* config = m_configProxyModel->currentConfigPtr())
+        dialog.setPages(config->pageListModel()->pages());
+    dialog.exec();
+}
+
+// Recorded as one undo step, so Close asks before the change is lost.
+void TouchpanelTab::openPagePermissionsDialogFor(const QSharedPointer<TpPage>& page)
+{
+    if (!page)
+        return;
+    TouchpanelPagePermissionsDialog dialog(page.data(), m_project);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    UndoStack::getUndoStack()->push(new SetTpPagePermissionsCommand(page, dialog.selectedUsers(), dialog.isPublic()));
+}
+
+void TouchpanelTab::moveWithUndo(void (TpPage::*operation)())
+{
+    const QSharedPointer<TpPage> page = m_configProxyModel->currentPageSharedPtr();
+    TpWorkspace::moveSelectionWithUndo(page, [operation](TpPage* target) { (target->*operation)(); });
+}
+
+void TouchpanelTab::alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type)
+{
+    const QSharedPointer<TpPage> page = m_configProxyModel->currentPageSharedPtr();
+    TpWorkspace::moveSelectionWithUndo(page, [operation, type](TpPage* target) { (target->*operation)(type); });
+}
+
+void TouchpanelTab::alignLeft(TpPage::AlignType type) { alignWithUndo(&TpPage::alignLeft, type); }
+void TouchpanelTab::alignRight(TpPage::AlignType type) { alignWithUndo(&TpPage::alignRight, type); }
+void TouchpanelTab::alignTop(TpPage::AlignType type) { alignWithUndo(&TpPage::alignTop, type); }
+void TouchpanelTab::alignBottom(TpPage::AlignType type) { alignWithUndo(&TpPage::alignBottom, type); }
+void TouchpanelTab::alignHCenter(TpPage::AlignType type) { alignWithUndo(&TpPage::alignHorizontalCenter, type); }
+void TouchpanelTab::alignVCenter(TpPage::AlignType type) { alignWithUndo(&TpPage::alignVerticalCenter, type); }
+void TouchpanelTab::distributeTop() { moveWithUndo(&TpPage::distributeTop); }
+void TouchpanelTab::distributeVCenter() { moveWithUndo(&TpPage::distributeVertivalCenter); }
+void TouchpanelTab::distributeBottom() { moveWithUndo(&TpPage::distributeBottom); }
+void TouchpanelTab::distributeVSpace() { moveWithUndo(&TpPage::distributeVSpace); }
+void TouchpanelTab::distributeLeft() { moveWithUndo(&TpPage::distributeLeft); }
+void TouchpanelTab::distributeHCenter() { moveWithUndo(&TpPage::distributeHorizontalCenter); }
+void TouchpanelTab::distributeRight() { moveWithUndo(&TpPage::distributeRight); }
+void TouchpanelTab::distributeHSpace() { moveWithUndo(&TpPage::distributeHSpace); }
+
+void TouchpanelTab::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void TouchpanelTab::retranslateUi()
+{
+    for (int i = 0; i < m_actions.size(); ++i) {
+        const QString text = tr(kActions[i].text);
+        QAction* action = m_actions.at(i);
+        action->setText(text);
+        action->setToolTip(text);
+        action->setStatusTip(text);
+    }
+    m_actions.at(ShowGrid)->setCheckable(true);
+    m_actions.at(SnapToGrid)->setCheckable(true);
+    m_modeCombo->setItemText(m_modeCombo->findData(int(TpWorkspace::EditMode)), tr("Edit"));
+    m_modeCombo->setItemText(m_modeCombo->findData(int(TpWorkspace::PreviewMode)), tr("Preview"));
+    m_libraryDock->setWindowTitle(tr("Library"));
+    m_pageManagerDock->setWindowTitle(tr("Page manager"));
+    m_parametersDock->setWindowTitle(tr("Parameters"));
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
+#include "touchpanel/model/tppage.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QUndoStack>
+
+class NvComboBox;
+class Project;
+class QAction;
+class QDockWidget;
+class QToolBar;
+
+class TouchpanelLibraryWidget;
+class TpConfig;
+class TpConfigComboBox;
+class TpConfigFilterProxyModel;
+class TpCurrentConfigModel;
+class TpCurrentPageModel;
+class TpPageListQuickWidget;
+class TpParametersWidget;
+class TpWorkspace;
+class TpWorkspaceQuickWidget;
+
+// The touch-panel tab: the configuration chooser and the widget and page commands above
+// the workspace, and the "Library", "Page manager" and "Parameters" docks.
+class TouchpanelTab : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+    Q_PROPERTY(TouchpanelConfigListModel* configModel READ configModel WRITE setConfigModel NOTIFY configModelChanged)
+    Q_PROPERTY(TpConfigFilterProxyModel* configProxyModel READ configProxyModel WRITE setConfigProxyModel NOTIFY configProxyModelChanged)
+    Q_PROPERTY(TpCurrentPageModel* currentPageModel READ currentPageModel WRITE setCurrentPageModel NOTIFY currentPageModelChanged)
+    Q_PROPERTY(TpCurrentConfigModel* currentConfigModel READ currentConfigModel WRITE setCurrentConfigModel NOTIFY currentConfigModelChanged)
+    Q_PROPERTY(int currentConfigIndex READ currentConfigIndex WRITE setCurrentConfigIndex NOTIFY currentConfigIndexChanged)
+
+public:
+    explicit TouchpanelTab(QWidget* parent = nullptr);
+    ~TouchpanelTab() override;
+
+    void setUndoStack(QUndoStack* undoStack) { m_undoStack = undoStack; }
+    Project* project() const { return m_project; }
+
+    QDockWidget* getLibraryDock() const { return m_libraryDock; }
+    QDockWidget* getPageManagerDock() const { return m_pageManagerDock; }
+    QDockWidget* getParametersDock() const { return m_parametersDock; }
+
+    TouchpanelConfigListModel* configModel() const { return m_configModel; }
+    TpConfigFilterProxyModel* configProxyModel() const { return m_configProxyModel; }
+    TpCurrentPageModel* currentPageModel() const { return m_currentPageModel; }
+    TpCurrentConfigModel* currentConfigModel() const { return m_currentConfigModel; }
+    int currentConfigIndex() const;
+    TpConfig* currentConfig() const;
+    TpPage* currentPage() const;
+
+    QToolBar* toolBar() const { return m_toolBar; }
+    TpConfigComboBox* configCombo() const { return m_configCombo; }
+    NvComboBox* modeCombo() const { return m_modeCombo; }
+    QList<QAction*> toolActions() const { return m_actions; }
+    TpWorkspaceQuickWidget* workspaceView() const { return m_workspaceQuickWidget; }
+    TpWorkspace* workspace() const;
+    TpPageListQuickWidget* pageListView() const { return m_pageListQuickWidget; }
+    TpParametersWidget* parametersWidget() const { return m_parametersWidget; }
+    TouchpanelLibraryWidget* libraryWidget() const { return m_libraryWidget; }
+
+    // The page dialogs for a page of the edited configuration (the page list's menu).
+    void openPagePropertiesDialogFor(const QSharedPointer<TpPage>& page);
+    void openPagePermissionsDialogFor(const QSharedPointer<TpPage>& page);
+
+public slots:
+    void setProject(Project* project);
+    void setConfigModel(TouchpanelConfigListModel* model);
+    void setConfigProxyModel(TpConfigFilterProxyModel* model);
+    void setCurrentPageModel(TpCurrentPageModel* model);
+    void setCurrentConfigModel(TpCurrentConfigModel* model);
+    void setCurrentConfigIndex(int index);
+
+    void addNewWidget();
+    void removeSelectedWidgets();
+    void duplicateSelectedWidgets();
+    void copySelectedWidgets();
+    void pasteWidgets();
+    void openGridSettingsDialog();
+    void openPagePropertiesDialog();
+    void openPagePermissionsDialog();
+    void onModeComboIndexChanged(int index);
+
+signals:
+    void projectChanged(Project* project);
+    void configModelChanged(TouchpanelConfigListModel* model);
+    void configProxyModelChanged(TpConfigFilterProxyModel* model);
+    void currentPageModelChanged(TpCurrentPageModel* model);
+    void currentConfigModelChanged(TpCurrentConfigModel* model);
+    void currentConfigIndexChanged(int index);
+    // The add-widget dialog answers this.
+    void addWidgetRequested();
+
+protected slots:
+    void alignLeft(TpPage::AlignType type = TpPage::AlignToLastSelected);
+    void alignRight(TpPage::AlignType type = TpPage::AlignToLastSelected);
+    void alignTop(TpPage::AlignType type = TpPage::AlignToLastSelected);
+    void alignBottom(TpPage::AlignType type = TpPage::AlignToLastSelected);
+    void alignHCenter(TpPage::AlignType type = TpPage::AlignToLastSelected);
+    void alignVCenter(TpPage::AlignType type = TpPage::AlignToLastSelected);
+    void distributeTop();
+    void distributeVCenter();
+    void distributeBottom();
+    void distributeVSpace();
+    void distributeLeft();
+    void distributeHCenter();
+    void distributeRight();
+    void distributeHSpace();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    void moveWithUndo(void (TpPage::*operation)());
+    void alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type);
+
+    Project* m_project = nullptr;
+    QPointer<QUndoStack> m_undoStack;
+    QToolBar* m_toolBar = nullptr;
+    TpConfigComboBox* m_configCombo = nullptr;
+    NvComboBox* m_modeCombo = nullptr;
+    QList<QAction*> m_actions;
+    TpWorkspaceQuickWidget* m_workspaceQuickWidget = nullptr;
+    TpPageListQuickWidget* m_pageListQuickWidget = nullptr;
+    TpParametersWidget* m_parametersWidget = nullptr;
+    TouchpanelLibraryWidget* m_libraryWidget = nullptr;
+    QDockWidget* m_libraryDock = nullptr;
+    QDockWidget* m_pageManagerDock = nullptr;
+    QDockWidget* m_parametersDock = nullptr;
+    QPointer<TouchpanelConfigListModel> m_configModel;
+    TpConfigFilterProxyModel* m_configProxyModel = nullptr;
+    TpCurrentPageModel* m_currentPageModel = nullptr;
+    TpCurrentConfigModel* m_currentConfigModel = nullptr;
+};

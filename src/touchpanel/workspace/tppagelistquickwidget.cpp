@@ -1,0 +1,18 @@
+#include "touchpanel/workspace/tppagelistquickwidget.h"
+
+#include "touchpanel/workspace/touchpanelimageprovider.h"
+#include "widgets/nvstyle.h"
+
+#include <QQmlContext>
+
+TpPageListQuickWidget::TpPageListQuickWidget(QWidget* parent)
+    : TpBaseQuickWidget(parent)
+{
+    rootContext()->setContextProperty(QStringLiteral("NvStyle"), NvStyle::getInstance());
+}
+
+void TpPageListQuickWidget::setProject(Project* project)
+{
+    m_project = project;
+    m_imageProvider->setProject(project);
+}

@@ -1,0 +1,262 @@
+// The touch-panel tab over the fixture project: configurations, the workspace (drops,
+// keys, frame drags and handles, menus) and the parameters panel, each edit an undo
+// command that undo reverts to an equal project.
+
+#include "touchpanel/workspace/touchpaneltabfixture.h"
+
+using namespace tabtest;
+
+class TestTouchpanelTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
+        IconLoader::getInstance()->loadIcons();
+        TouchpanelQmlTypes::registerTypes();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void init() { ScriptedPrompts::install(); }
+
+    void projectAndConfigurations()
+    {
+        TabFixture f;
+        QCOMPARE(f.tab->configCombo()->count(), f.project->getTpConfigModel()->rowCount());
+        QCOMPARE(f.tab->currentPageModel()->currentPage(), f.page);
+
+        // A configuration without pages shows no page at all.
+        QSharedPointer<TpConfig> empty(new TpConfig);
+        empty->setName(QStringLiteral("Empty"));
+        empty->pageListModel()->setPages({});
+        f.project->getTpConfigModel()->addConfig(empty);
+        QSignalSpy indexes(f.tab.get(), &TouchpanelTab::currentConfigIndexChanged);
+        f.tab->configCombo()->setCurrentIndex(f.project->getTpConfigModel()->rowCount() - 1);
+        QCOMPARE(indexes.count(), 1);
+        QVERIFY(!f.tab->currentPageModel()->currentPage());
+        f.tab->configCombo()->setCurrentIndex(0);
+        QCOMPARE(f.tab->currentPageModel()->currentPage(), f.page);
+        f.project->getTpConfigModel()->removeConfig(empty);
+
+        f.tab->setProject(nullptr);
+        QCOMPARE(f.tab->configCombo()->count(), 0);
+        QVERIFY(!f.tab->currentPageModel()->currentPage());
+        QVERIFY(!f.tab->workspace()->currentPage());
+    }
+
+    void libraryDrops()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        TpWorkspace* workspace = f.workspace();
+        const int rows = f.page->rowCount();
+        const QSharedPointer<TpWidget> source = f.page->widgetAt(0);
+
+        // Another process's object, or plain bytes naming an address, are refused.
+        QMimeData foreign;
+        QByteArray address;
+        QDataStream(&address, QIODevice::WriteOnly) << qint64(quintptr(source.data()));
+        foreign.setData(QStringLiteral("TpWidget"), address);
+        QVERIFY(!workspace->dropLibraryWidget(&foreign, QPointF(10, 10)));
+        QCOMPARE(f.page->rowCount(), rows);
+
+        PointerMimeData own;
+        own.setPointerData(QStringLiteral("TpWidget"), source.data());
+        QVERIFY(workspace->dropLibraryWidget(&own, QPointF(10.7, 20.2)));
+        QVERIFY(workspace->dropLibraryWidget(&own, QPointF(-3.5, 5)));
+        QCOMPARE(f.page->rowCount(), rows + 2);
+        QCOMPARE(f.page->widgetAt(rows)->position(), QPointF(10, 20));
+        QCOMPARE(f.page->widgetAt(rows + 1)->position(), QPointF(-3, 5));
+        QVERIFY(f.page->widgetAt(rows) != f.page->widgetAt(rows + 1));
+        f.undoAllAndCompare();
+    }
+
+    void keyboardMovesAndRemoval()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        TpWorkspaceQuickWidget* view = f.view();
+        f.click(QPointF(100, 60));
+        QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
+        const QSharedPointer<TpWidget> button = f.page->selectedWidgets().first();
+        view->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(button->position(), QPointF(44, 41));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(f.page->widgetIndex(button), -1);
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(f.page->widgetIndex(button), 0);
+        f.undoAllAndCompare();
+    }
+
+    void frameDragSnapsToTheGrid_data()
+    {
+        QTest::addColumn<int>("targetX");
+        QTest::addColumn<int>("expectedX");
+        QTest::newRow("29 snaps down") << 29 << 20;
+        QTest::newRow("30 snaps up") << 30 << 40;
+    }
+
+    void frameDragSnapsToTheGrid()
+    {
+        QFETCH(int, targetX);
+        QFETCH(int, expectedX);
+        TabFixture f;
+        QVERIFY(f.ready());
+        f.workspace()->setSnapToGrid(true);
+        // The button at (40, 40), grabbed 60 pixels right of its corner.
+        f.click(QPointF(100, 60));
+        QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
+        const QSharedPointer<TpWidget> button = f.page->selectedWidgets().first();
+        const int steps = UndoStack::getUndoStack()->index();
+        f.press(QPointF(100, 60));
+        for (int i = 1; i <= 8; ++i)
+            f.move(QPointF(100 + (targetX - 40) * i / 8.0, 60));
+        f.release(QPointF(100 + targetX - 40, 60));
+        QCOMPARE(button->x(), expectedX);
+        QCOMPARE(button->y(), 40);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(button->position(), QPointF(40, 40));
+        f.undoAllAndCompare();
+    }
+
+    void topLeftHandleResizes()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        const QSharedPointer<TpWidget> button = f.page->widgetAt(0);
+        f.page->setWidgetRect(0, QRectF(0, 0, 100, 40));
+        UndoStack::getUndoStack()->clear();
+        f.before = ProjectSnapshot::take(*f.project);
+        f.select({ 0 });
+        const int steps = UndoStack::getUndoStack()->index();
+        // A press and release without moving records nothing.
+        f.click(QPointF(0, 0));
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps);
+        f.press(QPointF(0, 0));
+        for (int i = 1; i <= 5; ++i)
+            f.move(QPointF(2.0 * i, 1.0 * i));
+        f.release(QPointF(10, 5));
+        QCOMPARE(button->rect(), QRect(10, 5, 90, 35));
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
+
+        // Pulled past the opposite edge, the widget keeps one pixel.
+        f.press(QPointF(10, 5));
+        for (int i = 1; i <= 10; ++i)
+            f.move(QPointF(10 + 20.0 * i, 5 + 10.0 * i));
+        f.release(QPointF(210, 105));
+        QCOMPARE(button->width(), 1);
+        QCOMPARE(button->height(), 1);
+        f.undoAllAndCompare();
+    }
+
+    void parametersPanelAlignsAndDistributes()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        TpParametersWidget* panel = f.tab->parametersWidget();
+        // Button (40, 40, 200 x 80) and bistable button (280, 40, 200 x 80).
+        f.select({ 0, 1 });
+        QCOMPARE(panel->xSpinBox()->value(), 280);
+        QCOMPARE(panel->widthSpinBox()->value(), 200);
+        const int steps = UndoStack::getUndoStack()->index();
+        panel->xSpinBox()->setValue(30);
+        QCOMPARE(f.page->widgetAt(0)->x(), 30);
+        QCOMPARE(f.page->widgetAt(1)->x(), 30);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(f.page->widgetAt(0)->x(), 40);
+        QCOMPARE(f.page->widgetAt(1)->x(), 280);
+
+        panel->widthSpinBox()->setValue(0);
+        QCOMPARE(f.page->widgetAt(0)->width(), 1);
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(f.page->widgetAt(0)->width(), 200);
+
+        // Align the tops to the page, then distribute three horizontally: one step each.
+        f.select({ 0, 1, 3 });
+        panel->alignmentCombo()->setCurrentIndex(panel->alignmentCombo()->findData(int(TpPage::AlignToPage)));
+        const int beforeAlign = UndoStack::getUndoStack()->index();
+        QTest::mouseClick(panel->button(QStringLiteral("alignTop")), Qt::LeftButton);
+        QCOMPARE(f.page->widgetAt(3)->y(), 0);
+        QCOMPARE(UndoStack::getUndoStack()->index(), beforeAlign + 1);
+        f.page->setWidgetX(3, 1000);
+        QTest::mouseClick(panel->button(QStringLiteral("distributeLeft")), Qt::LeftButton);
+        UndoStack::getUndoStack()->undo();
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(f.page->widgetAt(0)->y(), 40);
+        f.page->setWidgetX(3, 800);
+        f.undoAllAndCompare();
+    }
+
+    // The frame menu's duplicate and order entries, and the workspace menu's alignment,
+    // are undo steps; cancelling "Copy widget to library" adds nothing.
+    void menusRecordUndoSteps()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        auto* prompts = ScriptedPrompts::install();
+        QQuickItem* frameItem = findItem(f.view()->rootObject(), QStringLiteral("frame0"));
+        auto* frame = qobject_cast<SelectedWidgetFrame*>(frameItem);
+        QVERIFY(frame);
+        const auto entry = [](QMenu* menu, const QString& text) -> QAction* {
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text)
+                    return action;
+                if (action->menu())
+                    for (QAction* inner : action->menu()->actions())
+                        if (inner->text() == text)
+                            return inner;
+            }
+            return nullptr;
+        };
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const QSharedPointer<TpWidget> button = f.page->widgetAt(0);
+        const int rows = f.page->rowCount();
+        f.page->setWidgetY(1, 100);
+        f.before = ProjectSnapshot::take(*f.project);
+        f.select({ 0, 1 });
+
+        std::unique_ptr<QMenu> menu(frame->createMenu(0));
+        QVERIFY(!entry(menu.get(), QStringLiteral("Move widget to page"))->isEnabled());
+        entry(menu.get(), QStringLiteral("Duplicate"))->trigger();
+        QCOMPARE(f.page->rowCount(), rows + 2);
+        QCOMPARE(f.page->widgetAt(rows)->position(), button->position() + QPointF(10, 10));
+        stack->undo();
+        QCOMPARE(f.page->rowCount(), rows);
+
+        entry(menu.get(), QStringLiteral("Move up"))->trigger();
+        QCOMPARE(f.page->widgetIndex(button), 1);
+        stack->undo();
+        QCOMPARE(f.page->widgetIndex(button), 0);
+
+        const int libraryRows = TouchpanelLibraryModel::getInstance()->widgets().size();
+        prompts->texts.enqueue(QString());
+        entry(menu.get(), QStringLiteral("Copy widget to library"))->trigger();
+        QCOMPARE(TouchpanelLibraryModel::getInstance()->widgets().size(), libraryRows);
+
+        const int steps = stack->index();
+        std::unique_ptr<QMenu> pageMenu(f.workspace()->createContextMenu(QPointF(), f.page));
+        entry(pageMenu.get(), QStringLiteral("Align top"))->trigger();
+        QCOMPARE(button->y(), 100);
+        QCOMPARE(stack->index(), steps + 1);
+        stack->undo();
+        QCOMPARE(button->y(), 40);
+
+        // Spacings below a pixel are refused.
+        f.workspace()->setHorizotnalGridSpacing(0);
+        f.workspace()->setVerticalGridSpacing(-5);
+        QCOMPARE(f.workspace()->horizontalGridSpacing(), 20);
+        QCOMPARE(f.workspace()->verticalGridSpacing(), 20);
+        f.undoAllAndCompare();
+    }
+
+};
+
+QTEST_MAIN(TestTouchpanelTab)
+#include "tst_touchpaneltab.moc"
