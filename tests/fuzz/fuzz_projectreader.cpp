@@ -52,8 +52,8 @@ void runSql(const QString& path, const QStringList& statements)
     QSqlDatabase::removeDatabase(connection);
 }
 
-// Small projects of every family with a little of everything; 512-byte pages keep the
-// files small enough for the fuzzer to mutate.
+// Small projects of every family with a little of everything; 512-byte pages and no
+// embedded font keep the files small enough for the fuzzer to mutate.
 int writeSeeds(const QString& folder)
 {
     QDir().mkpath(folder);
@@ -65,7 +65,7 @@ int writeSeeds(const QString& folder)
         options.scenes = 2;
         options.masks = 2;
         options.groups = 2;
-        options.programs = 2;
+        options.programs = 3;
         options.stepsPerProgram = 2;
         options.statuses = 2;
         options.zones = 2;
@@ -82,7 +82,9 @@ int writeSeeds(const QString& folder)
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(saver.errorString()));
             return 1;
         }
-        runSql(path, {QStringLiteral("PRAGMA page_size = 512"), QStringLiteral("VACUUM")});
+        // The embedded label font is most of the file and feeds the font engine, not the reader.
+        runSql(path, {QStringLiteral("DELETE FROM Tp_FontData"), QStringLiteral("PRAGMA page_size = 512"),
+                      QStringLiteral("VACUUM")});
         std::printf("%s\n", qPrintable(path));
     }
     return 0;
