@@ -107,6 +107,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     fuzzDir = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
                   ? new QTemporaryDir(memory + QStringLiteral("/nvfuzz-XXXXXX"))
                   : new QTemporaryDir;
+    // libFuzzer ends the process with exit(): remove the folder then, memory is short.
+    std::atexit([] { delete fuzzDir; });
     return 0;
 }
 
