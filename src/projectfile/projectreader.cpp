@@ -181,12 +181,16 @@ bool ProjectReader::readAll(Run& run)
         || !readAnalogRangeEvents(run) || !readPrograms(run) || !readProgramSteps(run) || !readSequences(run)
         || !readSequenceDelays(run))
         return false;
+    projectReaderGroupOutlines(run);
+    projectReaderUserGlobalZones(run);
+    projectReaderInputControls(run);
     readShows(run);
     readShowElements(run);
     readStatuses(run);
     readTouchpanels(run);
     if (!readDelayActions(run) || !readEventActions(run) || !readSmartphones(run))
         return false;
+    projectReaderGlobalSmartphone(run);
     readPidControllers(run);
     applyImages(run);
     return true;
@@ -517,6 +521,38 @@ bool ProjectReader::readUsers(Run& run)
         run.project->getSystemSettings()->addUser(user);
     }
     return true;
+}
+
+void projectReaderUserGlobalZones(ProjectReader::Run& run)
+{
+    if (!run.tables.contains(QStringLiteral("userGlobalZone"))
+        || !run.exec(QStringLiteral("SELECT * FROM userGlobalZone;")))
+        return;
+    const QSharedPointer<SystemSettings> settings = run.project->getSystemSettings();
+    const QSharedPointer<ProjectZone> global = run.project->globalZone();
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const int id = row.reference(QStringLiteral("userId"));
+        const QSharedPointer<User> user = id >= 0 && id < settings->getUsersCount() ? settings->getUserAt(id) : nullptr;
+        const int zonePosition = row.reference(QStringLiteral("zonePosition"));
+        const int masterPosition = row.reference(QStringLiteral("masterPosition"));
+        QList<QSharedPointer<ProjectZone>> zones = user ? user->getAllowedZones() : QList<QSharedPointer<ProjectZone>>();
+        QList<QSharedPointer<ProjectZone>> masters =
+            user ? user->getAllowedMasterZones() : QList<QSharedPointer<ProjectZone>>();
+        if (!user || !global || zonePosition < -1 || zonePosition > zones.size() || masterPosition < -1
+            || masterPosition > masters.size()) {
+            projectReaderSkip("userGlobalZone", QStringLiteral("no user %1 or no such place in its zones").arg(id));
+            continue;
+        }
+        if (zonePosition >= 0 && !zones.contains(global)) {
+            zones.insert(zonePosition, global);
+            user->setAllowedZones(zones);
+        }
+        if (masterPosition >= 0 && !masters.contains(global)) {
+            masters.insert(masterPosition, global);
+            user->setAllowedMasterZones(masters);
+        }
+    }
 }
 
 bool ProjectReader::readSceneProgramGroups(Run& run)

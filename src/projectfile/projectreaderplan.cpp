@@ -18,6 +18,9 @@
 #include <QPolygonF>
 #include <QSqlRecord>
 
+#include <cmath>
+#include <functional>
+
 // ---- Plan ----------------------------------------------------------------------------------
 
 bool ProjectReader::readElements(Run& run)
@@ -216,29 +219,17 @@ bool ProjectReader::readZonePolygons(Run& run)
 
 // ---- Smartphone pages ----------------------------------------------------------------------
 
-bool ProjectReader::readSmartphones(Run& run)
+namespace {
+
+// The items of the phone pages in `table`, each on the page of the zone `zoneAt` gives
+// for its smartphoneZoneIndex; an item naming what the file does not hold is left out.
+void projectReaderSmartphoneItems(ProjectReader::Run& run, const char* table,
+                                  const std::function<QSharedPointer<ProjectZone>(int)>& zoneAt)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZone ORDER BY number;")))
-        return true;
-    {
-        SqlRow row(*run.query);
-        while (row.next()) {
-            const QSharedPointer<ProjectZone> zone = run.project->getProjectZoneAt(row.reference(QStringLiteral("zoneIndex")));
-            if (!zone) {
-                projectReaderSkip("smartphoneZone", QStringLiteral("no such zone"));
-                continue;
-            }
-            zone->smartphoneZone()->setName(row.text(QStringLiteral("name")));
-            zone->smartphoneZone()->setDescription(row.text(QStringLiteral("description")));
-        }
-    }
-    if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZoneConfig ORDER BY smartphoneZoneIndex, number;")))
-        return fail(run, "Error reading smartphone zone item from database");
     SqlRow row(*run.query);
     Project* project = run.project;
     while (row.next()) {
-        const QSharedPointer<ProjectZone> zone =
-            project->getProjectZoneAt(row.reference(QStringLiteral("smartphoneZoneIndex")));
+        const QSharedPointer<ProjectZone> zone = zoneAt(row.reference(QStringLiteral("smartphoneZoneIndex")));
         const int typeValue = projectReaderKeyValue<SmartphoneZoneConfigItem::Type>(row.value(QStringLiteral("type")));
         const int n = row.reference(QStringLiteral("elementIndex"));
         bool targetOk = true;
@@ -275,7 +266,7 @@ bool ProjectReader::readSmartphones(Run& run)
             stateOk = state || stateIndex == -1;
         }
         if (!zone || !targetOk || !stateOk) {
-            projectReaderSkip("smartphoneZoneConfig", QStringLiteral("no such zone, target or state item"));
+            projectReaderSkip(table, QStringLiteral("no such zone, target or state item"));
             continue;
         }
         const auto item = QSharedPointer<SmartphoneZoneConfigItem>::create();
@@ -310,5 +301,71 @@ bool ProjectReader::readSmartphones(Run& run)
             item->setType(type, event, state);
         zone->smartphoneZone()->addItem(item);
     }
+}
+
+} // namespace
+
+bool ProjectReader::readSmartphones(Run& run)
+{
+    if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZone ORDER BY number;")))
+        return true;
+    {
+        SqlRow row(*run.query);
+        while (row.next()) {
+            const QSharedPointer<ProjectZone> zone = run.project->getProjectZoneAt(row.reference(QStringLiteral("zoneIndex")));
+            if (!zone) {
+                projectReaderSkip("smartphoneZone", QStringLiteral("no such zone"));
+                continue;
+            }
+            zone->smartphoneZone()->setName(row.text(QStringLiteral("name")));
+            zone->smartphoneZone()->setDescription(row.text(QStringLiteral("description")));
+        }
+    }
+    if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZoneConfig ORDER BY smartphoneZoneIndex, number;")))
+        return fail(run, "Error reading smartphone zone item from database");
+    Project* project = run.project;
+    projectReaderSmartphoneItems(run, "smartphoneZoneConfig", [project](int z) { return project->getProjectZoneAt(z); });
     return true;
+}
+
+void projectReaderGlobalSmartphone(ProjectReader::Run& run)
+{
+    SmartphoneZone* page = run.project->globalZone() ? run.project->globalZone()->smartphoneZone() : nullptr;
+    if (!page)
+        return;
+    if (run.tables.contains(QStringLiteral("globalZoneSmartphone"))
+        && run.exec(QStringLiteral("SELECT * FROM globalZoneSmartphone;"))) {
+        SqlRow row(*run.query);
+        if (row.next()) {
+            page->setName(row.text(QStringLiteral("name")));
+            page->setDescription(row.text(QStringLiteral("description")));
+        }
+    }
+    if (!run.tables.contains(QStringLiteral("globalZoneSmartphoneItem"))
+        || !run.exec(QStringLiteral("SELECT * FROM globalZoneSmartphoneItem ORDER BY number;")))
+        return;
+    const QSharedPointer<ProjectZone> global = run.project->globalZone();
+    projectReaderSmartphoneItems(run, "globalZoneSmartphoneItem",
+                                 [global](int z) { return z == -1 ? global : QSharedPointer<ProjectZone>(); });
+}
+
+void projectReaderGroupOutlines(ProjectReader::Run& run)
+{
+    if (!run.tables.contains(QStringLiteral("elementGroupOutline"))
+        || !run.exec(QStringLiteral("SELECT * FROM elementGroupOutline;")))
+        return;
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const int index = row.reference(QStringLiteral("groupIndex"));
+        const QSharedPointer<ProjectElementGroup> group = run.project->getProjectElementGroupAt(index);
+        const QPointF point1(row.real(QStringLiteral("point1x")), row.real(QStringLiteral("point1y")));
+        const QPointF point2(row.real(QStringLiteral("point2x")), row.real(QStringLiteral("point2y")));
+        // A template keeps its outline in its own row.
+        if (!group || group->hasTemplate() || !std::isfinite(point1.x()) || !std::isfinite(point1.y())
+            || !std::isfinite(point2.x()) || !std::isfinite(point2.y())) {
+            projectReaderSkip("elementGroupOutline", QStringLiteral("no plain group %1").arg(index));
+            continue;
+        }
+        group->setPos(point1, point2);
+    }
 }

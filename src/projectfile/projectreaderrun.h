@@ -88,6 +88,13 @@ inline QString projectReaderRangeKey(const SqlRow& row)
         .arg(row.integer(QStringLiteral("zoneNo")));
 }
 
+// The tables that keep what older files had no place for; a file without them reads as
+// before. Each runs after the steps whose items its rows name.
+void projectReaderGroupOutlines(ProjectReader::Run& run);
+void projectReaderUserGlobalZones(ProjectReader::Run& run);
+void projectReaderInputControls(ProjectReader::Run& run);
+void projectReaderGlobalSmartphone(ProjectReader::Run& run);
+
 // The state of one read, alive for the duration of readProject.
 struct ProjectReader::Run
 {

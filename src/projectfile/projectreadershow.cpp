@@ -6,6 +6,7 @@
 
 #include "model/abstractmovieelement.h"
 #include "model/eventaction.h"
+#include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/movielayer.h"
 #include "model/movielayerslist.h"
@@ -370,6 +371,44 @@ bool ProjectReader::readSequenceDelays(Run& run)
             run.project->addProjectDelay(delay);
     }
     return true;
+}
+
+// ---- Input control targets -------------------------------------------------------------------
+
+void projectReaderInputControls(ProjectReader::Run& run)
+{
+    if (!run.tables.contains(QStringLiteral("inputControl")) || !run.exec(QStringLiteral("SELECT * FROM inputControl;")))
+        return;
+    Project* project = run.project;
+    SqlRow row(*run.query);
+    while (row.next()) {
+        const QSharedPointer<AnalogInputConfig> input =
+            ProjectReader::findInputConfig(project, row.integer(QStringLiteral("source")),
+                                           row.integer(QStringLiteral("sourceNo")), row.integer(QStringLiteral("address")));
+        const int mode = projectReaderKeyValue<AnalogInputConfig::ControlMode>(row.value(QStringLiteral("controlMode")));
+        const int target = row.reference(QStringLiteral("targetIndex"));
+        const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(target);
+        const QSharedPointer<ProjectMask> mask = project->getProjectMaskAt(target);
+        const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(target);
+        const QSharedPointer<ProjectSequence> sequence = project->getProjectSequenceAt(target);
+        bool applied = input && input->getMode() == AnalogInputConfig::Control;
+        if (applied) {
+            if (mode == AnalogInputConfig::SceneValue && scene)
+                input->setSceneControl(scene);
+            else if (mode == AnalogInputConfig::MaskValue && mask)
+                input->setMaskControl(mask);
+            else if (mode == AnalogInputConfig::ProgramValue && program)
+                input->setProgramControl(program);
+            else if (mode == AnalogInputConfig::SequenceValue && sequence)
+                input->setSequenceControl(sequence);
+            else if (mode == AnalogInputConfig::ProgramSpeed && program)
+                input->setProgramSpeedControl(program);
+            else
+                applied = false;
+        }
+        if (!applied)
+            projectReaderSkip("inputControl", QStringLiteral("no controlling input or no target %1").arg(target));
+    }
 }
 
 // ---- Statuses --------------------------------------------------------------------------------

@@ -143,6 +143,17 @@ const char* const kProjectSaverSchema[] = {
     "description TEXT, type TEXT, elementIndex INTEGER, allowMaster BOOLEAN, allowAccel BOOLEAN, stateType INTEGER, "
     "stateIndex INTEGER);",
     "CREATE TABLE IF NOT EXISTS projectStatus (number INTEGER, name TEXT, description TEXT, groupIndex INTEGER);",
+    // What older files had no place for, in tables of its own so that their readers
+    // open a new file unchanged.
+    "CREATE TABLE IF NOT EXISTS inputControl (source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
+    "targetIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS globalZoneSmartphone (name TEXT, description TEXT);",
+    "CREATE TABLE IF NOT EXISTS globalZoneSmartphoneItem (smartphoneZoneIndex INTEGER, number INTEGER, name TEXT, "
+    "description TEXT, type TEXT, elementIndex INTEGER, allowMaster BOOLEAN, allowAccel BOOLEAN, stateType INTEGER, "
+    "stateIndex INTEGER);",
+    "CREATE TABLE IF NOT EXISTS userGlobalZone (userId INTEGER, zonePosition INTEGER, masterPosition INTEGER);",
+    "CREATE TABLE IF NOT EXISTS elementGroupOutline (groupIndex INTEGER, point1x REAL, point1y REAL, point2x REAL, "
+    "point2y REAL);",
     "CREATE TABLE IF NOT EXISTS movieElement (movieIndex INTEGER, layerNumber INTEGER, type INTEGER, "
     "elementIndex INTEGER, begin INTEGER, risingTime INTEGER, lastTime INTEGER, fallingTime INTEGER, merge INTEGER, "
     "loop BOOL, lockScale BOOL, scaleProportional BOOL);",
@@ -539,6 +550,11 @@ void ProjectSaver::saveProjectDb(Project* project, QSqlDatabase& db)
                 {"zones", zonePositions(user->getAllowedZones())},
                 {"allZones", flag(user->hasAllZones())},
                 {"zoneMasters", zonePositions(user->getAllowedMasterZones())}});
+        // The global zone is no position of the zone list: its place in the user's lists.
+        const int zonePosition = user->getAllowedZones().indexOf(project->globalZone());
+        const int masterPosition = user->getAllowedMasterZones().indexOf(project->globalZone());
+        if (zonePosition >= 0 || masterPosition >= 0)
+            insert(db, "userGlobalZone", {{"userId", i}, {"zonePosition", zonePosition}, {"masterPosition", masterPosition}});
     }
 
     const SystemSettings::SunTimesTable sunTimes = settings->getSunTimes();
@@ -687,6 +703,33 @@ void ProjectSaver::saveAnalogConfig(int source, int sourceNo, int address, QShar
             {"filterSamplesCount", config->getFilterSamplesCount()},
             {"filterSamplingPeriod", time(config->getFilterSamplingPeriod())},
             {"filterFunction", key(config->getFilterFunction())}});
+    int target = -1;
+    switch (config->getControlMode()) {
+    case AnalogInputConfig::SceneValue:
+        target = project->getProjectSceneIndex(config->getSceneControl());
+        break;
+    case AnalogInputConfig::MaskValue:
+        target = project->getProjectMaskIndex(config->getMaskControl());
+        break;
+    case AnalogInputConfig::ProgramValue:
+        target = project->getProjectProgramIndex(config->getProgramControl());
+        break;
+    case AnalogInputConfig::SequenceValue:
+        target = project->getProjectSequenceIndex(config->getSequenceControl());
+        break;
+    case AnalogInputConfig::ProgramSpeed:
+        target = project->getProjectProgramIndex(config->getProgramSpeedControl());
+        break;
+    default:
+        break;
+    }
+    if (config->getMode() == AnalogInputConfig::Control && target >= 0)
+        insert(db, "inputControl",
+               {{"source", source},
+                {"sourceNo", sourceNo},
+                {"address", address},
+                {"controlMode", key(config->getControlMode())},
+                {"targetIndex", target}});
     for (int i = 0; i < config->getMultizonesCount(); ++i) {
         const QSharedPointer<AnalogInputZoneConfig> range = config->getMultizone(i);
         if (!range)

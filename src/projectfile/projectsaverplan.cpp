@@ -68,6 +68,12 @@ void ProjectSaver::saveGroup(Project* project, int index, QSharedPointer<Project
                {{"groupIndex", index},
                 {"name", text(group->getName())},
                 {"description", text(group->getDescription())}});
+        insert(db, "elementGroupOutline",
+               {{"groupIndex", index},
+                {"point1x", group->getPoint1().x()},
+                {"point1y", group->getPoint1().y()},
+                {"point2x", group->getPoint2().x()},
+                {"point2y", group->getPoint2().y()}});
         const QList<QSharedPointer<ProjectElement>> elements = group->getProjectElements();
         for (int k = 0; k < elements.size(); ++k) {
             insert(db, "projectElementToGroup",
@@ -179,17 +185,9 @@ void ProjectSaver::saveElementsMap(Project* project, ProjectStruct* image, QSqlD
 
 void ProjectSaver::saveSmartphone(Project* project, QSqlDatabase& db)
 {
-    for (int z = 0; z < project->getProjectZonesCount() && !failed(); ++z) {
-        const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(z);
-        const SmartphoneZone* page = zone ? zone->smartphoneZone() : nullptr;
-        if (!page)
-            continue;
-        insert(db, "smartphoneZone",
-               {{"number", z},
-                {"name", text(page->getName())},
-                {"description", text(page->getDescription())},
-                {"zoneIndex", z}});
-        for (int k = 0; k < page->getItemsCount(); ++k) {
+    // The items of a page; the global zone's page (zone -1) has a table of its own.
+    const auto saveItems = [this, project, &db](const char* table, int z, const SmartphoneZone* page) {
+        for (int k = 0; k < page->getItemsCount() && !failed(); ++k) {
             const QSharedPointer<SmartphoneZoneConfigItem> item = page->getItemAt(k);
             if (!item)
                 continue;
@@ -216,7 +214,7 @@ void ProjectSaver::saveSmartphone(Project* project, QSqlDatabase& db)
             }
             const QPair<ProjectConfigElement::Type, int> state =
                 project->getProjectConfigElementIndex(item->getStateItem());
-            insert(db, "smartphoneZoneConfig",
+            insert(db, table,
                    {{"smartphoneZoneIndex", z},
                     {"number", k},
                     {"name", text(item->getName())},
@@ -228,5 +226,23 @@ void ProjectSaver::saveSmartphone(Project* project, QSqlDatabase& db)
                     {"stateType", int(state.first)},
                     {"stateIndex", state.second}});
         }
+    };
+    for (int z = 0; z < project->getProjectZonesCount() && !failed(); ++z) {
+        const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(z);
+        const SmartphoneZone* page = zone ? zone->smartphoneZone() : nullptr;
+        if (!page)
+            continue;
+        insert(db, "smartphoneZone",
+               {{"number", z},
+                {"name", text(page->getName())},
+                {"description", text(page->getDescription())},
+                {"zoneIndex", z}});
+        saveItems("smartphoneZoneConfig", z, page);
+    }
+    const SmartphoneZone* global = project->globalZone() ? project->globalZone()->smartphoneZone() : nullptr;
+    if (global && !failed()) {
+        insert(db, "globalZoneSmartphone",
+               {{"name", text(global->getName())}, {"description", text(global->getDescription())}});
+        saveItems("globalZoneSmartphoneItem", -1, global);
     }
 }

@@ -105,6 +105,15 @@ inline QStringList currentSchema()
         "CREATE TABLE Tp_Image (image_id INTEGER, url TEXT, data BLOB)",
         "CREATE TABLE Tp_Config (configIndex INTEGER, name TEXT, startUpPage INTEGER, json BLOB)",
         "CREATE TABLE Tp_FontData (id INTEGER, data BLOB)",
+        "CREATE TABLE inputControl (source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
+        "targetIndex INTEGER)",
+        "CREATE TABLE globalZoneSmartphone (name TEXT, description TEXT)",
+        "CREATE TABLE globalZoneSmartphoneItem (smartphoneZoneIndex INTEGER, number INTEGER, name TEXT, "
+        "description TEXT, type TEXT, elementIndex INTEGER, allowMaster BOOLEAN, allowAccel BOOLEAN, stateType INTEGER, "
+        "stateIndex INTEGER)",
+        "CREATE TABLE userGlobalZone (userId INTEGER, zonePosition INTEGER, masterPosition INTEGER)",
+        "CREATE TABLE elementGroupOutline (groupIndex INTEGER, point1x REAL, point1y REAL, point2x REAL, "
+        "point2y REAL)",
     };
 }
 

@@ -1082,6 +1082,16 @@ private slots:
             << QStringList{show, "INSERT INTO projectMovie (movieIndex, name, chain, movieType) VALUES (1, 'N', -1, 0)",
                            "INSERT INTO movieElement VALUES (0, 0, 2, 1, 0, 0, 10, 0, 1, 0, 0, 0)"}
             << "movieElement";
+        // The tables of what older files had no place for: rows naming nothing are left out.
+        QTest::newRow("inputControl")
+            << QStringList{scene, "INSERT INTO inputControl VALUES (0, 2, 0, 'SceneValue', 5)"} << "inputControl";
+        QTest::newRow("userGlobalZone") << QStringList{"INSERT INTO userGlobalZone VALUES (3, 0, -1)"}
+                                        << "userGlobalZone";
+        QTest::newRow("globalZoneSmartphoneItem")
+            << QStringList{"INSERT INTO globalZoneSmartphoneItem VALUES (-1, 0, 'i', '', 'Scene', 8, 0, 0, 0, -1)"}
+            << "globalZoneSmartphoneItem";
+        QTest::newRow("elementGroupOutline") << QStringList{"INSERT INTO elementGroupOutline VALUES (4, 0, 0, 1, 1)"}
+                                             << "elementGroupOutline";
         QTest::newRow("element on a stream")
             << QStringList{scene, "INSERT INTO projectMovie (movieIndex, name, chain, movieType) VALUES (0, 'S', -1, 1)",
                            "INSERT INTO movieElement VALUES (0, 0, 0, 0, 0, 0, 10, 0, 1, 0, 0, 0)"}

@@ -1,6 +1,8 @@
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/systemsettings.h"
@@ -86,8 +88,9 @@ struct ProjectReleaser
 using OwnedProject = std::unique_ptr<Project, ProjectReleaser>;
 
 // Brings the cross-referenced fixture to what the editors can make and the file can hold:
-// - only the smartphone pages of listed zones are stored, and no empty item;
-// - a user's zones are positions in the zone list, which the global zone is not in;
+// - no empty smartphone item;
+// - inputs of the master's modules up to their counts only (an input kept above the
+//   count, or on a slave, has no row in the file);
 // - a value range and the events it triggers name each other (the event editor sets
 //   both sides; the fixture sets only the range's side of two of them);
 // - touch-panel buttons control scenes, masks, programs, shows and statuses only;
@@ -95,21 +98,25 @@ using OwnedProject = std::unique_ptr<Project, ProjectReleaser>;
 //   fixture makes a resource per use).
 void roundTripNormalise(Project& project)
 {
-    SmartphoneZone* global = project.globalZone()->smartphoneZone();
-    while (global->getItemsCount() > 0)
-        global->removeItem(0);
-    for (int z = 0; z < project.getProjectZonesCount(); ++z) {
-        SmartphoneZone* page = project.getProjectZoneAt(z)->smartphoneZone();
+    QList<SmartphoneZone*> pages{project.globalZone()->smartphoneZone()};
+    for (int z = 0; z < project.getProjectZonesCount(); ++z)
+        pages << project.getProjectZoneAt(z)->smartphoneZone();
+    for (SmartphoneZone* page : qAsConst(pages)) {
         for (int i = page->getItemsCount() - 1; i >= 0; --i) {
             if (!page->getItemAt(i))
                 page->removeItem(i);
         }
     }
     const QSharedPointer<SystemSettings> settings = project.getSystemSettings();
-    for (int u = 0; u < settings->getUsersCount(); ++u) {
-        QList<QSharedPointer<ProjectZone>> zones = settings->getUserAt(u)->getAllowedZones();
-        zones.removeAll(project.globalZone());
-        settings->getUserAt(u)->setAllowedZones(zones);
+    QList<QSharedPointer<DMXModbusModule>> modules{settings->getModbusConfig()};
+    for (int d = 0; d < settings->getDriverCount(); ++d)
+        modules << settings->getDriverByNumber(d)->getDMXinputs();
+    for (const QSharedPointer<DMXModbusModule>& module : qAsConst(modules)) {
+        const bool master = module == settings->getModbusConfig() || module == settings->getMasterDriver()->getDMXinputs();
+        for (int number : module->storedInputNumbers()) {
+            if (number >= module->getInputsCount() || !master)
+                module->setInput(number, {});
+        }
     }
     const QSharedPointer<AnalogInputConfig> ranged = settings->getModbusConfig()->getInputConfig(5);
     for (int r = 0; r < ranged->getMultizonesCount(); ++r) {
@@ -148,16 +155,46 @@ void roundTripNormalise(Project& project)
 }
 
 // The lines of a snapshot that a file holds: the reader adds the fonts that labels use
-// as embedded fonts, and the file keeps no input control targets.
+// as embedded fonts.
 QStringList roundTripStored(QStringList lines)
 {
     lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [](const QString& line) {
-                                   return line.startsWith(QLatin1String("font "))
-                                          || line.startsWith(QLatin1String("input:"));
-                               }),
+                               [](const QString& line) { return line.startsWith(QLatin1String("font ")); }),
                 lines.end());
     return lines;
+}
+
+// The fixture of a family with everything the user can enter: cross references, shows,
+// element groups, a plain group with its outline, the global zone's phone page and a
+// user's right on it, input control targets.
+OwnedProject roundTripProject(const QString& family, int slaves, int universes)
+{
+    ProjectFixture::Options options;
+    options.family = family;
+    options.slaves = slaves;
+    options.universes = universes;
+    options.fixtures = 6;
+    OwnedProject project(ProjectFixture::build(options).release());
+    ProjectFixture::addCrossReferences(*project);
+    ProjectFixture::addShows(*project);
+    ProjectFixture::addElementGroups(*project);
+    for (int i = 0; i < project->getProjectElementGroupsCount(); ++i) {
+        const QSharedPointer<ProjectElementGroup> group = project->getProjectElementGroupAt(i);
+        if (!group->hasTemplate())
+            group->setPos(QPointF(10.5, 20 + i), QPointF(110, 40.25));
+    }
+    roundTripNormalise(*project);
+    return project;
+}
+
+// The tables that keep what older files had no place for; the others hold exactly the
+// rows they held before those were added.
+const QStringList& roundTripAddedTables()
+{
+    static const QStringList tables{QStringLiteral("elementGroupOutline"), QStringLiteral("globalZoneSmartphone"),
+                                    QStringLiteral("globalZoneSmartphoneItem"), QStringLiteral("inputControl"),
+                                    QStringLiteral("userGlobalZone")};
+    return tables;
 }
 
 } // namespace
@@ -188,16 +225,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, slaves);
         QFETCH(int, universes);
-        ProjectFixture::Options options;
-        options.family = family;
-        options.slaves = slaves;
-        options.universes = universes;
-        options.fixtures = 6;
-        OwnedProject original(ProjectFixture::build(options).release());
-        ProjectFixture::addCrossReferences(*original);
-        ProjectFixture::addShows(*original);
-        ProjectFixture::addElementGroups(*original);
-        roundTripNormalise(*original);
+        OwnedProject original = roundTripProject(family, slaves, universes);
 
         const QString first = m_dir.filePath(family + QStringLiteral("-first.cfg"));
         const QString second = m_dir.filePath(family + QStringLiteral("-second.cfg"));
@@ -233,6 +261,57 @@ private slots:
                                                                         .arg(i)
                                                                         .arg(it.value().at(i), rows.at(i))));
         }
+    }
+
+    void originalTablesKeepTheirRows_data() { roundTrip_data(); }
+
+    // The rows of the tables older files have, as a file saved before the added tables
+    // holds them (tests/projectfile/data/<family>-tables.txt, saved from the same project).
+    // The dump of this run is left in the working folder.
+    void originalTablesKeepTheirRows()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, slaves);
+        QFETCH(int, universes);
+        OwnedProject project = roundTripProject(family, slaves, universes);
+        const QString path = m_dir.filePath(family + QStringLiteral("-tables.cfg"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), path), qPrintable(saver.errorString()));
+        QStringList lines;
+        const QMap<QString, QStringList> tables = dumpFile(path);
+        for (auto it = tables.constBegin(); it != tables.constEnd(); ++it) {
+            if (roundTripAddedTables().contains(it.key()))
+                continue;
+            lines << QStringLiteral("== ") + it.key();
+            lines << it.value();
+        }
+        QFile dump(family + QStringLiteral("-tables.txt"));
+        QVERIFY(dump.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dump.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        dump.close();
+
+        QFile reference(qEnvironmentVariable("NV_SOURCE_DIR") + QStringLiteral("/tests/projectfile/data/") + family
+                        + QStringLiteral("-tables.txt"));
+        QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
+        const QStringList expected = QString::fromUtf8(reference.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeAll(QString());
+        // One change is meant: an empty text of the device library is written as an
+        // empty text now, no longer as NULL.
+        QString table;
+        for (int i = 0; i < qMin(lines.size(), expected.size()); ++i) {
+            if (lines.at(i).startsWith(QLatin1String("== ")))
+                table = lines.at(i);
+            QStringList fields = expected.at(i).split(QLatin1Char('|'));
+            const QStringList actual = lines.at(i).split(QLatin1Char('|'));
+            for (int f = 0; f < fields.size() && f < actual.size(); ++f) {
+                if (table.startsWith(QLatin1String("== DL_")) && fields.at(f) == QLatin1String("NULL")
+                    && actual.at(f).isEmpty())
+                    fields[f].clear();
+            }
+            QVERIFY2(actual == fields,
+                     qPrintable(QStringLiteral("line %1:\n  %2\n  %3").arg(i).arg(expected.at(i), lines.at(i))));
+        }
+        QCOMPARE(lines.size(), expected.size());
     }
 };
 

@@ -1,5 +1,9 @@
 #include "model/eventaction.h"
+#include "model/hardware/channelitem.h"
+#include "model/hardware/channelzone.h"
+#include "model/hardware/devicelibrary.h"
 #include "model/hardware/driver.h"
+#include "model/hardware/fixture.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
@@ -361,6 +365,13 @@ private slots:
             "type TEXT, elementIndex INTEGER, allowMaster BOOLEAN, allowAccel BOOLEAN, stateType INTEGER, "
             "stateIndex INTEGER)",
             "projectStatus(number INTEGER, name TEXT, description TEXT, groupIndex INTEGER)",
+            "inputControl(source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, targetIndex INTEGER)",
+            "globalZoneSmartphone(name TEXT, description TEXT)",
+            "globalZoneSmartphoneItem(smartphoneZoneIndex INTEGER, number INTEGER, name TEXT, description TEXT, "
+            "type TEXT, elementIndex INTEGER, allowMaster BOOLEAN, allowAccel BOOLEAN, stateType INTEGER, "
+            "stateIndex INTEGER)",
+            "userGlobalZone(userId INTEGER, zonePosition INTEGER, masterPosition INTEGER)",
+            "elementGroupOutline(groupIndex INTEGER, point1x REAL, point1y REAL, point2x REAL, point2y REAL)",
             "movieElement(movieIndex INTEGER, layerNumber INTEGER, type INTEGER, elementIndex INTEGER, begin INTEGER, "
             "risingTime INTEGER, lastTime INTEGER, fallingTime INTEGER, merge INTEGER, loop BOOL, lockScale BOOL, "
             "scaleProportional BOOL)",
@@ -416,7 +427,7 @@ private slots:
             "element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER)",
             "userPageMap(user INTEGER, page INTEGER)",
         };
-        QCOMPARE(expected.size(), 56);
+        QCOMPARE(expected.size(), 61);
         const QStringList rows = sqlite(
             m_detailed,
             QStringLiteral("SELECT m.name || '(' || group_concat(p.name || ' ' || p.type || "
@@ -430,6 +441,29 @@ private slots:
                                                    "'DL\\_%' ESCAPE '\\' ORDER BY name;")),
                  (QStringList{"DL_category", "DL_channel", "DL_description", "DL_device", "DL_device2category",
                               "DL_version", "DL_zone"}));
+    }
+
+    // An empty text of the device library goes into the file as an empty text, as the
+    // dates and models do, never as NULL.
+    void emptyLibraryTextsAreNotNull()
+    {
+        ProjectFixture::Options options;
+        options.fixtures = 3;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        Fixture* fixture = project->getProjectDeviceLibrary()->getFixtureAt(0);
+        QVERIFY(fixture && fixture->getChannelAt(0));
+        fixture->getChannelAt(0)->setFunction(ChannelItem::Multizone);
+        fixture->getChannelAt(0)->addChannelZone(QSharedPointer<ChannelZone>::create());
+        const QString file = path(QStringLiteral("emptytexts.cfg515"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), file), qPrintable(saver.errorString()));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT count(*) FROM DL_zone;")), QStringLiteral("1"));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT count(*) FROM DL_zone WHERE label IS NULL OR value IS NULL;")),
+                 QStringLiteral("0"));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT count(*) FROM DL_device WHERE variant IS NULL OR provider IS NULL;")),
+                 QStringLiteral("0"));
+        QCOMPARE(sqliteOne(file, QStringLiteral("SELECT count(*) FROM DL_description WHERE desc IS NULL;")),
+                 QStringLiteral("0"));
     }
 
     // Compressed blobs are a 4-byte big-endian length and a plain zlib stream.

@@ -83,8 +83,8 @@ const QList<DlTable>& dlTables()
     return tables;
 }
 
-// NOT NULL text columns get an empty text rather than NULL, so an unset value never
-// drops a row (and with it every later fixture's id).
+// Text columns get an empty text rather than NULL: NOT NULL ones would otherwise drop
+// a row (and with it every later fixture's id), and an empty text reads back as one.
 QString dlText(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
@@ -292,7 +292,7 @@ int DevicesLibraryReader::saveDescription(const Description& description, QSqlDa
         insert.bindValue(QStringLiteral(":id"), id);
         insert.bindValue(QStringLiteral(":number"), k);
         insert.bindValue(QStringLiteral(":lang"), languages.at(k));
-        insert.bindValue(QStringLiteral(":desc"), description.get(languages.at(k)));
+        insert.bindValue(QStringLiteral(":desc"), dlText(description.get(languages.at(k))));
         QString error;
         if (!dlExec(insert, &error)) {
             fail(QObject::tr("Cannot write a description: %1").arg(error));
@@ -338,9 +338,9 @@ bool DevicesLibraryReader::saveFixture(int id, const Fixture& fixture, QSqlDatab
     device.bindValue(QStringLiteral(":modification_date"),
                      dlText(fixture.getModificationDate().toString(QLatin1String(kDlDateFormat))));
     device.bindValue(QStringLiteral(":editable"), fixture.isEditable());
-    device.bindValue(QStringLiteral(":provider"), fixture.getProvider());
+    device.bindValue(QStringLiteral(":provider"), dlText(fixture.getProvider()));
     device.bindValue(QStringLiteral(":model"), dlText(fixture.getModel()));
-    device.bindValue(QStringLiteral(":variant"), fixture.getVariant());
+    device.bindValue(QStringLiteral(":variant"), dlText(fixture.getVariant()));
     device.bindValue(QStringLiteral(":description_id"), descriptionId);
     device.bindValue(QStringLiteral(":type"), dlKey(fixture.getType(), Fixture::NotDefined));
     device.bindValue(QStringLiteral(":shape"), dlKey(fixture.getShape(), Fixture::NoShape));
@@ -402,7 +402,7 @@ bool DevicesLibraryReader::saveFixture(int id, const Fixture& fixture, QSqlDatab
             zoneRow.bindValue(QStringLiteral(":end"), zone->getEnd());
             zoneRow.bindValue(QStringLiteral(":value"), dlKey(zone->getValue(), ChannelZone::NotDefined));
             zoneRow.bindValue(QStringLiteral(":intValue"), zone->getIntegerValue());
-            zoneRow.bindValue(QStringLiteral(":label"), zone->getLabel());
+            zoneRow.bindValue(QStringLiteral(":label"), dlText(zone->getLabel()));
             zoneRow.bindValue(QStringLiteral(":gobo"), dlBlob(zone->getGobo()));
             const QColor color = zone->getOwnColor();
             zoneRow.bindValue(QStringLiteral(":color"),
