@@ -1,5 +1,10 @@
 #include "app/nolvex_designer.h"
 
+#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/scenes/devicecontrolwidget.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
+
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "services/driverdatetimeupdater.h"
@@ -418,7 +423,9 @@ void Nolvex_Designer::createDocks()
     m_configurationScrollArea->setWidgetResizable(true);
     m_configurationScrollArea->setMinimumWidth(260);
     m_configurationScrollArea->setFrameShape(QFrame::NoFrame);
-    m_configurationToolBox = createPlaceholder(QStringLiteral("ConfigurationToolBox"), nullptr, kDockContentSize);
+    m_configurationToolBox = new ConfigurationToolBox;
+    m_configurationToolBox->setObjectName(QStringLiteral("ConfigurationToolBox"));
+    m_configurationToolBox->setUndoStack(m_undoStack);
     m_configurationScrollArea->setWidget(m_configurationToolBox);
     m_configurationDock = createDock(tr("Configuration", "toolBox"), m_configurationScrollArea,
                                      Qt::LeftDockWidgetArea, sides, Qt::Vertical);
@@ -447,10 +454,20 @@ void Nolvex_Designer::createElementEditors()
         widget->hide();
         return widget;
     };
-    m_projectSceneParamsWidget = editor(QStringLiteral("ProjectSceneParamsWidget"));
-    m_projectMaskParamsWidget = editor(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectSceneParamsWidget = new ProjectSceneParamsWidget(this);
+    m_projectSceneParamsWidget->setObjectName(QStringLiteral("ProjectSceneParamsWidget"));
+    m_projectSceneParamsWidget->setUndoStack(m_undoStack);
+    m_projectSceneParamsWidget->setParams(true);
+    m_projectSceneParamsWidget->hide();
+    m_projectMaskParamsWidget = new ProjectMaskParamsWidget(this);
+    m_projectMaskParamsWidget->setObjectName(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectMaskParamsWidget->setParams(true);
+    m_projectMaskParamsWidget->hide();
     m_projectProgramParamsWidget = editor(QStringLiteral("ProjectProgramParamsWidget"));
-    m_deviceControlWidget = editor(QStringLiteral("DeviceControlWidget"));
+    m_deviceControlWidget = new DeviceControlWidget(this);
+    m_deviceControlWidget->setObjectName(QStringLiteral("DeviceControlWidget"));
+    m_deviceControlWidget->setUndoStack(m_undoStack);
+    m_deviceControlWidget->hide();
     m_projectProgramTable = editor(QStringLiteral("ProjectProgramTable"));
     m_projectSequenceParamsWidget = editor(QStringLiteral("ProjectSequenceParamsWidget"));
     m_projectSequenceWidget = editor(QStringLiteral("ProjectSequenceWidget"));
@@ -496,6 +513,8 @@ void Nolvex_Designer::connectViews()
     // setScene); then the connections between the views, queued for the selections of plan
     // elements and channels.
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
+    connect(m_configurationToolBox, &ConfigurationToolBox::importScenesFromCSV, this,
+            &Nolvex_Designer::slotScenesReadCSV);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
@@ -504,6 +523,8 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
     m_dateTimeUpdater->setDriverManager(manager);
+    m_configurationToolBox->setDriverManager(manager);
+    m_projectSceneParamsWidget->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

@@ -39,6 +39,10 @@ class ProjectZone;
 class SeparateTabWidget;
 class StartScreenTab;
 class AbstractEffect;
+class ConfigurationToolBox;
+class DeviceControlWidget;
+class ProjectMaskParamsWidget;
+class ProjectSceneParamsWidget;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -277,16 +281,16 @@ private:
     QWidget* m_projectElementsGUI = nullptr;
     QWidget* m_projectZonesWidget = nullptr;
     QScrollArea* m_configurationScrollArea = nullptr;
-    QWidget* m_configurationToolBox = nullptr;
+    ConfigurationToolBox* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;
     QWidget* m_driverSimulatorWidget = nullptr;
 
     // Element editors, shown in the Params and Control docks and on the Config tab for
     // the active element. Children of the window while they are not shown.
-    QWidget* m_projectSceneParamsWidget = nullptr;
-    QWidget* m_projectMaskParamsWidget = nullptr;
+    ProjectSceneParamsWidget* m_projectSceneParamsWidget = nullptr;
+    ProjectMaskParamsWidget* m_projectMaskParamsWidget = nullptr;
     QWidget* m_projectProgramParamsWidget = nullptr;
-    QWidget* m_deviceControlWidget = nullptr;
+    DeviceControlWidget* m_deviceControlWidget = nullptr;
     QWidget* m_projectProgramTable = nullptr;
     QWidget* m_projectSequenceParamsWidget = nullptr;
     QWidget* m_projectSequenceWidget = nullptr;

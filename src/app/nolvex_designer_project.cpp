@@ -4,6 +4,10 @@
 #include "app/dockwidgetparams.h"
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
+
+#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "controller/connection/communicationmanager.h"
@@ -292,6 +296,9 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_configurationToolBox->setProject(project);
+    m_projectSceneParamsWidget->setProject(project);
+    m_projectMaskParamsWidget->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
@@ -300,6 +307,8 @@ void Nolvex_Designer::emptyEditors()
     // step table no program; the event parameters and the action table no event; the
     // sequence parameters and the sequence list no sequence; the delay parameters no delay;
     // the Config tab no active scene.
+    m_projectSceneParamsWidget->setActiveProjectScene({});
+    m_projectSceneParamsWidget->setProjectScenes({});
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

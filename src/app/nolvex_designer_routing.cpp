@@ -3,6 +3,10 @@
 
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+
+#include "configuration/scenes/devicecontrolwidget.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
 #include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -227,12 +231,11 @@ void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> 
     const QSharedPointer<ProjectScene> scene =
         element && element->type() == ProjectConfigElement::Scene ? element.dynamicCast<ProjectScene>()
                                                                       : QSharedPointer<ProjectScene>();
-    Q_UNUSED(scene)
     if (m_slidersShown) {
         // The Config tab goes back to its plan here.
         m_slidersShown = false;
     }
-    // The scene parameters get the scene here.
+    m_projectSceneParamsWidget->setActiveProjectScene(scene);
     slotSceneSelected();
 }
 
@@ -366,13 +369,19 @@ void Nolvex_Designer::selectedConfigElementsChanged(QVariant elements)
 
 void Nolvex_Designer::onSelectedScenesChanged(QList<QSharedPointer<ProjectScene>> scenes)
 {
-    Q_UNUSED(scenes)
-    // The device control panel, the scene parameters and the Config tab get the scenes here.
+    m_deviceControlWidget->setProjectScenes(scenes);
+    m_deviceControlWidget->setActiveProjectScene(scenes.isEmpty() ? QSharedPointer<ProjectScene>() : scenes.constLast());
+    m_projectSceneParamsWidget->setProjectScenes(scenes);
+    // The Config tab gets the scenes here.
 }
 
 void Nolvex_Designer::onSelectedMaskChanged(QList<QSharedPointer<ProjectMask>> masks)
 {
-    Q_UNUSED(masks)
-    // The mask parameters get the masks here; the device control panel and the Config tab
-    // get them as scenes.
+    m_projectMaskParamsWidget->setProjectMasks(masks);
+    QList<QSharedPointer<ProjectScene>> scenes;
+    for (const QSharedPointer<ProjectMask>& mask : qAsConst(masks))
+        scenes.append(mask);
+    m_deviceControlWidget->setProjectScenes(scenes);
+    m_deviceControlWidget->setActiveProjectScene(scenes.isEmpty() ? QSharedPointer<ProjectScene>() : scenes.constLast());
+    // The Config tab gets them as scenes here.
 }

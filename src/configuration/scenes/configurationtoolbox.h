@@ -1,0 +1,64 @@
+#pragma once
+
+#include "widgets/multitoolbox.h"
+
+#include <QVector>
+#include <QPointer>
+
+class AbstractEffect;
+class ConfigTab;
+class DriverCommunicationGUImanager;
+class Project;
+class ProjectMasksWidget;
+class ProjectSceneProgramGroupsWidget;
+class ProjectScenesWidget;
+class ProjectZoneSmartphoneWidget;
+class QUndoStack;
+
+// The column of element lists beside the configuration tab: one collapsible page per
+// kind of configuration element, shown when the project's controller family has that
+// kind.
+class ConfigurationToolBox : public MultiToolBox
+{
+    Q_OBJECT
+
+public:
+    // The pages, top to bottom.
+    enum Page { Scenes, Masks, Programs, Shows, ElementGroups, Statuses, Sequences, Delays, Events, Mobile,
+                TouchPanels, PageCount };
+    Q_ENUM(Page)
+
+    explicit ConfigurationToolBox(QWidget* parent = nullptr);
+
+    void setProject(Project* project);
+    void setDriverManager(DriverCommunicationGUImanager* manager);
+    void setUndoStack(QUndoStack* stack) { m_undoStack = stack; }
+    void setConfigTab(ConfigTab* tab);
+
+    // The list widget of a page; null for the touch-panel page of an NV517 run.
+    QWidget* pageWidget(Page page) const { return m_pages.value(page); }
+    ProjectScenesWidget* scenesWidget() const { return m_scenes; }
+    ProjectMasksWidget* masksWidget() const { return m_masks; }
+    ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
+
+signals:
+    void importScenesFromCSV();
+
+protected slots:
+    void slotAbstractEffectSet(AbstractEffect* effect) { Q_UNUSED(effect) }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+
+    QPointer<Project> m_project;
+    QUndoStack* m_undoStack = nullptr;
+    ConfigTab* m_configTab = nullptr;
+    ProjectScenesWidget* m_scenes = nullptr;
+    ProjectMasksWidget* m_masks = nullptr;
+    ProjectSceneProgramGroupsWidget* m_groups = nullptr;
+    ProjectZoneSmartphoneWidget* m_mobile = nullptr;
+    QVector<QWidget*> m_pages;
+};
