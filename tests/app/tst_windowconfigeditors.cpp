@@ -77,7 +77,9 @@ private slots:
         QTRY_VERIFY(list->isVisible());
         const QModelIndex row = list->model()->index(1, 0);
         list->scrollTo(row);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(row).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(row).center());
+        QCOMPARE(list->currentIndex(), row);
+        QTest::keyClick(list, Qt::Key_Return);
         const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(1);
         QTRY_COMPARE(project->activeConfigElement(), QSharedPointer<ProjectConfigElement>(scene));
 
