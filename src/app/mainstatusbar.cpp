@@ -141,12 +141,12 @@ void MainStatusBar::setDriverName(QString driverName)
     }
 }
 
-void MainStatusBar::setSimulationStatus(int simulationStatus)
+void MainStatusBar::setSimulationStatus(DriverSimulator::SimulationStatus simulationStatus)
 {
     if (m_simulationStatus == simulationStatus)
         return;
     m_simulationStatus = simulationStatus;
-    const bool shown = m_simulationStatus != SimulationStopped;
+    const bool shown = m_simulationStatus != DriverSimulator::SimulationStopped;
     m_simulationLabel->setVisible(shown);
     m_simulationIcon->setVisible(shown);
     emit simulationStatusChanged(m_simulationStatus);

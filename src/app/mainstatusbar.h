@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulation/driversimulator.h"
+
 #include <QStatusBar>
 #include <QString>
 
@@ -16,23 +18,17 @@ class MainStatusBar : public QStatusBar
     Q_PROPERTY(bool connectedToDriver READ connectedToDriver WRITE setConnectedToDriver NOTIFY connectedToDriverChanged)
     Q_PROPERTY(bool liveMode READ liveMode WRITE setLiveMode NOTIFY liveModeChanged)
     Q_PROPERTY(QString driverName READ driverName WRITE setDriverName NOTIFY driverNameChanged)
-    Q_PROPERTY(int simulationStatus READ simulationStatus WRITE setSimulationStatus NOTIFY simulationStatusChanged)
+    Q_PROPERTY(DriverSimulator::SimulationStatus simulationStatus READ simulationStatus WRITE setSimulationStatus NOTIFY
+                   simulationStatusChanged)
 
 public:
-    // The simulator's states, numbered as DriverSimulator::SimulationStatus numbers them.
-    // The bar takes the simulator's own type once the simulation engine is part of the
-    // build; until then it takes these numbers.
-    static constexpr int SimulationRunning = 0;
-    static constexpr int SimulationPaused = 1;
-    static constexpr int SimulationStopped = 2;
-
     explicit MainStatusBar(QWidget* parent = nullptr);
     ~MainStatusBar() override;
 
     bool connectedToDriver() const { return m_connectedToDriver; }
     bool liveMode() const { return m_liveMode; }
     QString driverName() const { return m_driverName; }
-    int simulationStatus() const { return m_simulationStatus; }
+    DriverSimulator::SimulationStatus simulationStatus() const { return m_simulationStatus; }
 
     // The background and message colours of the current state.
     QColor backgroundColor() const;
@@ -44,13 +40,13 @@ public slots:
     void setConnectedToDriver(bool connectedToDriver);
     void setLiveMode(bool liveMode);
     void setDriverName(QString driverName);
-    void setSimulationStatus(int simulationStatus);
+    void setSimulationStatus(DriverSimulator::SimulationStatus simulationStatus);
 
 signals:
     void connectedToDriverChanged(bool connectedToDriver);
     void liveModeChanged(bool liveMode);
     void driverNameChanged(QString driverName);
-    void simulationStatusChanged(int simulationStatus);
+    void simulationStatusChanged(DriverSimulator::SimulationStatus simulationStatus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,7 +56,7 @@ private:
     bool m_connectedToDriver = false;
     bool m_liveMode = false;
     QString m_driverName;
-    int m_simulationStatus = SimulationStopped;
+    DriverSimulator::SimulationStatus m_simulationStatus = DriverSimulator::SimulationStopped;
     QLabel* m_connectionLabel = nullptr;
     QLabel* m_driverNameLabel = nullptr;
     QLabel* m_liveModeLabel = nullptr;

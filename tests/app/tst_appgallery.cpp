@@ -91,7 +91,7 @@ private slots:
             bar.setDriverName(QStringLiteral("Main hall"));
             bar.setConnectedToDriver(state > 0);
             bar.setLiveMode(state > 1);
-            bar.setSimulationStatus(state > 1 ? MainStatusBar::SimulationRunning : MainStatusBar::SimulationStopped);
+            bar.setSimulationStatus(state > 1 ? DriverSimulator::SimulationRunning : DriverSimulator::SimulationStopped);
             bar.showMessage(QStringLiteral("X: 12.40 m  Y: 3.05 m"));
             bar.show();
             QVERIFY(QTest::qWaitForWindowExposed(&bar));

@@ -34,8 +34,8 @@ private slots:
         const NvStyle* style = NvStyle::getInstance();
         const QColor plain = style->auxColor(12);
         const QColor live = style->mainColor(0);
-        for (int simulation : {int(MainStatusBar::SimulationRunning), int(MainStatusBar::SimulationPaused),
-                               int(MainStatusBar::SimulationStopped)}) {
+        for (int simulation : {int(DriverSimulator::SimulationRunning), int(DriverSimulator::SimulationPaused),
+                               int(DriverSimulator::SimulationStopped)}) {
             const QByteArray s = QByteArray::number(simulation);
             QTest::newRow("disconnected, sim " + s)
                 << false << false << simulation << style->mainColor(0) << plain << "Disconnected";
@@ -65,7 +65,7 @@ private slots:
         bar.setDriverName(QStringLiteral("Hall"));
         bar.setConnectedToDriver(connected);
         bar.setLiveMode(live);
-        bar.setSimulationStatus(simulation);
+        bar.setSimulationStatus(DriverSimulator::SimulationStatus(simulation));
 
         // Sampled at the left end, where no label covers the background.
         const QImage image = bar.grab().toImage();
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(label(bar, "driverNameLabel")->font().weight(), 75);
         QCOMPARE(label(bar, "liveModeLabel")->isVisible(), live);
         QCOMPARE(icon(bar, "liveModeIcon")->isVisible(), live);
-        const bool simulating = simulation != MainStatusBar::SimulationStopped;
+        const bool simulating = simulation != DriverSimulator::SimulationStopped;
         QCOMPARE(label(bar, "simulationLabel")->isVisible(), simulating);
         QCOMPARE(icon(bar, "simulationIcon")->isVisible(), simulating);
         QCOMPARE(icon(bar, "liveModeIcon")->color(), labelColor);
@@ -125,7 +125,7 @@ private slots:
         bar.setConnectedToDriver(false);
         bar.setLiveMode(false);
         bar.setDriverName(QString());
-        bar.setSimulationStatus(MainStatusBar::SimulationStopped);
+        bar.setSimulationStatus(DriverSimulator::SimulationStopped);
         QCOMPARE(connected.count() + live.count() + name.count() + simulation.count(), 0);
 
         bar.setConnectedToDriver(true);
@@ -134,8 +134,8 @@ private slots:
         bar.setLiveMode(true);
         bar.setDriverName(QStringLiteral("A"));
         bar.setDriverName(QStringLiteral("A"));
-        bar.setSimulationStatus(MainStatusBar::SimulationPaused);
-        bar.setSimulationStatus(MainStatusBar::SimulationPaused);
+        bar.setSimulationStatus(DriverSimulator::SimulationPaused);
+        bar.setSimulationStatus(DriverSimulator::SimulationPaused);
         QCOMPARE(connected.count(), 1);
         QCOMPARE(connected.first().first().toBool(), true);
         QCOMPARE(live.count(), 1);
