@@ -107,6 +107,8 @@ QString ConsoleConfigSender::loginFailureText(Upgrader::LOGIN_RESULT result, con
         return tr("The device at %1 is not a controller of the project file's model.").arg(address);
     case Upgrader::LOGIN_DEVICE_UNREACHABLE:
         return tr("The controller at %1 cannot be reached.").arg(address);
+    case Upgrader::LOGIN_REPLY_UNREADABLE:
+        return tr("The controller at %1 answered, but its reply could not be read.").arg(address);
     default: return tr("The controller at %1 did not complete the login.").arg(address);
     }
 }

@@ -287,7 +287,6 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(int, model);
         ControllerEmulator emulator{ControllerEmulator::Model(model)};
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const QString path = savedProject(family, extension);
         QVERIFY(!path.isEmpty());
@@ -320,7 +319,6 @@ private slots:
         QFETCH(int, skip);
         QFETCH(QString, message);
         ControllerEmulator emulator;
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
         ControllerEmulator::Fault fault;
@@ -358,8 +356,7 @@ private slots:
     void programSendsEachFamily()
     {
         const QString program = programPath();
-        if (!QFile::exists(program))
-            QSKIP("the program is not built");
+        QVERIFY2(QFile::exists(program), qPrintable(QStringLiteral("the program is not built: ") + program));
         struct Run
         {
             QString family;
@@ -374,7 +371,6 @@ private slots:
         QStringList paths;
         for (const Run& run : runs) {
             emulators.push_back(std::make_unique<ControllerEmulator>(run.model));
-            emulators.back()->setResetDelayMs(50);
             QVERIFY(emulators.back()->start());
             paths << savedProject(run.family, run.extension);
             QVERIFY(!paths.last().isEmpty());
@@ -414,10 +410,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         const QString program = programPath();
-        if (!QFile::exists(program))
-            QSKIP("the program is not built");
+        QVERIFY2(QFile::exists(program), qPrintable(QStringLiteral("the program is not built: ") + program));
         ControllerEmulator emulator;
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
         QVERIFY(!path.isEmpty());

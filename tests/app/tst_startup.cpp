@@ -47,8 +47,7 @@ private slots:
         QFETCH(QString, project);
         QFETCH(QStringList, arguments);
         QFETCH(bool, started);
-        if (!QFile::exists(programPath()))
-            QSKIP("the program is not built");
+        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
         QTemporaryDir installation;
         QTemporaryDir temp;
         QTemporaryDir work;

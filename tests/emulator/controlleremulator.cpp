@@ -46,7 +46,7 @@ struct ControllerEmulator::State
     QList<QByteArray> events;
     QList<Module> modules;
     QByteArray hubFirmware;
-    int resetDelayMs = 200;
+    int resetDelayMs = 0;
     EmulatorFaults<ControllerEmulator::Fault> faults;
     QList<QByteArray> received;
     QByteArray lastLogin;
@@ -208,6 +208,7 @@ public slots:
             socket->abort();
         qDeleteAll(m_connections.keys());
         m_connections.clear();
+        m_pieceQueues.clear();
         delete m_login;
         delete m_command;
         delete m_discovery;
@@ -221,6 +222,11 @@ private:
     void accept(QTcpServer* server, bool login)
     {
         while (QTcpSocket* socket = server->nextPendingConnection()) {
+            if (m_rebooting) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             socket->setParent(this);
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             m_connections.insert(socket, Connection());
@@ -234,6 +240,7 @@ private:
         if (!m_connections.contains(socket))
             return;
         m_connections.remove(socket);
+        m_pieceQueues.remove(socket);
         socket->deleteLater();
         if (login)
             return;
@@ -282,11 +289,14 @@ private:
             QMutexLocker locker(&m_owner->m_mutex);
             faulty = state().faults.take(requestCode, &fault);
         }
+        QPointer<QTcpSocket> guarded(socket);
         if (!faulty) {
-            socket->write(frame);
+            if (!m_pieceQueues.value(socket).isEmpty())
+                m_pieceQueues[socket].append(frame); // after the pieces still on their way
+            else
+                socket->write(frame);
             return;
         }
-        QPointer<QTcpSocket> guarded(socket);
         switch (fault.kind) {
         case ControllerEmulator::Silence: return;
         case ControllerEmulator::Nack: socket->write(emulatorNack(fault.param)); return;
@@ -325,7 +335,43 @@ private:
                     guarded->write(frame);
             });
             return;
+        case ControllerEmulator::Pieces:
+            writeInPieces(guarded, frame, qMax(1, fault.param));
+            return;
+        case ControllerEmulator::ShortFrame:
+            frame.truncate(qBound(int(LinkFrame::HeaderSize), fault.param, frame.size()));
+            LinkFrame::put<quint16>(frame, 1, quint16(frame.size()));
+            socket->write(frame);
+            return;
         }
+    }
+
+    // One piece per turn of the event loop, flushed, so the peer sees them arrive apart
+    // as TCP may deliver them. A reply sent meanwhile waits its turn.
+    void writeInPieces(QPointer<QTcpSocket> socket, const QByteArray& frame, int pieceSize)
+    {
+        if (!socket)
+            return;
+        QByteArray& queue = m_pieceQueues[socket.data()];
+        const bool running = !queue.isEmpty();
+        queue.append(frame);
+        if (!running)
+            writeNextPiece(socket, pieceSize);
+    }
+
+    void writeNextPiece(QPointer<QTcpSocket> socket, int pieceSize)
+    {
+        if (!socket)
+            return;
+        QByteArray& queue = m_pieceQueues[socket.data()];
+        if (queue.isEmpty())
+            return;
+        socket->write(queue.left(pieceSize));
+        socket->flush();
+        queue.remove(0, qMin(pieceSize, queue.size()));
+        if (queue.isEmpty())
+            return;
+        QTimer::singleShot(0, this, [this, socket, pieceSize] { writeNextPiece(socket, pieceSize); });
     }
 
     void handleLogin(QTcpSocket* socket, const QByteArray& frame)
@@ -770,6 +816,9 @@ private:
         }
     }
 
+    // The controller restarts: every connection drops, and until it is back a new one is
+    // closed as soon as it comes. The servers keep listening all along, so the ports stay
+    // ours (closing them would let another program take one meanwhile).
     void reboot()
     {
         for (QTcpSocket* socket : m_connections.keys()) {
@@ -777,19 +826,22 @@ private:
             socket->deleteLater();
         }
         m_connections.clear();
-        quint16 loginPort = 0, commandPort = 0;
+        m_pieceQueues.clear();
         int delay = 0;
         {
             QMutexLocker locker(&m_owner->m_mutex);
             state().sessionOpen = false;
             state().currentUser = -1;
-            loginPort = state().loginPort;
-            commandPort = state().commandPort;
             delay = state().resetDelayMs;
         }
-        m_login->close();
-        m_command->close();
-        QTimer::singleShot(delay, this, [this, loginPort, commandPort] { listen(loginPort, commandPort); });
+        if (delay <= 0)
+            return;
+        const int boot = ++m_boot;
+        m_rebooting = true;
+        QTimer::singleShot(delay, this, [this, boot] {
+            if (boot == m_boot)
+                m_rebooting = false;
+        });
     }
 
 private:
@@ -798,6 +850,9 @@ private:
     QTcpServer* m_command = nullptr;
     QUdpSocket* m_discovery = nullptr;
     QHash<QTcpSocket*, Connection> m_connections;
+    QHash<QTcpSocket*, QByteArray> m_pieceQueues;
+    bool m_rebooting = false;
+    int m_boot = 0;
 };
 
 ControllerEmulator::ControllerEmulator(Model model)

@@ -32,7 +32,9 @@ public:
         BadLength,      // the length field is below the header size
         WrongCode,      // the reply carries another code
         Oversized,      // 200 extra bytes, length field to match
-        SlowReply       // the reply comes `param` ms late
+        SlowReply,      // the reply comes `param` ms late
+        Pieces,         // the reply goes in pieces of `param` bytes, each its own write
+        ShortFrame      // the reply is cut to `param` bytes, length field to match
     };
 
     // A fault applies to requests with this code (-1: any), after `skip` matching
@@ -132,7 +134,8 @@ public:
     QList<Module> modules() const;
     QByteArray hubFirmware() const;
 
-    // Reset: the connection drops and the controller listens again after this delay.
+    // Reset: the connections drop, and for this long new ones are closed at once (0: the
+    // controller is back at once). The ports stay listening throughout.
     void setResetDelayMs(int ms);
 
     void addFault(const Fault& fault);

@@ -33,16 +33,21 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -194,13 +199,40 @@ std::unique_ptr<Project> makeDetailedProject()
 }
 
 // The child of the interruption test: saves the largest project over and over.
-int saveInALoop(const QString& file)
+// The child of the kill test: saves over `file` again and again. A watcher thread stops the
+// whole process (SIGSTOP) at the named point of a save, after telling the parent on stdout,
+// so the parent kills it exactly there:
+//   "begun"   a save's new file has appeared next to the old one;
+//   "writing" a save's new file holds 16 KiB or more;
+//   "next"    a save has replaced the file and the next one's new file has appeared.
+int saveInALoop(const QString& file, const QString& point)
 {
     std::unique_ptr<Project> project = ProjectFixture::build(ProjectFixture::largest(QStringLiteral("NV296")));
     project->setName(QStringLiteral("Replacement"));
+    std::atomic<int> saved{0};
+    std::thread watcher([&] {
+        const QFileInfo target(file);
+        const QStringList pattern{QLatin1Char('.') + target.fileName() + QStringLiteral(".*")};
+        for (;;) {
+            const QFileInfoList news = QDir(target.absolutePath()).entryInfoList(pattern, QDir::Files | QDir::Hidden);
+            const bool reached = !news.isEmpty()
+                && (point == QLatin1String("begun") ? true
+                    : point == QLatin1String("writing") ? news.first().size() >= 16 * 1024
+                                                         : saved.load() >= 1);
+            if (reached) {
+                std::fprintf(stdout, "%s\n", qPrintable(point));
+                std::fflush(stdout);
+                ::kill(::getpid(), SIGSTOP);
+                return;
+            }
+            QThread::usleep(200);
+        }
+    });
+    watcher.detach();
     for (;;) {
         ProjectSaver saver;
         saver.saveProject(project.get(), file);
+        ++saved;
     }
 }
 
@@ -656,15 +688,15 @@ private slots:
     // A save killed half-way leaves the file it was replacing whole and readable.
     void killedSaveLeavesThePreviousFile_data()
     {
-        QTest::addColumn<int>("delayMs");
-        QTest::newRow("at once") << 0;
-        QTest::newRow("writing") << 150;
-        QTest::newRow("later") << 600;
+        QTest::addColumn<QString>("point");
+        QTest::newRow("at once") << QStringLiteral("begun");
+        QTest::newRow("writing") << QStringLiteral("writing");
+        QTest::newRow("next save") << QStringLiteral("next");
     }
 
     void killedSaveLeavesThePreviousFile()
     {
-        QFETCH(int, delayMs);
+        QFETCH(QString, point);
         const QString file = path(QStringLiteral("killed.cfg296"));
         QFile::remove(file);
         std::unique_ptr<Project> original = ProjectFixture::build(QStringLiteral("NV296"));
@@ -674,20 +706,13 @@ private slots:
 
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArgument), file});
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArgument), file, point});
         QVERIFY(child.waitForStarted());
-        // Wait for the child's new file to appear next to the old one, then kill it.
-        QElapsedTimer timer;
-        timer.start();
-        const auto newFileExists = [this] {
-            return !QDir(m_dir.path())
-                        .entryList({QStringLiteral(".killed.cfg296.*")}, QDir::Files | QDir::Hidden)
-                        .isEmpty();
-        };
-        while (!newFileExists() && timer.elapsed() < 60000)
-            QThread::msleep(2);
-        QVERIFY(newFileExists());
-        QThread::msleep(static_cast<unsigned long>(delayMs));
+        // The child stops itself at the point and says so; it is killed there.
+        QByteArray said;
+        while (!said.contains('\n') && child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        QCOMPARE(said.trimmed(), point.toLatin1());
         child.kill();
         QVERIFY(child.waitForFinished());
 
@@ -799,8 +824,8 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], kChildArgument) == 0)
-        return saveInALoop(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], kChildArgument) == 0)
+        return saveInALoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TestProjectSaver test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

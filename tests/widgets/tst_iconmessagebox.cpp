@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include <memory>
+
 #include <functional>
 
 namespace {
@@ -140,10 +142,11 @@ private slots:
     void timedBoxClosesItself()
     {
         UserPrompts::install(new WidgetPrompts);
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // It was up, modal, and went away by itself with the timeout's result.
+        auto shown = std::make_shared<bool>(false);
+        whenModal([shown](QWidget* box) { *shown = box->isVisible(); });
         QCOMPARE(IconMessageBox::informationTimeout(50, nullptr, "I", "Closing soon"), 1);
-        QVERIFY(elapsed.elapsed() >= 40);
+        QVERIFY(*shown);
 
         whenModal([](QWidget* box) { QTest::mouseClick(buttonWithValue(box, QMessageBox::Ok), Qt::LeftButton); });
         QCOMPARE(IconMessageBox::informationTimeout(5000, nullptr, "I", "Click first"), 1024);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -145,7 +146,11 @@ private slots:
         slider.setSliderDown(true);
         slider.setValue(10);
         QCOMPARE(slider.captionLabel()->text(), speedText(10));
-        QTest::qWait(1300);
+        // The caption's delay runs out while the slider is held: the value stays.
+        auto* delay = slider.findChild<QTimer*>();
+        QVERIFY(delay && delay->isActive());
+        QSignalSpy timedOut(delay, &QTimer::timeout);
+        QVERIFY(timedOut.wait(30000));
         QCOMPARE(slider.captionLabel()->text(), speedText(10));
         slider.setSliderDown(false);
         QTRY_COMPARE_WITH_TIMEOUT(slider.captionLabel()->text(), QStringLiteral("Speed"), 3000);

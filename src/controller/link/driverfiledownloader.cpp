@@ -2,6 +2,10 @@
 
 #include "controller/link/linkframe.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFileDownloader, "fileDownloader")
+
 DriverFileDownloader::DriverFileDownloader(QObject* parent)
     : QObject(parent)
 {
@@ -53,9 +57,10 @@ void DriverFileDownloader::detachSocket()
 
 void DriverFileDownloader::startDownload()
 {
+    m_errorString.clear();
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         m_running = true;
-        QMetaObject::invokeMethod(this, [this] { finish(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { fail(tr("the controller is not connected")); }, Qt::QueuedConnection);
         return;
     }
     connect(m_socket, &QAbstractSocket::readyRead, this, &DriverFileDownloader::readyRead, Qt::UniqueConnection);
@@ -81,8 +86,19 @@ void DriverFileDownloader::requestNextPacket()
 
 void DriverFileDownloader::idleTimeout()
 {
-    if (m_running)
-        finish(false);
+    if (!m_running)
+        return;
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        fail(tr("the controller stopped sending"));
+    else
+        fail(tr("the connection to the controller was lost"));
+}
+
+void DriverFileDownloader::fail(const QString& reason)
+{
+    m_errorString = tr("Reading \"%1\" failed: %2").arg(m_fileName, reason);
+    qCWarning(lcFileDownloader).noquote() << m_errorString;
+    finish(false);
 }
 
 void DriverFileDownloader::finish(bool result)
@@ -110,7 +126,7 @@ void DriverFileDownloader::readyRead()
         int frameSize = 0;
         switch (code) {
         case 0x00:
-        case 0x01: frameSize = LinkFrame::totalLength(header); break;
+        case 0x01: frameSize = BlockFrameSize; break;
         case 0x11: frameSize = 517; break;
         case 0x1A: frameSize = 15; break;
         case 0x22: frameSize = 67; break;
@@ -119,22 +135,23 @@ void DriverFileDownloader::readyRead()
         case 0x30: frameSize = 4; break;
         default:
             m_socket->rollbackTransaction();
-            finish(false);
+            fail(tr("unexpected answer %1").arg(code));
             return;
         }
-        if ((code == 0x00 || code == 0x01) && (frameSize < 9 || frameSize > 1033)) {
+        if ((code == 0x00 || code == 0x01) && LinkFrame::totalLength(header) != BlockFrameSize) {
+            // A block that says it is shorter lost data its length field still counts.
             m_socket->rollbackTransaction();
-            finish(false);
+            fail(tr("a file block came with %1 of its %2 bytes").arg(LinkFrame::totalLength(header)).arg(BlockFrameSize));
             return;
         }
         if (m_socket->bytesAvailable() < frameSize) {
-            m_socket->rollbackTransaction();
+            m_socket->rollbackTransaction(); // the rest comes with a later read
             return;
         }
         const QByteArray frame = m_socket->read(frameSize);
         m_socket->commitTransaction();
         if (code == 0x30) {
-            finish(false);
+            fail(tr("refused by the controller (reason %1)").arg(LinkFrame::byteAt(frame, 3)));
             return;
         }
         if (code == 0x2F) {
@@ -151,7 +168,7 @@ void DriverFileDownloader::readyRead()
             emit downloadBegin();
         const int claimed = LinkFrame::get<quint16>(frame, 3);
         const quint32 fileSize = LinkFrame::get<quint32>(frame, 5);
-        const int length = qBound(0, qMin(claimed, int(LinkFrame::BlockSize)), frame.size() - 9);
+        const int length = qMin(claimed, int(LinkFrame::BlockSize));
         const bool more = claimed >= LinkFrame::BlockSize;
         if (more)
             QMetaObject::invokeMethod(this, &DriverFileDownloader::requestNextPacket, Qt::QueuedConnection);

@@ -19,6 +19,8 @@ class DriverFileDownloader : public QObject
 public:
     // A controller that stops answering ends the download after this long without data.
     static const int DefaultIdleTimeoutMs = 10000;
+    // A file block travels whole: header, data length, file size and 1,024 data bytes.
+    static const int BlockFrameSize = 1033;
 
     explicit DriverFileDownloader(QObject* parent = nullptr);
 
@@ -26,6 +28,8 @@ public:
     QIODevice* dstDevice() const { return m_dstDevice; }
     QAbstractSocket* socket() const { return m_socket; }
     bool autoRemove() const { return m_autoRemove; }
+    // Why the last download failed; empty after a success.
+    QString errorString() const { return m_errorString; }
     int idleTimeoutMs() const { return m_idleTimer.interval(); }
     void setIdleTimeoutMs(int ms) { m_idleTimer.setInterval(ms); }
 
@@ -54,6 +58,7 @@ private slots:
 
 private:
     void finish(bool result);
+    void fail(const QString& reason);
     void detachSocket();
 
     QString m_fileName;
@@ -62,4 +67,5 @@ private:
     bool m_autoRemove = false;
     bool m_running = false;
     QTimer m_idleTimer;
+    QString m_errorString;
 };

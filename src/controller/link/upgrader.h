@@ -47,7 +47,8 @@ public:
         SESSION_EXISTS = 2,
         LOGIN_UNKNOWN_ERROR = 3,
         LOGIN_INCORRECT_DEVICE_TYPE = 4,
-        LOGIN_DEVICE_UNREACHABLE = 5
+        LOGIN_DEVICE_UNREACHABLE = 5,
+        LOGIN_REPLY_UNREADABLE = 6 // the controller answered, but not with a frame that can be read
     };
     Q_ENUM(LOGIN_RESULT)
     enum UpgraderState { Disconnected = 0, LoggedIn = 1, Uploading = 2, Downloading = 3 };

@@ -4,6 +4,7 @@
 #include "controller/link/linkframe.h"
 #include "core/controllerfamily.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 QAtomicInt Upgrader_515_517_296::lastCMD(0);
@@ -223,8 +224,26 @@ bool Upgrader_515_517_296::establishConnection(int port)
 
 bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, bool disconnect)
 {
+    const bool sameConnection = m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->peerPort() == port;
     if (!establishConnection(port))
         return false;
+    if (sameConnection) {
+        // Whatever an earlier exchange left (a late reply, the rest of a cut frame) is not
+        // the answer to this request.
+        discardUnread();
+        if (m_socket->state() != QAbstractSocket::ConnectedState && !establishConnection(port))
+            return false;
+    } else {
+        m_lateCodes.clear(); // a new connection carries no answer of the old one
+    }
+    m_expectedCodes.clear();
+    if (size > 0) {
+        const quint8 code = quint8(msg[0]);
+        if (port == getPortNumber(0) && code == CMD_LOGIN)
+            m_expectedCodes = {CMD_LOGIN_ACCEPTED, CMD_LOGIN_REFUSED};
+        else
+            m_expectedCodes = {code};
+    }
     m_connectionHeld = !disconnect;
     const qint64 written = m_socket->write(msg, size);
     m_socket->flush();
@@ -253,38 +272,37 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
 
 void Upgrader_515_517_296::discardUnread()
 {
-    if (m_socket)
-        m_socket->readAll();
+    if (!m_socket)
+        return;
+    // Bytes the system holds but the socket has not fetched yet count too.
+    while (m_socket->state() == QAbstractSocket::ConnectedState && m_socket->waitForReadyRead(0)) {
+    }
+    m_socket->readAll();
+}
+
+bool Upgrader_515_517_296::answersRequest(const QByteArray& frame) const
+{
+    const quint8 code = LinkFrame::code(frame);
+    return m_expectedCodes.isEmpty() || m_expectedCodes.contains(code) || code == CMD_NACK || code == CMD_TRANSFER_END;
 }
 
 bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize, bool disconnect, int trials, int delayMs)
 {
     reply.clear();
+    m_replyUnreadable = false;
+    m_replySilent = true;
     m_connectionHeld = !disconnect;
     if (!m_socket)
         return false;
-    int round = 0;
-    bool data = false;
-    for (; round <= trials; ++round) {
-        if (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(delayMs)) {
-            data = true;
-            break;
-        }
-    }
-    if (!data) {
-        qCCritical(lcUpgrader).noquote() << tr("Error: no response from driver.") << tr("Last command: ")
-                                         << QString::number(lastCMD.loadRelaxed());
-        setConnectionError(true);
-        setLogged(false);
-        emit loggedOff(false);
-        return false;
-    }
-    setConnectionError(false);
-
-    // The whole frame must be buffered; what is missing may still come within the wait.
+    // One wait for the whole reply, however the network cuts it up.
+    const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs));
+    bool received = false;
+    QByteArray unexpected; // a whole frame answering neither this request nor a late one
     int total = 0;
     forever {
         const qint64 available = m_socket->bytesAvailable();
+        received = received || available > 0;
+        m_replySilent = !received;
         if (available >= LinkFrame::HeaderSize) {
             char header[LinkFrame::HeaderSize];
             m_socket->peek(header, LinkFrame::HeaderSize);
@@ -292,34 +310,75 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
             if (total < LinkFrame::HeaderSize) {
                 // A length that cannot be right: nothing after it can be framed either.
                 discardUnread();
+                m_replyUnreadable = true;
+                emit sendText(tr("Error: the controller's reply could not be read (length %1)").arg(total));
                 return false;
             }
-            if (available >= total)
-                break;
+            if (available >= total) {
+                QByteArray frame = m_socket->read(total);
+                const int late = m_lateCodes.indexOf(LinkFrame::code(frame));
+                if (answersRequest(frame) || late < 0) {
+                    if (answersRequest(frame))
+                        reply = frame;
+                    else
+                        unexpected = frame;
+                    break;
+                }
+                // The answer to an earlier request that gave up waiting: not ours.
+                m_lateCodes.remove(late);
+                continue;
+            }
         }
-        if (++round > trials || !m_socket->waitForReadyRead(delayMs))
-            return false; // left unread
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0 || !m_socket->waitForReadyRead(int(left)))
+            break;
     }
 
-    reply = m_socket->read(total);
-    if (disconnect)
-        m_socket->disconnectFromHost();
-    if (reply.size() != total)
-        return false;
-    if (total > maxSize) {
-        // Longer than the caller takes: the frame is consumed and refused.
-        emit sendText(tr("Error: reply too long (%1 bytes)").arg(total));
-        reply.clear();
+    if (reply.isEmpty() && unexpected.isEmpty()) {
+        // Nothing this request can take came in time; its answer may still come.
+        for (quint8 code : qAsConst(m_expectedCodes))
+            if (!m_lateCodes.contains(code))
+                m_lateCodes.append(code);
+        while (m_lateCodes.size() > 8)
+            m_lateCodes.removeFirst();
+        if (!received) {
+            qCCritical(lcUpgrader).noquote() << tr("Error: no response from driver.") << tr("Last command: ")
+                                             << QString::number(lastCMD.loadRelaxed());
+            setConnectionError(true);
+            setLogged(false);
+            emit loggedOff(false);
+            return false;
+        }
+        // Left unread: dropped before the next request.
+        m_replyUnreadable = true;
+        setConnectionError(false);
+        emit sendText(tr("Error: the controller's reply could not be read (cut short)"));
         return false;
     }
-    if (total == 4 && LinkFrame::code(reply) == CMD_NACK) {
+    setConnectionError(false);
+    if (reply.isEmpty())
+        reply = unexpected; // the caller names the code it did not expect
+    if (disconnect)
+        m_socket->disconnectFromHost();
+    if (reply.size() > maxSize) {
+        // Longer than the caller takes: the frame is consumed and refused.
+        emit sendText(tr("Error: reply too long (%1 bytes)").arg(reply.size()));
+        reply.clear();
+        m_replyUnreadable = true;
+        return false;
+    }
+    if (reply.size() == 4 && LinkFrame::code(reply) == CMD_NACK) {
         const int reason = LinkFrame::byteAt(reply, 3);
         if (reason == 0)
             setNoRights(true);
         const QString name = nackReasonName(reason);
         emit sendText(name.isEmpty() ? tr("Unknown error: %1").arg(reason) : tr("Error: %1").arg(name));
     }
-    return total >= minSize;
+    if (reply.size() < minSize) {
+        m_replyUnreadable = true;
+        return false;
+    }
+    return true;
 }
 
 bool Upgrader_515_517_296::waitForResponse(char* buff, int minSize, int maxSize, bool disconnect, int trials, int delayMs)
@@ -394,19 +453,31 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
         return result;
     }
     QByteArray reply;
-    if (!readReply(reply, 3, 4, true, 10, 100)) {
-        announceLoginFailure(LOGIN_UNKNOWN_ERROR);
-        return LOGIN_UNKNOWN_ERROR;
-    }
+    const bool replied = readReply(reply, 3, 4, true, 10, 100);
     const quint8 code = LinkFrame::code(reply);
+    if (!replied || (code != CMD_LOGIN_ACCEPTED && code != CMD_LOGIN_REFUSED)) {
+        // A refusal frame is readable; bytes that make no login answer are not.
+        const bool unreadable = replied ? code != CMD_NACK : m_replyUnreadable;
+        const LOGIN_RESULT result = unreadable ? LOGIN_REPLY_UNREADABLE : LOGIN_UNKNOWN_ERROR;
+        if (result == LOGIN_REPLY_UNREADABLE)
+            emit sendText(tr("The controller's reply could not be read"));
+        announceLoginFailure(result);
+        return result;
+    }
     if (code == CMD_LOGIN_ACCEPTED) {
         device_type_e type = getDeviceType();
-        bool typeOk = requestDeviceInfo(type);
-        if (typeOk) {
-            setDeviceType(type);
-            typeOk = isDeviceTypeAccepted(type);
+        if (!requestDeviceInfo(type)) {
+            // Not a wrong model: the answer that would name it did not come or could not be read.
+            const LOGIN_RESULT result = m_replySilent ? LOGIN_UNKNOWN_ERROR : LOGIN_REPLY_UNREADABLE;
+            if (result == LOGIN_REPLY_UNREADABLE)
+                emit sendText(tr("The controller's reply could not be read"));
+            setLogged(true);
+            logoff();
+            announceLoginFailure(result);
+            return result;
         }
-        if (!typeOk) {
+        setDeviceType(type);
+        if (!isDeviceTypeAccepted(type)) {
             // Hold the login long enough to close it properly.
             setLogged(true);
             logoff();

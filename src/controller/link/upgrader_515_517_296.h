@@ -10,6 +10,7 @@
 #include <QMetaType>
 #include <QHostAddress>
 #include <QPointer>
+#include <QVector>
 #include <functional>
 
 // The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
@@ -204,6 +205,10 @@ public:
 
     static QAtomicInt lastCMD;
 
+    // The frame that fires the event, empty for one the controller cannot run. It reads the
+    // project and builds its image: call it on the project's thread.
+    QByteArray eventFrame(const QSharedPointer<ProjectEvent>& event, bool withValue, int value) const;
+
 public slots:
     // The whole upload: files, reset and login, user table; true only when all of it succeeded.
     bool sendConfig() override;
@@ -306,6 +311,8 @@ public slots:
     void runEventValue(QSharedPointer<ProjectEvent> event, int value) override;
     void endLiveMode() override;
     void sendLiveValues(quint32 switchInMs, QByteArray values, QString doneText);
+    // Sends an event frame built by eventFrame(); an empty one is refused without a frame.
+    void sendEvent(QByteArray frame);
     bool runEventCode(int code, int number);
     bool runEventCodeValue(int code, int number, int value);
 
@@ -377,7 +384,10 @@ protected:
     bool readReply(QByteArray& reply, int minSize, int maxSize, bool disconnect = false, int trials = 10, int delayMs = 100);
     MsgHandleType writeMsg(quint8 code, QByteArray& response, int responseSize, int port, bool disconnect, int trials,
                            int delayMs);
+    // Drops what is buffered or already arrived on the socket.
     void discardUnread();
+    // Whether a whole frame answers the request on its way.
+    bool answersRequest(const QByteArray& frame) const;
     bool sendClosingBlock();
     void announceLoginFailure(LOGIN_RESULT result);
     bool waitAfterReset(int roundMs);
@@ -387,6 +397,8 @@ protected:
     void sleepMs(int ms);
     bool readDmxIn(QList<int>& values);
     bool sendEventFrame(const QByteArray& frame);
+    // Builds the event's frame on the project's thread and sends it from this one.
+    void fireEvent(const QSharedPointer<ProjectEvent>& event, bool withValue, int value);
     // The code and number under which the controller knows an event; false for one it cannot run.
     bool eventCodeAndNumber(const QSharedPointer<ProjectEvent>& event, int& code, int& number) const;
     // The event's number in this session's configuration image, and a delay's position in
@@ -424,6 +436,14 @@ protected:
     SendConfigState m_sendConfigState = SCS_Idle;
     mutable QRecursiveMutex m_uploadMutex;
     QPair<QSharedPointer<char>, int> m_projectFile = qMakePair(QSharedPointer<char>(), 0);
+    // Reply codes the request on its way is answered with; empty: any.
+    QVector<quint8> m_expectedCodes;
+    // Codes of earlier requests whose wait ran out: their answers may still come.
+    QVector<quint8> m_lateCodes;
+    // The last wait got bytes but no frame it could take (bad length, cut short, too long).
+    bool m_replyUnreadable = false;
+    // The last wait got no byte at all.
+    bool m_replySilent = false;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)
 Q_DECLARE_METATYPE(QHostAddress)

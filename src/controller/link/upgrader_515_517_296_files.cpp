@@ -1,4 +1,5 @@
 // File transfer of the controller session: blocks of at most 1024 bytes, each acknowledged.
+#include "controller/link/driverfiledownloader.h"
 #include "controller/link/drivermultiplefilesdownloader.h"
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
@@ -120,11 +121,18 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
                 emit sendText(tr("Unexpected answer (readFile): %1").arg(code));
             return false;
         }
+        // A block always comes whole; a shorter one lost data that its length field counts.
+        if (reply.size() != FileBlockReplySize) {
+            emit sendText(tr("Error reading \"%1\": a file block came with %2 of its %3 bytes")
+                              .arg(filename)
+                              .arg(reply.size())
+                              .arg(int(FileBlockReplySize)));
+            return false;
+        }
         if (block == 0 && setFullSize)
             m_fullSize = int(qMin<quint32>(LinkFrame::get<quint32>(reply, 5), quint32(INT_MAX)));
-        // The data area is 1024 bytes, and only what was received of it counts.
         const int claimed = LinkFrame::get<quint16>(reply, 3);
-        const int length = qBound(0, qMin(claimed, int(LinkFrame::BlockSize)), qMax(0, reply.size() - 9));
+        const int length = qMin(claimed, int(LinkFrame::BlockSize));
         collected.append(reply.constData() + 9, length);
         emit blockUploadChanged(length);
         if (claimed >= LinkFrame::BlockSize && length == LinkFrame::BlockSize) {
@@ -195,6 +203,10 @@ DriverMultipleFilesDownloader* Upgrader_515_517_296::beginReading(const QList<QP
     emit downloadBegin();
     auto* downloader = new DriverMultipleFilesDownloader(this);
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, downloader, &QObject::deleteLater);
+    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, downloader](bool ok) {
+        if (!ok && !downloader->fileDownloader()->errorString().isEmpty())
+            emit sendText(downloader->fileDownloader()->errorString());
+    });
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, &Upgrader::downloadEnd);
     downloader->setIODevices(files);
     downloader->setUpgrader(this);

@@ -7,6 +7,8 @@
 #include "model/projectevent.h"
 #include "model/projectscene.h"
 
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 void Upgrader_515_517_296::dropLiveScene()
@@ -200,22 +202,64 @@ bool Upgrader_515_517_296::eventCodeAndNumber(const QSharedPointer<ProjectEvent>
     }
 }
 
-void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)
+QByteArray Upgrader_515_517_296::eventFrame(const QSharedPointer<ProjectEvent>& event, bool withValue, int value) const
 {
     int code = -1, number = -1;
-    if (!m_project || !event || !eventCodeAndNumber(event, code, number)) {
+    if (!m_project || !event || !eventCodeAndNumber(event, code, number))
+        return QByteArray();
+    QByteArray frame = LinkFrame::make(withValue ? CMD_RUN_EVENT_VALUE : CMD_RUN_EVENT, withValue ? 15 : 11);
+    LinkFrame::put<qint32>(frame, 3, code);
+    LinkFrame::put<qint32>(frame, 7, number);
+    if (withValue)
+        LinkFrame::put<qint32>(frame, 11, value);
+    return frame;
+}
+
+void Upgrader_515_517_296::sendEvent(QByteArray frame)
+{
+    if (frame.isEmpty()) {
         emit sendText(tr("Event send FAIL"));
         return;
     }
-    runEventCode(code, number);
+    sendEventFrame(frame);
+}
+
+void Upgrader_515_517_296::fireEvent(const QSharedPointer<ProjectEvent>& event, bool withValue, int value)
+{
+    Project* project = m_project;
+    if (!project || !event) {
+        emit sendText(tr("Event send FAIL"));
+        return;
+    }
+    if (project->thread() == QThread::currentThread()) {
+        const QByteArray frame = eventFrame(event, withValue, value);
+        if (thread() == QThread::currentThread())
+            sendEvent(frame);
+        else
+            QMetaObject::invokeMethod(this, "sendEvent", Qt::QueuedConnection, Q_ARG(QByteArray, frame));
+        return;
+    }
+    // The project is edited on its own thread: the image that numbers the event is built
+    // there, and only the frame's bytes come back to this thread.
+    const QPointer<Upgrader_515_517_296> self(this);
+    const QPointer<Project> guarded(project);
+    QMetaObject::invokeMethod(
+        project,
+        [self, guarded, event, withValue, value] {
+            if (!self)
+                return;
+            const QByteArray frame = guarded ? self->eventFrame(event, withValue, value) : QByteArray();
+            QMetaObject::invokeMethod(self, "sendEvent", Qt::QueuedConnection, Q_ARG(QByteArray, frame));
+        },
+        Qt::QueuedConnection);
+}
+
+void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)
+{
+    fireEvent(event, false, 0);
 }
 
 void Upgrader_515_517_296::runEventValue(QSharedPointer<ProjectEvent> event, int value)
 {
-    int code = -1, number = -1;
-    if (!m_project || !event || !eventCodeAndNumber(event, code, number)) {
-        emit sendText(tr("Event send FAIL"));
-        return;
-    }
-    runEventCodeValue(code, number, value);
+    fireEvent(event, true, value);
 }

@@ -70,6 +70,8 @@ Upgrader::CheckSendEnum Upgrader_515_517_296::checkSending(int slaveId)
             return CS_IncorrectDeviceType;
         if (result == BAD_USERNAME_PASSWORD)
             return CS_IncorrectLogin;
+        if (result == LOGIN_REPLY_UNREADABLE)
+            return CS_UnknownError;
         if (result != LOGIN_OK)
             return CS_DriverUnreachable;
     }

@@ -175,8 +175,12 @@ bool Upgrader_NV268::writeRequest(const QByteArray& frame, int writeWaitMs)
         return false;
     // One exchange at a time: bytes still waiting here belong to a reply that came too
     // late for its request, and would be taken for the answer to this one.
-    if (m_socket->bytesAvailable() > 0)
-        m_socket->readAll();
+    while (m_socket->waitForReadyRead(0)) {
+        // what the system holds but the socket has not fetched yet counts too
+    }
+    m_socket->readAll();
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
     return m_socket->write(frame) == frame.size() && waitUntilWritten(writeWaitMs);
 }
 

@@ -230,13 +230,25 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // However the network cuts a block up, the downloader puts it together.
+    void downloaderAssemblesSplitReplies_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::newRow("halves 30 ms apart") << int(ControllerEmulator::SplitFrames) << 30;
+        QTest::newRow("1-byte pieces") << int(ControllerEmulator::Pieces) << 1;
+        QTest::newRow("32-byte pieces") << int(ControllerEmulator::Pieces) << 32;
+    }
+
     void downloaderAssemblesSplitReplies()
     {
+        QFETCH(int, kind);
+        QFETCH(int, param);
         m_emulator->setFile(QStringLiteral("a"), pattern(2500));
         ControllerEmulator::Fault split;
         split.code = -1;
-        split.kind = ControllerEmulator::SplitFrames;
-        split.param = 30;
+        split.kind = ControllerEmulator::FaultKind(kind);
+        split.param = param;
         m_emulator->addFault(split);
         DriverFileDownloader downloader;
         QBuffer buffer;
@@ -246,7 +258,7 @@ private slots:
         QSignalSpy end(&downloader, &DriverFileDownloader::downloadEnd);
         QSignalSpy progress(&downloader, &DriverFileDownloader::downloadProgress);
         downloader.startDownload();
-        QVERIFY(end.wait(5000));
+        QVERIFY(end.wait(10000));
         QCOMPARE(end.at(0).at(0).toBool(), true);
         QCOMPARE(buffer.data(), pattern(2500));
         QCOMPARE(progress.last().at(1).toULongLong(), 2500ull);
@@ -270,13 +282,35 @@ private slots:
         QCOMPARE(end.at(0).at(0).toBool(), false);
     }
 
+    // A block that is not whole fails the download with its reason, never a short file.
+    void downloaderRefusesCorruptBlock_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("kept"); // bytes of the good blocks before it
+        QTest::newRow("oversized first block") << 0x00 << int(ControllerEmulator::Oversized) << 0
+                                               << QStringLiteral("1233 of its 1033 bytes") << 0;
+        QTest::newRow("short first block") << 0x00 << int(ControllerEmulator::ShortFrame) << 500
+                                           << QStringLiteral("500 of its 1033 bytes") << 0;
+        QTest::newRow("short later block") << 0x01 << int(ControllerEmulator::ShortFrame) << 9
+                                           << QStringLiteral("9 of its 1033 bytes") << 1024;
+    }
+
     void downloaderRefusesCorruptBlock()
     {
-        m_emulator->setFile(QStringLiteral("a"), pattern(10));
-        ControllerEmulator::Fault oversized;
-        oversized.code = 0x00;
-        oversized.kind = ControllerEmulator::Oversized;
-        m_emulator->addFault(oversized);
+        QFETCH(int, code);
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        QFETCH(QString, reason);
+        QFETCH(int, kept);
+        m_emulator->setFile(QStringLiteral("a"), pattern(2500));
+        ControllerEmulator::Fault fault;
+        fault.code = code;
+        fault.kind = ControllerEmulator::FaultKind(kind);
+        fault.param = param;
+        m_emulator->addFault(fault);
         DriverFileDownloader downloader;
         QBuffer buffer;
         downloader.setSocket(m_session->socket());
@@ -286,7 +320,49 @@ private slots:
         downloader.startDownload();
         QVERIFY(end.wait(5000));
         QCOMPARE(end.at(0).at(0).toBool(), false);
-        QCOMPARE(buffer.data().size(), 0);
+        QCOMPARE(buffer.data().size(), kept);
+        QVERIFY2(downloader.errorString().contains(reason), qPrintable(downloader.errorString()));
+        QVERIFY(downloader.errorString().contains(QStringLiteral("\"a\"")));
+    }
+
+    // The session's read of a file and its background read both fail on a cut block, and say so.
+    void shortBlockFailsTheRead_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("first block") << 0x00;
+        QTest::newRow("later block") << 0x01;
+    }
+
+    void shortBlockFailsTheRead()
+    {
+        QFETCH(int, code);
+        m_emulator->setFile(QStringLiteral("a"), pattern(3000));
+        ControllerEmulator::Fault cut;
+        cut.code = code;
+        cut.kind = ControllerEmulator::ShortFrame;
+        cut.param = 600; // the length field still counts 1,024 data bytes
+        cut.count = 1;
+        m_emulator->addFault(cut);
+        QSignalSpy text(m_session.get(), &Upgrader::sendText);
+        std::vector<quint8> data{1, 2, 3};
+        QVERIFY(!m_session->readFile(QStringLiteral("a"), data));
+        QCOMPARE(data, (std::vector<quint8>{1, 2, 3}));
+        QCOMPARE(text.last().at(0).toString(),
+                 QStringLiteral("Error reading \"a\": a file block came with 600 of its 1033 bytes"));
+        // The next read is whole again.
+        QVERIFY(m_session->readFile(QStringLiteral("a"), data));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(data.data()), int(data.size())), pattern(3000));
+
+        m_emulator->addFault(cut);
+        auto device = QSharedPointer<QIODevice>(new QBuffer);
+        QSignalSpy end(m_session.get(), &Upgrader::downloadEnd);
+        text.clear();
+        m_session->readFiles({{QStringLiteral("a"), device}});
+        QVERIFY(end.wait(5000));
+        QCOMPARE(end.at(0).at(0).toBool(), false);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(text.last().at(0).toString(),
+                 QStringLiteral("Reading \"a\" failed: a file block came with 600 of its 1033 bytes"));
     }
 };
 

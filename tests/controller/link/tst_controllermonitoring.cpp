@@ -7,10 +7,45 @@
 #include "model/projectdelay.h"
 #include "support/testenv.h"
 
+#include <QMutex>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 using namespace linktest;
+
+// One exchange with the controller: whatever the session sent before it has arrived.
+inline bool roundTrip(Upgrader_515_517_296& session, const ControllerEmulator& emulator)
+{
+    const int before = emulator.receivedCount(0x36);
+    session.getFileSize(QStringLiteral("none"));
+    return emulator.receivedCount(0x36) == before + 1;
+}
+
+// Records the threads the session reads the project on.
+class ThreadRecordingSession : public Upgrader_NV515
+{
+public:
+    QList<QThread*> projectReads() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_reads;
+    }
+
+protected:
+    int projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const override
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            m_reads.append(QThread::currentThread());
+        }
+        return Upgrader_NV515::projectDelayIndex(event);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QList<QThread*> m_reads;
+};
 
 // A scene as live mode sees it: values per universe and a change signal.
 class FakeScene : public QObject
@@ -303,7 +338,9 @@ private slots:
             scene.change();
         QVERIFY(session->isLiveSendPending());
         QTRY_COMPARE(emulator.receivedCount(0x16), 1);
-        QTest::qWait(100);
+        // Nothing else is scheduled, and a round trip after it shows nothing else went out.
+        QVERIFY(!session->isLiveSendPending());
+        QVERIFY(roundTrip(*session, emulator));
         QCOMPARE(emulator.receivedCount(0x16), 1); // ten changes, one frame
         int scheduled = 0;
         for (const QList<QVariant>& line : text)
@@ -323,7 +360,9 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!session->isLiveSceneHeld());
         scene.change();
-        QTest::qWait(120);
+        QVERIFY(!session->isLiveSendPending());
+        QCoreApplication::processEvents();
+        QVERIFY(roundTrip(*session, emulator)); // after the change
         QCOMPARE(emulator.receivedCount(0x16), 1);
 
         // A refused end still ends live mode here, without the signal.
@@ -361,7 +400,9 @@ private slots:
         session->goToLiveModeScene(QSharedPointer<ProjectScene>());
         QCOMPARE(ended.count(), 1);
         scene->setValue(0, 2, 6);
-        QTest::qWait(120);
+        QVERIFY(!session->isLiveSendPending());
+        QCoreApplication::processEvents();
+        QVERIFY(roundTrip(*session, emulator)); // after the change
         QCOMPARE(emulator.receivedCount(0x16), 2);
     }
 
@@ -476,6 +517,45 @@ private slots:
         session->runEvent(QSharedPointer<ProjectDelay>::create());
         QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send FAIL"));
         QCOMPARE(emulator.eventFrames().size(), 1);
+    }
+
+    // An event fired on the session's thread is numbered on the project's thread, where the
+    // user edits the project; only the frame crosses over.
+    void eventNumberedOnTheProjectsThread()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        auto* session = makeSession<ThreadRecordingSession>(emulator).release();
+        Project project(session->getDriverType());
+        QList<QSharedPointer<ProjectDelay>> delays;
+        for (int i = 0; i < 2; ++i) {
+            delays << QSharedPointer<ProjectDelay>::create();
+            project.addProjectDelay(delays.last());
+        }
+        session->setProject(&project);
+        QThread thread;
+        session->moveToThread(&thread);
+        connect(&thread, &QThread::finished, session, &QObject::deleteLater);
+        thread.start();
+        // Counted on this thread: a spy would record on the session's.
+        QStringList text;
+        int logins = 0;
+        QObject receiver; // goes first, with whatever is still queued for it
+        connect(session, &Upgrader::sendText, &receiver, [&text](const QString& line) { text << line; });
+        connect(session, &Upgrader::loginResult, &receiver, [&logins] { ++logins; });
+        QMetaObject::invokeMethod(session, "login", Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(logins, 1, 30000);
+        QMetaObject::invokeMethod(session, "runEventValue", Qt::QueuedConnection,
+                                  Q_ARG(QSharedPointer<ProjectEvent>, delays.at(1)), Q_ARG(int, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(!emulator.eventFrames().isEmpty(), 10000);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 15);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 1);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 11), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty() && text.last() == QStringLiteral("Event send OK"), 30000);
+        QCOMPARE(session->projectReads(), QList<QThread*>{QThread::currentThread()});
+        QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
+        thread.quit();
+        QVERIFY(thread.wait(5000));
     }
 
     void eventWithoutProjectIsRefused()

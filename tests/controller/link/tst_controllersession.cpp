@@ -22,7 +22,6 @@ private slots:
     void init()
     {
         m_emulator = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
-        m_emulator->setResetDelayMs(100);
         QVERIFY(m_emulator->start());
     }
 
@@ -612,15 +611,21 @@ private slots:
         session->moveToThread(&thread);
         connect(&thread, &QThread::finished, session, &QObject::deleteLater);
         thread.start();
-        QSignalSpy result(session, &Upgrader::loginResult);
-        QSignalSpy name(session, &Upgrader::driverName);
+        // Counted here, on this thread (a spy records on the session's thread, and may do so
+        // before a wait() here has begun).
+        QList<Upgrader::LOGIN_RESULT> results;
+        int names = 0;
+        QObject receiver; // goes first, with whatever is still queued for it
+        connect(session, &Upgrader::loginResult, &receiver, [&results](Upgrader::LOGIN_RESULT r) { results << r; });
+        connect(session, &Upgrader::driverName, &receiver, [&names] { ++names; });
         QMetaObject::invokeMethod(session, "login", Qt::QueuedConnection);
-        QVERIFY(result.wait(5000));
-        QCOMPARE(result.at(0).at(0).value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
+        QCOMPARE(results.at(0), Upgrader::LOGIN_OK);
         QVERIFY(session->isLoggedIn()); // readable from here
         QCOMPARE(session->invokeGetCurrentUserRights(4), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(names, 1, 30000); // the login read the name once
         QMetaObject::invokeMethod(session, "requestDriverName", Qt::QueuedConnection);
-        QVERIFY(name.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(names, 2, 30000);
         QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
         thread.quit();
         QVERIFY(thread.wait(5000));

@@ -60,7 +60,6 @@ private slots:
     {
         QFETCH(QString, family);
         ControllerEmulator emulator(emulatorModel(family));
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(family);
         for (int i = 0; i < 2; ++i)
@@ -134,16 +133,22 @@ private slots:
         QTest::addColumn<int>("skip");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("error");     // -1: none
+        QTest::addColumn<int>("param");
         const int write = 0x04;
         const int nack = int(ControllerEmulator::Nack);
-        QTest::newRow("clearing refused") << write << nack << 0 << 3 << int(Upgrader::SCE_ClearingConfigError);
-        QTest::newRow("config.bin refused") << write << nack << 2 << 3 << int(Upgrader::SCE_SendingBinaryError);
-        QTest::newRow("config.bin refused twice, then stored") << write << nack << 2 << 2 << -1;
-        QTest::newRow("scenes.bin refused") << write << nack << 3 << 3 << int(Upgrader::SCE_SendingScenesError);
+        QTest::newRow("clearing refused") << write << nack << 0 << 3 << int(Upgrader::SCE_ClearingConfigError) << 0;
+        QTest::newRow("config.bin refused") << write << nack << 2 << 3 << int(Upgrader::SCE_SendingBinaryError) << 0;
+        QTest::newRow("config.bin refused twice, then stored") << write << nack << 2 << 2 << -1 << 0;
+        QTest::newRow("scenes.bin refused") << write << nack << 3 << 3 << int(Upgrader::SCE_SendingScenesError) << 0;
         QTest::newRow("connection dropped on config.bin")
-            << write << int(ControllerEmulator::DropConnection) << 2 << -1 << int(Upgrader::SCE_SendingBinaryError);
-        QTest::newRow("user table refused") << 0x20 << nack << 0 << -1 << int(Upgrader::SCE_CreateUsersError);
-        QTest::newRow("no login after the reset") << 0x00 << nack << 0 << -1 << int(Upgrader::SCE_ReloginError);
+            << write << int(ControllerEmulator::DropConnection) << 2 << -1 << int(Upgrader::SCE_SendingBinaryError) << 0;
+        QTest::newRow("user table refused") << 0x20 << nack << 0 << -1 << int(Upgrader::SCE_CreateUsersError) << 0;
+        QTest::newRow("no login after the reset") << 0x00 << nack << 0 << -1 << int(Upgrader::SCE_ReloginError) << 0;
+        // Not failures: from the fifth request on, every reply comes in pieces, as TCP may
+        // deliver it, and the upload still completes.
+        const int pieces = int(ControllerEmulator::Pieces);
+        QTest::newRow("replies in 1-byte pieces") << -1 << pieces << 4 << -1 << -1 << 1;
+        QTest::newRow("replies in 32-byte pieces") << -1 << pieces << 4 << -1 << -1 << 32;
     }
 
     void failures()
@@ -153,8 +158,8 @@ private slots:
         QFETCH(int, skip);
         QFETCH(int, count);
         QFETCH(int, error);
+        QFETCH(int, param);
         ControllerEmulator emulator;
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         auto session = uploadSession(QStringLiteral("NV515"), emulator);
@@ -166,6 +171,7 @@ private slots:
         fault.kind = ControllerEmulator::FaultKind(kind);
         fault.skip = skip;
         fault.count = count;
+        fault.param = param;
         emulator.addFault(fault);
         QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
         QSignalSpy end(session.get(), &Upgrader::uploadEnd);
@@ -199,7 +205,6 @@ private slots:
     {
         // Never set, the configuration number is the master's: the images equal those of number 0.
         ControllerEmulator emulator(ControllerEmulator::NV296);
-        emulator.setResetDelayMs(50);
         QVERIFY(emulator.start());
         ProjectFixture::Options options;
         options.family = QStringLiteral("NV296");

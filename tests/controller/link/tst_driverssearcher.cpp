@@ -20,6 +20,9 @@ public:
     quint16 boundPort() const { return m_socket->localPort(); }
 };
 
+// A search ends by itself within its window; the ceiling only keeps a broken one from hanging.
+constexpr int SearchCeilingMs = 60000;
+
 // One search with its signals recorded.
 struct Search
 {
@@ -32,12 +35,12 @@ struct Search
     bool all()
     {
         searcher.searchDrivers();
-        return done.wait(5000);
+        return done.wait(SearchCeilingMs);
     }
     bool brand(brandId_e brand)
     {
         searcher.searchDrivers(brand);
-        return done.wait(5000);
+        return done.wait(SearchCeilingMs);
     }
     bool said(const QString& text) const { return texts.contains(QVariantList{text}); }
     int saidCount(const QString& text) const
@@ -279,7 +282,7 @@ private slots:
         QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
         QCOMPARE(stranger.writeDatagram(handMadeReply(), QHostAddress(QHostAddress::LocalHost), search.searcher.boundPort()),
                  qint64(564));
-        QVERIFY(search.done.wait(5000));
+        QVERIFY(search.done.wait(SearchCeilingMs));
         QCOMPARE(search.found.count(), 0);
         QVERIFY(search.said(QStringLiteral("Unknown UDP port: %1").arg(stranger.localPort())));
     }

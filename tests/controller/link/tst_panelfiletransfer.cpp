@@ -265,7 +265,8 @@ private slots:
         QCOMPARE(ends.at(0).at(0).toBool(), true);
         QVERIFY(!m_session->sendUpdate(static_cast<QIODevice*>(nullptr)));
         QVERIFY(!m_session->sendUpdate(QFileInfo(m_dir.filePath(QStringLiteral("missing.upg")))));
-        QTest::qWait(50);
+        // A round trip after them: a chunk sent before it would have arrived first.
+        QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
         QCOMPARE(m_emulator->receivedCount(ReqUpdateChunk), 0);
     }
 
@@ -278,13 +279,17 @@ private slots:
         m_emulator->addFault(fault(ReqUpdateChunk, PanelEmulator::WrongCode, 0x30));
         auto* device = new QBuffer;
         device->setData(pattern(65000));
+        QSignalSpy arrived(m_session->socket(), &QIODevice::readyRead); // after the sender's own connection
         QVERIFY(m_session->sendUpdate(device));
-        QTest::qWait(300);
-        QCOMPARE(m_emulator->updateChunks().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!arrived.isEmpty(), 30000); // the sender has seen the wrong answer
         QCOMPARE(ends.count(), 0);
         emit m_session->abortUpdate();
         QCOMPARE(ends.count(), 1);
         QCOMPARE(ends.at(0).at(0).toBool(), false);
+        // A round trip once the sender let go: a second chunk would have arrived before it.
+        m_emulator->clearFaults();
+        QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
+        QCOMPARE(m_emulator->updateChunks().size(), 1);
 
         // The panel going away ends it with a failure.
         m_emulator->clearFaults();

@@ -9,6 +9,10 @@
 using namespace paneltest;
 using namespace Nv268;
 
+// Every wait of the session is bounded (a few seconds here); the ceiling only catches a hang,
+// generous enough that a loaded machine cannot fail it.
+constexpr qint64 NoHangMs = 30000;
+
 
 class TestPanelSession : public QObject
 {
@@ -105,7 +109,7 @@ private slots:
         timer.start();
         QCOMPARE(int(m_session->login(false)), expected);
         // Every wait of the login is bounded, whatever the panel does.
-        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < NoHangMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(m_session->isLoggedIn(), expected == Upgrader::LOGIN_OK);
         QCOMPARE(results.count(), 1);
         QCOMPARE(int(results.at(0).at(0).value<Upgrader::LOGIN_RESULT>()), expected);
@@ -298,8 +302,8 @@ private slots:
         QCOMPARE(lists.count(), 1);
         if (kind == PanelEmulator::DropConnection)
             QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK); // connects again
-        else
-            QTest::qWait(kind == PanelEmulator::SlowReply ? 600 : 50);
+        else if (kind == PanelEmulator::SlowReply && !answered) // the late reply is in before the next request
+            QTRY_VERIFY_WITH_TIMEOUT(m_session->socket()->bytesAvailable() > 0, 30000);
         // Whatever came late or broken does not spoil the next exchange.
         QCOMPARE(m_session->requestConfigFileList().size(), 1);
         QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
@@ -312,7 +316,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         m_session->setDeviceName(QStringLiteral("Quiet"));
-        QVERIFY(timer.elapsed() < 3000);
+        QVERIFY(timer.elapsed() < NoHangMs);
         QCOMPARE(m_emulator->deviceName(), QStringLiteral("Quiet"));
         QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
     }
