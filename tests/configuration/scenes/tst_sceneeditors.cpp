@@ -5,6 +5,9 @@
 #include "configuration/scenes/projectscenedialog.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "configuration/scenes/sceneprogramgroupcombobox.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/linkframe.h"
+#include "controller/link/sessionfixture.h"
 #include "editing/projectdependencychecker.h"
 #include "lists/projectzonecombobox.h"
 #include "model/hardware/projectzone.h"
@@ -327,6 +330,65 @@ private slots:
         QVERIFY(!fixture.editor.captureDmxInputButton()->isVisible());
         fixture.editor.captureDmxInput();
         QVERIFY(m_prompts->asked.isEmpty());
+
+        // NV517 controllers have no DMX input: the button stays hidden with a manager.
+        DriverCommunicationGUImanager manager;
+        std::unique_ptr<Project> nv517 = ProjectFixture::build(QStringLiteral("NV517"));
+        ProjectSceneParamsWidget editor;
+        editor.setDriverManager(&manager);
+        editor.setProject(nv517.get());
+        editor.show();
+        QVERIFY(!editor.captureDmxInputButton()->isVisible());
+        editor.setProject(fixture.project.get());
+        QVERIFY(editor.captureDmxInputButton()->isVisible());
+        editor.setProject(nullptr);
+    }
+
+    // The controller's DMX input lands in universe 0 of the shown scene only, and not
+    // before the user is logged in.
+    void captureFromTheControllerInput()
+    {
+        ControllerEmulator emulator{ControllerEmulator::NV515};
+        QVERIFY(emulator.start());
+        QByteArray payload(515, '\0');
+        for (int i = 0; i < 512; ++i)
+            payload[i] = char((i * 7 + 3) % 256);
+        LinkFrame::put<quint16>(payload, 512, quint16(512)); // channels received
+        payload[514] = 1;                                     // an input signal is present
+        emulator.setPayload(0x10, payload);
+        std::unique_ptr<Upgrader_NV515> session = linktest::makeSession<Upgrader_NV515>(emulator);
+        DriverCommunicationGUImanager manager;
+        manager.setUpgrader(session.get());
+
+        SceneEditor fixture;
+        const QStringList others = {ProjectSnapshot::take(*fixture.project)};
+        fixture.editor.setDriverManager(&manager);
+        QVERIFY(fixture.editor.captureDmxInputButton()->isVisible());
+        QTest::mouseClick(fixture.editor.captureDmxInputButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.first().text, QStringLiteral("You must be logged in to driver."));
+        QCOMPARE(ProjectSnapshot::take(*fixture.project), others);
+
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QTRY_VERIFY(manager.isLoggedIn());
+        const QSharedPointer<ProjectScene> shown = fixture.scenes.at(2);
+        const int otherValue = fixture.scenes.at(0)->getValue(0, 3, true);
+        QTest::mouseClick(fixture.editor.captureDmxInputButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        for (int channel : {0, 1, 200, 511})
+            QCOMPARE(shown->getValue(0, channel, true), (channel * 7 + 3) % 256);
+        QCOMPARE(fixture.scenes.at(0)->getValue(0, 3, true), otherValue);
+
+        // No signal: the scene stays as it is.
+        payload[514] = 0;
+        emulator.setPayload(0x10, payload);
+        shown->setValue(0, 1, 99, true);
+        QTest::mouseClick(fixture.editor.captureDmxInputButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.last().text, QStringLiteral("There is no DMX input signal."));
+        QCOMPARE(shown->getValue(0, 1, true), 99);
+        session->logoff();
+        fixture.editor.setDriverManager(nullptr);
     }
 
     void newSceneDialog()
