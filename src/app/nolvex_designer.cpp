@@ -5,6 +5,7 @@
 #include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
 
+#include "addressing/addresstab.h"
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "services/driverdatetimeupdater.h"
@@ -12,18 +13,30 @@
 #include "core/preferences.h"
 #include "services/softwareupdatemanager.h"
 #include "app/startscreentab.h"
+#include "configuration/programs/programtimelinewidget.h"
+#include "configuration/scenes/configtab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/link/upgraderfactory.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectzoneswidget.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
+#include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "model/projectmanager.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/undostack.h"
+#include "plan/customgraphicsscene.h"
+#include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
@@ -110,6 +123,7 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
 
     createTabPages();
     m_ui->dockWindow->setDockNestingEnabled(true);
+    m_configTab->setDockNestingEnabled(true);
 
     m_undoStack = UndoStack::getUndoStack();
     m_undoStack->setUndoLimit(30);
@@ -218,7 +232,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     if (preferences->isLibraryEditable()) {
         m_saveDeviceLibraryAsAction = new QAction(tr("Save device library as..."), this);
         m_fileMenu->insertAction(m_importCsvAction, m_saveDeviceLibraryAsAction);
-        // The device library saves its built-in library here (saveDefaultLibraryAs).
+        connect(m_saveDeviceLibraryAsAction, &QAction::triggered, m_deviceLibraryWidget,
+                &DeviceLibraryWidget::saveDefaultLibraryAs);
     }
 
     setInstance(this);
@@ -376,13 +391,15 @@ QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* pa
 void Nolvex_Designer::createTabPages()
 {
     m_startScreenTab = new StartScreenTab(this);
-    m_settingsTab = createPlaceholder(QStringLiteral("SettingsTab"), this);
+    m_settingsTab = new SettingsTab(this);
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
-    // The settings tab gets the clock updater here (setTimeUpdater).
-    m_graphicProjectWidget = createPlaceholder(QStringLiteral("Visual tab - graphics project widget"), this);
-    m_addressTab = createPlaceholder(QStringLiteral("AddressTab"), this);
+    m_settingsTab->setTimeUpdater(m_dateTimeUpdater);
+    m_graphicProjectWidget = new GraphicProjectWidget(this);
+    m_graphicProjectWidget->setObjectName(QStringLiteral("Visual tab - graphics project widget"));
+    m_addressTab = new AddressTab(this);
     m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
-    m_configTab = createPlaceholder(QStringLiteral("ConfigTab"), this);
+    m_configTab = new ConfigTab(this);
+    m_configTab->setObjectName(QStringLiteral("ConfigTab"));
     m_simulationTab = createPlaceholder(QStringLiteral("SimulationTab"), this);
 
     if (Preferences::getInstance()->isDeveloper())
@@ -408,15 +425,16 @@ void Nolvex_Designer::createDocks()
     const Qt::DockWidgetAreas sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
     const Qt::DockWidgetAreas sidesAndBottom = sides | Qt::BottomDockWidgetArea;
 
-    m_deviceLibraryWidget = createPlaceholder(QStringLiteral("DeviceLibraryWidget"), this, kDockContentSize);
+    m_deviceLibraryWidget = new DeviceLibraryWidget(this);
     m_deviceLibraryDock =
         createDock(tr("Device Library"), m_deviceLibraryWidget, Qt::LeftDockWidgetArea, sides, Qt::Vertical);
 
-    m_projectElementsGUI = createPlaceholder(QStringLiteral("ProjectElementsGUI"), this, kDockContentSize);
+    m_projectElementsGUI = new ProjectElementsGUI(this);
+    m_projectElementsGUI->setUndoStack(m_undoStack);
     m_projectElementsDock =
         createDock(tr("Devices"), m_projectElementsGUI, Qt::RightDockWidgetArea, sides, Qt::Vertical);
 
-    m_projectZonesWidget = createPlaceholder(QStringLiteral("ProjectZonesWidget"), this, kDockContentSize);
+    m_projectZonesWidget = new ProjectZonesWidget(this);
     m_projectZonesDock = createDock(tr("Zones"), m_projectZonesWidget, Qt::RightDockWidgetArea, sides, Qt::Vertical);
 
     m_configurationScrollArea = new QScrollArea(this);
@@ -438,7 +456,7 @@ void Nolvex_Designer::createDocks()
     m_controlDock =
         createDock(tr("Control"), new QWidget(this), Qt::BottomDockWidgetArea, sidesAndBottom, Qt::Horizontal);
 
-    // The Config tab's program timeline dock toggle follows the Control dock's here.
+    m_viewMenu->addAction(m_configTab->getProgramTimelineDockWidget()->toggleViewAction());
 
     m_driverSimulatorWidget = createPlaceholder(QStringLiteral("DriverSimulatorWidget"), this, kDockContentSize);
     m_simulationDock = createDock(tr("Simulation"), m_driverSimulatorWidget, Qt::LeftDockWidgetArea, sidesAndBottom,
@@ -474,8 +492,13 @@ void Nolvex_Designer::createElementEditors()
     m_projectDelayParamsWidget = editor(QStringLiteral("ProjectDelayParamsWidget"));
     m_projectMovieParamsWidget = editor(QStringLiteral("ProjectMovieParamsWidget"));
     m_projectMovieParamsWidgetScrollArea = editor(QStringLiteral("ProjectMovieParamsWidgetScrollArea"));
-    m_eventParamsWidget = editor(QStringLiteral("EventParamsWidget"));
-    m_eventActionTable = editor(QStringLiteral("EventActionTable"));
+    m_eventParamsWidget = new EventParamsWidget(this);
+    m_eventParamsWidget->setObjectName(QStringLiteral("EventParamsWidget"));
+    m_eventParamsWidget->hide();
+    m_eventActionTable = new EventActionTable(this);
+    m_eventActionTable->setObjectName(QStringLiteral("EventActionTable"));
+    m_eventActionTable->setUndoStack(m_undoStack);
+    m_eventActionTable->hide();
     m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
     m_movieElementParamsWidget = editor(QStringLiteral("MovieElementParamsWidget"));
 }
@@ -497,6 +520,10 @@ void Nolvex_Designer::handUndoStackToTabs()
 {
     // In this order: the settings, plan, addressing, Config, simulation and touch-panel tabs
     // (setUndoStack(m_undoStack)).
+    m_settingsTab->setUndoStack(m_undoStack);
+    m_graphicProjectWidget->setUndoStack(m_undoStack);
+    m_addressTab->setUndoStack(m_undoStack);
+    m_configTab->setUndoStack(m_undoStack);
 }
 
 void Nolvex_Designer::connectPlanScenes()
@@ -505,6 +532,11 @@ void Nolvex_Designer::connectPlanScenes()
     // the plan, Config and simulation tabs' scenes {start screen, main tab widget, window};
     // the addressing tab's scene {addressing tab, start screen, main tab widget, window}.
     // Then the plan tab's scene becomes the master scene (setMasterGraphicsScene(true)).
+    CustomGraphicsScene* planScene = m_graphicProjectWidget->getScene();
+    planScene->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    m_addressTab->getScene()->setWidgetsForSize({m_addressTab, m_startScreenTab, m_ui->tabWidgetMain, this});
+    m_configTab->getGraphicsScene()->setWidgetsForSize({m_startScreenTab, m_ui->tabWidgetMain, this});
+    planScene->setMasterGraphicsScene(true);
 }
 
 void Nolvex_Designer::connectViews()
@@ -512,7 +544,25 @@ void Nolvex_Designer::connectViews()
     // The device library and the zone list work on the plan tab's scene (setProjectScene,
     // setScene); then the connections between the views, queued for the selections of plan
     // elements and channels.
+    CustomGraphicsScene* planScene = m_graphicProjectWidget->getScene();
+    m_deviceLibraryWidget->setProjectScene(planScene);
+    m_projectZonesWidget->setScene(planScene);
+
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_projectElementsGUI,
+            &ProjectElementsGUI::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_projectElementsGUI, &ProjectElementsGUI::ActiveProjectElementGroupChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotActiveProjectElementGroupChanged);
+    connect(m_projectZonesWidget, &AbstractProjectZoneWidget::ProjectZonesSelectionChanged, planScene,
+            &CustomGraphicsScene::setActiveProjectZones);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
+    connect(m_addressTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
+    connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
+            &Nolvex_Designer::slotCoordinatesString);
     connect(m_configurationToolBox, &ConfigurationToolBox::importScenesFromCSV, this,
             &Nolvex_Designer::slotScenesReadCSV);
 }
@@ -523,7 +573,9 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // Config tab, the tool box, the settings tab, the scene parameters and the RDM tab
     // (setDriverManager).
     m_dateTimeUpdater->setDriverManager(manager);
+    m_configTab->setDriverManager(manager);
     m_configurationToolBox->setDriverManager(manager);
+    m_settingsTab->setDriverManager(manager);
     m_projectSceneParamsWidget->setDriverManager(manager);
 }
 

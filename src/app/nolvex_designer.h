@@ -17,17 +17,23 @@
 #include <functional>
 #include <memory>
 
+class ConfigTab;
+class DeviceLibraryWidget;
 class DockWidgetParams;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class EventActionTable;
+class EventParamsWidget;
 class QIODevice;
 class QUrl;
 class UpdateDownload;
 class MainStatusBar;
+class GraphicProjectWidget;
 class Project;
 class ProjectAutosaver;
 class ProjectConfigElement;
 class ProjectDelay;
+class ProjectElementsGUI;
 class ProjectEvent;
 class ProjectMask;
 class ProjectMovie;
@@ -36,13 +42,16 @@ class ProjectReader;
 class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
+class ProjectZonesWidget;
 class SeparateTabWidget;
+class SettingsTab;
 class StartScreenTab;
 class AbstractEffect;
 class ConfigurationToolBox;
 class DeviceControlWidget;
 class ProjectMaskParamsWidget;
 class ProjectSceneParamsWidget;
+class AddressTab;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -96,7 +105,7 @@ public:
     QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
     QList<DockWidgetParams*> dockParams() const { return m_dockParams; }
     StartScreenTab* startScreenTab() const { return m_startScreenTab; }
-    QWidget* settingsTab() const { return m_settingsTab; }
+    SettingsTab* settingsTab() const { return m_settingsTab; }
 
 public slots:
     // Project lifecycle.
@@ -268,18 +277,18 @@ private:
 
     // Tab pages, children of the window.
     StartScreenTab* m_startScreenTab = nullptr;
-    QWidget* m_settingsTab = nullptr;
-    QWidget* m_graphicProjectWidget = nullptr;
-    QWidget* m_addressTab = nullptr;
+    SettingsTab* m_settingsTab = nullptr;
+    GraphicProjectWidget* m_graphicProjectWidget = nullptr;
+    AddressTab* m_addressTab = nullptr;
     QWidget* m_rdmTab = nullptr;
-    QWidget* m_configTab = nullptr;
+    ConfigTab* m_configTab = nullptr;
     QWidget* m_simulationTab = nullptr;
     QWidget* m_touchpanelTab = nullptr;
 
     // Dock contents.
-    QWidget* m_deviceLibraryWidget = nullptr;
-    QWidget* m_projectElementsGUI = nullptr;
-    QWidget* m_projectZonesWidget = nullptr;
+    DeviceLibraryWidget* m_deviceLibraryWidget = nullptr;
+    ProjectElementsGUI* m_projectElementsGUI = nullptr;
+    ProjectZonesWidget* m_projectZonesWidget = nullptr;
     QScrollArea* m_configurationScrollArea = nullptr;
     ConfigurationToolBox* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;
@@ -297,8 +306,8 @@ private:
     QWidget* m_projectDelayParamsWidget = nullptr;
     QWidget* m_projectMovieParamsWidget = nullptr;
     QWidget* m_projectMovieParamsWidgetScrollArea = nullptr;
-    QWidget* m_eventParamsWidget = nullptr;
-    QWidget* m_eventActionTable = nullptr;
+    EventParamsWidget* m_eventParamsWidget = nullptr;
+    EventActionTable* m_eventActionTable = nullptr;
     QWidget* m_smartphoneZoneConfigWidget = nullptr;
     QWidget* m_movieElementParamsWidget = nullptr;
 

@@ -10,13 +10,22 @@
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
+#include "configuration/programs/programtimelinewidget.h"
+#include "configuration/scenes/configtab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectzoneswidget.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "ui_nolvex_designer.h"
@@ -64,6 +73,7 @@ void Nolvex_Designer::setCurrentPath(const QString& path)
 {
     m_currentPath = path;
     // The program timeline and the simulator find audio and track files next to the project.
+    m_configTab->getProgramTimeline()->setCurrentPath(path);
 }
 
 void Nolvex_Designer::showErrorMessage(const QString& message)
@@ -252,6 +262,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         }
     }
     // The user's device and touch-panel widget libraries are saved here.
+    m_deviceLibraryWidget->saveUserDeviceLibrary();
     event->accept();
 }
 
@@ -287,7 +298,6 @@ void Nolvex_Designer::touchpanelCofigCountChanged()
 
 void Nolvex_Designer::handProjectToViews(Project* project)
 {
-    Q_UNUSED(project)
     // setProject(project), in this order: the connection manager published by
     // CommunicationManager, every manager of m_communicationManagers, the connection
     // status, the settings tab, the plan tab, the addressing tab, the Config tab, the
@@ -296,9 +306,18 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     // parameters, the action table, the sequence list, the smartphone zone editor, the
     // sequence parameters, the show parameters, the simulator, the effects and the show
     // element parameters.
+    m_settingsTab->setProject(project);
+    m_graphicProjectWidget->setProject(project);
+    m_addressTab->setProject(project);
+    m_configTab->setProject(project);
+    m_deviceLibraryWidget->setProject(project);
+    m_projectElementsGUI->setProject(project);
+    m_projectZonesWidget->setProject(project);
     m_configurationToolBox->setProject(project);
     m_projectSceneParamsWidget->setProject(project);
     m_projectMaskParamsWidget->setProject(project);
+    m_eventParamsWidget->setProject(project);
+    m_eventActionTable->setProject(project);
 }
 
 void Nolvex_Designer::emptyEditors()
@@ -309,6 +328,9 @@ void Nolvex_Designer::emptyEditors()
     // the Config tab no active scene.
     m_projectSceneParamsWidget->setActiveProjectScene({});
     m_projectSceneParamsWidget->setProjectScenes({});
+    m_eventParamsWidget->setProjectEvent(nullptr);
+    m_eventActionTable->setProjectEvent(nullptr);
+    m_configTab->setActiveScene(nullptr);
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

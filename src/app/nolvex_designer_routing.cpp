@@ -7,6 +7,9 @@
 #include "configuration/scenes/devicecontrolwidget.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
+#include "configuration/scenes/configtab.h"
+#include "configuration/events/eventactiontable.h"
+#include "configuration/events/eventparamswidget.h"
 #include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -17,6 +20,7 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
+#include "plan/projectelementsgui.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -59,26 +63,9 @@ QList<QSharedPointer<Element>> routingElementsOf(const QVariant& selection)
 
 } // namespace
 
-bool Nolvex_Designer::isValidForParams() const
-{
-    if (!m_project)
-        return false;
-    switch (m_project->selectedElementsType()) {
-    case ProjectConfigElement::Scene:
-    case ProjectConfigElement::Mask:
-    case ProjectConfigElement::Program:
-    case ProjectConfigElement::Movie:
-        return true;
-    default:
-        return false;
-    }
-}
+bool Nolvex_Designer::isValidForParams() const { return m_configTab->isValidForParams(); }
 
-bool Nolvex_Designer::isValidForControl() const
-{
-    // An effect that drives the device control panel counts too; the effects panel tells.
-    return isValidForParams();
-}
+bool Nolvex_Designer::isValidForControl() const { return m_configTab->isValidForControl(); }
 
 void Nolvex_Designer::setDockContent(DockWidgetParams* params, QWidget* widget)
 {
@@ -166,7 +153,9 @@ void Nolvex_Designer::slotCurrentTabChanged(int index)
             routingBringBack(params);
     }
     // The connection status previews the Config or simulation tab's scene on a controller in
-    // live mode, and the element list is editable on the plan tab only.
+    // live mode.
+    m_projectElementsGUI->setReadOnlyMode(index != VisualProject);
+    m_projectElementsGUI->setAddressMode(index == Address);
 }
 
 void Nolvex_Designer::showConfigWidget(QWidget* widget)
@@ -185,7 +174,7 @@ void Nolvex_Designer::showConfigWidget(QWidget* widget)
 
 void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<ProjectConfigElement> element)
 {
-    // The Config tab gets the element here.
+    m_configTab->setActiveConfigElement(element);
     if (!element) {
         showConfigWidget(nullptr);
         return;
@@ -232,7 +221,7 @@ void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> 
         element && element->type() == ProjectConfigElement::Scene ? element.dynamicCast<ProjectScene>()
                                                                       : QSharedPointer<ProjectScene>();
     if (m_slidersShown) {
-        // The Config tab goes back to its plan here.
+        m_configTab->graphicsProjectActionTriggered();
         m_slidersShown = false;
     }
     m_projectSceneParamsWidget->setActiveProjectScene(scene);
@@ -241,25 +230,24 @@ void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> 
 
 void Nolvex_Designer::onActiveMaskChanged(QSharedPointer<ProjectMask> mask)
 {
-    Q_UNUSED(mask)
-    // The Config tab gets the mask as its active scene here.
-    if (!m_slidersShown) {
-        // The Config tab shows its channel sliders here.
-    }
+    m_configTab->setActiveScene(mask);
+    if (!m_slidersShown)
+        m_configTab->slidersActionTriggered();
     m_slidersShown = true;
     slotMaskSelected();
 }
 
 void Nolvex_Designer::onActiveProgramChanged(QSharedPointer<ProjectProgram> program)
 {
-    // The Config tab, the program parameters and the step table get the program here.
+    m_configTab->slotActiveProgram(program);
+    // The program parameters and the step table get the program here.
     slotProgramSelected(program);
 }
 
 void Nolvex_Designer::onActiveMovieChanged(QSharedPointer<ProjectMovie> movie)
 {
-    Q_UNUSED(movie)
-    // The Config tab and the show parameters get the show here.
+    m_configTab->slotActiveMovie(movie);
+    // The show parameters get the show here.
     slotMovieSelected();
 }
 
@@ -310,17 +298,17 @@ void Nolvex_Designer::onSequenceSelected(QSharedPointer<ProjectSequence> sequenc
 
 void Nolvex_Designer::onEventSelected(QSharedPointer<ProjectEvent> event)
 {
-    Q_UNUSED(event)
     setDockContent(m_paramsDock, m_eventParamsWidget);
-    // The event parameters get the event here, the action table after it is shown.
+    m_eventParamsWidget->setProjectEvent(event);
     showConfigWidget(m_eventActionTable);
+    m_eventActionTable->setProjectEvent(event);
 }
 
 void Nolvex_Designer::onDelaySelected(QSharedPointer<ProjectDelay> delay)
 {
-    Q_UNUSED(delay)
     setDockContent(m_paramsDock, m_projectDelayParamsWidget);
-    // The delay parameters and the action table get the delay here.
+    // The delay parameters get the delay here.
+    m_eventActionTable->setProjectEvent(delay);
     showConfigWidget(m_eventActionTable);
 }
 
@@ -372,16 +360,17 @@ void Nolvex_Designer::onSelectedScenesChanged(QList<QSharedPointer<ProjectScene>
     m_deviceControlWidget->setProjectScenes(scenes);
     m_deviceControlWidget->setActiveProjectScene(scenes.isEmpty() ? QSharedPointer<ProjectScene>() : scenes.constLast());
     m_projectSceneParamsWidget->setProjectScenes(scenes);
-    // The Config tab gets the scenes here.
+    m_configTab->slotScenesSelectionChanged(scenes);
 }
 
 void Nolvex_Designer::onSelectedMaskChanged(QList<QSharedPointer<ProjectMask>> masks)
 {
     m_projectMaskParamsWidget->setProjectMasks(masks);
+    // The device control panel and the Config tab get them as scenes.
     QList<QSharedPointer<ProjectScene>> scenes;
     for (const QSharedPointer<ProjectMask>& mask : qAsConst(masks))
-        scenes.append(mask);
+        scenes << mask;
     m_deviceControlWidget->setProjectScenes(scenes);
     m_deviceControlWidget->setActiveProjectScene(scenes.isEmpty() ? QSharedPointer<ProjectScene>() : scenes.constLast());
-    // The Config tab gets them as scenes here.
+    m_configTab->slotScenesSelectionChanged(scenes);
 }

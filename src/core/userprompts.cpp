@@ -61,7 +61,7 @@ QString NonInteractivePrompts::getOpenFileName(QWidget*, const QString&, const Q
     return QString();
 }
 
-QString NonInteractivePrompts::getSaveFileName(QWidget*, const QString&, const QString&, const QString&)
+QString NonInteractivePrompts::getSaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*)
 {
     return QString();
 }

@@ -56,8 +56,9 @@ public:
                             const QString& text, bool* ok) = 0;
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
+    // selectedFilter, when given, receives the filter the user chose.
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                    const QString& filter) = 0;
+                                    const QString& filter, QString* selectedFilter = nullptr) = 0;
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
 
     // The result of the box: a Button, 0 when a long-text box was closed without a button,
@@ -135,6 +136,6 @@ public:
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter) override;
+                            const QString& filter, QString* selectedFilter = nullptr) override;
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
 };

@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 
 class ProjectElementGroup;
+class ProjectScene;
 
 // Base of every effect: an area of the plan that the effect covers, and a picture of
 // the effect that the plan lays over that area.
@@ -24,6 +25,10 @@ public:
     virtual QPixmap getPixmap() const;
     // The area in plan coordinates, as drawn (width or height may be negative).
     virtual QRectF getRect() const { return m_rect; }
+    // The scene the effect computes its channel values into; none by default.
+    virtual QSharedPointer<ProjectScene> getEffectScene() const { return nullptr; }
+    // Whether the effect needs the device control panel.
+    virtual bool requiresControl() const { return false; }
 
 public slots:
     virtual void setRect(QRectF rect) { m_rect = rect; }

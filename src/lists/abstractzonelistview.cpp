@@ -55,38 +55,10 @@ void AbstractZoneListView::setSelectedCount(int newSelectedCount)
 
 void AbstractZoneListView::dropEvent(QDropEvent* event)
 {
-    ProjectConfigElementFilterModel* filter = zoneFilterModel();
-    ProjectZoneModel* zones = zoneModel();
     // Only a move within this very list reorders; zones from another list never land.
-    if (!isOwnDrop(event) || !filter || !zones || isOverSelectedIndex(event->pos())) {
-        event->ignore();
-        finishDrop();
-        return;
-    }
-    QModelIndex target = indexAt(event->pos());
-    if (positionAt(event->pos()) != AboveItem)
-        target = target.isValid() ? filter->index(target.row() + 1, target.column()) : QModelIndex();
     const QList<QSharedPointer<ProjectZone>> moved = selectedZones();
-    const bool dropped = filter->dropMimeData(event->mimeData(), Qt::MoveAction, target.isValid() ? target.row() : -1,
-                                              target.isValid() ? target.column() : -1, target.parent());
-    selectionModel()->clearSelection();
-    for (const QModelIndex& index : filter->mapIndexListFromSource(zones->zoneIndexes(moved))) {
-        if (index.isValid())
-            selectionModel()->select(index, QItemSelectionModel::Select);
-    }
-    if (dropped) {
-        // The zones stay in the list whatever the keys proposed: the drag removes nothing.
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-    finishDrop();
-}
-
-void AbstractZoneListView::finishDrop()
-{
-    clearDragState();
-    setState(NoState);
-    viewport()->update();
+    reorderDrop(event, [this, moved] {
+        ProjectZoneModel* zones = zoneModel();
+        return zones ? zones->zoneIndexes(moved) : QModelIndexList();
+    });
 }

@@ -38,7 +38,5 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void finishDrop();
-
     int m_selectedCount = 0;
 };

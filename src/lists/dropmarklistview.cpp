@@ -2,6 +2,7 @@
 
 #include "model/nvmimedata.h"
 
+#include <QAbstractProxyModel>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QPainter>
@@ -46,6 +47,38 @@ QMimeData* DropMarkListView::createDragData() const
     if (auto* nv = qobject_cast<NvMimeData*>(data))
         nv->setDragSource(const_cast<DropMarkListView*>(this));
     return data;
+}
+
+void DropMarkListView::reorderDrop(QDropEvent* event, const std::function<QModelIndexList()>& movedIndexes)
+{
+    auto* proxy = qobject_cast<QAbstractProxyModel*>(model());
+    if (isOwnDrop(event) && proxy && !isOverSelectedIndex(event->pos())) {
+        // Below an item, or on the empty area, means in front of the next row (the end).
+        QModelIndex target = indexAt(event->pos());
+        if (positionAt(event->pos()) != AboveItem)
+            target = target.isValid() ? proxy->index(target.row() + 1, target.column()) : QModelIndex();
+        const bool dropped = proxy->dropMimeData(event->mimeData(), Qt::MoveAction,
+                                                 target.isValid() ? target.row() : -1,
+                                                 target.isValid() ? target.column() : -1, QModelIndex());
+        selectionModel()->clearSelection();
+        for (const QModelIndex& source : movedIndexes()) {
+            const QModelIndex index = proxy->mapFromSource(source);
+            if (index.isValid())
+                selectionModel()->select(index, QItemSelectionModel::Select);
+        }
+        if (dropped) {
+            // The items stay in the list whatever the keys proposed: the drag removes nothing.
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    } else {
+        event->ignore();
+    }
+    clearDragState();
+    setState(NoState);
+    viewport()->update();
 }
 
 bool DropMarkListView::isOwnDrop(const QDropEvent* event) const

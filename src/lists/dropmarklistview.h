@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QListView>
+#include <QModelIndexList>
+
+#include <functional>
 
 class QMimeData;
 
@@ -38,6 +41,10 @@ protected:
 
     // Ends the drag's marks after a drop.
     void clearDragState();
+    // Moves this list's own dragged rows to the drop place through the (proxy) model and
+    // selects them again; `movedIndexes` gives their rows in the source model once they
+    // have moved. A drop from anywhere else, or onto the selection, is refused.
+    void reorderDrop(QDropEvent* event, const std::function<QModelIndexList()>& movedIndexes);
     // Above, on or below the row at the point (on the viewport past the rows), as the
     // item view decides where a drop lands.
     DropIndicatorPosition positionAt(const QPoint& point) const;

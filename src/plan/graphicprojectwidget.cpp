@@ -7,6 +7,7 @@
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
 #include "plan/customgraphicsscene.h"
+#include "plan/elementgrouping.h"
 #include "plan/graphicprojectruler.h"
 #include "plan/nvgraphicsview.h"
 #include "plan/pointgraphicsellipseitem.h"
@@ -583,25 +584,7 @@ void GraphicProjectWidget::slotShowZones(bool show)
 
 void GraphicProjectWidget::slotGroupSelected()
 {
-    // Grouping needs a project to put the group in and a stack to undo it on.
-    if (!m_project || !m_undoStack)
-        return;
-    const QList<QSharedPointer<ProjectElement>> selection = m_scene->selectedProjectElements();
-    for (const QSharedPointer<ProjectElement>& element : selection) {
-        if (element->isInGroup()) {
-            UserPrompts::instance()->information(this, tr("New group"), tr("Elements cannot be grouped"),
-                                                 UserPrompts::Ok);
-            return;
-        }
-    }
-    NewNamedEntityDialog dialog(this);
-    dialog.setWindowTitle(tr("New Group"));
-    if (dialog.exec() != QDialog::Accepted || !m_project || !m_undoStack)
-        return;
-    QSharedPointer<ProjectElementGroup> group(new ProjectElementGroup);
-    group->setName(dialog.getName());
-    group->setDescription(dialog.getDescription());
-    m_undoStack->push(new ProjectElementGroupCommand(m_project.data(), group, selection));
+    groupElementsAskingName(this, m_project.data(), m_undoStack.data(), m_scene->selectedProjectElements());
 }
 
 void GraphicProjectWidget::projectSettingsTriggered()

@@ -1,6 +1,7 @@
 #include "widgets/emptydialog.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGridLayout>
 
 EmptyDialog::EmptyDialog(QWidget* parent) : QDialog(parent)
@@ -16,4 +17,15 @@ void EmptyDialog::setWidget(QWidget* widget)
 {
     m_widget = widget;
     m_layout->addWidget(widget, 0, 0, 1, 3);
+}
+
+void EmptyDialog::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
+{
+    m_buttons->setStandardButtons(buttons);
+}
+
+void EmptyDialog::setDefaultButton(QDialogButtonBox::StandardButton button)
+{
+    if (QPushButton* pushButton = m_buttons->button(button))
+        pushButton->setFocus();
 }

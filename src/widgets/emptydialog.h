@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
 
-class QDialogButtonBox;
 class QGridLayout;
 
 // A modal dialog of one content widget above Ok and Cancel.
@@ -16,6 +16,9 @@ public:
     void setWidget(QWidget* widget);
     QWidget* getWidget() const { return m_widget; }
     QDialogButtonBox* getButtonBox() const { return m_buttons; }
+    void setStandardButtons(QDialogButtonBox::StandardButtons buttons);
+    // Gives the keyboard focus to that button of the box; nothing when the box has none.
+    void setDefaultButton(QDialogButtonBox::StandardButton button);
 
 private:
     QGridLayout* m_layout = nullptr;

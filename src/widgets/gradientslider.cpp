@@ -36,25 +36,25 @@ void GradientSlider::setGradient(QLinearGradient gradient)
     update();
 }
 
-QLinearGradient GradientSlider::channelGradient(int channelType)
+QLinearGradient GradientSlider::channelGradient(ChannelItem::channel_type_enum channelType)
 {
     // Stop 1 of the colour channels is the channel type's own colour.
     static const struct {
-        int type;
+        ChannelItem::channel_type_enum type;
         QRgb from;
         QRgb to;
     } stops[] = {
-        {0, 0x000000, 0xff0000},  // red
-        {1, 0x000000, 0x00ff00},  // green
-        {2, 0x000000, 0x0000ff},  // blue
-        {3, 0x000000, 0xffbf00},  // amber
-        {4, 0x000000, 0xfff1e0},  // warm white
-        {5, 0x000000, 0xffffff},  // neutral white
-        {6, 0x000000, 0xc9e2ff},  // cold white
-        {8, 0xfff1e0, 0xc9e2ff},  // white balance: warm to cold
-        {9, 0x000000, 0xffffff},  // brightness
-        {10, 0x000000, 0xffffff}, // dimmer
-        {11, 0x000080, 0x00ffff}, // water
+        {ChannelItem::ColorRed, 0x000000, 0xff0000},  // red
+        {ChannelItem::ColorGreen, 0x000000, 0x00ff00},  // green
+        {ChannelItem::ColorBlue, 0x000000, 0x0000ff},  // blue
+        {ChannelItem::ColorAmber, 0x000000, 0xffbf00},  // amber
+        {ChannelItem::ColorWW, 0x000000, 0xfff1e0},  // warm white
+        {ChannelItem::ColorNW, 0x000000, 0xffffff},  // neutral white
+        {ChannelItem::ColorCW, 0x000000, 0xc9e2ff},  // cold white
+        {ChannelItem::WhiteBalance, 0xfff1e0, 0xc9e2ff},  // white balance: warm to cold
+        {ChannelItem::Brightness, 0x000000, 0xffffff},  // brightness
+        {ChannelItem::Dimmer, 0x000000, 0xffffff}, // dimmer
+        {ChannelItem::Water, 0x000080, 0x00ffff}, // water
     };
     QLinearGradient gradient;
     for (const auto& s : stops) {
@@ -66,7 +66,7 @@ QLinearGradient GradientSlider::channelGradient(int channelType)
     return gradient;
 }
 
-void GradientSlider::setChannelGradient(int channelType)
+void GradientSlider::setChannelGradient(ChannelItem::channel_type_enum channelType)
 {
     setGradient(channelGradient(channelType));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/hardware/channelitem.h"
+
 #include <QAbstractSlider>
 #include <QLinearGradient>
 
@@ -17,12 +19,12 @@ public:
     int mapPosToValue(QPoint pos) const;
     void calcOrientation(Qt::Orientation orientation);
 
-    // The bar of a channel level: the channel type numbers are those of the fixtures' channels.
-    static QLinearGradient channelGradient(int channelType);
+    // The bar of a channel level of the type.
+    static QLinearGradient channelGradient(ChannelItem::channel_type_enum channelType);
 
 public slots:
     void setGradient(QLinearGradient gradient);
-    void setChannelGradient(int channelType);
+    void setChannelGradient(ChannelItem::channel_type_enum channelType);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -53,7 +53,7 @@ void GradientSliderSpinboxLabel::setGradient(QLinearGradient gradient)
     m_slider->setGradient(gradient);
 }
 
-void GradientSliderSpinboxLabel::setChannelGradient(int channelType)
+void GradientSliderSpinboxLabel::setChannelGradient(ChannelItem::channel_type_enum channelType)
 {
     m_slider->setChannelGradient(channelType);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/hardware/channelitem.h"
+
 #include <QAbstractSlider>
 #include <QLinearGradient>
 
@@ -23,7 +25,7 @@ public:
 
 public slots:
     void setGradient(QLinearGradient gradient);
-    void setChannelGradient(int channelType);
+    void setChannelGradient(ChannelItem::channel_type_enum channelType);
     void setLabel(QString label);
 
 signals:

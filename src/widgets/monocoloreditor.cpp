@@ -6,8 +6,8 @@
 
 namespace {
 // Channel type numbers of the level gradients.
-constexpr int monoNeutralWhiteChannel = 5;
-constexpr int monoWhiteBalanceChannel = 8;
+constexpr ChannelItem::channel_type_enum monoNeutralWhiteChannel = ChannelItem::ColorNW;
+constexpr ChannelItem::channel_type_enum monoWhiteBalanceChannel = ChannelItem::WhiteBalance;
 } // namespace
 
 MonoColorEditor::MonoColorEditor(int gradientType, QWidget* parent) : AbstractColorEditor(parent)

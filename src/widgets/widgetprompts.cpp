@@ -34,9 +34,9 @@ QString WidgetPrompts::getOpenFileName(QWidget* parent, const QString& caption, 
 }
 
 QString WidgetPrompts::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                       const QString& filter)
+                                       const QString& filter, QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
 }
 
 QString WidgetPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)

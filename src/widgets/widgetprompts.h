@@ -16,7 +16,7 @@ public:
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter) override;
+                            const QString& filter, QString* selectedFilter = nullptr) override;
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     int choose(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttonTexts,
                int defaultIndex, int escapeIndex) override;

@@ -75,10 +75,14 @@ private slots:
         Nolvex_Designer window;
         window.showNormal();
         window.resize(1280, 800);
-        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::Options options;
+        options.fixtures = 12;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        ProjectFixture::addElementGroups(*project);
         window.projectReadOk(project.release(), QStringLiteral("/projects/hall.cfg515"));
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(100);
         save(window.grab().toImage(), QStringLiteral("mainwindow-project.png"));
     }
 

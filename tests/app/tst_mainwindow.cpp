@@ -232,7 +232,7 @@ private slots:
                  QStringList({"Redo|" + key(QKeySequence::Redo), "Undo|" + key(QKeySequence::Undo)}));
         QCOMPARE(menuEntries(window.viewMenu()),
                  QStringList({"Device Library|", "Devices|", "Zones|", "Configuration|", "Effects|", "Params|",
-                              "Control|", "Simulation|", "---", "Fullscreen|F12"}));
+                              "Control|", "Timeline|", "Simulation|", "---", "Fullscreen|F12"}));
         QMenu* help = nullptr;
         QMenu* preferences = nullptr;
         for (QAction* action : window.menuBar()->actions()) {
@@ -247,7 +247,8 @@ private slots:
                  QStringList({"About|", "Manual|", "About Qt|", "License|", "Check for updates|"}));
 
         QStringList gameKeys;
-        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        // The window's own shortcuts; the views have theirs.
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
             gameKeys << shortcut->key().toString();
         gameKeys.sort();
         QCOMPARE(gameKeys, games ? QStringList({"Ctrl+Alt+Shift+S", "Ctrl+Alt+Shift+T"}) : QStringList());

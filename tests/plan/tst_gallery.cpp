@@ -10,6 +10,7 @@
 #include "model/projectscene.h"
 #include "model/hardware/projectelementgroup.h"
 #include "plan/graphicprojectwidget.h"
+#include "plan/projectelementsgui.h"
 #include "plan/projectsettingsdialog.h"
 #include "plan/projectzonegraphics.h"
 #include "plan/setdevicexyangledialog.h"
@@ -221,10 +222,14 @@ private slots:
         QWidget window;
         auto* layout = new QHBoxLayout(&window);
         auto* editor = new GraphicProjectWidget;
+        auto* panel = new ProjectElementsGUI;
         layout->addWidget(editor, 3);
+        layout->addWidget(panel, 1);
         editor->setUndoStack(&stack);
+        panel->setUndoStack(&stack);
         editor->getScene()->setMasterGraphicsScene(true);
         editor->setProject(project.get());
+        panel->setProject(project.get());
         editor->getScene()->setActiveProjectZones({front});
         window.resize(1280, 720);
         window.show();
@@ -234,6 +239,7 @@ private slots:
         const QList<QSharedPointer<ProjectElement>> chosen = {project->getProjectElementAt(3),
                                                               project->getProjectElementAt(4)};
         editor->slotSelectionChanged(chosen);
+        panel->slotSelectionChanged(chosen);
         QTest::qWait(100);
         const QImage image = window.grab().toImage();
         QVERIFY(image.save(QDir::current().absoluteFilePath(QStringLiteral("editor.png")), "PNG"));
@@ -257,6 +263,7 @@ private slots:
         QVERIFY(sheet.save(QDir::current().absoluteFilePath(QStringLiteral("dialogs.png")), "PNG"));
         positions->hide();
         editor->setProject(nullptr);
+        panel->setProject(nullptr);
     }
 };
 

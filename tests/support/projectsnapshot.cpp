@@ -10,6 +10,7 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
+#include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
@@ -337,6 +338,17 @@ QStringList SnapshotWalker::lines() const
                    .arg(element->getPosition().y())
                    .arg(double(element->getRotation()))
                    .arg(ref(element->getProjectElementGroup()));
+        // The DMX patch: the split flag and every channel's universe and address.
+        QStringList patch;
+        for (int c = 0; c < element->getChannelCount(); ++c) {
+            const QSharedPointer<ChannelItem> channel = element->getChannelAt(c);
+            patch << (channel ? QStringLiteral("%1:%2").arg(channel->getUniverseIndex()).arg(channel->getAddress())
+                              : QStringLiteral("null"));
+        }
+        out << QStringLiteral("element#%1 split=%2 patch=[%3]")
+                   .arg(i)
+                   .arg(element->isSplitted() ? 1 : 0)
+                   .arg(patch.join(QLatin1Char(' ')));
     }
     for (int i = 0; i < p.getProjectElementGroupsCount(); ++i) {
         const QSharedPointer<ProjectElementGroup> group = p.getProjectElementGroupAt(i);

@@ -25,9 +25,12 @@ QString ScriptedPrompts::getOpenFileName(QWidget*, const QString& caption, const
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPrompts::getSaveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedPrompts::getSaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter,
+                                         QString* selectedFilter)
 {
     asked.append({Icon::NoIcon, caption, QString()});
+    if (selectedFilter)
+        *selectedFilter = selectedFilters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : selectedFilters.dequeue();
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 

@@ -22,6 +22,7 @@ public:
     QQueue<Button> buttons;
     QQueue<QString> texts;      // getText; a null QString means "cancelled"
     QQueue<QString> fileNames;  // open/save/directory dialogs
+    QQueue<QString> selectedFilters;  // save dialogs: the filter chosen (none: the first offered)
     QQueue<int> choices;        // choose(): index of the button pressed
     QList<Asked> asked;
     QStringList offeredTexts;   // getText: the text each input dialog offered
@@ -37,7 +38,7 @@ public:
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter) override;
+                            const QString& filter, QString* selectedFilter = nullptr) override;
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     int choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
                const QStringList& buttonTexts, int defaultIndex, int escapeIndex) override;

@@ -242,7 +242,7 @@ private slots:
     void channelGradients()
     {
         QFETCH(int, type);
-        const QGradientStops stops = GradientSlider::channelGradient(type).stops();
+        const QGradientStops stops = GradientSlider::channelGradient(ChannelItem::channel_type_enum(type)).stops();
         QCOMPARE(stops.size(), 2);
         QTEST(stops.at(0).second, "from");
         QTEST(stops.at(1).second, "to");
@@ -252,9 +252,9 @@ private slots:
     {
         // Qt paints a gradient without stops from black to white.
         GradientSlider slider;
-        slider.setChannelGradient(7);
+        slider.setChannelGradient(ChannelItem::Multicolor);
         QVERIFY(slider.getGradient().stops() == QLinearGradient().stops());
-        QVERIFY(GradientSlider::channelGradient(40).stops() == QLinearGradient().stops());
+        QVERIFY(GradientSlider::channelGradient(ChannelItem::NotDefined).stops() == QLinearGradient().stops());
     }
 
     void compositeSliderKeepsItsPartsInStep()

@@ -280,7 +280,7 @@ private slots:
         for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 10, 11}) {
             auto* channel = new GradientSliderSpinboxLabel(Qt::Vertical, QLatin1String(channelNames[type]));
             channel->setRange(0, 255);
-            channel->setChannelGradient(type);
+            channel->setChannelGradient(ChannelItem::channel_type_enum(type));
             channel->setValue(40 + type * 20);
             channel->setFixedHeight(150);
             channelRow->addWidget(channel);

@@ -152,6 +152,14 @@ bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& 
         ok &= renderPng(recolour(freeze, kStates[1]), 20, icons + QStringLiteral("time_freeze_n.png"));
     }
 
+    // Badges asked for by path at one size and state: the DMX line badges.
+    const QString badges = QFileInfo(flatDir).dir().filePath(QStringLiteral("badges"));
+    const QFileInfoList badgeFiles = QDir(badges).entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& source : badgeFiles) {
+        ok &= renderPng(recolour(readAll(source.filePath()), kStates[0]), 16,
+                        icons + QStringLiteral("16px/normal/") + source.completeBaseName() + QStringLiteral(".png"));
+    }
+
     // The window icon, next to the sources of the two icon sets.
     const QByteArray appIcon = readAll(QFileInfo(flatDir).absolutePath() + QStringLiteral("/app-icon.svg"));
     if (!appIcon.isEmpty())

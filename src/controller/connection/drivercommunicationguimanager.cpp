@@ -2,6 +2,7 @@
 
 #include "controller/link/upgraderfactory.h"
 #include "core/controllerfamily.h"
+#include "model/projectevent.h"
 
 void DriverCommunicationGUImanager::setUpgrader(QSharedPointer<Upgrader> upgrader)
 {
@@ -11,8 +12,10 @@ void DriverCommunicationGUImanager::setUpgrader(QSharedPointer<Upgrader> upgrade
 
 void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
 {
-    if (m_upgrader)
+    if (m_upgrader) {
         disconnect(m_upgrader, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_upgrader, nullptr);
+    }
     if (m_sharedUpgrader.data() != upgrader)
         m_sharedUpgrader.reset();
     m_upgrader = upgrader;
@@ -25,6 +28,11 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
             Qt::QueuedConnection);
     connect(upgrader, &Upgrader::driverName, this, &DriverCommunicationGUImanager::driverName, Qt::QueuedConnection);
     connect(upgrader, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged,
+            Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::liveModeEnded, this, &DriverCommunicationGUImanager::liveModeEnded,
+            Qt::QueuedConnection);
+    connect(this, &DriverCommunicationGUImanager::runEvent, upgrader, &Upgrader::runEvent, Qt::QueuedConnection);
+    connect(this, &DriverCommunicationGUImanager::runEventValue, upgrader, &Upgrader::runEventValue,
             Qt::QueuedConnection);
 }
 

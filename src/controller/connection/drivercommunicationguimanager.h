@@ -10,8 +10,9 @@
 #include <QStringList>
 
 // The connection front-end of one controller family, as far as the services around it
-// need it today: the session it drives, whether that session is logged in, and the
-// session's login, logoff, name and clock relayed as its own signals.
+// need it today: the session it drives, whether that session is logged in, the
+// session's login, logoff, name and clock relayed as its own signals, and run requests
+// passed on to the session.
 class DriverCommunicationGUImanager : public QObject
 {
     Q_OBJECT
@@ -54,8 +55,13 @@ signals:
     void loggedOff(bool ok);
     void driverDateTime(QDateTime dateTime);
     void driverName(QString name);
+    // Run requests for the session, which sends them on its own thread.
+    void runEvent(QSharedPointer<ProjectEvent> event);
+    void runEventValue(QSharedPointer<ProjectEvent> event, int value);
     // The session's login state: true after a successful login, false once it is lost.
     void loggedChanged(bool logged);
+    // The controller left live mode.
+    void liveModeEnded();
 
 private:
     QPointer<Upgrader> m_upgrader;

@@ -5,12 +5,21 @@
 #include "configuration/events/eventactionelementwidget.h"
 #include "configuration/events/eventactiontable.h"
 #include "configuration/events/eventactiontableview.h"
+#include "configuration/events/eventparamswidget.h"
+#include "configuration/events/newprojecteventwidget.h"
+#include "configuration/events/projecteventlistview.h"
+#include "configuration/events/projecteventswidget.h"
+#include "configuration/events/projectstatuseswidget.h"
 #include "configuration/events/statecondtableview.h"
 #include "configuration/events/stateconddialog.h"
 #include "configuration/events/statecondwidget.h"
 #include "configuration/events/timefromtorestrwidget.h"
 #include "configuration/events/timerestrwidget.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/driver.h"
 #include "model/hardware/projectzone.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
@@ -21,6 +30,7 @@
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
 #include "model/undostack.h"
+#include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
@@ -28,9 +38,11 @@
 #include "touchpanel/model/tpconfig.h"
 #include "widgets/emptydialog.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QUndoStack>
@@ -173,6 +185,72 @@ private slots:
         }
         painter.end();
         QVERIFY(sheet.save(QStringLiteral("eventactiondialogs.png")));
+    }
+
+    void eventParameters()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setName(QStringLiteral("Shop opening"));
+        event->setTimeEvent(-1, -1, -1, -1, -1, -1);
+        event->restoreTimeLists({8, 20}, {0, 30}, {1, 2, 3, 4, 5}, {}, {3, 4, 5, 6, 7, 8, 9}, {2031});
+        project->addProjectEvent(event);
+        EventParamsWidget panel;
+        panel.setProject(project.get());
+        panel.setProjectEvent(event);
+        panel.resize(1700, 560);
+        QVERIFY(grab(&panel).save(QStringLiteral("eventparameters.png")));
+    }
+
+    void newEventDialog()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        project->getSystemSettings()->getMasterDriver()->setUseDMXinput(true);
+        const QSharedPointer<AnalogInputConfig> input =
+            project->getSystemSettings()->getMasterDriver()->getDMXinput(11);
+        input->setMode(AnalogInputConfig::Multirange);
+        for (const char* name : {"Dark", "Dusk", "Bright"}) {
+            QSharedPointer<AnalogInputZoneConfig> range(new AnalogInputZoneConfig);
+            range->setName(QLatin1String(name));
+            input->addMultizone(range);
+        }
+        project->getSystemSettings()->getMasterDriver()->getDMXinput(12)->setMode(AnalogInputConfig::Value);
+        QList<QImage> images;
+        for (int shown : {12, 13}) {
+            NewProjectEventWidget dialog(project.get());
+            auto* types = dialog.findChild<QComboBox*>(QStringLiteral("eventTypeCombo"));
+            types->setCurrentIndex(types->findText(QStringLiteral("DMX input")));
+            dialog.findChild<QSpinBox*>(QStringLiteral("inputSpinBox"))->setValue(shown);
+            images << grab(&dialog);
+        }
+        QImage sheet(images.at(0).width() + images.at(1).width() + 10, qMax(images.at(0).height(), images.at(1).height()),
+                     QImage::Format_ARGB32);
+        sheet.fill(Qt::transparent);
+        QPainter painter(&sheet);
+        painter.drawImage(0, 0, images.at(0));
+        painter.drawImage(images.at(0).width() + 10, 0, images.at(1));
+        painter.end();
+        QVERIFY(sheet.save(QStringLiteral("newevent.png")));
+    }
+
+    void listPages()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        QSharedPointer<ProjectEvent> noon(new ProjectEvent);
+        noon->setName(QStringLiteral("Noon"));
+        noon->setTimeEvent(12, 0, -1, -1, -1, -1);
+        project->addProjectEvent(noon);
+        ProjectEventsWidget events;
+        events.setProject(project.get());
+        events.resize(320, 420);
+        events.eventListView()->setCurrentIndex(events.eventListView()->model()->index(1, 0));
+        ProjectStatusesWidget statuses;
+        statuses.setProject(project.get());
+        statuses.resize(320, 420);
+        const QImage sheet = nvtest::sheet({{QStringLiteral("Events"), grab(&events)},
+                                            {QStringLiteral("Statuses"), grab(&statuses)}},
+                                           2);
+        QVERIFY(sheet.save(QStringLiteral("eventlists.png")));
     }
 };
 

@@ -1,6 +1,10 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/linkframe.h"
+#include "controller/link/sessionfixture.h"
 #include "controller/link/upgrader_nv515.h"
+#include "model/project.h"
+#include "model/projectevent.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>
@@ -57,6 +61,40 @@ private slots:
         QVERIFY(session);
         QCOMPARE(session->getDriverType(), QStringLiteral("NV517"));
         QVERIFY(!DriverCommunicationGUImanager::createUpgrader(QStringLiteral("NV999")));
+    }
+
+    void runRequestsReachTheSession()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        Project project(session->getDriverType());
+        session->setProject(&project);
+        auto powerOn = QSharedPointer<ProjectEvent>::create();
+        powerOn->setPowerOn();
+        auto dmx = QSharedPointer<ProjectEvent>::create();
+        dmx->setDMXinput(11, ProjectEvent::ValueChange);
+
+        DriverCommunicationGUImanager frontEnd;
+        frontEnd.setUpgrader(session.get());
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        emit frontEnd.runEvent(powerOn);
+        // Queued to the session, as it would be on its own thread.
+        QVERIFY(emulator.eventFrames().isEmpty());
+        QTRY_COMPARE(emulator.eventFrames().size(), 1);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 16); // power on
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send OK"));
+        emit frontEnd.runEventValue(dmx, 90);
+        QTRY_COMPARE(emulator.eventFrames().size(), 2);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 11);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 11), 90);
+
+        // A session let go of gets no more requests.
+        frontEnd.setUpgrader(nullptr);
+        emit frontEnd.runEvent(powerOn);
+        QCoreApplication::processEvents();
+        QCOMPARE(emulator.eventFrames().size(), 2);
     }
 };
 

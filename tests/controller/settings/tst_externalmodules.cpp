@@ -1,0 +1,342 @@
+// The external modules page against the controller emulator's hub: search, edits of
+// addresses, labels and settings sent with "Send changes", identification, the hub
+// firmware upgrade, and the settings dialogs of the three models.
+
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/linkframe.h"
+#include "controller/link/sessionfixture.h"
+#include "controller/settings/externalmoduleedit.h"
+#include "controller/settings/externalmoduleidentifywidget.h"
+#include "controller/settings/externalmodulestablemodel.h"
+#include "controller/settings/externalmodulestableview.h"
+#include "controller/settings/keyboardlogicalinputswidget.h"
+#include "controller/settings/keyboardssubtab.h"
+#include "controller/settings/nv405settingsdialog.h"
+#include "controller/settings/nv459settingsdialog.h"
+#include "controller/settings/nv482settingsdialog.h"
+#include "services/metatyperegistry.h"
+#include "settingstest.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "support/widgets/galleryskin.h"
+#include "widgets/nvbutton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using namespace settingstest;
+
+namespace {
+
+ControllerEmulator::Module hubModule(quint32 serial, quint8 type, quint8 digital, quint8 analog)
+{
+    ControllerEmulator::Module module;
+    module.serial = serial;
+    module.type = type;
+    module.digitalInputs = digital;
+    module.analogInputs = analog;
+    module.label = "Module " + QByteArray::number(serial);
+    return module;
+}
+
+QPushButton* buttonOf(QDialog* dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox*>()->button(which);
+}
+
+} // namespace
+
+class TestExternalModules : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        ControllerEmulator emulator{ControllerEmulator::NV296};
+        std::unique_ptr<Upgrader_NV296> session;
+        DriverCommunicationGUImanager manager;
+        std::unique_ptr<Project> project;
+        KeyboardsSubTab page;
+    };
+
+    // A page over an NV296 project, logged in to an emulator with a keyboard, an analog
+    // module and a missing NV405.
+    static std::unique_ptr<Rig> rig()
+    {
+        auto made = std::make_unique<Rig>();
+        ControllerEmulator::Module keyboard = hubModule(0x0068E02A, 1, 16, 0);
+        keyboard.settings = QByteArray::fromHex("0102030188130000");
+        ControllerEmulator::Module analog = hubModule(0x00010001, 6, 0, 4);
+        ControllerEmulator::Module gone = hubModule(0x00020002, 2, 8, 0);
+        gone.missing = true;
+        made->emulator.setModules({keyboard, analog, gone});
+        if (!made->emulator.start())
+            return nullptr;
+        made->session = linktest::makeSession<Upgrader_NV296>(made->emulator);
+        if (made->session->login() != Upgrader::LOGIN_OK)
+            return nullptr;
+        made->manager.setUpgrader(made->session.get());
+        made->project = project(QStringLiteral("NV296"));
+        made->page.resize(1100, 500);
+        made->page.show();
+        made->page.setProject(made->project.get());
+        made->page.setDriverManager(&made->manager);
+        return made;
+    }
+
+    static void search(KeyboardsSubTab& page)
+    {
+        QTest::mouseClick(child<QPushButton>(&page, "searchButton"), Qt::LeftButton);
+    }
+
+    static QWidget* cellWidget(KeyboardsSubTab& page, int row, int column)
+    {
+        return page.tableView()->indexWidget(page.tableModel()->index(row, column));
+    }
+
+private slots:
+    void initTestCase() { MetaTypeRegistry::registerAll(); }
+    void init() { ScriptedPrompts::install(); }
+    void cleanup()
+    {
+        cancelPendingModals();
+        UserPrompts::install(nullptr);
+    }
+
+    void searchFillsTheTable()
+    {
+        auto made = rig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        page.setDevicesList({ExternalModule()});
+        QCOMPARE(page.tableModel()->rowCount(), 1);
+
+        // The table is emptied as soon as the search starts, before the answer.
+        ExternalModulesTableModel* model = page.tableModel();
+        QSignalSpy lists(model, &ExternalModulesTableModel::devicesListChanged);
+        search(page);
+        QCOMPARE(lists.size(), 2);
+        QVERIFY(lists.at(0).at(0).value<QList<ExternalModule>>().isEmpty());
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("24070042"));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("NV459"));
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("digital inputs: 16"));
+        QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("analog inputs: 4"));
+        QCOMPARE(model->index(2, 1).data().toString(), QStringLiteral("NV405"));
+
+        // The missing module is red and its editors are disabled; the others are not.
+        QCOMPARE(model->index(2, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QVERIFY(!model->index(0, 0).data(Qt::ForegroundRole).isValid());
+        for (int column = ExternalModulesTableModel::AddressColumn; column <= ExternalModulesTableModel::IdentifyColumn;
+             ++column) {
+            QVERIFY(!cellWidget(page, 2, column)->isEnabled());
+            QVERIFY(cellWidget(page, 0, column)->isEnabled());
+        }
+        // Address editors show only the rows the module has, counted from 1.
+        auto* keyboardAddress = qobject_cast<KeyboardLogicalInputsWidget*>(cellWidget(page, 0, 4));
+        QVERIFY(keyboardAddress->digitalSpinBox()->isVisible());
+        QVERIFY(!keyboardAddress->analogSpinBox()->isVisible());
+        QCOMPARE(keyboardAddress->digitalSpinBox()->value(), 1);
+        QCOMPARE(keyboardAddress->digitalSpinBox()->maximum(), 1024); // NV296
+        auto* analogAddress = qobject_cast<KeyboardLogicalInputsWidget*>(cellWidget(page, 1, 4));
+        QVERIFY(!analogAddress->digitalSpinBox()->isVisible());
+        QCOMPARE(analogAddress->analogSpinBox()->maximum(), 256);
+
+        // Logging off empties the table and the version fields.
+        made->page.slotHubFirmwareInfo(QStringLiteral("hub 3.1"), QStringLiteral("boot 0.9"));
+        QVERIFY(made->session->logoff());
+        QTRY_COMPARE(model->rowCount(), 0);
+        QTRY_VERIFY(child<QLineEdit>(&page, "firmwareLineEdit")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(&page, "bootloaderLineEdit")->text().isEmpty());
+    }
+
+    void editsReachTheHub()
+    {
+        auto made = rig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        search(page);
+        ExternalModulesTableModel* model = page.tableModel();
+        QCOMPARE(model->rowCount(), 3);
+
+        // Address: typing 33 stores 32 and shows 33 again.
+        auto* address = qobject_cast<KeyboardLogicalInputsWidget*>(cellWidget(page, 0, 4));
+        typeValue(address->digitalSpinBox(), QStringLiteral("33"));
+        QCOMPARE(model->devicesList().at(0).m_digitalAddress, quint16(32));
+        QCOMPARE(address->digitalSpinBox()->value(), 33);
+
+        // Label: 33 ASCII bytes ask first; Cancel keeps the old one, Yes keeps 32.
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        const QModelIndex label = model->index(1, ExternalModulesTableModel::LabelColumn);
+        prompts->buttons.enqueue(UserPrompts::Cancel);
+        QVERIFY(!model->setData(label, QString(33, QLatin1Char('x'))));
+        QCOMPARE(label.data().toString(), QStringLiteral("Module %1").arg(0x00010001));
+        QCOMPARE(prompts->asked.last().text, QStringLiteral("Label is too long.\nDo you want to continue (name will be clipped)?"));
+        prompts->buttons.enqueue(UserPrompts::Yes);
+        QVERIFY(model->setData(label, QString(33, QLatin1Char('x'))));
+        QCOMPARE(label.data().toString(), QString(32, QLatin1Char('x')));
+        // Eleven characters of three UTF-8 bytes keep ten.
+        prompts->buttons.enqueue(UserPrompts::Yes);
+        QVERIFY(model->setData(label, QString(11, QChar(0x20AC))));
+        QCOMPARE(label.data().toString(), QString(10, QChar(0x20AC)));
+
+        // Settings of the keyboard through its dialog.
+        onNextDialog<NV459SettingsDialog>([](NV459SettingsDialog* dialog) {
+            child<QComboBox>(dialog, "buzzerVolumeComboBox")->setCurrentIndex(3);
+            clickBox(child<QCheckBox>(dialog, "darkModeCheckBox")); // was on: off now
+            QTest::mouseClick(buttonOf(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<ExternalModuleEdit*>(cellWidget(page, 0, 5))->findChild<QPushButton*>(),
+                          Qt::LeftButton);
+        QCOMPARE(model->devicesList().at(0).m_settings.toByteArray().toHex(), QByteArray("0302030088130000"));
+
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE(prompts->asked.last().text, QStringLiteral("Parameters set successfully."));
+        const QList<ControllerEmulator::Module> modules = made->emulator.modules();
+        QCOMPARE(int(modules.at(0).digitalAddress), 32);
+        QCOMPARE(modules.at(0).settings.toHex(), QByteArray("0302030088130000"));
+        QCOMPARE(QString::fromUtf8(modules.at(1).label), QString(10, QChar(0x20AC)));
+
+        // Undo returns to the list as sent.
+        typeValue(address->digitalSpinBox(), QStringLiteral("50"));
+        QTest::mouseClick(child<QPushButton>(&page, "undoButton"), Qt::LeftButton);
+        QCOMPARE(model->devicesList().at(0).m_digitalAddress, quint16(32));
+    }
+
+    void failedWritesAreReported()
+    {
+        auto made = rig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        search(page);
+        QList<ControllerEmulator::Module> modules = made->emulator.modules();
+        modules[0].ignoresWrites = true;
+        modules[1].missing = true;
+        made->emulator.setModules(modules);
+
+        ExternalModulesTableModel* model = page.tableModel();
+        auto* address = qobject_cast<KeyboardLogicalInputsWidget*>(cellWidget(page, 0, 4));
+        typeValue(address->digitalSpinBox(), QStringLiteral("9"));
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Critical);
+        QCOMPARE(prompts->asked.last().text, QStringLiteral("Couldn't connect to the following devices:\n"
+                                                            " -NV482 11080001\n"
+                                                            "Couldn't set the following parameters:\n"
+                                                            "NV459 24070042\n"
+                                                            "- logical address"));
+        // The table shows the hub's state after the send.
+        QCOMPARE(model->devicesList().at(0).m_digitalAddress, quint16(0));
+        QVERIFY(model->devicesList().at(1).m_missing);
+    }
+
+    void identifyLocksOn()
+    {
+        auto made = rig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        search(page);
+        auto* identify = qobject_cast<ExternalModuleIdentifyWidget*>(cellWidget(page, 0, 6));
+        child<QSpinBox>(&page, "timeoutSpinBox")->setValue(59);
+        QSignalSpy requests(&page, &KeyboardsSubTab::identifyModule);
+        QTest::mouseClick(identify->onButton(), Qt::LeftButton);
+        QTest::mouseClick(identify->onButton(), Qt::LeftButton);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).at(2).toInt(), 59000);
+        QVERIFY(identify->isLocked());
+        QTest::mouseClick(identify->offButton(), Qt::LeftButton);
+        QTest::mouseClick(identify->onButton(), Qt::LeftButton);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.at(1).at(1).toBool(), false);
+        QTRY_COMPARE(made->emulator.modules().at(0).identifyCount, 3);
+    }
+
+    void hubUpgrade()
+    {
+        auto made = rig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        QTemporaryDir dir;
+        auto write = [&dir](const QString& name, int size) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(linktest::pattern(size));
+            return file.fileName();
+        };
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        prompts->fileNames.enqueue(write(QStringLiteral("short.upg"), 28671));
+        QTest::mouseClick(child<QPushButton>(&page, "upgradeButton"), Qt::LeftButton);
+        QCOMPARE(prompts->asked.last().text, QStringLiteral("Incorrect file format"));
+        QVERIFY(made->emulator.hubFirmware().isEmpty());
+
+        QList<int> statuses;
+        connect(made->session.get(), &Upgrader::hubFirmwareUpgradingStatus, this,
+                [&statuses](int status) { statuses.append(status); });
+        prompts->fileNames.enqueue(write(QStringLiteral("hub.upg"), 28672));
+        QTest::mouseClick(child<QPushButton>(&page, "upgradeButton"), Qt::LeftButton);
+        QCOMPARE(made->emulator.hubFirmware(), linktest::pattern(28672));
+        QList<int> expected;
+        for (int sent = 512; sent <= 28672; sent += 512)
+            expected.append(qMin(90, int(double(sent) / 28672 * 90)));
+        for (int status = 91; status <= 100; ++status)
+            expected.append(status);
+        expected.append(100);
+        QCOMPARE(statuses, expected);
+        QCOMPARE(child<QLineEdit>(&page, "firmwareLineEdit")->text(), QStringLiteral("hub 3.1"));
+        // Two file questions and one error box: success says nothing more.
+        QCOMPARE(prompts->asked.size(), 3);
+        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::NoIcon);
+    }
+
+    void gallery()
+    {
+        QVERIFY(nvtest::applyDefaultSkin());
+        auto made = rig();
+        QVERIFY(made);
+        search(made->page);
+        made->page.slotHubFirmwareInfo(QStringLiteral("hub 3.1"), QStringLiteral("boot 0.9"));
+        QCoreApplication::processEvents();
+        QVERIFY(made->page.grab().save(QDir::current().absoluteFilePath(QStringLiteral("settings-external-modules.png"))));
+    }
+
+    void settingsDialogs()
+    {
+        nv459_settings_t nv459;
+        nv459.buzzerVolume = 7;
+        nv459.darkModeTimeout = 90000;
+        NV459SettingsDialog keyboard(nv459);
+        QCOMPARE(child<QComboBox>(&keyboard, "buzzerVolumeComboBox")->currentText(), QString());
+        QVERIFY(!child<QSpinBox>(&keyboard, "darkModeSpinBox")->isEnabled());
+        QCOMPARE(keyboard.settings().buzzerVolume, quint8(0));
+        QCOMPARE(keyboard.settings().darkModeTimeout, 60000u);
+
+        nv405_settings_t nv405;
+        nv405.backlight = 55;
+        nv405.darkMode = 1;
+        nv405.darkModeTimeout = 2500;
+        NV405SettingsDialog panel(nv405);
+        QCOMPARE(child<QComboBox>(&panel, "backlightCombo")->currentText(), QStringLiteral("100 %"));
+        QVERIFY(child<QSpinBox>(&panel, "darkModeSpinBox")->isEnabled());
+        QCOMPARE(panel.settings().backlight, quint8(100));
+        QCOMPARE(panel.settings().darkModeTimeout, 2000u);
+
+        nv482_settings_t nv482;
+        nv482.invert = 2;
+        nv482.curve = 9;
+        NV482SettingsDialog analog(nv482);
+        QVERIFY(!child<QCheckBox>(&analog, "invertCheckBox")->isChecked());
+        QCOMPARE(child<QComboBox>(&analog, "curveComboBox")->currentIndex(), -1);
+        QCOMPARE(analog.settings().invert, quint8(0));
+    }
+};
+
+QTEST_MAIN(TestExternalModules)
+#include "tst_externalmodules.moc"
