@@ -501,6 +501,7 @@ void Nolvex_Designer::createElementEditors()
     m_eventActionTable->hide();
     m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
     m_movieElementParamsWidget = editor(QStringLiteral("MovieElementParamsWidget"));
+    m_configurationToolBox->setConfigTab(m_configTab);
 }
 
 void Nolvex_Designer::insertTabs()
@@ -565,6 +566,15 @@ void Nolvex_Designer::connectViews()
             &Nolvex_Designer::slotCoordinatesString);
     connect(m_configurationToolBox, &ConfigurationToolBox::importScenesFromCSV, this,
             &Nolvex_Designer::slotScenesReadCSV);
+    // Every view that selects plan elements tells the device control panel.
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_deviceControlWidget,
+            &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_deviceControlWidget,
+            &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_deviceControlWidget,
+            &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_deviceControlWidget, &DeviceControlWidget::setProjectElements,
+            Qt::QueuedConnection);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)

@@ -28,7 +28,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QSignalBlocker>
-#include <QTimer>
+#include <QLayout>
 
 namespace {
 
@@ -87,15 +87,15 @@ void Nolvex_Designer::splitParamsAndControlOnce()
     if (m_dockSizeSet)
         return;
     m_dockSizeSet = true;
-    // Once the docks just shown are laid out: they share the bottom area, which docks on
-    // the sides leave narrower than the window.
-    QTimer::singleShot(0, this, [this]() {
-        QDockWidget* params = m_paramsDock->dock();
-        QDockWidget* control = m_controlDock->dock();
-        const int width = params->isHidden() || control->isHidden() ? m_ui->dockWindow->width()
-                                                                    : params->width() + control->width();
-        m_ui->dockWindow->resizeDocks({params, control}, {int(width * 0.4), int(width * 0.6)}, Qt::Horizontal);
-    });
+    // The docks just shown share the bottom area, which docks on the sides leave narrower
+    // than the window: lay them out now and split what they got. Done at once, not on a
+    // later turn of the event loop, where it would undo a split the user made meanwhile.
+    m_ui->dockWindow->layout()->activate();
+    QDockWidget* params = m_paramsDock->dock();
+    QDockWidget* control = m_controlDock->dock();
+    const int width = params->isHidden() || control->isHidden() ? m_ui->dockWindow->width()
+                                                                : params->width() + control->width();
+    m_ui->dockWindow->resizeDocks({params, control}, {int(width * 0.4), int(width * 0.6)}, Qt::Horizontal);
 }
 
 void Nolvex_Designer::slotCurrentTabChanged(int index)

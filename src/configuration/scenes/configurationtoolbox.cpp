@@ -1,5 +1,8 @@
 #include "configuration/scenes/configurationtoolbox.h"
 
+#include "configuration/events/projecteventswidget.h"
+#include "configuration/events/projectstatuseswidget.h"
+#include "configuration/scenes/configtab.h"
 #include "configuration/scenes/projectmaskswidget.h"
 #include "configuration/scenes/projectsceneprogramgroupswidget.h"
 #include "configuration/scenes/projectsceneswidget.h"
@@ -66,17 +69,19 @@ ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
     m_scenes = new ProjectScenesWidget;
     connect(m_scenes, &ProjectScenesWidget::importScenesFromCSV, this, &ConfigurationToolBox::importScenesFromCSV);
     m_masks = new ProjectMasksWidget;
-    m_groups = new ProjectSceneProgramGroupsWidget;
-    m_mobile = new ProjectZoneSmartphoneWidget;
     m_pages[Scenes] = m_scenes;
     m_pages[Masks] = m_masks;
     m_pages[Programs] = emptyPage("ProjectProgramsWidget");
     m_pages[Sequences] = emptyPage("ProjectSequencesWidget");
     m_pages[Delays] = emptyPage("ProjectDelaysWidget");
-    m_pages[Events] = emptyPage("ProjectEventsWidget");
+    m_events = new ProjectEventsWidget;
+    m_pages[Events] = m_events;
     m_pages[Shows] = emptyPage("ProjectMoviesWidget");
+    m_groups = new ProjectSceneProgramGroupsWidget;
     m_pages[ElementGroups] = m_groups;
-    m_pages[Statuses] = emptyPage("ProjectStatusesWidget");
+    m_statuses = new ProjectStatusesWidget;
+    m_pages[Statuses] = m_statuses;
+    m_mobile = new ProjectZoneSmartphoneWidget;
     m_pages[Mobile] = m_mobile;
     if (ProjectManager::getInstance()->projectType() != PROJECT_NV517)
         m_pages[TouchPanels] = emptyPage("TouchpanelsWidget");
@@ -99,7 +104,9 @@ void ConfigurationToolBox::setProject(Project* project)
     m_project = project;
     m_scenes->setProject(project);
     m_masks->setProject(project);
+    m_events->setProject(project);
     m_groups->setProject(project);
+    m_statuses->setProject(project);
     m_mobile->setProject(project);
     if (project) {
         const QString type = project->getDriverType();
@@ -113,12 +120,17 @@ void ConfigurationToolBox::setProject(Project* project)
 
 void ConfigurationToolBox::setDriverManager(DriverCommunicationGUImanager* manager)
 {
+    m_events->setDriverManager(manager);
     m_scenes->setDriverManager(manager);
 }
 
 void ConfigurationToolBox::setConfigTab(ConfigTab* tab)
 {
+    if (m_configTab)
+        disconnect(m_configTab, nullptr, this, nullptr);
     m_configTab = tab;
+    if (tab)
+        connect(tab, &ConfigTab::abstractEffectSet, this, &ConfigurationToolBox::slotAbstractEffectSet);
 }
 
 void ConfigurationToolBox::retranslateUi()

@@ -9,9 +9,11 @@ class AbstractEffect;
 class ConfigTab;
 class DriverCommunicationGUImanager;
 class Project;
+class ProjectEventsWidget;
 class ProjectMasksWidget;
 class ProjectSceneProgramGroupsWidget;
 class ProjectScenesWidget;
+class ProjectStatusesWidget;
 class ProjectZoneSmartphoneWidget;
 class QUndoStack;
 
@@ -40,6 +42,9 @@ public:
     ProjectScenesWidget* scenesWidget() const { return m_scenes; }
     ProjectMasksWidget* masksWidget() const { return m_masks; }
     ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
+    ProjectEventsWidget* eventsWidget() const { return m_events; }
+    ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
+    ConfigTab* configTab() const { return m_configTab; }
 
 signals:
     void importScenesFromCSV();
@@ -55,10 +60,12 @@ private:
 
     QPointer<Project> m_project;
     QUndoStack* m_undoStack = nullptr;
-    ConfigTab* m_configTab = nullptr;
+    QPointer<ConfigTab> m_configTab;
     ProjectScenesWidget* m_scenes = nullptr;
     ProjectMasksWidget* m_masks = nullptr;
     ProjectSceneProgramGroupsWidget* m_groups = nullptr;
+    ProjectEventsWidget* m_events = nullptr;
+    ProjectStatusesWidget* m_statuses = nullptr;
     ProjectZoneSmartphoneWidget* m_mobile = nullptr;
     QVector<QWidget*> m_pages;
 };

@@ -1,5 +1,8 @@
 #include "support/testenv.h"
 
+#include "configuration/events/projecteventswidget.h"
+#include "configuration/events/projectstatuseswidget.h"
+#include "configuration/scenes/configtab.h"
 #include "configuration/scenes/configurationtoolbox.h"
 #include "configuration/scenes/projectmaskdialog.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
@@ -8,6 +11,7 @@
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "configuration/scenes/projectsceneprogramgroupswidget.h"
 #include "configuration/scenes/projectsceneswidget.h"
+#include "controller/connection/drivercommunicationguimanager.h"
 #include "core/preferences.h"
 #include "editing/projectdependencychecker.h"
 #include "model/nvmimedata.h"
@@ -427,27 +431,34 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("shows");
-        QTest::newRow("NV515") << "NV515" << true;
-        QTest::newRow("NV296") << "NV296" << true;
-        QTest::newRow("NV517") << "NV517" << false;
+        QTest::addColumn<bool>("statuses");
+        QTest::newRow("NV515") << "NV515" << true << true;
+        QTest::newRow("NV296") << "NV296" << true << true;
+        QTest::newRow("NV517") << "NV517" << false << false;
     }
 
     void toolBoxPagesPerFamily()
     {
         QFETCH(QString, family);
         QFETCH(bool, shows);
+        QFETCH(bool, statuses);
         ConfigurationToolBox box;
         box.resize(300, 800);
         box.show();
         std::unique_ptr<Project> project = ProjectFixture::build(family);
         box.setProject(project.get());
         QCOMPARE(box.pageForWidget(box.pageWidget(ConfigurationToolBox::Shows))->isVisible(), shows);
+        QCOMPARE(box.pageForWidget(box.statusesWidget())->isVisible(), statuses);
+        QCOMPARE(box.pageWidget(ConfigurationToolBox::Statuses), static_cast<QWidget*>(box.statusesWidget()));
+        QCOMPARE(box.pageWidget(ConfigurationToolBox::Events), static_cast<QWidget*>(box.eventsWidget()));
         for (ConfigurationToolBox::Page page : {ConfigurationToolBox::Scenes, ConfigurationToolBox::Masks,
                                                 ConfigurationToolBox::ElementGroups, ConfigurationToolBox::Events}) {
             QVERIFY(box.pageForWidget(box.pageWidget(page))->isVisible());
             QVERIFY(box.isCollapsed(box.pageWidget(page)));
         }
         QCOMPARE(box.scenesWidget()->getProject(), project.get());
+        QCOMPARE(box.eventsWidget()->getProject(), project.get());
+        QCOMPARE(box.statusesWidget()->getProject(), project.get());
 
         // A second project folds the pages again.
         box.expandItem(box.pageWidget(ConfigurationToolBox::Scenes));
@@ -456,7 +467,44 @@ private slots:
         QVERIFY(box.isCollapsed(box.pageWidget(ConfigurationToolBox::Scenes)));
         box.setProject(nullptr);
         QVERIFY(!box.masksWidget()->getProject());
+        QVERIFY(!box.eventsWidget()->getProject());
+        QVERIFY(!box.statusesWidget()->getProject());
         QCOMPARE(box.pageForWidget(box.pageWidget(ConfigurationToolBox::Shows))->isVisible(), shows);
+    }
+
+    // The page titles top to bottom, as the user sees them.
+    void toolBoxPageOrder()
+    {
+        ConfigurationToolBox box;
+        QStringList titles;
+        for (int page = 0; page < ConfigurationToolBox::PageCount; ++page) {
+            QWidget* widget = box.pageWidget(ConfigurationToolBox::Page(page));
+            QVERIFY(widget);
+            titles << box.pageForWidget(widget)->getLabel();
+        }
+        QCOMPARE(titles, QStringList({"Scenes", "Masks", "Programs", "Shows", "Element groups", "Statuses", "Sequences",
+                                      "Delays", "Events", "Mobile", "Touch panels"}));
+    }
+
+    // The connection manager reaches the Events page (its Run action) and the Scenes page;
+    // the tool box follows the Config tab it was given and lets go of it when it is gone.
+    void toolBoxHandsOnTheManagerAndFollowsTheTab()
+    {
+        ConfigurationToolBox box;
+        DriverCommunicationGUImanager manager;
+        box.setDriverManager(&manager);
+        QCOMPARE(box.eventsWidget()->driverManager(), &manager);
+        QCOMPARE(box.scenesWidget()->driverManager(), &manager);
+        box.setDriverManager(nullptr);
+        QVERIFY(!box.eventsWidget()->driverManager());
+        QVERIFY(!box.scenesWidget()->driverManager());
+
+        auto* tab = new ConfigTab;
+        box.setConfigTab(tab);
+        QCOMPARE(box.configTab(), tab);
+        QVERIFY(QObject::disconnect(tab, &ConfigTab::abstractEffectSet, &box, nullptr));
+        delete tab;
+        QVERIFY(!box.configTab());
     }
 
     void toolBoxForwardsTheImport()
