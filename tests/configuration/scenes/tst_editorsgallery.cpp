@@ -3,6 +3,7 @@
 
 #include "support/testenv.h"
 
+#include "configuration/events/projecteventswidget.h"
 #include "configuration/scenes/configurationtoolbox.h"
 #include "configuration/scenes/devicecontrolwidget.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
@@ -117,7 +118,7 @@ private slots:
         panel.setUndoStack(&stack);
         panel.setProjectScenes({lit});
         panel.setProjectElements({rgb, head, player});
-        panel.resize(1500, 340);
+        panel.resize(1500, 480);
         pictures.append({QStringLiteral("Device control panel"), nvtest::grabWindow(&panel)});
 
         DeviceControlWidget empty;
@@ -127,6 +128,7 @@ private slots:
         ConfigurationToolBox toolBox;
         toolBox.setProject(project.get());
         toolBox.expandItem(toolBox.scenesWidget());
+        toolBox.expandItem(toolBox.eventsWidget());
         toolBox.resize(300, 700);
         pictures.append({QStringLiteral("Tool box"), nvtest::grabWindow(&toolBox)});
 
