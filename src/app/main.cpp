@@ -3,6 +3,7 @@
 #include "app/consoleconfigsender.h"
 #include "app/nolvex_designer.h"
 #include "controller/connection/communicationmanager.h"
+#include "controller/connection/driverinfomodel.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "core/apppaths.h"
 #include "core/multimediaaudioplayer.h"
@@ -194,6 +195,11 @@ int main(int argc, char* argv[])
     MetaTypeRegistry::registerAll();
     DriverSimulator::registerMetaTypes();
     TouchpanelQmlTypes::registerTypes();
+    // The known-controller table lives for the run; its column titles are filled before
+    // the translations load and translated when shown.
+    DriverInfoModel::initColumnNames();
+    DriverInfoModel::getInstance();
+    DriverInfoModel::setIconSource([](const QString& name) { return IconLoader::getInstance()->getIcon(name); });
     QApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     QObject::connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, FontManager::getInstance(),
                      &FontManager::currentProjectChanged);

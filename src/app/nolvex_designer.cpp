@@ -564,6 +564,20 @@ void Nolvex_Designer::connectViews()
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
     connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
+
+    // The Config tab's plan shares the selection of plan elements with the other views.
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_configTab, &ConfigTab::slotSelectionChanged,
+            Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_configTab,
+            &ConfigTab::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_configTab, &ConfigTab::slotSelectionChanged,
+            Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_projectElementsGUI, &ProjectElementsGUI::slotSelectionChanged,
+            Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_graphicProjectWidget,
+            &GraphicProjectWidget::slotSelectionChanged, Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_addressTab, &AddressTab::slotSelectionChanged,
+            Qt::QueuedConnection);
     connect(m_configurationToolBox, &ConfigurationToolBox::importScenesFromCSV, this,
             &Nolvex_Designer::slotScenesReadCSV);
     // Every view that selects plan elements tells the device control panel.

@@ -16,7 +16,12 @@
 #include "model/projectmask.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
+#include "lists/projectelementsandgroupstreewidget.h"
+#include "plan/nvgraphicsview.h"
+#include "plan/projectelementsgui.h"
+#include "model/hardware/projectelement.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -25,6 +30,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QGraphicsItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -173,6 +179,39 @@ private slots:
 
         w.open(QList<QSharedPointer<ProjectScene>>{w.project->getProjectSceneAt(0)});
         QVERIFY(!w.tab->getProgramTimelineDockWidget()->isVisible());
+    }
+
+    // A click on the Config tab's plan selects the fixture in the elements panel and on the
+    // plan tab; a pick in the panel selects it on the Config tab's plan.
+    void planSelectionTravelsToAndFromTheTab()
+    {
+        using Elements = QList<QSharedPointer<ProjectElement>>;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        GraphicProjectWidget* plan = w.tab->getGraphicProject();
+        QVERIFY(plan->isVisible());
+        // The last fixture lies above its neighbours, which it overlaps at this zoom.
+        const QSharedPointer<ProjectElement> target =
+            w.project->getProjectElementAt(w.project->getProjectElementsCount() - 1);
+        QGraphicsItem* item = plan->getScene()->itemOfElement(target);
+        QVERIFY(item);
+        plan->getView()->ensureVisible(item);
+        const QPoint at = plan->getView()->mapFromScene(item->sceneBoundingRect().center());
+        QTest::mouseClick(plan->getView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(plan->getScene()->selectedProjectElements(), Elements{target});
+        ProjectElementsGUI* panel = w.window.findChild<ProjectElementsGUI*>();
+        QTRY_COMPARE(panel->getTree()->selectedElements(), Elements{target});
+        GraphicProjectWidget* planTab = nullptr;
+        for (GraphicProjectWidget* candidate : w.window.findChildren<GraphicProjectWidget*>()) {
+            if (candidate->objectName() == QStringLiteral("Visual tab - graphics project widget"))
+                planTab = candidate;
+        }
+        QVERIFY(planTab);
+        QTRY_COMPARE(planTab->selectedProjectElements(), Elements{target});
+
+        panel->getTree()->clearSelection();
+        panel->getTree()->itemOf(w.project->getProjectElementAt(2))->setSelected(true);
+        QTRY_COMPARE(plan->getScene()->selectedProjectElements(), Elements{w.project->getProjectElementAt(2)});
     }
 
     void newProjectReachesTheTab()

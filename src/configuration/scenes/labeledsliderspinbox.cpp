@@ -2,6 +2,7 @@
 
 #include "configuration/scenes/dmxchannelslider.h"
 #include "configuration/scenes/dmxchannelspinbox.h"
+#include "widgets/elidedlabel.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -18,7 +19,8 @@ QList<QLabel*> createLabels(int count)
 {
     QList<QLabel*> labels;
     for (int i = 0; i < count; ++i) {
-        auto* label = new QLabel;
+        // Long channel type names end in an ellipsis instead of being cut on both sides.
+        auto* label = new ElidedLabel;
         label->setAlignment(Qt::AlignCenter);
         labels << label;
     }

@@ -1,10 +1,18 @@
 #include "controller/connection/communicationmanager.h"
 
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/multiupgrader.h"
 
 CommunicationManager::CommunicationManager(QObject* parent)
     : QObject(parent)
 {
+    // The multi-device sender reuses the front-end's logged-in session; it sits below
+    // this registry and asks through here.
+    MultiUpgrader::setCurrentSessionProvider([this] {
+        if (DriverCommunicationGUImanager* manager = driverGuiManager())
+            return manager->upgrader();
+        return currentUpgrader();
+    });
 }
 
 CommunicationManager* CommunicationManager::getInstance()

@@ -126,6 +126,11 @@ void Upgrader::setDriverNumber(int number)
     m_driverNumber = number;
 }
 
+QString Upgrader::makerWebsite()
+{
+    return QLatin1String(upgraderMakerSite);
+}
+
 QString Upgrader::updateFirmwareMessage()
 {
     return tr("The firmware version on the controller is outdated. Please update the device at least to the version %1. "

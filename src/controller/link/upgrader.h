@@ -161,6 +161,8 @@ public:
     int getConfigId() const { return m_configId; }
     QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
     static QString updateFirmwareMessage();
+    // The maker's download page, named in the outdated-firmware and outdated-application texts.
+    static QString makerWebsite();
     static QString dayOfWeekToText(uchar day);
     // The 16-byte MD5 digest of the password's UTF-8 bytes, which travels at login.
     static QByteArray passwordToHash(const QString& password);

@@ -8,8 +8,9 @@ DriverInfo::DriverInfo(QObject* parent)
 {
 }
 
+// A copy is a value of its own: a parent would delete a copy held in a list.
 DriverInfo::DriverInfo(const DriverInfo& other)
-    : QObject(other.parent())
+    : QObject(nullptr)
 {
     *this = other;
 }

@@ -86,7 +86,21 @@ private slots:
         source.setRemotePorts({1, 2});
         source.setDeviceType(DEVICE_NV517);
         DriverInfo copy(source);
-        QCOMPARE(copy.parent(), &parentA);
+        QCOMPARE(copy.parent(), nullptr);
+        {
+            // A copy held by value outlives the source's parent.
+            auto* owner = new QObject;
+            auto* parented = new DriverInfo(owner);
+            parented->setSerialNumber(9);
+            QList<MultiDriverInfo> held{MultiDriverInfo(*parented, "u", "p", 0, false)};
+            TouchPanelInfo panel;
+            panel.setSerialNumber(9);
+            QList<TouchPanelInfo> panels{panel};
+            QCOMPARE(held.first().parent(), nullptr);
+            QCOMPARE(panels.first().parent(), nullptr);
+            delete owner;
+            QCOMPARE(held.first().getSerialNumber(), 9u);
+        }
         DriverInfo target(&parentB);
         target = source;
         QCOMPARE(target.parent(), &parentB);
