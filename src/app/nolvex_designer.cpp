@@ -1,5 +1,10 @@
 #include "app/nolvex_designer.h"
 
+#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/scenes/devicecontrolwidget.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
+
 #include "addressing/addresstab.h"
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
@@ -446,7 +451,9 @@ void Nolvex_Designer::createDocks()
     m_configurationScrollArea->setWidgetResizable(true);
     m_configurationScrollArea->setMinimumWidth(260);
     m_configurationScrollArea->setFrameShape(QFrame::NoFrame);
-    m_configurationToolBox = createPlaceholder(QStringLiteral("ConfigurationToolBox"), nullptr, kDockContentSize);
+    m_configurationToolBox = new ConfigurationToolBox;
+    m_configurationToolBox->setObjectName(QStringLiteral("ConfigurationToolBox"));
+    m_configurationToolBox->setUndoStack(m_undoStack);
     m_configurationScrollArea->setWidget(m_configurationToolBox);
     m_configurationDock = createDock(tr("Configuration", "toolBox"), m_configurationScrollArea,
                                      Qt::LeftDockWidgetArea, sides, Qt::Vertical);
@@ -479,10 +486,20 @@ void Nolvex_Designer::createElementEditors()
         widget->hide();
         return widget;
     };
-    m_projectSceneParamsWidget = editor(QStringLiteral("ProjectSceneParamsWidget"));
-    m_projectMaskParamsWidget = editor(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectSceneParamsWidget = new ProjectSceneParamsWidget(this);
+    m_projectSceneParamsWidget->setObjectName(QStringLiteral("ProjectSceneParamsWidget"));
+    m_projectSceneParamsWidget->setUndoStack(m_undoStack);
+    m_projectSceneParamsWidget->setParams(true);
+    m_projectSceneParamsWidget->hide();
+    m_projectMaskParamsWidget = new ProjectMaskParamsWidget(this);
+    m_projectMaskParamsWidget->setObjectName(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectMaskParamsWidget->setParams(true);
+    m_projectMaskParamsWidget->hide();
     m_projectProgramParamsWidget = editor(QStringLiteral("ProjectProgramParamsWidget"));
-    m_deviceControlWidget = editor(QStringLiteral("DeviceControlWidget"));
+    m_deviceControlWidget = new DeviceControlWidget(this);
+    m_deviceControlWidget->setObjectName(QStringLiteral("DeviceControlWidget"));
+    m_deviceControlWidget->setUndoStack(m_undoStack);
+    m_deviceControlWidget->hide();
     m_projectProgramTable = editor(QStringLiteral("ProjectProgramTable"));
     m_projectSequenceParamsWidget = editor(QStringLiteral("ProjectSequenceParamsWidget"));
     m_projectSequenceWidget = editor(QStringLiteral("ProjectSequenceWidget"));
@@ -498,6 +515,7 @@ void Nolvex_Designer::createElementEditors()
     m_eventActionTable->hide();
     m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
     m_movieElementParamsWidget = editor(QStringLiteral("MovieElementParamsWidget"));
+    m_configurationToolBox->setConfigTab(m_configTab);
 }
 
 void Nolvex_Designer::insertTabs()
@@ -603,6 +621,17 @@ void Nolvex_Designer::connectViews()
             Qt::QueuedConnection);
     connect(m_driverConnectionStatusWidget, &DriverConnectionStatusWidget::liveModeChanged, this,
             &Nolvex_Designer::liveModeChanged);
+    connect(m_configurationToolBox, &ConfigurationToolBox::importScenesFromCSV, this,
+            &Nolvex_Designer::slotScenesReadCSV);
+    // Every view that selects plan elements tells the device control panel.
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_deviceControlWidget,
+            &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_deviceControlWidget,
+            &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_deviceControlWidget,
+            &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_deviceControlWidget, &DeviceControlWidget::setProjectElements,
+            Qt::QueuedConnection);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)
@@ -613,7 +642,9 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     m_driverConnectionStatusWidget->setCommunicationManager(manager);
     m_dateTimeUpdater->setDriverManager(manager);
     m_configTab->setDriverManager(manager);
+    m_configurationToolBox->setDriverManager(manager);
     m_settingsTab->setDriverManager(manager);
+    m_projectSceneParamsWidget->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

@@ -52,6 +52,10 @@ class SettingsTab;
 class SimulationTab;
 class StartScreenTab;
 class AbstractEffect;
+class ConfigurationToolBox;
+class DeviceControlWidget;
+class ProjectMaskParamsWidget;
+class ProjectSceneParamsWidget;
 class AddressTab;
 class QAction;
 class QDialog;
@@ -294,16 +298,16 @@ private:
     ProjectElementsGUI* m_projectElementsGUI = nullptr;
     ProjectZonesWidget* m_projectZonesWidget = nullptr;
     QScrollArea* m_configurationScrollArea = nullptr;
-    QWidget* m_configurationToolBox = nullptr;
+    ConfigurationToolBox* m_configurationToolBox = nullptr;
     QWidget* m_effectsWidget = nullptr;
     DriverSimulatorWidget* m_driverSimulatorWidget = nullptr;
 
     // Element editors, shown in the Params and Control docks and on the Config tab for
     // the active element. Children of the window while they are not shown.
-    QWidget* m_projectSceneParamsWidget = nullptr;
-    QWidget* m_projectMaskParamsWidget = nullptr;
+    ProjectSceneParamsWidget* m_projectSceneParamsWidget = nullptr;
+    ProjectMaskParamsWidget* m_projectMaskParamsWidget = nullptr;
     QWidget* m_projectProgramParamsWidget = nullptr;
-    QWidget* m_deviceControlWidget = nullptr;
+    DeviceControlWidget* m_deviceControlWidget = nullptr;
     QWidget* m_projectProgramTable = nullptr;
     QWidget* m_projectSequenceParamsWidget = nullptr;
     QWidget* m_projectSequenceWidget = nullptr;

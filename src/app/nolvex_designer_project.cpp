@@ -4,6 +4,10 @@
 #include "app/dockwidgetparams.h"
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
+
+#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
@@ -325,6 +329,9 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_deviceLibraryWidget->setProject(project);
     m_projectElementsGUI->setProject(project);
     m_projectZonesWidget->setProject(project);
+    m_configurationToolBox->setProject(project);
+    m_projectSceneParamsWidget->setProject(project);
+    m_projectMaskParamsWidget->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
     m_driverSimulatorWidget->setProject(project);
@@ -337,6 +344,8 @@ void Nolvex_Designer::emptyEditors()
     // step table no program; the event parameters and the action table no event; the
     // sequence parameters and the sequence list no sequence; the delay parameters no delay;
     // the Config tab no active scene.
+    m_projectSceneParamsWidget->setActiveProjectScene({});
+    m_projectSceneParamsWidget->setProjectScenes({});
     m_eventParamsWidget->setProjectEvent(nullptr);
     m_eventActionTable->setProjectEvent(nullptr);
     m_configTab->setActiveScene(nullptr);

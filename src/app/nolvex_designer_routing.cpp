@@ -3,6 +3,10 @@
 
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
+
+#include "configuration/scenes/devicecontrolwidget.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
 #include "configuration/scenes/configtab.h"
 #include "configuration/events/eventactiontable.h"
 #include "configuration/events/eventparamswidget.h"
@@ -24,7 +28,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QSignalBlocker>
-#include <QTimer>
+#include <QLayout>
 
 namespace {
 
@@ -83,15 +87,15 @@ void Nolvex_Designer::splitParamsAndControlOnce()
     if (m_dockSizeSet)
         return;
     m_dockSizeSet = true;
-    // Once the docks just shown are laid out: they share the bottom area, which docks on
-    // the sides leave narrower than the window.
-    QTimer::singleShot(0, this, [this]() {
-        QDockWidget* params = m_paramsDock->dock();
-        QDockWidget* control = m_controlDock->dock();
-        const int width = params->isHidden() || control->isHidden() ? m_ui->dockWindow->width()
-                                                                    : params->width() + control->width();
-        m_ui->dockWindow->resizeDocks({params, control}, {int(width * 0.4), int(width * 0.6)}, Qt::Horizontal);
-    });
+    // The docks just shown share the bottom area, which docks on the sides leave narrower
+    // than the window: lay them out now and split what they got. Done at once, not on a
+    // later turn of the event loop, where it would undo a split the user made meanwhile.
+    m_ui->dockWindow->layout()->activate();
+    QDockWidget* params = m_paramsDock->dock();
+    QDockWidget* control = m_controlDock->dock();
+    const int width = params->isHidden() || control->isHidden() ? m_ui->dockWindow->width()
+                                                                : params->width() + control->width();
+    m_ui->dockWindow->resizeDocks({params, control}, {int(width * 0.4), int(width * 0.6)}, Qt::Horizontal);
 }
 
 void Nolvex_Designer::slotCurrentTabChanged(int index)
@@ -216,12 +220,11 @@ void Nolvex_Designer::onActiveSceneChanged(QSharedPointer<ProjectConfigElement> 
     const QSharedPointer<ProjectScene> scene =
         element && element->type() == ProjectConfigElement::Scene ? element.dynamicCast<ProjectScene>()
                                                                       : QSharedPointer<ProjectScene>();
-    Q_UNUSED(scene)
     if (m_slidersShown) {
         m_configTab->graphicsProjectActionTriggered();
         m_slidersShown = false;
     }
-    // The scene parameters get the scene here.
+    m_projectSceneParamsWidget->setActiveProjectScene(scene);
     slotSceneSelected();
 }
 
@@ -354,16 +357,20 @@ void Nolvex_Designer::selectedConfigElementsChanged(QVariant elements)
 
 void Nolvex_Designer::onSelectedScenesChanged(QList<QSharedPointer<ProjectScene>> scenes)
 {
-    // The device control panel and the scene parameters get the scenes here, before the Config tab.
+    m_deviceControlWidget->setProjectScenes(scenes);
+    m_deviceControlWidget->setActiveProjectScene(scenes.isEmpty() ? QSharedPointer<ProjectScene>() : scenes.constLast());
+    m_projectSceneParamsWidget->setProjectScenes(scenes);
     m_configTab->slotScenesSelectionChanged(scenes);
 }
 
 void Nolvex_Designer::onSelectedMaskChanged(QList<QSharedPointer<ProjectMask>> masks)
 {
-    // The mask parameters get the masks here; the device control panel and the Config tab
-    // get them as scenes.
+    m_projectMaskParamsWidget->setProjectMasks(masks);
+    // The device control panel and the Config tab get them as scenes.
     QList<QSharedPointer<ProjectScene>> scenes;
     for (const QSharedPointer<ProjectMask>& mask : qAsConst(masks))
         scenes << mask;
+    m_deviceControlWidget->setProjectScenes(scenes);
+    m_deviceControlWidget->setActiveProjectScene(scenes.isEmpty() ? QSharedPointer<ProjectScene>() : scenes.constLast());
     m_configTab->slotScenesSelectionChanged(scenes);
 }

@@ -95,8 +95,9 @@ void GradientSlider::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    setValue(mapPosToValue(event->pos()));
+    // Pressed first: the value the press jumps to belongs to the drag it starts.
     emit sliderPressed();
+    setValue(mapPosToValue(event->pos()));
 }
 
 void GradientSlider::mouseMoveEvent(QMouseEvent* event)

@@ -243,7 +243,8 @@ private slots:
     {
         Nolvex_Designer window;
         window.showNormal();
-        window.resize(1400, 900);
+        // Wide enough for the scene editor's own minimum at 40 % of the two docks.
+        window.resize(1900, 900);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.slotNewProjectRequested();
         Project* project = window.getProject();

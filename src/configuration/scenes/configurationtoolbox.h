@@ -1,0 +1,71 @@
+#pragma once
+
+#include "widgets/multitoolbox.h"
+
+#include <QVector>
+#include <QPointer>
+
+class AbstractEffect;
+class ConfigTab;
+class DriverCommunicationGUImanager;
+class Project;
+class ProjectEventsWidget;
+class ProjectMasksWidget;
+class ProjectSceneProgramGroupsWidget;
+class ProjectScenesWidget;
+class ProjectStatusesWidget;
+class ProjectZoneSmartphoneWidget;
+class QUndoStack;
+
+// The column of element lists beside the configuration tab: one collapsible page per
+// kind of configuration element, shown when the project's controller family has that
+// kind.
+class ConfigurationToolBox : public MultiToolBox
+{
+    Q_OBJECT
+
+public:
+    // The pages, top to bottom.
+    enum Page { Scenes, Masks, Programs, Shows, ElementGroups, Statuses, Sequences, Delays, Events, Mobile,
+                TouchPanels, PageCount };
+    Q_ENUM(Page)
+
+    explicit ConfigurationToolBox(QWidget* parent = nullptr);
+
+    void setProject(Project* project);
+    void setDriverManager(DriverCommunicationGUImanager* manager);
+    void setUndoStack(QUndoStack* stack) { m_undoStack = stack; }
+    void setConfigTab(ConfigTab* tab);
+
+    // The list widget of a page; null for the touch-panel page of an NV517 run.
+    QWidget* pageWidget(Page page) const { return m_pages.value(page); }
+    ProjectScenesWidget* scenesWidget() const { return m_scenes; }
+    ProjectMasksWidget* masksWidget() const { return m_masks; }
+    ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
+    ProjectEventsWidget* eventsWidget() const { return m_events; }
+    ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
+    ConfigTab* configTab() const { return m_configTab; }
+
+signals:
+    void importScenesFromCSV();
+
+protected slots:
+    void slotAbstractEffectSet(AbstractEffect* effect) { Q_UNUSED(effect) }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+
+    QPointer<Project> m_project;
+    QUndoStack* m_undoStack = nullptr;
+    QPointer<ConfigTab> m_configTab;
+    ProjectScenesWidget* m_scenes = nullptr;
+    ProjectMasksWidget* m_masks = nullptr;
+    ProjectSceneProgramGroupsWidget* m_groups = nullptr;
+    ProjectEventsWidget* m_events = nullptr;
+    ProjectStatusesWidget* m_statuses = nullptr;
+    ProjectZoneSmartphoneWidget* m_mobile = nullptr;
+    QVector<QWidget*> m_pages;
+};

@@ -1,0 +1,6 @@
+#include "configuration/scenes/projectconfigelementgrouplistview.h"
+
+ProjectConfigElementGroupListView::ProjectConfigElementGroupListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "configuration/scenes/projectmasklistview.h"
+
+ProjectMaskListView::ProjectMaskListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}

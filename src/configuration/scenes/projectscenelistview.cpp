@@ -1,0 +1,6 @@
+#include "configuration/scenes/projectscenelistview.h"
+
+ProjectSceneListView::ProjectSceneListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}

@@ -1,0 +1,263 @@
+#include "configuration/scenes/projectsceneparamswidget.h"
+
+#include "configuration/scenes/sceneprogramgroupcombobox.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/upgrader.h"
+#include "core/userprompts.h"
+#include "editing/childlistcommands.h"
+#include "editing/dependencyelements.h"
+#include "editing/elementpropertycommands.h"
+#include "editing/projectdependencychecker.h"
+#include "lists/projectzonecombobox.h"
+#include "model/nvmimedata.h"
+#include "model/project.h"
+#include "model/projectdetails.h"
+#include "model/projectscene.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QThread>
+#include <QUndoStack>
+
+ProjectSceneParamsWidget::ProjectSceneParamsWidget(QWidget* parent)
+    : SceneParamsFormBase(parent)
+{
+    m_editableCheckBox = new QCheckBox(this);
+    m_editableCheckBox->setObjectName(QStringLiteral("editableCheckBox"));
+    m_forceSend = new QCheckBox(this);
+    m_forceSend->setObjectName(QStringLiteral("forceSend"));
+    m_captureDmxInputButton = new QPushButton(this);
+    m_captureDmxInputButton->setObjectName(QStringLiteral("captureDmxInputButton"));
+    m_captureDmxInputButton->hide();
+    m_masterLabel->hide();
+    m_masterSlider->hide();
+
+    addRow(QT_TR_NOOP("Name:"), m_nameEdit);
+    addRow(QT_TR_NOOP("Zone:"), m_zoneComboBox);
+    addRow(QT_TR_NOOP("Group:"), m_groupComboBox);
+    addRow(QT_TR_NOOP("Fade in time:"), m_riseTimeEdit);
+    addRow(QT_TR_NOOP("Duration time:"), m_lastTimeRow);
+    addRow(QT_TR_NOOP("Fade out time:"), m_fallTimeEdit);
+    addSpanningRow(m_timesErrorLabel);
+    addCheckRow(m_editableCheckBox);
+    addCheckRow(m_forceSend);
+    addMasterRow();
+    addCheckRow(m_captureDmxInputButton);
+    addDescriptionRows(QT_TR_NOOP("Description:"));
+    finishGrid();
+
+    connect(m_editableCheckBox, &QCheckBox::toggled, this, &ProjectSceneParamsWidget::editableEditChanged);
+    connect(m_forceSend, &QCheckBox::toggled, this, &ProjectSceneParamsWidget::forceSendChanged);
+    connect(m_captureDmxInputButton, &QPushButton::clicked, this, &ProjectSceneParamsWidget::captureDmxInput);
+    retranslateUi();
+}
+
+ProjectSceneParamsWidget::~ProjectSceneParamsWidget() = default;
+
+void ProjectSceneParamsWidget::retranslateUi()
+{
+    retranslateCommonTexts();
+    m_editableCheckBox->setText(tr("Allow editing from smartphone"));
+    m_forceSend->setText(tr("Send to driver even if scene is not used"));
+    m_captureDmxInputButton->setText(tr("Copy value from DMX input"));
+}
+
+void ProjectSceneParamsWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+QSize ProjectSceneParamsWidget::sizeHint() const
+{
+    return sizeForHeight(232);
+}
+
+void ProjectSceneParamsWidget::setProject(Project* project)
+{
+    storeProject(project);
+    if (project) {
+        for (const QMetaObject::Connection& connection : qAsConst(m_projectConnections))
+            disconnect(connection);
+        m_projectConnections.clear();
+        const bool masterable = ProjectDetails::isSceneMasterable(project->getDriverType());
+        m_masterLabel->setVisible(masterable);
+        m_masterLabel1->setVisible(masterable);
+        m_masterSlider->setVisible(masterable);
+        m_projectConnections << connect(project,
+                                        QOverload<QSharedPointer<ProjectConfigElement>>::of(
+                                            &Project::activeConfigElementChanged),
+                                        this, &ProjectSceneParamsWidget::activeConfigElementChanged,
+                                        Qt::UniqueConnection);
+    }
+    updateCaptureButton();
+}
+
+void ProjectSceneParamsWidget::setActiveProjectScene(QSharedPointer<ProjectScene> scene)
+{
+    showElement(scene);
+}
+
+void ProjectSceneParamsWidget::setProjectScenes(QList<QSharedPointer<ProjectScene>> scenes)
+{
+    setEditedElements(scenes);
+}
+
+void ProjectSceneParamsWidget::activeConfigElementChanged(QSharedPointer<ProjectConfigElement> element)
+{
+    setActiveProjectScene(element.objectCast<ProjectScene>());
+}
+
+QList<QObject*> ProjectSceneParamsWidget::extraQuietControls() const
+{
+    return {m_editableCheckBox, m_forceSend};
+}
+
+void ProjectSceneParamsWidget::fillExtraFields(const QSharedPointer<ProjectScene>& element)
+{
+    m_editableCheckBox->setChecked(element->isEditable());
+    m_forceSend->setChecked(element->getForceSend());
+}
+
+void ProjectSceneParamsWidget::connectExtraFields(const QSharedPointer<ProjectScene>& element)
+{
+    keepShownConnection(connect(element.data(), &ProjectScene::editableChanged, this, [this](bool editable) {
+        const QSignalBlocker blocker(m_editableCheckBox);
+        m_editableCheckBox->setChecked(editable);
+    }));
+}
+
+void ProjectSceneParamsWidget::editableEditChanged(bool editable)
+{
+    for (const QSharedPointer<ProjectScene>& scene : editedElements()) {
+        if (scene)
+            scene->setEditable(editable);
+    }
+}
+
+void ProjectSceneParamsWidget::forceSendChanged(bool forceSend)
+{
+    for (const QSharedPointer<ProjectScene>& scene : editedElements()) {
+        if (scene)
+            scene->setForceSend(forceSend);
+    }
+}
+
+void ProjectSceneParamsWidget::zoneEditChanged(QSharedPointer<ProjectZone> zone)
+{
+    Project* current = project();
+    if (!current || !m_undoStack)
+        return;
+    const QList<QSharedPointer<ProjectScene>> scenes = editedElements();
+    for (const QSharedPointer<ProjectScene>& scene : scenes) {
+        // A scene already in the zone is left alone; the others still change.
+        if (!scene || scene->getProjectZone() == zone)
+            continue;
+        const DependencyElements users = ProjectDependencyChecker::ProjectSceneDependence(scene, current);
+        if (!users.smartphoneItems.isEmpty()) {
+            const UserPrompts::Button answer = UserPrompts::instance()->warning(
+                this, tr("Warning"),
+                tr("Changing zone will cause the scene %1 to be removed from a smartphone configuration.\n"
+                   "Do you want to continue?")
+                    .arg(scene->getName()),
+                UserPrompts::Yes | UserPrompts::No, UserPrompts::NoButton);
+            if (answer != UserPrompts::Yes) {
+                setActiveProjectScene(scene);
+                continue;
+            }
+        }
+        m_undoStack->beginMacro(tr("Set scene zone"));
+        for (const DependencyElements::SmartphoneItemPair& item : users.smartphoneItems)
+            m_undoStack->push(new RemoveSmartphoneZoneConfigItem(item.first, item.second));
+        m_undoStack->push(new SetProjectSceneZoneCommand(scene, zone));
+        m_undoStack->endMacro();
+    }
+}
+
+void ProjectSceneParamsWidget::captureDmxInput()
+{
+    if (!m_driverManager)
+        return;
+    if (!m_driverManager->isLoggedIn()) {
+        UserPrompts::instance()->critical(nullptr, tr("Error"), tr("You must be logged in to driver."),
+                                          UserPrompts::Ok);
+        return;
+    }
+    Upgrader* session = m_driverManager->getUpgrader();
+    QList<int> values;
+    if (session) {
+        // A blocking queued call on the GUI's own thread would wait forever.
+        const Qt::ConnectionType type =
+            session->thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
+        QMetaObject::invokeMethod(session, "getDMXin", type, Q_RETURN_ARG(QList<int>, values));
+    }
+    if (values.isEmpty()) {
+        UserPrompts::instance()->critical(nullptr, tr("Error"), tr("There is no DMX input signal."),
+                                          UserPrompts::Ok);
+        return;
+    }
+    if (const QSharedPointer<ProjectScene> scene = shownElement())
+        scene->setValueFromList(0, values);
+}
+
+void ProjectSceneParamsWidget::setDriverManager(DriverCommunicationGUImanager* manager)
+{
+    if (m_driverManager == manager)
+        return;
+    m_driverManager = manager;
+    emit driverManagerChanged(manager);
+    updateCaptureButton();
+}
+
+void ProjectSceneParamsWidget::setDefaultSceneName(QString name)
+{
+    if (defaultName() == name)
+        return;
+    setDefaultName(name);
+    emit defaultSceneNameChanged(name);
+}
+
+void ProjectSceneParamsWidget::updateCaptureButton()
+{
+    m_captureDmxInputButton->setVisible(project() && m_driverManager && !project()->isNV517());
+}
+
+void ProjectSceneParamsWidget::handleDrag(QDropEvent* event)
+{
+    if (acceptsDrop(event->mimeData(), true))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ProjectSceneParamsWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    handleDrag(event);
+}
+
+void ProjectSceneParamsWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    handleDrag(event);
+}
+
+void ProjectSceneParamsWidget::dropEvent(QDropEvent* event)
+{
+    if (!acceptsDrop(event->mimeData(), true)) {
+        event->ignore();
+        return;
+    }
+    const auto* mime = qobject_cast<const NvMimeData*>(event->mimeData());
+    if (mime->hasZones())
+        zoneEditChanged(mime->zones().constFirst());
+    else
+        groupEditChanged(mime->configElementGroups().constFirst());
+    event->acceptProposedAction();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "configuration/scenes/sceneparamsformbase.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+
+#include <QPointer>
+
+class ProjectConfigElement;
+class QUndoStack;
+
+// The parameters of scenes: one shown scene, edits reaching every edited scene (name and
+// description the shown one only), zone changes as undo steps, and a copy of the
+// controller's DMX input into the shown scene.
+class ProjectSceneParamsWidget : public SceneParamsFormBase
+{
+    Q_OBJECT
+    Q_PROPERTY(DriverCommunicationGUImanager* driverManager READ driverManager WRITE setDriverManager NOTIFY
+                   driverManagerChanged)
+    Q_PROPERTY(QString defaultSceneName READ defaultSceneName WRITE setDefaultSceneName NOTIFY
+                   defaultSceneNameChanged)
+
+public:
+    explicit ProjectSceneParamsWidget(QWidget* parent = nullptr);
+    ~ProjectSceneParamsWidget() override;
+
+    void setProject(Project* project);
+    void setUndoStack(QUndoStack* stack) { m_undoStack = stack; }
+    DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
+    QString defaultSceneName() const { return defaultName(); }
+    QSize sizeHint() const override;
+
+    QCheckBox* editableCheckBox() const { return m_editableCheckBox; }
+    QCheckBox* forceSendCheckBox() const { return m_forceSend; }
+    QPushButton* captureDmxInputButton() const { return m_captureDmxInputButton; }
+
+public slots:
+    void setActiveProjectScene(QSharedPointer<ProjectScene> scene);
+    void setProjectScenes(QList<QSharedPointer<ProjectScene>> scenes);
+    void captureDmxInput();
+    void setDriverManager(DriverCommunicationGUImanager* manager);
+    void setDefaultSceneName(QString name);
+
+signals:
+    void driverManagerChanged(DriverCommunicationGUImanager* manager);
+    void defaultSceneNameChanged(QString name);
+
+protected slots:
+    void activeConfigElementChanged(QSharedPointer<ProjectConfigElement> element);
+    void zoneEditChanged(QSharedPointer<ProjectZone> zone) override;
+    void editableEditChanged(bool editable);
+    void forceSendChanged(bool forceSend);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    void fillExtraFields(const QSharedPointer<ProjectScene>& element) override;
+    void connectExtraFields(const QSharedPointer<ProjectScene>& element) override;
+    QList<QObject*> extraQuietControls() const override;
+
+private:
+    void retranslateUi();
+    void updateCaptureButton();
+    void handleDrag(QDropEvent* event);
+
+    QCheckBox* m_editableCheckBox = nullptr;
+    QCheckBox* m_forceSend = nullptr;
+    QPushButton* m_captureDmxInputButton = nullptr;
+    QUndoStack* m_undoStack = nullptr;
+    QPointer<DriverCommunicationGUImanager> m_driverManager;
+    QList<QMetaObject::Connection> m_projectConnections;
+};
