@@ -329,8 +329,9 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
                 continue;
             }
         }
-        const qint64 left = deadline.remainingTime();
-        if (left <= 0 || !m_socket->waitForReadyRead(int(left)))
+        // Past the deadline one last look still takes what has arrived meanwhile.
+        const qint64 left = qMax<qint64>(0, deadline.remainingTime());
+        if (!m_socket->waitForReadyRead(int(left)))
             break;
     }
 
