@@ -1,6 +1,7 @@
 #include "configuration/events/projecteventswidget.h"
 
 #include "configuration/events/elementdeletion.h"
+#include "configuration/events/eventvaluedialog.h"
 #include "configuration/events/newprojecteventwidget.h"
 #include "configuration/events/projecteventlistview.h"
 #include "controller/connection/drivercommunicationguimanager.h"
@@ -29,8 +30,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTextStream>
 #include <QToolBar>
 #include <QUndoStack>
@@ -312,32 +311,7 @@ void ProjectEventsWidget::slotMoveActionTriggered() {}
 
 bool ProjectEventsWidget::askEventValue(int* value)
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Event value"));
-    auto* column = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(tr("Value"), &dialog);
-    label->setAlignment(Qt::AlignHCenter);
-    auto* slider = new QSlider(Qt::Vertical, &dialog);
-    slider->setObjectName(QStringLiteral("eventValueSlider"));
-    auto* spinBox = new QSpinBox(&dialog);
-    spinBox->setObjectName(QStringLiteral("eventValueSpinBox"));
-    slider->setRange(0, 255);
-    spinBox->setRange(0, 255);
-    connect(slider, &QSlider::valueChanged, spinBox, &QSpinBox::setValue);
-    connect(spinBox, QOverload<int>::of(&QSpinBox::valueChanged), slider, &QSlider::setValue);
-    auto* run = new NvButton(tr("Run"), &dialog);
-    run->setObjectName(QStringLiteral("eventValueRunButton"));
-    run->setDefault(true);
-    connect(run, &QPushButton::clicked, &dialog, &QDialog::accept);
-    column->addWidget(label);
-    column->addWidget(slider, 0, Qt::AlignHCenter);
-    column->addWidget(spinBox);
-    column->addWidget(run, 0, Qt::AlignHCenter);
-    run->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    *value = spinBox->value();
-    return true;
+    return EventValueDialog::ask(this, value);
 }
 
 void ProjectEventsWidget::slotRunEventActionTriggered()

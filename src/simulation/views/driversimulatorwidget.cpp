@@ -1,9 +1,9 @@
 #include "simulation/views/driversimulatorwidget.h"
 
 #include "configuration/events/eventactiontablemodel.h"
+#include "configuration/events/eventvaluedialog.h"
 #include "configuration/events/stateconddialog.h"
 #include "configuration/events/statecondwidget.h"
-#include "configuration/scenes/labeledsliderspinbox.h"
 #include "core/clock.h"
 #include "core/preferences.h"
 #include "lists/projecteventcombobox.h"
@@ -378,21 +378,9 @@ void DriverSimulatorWidget::slotRunEventActionTriggered()
         return;
     }
 
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Event value"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* slider = new LabeledSliderSpinBox(Qt::Vertical, 1, 0, &dialog);
-    slider->setObjectName(QStringLiteral("eventValueSlider"));
-    slider->setPrimaryText(0, tr("Value"));
-    auto* run = new NvButton(tr("Run"), &dialog);
-    run->setObjectName(QStringLiteral("eventValueRun"));
-    layout->addWidget(slider);
-    layout->addWidget(run, 0, Qt::AlignHCenter | Qt::AlignVCenter);
-    connect(run, &QPushButton::clicked, &dialog, &QDialog::accept);
-    run->setDefault(true);
-    run->setFocus();
-    if (dialog.exec() == QDialog::Accepted)
-        m_simulator->invokeProjectEvent(event, slider->value());
+    int value = 0;
+    if (EventValueDialog::ask(this, &value))
+        m_simulator->invokeProjectEvent(event, value);
 }
 
 void DriverSimulatorWidget::slotUseDMXinputChanged(bool use)

@@ -4,6 +4,8 @@
 #include "configuration/events/newprojecteventwidget.h"
 #include "configuration/events/projecteventlistview.h"
 #include "configuration/events/projecteventswidget.h"
+#include "configuration/scenes/dmxchannelspinbox.h"
+#include "configuration/scenes/labeledsliderspinbox.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
@@ -354,8 +356,8 @@ private slots:
         QCOMPARE(plain.count() + valued.count(), 0);
         nvtest::onNextModal<QDialog>([](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Event value"));
-            dialog->findChild<QSpinBox*>(QStringLiteral("eventValueSpinBox"))->setValue(200);
-            dialog->findChild<QPushButton*>(QStringLiteral("eventValueRunButton"))->click();
+            dialog->findChild<LabeledSliderSpinBox*>(QStringLiteral("eventValueSlider"))->spinBox()->setValue(200);
+            dialog->findChild<QPushButton*>(QStringLiteral("eventValueRun"))->click();
         });
         m_page->runAction()->trigger();
         QCOMPARE(valued.count(), 1);
