@@ -71,10 +71,6 @@ void BM_SimulateLargestNV296(benchmark::State& state)
     }
     simulator->invokeProjectEvent(masters, 128);
 
-    // What building the project posted, a running program's event loop has long delivered.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-
     qint64 frames = 0;
     QObject::connect(simulator.get(), &DriverSimulator::currentDateTimeChanged, [&frames] { ++frames; });
     for (auto _ : state) {

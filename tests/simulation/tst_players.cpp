@@ -873,7 +873,10 @@ void TestPlayers::runningPlayersFollowTheirInputs()
 void TestPlayers::editableShowPlaysAsItRenders()
 {
     SteppedRun run;
-    auto project = ProjectFixture::build(QStringLiteral("NV296"));
+    ProjectFixture::Options options;
+    options.family = QStringLiteral("NV296");
+    options.fixtures = 24;
+    auto project = ProjectFixture::build(options);
     ProjectFixture::addShows(*project);
     QSharedPointer<ProjectMovie> show;
     for (int i = 0; i < project->getProjectMoviesCount(); ++i) {
