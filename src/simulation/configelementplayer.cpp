@@ -76,6 +76,11 @@ int ConfigElementPlayer::prepareOutput()
     return universes;
 }
 
+void ConfigElementPlayer::beginInputs(int universes)
+{
+    m_inputs.begin(universes, m_channels ? m_channels->generation() : 0);
+}
+
 void ConfigElementPlayer::publishOutput(bool notify)
 {
     const int universes = int(m_output.size() / SimulationChannelTable::channelsPerUniverse);
@@ -94,6 +99,7 @@ void ConfigElementPlayer::publishOutput(bool notify)
 
 void ConfigElementPlayer::clearOutput()
 {
+    m_inputs.invalidate();
     std::fill(m_output.begin(), m_output.end(), std::uint8_t(0));
     m_effectiveScene->clearScene();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/playerinputcache.h"
 #include "simulation/simulationtimer.h"
 
 #include <QObject>
@@ -74,6 +75,8 @@ protected:
     void publishOutput(bool notify);
     void clearOutput();
     SimulationChannelTable* channelTable() const { return m_channels.data(); }
+    // Starts recording the tick's inputs (after prepareOutput()).
+    void beginInputs(int universes);
 
     Project* m_project;
     QSharedPointer<ProjectScene> m_effectiveScene;
@@ -85,6 +88,8 @@ protected:
     int m_master = 255;
     int m_accel = 100;
     bool m_resumeAfterPause = false;
+    // What the output was last computed from.
+    PlayerInputCache m_inputs;
 
 private:
     QSharedPointer<SimulationChannelTable> m_channels;

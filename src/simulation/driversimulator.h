@@ -3,6 +3,7 @@
 #include "model/cumulativetime.h"
 #include "model/project.h"
 #include "model/projectevent.h"
+#include "simulation/playerinputcache.h"
 #include "simulation/simulationtimer.h"
 
 #include <QDateTime>
@@ -300,6 +301,10 @@ private:
     QSharedPointer<SimulationChannelTable> m_channels;
     // The output of the previous tick, universe u at u * 512.
     std::vector<std::uint8_t> m_output;
+    // The lowest zone master of each channel (laid out as the output), remade only when
+    // a master or a zone's channels change.
+    std::vector<std::uint8_t> m_zoneLevels;
+    PlayerInputCache m_zoneLevelInputs;
     int m_sunYear = 0;
     QList<QPair<QTime, QTime>> m_sunTable;
 };

@@ -39,8 +39,9 @@ struct DirectInput
     int value;
 };
 
-// Bytewise maximum of a player's universe into the accumulator.
-void simulatorMaxInto(std::uint8_t* accumulator, const std::uint8_t* values)
+// Bytewise maximum of a player's universe into the accumulator. Kept out of line: inlined,
+// the pointers lose the promise that they do not overlap and the loop stays bytewise.
+__attribute__((noinline)) void simulatorMaxInto(std::uint8_t* __restrict accumulator, const std::uint8_t* __restrict values)
 {
     for (int c = 0; c < kChannels; ++c)
         accumulator[c] = std::max(accumulator[c], values[c]);
@@ -172,15 +173,31 @@ void DriverSimulator::composeOutput()
     }
 
     // Zone masters below full level, by channel.
+    m_zoneLevelInputs.begin(universes, table->generation());
     QList<QPair<ProjectZone*, int>> zoneMasters;
     for (const QSharedPointer<ProjectZone>& zone : qAsConst(m_zones)) {
         const int level = m_zoneMasters.value(zone, 255);
-        if (zone && level < 255)
+        if (zone && level < 255) {
             zoneMasters.append(qMakePair(zone.data(), level));
+            m_zoneLevelInputs.addLevel(float(level));
+            m_zoneLevelInputs.addZone(zone.data());
+        }
+    }
+    if (!m_zoneLevelInputs.unchanged()) {
+        m_zoneLevels.assign(size_t(universes) * kChannels, 255);
+        std::uint8_t inZone[kChannels];
+        for (int u = 0; u < universes; ++u) {
+            std::uint8_t* level = m_zoneLevels.data() + size_t(u) * kChannels;
+            for (const auto& zoneMaster : qAsConst(zoneMasters)) {
+                SimulationChannelTable::zoneFlags(zoneMaster.first, u, inZone);
+                const auto master = std::uint8_t(zoneMaster.second);
+                for (int c = 0; c < kChannels; ++c)
+                    level[c] = inZone[c] ? std::min(level[c], master) : level[c];
+            }
+        }
     }
 
     std::uint8_t flags[kChannels];
-    int zoneLevel[kChannels];
     int proportional[kChannels];
     int floorLevel[kChannels];
     int ceiling[kChannels];
@@ -276,18 +293,13 @@ void DriverSimulator::composeOutput()
         }
 
         // 4. Zone masters.
-        std::fill(zoneLevel, zoneLevel + kChannels, 255);
-        for (const auto& zoneMaster : qAsConst(zoneMasters)) {
-            SimulationChannelTable::zoneFlags(zoneMaster.first, u, flags);
-            for (int c = 0; c < kChannels; ++c)
-                zoneLevel[c] = flags[c] ? std::min(zoneLevel[c], zoneMaster.second) : zoneLevel[c];
-        }
+        const std::uint8_t* zoneLevel = m_zoneLevels.data() + size_t(u) * kChannels;
 
         for (int c = 0; c < n; ++c) {
             int v = value[c];
             if (!directOnly[c]) {
                 if (zoneLevel[c] != 255 && info.masterable[size_t(c)])
-                    v = int(double(float(zoneLevel[c]) * float(v)) / 255.0);
+                    v = int(double(float(int(zoneLevel[c])) * float(v)) / 255.0);
                 // 5. Masks applied.
                 if (ceiling[c] < floorLevel[c]) {
                     v = 0;

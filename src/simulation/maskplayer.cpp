@@ -28,6 +28,13 @@ void MaskPlayer::timeout()
     const float h = float(m_master * (m_mask ? m_mask->getMasterValue() : 255)) / 65025.0f * p;
     const ProjectMask::ProjectMaskType maskType = m_mask ? m_mask->getMaskType() : ProjectMask::Proportional;
     const int universes = prepareOutput();
+    beginInputs(universes);
+    m_inputs.addFlag(m_stage == Off);
+    m_inputs.addLevel(h);
+    m_inputs.addFlag(maskType == ProjectMask::Minimal);
+    m_inputs.addScene(m_mask.data());
+    if (m_inputs.unchanged())
+        return;
     SimulationChannelTable* table = channelTable();
     std::uint8_t values[SimulationChannelTable::channelsPerUniverse];
     for (int u = 0; u < universes; ++u) {

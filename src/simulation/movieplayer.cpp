@@ -1,10 +1,12 @@
 #include "simulation/movieplayer.h"
 
+#include "model/movielayerslist.h"
 #include "model/movietime.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "model/hardware/projectzone.h"
 #include "simulation/simulationchanneltable.h"
 
 #include <QSignalBlocker>
@@ -108,28 +110,53 @@ void MoviePlayer::timeout()
     output(inPass);
 }
 
+void MoviePlayer::render(double positionInPassMs)
+{
+    const MovieTime time { int(positionInPassMs) };
+    m_frame.clear();
+    MovieLayersList* layers = m_movie->layersPtr();
+    if (m_movie->isStream() || !m_project || !layers) {
+        const QSignalBlocker blocker(m_effectiveScene.data());
+        m_movie->updateScene(m_effectiveScene, time);
+        QMutexLocker lock(&m_effectiveScene->getLock());
+        for (int u = 0; u < channelTable()->universeCount() && u < 256; ++u) {
+            if (const unsigned char* block = m_effectiveScene->getDriverChannelsArray(u))
+                std::memcpy(m_frame.getArray(static_cast<unsigned char>(u)), block,
+                            SimulationChannelTable::channelsPerUniverse);
+        }
+        return;
+    }
+    // The zones a layer may read, brought up to date here whatever thread renders.
+    const auto prepare = [](const QSharedPointer<ProjectZone>& zone) {
+        if (zone)
+            zone->recalculateChannelsInZone(false);
+    };
+    prepare(m_movie->getProjectZone());
+    prepare(m_project->globalZone());
+    for (const QSharedPointer<ProjectZone>& zone : m_project->getProjectZoneList())
+        prepare(zone);
+    // The type map is the patch's: kept by the channel table, not remade every frame.
+    layers->channelsValues(m_frame, m_movie.data(), time, channelTable()->movieChannelTypes(*m_movie), QSet<int>());
+}
+
 void MoviePlayer::output(double positionInPassMs)
 {
     const QSharedPointer<ProjectZone> zone = m_movie->getProjectZone();
-    {
+    if (m_effectiveScene->getProjectZone() != zone) {
         const QSignalBlocker blocker(m_effectiveScene.data());
-        if (m_effectiveScene->getProjectZone() != zone)
-            m_effectiveScene->setProjectZone(zone);
-        m_movie->updateScene(m_effectiveScene, MovieTime(int(positionInPassMs)));
+        m_effectiveScene->setProjectZone(zone);
     }
     const int universes = prepareOutput();
+    render(positionInPassMs);
     const float k = float(double(m_master) / 255.0 * double(float(m_movie->getMasterValue()) / 255.0f));
     SimulationChannelTable* table = channelTable();
     for (int u = 0; u < universes; ++u) {
         std::uint8_t* out = m_output.data() + size_t(u) * SimulationChannelTable::channelsPerUniverse;
-        {
-            QMutexLocker lock(&m_effectiveScene->getLock());
-            const unsigned char* block = u < 256 ? m_effectiveScene->getDriverChannelsArray(u) : nullptr;
-            if (block)
-                std::memcpy(out, block, SimulationChannelTable::channelsPerUniverse);
-            else
-                std::memset(out, 0, SimulationChannelTable::channelsPerUniverse);
-        }
+        const unsigned char* block = u < 256 ? qAsConst(m_frame).getArray(static_cast<unsigned char>(u)) : nullptr;
+        if (block)
+            std::memcpy(out, block, SimulationChannelTable::channelsPerUniverse);
+        else
+            std::memset(out, 0, SimulationChannelTable::channelsPerUniverse);
         SimulationChannelTable::applyZone(zone.data(), u, out);
         if (k >= 1.0f)
             continue;

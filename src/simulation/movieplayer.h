@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/universechannels.h"
 #include "simulation/configelementplayer.h"
 
 class ProjectEvent;
@@ -44,8 +45,11 @@ private:
     double lengthMs() const;
     void end();
     void output(double positionInPassMs);
+    // The show's values at the time into m_frame.
+    void render(double positionInPassMs);
 
     QSharedPointer<ProjectMovie> m_movie;
     // Milliseconds since the show was started; -1 when off.
     double m_positionMs = -1.0;
+    UniverseChannels m_frame;
 };

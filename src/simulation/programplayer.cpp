@@ -169,6 +169,21 @@ void ProgramPlayer::output()
     const float k = float(double(m_master) / 255.0 * double(float(m_program->getMasterValue()) / 255.0f));
     ProjectZone* zone = m_program->getProjectZone().data();
     ProjectScene* target = m_currentStep->getProjectScene().data();
+    beginInputs(universes);
+    m_inputs.addFlag(fading);
+    m_inputs.addLevel(p);
+    m_inputs.addLevel(k);
+    m_inputs.addZone(zone);
+    if (fading) {
+        m_inputs.addBytes(m_fadeSource.data(), size);
+    } else {
+        m_inputs.addScene(target);
+        // At the full share the previous step's values drop out of the mix.
+        if (p != 1.0f)
+            m_inputs.addScene(m_fromScene.data());
+    }
+    if (m_inputs.unchanged())
+        return;
     SimulationChannelTable* table = channelTable();
     std::uint8_t t[SimulationChannelTable::channelsPerUniverse];
     std::uint8_t f[SimulationChannelTable::channelsPerUniverse];

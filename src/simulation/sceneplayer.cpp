@@ -113,6 +113,16 @@ void ScenePlayer::timeout()
     const float p = getProp();
     const float k = float(m_master * (m_scene ? m_scene->getMasterValue() : 255)) / 65025.0f;
     const int universes = prepareOutput();
+    beginInputs(universes);
+    m_inputs.addFlag(m_stage == Off);
+    m_inputs.addLevel(p);
+    m_inputs.addLevel(k);
+    m_inputs.addScene(m_scene.data());
+    // At the full share the start values drop out of the mix.
+    if (p != 1.0f)
+        m_inputs.addScene(m_groupScene.data());
+    if (m_inputs.unchanged())
+        return;
     SimulationChannelTable* table = channelTable();
     std::uint8_t target[SimulationChannelTable::channelsPerUniverse];
     std::uint8_t start[SimulationChannelTable::channelsPerUniverse];

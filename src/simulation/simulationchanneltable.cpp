@@ -6,6 +6,7 @@
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
+#include "model/projectmovie.h"
 #include "model/project.h"
 
 #include <cstring>
@@ -122,9 +123,21 @@ void SimulationChannelTable::watchLine(DMXoutConfig* line)
     }
 }
 
+const MovieChannelTypeMap& SimulationChannelTable::movieChannelTypes(const ProjectMovie& movie)
+{
+    if (!m_movieChannelTypesMade) {
+        m_movieChannelTypes = movie.genChannelsTypeMap();
+        m_movieChannelTypesMade = true;
+    }
+    return m_movieChannelTypes;
+}
+
 void SimulationChannelTable::rebuild()
 {
     m_stale = false;
+    ++m_generation;
+    m_movieChannelTypes.clear();
+    m_movieChannelTypesMade = false;
     watchElements();
     const SystemSettings* settings = m_project->getSystemSettings().data();
     const int count = settings->getDmxUniverseCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/moviechanneltype.h"
 #include "model/project.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class DMXoutConfig;
+class ProjectMovie;
 class ProjectZone;
 
 // What the players and the simulator need of every DMX channel on each tick (line
@@ -55,6 +57,12 @@ public:
     void refresh();
     int universeCount() const { return int(m_universes.size()); }
     const Universe& universe(int index) const { return m_universes[size_t(index)]; }
+    // Counts the rebuilds: what a player computed from an older table is stale.
+    quint64 generation() const { return m_generation; }
+    // The channel types of the patch that the shows' type-limited merges read: the map
+    // of the first show of the project that asks after each rebuild (it is the same for
+    // every show of the project).
+    const MovieChannelTypeMap& movieChannelTypes(const ProjectMovie& movie);
 
     // Zeroes the channels of one universe that lie outside the zone; nothing without one.
     static void applyZone(ProjectZone* zone, int universe, std::uint8_t* values);
@@ -72,5 +80,8 @@ private:
     QPointer<Project> m_project;
     std::vector<Universe> m_universes;
     QHash<const QObject*, bool> m_watched;
+    MovieChannelTypeMap m_movieChannelTypes;
+    quint64 m_generation = 0;
     bool m_stale = true;
+    bool m_movieChannelTypesMade = false;
 };

@@ -14,7 +14,8 @@ struct SimulationTimerRegistry
 {
     bool stepped = false;
     quint64 startCounter = 0;
-    std::vector<SimulationTimer*> timers;
+    // Only the active timers: most players of a project stand still.
+    std::vector<SimulationTimer*> active;
 };
 
 SimulationTimerRegistry& simulationTimers()
@@ -30,19 +31,29 @@ SimulationTimer::SimulationTimer(QObject* parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SimulationTimer::fire);
-    simulationTimers().timers.push_back(this);
 }
 
 SimulationTimer::~SimulationTimer()
 {
-    auto& timers = simulationTimers().timers;
-    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+    setActive(false);
+}
+
+void SimulationTimer::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    auto& list = simulationTimers().active;
+    if (active)
+        list.push_back(this);
+    else
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 void SimulationTimer::start(int intervalMs)
 {
     m_interval = std::max(0, intervalMs);
-    m_active = true;
+    setActive(true);
     m_dueMs = Clock::instance()->monotonicMs() + m_interval;
     m_startOrder = ++simulationTimers().startCounter;
     if (simulationTimers().stepped)
@@ -53,7 +64,7 @@ void SimulationTimer::start(int intervalMs)
 
 void SimulationTimer::stop()
 {
-    m_active = false;
+    setActive(false);
     m_timer.stop();
 }
 
@@ -74,8 +85,8 @@ bool SimulationTimer::isStepped() { return simulationTimers().stepped; }
 qint64 SimulationTimer::nextDueMs()
 {
     qint64 due = -1;
-    for (const SimulationTimer* timer : simulationTimers().timers) {
-        if (timer->m_active && (due < 0 || timer->m_dueMs < due))
+    for (const SimulationTimer* timer : simulationTimers().active) {
+        if (due < 0 || timer->m_dueMs < due)
             due = timer->m_dueMs;
     }
     return due;
@@ -87,8 +98,8 @@ int SimulationTimer::runDue()
     int fired = 0;
     for (;;) {
         SimulationTimer* next = nullptr;
-        for (SimulationTimer* timer : simulationTimers().timers) {
-            if (!timer->m_active || timer->m_dueMs > now)
+        for (SimulationTimer* timer : simulationTimers().active) {
+            if (timer->m_dueMs > now)
                 continue;
             if (!next || timer->m_dueMs < next->m_dueMs
                 || (timer->m_dueMs == next->m_dueMs && timer->m_startOrder < next->m_startOrder))
@@ -122,6 +133,10 @@ int SimulationTimer::advance(ManualClock& clock, qint64 ms)
 
 void SimulationTimer::runPostedCalls()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // Everything posted, as the event loop would deliver it. A call limited to one type
+    // leaves the delivered entries in the thread's queue, and every later call walks
+    // them again: over a long run that grows into most of the work.
+    QCoreApplication::sendPostedEvents();
+    // Outside an event loop only a call for them delivers deferred deletions.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -45,6 +45,7 @@ signals:
 
 private:
     void fire();
+    void setActive(bool active);
     static void runPostedCalls();
 
     QTimer m_timer;

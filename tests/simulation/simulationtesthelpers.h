@@ -110,13 +110,14 @@ inline QSharedPointer<ProjectEvent> addEvent(Project& project, const QList<QShar
 
 namespace simtest {
 
-// A plan element of one dimmer channel patched at the address.
-inline QSharedPointer<ProjectElement> addDimmer(Project& project, int universe, int address)
+// A plan element of one dimmer channel (or a channel of the type) patched at the address.
+inline QSharedPointer<ProjectElement> addDimmer(Project& project, int universe, int address,
+                                               ChannelItem::channel_type_enum type = ChannelItem::Dimmer)
 {
     Fixture fixture;
     fixture.setModel(QStringLiteral("Dimmer"));
     auto channel = QSharedPointer<ChannelItem>::create();
-    channel->setType(ChannelItem::Dimmer);
+    channel->setType(type);
     fixture.addChannel(channel);
     auto element = QSharedPointer<ProjectElement>::create(nullptr);
     element->setFixture(fixture);

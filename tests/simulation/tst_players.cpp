@@ -5,6 +5,7 @@
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/universechannels.h"
+#include "support/projectfixture.h"
 #include "simulation/maskplayer.h"
 #include "simulation/movieplayer.h"
 #include "simulation/programplayer.h"
@@ -14,6 +15,9 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
+#include <memory>
 
 using namespace simtest;
 
@@ -98,6 +102,11 @@ private slots:
     void showPauseAndRestart();
     void showOfLengthZero();
     void showMasters();
+
+    void runningPlayersFollowTheirInputs_data();
+    void runningPlayersFollowTheirInputs();
+    void editableShowPlaysAsItRenders();
+    void showTypeMergeFollowsThePatch();
 };
 
 // Scene player
@@ -764,6 +773,164 @@ void TestPlayers::showMasters()
     player.setMaster(0);
     run.advance(50);
     QCOMPARE(player.getEffectiveScene()->getValue(0, 1, false), 0);
+}
+
+// What a player computed is kept while its inputs stay the same; every input that
+// changes while it runs shows on the next tick.
+
+enum class RunningChange { SceneValue, ValueWrittenInPlace, PlayerMaster, ElementPatchedAnew, SceneZone, ZoneMembers };
+
+void TestPlayers::runningPlayersFollowTheirInputs_data()
+{
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("channel1");
+    QTest::addColumn<int>("channel2");
+    // Before the change: a dimmer patched at 1 (masterable), another at 2 on a channel
+    // set never masterable, the scene at 200 on both, the player's master at 128: 100
+    // and 200. The zone holds the first dimmer.
+    const struct
+    {
+        const char* name;
+        RunningChange change;
+        int channel1;
+        int channel2;
+    } rows[] = {
+        {"scene value", RunningChange::SceneValue, 100, 120},
+        {"value written in place", RunningChange::ValueWrittenInPlace, 50, 200},
+        {"player master", RunningChange::PlayerMaster, 200, 200},
+        {"element patched anew", RunningChange::ElementPatchedAnew, 200, 200},
+        {"scene zone", RunningChange::SceneZone, 100, 0},
+        {"zone members", RunningChange::ZoneMembers, 0, 200},
+    };
+    for (const bool program : {false, true}) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s, %s", program ? "program" : "scene", row.name)
+                << program << int(row.change) << row.channel1 << row.channel2;
+        }
+    }
+}
+
+void TestPlayers::runningPlayersFollowTheirInputs()
+{
+    QFETCH(bool, program);
+    QFETCH(int, change);
+    QFETCH(int, channel1);
+    QFETCH(int, channel2);
+    SteppedRun run;
+    auto project = smallProject();
+    setMasterable(*project, 0, 2, false);
+    const auto dimmer = addDimmer(*project, 0, 1);
+    const auto other = addDimmer(*project, 0, 2);
+    const auto scene = addScene(*project, {{1, 200}, {2, 200}});
+    const auto zone = addZone(*project, {dimmer});
+    std::unique_ptr<ConfigElementPlayer> player;
+    if (program) {
+        auto p = QSharedPointer<ProjectProgram>::create(project->getDriverType());
+        p->addStep(step(scene, 0, 60000));
+        project->addProjectProgram(p);
+        player = std::make_unique<ProgramPlayer>(p, project.get());
+    } else {
+        player = std::make_unique<ScenePlayer>(scene, project.get());
+    }
+    player->on();
+    player->setMaster(128);
+    run.advance(200);
+    QCOMPARE(valueOf(*player, 1), 100);
+    QCOMPARE(valueOf(*player, 2), 200);
+
+    switch (RunningChange(change)) {
+    case RunningChange::SceneValue:
+        scene->setValue(0, 2, 120);
+        break;
+    case RunningChange::ValueWrittenInPlace: {
+        QMutexLocker lock(&scene->getLock());
+        scene->getDriverChannelsArray(0)[1] = 100;
+        break;
+    }
+    case RunningChange::PlayerMaster:
+        player->setMaster(255);
+        break;
+    case RunningChange::ElementPatchedAnew:
+        // Channel 1 loses its fixture, and with it its master.
+        dimmer->setAddressing(0, 5);
+        break;
+    case RunningChange::SceneZone:
+        scene->setProjectZone(zone);
+        break;
+    case RunningChange::ZoneMembers:
+        scene->setProjectZone(zone);
+        run.advance(50);
+        QCOMPARE(valueOf(*player, 2), 0);
+        zone->setProjectElements({other});
+        break;
+    }
+    run.advance(50);
+    QCOMPARE(valueOf(*player, 1), channel1);
+    QCOMPARE(valueOf(*player, 2), channel2);
+}
+
+void TestPlayers::editableShowPlaysAsItRenders()
+{
+    SteppedRun run;
+    ProjectFixture::Options options;
+    options.family = QStringLiteral("NV296");
+    options.fixtures = 24;
+    auto project = ProjectFixture::build(options);
+    ProjectFixture::addShows(*project);
+    QSharedPointer<ProjectMovie> show;
+    for (int i = 0; i < project->getProjectMoviesCount(); ++i) {
+        if (!project->getProjectMovieAt(i)->isStream())
+            show = project->getProjectMovieAt(i);
+    }
+    QVERIFY(show);
+    // Whole milliseconds, no master: the player's output is the show's frame.
+    show->setAccel(100);
+    show->setMasterValue(255);
+    MoviePlayer player(show, project.get());
+    player.on();
+    auto expected = QSharedPointer<ProjectScene>::create();
+    int elapsed = 0;
+    for (const int atMs : {100, 1200, 2250, 5300, 6100}) {
+        // A fixture patched anew in between: the next frame renders the new patch.
+        if (atMs == 5300)
+            project->getProjectElementAt(0)->setAddressing(1, 400);
+        run.advance(atMs - elapsed);
+        elapsed = atMs;
+        show->updateScene(expected, MovieTime(int(std::lround(player.rawPosition() * 1000.0))));
+        int differences = 0;
+        for (int u = 0; u < project->getSystemSettings()->getDmxUniverseCount(); ++u) {
+            for (int c = 0; c < 512; ++c)
+                differences += player.getEffectiveScene()->getValue(u, c, true) != expected->getValue(u, c, true);
+        }
+        QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 channels differ at %2 ms").arg(differences).arg(atMs)));
+    }
+    ProjectFixture::releaseReferences(*project);
+}
+
+void TestPlayers::showTypeMergeFollowsThePatch()
+{
+    SteppedRun run;
+    auto project = smallProject();
+    const auto light = addDimmer(*project, 0, 1, ChannelItem::Brightness);
+    const auto scene = addScene(*project, {{1, 200}, {2, 200}});
+    auto show = QSharedPointer<ProjectMovie>::create(project->getDriverType(), false);
+    show->setLengthMs(10000);
+    auto element = QSharedPointer<MovieScene>::create(scene);
+    element->setTimeParams(MovieTime(0), MovieTime(0), MovieTime(10000), MovieTime(0));
+    element->setMerge(AbstractMovieElement::Light);
+    show->layer(0)->addElement(element);
+    project->addProjectMovie(show);
+    MoviePlayer player(show, project.get());
+    player.on();
+    run.advance(1000);
+    QCOMPARE(valueOf(player, 1), 200);
+    QCOMPARE(valueOf(player, 2), 0);
+    // Only light channels take a light merge: the channel moves with its fixture.
+    light->setAddressing(0, 2);
+    run.advance(50);
+    QCOMPARE(valueOf(player, 1), 0);
+    QCOMPARE(valueOf(player, 2), 200);
 }
 
 QTEST_MAIN(TestPlayers)
