@@ -11,6 +11,7 @@
 #include "configuration/events/eventactiontable.h"
 #include "configuration/events/eventparamswidget.h"
 #include "effects/abstracteffect.h"
+#include "effects/effectswidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -176,6 +177,7 @@ void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<Proje
 {
     m_configTab->setActiveConfigElement(element);
     if (!element) {
+        m_effectsWidget->stopAllEffects();
         showConfigWidget(nullptr);
         return;
     }
@@ -184,7 +186,7 @@ void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<Proje
         onAbstractEffectSelected(qobject_cast<AbstractEffect*>(element.data()));
         return;
     }
-    // The effects panel stops its effects here.
+    m_effectsWidget->stopAllEffects();
     switch (element->type()) {
     case ProjectConfigElement::Scene:
         onActiveSceneChanged(element);
