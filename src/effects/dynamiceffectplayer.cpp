@@ -39,6 +39,8 @@ DynamicEffectPlayer::~DynamicEffectPlayer()
         delete m_widget;
 }
 
+EffectPlayerWidget* DynamicEffectPlayer::getPlayerWidget() const { return m_widget; }
+
 void DynamicEffectPlayer::setEffect(AbstractDynamicEffect* effect)
 {
     m_timer.stop();

@@ -22,7 +22,7 @@ public:
     explicit DynamicEffectPlayer(QObject* parent = nullptr);
     ~DynamicEffectPlayer() override;
 
-    EffectPlayerWidget* getPlayerWidget() const { return m_widget; }
+    EffectPlayerWidget* getPlayerWidget() const;
     float getTime() const { return m_time; }
     int getAccel() const { return m_accel; }
     bool isPlaying() const { return m_timer.isActive(); }

@@ -204,27 +204,8 @@ int PlasmaEffect::getValue(float x, float y, float t, ChannelItem::channel_type_
         m_noiseValid = true;
     }
     const float n = m_lastNoise;
-    EffectStops::ValueStops others;
-    const EffectStops::ValueStops* s = nullptr;
-    switch (type) {
-    case ChannelItem::ColorRed:
-        s = &m_sorted[0];
-        break;
-    case ChannelItem::ColorGreen:
-        s = &m_sorted[1];
-        break;
-    case ChannelItem::ColorBlue:
-        s = &m_sorted[2];
-        break;
-    default:
-        // Entries of other types come only from setGradientStop.
-        if (m_hasOtherStops) {
-            others = EffectStops::channelStops(m_rgbStops, type);
-            EffectStops::sortStops(others);
-        }
-        s = &others;
-        break;
-    }
+    EffectStops::ValueStops scratch;
+    const EffectStops::ValueStops* s = &m_stops.colourSorted(type, scratch);
     if (s->size() == 1)
         return s->first().second;
     if (s->size() >= 2)
@@ -232,24 +213,8 @@ int PlasmaEffect::getValue(float x, float y, float t, ChannelItem::channel_type_
     if (type == ChannelItem::Dimmer)
         return 255;
     if (type == ChannelItem::WhiteBalance)
-        return monoGradientValue(n, m_temperatureStops);
-    return monoGradientValue(n, m_monoStops);
-}
-
-void PlasmaEffect::refreshSorted()
-{
-    const ChannelItem::channel_type_enum colours[3] = {ChannelItem::ColorRed, ChannelItem::ColorGreen,
-                                                       ChannelItem::ColorBlue};
-    for (int i = 0; i < 3; ++i) {
-        m_sorted[i] = EffectStops::channelStops(m_rgbStops, colours[i]);
-        EffectStops::sortStops(m_sorted[i]);
-    }
-    m_hasOtherStops = false;
-    for (const auto& entry : qAsConst(m_rgbStops)) {
-        if (entry.first != ChannelItem::ColorRed && entry.first != ChannelItem::ColorGreen
-            && entry.first != ChannelItem::ColorBlue)
-            m_hasOtherStops = true;
-    }
+        return monoGradientValue(n, m_stops.temperatureStops());
+    return monoGradientValue(n, m_stops.monoStops());
 }
 
 QList<QPair<float, QColor>> PlasmaEffect::toList(const QGradientStops& stops)
@@ -262,29 +227,17 @@ QList<QPair<float, QColor>> PlasmaEffect::toList(const QGradientStops& stops)
 
 void PlasmaEffect::setRgbGradient(QGradientStops stops) { setRgbGradient(toList(stops)); }
 
-void PlasmaEffect::setRgbGradient(QList<QPair<float, QColor>> stops)
-{
-    m_rgbStops = EffectStops::splitColors(stops, true);
-    refreshSorted();
-}
+void PlasmaEffect::setRgbGradient(QList<QPair<float, QColor>> stops) { m_stops.setColours(stops); }
 
-void PlasmaEffect::setMonoGradient(QGradientStops stops) { m_monoStops = EffectStops::grayStops(toList(stops)); }
+void PlasmaEffect::setMonoGradient(QGradientStops stops) { m_stops.setMono(toList(stops)); }
 
-void PlasmaEffect::setTemperatureGradient(QGradientStops stops)
-{
-    m_temperatureStops = EffectStops::grayStops(toList(stops));
-}
+void PlasmaEffect::setTemperatureGradient(QGradientStops stops) { m_stops.setTemperature(toList(stops)); }
 
-void PlasmaEffect::setColorStop(float pos, QColor color)
-{
-    m_rgbStops.append(EffectStops::splitColors({{pos, color}}, true));
-    refreshSorted();
-}
+void PlasmaEffect::setColorStop(float pos, QColor color) { m_stops.addColour(pos, color); }
 
 void PlasmaEffect::setGradientStop(ChannelItem::channel_type_enum channel, float pos, int value)
 {
-    m_rgbStops.append({channel, {pos, value}});
-    refreshSorted();
+    m_stops.addEntry(channel, pos, value);
 }
 
 void PlasmaEffect::slotRGBGradientChanged()

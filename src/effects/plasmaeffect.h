@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/abstractdynamiceffect.h"
-#include "effects/effectstops.h"
+#include "effects/effectgradientstops.h"
 
 #include <QPointer>
 #include <QGradientStops>
@@ -62,18 +62,13 @@ private slots:
 
 private:
     static QList<QPair<float, QColor>> toList(const QGradientStops& stops);
-    void refreshSorted();
 
     QList<float> m_amplitudes;
     QList<float> m_xFrequencies;
     QList<float> m_yFrequencies;
     QList<float> m_timeFrequencies;
     QList<float> m_phases;
-    EffectStops::ChannelStops m_rgbStops;
-    EffectStops::ValueStops m_monoStops;
-    EffectStops::ValueStops m_temperatureStops;
-    EffectStops::ValueStops m_sorted[3];
-    bool m_hasOtherStops = false;
+    EffectGradientStops m_stops{true};
     // The channels of one element share their point and time: the field is computed once.
     mutable float m_lastX = -1;
     mutable float m_lastY = -1;

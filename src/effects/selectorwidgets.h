@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QObject>
 #include <QPointer>
-
-class QCheckBox;
-class QSpinBox;
+#include <QSpinBox>
 
 // One row of the channel selector: a check box (the effect drives the group) and the
 // fixed value used while it does not.

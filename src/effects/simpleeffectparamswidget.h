@@ -12,6 +12,7 @@ class MonoGradientEditDialog;
 class NvComboBox;
 class QCheckBox;
 class QLabel;
+class QVBoxLayout;
 class TemperatureGradientEditDialog;
 
 // The gradient effect's parameters: orientation, the RGB, mono and colour-temperature

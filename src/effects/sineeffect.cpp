@@ -66,48 +66,17 @@ QWidget* SineEffect::getParamsWidget() { return m_paramsWidget; }
 
 float SineEffect::getLength() const { return 1.0f / m_speed; }
 
-void SineEffect::refreshSorted()
-{
-    const ChannelItem::channel_type_enum colours[3] = {ChannelItem::ColorRed, ChannelItem::ColorGreen,
-                                                       ChannelItem::ColorBlue};
-    for (int i = 0; i < 3; ++i) {
-        m_sorted[i] = EffectStops::channelStops(m_rgbStops, colours[i]);
-        EffectStops::sortStops(m_sorted[i]);
-    }
-    m_monoSorted = m_monoStops;
-    EffectStops::sortStops(m_monoSorted);
-    m_temperatureSorted = m_temperatureStops;
-    EffectStops::sortStops(m_temperatureSorted);
-}
+void SineEffect::setGradient(QList<QPair<float, QColor>> stops) { m_stops.setColours(stops); }
 
-void SineEffect::setGradient(QList<QPair<float, QColor>> stops)
-{
-    m_rgbStops = EffectStops::splitColors(stops, false);
-    refreshSorted();
-}
+void SineEffect::setMonoGradient(QList<QPair<float, QColor>> stops) { m_stops.setMono(stops); }
 
-void SineEffect::setMonoGradient(QList<QPair<float, QColor>> stops)
-{
-    m_monoStops = EffectStops::grayStops(stops);
-    refreshSorted();
-}
+void SineEffect::setTemperatureGradient(QList<QPair<float, QColor>> stops) { m_stops.setTemperature(stops); }
 
-void SineEffect::setTemperatureGradient(QList<QPair<float, QColor>> stops)
-{
-    m_temperatureStops = EffectStops::grayStops(stops);
-    refreshSorted();
-}
-
-void SineEffect::setColorStop(float pos, QColor color)
-{
-    m_rgbStops.append(EffectStops::splitColors({{pos, color}}, false));
-    refreshSorted();
-}
+void SineEffect::setColorStop(float pos, QColor color) { m_stops.addColour(pos, color); }
 
 void SineEffect::setGradientStop(ChannelItem::channel_type_enum channel, float pos, int value)
 {
-    m_rgbStops.append({channel, {pos, value}});
-    refreshSorted();
+    m_stops.addEntry(channel, pos, value);
 }
 
 int SineEffect::getValue(float x, float y, float t, ChannelItem::channel_type_enum type) const
@@ -119,16 +88,13 @@ int SineEffect::getValue(float x, float y, float t, ChannelItem::channel_type_en
     const float phase = m_reversed ? t * m_speed : -t * m_speed;
     if (m_mode != Gradient)
         return 0;
+    EffectStops::ValueStops scratch;
     const EffectStops::ValueStops* stops = nullptr;
     switch (type) {
     case ChannelItem::ColorRed:
-        stops = &m_sorted[0];
-        break;
     case ChannelItem::ColorGreen:
-        stops = &m_sorted[1];
-        break;
     case ChannelItem::ColorBlue:
-        stops = &m_sorted[2];
+        stops = &m_stops.colourSorted(type, scratch);
         break;
     case ChannelItem::ColorAmber:
     case ChannelItem::ColorWW:
@@ -138,10 +104,10 @@ int SineEffect::getValue(float x, float y, float t, ChannelItem::channel_type_en
     case ChannelItem::Dimmer:
     case ChannelItem::Water:
     case ChannelItem::Switch:
-        stops = &m_monoSorted;
+        stops = &m_stops.monoSorted();
         break;
     case ChannelItem::WhiteBalance:
-        stops = &m_temperatureSorted;
+        stops = &m_stops.temperatureSorted();
         break;
     default:
         return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/abstractorientationdynamiceffect.h"
-#include "effects/effectstops.h"
+#include "effects/effectgradientstops.h"
 
 #include <QPointer>
 #include <QColor>
@@ -47,17 +47,9 @@ private:
     float m_zoom = 1.0f;
     float m_speed = 1.0f;
     bool m_reversed = false;
-    EffectStops::ChannelStops m_rgbStops;
-    EffectStops::ValueStops m_monoStops;
-    EffectStops::ValueStops m_temperatureStops;
-    // Sorted copies for the value function, kept in step with the lists above.
-    EffectStops::ValueStops m_sorted[3];
-    EffectStops::ValueStops m_monoSorted;
-    EffectStops::ValueStops m_temperatureSorted;
+    EffectGradientStops m_stops{false};
     QPointer<QWidget> m_paramsWidget;
     SimpleEffectParamsWidget* m_simpleParamsWidget = nullptr;
-
-    void refreshSorted();
 };
 
 Q_DECLARE_METATYPE(SineEffect::Mode)
