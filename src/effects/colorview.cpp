@@ -91,11 +91,13 @@ void ColorView::contextMenuEvent(QContextMenuEvent* event)
     QColor pasted;
     pasted.setNamedColor(QGuiApplication::clipboard()->text().trimmed());
     paste->setEnabled(pasted.isValid());
-    QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == copy)
-        QGuiApplication::clipboard()->setText(m_color.name(QColor::HexArgb));
-    else if (chosen == paste && pasted.isValid())
-        setColor(pasted);
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(m_color.name(QColor::HexArgb)); });
+    connect(paste, &QAction::triggered, this, [this, pasted] {
+        if (pasted.isValid())
+            setColor(pasted);
+    });
+    menu.exec(event->globalPos());
     event->accept();
 }
 

@@ -74,6 +74,9 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(5, 5));
 
+        QGuiApplication::clipboard()->setText(QStringLiteral("probe"));
+        if (QGuiApplication::clipboard()->text() != QLatin1String("probe"))
+            QSKIP("this platform has no clipboard");
         QVERIFY(runMenu(view, QStringLiteral("Copy")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#80ff0000"));
         QGuiApplication::clipboard()->setText(QStringLiteral("#00ff00"));
