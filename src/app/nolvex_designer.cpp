@@ -15,6 +15,7 @@
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/scenes/configtab.h"
+#include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
@@ -458,7 +459,10 @@ void Nolvex_Designer::createDocks()
     m_configurationDock = createDock(tr("Configuration", "toolBox"), m_configurationScrollArea,
                                      Qt::LeftDockWidgetArea, sides, Qt::Vertical);
 
-    m_effectsWidget = createPlaceholder(QStringLiteral("EffectsWidget"), this, kDockContentSize);
+    m_effectsWidget = new EffectsWidget(this);
+    m_effectsWidget->setObjectName(QStringLiteral("EffectsWidget"));
+    m_effectsWidget->setConfigTab(m_configTab);
+    m_effectsWidget->setUndoStack(m_undoStack);
     m_effectsDock = createDock(tr("Effects"), m_effectsWidget, Qt::RightDockWidgetArea, sides, Qt::Vertical);
 
     m_paramsDock =
@@ -632,6 +636,28 @@ void Nolvex_Designer::connectViews()
             &DeviceControlWidget::setProjectElements, Qt::QueuedConnection);
     connect(m_configTab, &ConfigTab::selectionChanged, m_deviceControlWidget, &DeviceControlWidget::setProjectElements,
             Qt::QueuedConnection);
+    // The effects work on the selection of plan elements, and select the scenes they name.
+    connect(m_projectElementsGUI, &ProjectElementsGUI::selectionChanged, m_effectsWidget,
+            &EffectsWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_graphicProjectWidget, &GraphicProjectWidget::selectionChanged, m_effectsWidget,
+            &EffectsWidget::setProjectElements, Qt::QueuedConnection);
+    connect(m_addressTab, &AddressTab::selectionChanged, m_effectsWidget, &EffectsWidget::setProjectElements,
+            Qt::QueuedConnection);
+    connect(m_configTab, &ConfigTab::selectionChanged, m_effectsWidget, &EffectsWidget::setProjectElements,
+            Qt::QueuedConnection);
+    connect(m_effectsWidget, &EffectsWidget::activeScene, this, [this](QSharedPointer<ProjectScene> scene) {
+        if (m_project && scene)
+            m_project->setActiveConfigElement(scene);
+    });
+    connect(m_effectsWidget, &EffectsWidget::activeListScene, this,
+            [this](QList<QSharedPointer<ProjectScene>> scenes) {
+                if (!m_project)
+                    return;
+                QList<QSharedPointer<ProjectConfigElement>> selection;
+                for (const auto& scene : scenes)
+                    selection.append(scene);
+                m_project->setSelectedConfigElements(QVariant::fromValue(selection));
+            });
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)

@@ -52,6 +52,7 @@ class SettingsTab;
 class SimulationTab;
 class StartScreenTab;
 class AbstractEffect;
+class EffectsWidget;
 class ConfigurationToolBox;
 class DeviceControlWidget;
 class ProjectMaskParamsWidget;
@@ -299,7 +300,7 @@ private:
     ProjectZonesWidget* m_projectZonesWidget = nullptr;
     QScrollArea* m_configurationScrollArea = nullptr;
     ConfigurationToolBox* m_configurationToolBox = nullptr;
-    QWidget* m_effectsWidget = nullptr;
+    EffectsWidget* m_effectsWidget = nullptr;
     DriverSimulatorWidget* m_driverSimulatorWidget = nullptr;
 
     // Element editors, shown in the Params and Control docks and on the Config tab for

@@ -12,6 +12,7 @@
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/scenes/configtab.h"
+#include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
@@ -335,6 +336,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
     m_driverSimulatorWidget->setProject(project);
+    m_effectsWidget->setProject(project);
     m_touchpanelTab->setProject(project);
 }
 

@@ -12,6 +12,7 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "effects/abstracteffect.h"
+#include "effects/effectswidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -186,6 +187,7 @@ void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<Proje
 {
     m_configTab->setActiveConfigElement(element);
     if (!element) {
+        m_effectsWidget->stopAllEffects();
         showConfigWidget(nullptr);
         return;
     }
@@ -194,7 +196,7 @@ void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<Proje
         onAbstractEffectSelected(qobject_cast<AbstractEffect*>(element.data()));
         return;
     }
-    // The effects panel stops its effects here.
+    m_effectsWidget->stopAllEffects();
     switch (element->type()) {
     case ProjectConfigElement::Scene:
         onActiveSceneChanged(element);

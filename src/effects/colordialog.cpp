@@ -2,7 +2,9 @@
 
 #include "widgets/coloreditor.h"
 
-#include <QDialogButtonBox>
+#include "widgets/nvbutton.h"
+
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 ColorDialog::ColorDialog(const QColor& color, QWidget* parent)
@@ -12,12 +14,17 @@ ColorDialog::ColorDialog(const QColor& color, QWidget* parent)
 {
     setWindowTitle(tr("Set color"));
     m_editor->setColor(color);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ColorDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* ok = new NvButton(tr("Ok"), this);
+    auto* cancel = new NvButton(tr("Cancel"), this);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QAbstractButton::clicked, this, &ColorDialog::reject);
     connect(m_editor, &AbstractColorEditor::colorChanged, this, &ColorDialog::onEditorColorChanged);
 }
 

@@ -2,8 +2,13 @@
 
 #include "effects/colordialog.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 ColorView::ColorView(QWidget* parent)
     : ColorView(Qt::white, parent)
@@ -45,24 +50,55 @@ void ColorView::openColorDialog()
     dialog.exec();
 }
 
-void ColorView::paintEvent(QPaintEvent*)
+void ColorView::paintEvent(QPaintEvent* event)
 {
+    // A partial repaint would leave the focus frame half drawn.
+    if (event->rect() != QRect(0, 0, width(), height()))
+        update();
     QPainter painter(this);
-    const QRect area = contentsRect().adjusted(0, 0, -1, -1);
     if (m_showAlpha) {
-        const int cell = 6;
-        for (int y = area.top(); y <= area.bottom(); y += cell)
-            for (int x = area.left(); x <= area.right(); x += cell)
-                painter.fillRect(QRect(x, y, cell, cell).intersected(area),
-                                 ((x - area.left()) / cell + (y - area.top()) / cell) % 2 ? Qt::lightGray : Qt::white);
-        painter.fillRect(area, m_color);
+        QPixmap tile(16, 16);
+        QPainter tilePainter(&tile);
+        tilePainter.fillRect(0, 0, 8, 8, QColor(160, 160, 160));
+        tilePainter.fillRect(8, 8, 8, 8, QColor(160, 160, 160));
+        tilePainter.fillRect(8, 0, 8, 8, QColor(95, 95, 95));
+        tilePainter.fillRect(0, 8, 8, 8, QColor(95, 95, 95));
+        tilePainter.end();
+        painter.drawTiledPixmap(rect(), tile);
+        painter.fillRect(rect(), m_color);
+        return;
+    }
+    QColor opaque = m_color;
+    opaque.setAlpha(255);
+    const QRect area = event->rect().marginsRemoved(contentsMargins());
+    if (hasFocus()) {
+        QPen pen(QColor(75, 147, 232));
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        painter.setPen(pen);
+        painter.setBrush(opaque);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
     } else {
-        QColor opaque = m_color;
-        opaque.setAlpha(255);
         painter.fillRect(area, opaque);
     }
-    painter.setPen(hasFocus() ? palette().highlight().color() : palette().mid().color());
-    painter.drawRect(area);
+}
+
+void ColorView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu;
+    QAction* copy = menu.addAction(tr("Copy"));
+    QAction* paste = menu.addAction(tr("Paste"));
+    QColor pasted;
+    pasted.setNamedColor(QGuiApplication::clipboard()->text().trimmed());
+    paste->setEnabled(pasted.isValid());
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(m_color.name(QColor::HexArgb)); });
+    connect(paste, &QAction::triggered, this, [this, pasted] {
+        if (pasted.isValid())
+            setColor(pasted);
+    });
+    menu.exec(event->globalPos());
+    event->accept();
 }
 
 void ColorView::mousePressEvent(QMouseEvent* event)

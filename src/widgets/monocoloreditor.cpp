@@ -10,13 +10,13 @@ constexpr ChannelItem::channel_type_enum monoNeutralWhiteChannel = ChannelItem::
 constexpr ChannelItem::channel_type_enum monoWhiteBalanceChannel = ChannelItem::WhiteBalance;
 } // namespace
 
-MonoColorEditor::MonoColorEditor(int gradientType, QWidget* parent) : AbstractColorEditor(parent)
+MonoColorEditor::MonoColorEditor(AbstractGradient::GradientType gradientType, QWidget* parent) : AbstractColorEditor(parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     m_slider = new GradientSliderSpinboxLabel(Qt::Horizontal);
     m_slider->setRange(0, 255);
-    m_slider->setChannelGradient(gradientType == TemperatureGradientType ? monoWhiteBalanceChannel
+    m_slider->setChannelGradient(gradientType == AbstractGradient::Temperature_GradientType ? monoWhiteBalanceChannel
                                                                          : monoNeutralWhiteChannel);
     grid->addWidget(m_slider);
     connect(m_slider, &QAbstractSlider::sliderPressed, this, &AbstractColorEditor::editorPressed);

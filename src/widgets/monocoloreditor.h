@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/abstractcoloreditor.h"
+#include "widgets/abstractgradient.h"
 
 class GradientSliderSpinboxLabel;
 
@@ -10,10 +11,7 @@ class MonoColorEditor : public AbstractColorEditor
     Q_OBJECT
 
 public:
-    // The gradient type numbers of the effect gradients: 2 is the colour temperature.
-    enum { TemperatureGradientType = 2 };
-
-    explicit MonoColorEditor(int gradientType, QWidget* parent = nullptr);
+    explicit MonoColorEditor(AbstractGradient::GradientType gradientType, QWidget* parent = nullptr);
 
     QColor getColor() const override;
     GradientSliderSpinboxLabel* getSlider() const { return m_slider; }

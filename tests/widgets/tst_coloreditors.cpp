@@ -163,7 +163,7 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(int, level);
         QCOMPARE(qGray(color.rgb()), level);
-        MonoColorEditor editor(0);
+        MonoColorEditor editor(AbstractGradient::Mono_GradientType);
         QSignalSpy changed(&editor, &AbstractColorEditor::colorChanged);
         editor.setColor(color);
         QCOMPARE(editor.getColor(), QColor(level, level, level));
@@ -172,8 +172,8 @@ private slots:
 
     void monoEditorGradientFollowsItsType()
     {
-        MonoColorEditor grey(0);
-        MonoColorEditor temperature(MonoColorEditor::TemperatureGradientType);
+        MonoColorEditor grey(AbstractGradient::Mono_GradientType);
+        MonoColorEditor temperature(AbstractGradient::Temperature_GradientType);
         const QGradientStops greyStops = grey.getSlider()->getSlider()->getGradient().stops();
         const QGradientStops warmCold = temperature.getSlider()->getSlider()->getGradient().stops();
         QCOMPARE(greyStops.last().second, QColor(Qt::white));

@@ -268,9 +268,9 @@ private slots:
         editors->addWidget(sliderTab);
         colourColumns->addWidget(group(QStringLiteral("Color editor"), editors));
         auto* levels = new QVBoxLayout;
-        auto* mono = new MonoColorEditor(0);
+        auto* mono = new MonoColorEditor(AbstractGradient::Mono_GradientType);
         mono->setColor(QColor(Qt::gray));
-        auto* temperature = new MonoColorEditor(MonoColorEditor::TemperatureGradientType);
+        auto* temperature = new MonoColorEditor(AbstractGradient::Temperature_GradientType);
         temperature->setColor(QColor(200, 200, 200));
         levels->addWidget(mono);
         levels->addWidget(temperature);

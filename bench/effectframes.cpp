@@ -1,0 +1,103 @@
+// One player frame (clear the effect scene, compute every channel, write it) of each
+// dynamic effect over 10,000 plan elements of the fixture's three kinds under the effect
+// rectangle: all patched, and on 16 universes where the elements that do not fit stay
+// unpatched. Beside each: the 44 frames per second of one full 512-channel DMX universe
+// at the controllers' fastest rate, and the player's own 20.
+#include "core/clock.h"
+#include "effects/abstractdynamiceffect.h"
+#include "effects/dynamiceffectplayer.h"
+#include "effects/plasmaeffect.h"
+#include "effects/risingfallingdynamiceffect.h"
+#include "effects/sineeffect.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/systemsettings.h"
+#include "model/project.h"
+#include "support/projectfixture.h"
+
+#include <QApplication>
+#include <QSet>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// 1,000,000 / (513 x 44 + 96) frames per second.
+constexpr double kDmxFps = 1000000.0 / (513 * 44 + 96);
+constexpr double kPlayerFps = 20;
+
+struct World
+{
+    std::unique_ptr<Project> project;
+    int patchedUniverses = 0;
+
+    explicit World(bool allPatched)
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.scenes = 1;
+        options.masks = 0;
+        options.programs = 0;
+        options.events = 0;
+        options.fixtures = 0;
+        // Slaves enough for every element (about 66 universes), or for 16 universes.
+        const int perDriver = qMax(1, ProjectFixture::build(options)->getSystemSettings()->getDmxUniverseCount());
+        const int wanted = allPatched ? 70 : 16;
+        options.slaves = qMax(0, (wanted + perDriver - 1) / perDriver - 1);
+        options.fixtures = 10000;
+        project = ProjectFixture::build(options);
+        QSet<int> universes;
+        for (int i = 0; i < project->getProjectElementsCount(); ++i) {
+            const auto element = project->getProjectElementAt(i);
+            if (element->isAddressed())
+                universes.insert(element->getUniverseIndex());
+        }
+        patchedUniverses = universes.size();
+    }
+};
+
+World& world(bool allPatched)
+{
+    static World patched(true);
+    static World sixteen(false);
+    return allPatched ? patched : sixteen;
+}
+
+template <typename Effect>
+void frame(benchmark::State& state)
+{
+    const bool allPatched = state.range(0) != 0;
+    World& w = world(allPatched);
+    auto* clock = new ManualClock;
+    Clock::install(clock);
+    Effect effect;
+    effect.setProject(w.project.get());
+    effect.setRect(QRectF(-0.5, -0.5, 51, 201));
+    DynamicEffectPlayer* player = effect.getPlayer();
+    player->play();
+    for (auto _ : state) {
+        clock->advance(50);
+        player->timeout();
+    }
+    player->stop();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["dmx_fps"] = kDmxFps;
+    state.counters["player_fps"] = kPlayerFps;
+    state.counters["universes"] = w.patchedUniverses;
+    Clock::install(nullptr);
+}
+
+} // namespace
+
+BENCHMARK_TEMPLATE(frame, SineEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, RisingFallingDynamicEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, PlasmaEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "effects/dynamiceffectplayer.h"
+
+#include "core/clock.h"
+#include "core/userprompts.h"
+#include "effects/abstractdynamiceffect.h"
+#include "effects/effectplayerwidget.h"
+#include "model/hardware/projectelement.h"
+#include "model/project.h"
+#include "model/projectlistcommands.h"
+#include "model/projectscene.h"
+
+#include <QUndoStack>
+
+DynamicEffectPlayer::DynamicEffectPlayer(QObject* parent)
+    : QObject(parent)
+    , m_scene(new ProjectScene)
+    , m_widget(new EffectPlayerWidget)
+{
+    m_timer.setInterval(50);
+    connect(&m_timer, &QTimer::timeout, this, &DynamicEffectPlayer::timeout);
+    connect(m_widget, &EffectPlayerWidget::playClicked, this, &DynamicEffectPlayer::play);
+    connect(m_widget, &EffectPlayerWidget::pauseClicked, this, &DynamicEffectPlayer::pauseResume);
+    connect(m_widget, &EffectPlayerWidget::stopClicked, this, &DynamicEffectPlayer::stop);
+    connect(m_widget, &EffectPlayerWidget::speedChanged, this, [this](float speed) { setAccel(int(speed)); });
+    connect(m_widget, &EffectPlayerWidget::stopCheckBoxToggled, this, &DynamicEffectPlayer::setStopEnd);
+    connect(m_widget, &EffectPlayerWidget::generateSceneClicked, this, &DynamicEffectPlayer::captureScene);
+    connect(m_widget, &EffectPlayerWidget::generateProgramClicked, this, &DynamicEffectPlayer::generateProgram,
+            Qt::UniqueConnection);
+    connect(m_widget, &EffectPlayerWidget::generateMovieClicked, this, &DynamicEffectPlayer::generateMovie,
+            Qt::UniqueConnection);
+}
+
+DynamicEffectPlayer::~DynamicEffectPlayer()
+{
+    disconnect(&m_timer, nullptr, this, nullptr);
+    m_timer.stop();
+    // The widget belongs to the effect's panel once placed there.
+    if (m_widget && !m_widget->parent())
+        delete m_widget;
+}
+
+EffectPlayerWidget* DynamicEffectPlayer::getPlayerWidget() const { return m_widget; }
+
+void DynamicEffectPlayer::setEffect(AbstractDynamicEffect* effect)
+{
+    m_timer.stop();
+    emit stopped();
+    m_effect = effect;
+    if (effect)
+        m_scene = effect->getEffectScene();
+}
+
+void DynamicEffectPlayer::play()
+{
+    m_time = 0;
+    m_clock = Clock::instance()->monotonicMs();
+    m_timer.start();
+    emit played();
+}
+
+void DynamicEffectPlayer::pause()
+{
+    m_timer.stop();
+    emit paused();
+}
+
+void DynamicEffectPlayer::resume()
+{
+    m_clock = Clock::instance()->monotonicMs();
+    m_timer.start();
+    emit resumed();
+}
+
+void DynamicEffectPlayer::pauseResume()
+{
+    if (m_timer.isActive())
+        pause();
+    else
+        resume();
+}
+
+void DynamicEffectPlayer::stop()
+{
+    m_timer.stop();
+    emit stopped();
+}
+
+void DynamicEffectPlayer::timeout()
+{
+    const qint64 now = Clock::instance()->monotonicMs();
+    const qint64 dt = now - m_clock;
+    m_clock = now;
+    m_time += float(m_accel / 100.0) * float(dt / 1000.0);
+    if (!m_effect)
+        return;
+    const float length = m_effect->getLength();
+    if (m_stopEnd) {
+        if (length > 0 && m_time > length) {
+            m_time = length;
+            m_timer.stop();
+            emit stopped();
+        }
+    } else if (length > 0) {
+        while (m_time > length)
+            m_time -= length;
+    }
+    writeFrame();
+}
+
+void DynamicEffectPlayer::writeFrame()
+{
+    if (!m_scene)
+        return;
+    const QList<QSharedPointer<ProjectElement>> elements = m_effect->getEffectElements();
+    const QRectF rect = m_effect->getRect();
+    const bool blocked = m_scene->blockSignals(true);
+    m_scene->clearScene();
+    for (const auto& element : elements) {
+        if (!element || !element->isAddressed())
+            continue;
+        const QPointF p = AbstractEffect::normalise(rect, element->getPosition());
+        if (!AbstractEffect::isInside(p))
+            continue;
+        const int count = element->getChannelCount();
+        for (int c = 0; c < count; ++c) {
+            const QSharedPointer<ChannelItem> channel = element->getChannelAt(c);
+            if (!channel)
+                continue;
+            const int value = m_useChannels ? m_effect->getValue(channel, m_time)
+                                            : m_effect->getValue(float(p.x()), float(p.y()), m_time, channel->getType());
+            channel->setValue(value, m_scene);
+        }
+    }
+    m_scene->blockSignals(blocked);
+    m_scene->notifyBigChange();
+}
+
+void DynamicEffectPlayer::captureScene()
+{
+    const bool wasRunning = m_timer.isActive();
+    if (wasRunning) {
+        m_timer.stop();
+        emit paused();
+    }
+    const bool ready = m_effect && m_project && m_scene;
+    if (!wasRunning && !ready)
+        return;
+    if (ready) {
+        bool ok = false;
+        const QString name = UserPrompts::instance()->getText(nullptr, tr("Scene name"), tr("Scene name:"),
+                                                              m_effect->getName() + tr(" - captured scene"), &ok);
+        if (ok) {
+            QSharedPointer<ProjectScene> scene(new ProjectScene(*m_scene));
+            scene->setName(name);
+            scene->setForceSend(true);
+            if (m_undoStack)
+                m_undoStack->push(new AddProjectSceneCommand(m_project, scene, true, nullptr));
+            else
+                m_project->addProjectScene(scene);
+        }
+    }
+    if (wasRunning) {
+        m_clock = Clock::instance()->monotonicMs();
+        m_timer.start();
+        emit resumed();
+    }
+}

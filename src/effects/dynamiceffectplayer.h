@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+
+class AbstractDynamicEffect;
+class EffectPlayerWidget;
+class Project;
+class ProjectScene;
+class QUndoStack;
+
+// Plays a dynamic effect live: every 50 ms it advances the effect time by the elapsed
+// monotonic time, scaled by the preview speed, and writes the effect's values for the
+// elements under the effect rectangle into the effect scene.
+class DynamicEffectPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DynamicEffectPlayer(QObject* parent = nullptr);
+    ~DynamicEffectPlayer() override;
+
+    EffectPlayerWidget* getPlayerWidget() const;
+    float getTime() const { return m_time; }
+    int getAccel() const { return m_accel; }
+    bool isPlaying() const { return m_timer.isActive(); }
+    QSharedPointer<ProjectScene> getScene() const { return m_scene; }
+
+public slots:
+    void setEffect(AbstractDynamicEffect* effect);
+    void setProject(Project* project) { m_project = project; }
+    void setUndoStack(QUndoStack* undoStack) { m_undoStack = undoStack; }
+    void setAccel(int accel) { m_accel = accel; }
+    void setStopEnd(bool stopEnd) { m_stopEnd = stopEnd; }
+    void setUseChannels(bool useChannels) { m_useChannels = useChannels; }
+    void play();
+    void pause();
+    void resume();
+    void pauseResume();
+    void stop();
+    void captureScene();
+    // One frame; the timer calls it.
+    void timeout();
+
+signals:
+    void played();
+    void paused();
+    void resumed();
+    void stopped();
+    void generateProgram();
+    void generateMovie();
+
+private:
+    void writeFrame();
+
+    QTimer m_timer;
+    qint64 m_clock = 0;
+    float m_time = 0;
+    int m_accel = 100;
+    bool m_stopEnd = false;
+    QSharedPointer<ProjectScene> m_scene;
+    AbstractDynamicEffect* m_effect = nullptr;
+    Project* m_project = nullptr;
+    QUndoStack* m_undoStack = nullptr;
+    QPointer<EffectPlayerWidget> m_widget;
+    bool m_useChannels = false;
+};

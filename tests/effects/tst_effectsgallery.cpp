@@ -1,0 +1,57 @@
+// Pictures of the effects panel (the gradient effect with its parameters and player, the
+// rising and falling pages, the plasma parameters) and of the gradient dialog.
+
+#include "configuration/scenes/configtab.h"
+#include "effects/effectswidget.h"
+#include "effects/gradienteditdialog.h"
+#include "effects/gradienteditwidget.h"
+#include "model/project.h"
+#include "support/projectfixture.h"
+#include "support/testenv.h"
+#include "support/widgets/galleryskin.h"
+
+#include <QComboBox>
+#include <QUndoStack>
+#include <QtTest>
+
+class TestEffectsGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+
+    void effectsPanel()
+    {
+        ProjectFixture::Options options;
+        options.fixtures = 24;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        QUndoStack stack;
+        ConfigTab tab;
+        tab.setProject(project.get());
+        EffectsWidget panel;
+        panel.setConfigTab(&tab);
+        panel.setUndoStack(&stack);
+        panel.setProject(project.get());
+        panel.resize(420, 1000);
+        QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-gradient.png")));
+        panel.effectsCombo()->setCurrentIndex(1);
+        QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-risingfalling.png")));
+        panel.effectsCombo()->setCurrentIndex(2);
+        QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-plasma.png")));
+        panel.stopAllEffects();
+        panel.setProject(nullptr);
+        tab.setProject(nullptr);
+    }
+
+    void gradientDialog()
+    {
+        GradientEditDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("RGB gradient"));
+        dialog.resize(520, 420);
+        QVERIFY(nvtest::grabShown(&dialog).save(QStringLiteral("effects-gradientdialog.png")));
+    }
+};
+
+QTEST_MAIN(TestEffectsGallery)
+#include "tst_effectsgallery.moc"
