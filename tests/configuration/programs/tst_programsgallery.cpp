@@ -3,6 +3,7 @@
 // panel and the program list.
 
 #include "configuration/programs/programtesthelpers.h"
+#include "configuration/programs/programtimeline.h"
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/programs/projectprogramparamswidget.h"
 #include "configuration/programs/projectprogramswidget.h"
