@@ -227,11 +227,6 @@ void ProgramTimeline::slotStepRemovedWithoutRecalculate(int index)
 void ProgramTimeline::slotStepRemoved(int index)
 {
     slotStepRemovedWithoutRecalculate(index);
-    // A removed step leaves the selection too, or a later gesture would act on it.
-    for (int i = m_selection.size() - 1; i >= 0; --i) {
-        if (!m_program || m_program->getStepIndex(m_selection.at(i)) < 0)
-            m_selection.removeAt(i);
-    }
     recalcSteps();
     update();
 }
@@ -422,6 +417,7 @@ void ProgramTimeline::paintEvent(QPaintEvent* event)
     paintScale(painter, 0.1f, 4, drawn);
 
     QFont bold = font();
+    bold.setPixelSize(9);
     bold.setWeight(75);
     painter.setFont(bold);
     painter.setPen(QPen(m_scaleMinutesColor, 2));
@@ -457,8 +453,10 @@ void ProgramTimeline::paintScale(QPainter& painter, float interval, int divisor,
     const QRect band = getTimelineRect();
     const int tick = m_bandHeight / divisor;
     const int labelTop = band.bottom() + tick + tick / 4;
+    // The labels share the scale strip below the band with the ticks: a small font fits.
     QFont plain = font();
-    QFont bold = font();
+    plain.setPixelSize(9);
+    QFont bold = plain;
     bold.setWeight(75);
     for (int n = 0;; ++n) {
         const double t = first + n * double(interval);

@@ -19,6 +19,7 @@ ProgramTimelineWidget::ProgramTimelineWidget(QWidget* parent)
     m_overview->setObjectName(QStringLiteral("programTimelineOverview"));
     m_overview->setMaximumHeight(50);
     m_overview->setZoomMode(true);
+    m_overview->setMinimumHeight(50);
     layout->addWidget(m_timeline, 1);
     layout->addWidget(m_overview);
 
