@@ -14,6 +14,8 @@
 #include "services/softwareupdatemanager.h"
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
+#include "configuration/programs/projectprogramparamswidget.h"
+#include "configuration/programs/projectprogramtable.h"
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
@@ -499,12 +501,19 @@ void Nolvex_Designer::createElementEditors()
     m_projectMaskParamsWidget->setObjectName(QStringLiteral("ProjectMaskParamsWidget"));
     m_projectMaskParamsWidget->setParams(true);
     m_projectMaskParamsWidget->hide();
-    m_projectProgramParamsWidget = editor(QStringLiteral("ProjectProgramParamsWidget"));
+    m_projectProgramParamsWidget = new ProjectProgramParamsWidget(this);
+    m_projectProgramParamsWidget->setObjectName(QStringLiteral("ProjectProgramParamsWidget"));
+    m_projectProgramParamsWidget->setUndoStack(m_undoStack);
+    m_projectProgramParamsWidget->setParams(true);
+    m_projectProgramParamsWidget->hide();
     m_deviceControlWidget = new DeviceControlWidget(this);
     m_deviceControlWidget->setObjectName(QStringLiteral("DeviceControlWidget"));
     m_deviceControlWidget->setUndoStack(m_undoStack);
     m_deviceControlWidget->hide();
-    m_projectProgramTable = editor(QStringLiteral("ProjectProgramTable"));
+    m_projectProgramTable = new ProjectProgramTable(this);
+    m_projectProgramTable->setObjectName(QStringLiteral("ProjectProgramTable"));
+    m_projectProgramTable->setUndoStack(m_undoStack);
+    m_projectProgramTable->hide();
     m_projectSequenceParamsWidget = editor(QStringLiteral("ProjectSequenceParamsWidget"));
     m_projectSequenceWidget = editor(QStringLiteral("ProjectSequenceWidget"));
     m_projectDelayParamsWidget = editor(QStringLiteral("ProjectDelayParamsWidget"));
@@ -658,6 +667,16 @@ void Nolvex_Designer::connectViews()
                     selection.append(scene);
                 m_project->setSelectedConfigElements(QVariant::fromValue(selection));
             });
+    // The step table and the program timeline keep one step selection; the table's steps
+    // show on the Config tab.
+    connect(m_projectProgramTable, &ProjectProgramTable::selectedStepsChanged, m_configTab->getProgramTimeline(),
+            &ProgramTimelineWidget::setSelectedSteps);
+    connect(m_projectProgramTable, &ProjectProgramTable::selectedStepsChanged, m_configTab,
+            &ConfigTab::setSelectedSteps);
+    connect(m_configTab->getProgramTimeline(), &ProgramTimelineWidget::selectedStepsChanged, m_projectProgramTable,
+            &ProjectProgramTable::setSelectedSteps);
+    connect(m_projectProgramTable, &ProjectProgramTable::ActiveProjectSceneChanged, m_configTab,
+            &ConfigTab::slotProgramSceneChanged);
 }
 
 void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* manager)

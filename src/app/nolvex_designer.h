@@ -56,6 +56,8 @@ class EffectsWidget;
 class ConfigurationToolBox;
 class DeviceControlWidget;
 class ProjectMaskParamsWidget;
+class ProjectProgramParamsWidget;
+class ProjectProgramTable;
 class ProjectSceneParamsWidget;
 class AddressTab;
 class QAction;
@@ -307,9 +309,9 @@ private:
     // the active element. Children of the window while they are not shown.
     ProjectSceneParamsWidget* m_projectSceneParamsWidget = nullptr;
     ProjectMaskParamsWidget* m_projectMaskParamsWidget = nullptr;
-    QWidget* m_projectProgramParamsWidget = nullptr;
+    ProjectProgramParamsWidget* m_projectProgramParamsWidget = nullptr;
     DeviceControlWidget* m_deviceControlWidget = nullptr;
-    QWidget* m_projectProgramTable = nullptr;
+    ProjectProgramTable* m_projectProgramTable = nullptr;
     QWidget* m_projectSequenceParamsWidget = nullptr;
     QWidget* m_projectSequenceWidget = nullptr;
     QWidget* m_projectDelayParamsWidget = nullptr;

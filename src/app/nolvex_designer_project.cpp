@@ -11,6 +11,8 @@
 #include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
+#include "configuration/programs/projectprogramparamswidget.h"
+#include "configuration/programs/projectprogramtable.h"
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
@@ -333,6 +335,8 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_configurationToolBox->setProject(project);
     m_projectSceneParamsWidget->setProject(project);
     m_projectMaskParamsWidget->setProject(project);
+    m_projectProgramParamsWidget->setProject(project);
+    m_projectProgramTable->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
     m_driverSimulatorWidget->setProject(project);
@@ -348,6 +352,8 @@ void Nolvex_Designer::emptyEditors()
     // the Config tab no active scene.
     m_projectSceneParamsWidget->setActiveProjectScene({});
     m_projectSceneParamsWidget->setProjectScenes({});
+    m_projectProgramParamsWidget->setProjectProgram(nullptr);
+    m_projectProgramTable->setProjectProgram(nullptr);
     m_eventParamsWidget->setProjectEvent(nullptr);
     m_eventActionTable->setProjectEvent(nullptr);
     m_configTab->setActiveScene(nullptr);

@@ -19,6 +19,8 @@
 #include "model/projectevent.h"
 #include "model/projectmask.h"
 #include "model/projectmovie.h"
+#include "configuration/programs/projectprogramparamswidget.h"
+#include "configuration/programs/projectprogramtable.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
@@ -252,7 +254,6 @@ void Nolvex_Designer::onActiveMaskChanged(QSharedPointer<ProjectMask> mask)
 void Nolvex_Designer::onActiveProgramChanged(QSharedPointer<ProjectProgram> program)
 {
     m_configTab->slotActiveProgram(program);
-    // The program parameters and the step table get the program here.
     slotProgramSelected(program);
 }
 
@@ -286,8 +287,8 @@ void Nolvex_Designer::slotMaskSelected()
 
 void Nolvex_Designer::slotProgramSelected(QSharedPointer<ProjectProgram> program)
 {
-    Q_UNUSED(program)
-    // The program parameters get the program once more here.
+    m_projectProgramParamsWidget->setProjectProgram(program);
+    m_projectProgramTable->setProjectProgram(program);
     showElementEditors(m_projectProgramParamsWidget, m_projectProgramTable, tr("Steps"));
     showConfigWidget(nullptr);
     splitParamsAndControlOnce();

@@ -6,14 +6,15 @@
 #include <QWidget>
 
 class ProgramStep;
+class ProgramTimeline;
 class Project;
 class ProjectProgram;
 class ProjectScene;
-class QLabel;
 class QUndoStack;
 
-// The program of the "Timeline" dock. For now it names the loaded program; playback,
-// the time axis and step editing come with the program editors.
+// The program of the "Timeline" dock: the editing timeline over an overview of the whole
+// program, in which the visible range is dragged and wheeled. Moving the cursor shows the
+// program at that moment in the preview scene.
 class ProgramTimelineWidget : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     Project* project() const { return m_project; }
     QUndoStack* undoStack() const { return m_undoStack; }
     QList<QSharedPointer<ProgramStep>> selectedSteps() const { return m_selectedSteps; }
+    ProgramTimeline* timeline() const { return m_timeline; }
+    ProgramTimeline* overview() const { return m_overview; }
 
 public slots:
     void setPreviewScene(QSharedPointer<ProjectScene> scene);
@@ -44,17 +47,19 @@ signals:
     void stepsToEdit(QList<QSharedPointer<ProgramStep>> steps);
     void activeProjectSceneChanged(QSharedPointer<ProjectScene> scene);
 
-protected:
-    void changeEvent(QEvent* event) override;
+private slots:
+    void slotCursorMouse(float sec);
+    void slotTimelineSelection(QList<QSharedPointer<ProgramStep>> steps);
+    void slotEditStepChanged(QSharedPointer<ProgramStep> step);
 
 private:
-    void updateText();
-
-    QLabel* m_label = nullptr;
+    ProgramTimeline* m_timeline = nullptr;
+    ProgramTimeline* m_overview = nullptr;
     QPointer<Project> m_project;
     QUndoStack* m_undoStack = nullptr;
     QSharedPointer<ProjectScene> m_previewScene;
     QSharedPointer<ProjectProgram> m_program;
     QList<QSharedPointer<ProgramStep>> m_selectedSteps;
     QString m_currentPath;
+    bool m_applyingSelection = false;
 };

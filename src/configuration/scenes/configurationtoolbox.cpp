@@ -1,5 +1,6 @@
 #include "configuration/scenes/configurationtoolbox.h"
 
+#include "configuration/programs/projectprogramswidget.h"
 #include "configuration/events/projecteventswidget.h"
 #include "configuration/events/projectstatuseswidget.h"
 #include "configuration/scenes/configtab.h"
@@ -71,7 +72,8 @@ ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
     m_masks = new ProjectMasksWidget;
     m_pages[Scenes] = m_scenes;
     m_pages[Masks] = m_masks;
-    m_pages[Programs] = emptyPage("ProjectProgramsWidget");
+    m_programs = new ProjectProgramsWidget;
+    m_pages[Programs] = m_programs;
     m_pages[Sequences] = emptyPage("ProjectSequencesWidget");
     m_pages[Delays] = emptyPage("ProjectDelaysWidget");
     m_events = new ProjectEventsWidget;
@@ -104,6 +106,7 @@ void ConfigurationToolBox::setProject(Project* project)
     m_project = project;
     m_scenes->setProject(project);
     m_masks->setProject(project);
+    m_programs->setProject(project);
     m_events->setProject(project);
     m_groups->setProject(project);
     m_statuses->setProject(project);

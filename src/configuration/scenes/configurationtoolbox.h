@@ -10,6 +10,7 @@ class ConfigTab;
 class DriverCommunicationGUImanager;
 class Project;
 class ProjectEventsWidget;
+class ProjectProgramsWidget;
 class ProjectMasksWidget;
 class ProjectSceneProgramGroupsWidget;
 class ProjectScenesWidget;
@@ -41,6 +42,7 @@ public:
     QWidget* pageWidget(Page page) const { return m_pages.value(page); }
     ProjectScenesWidget* scenesWidget() const { return m_scenes; }
     ProjectMasksWidget* masksWidget() const { return m_masks; }
+    ProjectProgramsWidget* programsWidget() const { return m_programs; }
     ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
     ProjectEventsWidget* eventsWidget() const { return m_events; }
     ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
@@ -63,6 +65,7 @@ private:
     QPointer<ConfigTab> m_configTab;
     ProjectScenesWidget* m_scenes = nullptr;
     ProjectMasksWidget* m_masks = nullptr;
+    ProjectProgramsWidget* m_programs = nullptr;
     ProjectSceneProgramGroupsWidget* m_groups = nullptr;
     ProjectEventsWidget* m_events = nullptr;
     ProjectStatusesWidget* m_statuses = nullptr;

@@ -1,0 +1,6 @@
+#include "configuration/programs/projectprogramlistview.h"
+
+ProjectProgramListView::ProjectProgramListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}

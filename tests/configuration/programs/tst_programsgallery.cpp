@@ -1,0 +1,90 @@
+// Renders the program editors as the skin shows them, into PNGs in the working folder, for
+// a person to look at: the step table, the timeline with its overview, the parameters
+// panel and the program list.
+
+#include "configuration/programs/programtesthelpers.h"
+#include "configuration/programs/programtimeline.h"
+#include "configuration/programs/programtimelinewidget.h"
+#include "configuration/programs/projectprogramparamswidget.h"
+#include "configuration/programs/projectprogramswidget.h"
+#include "configuration/programs/projectprogramtable.h"
+#include "configuration/programs/projectprogramtableview.h"
+#include "model/hardware/projectzone.h"
+#include "model/projectevent.h"
+#include "support/testenv.h"
+#include "support/widgets/gallery.h"
+#include "support/widgets/galleryskin.h"
+
+#include <QUndoStack>
+
+using programtest::ms;
+
+class TestProgramsGallery : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Project> m_project;
+    QSharedPointer<ProjectProgram> m_program;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(nvtest::applyDefaultSkin());
+        m_project = programtest::fixtureProject();
+        m_program = programtest::timedProgram(
+            m_project.get(), {{1000, 5000}, {2000, 3000}, {500, 4000}, {1500, 0, true}, {1000, 2500}},
+            QStringLiteral("Evening walk"));
+        m_program->setLoopProgram(false);
+        m_program->setEndTime(ms(4000));
+        m_program->setProjectZone(m_project->getProjectZoneAt(1));
+        m_program->getStep(1)->setProjectEvent(m_project->getProjectEventAt(0));
+    }
+
+    void cleanupTestCase()
+    {
+        ProjectFixture::releaseReferences(*m_project);
+        m_project.reset();
+    }
+
+    void stepTable()
+    {
+        QUndoStack stack;
+        ProjectProgramTable table;
+        table.setUndoStack(&stack);
+        table.setProject(m_project.get());
+        table.setProjectProgram(m_program);
+        table.setSelectedSteps({m_program->getStep(1), m_program->getStep(2)});
+        table.resize(1000, 296);
+        QVERIFY(nvtest::saveGallery(nvtest::grabWindow(&table), QStringLiteral("programsteptable")));
+    }
+
+    void timeline()
+    {
+        QUndoStack stack;
+        ProgramTimelineWidget timeline;
+        timeline.setProject(m_project.get());
+        timeline.setUndoStack(&stack);
+        timeline.setProjectProgram(m_program);
+        timeline.setSelectedSteps({m_program->getStep(2)});
+        timeline.resize(1000, 220);
+        QVERIFY(nvtest::saveGallery(nvtest::grabWindow(&timeline), QStringLiteral("programtimeline")));
+    }
+
+    void parametersAndList()
+    {
+        ProjectProgramParamsWidget panel;
+        panel.setProject(m_project.get());
+        panel.setProjectProgram(m_program);
+        panel.resize(560, 460);
+        ProjectProgramsWidget list;
+        list.setProject(m_project.get());
+        list.resize(300, 460);
+        const QImage sheet = nvtest::sheet({{QStringLiteral("Program parameters"), nvtest::grabWindow(&panel)},
+                                            {QStringLiteral("Programs"), nvtest::grabWindow(&list)}},
+                                           2);
+        QVERIFY(nvtest::saveGallery(sheet, QStringLiteral("programparameters")));
+    }
+};
+
+QTEST_MAIN(TestProgramsGallery)
+#include "tst_programsgallery.moc"
