@@ -29,6 +29,8 @@
 #include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "shows/movieelementparamswidget.h"
+#include "shows/projectmovieparamswidget.h"
 #include "simulation/views/driversimulatorwidget.h"
 #include "simulation/views/simulationtab.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
@@ -334,7 +336,9 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_projectMaskParamsWidget->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
+    m_projectMovieParamsWidget->setProject(project);
     m_driverSimulatorWidget->setProject(project);
+    m_movieElementParamsWidget->setProject(project);
     m_touchpanelTab->setProject(project);
 }
 
@@ -349,6 +353,7 @@ void Nolvex_Designer::emptyEditors()
     m_eventParamsWidget->setProjectEvent(nullptr);
     m_eventActionTable->setProjectEvent(nullptr);
     m_configTab->setActiveScene(nullptr);
+    m_projectMovieParamsWidget->setProjectMovie({});
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

@@ -21,6 +21,7 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "plan/projectelementsgui.h"
+#include "shows/projectmovieparamswidget.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -247,7 +248,7 @@ void Nolvex_Designer::onActiveProgramChanged(QSharedPointer<ProjectProgram> prog
 void Nolvex_Designer::onActiveMovieChanged(QSharedPointer<ProjectMovie> movie)
 {
     m_configTab->slotActiveMovie(movie);
-    // The show parameters get the show here.
+    m_projectMovieParamsWidget->setProjectMovie(movie);
     slotMovieSelected();
 }
 
