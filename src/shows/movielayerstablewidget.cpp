@@ -768,7 +768,13 @@ void MovieLayersTableWidget::dragStart(int msecs, Qt::DropAction action, int sou
     drag->setMimeData(data);
     connect(drag, &QDrag::actionChanged, this, &MovieLayersTableWidget::dropActionChanged);
     connect(drag, &QObject::destroyed, this, &MovieLayersTableWidget::dragDestroyed);
-    const Qt::DropAction result = drag->exec(action, action);
+    Qt::DropAction result = Qt::IgnoreAction;
+    if (m_dragRunner) {
+        result = m_dragRunner(drag, action);
+        drag->deleteLater();
+    } else {
+        result = drag->exec(action, action);
+    }
     // Elements taken out for a move go back whenever no drop took them (a refused drop,
     // Escape, a drop outside the table), and the drag stack never outlives the drag.
     if (m_move && result == Qt::IgnoreAction && m_dragStack.count() > 0)

@@ -11,12 +11,15 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include <functional>
+
 class MovieLayer;
 class MovieLayerWidget;
 class MovieLayersList;
 class MovieLayersOverlayWidget;
 class Project;
 class ProjectMovie;
+class QDrag;
 class QDragEnterEvent;
 class QDragLeaveEvent;
 class QDragMoveEvent;
@@ -61,6 +64,11 @@ public:
     int posAtTime(MovieTime time) const { return posAtMsecs(time.ms()); }
     void updateOverlayGeometry();
     bool detectClosestPoint(const QPointF& pos, bool editing);
+    // Runs a drag to its end and returns the action of the drop (IgnoreAction when no
+    // drop took it). By default QDrag::exec; platforms without a drag loop (offscreen
+    // tests) put in one that delivers the drag events themselves.
+    using DragRunner = std::function<Qt::DropAction(QDrag* drag, Qt::DropAction action)>;
+    void setDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
     // Puts elements taken out for a move back into their rows.
     void addElements(int sourceRow, const NvMimeData::MovieElementMap& elements, int shift);
 
@@ -156,4 +164,5 @@ private:
     QPoint m_dragStartPos;
     bool m_pressedOnSelected = false;
     MovieElementTimeEdit m_timeEdit;
+    DragRunner m_dragRunner;
 };

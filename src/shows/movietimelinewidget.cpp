@@ -271,7 +271,16 @@ void MovieTimelineWidget::setProject(Project* project)
 {
     if (project == m_project)
         return;
+    if (m_project)
+        disconnect(m_project, nullptr, this, nullptr);
     m_project = project;
+    // A show the project no longer holds leaves the editor.
+    if (m_project)
+        connect(m_project, &Project::ProjectMovieRemoved, this,
+                [this](int, QSharedPointer<ProjectMovie> movie) {
+                    if (movie && movie == m_movie)
+                        setMovie({});
+                });
     m_layers->setProject(project);
     emit projectChanged(project);
 }

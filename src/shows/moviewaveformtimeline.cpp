@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cmath>
+
 MovieWaveformTimeline::MovieWaveformTimeline(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -19,6 +21,43 @@ MovieWaveformTimeline::~MovieWaveformTimeline() = default;
 QTransform MovieWaveformTimeline::msecsTransform() const
 {
     return TimelineMapping::transform(QRectF(0, 0, width(), height()), m_begin.ms(), m_end.ms(), m_top, m_bottom);
+}
+
+QTransform MovieWaveformTimeline::secondsTransform() const
+{
+    return TimelineMapping::transform(QRectF(0, 0, width(), height()), m_begin.ms() / 1000.0, m_end.ms() / 1000.0,
+                                      m_top, m_bottom);
+}
+
+QTransform MovieWaveformTimeline::columnTransform() const
+{
+    return TimelineMapping::transform(QRectF(0, 0, width(), height()), 0, width(), m_top, m_bottom);
+}
+
+void MovieWaveformTimeline::audibleColumns(int* left, int* right) const
+{
+    const QTransform seconds = secondsTransform();
+    *left = qMax(0, int(std::floor(seconds.map(QPointF(0, 0)).x())));
+    const int end = int(std::ceil(seconds.map(QPointF(m_reader ? m_reader->getLength() : 0, 0)).x()));
+    *right = end <= width() - 1 ? end : width();
+}
+
+void MovieWaveformTimeline::recomputeCache()
+{
+    if (!m_reader)
+        return;
+    if (m_cache.size() < width())
+        m_cache.resize(width() + 1);
+    int left = 0;
+    int right = 0;
+    audibleColumns(&left, &right);
+    const QTransform back = secondsTransform().inverted();
+    for (int c = left; c < right && c < m_cache.size(); ++c) {
+        const float from = float(back.map(QPointF(c, 0)).x());
+        const float to = float(back.map(QPointF(c + 1, 0)).x());
+        m_reader->calculatePlotData(&m_cache[c], from, to, -1);
+    }
+    m_cacheInvalid = false;
 }
 
 int MovieWaveformTimeline::msecsAtPos(int x) const
@@ -33,6 +72,7 @@ void MovieWaveformTimeline::setBegin(MovieTime begin)
     if (qint64(m_end.ms()) - begin.ms() < 20)
         begin = MovieTime(m_end.ms() - 20);
     m_begin = begin;
+    m_cacheInvalid = true;
     update();
     emit beginChanged(begin);
 }
@@ -44,6 +84,7 @@ void MovieWaveformTimeline::setEnd(MovieTime end)
     if (qint64(end.ms()) - m_begin.ms() < 20)
         end = MovieTime(m_begin.ms() + 20);
     m_end = end;
+    m_cacheInvalid = true;
     update();
     emit endChanged(end);
 }
@@ -54,6 +95,7 @@ void MovieWaveformTimeline::setRange(MovieTime begin, MovieTime end)
         return;
     m_begin = begin;
     m_end = end;
+    m_cacheInvalid = true;
     update();
     emit beginChanged(begin);
     emit endChanged(end);
@@ -73,8 +115,11 @@ void MovieWaveformTimeline::setWaveFile(QString address)
 {
     m_waveFile = address;
     m_hasWave = true;
+    delete m_reader;
+    m_reader = new WAVEreader(address, this);
     m_top = 1.0;
     m_bottom = -1.0;
+    recomputeCache();
     update();
     emit waveFileSet();
 }
@@ -84,6 +129,10 @@ void MovieWaveformTimeline::removeWaveFile()
     if (!m_hasWave)
         return;
     m_hasWave = false;
+    if (m_reader) {
+        m_reader->deleteLater();
+        m_reader = nullptr;
+    }
     m_waveFile.clear();
     update();
     emit waveFileRemoved();
@@ -111,9 +160,55 @@ void MovieWaveformTimeline::paintEvent(QPaintEvent* event)
     const QTransform map = msecsTransform();
     QPen pen(Qt::black, 1);
     pen.setCosmetic(true);
-    if (m_hasWave) {
+    if (m_reader) {
+        if (m_cacheInvalid)
+            recomputeCache();
         painter.setPen(pen);
         painter.drawLine(map.map(QPointF(m_begin.ms(), 0)), map.map(QPointF(m_end.ms(), 0)));
+        int left = 0;
+        int right = 0;
+        audibleColumns(&left, &right);
+        const QColor maxColor(41, 86, 143);
+        const QColor meanColor(71, 113, 165);
+        QPen maxPen(maxColor, 1);
+        maxPen.setCosmetic(true);
+        QPen meanPen(meanColor, 1);
+        meanPen.setCosmetic(true);
+        const double density = (m_end.ms() - m_begin.ms()) / 1000.0 * m_reader->sampleRate() / qMax(1, width());
+        if (density >= 10) {
+            const QTransform columns = columnTransform();
+            const QTransform back = secondsTransform().inverted();
+            for (int c = left; c < right && c < m_cache.size(); ++c) {
+                const WaveformAudioData& d = m_cache.at(c);
+                if (d.singleValue) {
+                    const double v0 =
+                        m_reader->sampleValueF(m_reader->sample(back.map(QPointF(c, 0)).x()), -1);
+                    const double v1 =
+                        m_reader->sampleValueF(m_reader->sample(back.map(QPointF(c + 1, 0)).x()), -1);
+                    painter.setPen(maxPen);
+                    painter.drawLine(columns.map(QPointF(c, v0)), columns.map(QPointF(c + 1, v1)));
+                } else {
+                    painter.setPen(maxPen);
+                    painter.drawLine(columns.map(QPointF(c, d.maxValue)), columns.map(QPointF(c, d.minValue)));
+                    painter.setPen(meanPen);
+                    painter.drawLine(columns.map(QPointF(c, d.meanValue)), columns.map(QPointF(c, -d.meanValue)));
+                }
+            }
+        } else {
+            const QTransform back = secondsTransform().inverted();
+            const double u = back.map(QPointF(left, 0)).x();
+            const double w = back.map(QPointF(right, 0)).x();
+            const int s0 = m_reader->sample(u);
+            const int s1 = m_reader->sample(w);
+            if (s1 != s0) {
+                const double v = (w - u) / (s1 - s0);
+                painter.setPen(maxPen);
+                for (int k = 0; s0 + k <= s1; ++k) {
+                    painter.drawLine(map.map(QPointF((u + k * v) * 1000, m_reader->sampleValueF(s0 - 1 + k, -1))),
+                                     map.map(QPointF((u + (k + 1) * v) * 1000, m_reader->sampleValueF(s0 + k, -1))));
+                }
+            }
+        }
     }
     if (m_movie) {
         const QTransform markers = TimelineMapping::transform(QRectF(0, 0, width(), height()), m_begin.ms(),
@@ -170,7 +265,12 @@ void MovieWaveformTimeline::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void MovieWaveformTimeline::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+void MovieWaveformTimeline::resizeEvent(QResizeEvent* event)
+{
+    if (m_reader)
+        m_cacheInvalid = true;
+    QWidget::resizeEvent(event);
+}
 
 bool MovieWaveformTimeline::eventFilter(QObject* watched, QEvent* event)
 {

@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QSharedPointer>
 #include <QTransform>
+#include <QVector>
 #include <QWidget>
+
+#include "configuration/programs/wavereader.h"
 
 class ProjectMovie;
 
@@ -24,6 +27,9 @@ public:
     MovieTime cursor() const { return m_cursor; }
     QSharedPointer<ProjectMovie> movie() const { return m_movie; }
     QString waveFile() const { return m_waveFile; }
+    const WAVEreader* reader() const { return m_reader; }
+    // The envelope columns drawn from (columns before time 0 and after the sound stay empty).
+    const QVector<WaveformAudioData>& envelope() const { return m_cache; }
     int msecsAtPos(int x) const;
 
 public slots:
@@ -55,6 +61,10 @@ protected:
 
 private:
     QTransform msecsTransform() const;
+    QTransform secondsTransform() const;
+    QTransform columnTransform() const;
+    void audibleColumns(int* left, int* right) const;
+    void recomputeCache();
     void placeCursor(int x);
 
     MovieTime m_begin = MovieTime(0);
@@ -63,6 +73,9 @@ private:
     QSharedPointer<ProjectMovie> m_movie;
     QString m_waveFile;
     bool m_hasWave = false;
+    WAVEreader* m_reader = nullptr;
+    QVector<WaveformAudioData> m_cache;
+    bool m_cacheInvalid = true;
     double m_top = 1.0;
     double m_bottom = -1.0;
     int m_middlePressMsecs = 0;
