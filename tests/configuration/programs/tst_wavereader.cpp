@@ -123,7 +123,7 @@ private slots:
         l = Layout();
         l.declaredData = 1000000;
         QTest::newRow("data past the end") << waveBytes(l, 10) << QString() << 10;
-        QTest::newRow("truncated header") << waveBytes(Layout(), 10).left(30) << "fmt not found" << 0;
+        QTest::newRow("truncated header") << waveBytes(Layout(), 10).left(20) << "fmt not found" << 0;
     }
 
     void refusesMalformedFiles()
