@@ -15,6 +15,7 @@ class ProjectSceneProgramGroupsWidget;
 class ProjectScenesWidget;
 class ProjectStatusesWidget;
 class ProjectZoneSmartphoneWidget;
+class ProjectMoviesWidget;
 class QUndoStack;
 
 // The column of element lists beside the configuration tab: one collapsible page per
@@ -43,6 +44,7 @@ public:
     ProjectMasksWidget* masksWidget() const { return m_masks; }
     ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
     ProjectEventsWidget* eventsWidget() const { return m_events; }
+    ProjectMoviesWidget* moviesWidget() const { return m_movies; }
     ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
     ConfigTab* configTab() const { return m_configTab; }
 
@@ -65,6 +67,7 @@ private:
     ProjectMasksWidget* m_masks = nullptr;
     ProjectSceneProgramGroupsWidget* m_groups = nullptr;
     ProjectEventsWidget* m_events = nullptr;
+    ProjectMoviesWidget* m_movies = nullptr;
     ProjectStatusesWidget* m_statuses = nullptr;
     ProjectZoneSmartphoneWidget* m_mobile = nullptr;
     QVector<QWidget*> m_pages;
