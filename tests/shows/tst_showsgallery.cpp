@@ -15,42 +15,10 @@
 #include "support/widgets/galleryskin.h"
 #include "showtesthelpers.h"
 
-#include <QDataStream>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
-#include <cmath>
-
-namespace {
-
-// A mono 16-bit PCM WAVE file: a 440 Hz tone whose loudness swells and fades.
-bool writeWave(const QString& path, int seconds)
-{
-    const int rate = 8000;
-    const int samples = rate * seconds;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i) {
-        const double t = double(i) / rate;
-        const double envelope = std::fabs(std::sin(M_PI * t / 3.0));
-        out << qint16(28000 * envelope * std::sin(2 * M_PI * 440 * t));
-    }
-    return true;
-}
-
-} // namespace
 
 class TestShowsGallery : public QObject
 {
@@ -76,7 +44,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString wave = folder.filePath(QStringLiteral("swell.wav"));
-        QVERIFY(writeWave(wave, 12));
+        QVERIFY(showtest::writeWave(wave, 12));
         show->setAudioFileName(wave);
 
         QUndoStack stack;

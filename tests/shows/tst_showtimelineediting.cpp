@@ -180,9 +180,9 @@ private slots:
                                                             editor.project->getProjectSceneAt(1),
                                                             editor.project->getProjectSceneAt(2)};
         data.setScenes(scenes);
-        // The list proposes a move; the elements still land as copies.
+        // Shift makes the list's drag propose a move; the elements still land as copies.
         const Qt::DropAction taken = deliverDrag(editor.table, &data, Qt::CopyAction | Qt::MoveAction,
-                                                 Qt::NoModifier, 0, 5000, DragEnd::Drop);
+                                                 Qt::ShiftModifier, 0, 5000, DragEnd::Drop);
         QCOMPARE(taken, Qt::CopyAction);
         QCOMPARE(editor.stack.count(), 1);
         QCOMPARE(editor.stack.text(0), QStringLiteral("Paste elements"));

@@ -18,8 +18,10 @@
 #include "shows/movietimelinepreviewwidget.h"
 #include "shows/movietimelinewidget.h"
 #include "support/projectfixture.h"
+#include "showtesthelpers.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -33,15 +35,6 @@ QSharedPointer<MovieScene> sceneElement(int begin, int length)
     auto element = QSharedPointer<MovieScene>::create(QSharedPointer<ProjectScene>());
     element->setTimeParams(MovieTime(begin), MovieTime(0), MovieTime(length), MovieTime(0));
     return element;
-}
-
-QSharedPointer<ProjectMovie> fixtureShow(Project& project)
-{
-    for (int i = 0; i < project.getProjectMoviesCount(); ++i) {
-        if (project.getProjectMovieAt(i)->getName() == QLatin1String("Show 1"))
-            return project.getProjectMovieAt(i);
-    }
-    return {};
 }
 
 } // namespace
@@ -120,7 +113,7 @@ private slots:
         table.setProject(project.get());
         table.setUndoStack(&stack);
         table.resize(600, 300);
-        table.setMovie(fixtureShow(*project));
+        table.setMovie(showtest::fixtureShow(*project));
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
 
@@ -237,10 +230,10 @@ private slots:
 
         // Only stream shows make elements; without one the format is not set.
         NvMimeData shows;
-        shows.setMovies({fixtureShow(*project)});
+        shows.setMovies({showtest::fixtureShow(*project)});
         QVERIFY(!shows.hasFormat(QStringLiteral("MovieElements")));
         NvMimeData streams;
-        streams.setMovies({project->getProjectMovieAt(0), fixtureShow(*project)});
+        streams.setMovies({project->getProjectMovieAt(0), showtest::fixtureShow(*project)});
         QCOMPARE(streams.getMovieElements().value(0)->size(), 1);
     }
 
@@ -252,9 +245,13 @@ private slots:
         AudioPlayerFactory::install(players);
         std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         ProjectFixture::addShows(*project);
-        QSharedPointer<ProjectMovie> show = fixtureShow(*project);
+        QSharedPointer<ProjectMovie> show = showtest::fixtureShow(*project);
         show->setLengthMs(10000);
         show->setLoopMovie(true);
+        QTemporaryDir folder;
+        const QString wave = folder.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(showtest::writeWave(wave, 9));
+        show->setAudioFileName(wave);
         {
             MovieTimelineWidget editor;
             editor.setProject(project.get());
@@ -307,13 +304,13 @@ private slots:
         editor.setMovie(project->getProjectMovieAt(0));
         QVERIFY(!editor.action(MovieTimelineWidget::AddLayer)->isVisible());
         QVERIFY(!editor.action(MovieTimelineWidget::RemoveLayers)->isVisible());
-        editor.setMovie(fixtureShow(*project));
+        editor.setMovie(showtest::fixtureShow(*project));
         QVERIFY(editor.action(MovieTimelineWidget::AddLayer)->isVisible());
         QCOMPARE(editor.speedBox()->currentIndex(), 1);
         QCOMPARE(editor.playerSpeed(), 0.5);
         // The fixture's sound file does not exist: the sound row goes, the name stays.
         QVERIFY(!editor.action(MovieTimelineWidget::RemoveSound)->isVisible());
-        QCOMPARE(fixtureShow(*project)->getAudioFileName(), QStringLiteral("music.mp3"));
+        QCOMPARE(showtest::fixtureShow(*project)->getAudioFileName(), QStringLiteral("music.mp3"));
     }
 };
 
