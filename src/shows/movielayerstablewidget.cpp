@@ -104,8 +104,14 @@ void MovieLayersTableWidget::setRange(MovieTime begin, MovieTime end)
     viewport()->update();
 }
 
+// The 20 ms minimum of the range holds for either end alone too: no view maps through an
+// empty span.
 void MovieLayersTableWidget::setBegin(MovieTime begin)
 {
+    if (begin == m_begin)
+        return;
+    if (qint64(m_end.ms()) - begin.ms() < minRangeMs)
+        begin = MovieTime(m_end.ms() - minRangeMs);
     if (begin == m_begin)
         return;
     m_begin = begin;
@@ -116,6 +122,10 @@ void MovieLayersTableWidget::setBegin(MovieTime begin)
 
 void MovieLayersTableWidget::setEnd(MovieTime end)
 {
+    if (end == m_end)
+        return;
+    if (qint64(end.ms()) - m_begin.ms() < minRangeMs)
+        end = MovieTime(m_begin.ms() + minRangeMs);
     if (end == m_end)
         return;
     m_end = end;

@@ -241,7 +241,8 @@ private slots:
         m_prompts->choices.enqueue(1);
         page.deleteAction()->trigger();
         QCOMPARE(project->getProjectMoviesCount(), 2);
-        QCOMPARE(m_prompts->asked.size(), 0);
+        QCOMPARE(m_prompts->asked.size(), 1);  // the opened-to-edit question only
+        QCOMPARE(m_prompts->asked.last().text, QStringLiteral("Some shows are opened to edit. Continue without them?"));
 
         // "Deselect items": the unused edited show goes after the plain warning, and leaves
         // the opened elements.

@@ -121,6 +121,11 @@ private slots:
         table.setRange(MovieTime(1000), MovieTime(1010));
         QCOMPARE(table.begin().ms(), 500);
         QCOMPARE(table.end().ms(), 520);
+        // One end alone never brings the range under 20 ms either.
+        table.setEnd(MovieTime(505));
+        QCOMPARE(table.end().ms(), 520);
+        table.setBegin(MovieTime(519));
+        QCOMPARE(table.begin().ms(), 500);
 
         table.setRange(MovieTime(0), MovieTime(10000));
         const QPointF middle(table.viewport()->width() / 2.0, 10);
