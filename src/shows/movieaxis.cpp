@@ -12,9 +12,8 @@
 
 namespace {
 
-QColor orBlack(const QColor& colour) { return colour.isValid() ? colour : QColor(Qt::black); }
 
-struct Level
+struct AxisLevel
 {
     qint64 unit;
     QList<int> multipliers;
@@ -23,7 +22,7 @@ struct Level
     int tickLength;
 };
 
-const Level levels[] = {
+const AxisLevel axisLevels[] = {
     {3600000, {1, 2, 4, 8, 20}, "h", true, 6},
     {60000, {1, 2, 5, 10, 20}, "m", true, 6},
     {1000, {1, 2, 5, 10, 20}, "s", false, 6},
@@ -31,7 +30,7 @@ const Level levels[] = {
 };
 
 // Whether a tick at t belongs to a coarser level (or is time 0 on the hours level).
-bool leftOut(int level, qint64 t)
+bool axisTickLeftOut(int level, qint64 t)
 {
     switch (level) {
     case 0: return t == 0;
@@ -41,7 +40,7 @@ bool leftOut(int level, qint64 t)
     }
 }
 
-qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+qint64 axisFloorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 } // namespace
 
@@ -160,7 +159,7 @@ QList<MovieAxis::Tick> MovieAxis::ticks() const
         return result;
     const QTransform map = drawingTransform();
     for (int level = 0; level < 4; ++level) {
-        const Level& l = levels[level];
+        const AxisLevel& l = axisLevels[level];
         const double d = width() / (span / double(l.unit));
         if (50.0 / l.multipliers.last() >= d)
             continue;
@@ -172,12 +171,12 @@ QList<MovieAxis::Tick> MovieAxis::ticks() const
                 multiplied = true;
             }
         }
-        qint64 first = level == 3 ? m_begin.ms() : -floorDiv(-qint64(m_begin.ms()), l.unit) * l.unit;
+        qint64 first = level == 3 ? m_begin.ms() : -axisFloorDiv(-qint64(m_begin.ms()), l.unit) * l.unit;
         if (multiplied)
             first -= first % step;
-        const qint64 last = level == 3 ? m_end.ms() : floorDiv(m_end.ms(), l.unit) * l.unit;
+        const qint64 last = level == 3 ? m_end.ms() : axisFloorDiv(m_end.ms(), l.unit) * l.unit;
         for (qint64 t = first; t <= last; t += step) {
-            if (leftOut(level, t))
+            if (axisTickLeftOut(level, t))
                 continue;
             const int x = int(map.map(QPointF(double(t), 0)).x());
             result.append({level, x, MovieTime(int(t)).toString(QLatin1String(l.format))});
@@ -196,22 +195,22 @@ void MovieAxis::paintEvent(QPaintEvent* event)
     if (m_movie) {
         for (const QSharedPointer<MovieMarker>& marker : m_movie->markers()->markers()) {
             const double x = map.map(QPointF(marker->position().ms(), 0)).x();
-            QPen pen(marker->selected() ? QColor(0, 0, 255) : orBlack(m_markerColor), 1);
+            QPen pen(marker->selected() ? QColor(0, 0, 255) : TimelineMapping::orBlack(m_markerColor), 1);
             pen.setCosmetic(true);
             painter.setPen(pen);
-            painter.setBrush(orBlack(m_markerColor));
+            painter.setBrush(TimelineMapping::orBlack(m_markerColor));
             painter.drawPolygon(triangle.translated(x, 0));
         }
     }
     painter.setPen(Qt::transparent);
-    painter.setBrush(orBlack(m_cursorColor));
+    painter.setBrush(TimelineMapping::orBlack(m_cursorColor));
     painter.drawPolygon(triangle.translated(map.map(QPointF(m_cursor.ms(), 0)).x(), 0));
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor colours[] = {orBlack(m_hoursColor), orBlack(m_minutesColor), orBlack(m_secondsColor),
-                              orBlack(m_mSecondsColor)};
+    const QColor colours[] = {TimelineMapping::orBlack(m_hoursColor), TimelineMapping::orBlack(m_minutesColor), TimelineMapping::orBlack(m_secondsColor),
+                              TimelineMapping::orBlack(m_mSecondsColor)};
     for (const Tick& tick : ticks()) {
-        const Level& l = levels[tick.level];
+        const AxisLevel& l = axisLevels[tick.level];
         QPen pen(colours[tick.level], 1);
         pen.setCosmetic(true);
         painter.setPen(pen);

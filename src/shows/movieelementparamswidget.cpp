@@ -17,13 +17,13 @@
 
 namespace {
 
-struct MergeRow
+struct BlendModeRow
 {
     const char* text;
     AbstractMovieElement::MergeType merge;
 };
 
-const MergeRow mergeRows[] = {
+const BlendModeRow blendModeRows[] = {
     {QT_TRANSLATE_NOOP("MovieElementParamsWidget", "Opaque"), AbstractMovieElement::Opaque},
     {QT_TRANSLATE_NOOP("MovieElementParamsWidget", "Big wins (HTP)"), AbstractMovieElement::BigWins},
     {QT_TRANSLATE_NOOP("MovieElementParamsWidget", "Alpha"), AbstractMovieElement::Alpha},
@@ -38,7 +38,7 @@ const MergeRow mergeRows[] = {
     {QT_TRANSLATE_NOOP("MovieElementParamsWidget", "Mask"), AbstractMovieElement::Mask},
 };
 
-QLabel* caption(QGridLayout* grid, int row, int column)
+QLabel* elementParamsCaption(QGridLayout* grid, int row, int column)
 {
     auto* label = new QLabel;
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -46,7 +46,7 @@ QLabel* caption(QGridLayout* grid, int row, int column)
     return label;
 }
 
-MovieTimeEdit* timeField(QGridLayout* grid, int row, int column)
+MovieTimeEdit* elementParamsTimeField(QGridLayout* grid, int row, int column)
 {
     auto* field = new MovieTimeEdit;
     field->setMaximumWidth(120);
@@ -62,27 +62,27 @@ MovieElementParamsWidget::MovieElementParamsWidget(QWidget* parent) : QWidget(pa
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    m_typeCaption = caption(grid, 0, 0);
+    m_typeCaption = elementParamsCaption(grid, 0, 0);
     m_typeLabel = new QLabel;
     grid->addWidget(m_typeLabel, 0, 1, 1, 3);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
-    m_layerCaption = caption(grid, 1, 0);
+    m_layerCaption = elementParamsCaption(grid, 1, 0);
     m_layer = new QSpinBox;
     m_layer->setRange(1, 10);
     m_layer->setEnabled(false);
     m_layer->setMaximumWidth(120);
     grid->addWidget(m_layer, 1, 1);
-    m_startCaption = caption(grid, 2, 0);
-    m_start = timeField(grid, 2, 1);
-    m_endCaption = caption(grid, 2, 2);
-    m_end = timeField(grid, 2, 3);
-    m_durationCaption = caption(grid, 3, 2);
-    m_duration = timeField(grid, 3, 3);
+    m_startCaption = elementParamsCaption(grid, 2, 0);
+    m_start = elementParamsTimeField(grid, 2, 1);
+    m_endCaption = elementParamsCaption(grid, 2, 2);
+    m_end = elementParamsTimeField(grid, 2, 3);
+    m_durationCaption = elementParamsCaption(grid, 3, 2);
+    m_duration = elementParamsTimeField(grid, 3, 3);
     m_duration->setMinimum(1);
-    m_fadeInCaption = caption(grid, 4, 0);
-    m_fadeIn = timeField(grid, 4, 1);
-    m_fadeOutCaption = caption(grid, 4, 2);
-    m_fadeOut = timeField(grid, 4, 3);
+    m_fadeInCaption = elementParamsCaption(grid, 4, 0);
+    m_fadeIn = elementParamsTimeField(grid, 4, 1);
+    m_fadeOutCaption = elementParamsCaption(grid, 4, 2);
+    m_fadeOut = elementParamsTimeField(grid, 4, 3);
     m_lockScaleBox = new QCheckBox;
     grid->addWidget(m_lockScaleBox, 5, 1, Qt::AlignLeft);
     m_proportionalBox = new QCheckBox;
@@ -90,10 +90,10 @@ MovieElementParamsWidget::MovieElementParamsWidget(QWidget* parent) : QWidget(pa
     m_loopBox = new QCheckBox;
     m_loopBox->setChecked(false);
     grid->addWidget(m_loopBox, 7, 1, Qt::AlignLeft);
-    m_mergeCaption = caption(grid, 8, 0);
+    m_mergeCaption = elementParamsCaption(grid, 8, 0);
     m_mergeCombo = new QComboBox;
     m_mergeCombo->setMaximumWidth(120);
-    for (const MergeRow& row : mergeRows)
+    for (const BlendModeRow& row : blendModeRows)
         m_mergeCombo->addItem(QString(), int(row.merge));
     grid->addWidget(m_mergeCombo, 8, 1);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0);
@@ -145,7 +145,7 @@ void MovieElementParamsWidget::retranslate()
     m_loopBox->setText(tr("Loop"));
     m_mergeCaption->setText(tr("Blend mode:"));
     for (int i = 0; i < m_mergeCombo->count(); ++i)
-        m_mergeCombo->setItemText(i, tr(mergeRows[i].text));
+        m_mergeCombo->setItemText(i, tr(blendModeRows[i].text));
     if (m_movieElement)
         setType(m_type);
 }

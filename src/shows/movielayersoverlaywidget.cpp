@@ -6,13 +6,6 @@
 
 #include <QPainter>
 
-namespace {
-
-// Unset colour properties draw opaque black.
-QColor orBlack(const QColor& colour) { return colour.isValid() ? colour : QColor(Qt::black); }
-
-} // namespace
-
 MovieLayersOverlayWidget::MovieLayersOverlayWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -96,9 +89,9 @@ void MovieLayersOverlayWidget::paintEvent(QPaintEvent* event)
         if (length < m_end.ms())
             painter.fillRect(QRectF(map.map(QPointF(length, 0)), map.map(QPointF(m_end.ms(), 1))), shade);
         for (const QSharedPointer<MovieMarker>& marker : m_movie->markers()->markers())
-            line(marker->position().ms(), orBlack(m_markerColor));
+            line(marker->position().ms(), TimelineMapping::orBlack(m_markerColor));
     }
-    line(m_cursor.ms(), orBlack(m_cursorColor));
+    line(m_cursor.ms(), TimelineMapping::orBlack(m_cursorColor));
     if (m_pointVisible) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1));

@@ -28,7 +28,7 @@
 
 namespace {
 
-const int minRangeMs = 20;
+const int minTableRangeMs = 20;
 
 } // namespace
 
@@ -90,9 +90,9 @@ void MovieLayersTableWidget::setRange(MovieTime begin, MovieTime end)
 {
     if (begin == m_begin && end == m_end)
         return;
-    if (qint64(end.ms()) - begin.ms() < minRangeMs) {
+    if (qint64(end.ms()) - begin.ms() < minTableRangeMs) {
         begin = m_begin;
-        end = MovieTime(m_begin.ms() + minRangeMs);
+        end = MovieTime(m_begin.ms() + minTableRangeMs);
         if (begin == m_begin && end == m_end)
             return;
     }
@@ -110,8 +110,8 @@ void MovieLayersTableWidget::setBegin(MovieTime begin)
 {
     if (begin == m_begin)
         return;
-    if (qint64(m_end.ms()) - begin.ms() < minRangeMs)
-        begin = MovieTime(m_end.ms() - minRangeMs);
+    if (qint64(m_end.ms()) - begin.ms() < minTableRangeMs)
+        begin = MovieTime(m_end.ms() - minTableRangeMs);
     if (begin == m_begin)
         return;
     m_begin = begin;
@@ -124,8 +124,8 @@ void MovieLayersTableWidget::setEnd(MovieTime end)
 {
     if (end == m_end)
         return;
-    if (qint64(end.ms()) - m_begin.ms() < minRangeMs)
-        end = MovieTime(m_begin.ms() + minRangeMs);
+    if (qint64(end.ms()) - m_begin.ms() < minTableRangeMs)
+        end = MovieTime(m_begin.ms() + minTableRangeMs);
     if (end == m_end)
         return;
     m_end = end;
@@ -642,7 +642,7 @@ void MovieLayersTableWidget::wheelEvent(QWheelEvent* event)
     const double o = event->angleDelta().y() < 0 ? 0.05 * span : -0.05 * span;
     const int begin = int(m_begin.ms() - o * m);
     const int end = int(m_end.ms() + (1 - m) * o);
-    if (qint64(end) - begin >= minRangeMs)
+    if (qint64(end) - begin >= minTableRangeMs)
         setRange(MovieTime(begin), MovieTime(end));
     event->accept();
 }

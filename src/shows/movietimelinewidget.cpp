@@ -25,13 +25,13 @@
 
 namespace {
 
-struct ToolActionRow
+struct TimelineToolActionRow
 {
     const char* text;
     const char* icon;
 };
 
-const ToolActionRow toolActionRows[] = {
+const TimelineToolActionRow timelineToolActionRows[] = {
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "Add element"), "Icon-24/lib_elem_add.svg"},
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "Remove element"), "Icon-24/lib_elem_rem.svg"},
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "Add layer"), "time_layer_add"},
@@ -47,13 +47,13 @@ const ToolActionRow toolActionRows[] = {
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "Check correctness"), "error"},
 };
 
-struct SpeedRow
+struct PreviewSpeedRow
 {
     const char* text;
     double factor;
 };
 
-const SpeedRow speedRows[] = {
+const PreviewSpeedRow previewSpeedRows[] = {
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "x 0.25"), 0.25}, {QT_TRANSLATE_NOOP("MovieTimelineWidget", "x 0.5"), 0.5},
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "x 0.75"), 0.75}, {QT_TRANSLATE_NOOP("MovieTimelineWidget", "x 1"), 1.0},
     {QT_TRANSLATE_NOOP("MovieTimelineWidget", "x 1.5"), 1.5},   {QT_TRANSLATE_NOOP("MovieTimelineWidget", "x 2"), 2.0},
@@ -61,7 +61,7 @@ const SpeedRow speedRows[] = {
 };
 
 // A spacer that stands for the layer table's vertical scroll bar.
-QWidget* scrollBarSpacer()
+QWidget* timelineScrollBarSpacer()
 {
     auto* spacer = new QWidget;
     spacer->setFixedWidth(14);
@@ -102,7 +102,7 @@ MovieTimelineWidget::MovieTimelineWidget(QWidget* parent) : QWidget(parent)
     soundLayout->setSpacing(0);
     soundLayout->setContentsMargins(0, 0, 0, 0);
     soundLayout->addWidget(m_waveform);
-    m_soundSpacer = scrollBarSpacer();
+    m_soundSpacer = timelineScrollBarSpacer();
     soundLayout->addWidget(m_soundSpacer);
     m_soundRow->setCellWidget(0, 0, soundCell);
 
@@ -124,7 +124,7 @@ MovieTimelineWidget::MovieTimelineWidget(QWidget* parent) : QWidget(parent)
     axisLayout->setSpacing(0);
     axisLayout->setContentsMargins(26, 0, 2, 0);
     axisLayout->addWidget(m_axis);
-    m_axisSpacer = scrollBarSpacer();
+    m_axisSpacer = timelineScrollBarSpacer();
     axisLayout->addWidget(m_axisSpacer);
 
     auto* layout = new QVBoxLayout(this);
@@ -191,7 +191,7 @@ void MovieTimelineWidget::buildToolBar()
     m_toolBar->setObjectName(QStringLiteral("Movie timeline tool bar"));
     IconLoader* icons = IconLoader::getInstance();
     for (int i = 0; i < ToolActionCount; ++i) {
-        m_actions[i] = m_toolBar->addAction(icons->getIcon(QString::fromLatin1(toolActionRows[i].icon)), QString());
+        m_actions[i] = m_toolBar->addAction(icons->getIcon(QString::fromLatin1(timelineToolActionRows[i].icon)), QString());
     }
     m_actions[AddElement]->setVisible(false);
     m_actions[Freeze]->setVisible(false);
@@ -208,7 +208,7 @@ void MovieTimelineWidget::buildToolBar()
     connect(m_actions[Stop], &QAction::triggered, this, &MovieTimelineWidget::stop);
 
     m_speedBox = new QComboBox;
-    for (const SpeedRow& row : speedRows)
+    for (const PreviewSpeedRow& row : previewSpeedRows)
         m_speedBox->addItem(QString(), row.factor);
     m_speedBox->setCurrentIndex(3);
     m_toolBar->addWidget(m_speedBox);
@@ -220,7 +220,7 @@ void MovieTimelineWidget::buildToolBar()
 void MovieTimelineWidget::retranslate()
 {
     for (int i = 0; i < ToolActionCount; ++i) {
-        const QString text = tr(toolActionRows[i].text);
+        const QString text = tr(timelineToolActionRows[i].text);
         m_actions[i]->setText(text);
         m_actions[i]->setToolTip(text);
         m_actions[i]->setStatusTip(text);
@@ -229,7 +229,7 @@ void MovieTimelineWidget::retranslate()
     m_actions[Pause]->setText(QStringLiteral("PAUSE"));
     m_actions[Stop]->setText(QStringLiteral("STOP"));
     for (int i = 0; i < m_speedBox->count(); ++i)
-        m_speedBox->setItemText(i, tr(speedRows[i].text));
+        m_speedBox->setItemText(i, tr(previewSpeedRows[i].text));
     m_speedBox->setToolTip(tr("Preview speed"));
     m_speedBox->setStatusTip(tr("Preview speed"));
 }

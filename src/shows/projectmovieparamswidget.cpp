@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString lengthFormat = QStringLiteral("hh:mm:ss.zzz");
+const QString showLengthFormat = QStringLiteral("hh:mm:ss.zzz");
 
 } // namespace
 
@@ -207,7 +207,7 @@ void ProjectMovieParamsWidget::slotFramesCountChanged()
     const int rest = int(total % day);
     QString text = days > 0 ? tr("%1d ").arg(days) : QString();
     if (frames > 0)
-        text += QTime::fromMSecsSinceStartOfDay(rest).toString(lengthFormat);
+        text += QTime::fromMSecsSinceStartOfDay(rest).toString(showLengthFormat);
     m_ui->lengthLabel->setText(tr("Length: ") + text);
     m_ui->duration->setValue(frames > 0 ? rest : 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMatrix4x4>
 #include <QRectF>
 #include <QTransform>
@@ -24,6 +25,9 @@ inline QTransform transform(const QRectF& rect, double begin, double end, double
 }
 
 // Rounds to the nearest integer, halves upwards (-2.5 gives -2, 2.5 gives 3).
+// Colour properties that nothing set draw opaque black.
+inline QColor orBlack(const QColor& colour) { return colour.isValid() ? colour : QColor(Qt::black); }
+
 inline int roundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 
 } // namespace TimelineMapping

@@ -25,7 +25,7 @@ WAVEreader::WAVEreader(QString fileName, QObject* parent) : QObject(parent)
 namespace {
 
 // Walks the chunks from offset 12 to the one named; false at the end of the file.
-bool findChunk(QDataStream& in, QIODevice& file, const char* name, quint32* size)
+bool findWaveChunk(QDataStream& in, QIODevice& file, const char* name, quint32* size)
 {
     file.seek(12);
     for (;;) {
@@ -68,7 +68,7 @@ bool WAVEreader::read(const QString& fileName)
         return false;
     }
     quint32 size = 0;
-    if (!findChunk(in, file, "fmt ", &size)) {
+    if (!findWaveChunk(in, file, "fmt ", &size)) {
         m_error = tr("fmt not found");
         return false;
     }
@@ -106,7 +106,7 @@ bool WAVEreader::read(const QString& fileName)
         m_error = tr("Invalid byte rate");
         return false;
     }
-    if (!findChunk(in, file, "data", &size) || size >= 0x80000000u) {
+    if (!findWaveChunk(in, file, "data", &size) || size >= 0x80000000u) {
         m_error = tr("Data not found");
         return false;
     }
