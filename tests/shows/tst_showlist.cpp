@@ -23,6 +23,7 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/emptydialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
