@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectmovie.h"
+#include "model/projectscene.h"
 #include "model/undostack.h"
 #include "shows/movieelementparamswidget.h"
 #include "shows/movielayerstablewidget.h"

@@ -17,6 +17,7 @@
 #include "support/projectsnapshot.h"
 #include "showtesthelpers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QUndoStack>
 #include <QtTest>

@@ -20,6 +20,7 @@
 #include "support/projectfixture.h"
 #include "showtesthelpers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QHeaderView>
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(negative);
 
         axis.setRange(MovieTime(0), MovieTime(20));
-        QWheelEvent in(QPointF(300, 10), axis.mapToGlobal(QPointF(300, 10)), QPoint(), QPoint(0, 120),
+        QWheelEvent in(QPointF(300, 10), QPointF(axis.mapToGlobal(QPoint(300, 10))), QPoint(), QPoint(0, 120),
                        Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&axis, &in);
         QCOMPARE(axis.end().ms() - axis.begin().ms(), 20);
@@ -129,7 +130,7 @@ private slots:
 
         table.setRange(MovieTime(0), MovieTime(10000));
         const QPointF middle(table.viewport()->width() / 2.0, 10);
-        QWheelEvent in(middle, table.viewport()->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+        QWheelEvent in(middle, QPointF(table.viewport()->mapToGlobal(middle.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton,
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(table.viewport(), &in);
         QCOMPARE(table.begin().ms(), 250);
