@@ -80,6 +80,9 @@ MovieLayersTableWidget::MovieLayersTableWidget(QWidget* parent) : QTableWidget(p
 MovieLayersTableWidget::~MovieLayersTableWidget()
 {
     disconnect(selectionModel(), nullptr, this, nullptr);
+    // A finished drag not yet deleted goes with the table; its end needs no handling then.
+    for (QDrag* drag : findChildren<QDrag*>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(drag, nullptr, this, nullptr);
 }
 
 Project* MovieLayersTableWidget::project() const { return m_project; }

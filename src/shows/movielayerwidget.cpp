@@ -147,7 +147,9 @@ bool MovieLayerWidget::canAddTmpElements() const
         return false;
     if (!m_tmpElementsPtr)
         return true;
-    return m_movieLayer->canAddElements(*m_tmpElementsPtr, m_tmpElementsPtrTime);
+    // The layer's test shifts the layer's elements; shifting them back by the offset is
+    // the same as moving the temporary elements forward by it.
+    return m_movieLayer->canAddElements(*m_tmpElementsPtr, -m_tmpElementsPtrTime);
 }
 
 void MovieLayerWidget::addTmpElements(QUndoStack* undoStack)

@@ -52,10 +52,11 @@ inline QPoint pointAt(MovieLayersTableWidget& table, int row, int msecs, double 
     return QPoint(cell.left() + widget->posAtMsecs(msecs), cell.top() + int((1 - level) * (cell.height() - 1)));
 }
 
-// Gives the table a range of 20 ms per pixel of its rows.
+// Gives the table a range of 20 ms per pixel of its rows (a row is its cell, one pixel
+// narrower than the viewport for the grid line).
 inline void twentyMsPerPixel(MovieLayersTableWidget& table)
 {
-    table.setRange(MovieTime(0), MovieTime(20 * table.viewport()->width()));
+    table.setRange(MovieTime(0), MovieTime(20 * table.getMovieLayerWidget(0)->width()));
 }
 
 enum class DragEnd { Drop, Escape };

@@ -320,7 +320,10 @@ private slots:
         data.setZones({zone});
         QDropEvent drop(panel.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &drop);
-        QCOMPARE(stream->getProjectZone(), zone);
+        QStringList asked;
+        for (const auto& question : m_prompts->asked)
+            asked.append(question.title + QLatin1Char('/') + question.text);
+        QVERIFY2(stream->getProjectZone() == zone, qPrintable(asked.join(QLatin1String(" | "))));
         QCOMPARE(project->getProjectZoneAt(0)->smartphoneZone()->getItemsCount(), items - 1);
         QCOMPARE(UndoStack::getUndoStack()->count(), 1);
         QCOMPARE(UndoStack::getUndoStack()->text(0), QStringLiteral("Set show zone"));
