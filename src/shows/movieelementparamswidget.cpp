@@ -49,7 +49,8 @@ QLabel* elementParamsCaption(QGridLayout* grid, int row, int column)
 MovieTimeEdit* elementParamsTimeField(QGridLayout* grid, int row, int column)
 {
     auto* field = new MovieTimeEdit;
-    field->setMaximumWidth(120);
+    // 120 pixels, or what the time needs in a larger font.
+    field->setMaximumWidth(qMax(120, field->sizeHint().width()));
     grid->addWidget(field, row, column);
     return field;
 }
@@ -92,13 +93,13 @@ MovieElementParamsWidget::MovieElementParamsWidget(QWidget* parent) : QWidget(pa
     grid->addWidget(m_loopBox, 7, 1, Qt::AlignLeft);
     m_mergeCaption = elementParamsCaption(grid, 8, 0);
     m_mergeCombo = new QComboBox;
-    m_mergeCombo->setMaximumWidth(120);
     for (const BlendModeRow& row : blendModeRows)
         m_mergeCombo->addItem(QString(), int(row.merge));
     grid->addWidget(m_mergeCombo, 8, 1);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0);
     m_typeLabel->setText(tr("Scene"));
     retranslate();
+    m_mergeCombo->setMaximumWidth(qMax(120, m_mergeCombo->sizeHint().width()));
 
     const auto unique = Qt::UniqueConnection;
     connect(m_mergeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -227,6 +227,11 @@ MovieLayerWidget* MovieLayersTableWidget::makeRow(QSharedPointer<MovieLayer> lay
     setVerticalHeaderItem(row, new QTableWidgetItem(0));
     widget->setUndoStack(m_undoStack);
     widget->setSelected(selectionModel()->isRowSelected(row, QModelIndex()));
+    // The rows take their backgrounds from the table's palette unless a style sheet set them.
+    if (!widget->property("unselectedColor").value<QColor>().isValid())
+        widget->setProperty("unselectedColor", palette().color(QPalette::Base));
+    if (!widget->property("selectedColor").value<QColor>().isValid())
+        widget->setProperty("selectedColor", palette().color(QPalette::AlternateBase));
 
     const auto unique = Qt::UniqueConnection;
     connect(widget, &MovieLayerWidget::rangeChanged, this, &MovieLayersTableWidget::setRange, unique);

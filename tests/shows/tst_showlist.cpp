@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -318,8 +319,13 @@ private slots:
         m_prompts->buttons.enqueue(UserPrompts::Yes);
         NvMimeData data;
         data.setZones({zone});
-        QDropEvent drop(panel.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const QPoint centre = panel.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &drop);
+        QVERIFY(drop.isAccepted());
         QStringList asked;
         for (const auto& question : m_prompts->asked)
             asked.append(question.title + QLatin1Char('/') + question.text);
