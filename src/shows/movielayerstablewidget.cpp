@@ -644,13 +644,10 @@ void MovieLayersTableWidget::wheelEvent(QWheelEvent* event)
         QTableWidget::wheelEvent(event);
         return;
     }
-    const double span = double(m_end.ms()) - m_begin.ms();
-    const double p = msecsAtPos(event->position().x());
-    const double m = (p - m_begin.ms()) / span;
-    const double o = event->angleDelta().y() < 0 ? 0.05 * span : -0.05 * span;
-    const int begin = int(m_begin.ms() - o * m);
-    const int end = int(m_end.ms() + (1 - m) * o);
-    if (qint64(end) - begin >= minTableRangeMs)
+    int begin = 0;
+    int end = 0;
+    if (TimelineMapping::zoomRange(m_begin.ms(), m_end.ms(), msecsAtPos(event->position().x()), event->angleDelta().y(),
+                                   &begin, &end))
         setRange(MovieTime(begin), MovieTime(end));
     event->accept();
 }

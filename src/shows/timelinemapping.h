@@ -25,6 +25,23 @@ inline QTransform transform(const QRectF& rect, double begin, double end, double
 // Colour properties that nothing set draw opaque black.
 inline QColor orBlack(const QColor& colour) { return colour.isValid() ? colour : QColor(Qt::black); }
 
+// One Ctrl+wheel step at the time p: the range 5 % narrower for a positive delta, 5 %
+// wider for a negative one, the time p kept where it is. False, with nothing set, when the
+// result would be under 20 ms.
+inline bool zoomRange(int begin, int end, double p, int delta, int* newBegin, int* newEnd)
+{
+    const double span = double(end) - begin;
+    const double m = (p - begin) / span;
+    const double o = delta > 0 ? -0.05 * span : 0.05 * span;
+    const int b = int(begin - o * m);
+    const int e = int(end + (1 - m) * o);
+    if (qint64(e) - b < 20)
+        return false;
+    *newBegin = b;
+    *newEnd = e;
+    return true;
+}
+
 // Rounds to the nearest integer, halves upwards (-2.5 gives -2, 2.5 gives 3).
 inline int roundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 
