@@ -17,6 +17,7 @@
 #include "shows/movielayerwidget.h"
 #include "shows/movietimelinepreviewwidget.h"
 #include "shows/movietimelinewidget.h"
+#include "shows/moviewaveformtimeline.h"
 #include "support/projectfixture.h"
 #include "showtesthelpers.h"
 
@@ -298,6 +299,28 @@ private slots:
         }
         AudioPlayerFactory::install(nullptr);
         Clock::install(nullptr);
+    }
+
+    void soundTrackDrawsTheEnvelopeOnlyOverTheSound()
+    {
+        QTemporaryDir folder;
+        const QString wave = folder.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(showtest::writeWave(wave, 9));
+        MovieWaveformTimeline track;
+        track.resize(1000, 40);
+        // 10 s on 1000 columns, 1 s of it before the show: 80 samples a column.
+        track.setRange(MovieTime(-1000), MovieTime(9000));
+        track.setWaveFile(wave);
+        QCOMPARE(track.reader()->getSamplesNo(), 72000);
+        QCOMPARE(track.envelope().at(50).maxValue, 0.0);
+        const WaveformAudioData& column = track.envelope().at(500);
+        QVERIFY(!column.singleValue);
+        QVERIFY(column.maxValue > 0.5);
+        QVERIFY(column.minValue < -0.5);
+        QVERIFY(column.meanValue > 0.3 && column.meanValue < column.maxValue);
+
+        QTest::mouseClick(&track, Qt::RightButton, Qt::NoModifier, QPoint(600, 20));
+        QCOMPARE(track.cursor().ms(), 5000);
     }
 
     void streamShowsHideTheLayerActionsAndTheSpeedStays()
