@@ -46,7 +46,7 @@ public:
     ProjectEventsWidget* eventsWidget() const { return m_events; }
     ProjectMoviesWidget* moviesWidget() const { return m_movies; }
     ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
-    ConfigTab* configTab() const { return m_configTab; }
+    ConfigTab* configTab() const;
 
 signals:
     void importScenesFromCSV();
