@@ -33,6 +33,7 @@
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "model/projectmanager.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/undostack.h"

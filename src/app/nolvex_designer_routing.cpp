@@ -22,6 +22,7 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "plan/projectelementsgui.h"
+#include "shows/movieelementparamswidget.h"
 #include "shows/projectmovieparamswidget.h"
 #include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
