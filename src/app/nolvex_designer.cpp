@@ -36,6 +36,7 @@
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "model/projectmanager.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/undostack.h"
@@ -43,6 +44,9 @@
 #include "plan/graphicprojectwidget.h"
 #include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
+#include "shows/movieelementparamswidget.h"
+#include "shows/movietimelinewidget.h"
+#include "shows/projectmovieparamswidget.h"
 #include "simulation/driversimulator.h"
 #include "simulation/views/driversimulatorwidget.h"
 #include "simulation/views/simulationtab.h"
@@ -517,8 +521,11 @@ void Nolvex_Designer::createElementEditors()
     m_projectSequenceParamsWidget = editor(QStringLiteral("ProjectSequenceParamsWidget"));
     m_projectSequenceWidget = editor(QStringLiteral("ProjectSequenceWidget"));
     m_projectDelayParamsWidget = editor(QStringLiteral("ProjectDelayParamsWidget"));
-    m_projectMovieParamsWidget = editor(QStringLiteral("ProjectMovieParamsWidget"));
-    m_projectMovieParamsWidgetScrollArea = editor(QStringLiteral("ProjectMovieParamsWidgetScrollArea"));
+    m_projectMovieParamsWidget = new ProjectMovieParamsWidget;
+    m_projectMovieParamsWidget->setUndoStack(m_undoStack);
+    m_projectMovieParamsWidgetScrollArea = new ProjectMovieParamsWidgetScrollArea(m_projectMovieParamsWidget, this);
+    m_projectMovieParamsWidgetScrollArea->setObjectName(QStringLiteral("ProjectMovieParamsWidgetScrollArea"));
+    m_projectMovieParamsWidgetScrollArea->hide();
     m_eventParamsWidget = new EventParamsWidget(this);
     m_eventParamsWidget->setObjectName(QStringLiteral("EventParamsWidget"));
     m_eventParamsWidget->hide();
@@ -527,7 +534,10 @@ void Nolvex_Designer::createElementEditors()
     m_eventActionTable->setUndoStack(m_undoStack);
     m_eventActionTable->hide();
     m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
-    m_movieElementParamsWidget = editor(QStringLiteral("MovieElementParamsWidget"));
+    m_movieElementParamsWidget = new MovieElementParamsWidget(this);
+    m_movieElementParamsWidget->setObjectName(QStringLiteral("MovieElementParamsWidget"));
+    m_movieElementParamsWidget->setUndoStack(m_undoStack);
+    m_movieElementParamsWidget->hide();
     m_configurationToolBox->setConfigTab(m_configTab);
 }
 
@@ -614,6 +624,14 @@ void Nolvex_Designer::connectViews()
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
     connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
+    // The show editor: its status texts, its show to the element parameters, and their
+    // request to repaint the layer rows.
+    MovieTimelineWidget* showEditor = m_configTab->getMovieTimelineWidget();
+    connect(showEditor, &MovieTimelineWidget::statusString, this, &Nolvex_Designer::slotCoordinatesString);
+    connect(showEditor, &MovieTimelineWidget::movieChanged, m_movieElementParamsWidget,
+            &MovieElementParamsWidget::setMovie);
+    connect(m_movieElementParamsWidget, &MovieElementParamsWidget::updateLayersWidget, showEditor,
+            &MovieTimelineWidget::slotUpdateLayers);
     connect(m_simulationTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
     connect(m_driverSimulatorWidget->driverSimulator(), &DriverSimulator::simulationStatusChanged, m_statusBar,

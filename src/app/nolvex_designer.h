@@ -41,6 +41,9 @@ class ProjectElementsGUI;
 class ProjectEvent;
 class ProjectMask;
 class ProjectMovie;
+class ProjectMovieParamsWidget;
+class ProjectMovieParamsWidgetScrollArea;
+class MovieElementParamsWidget;
 class ProjectProgram;
 class ProjectReader;
 class ProjectScene;
@@ -315,12 +318,12 @@ private:
     QWidget* m_projectSequenceParamsWidget = nullptr;
     QWidget* m_projectSequenceWidget = nullptr;
     QWidget* m_projectDelayParamsWidget = nullptr;
-    QWidget* m_projectMovieParamsWidget = nullptr;
-    QWidget* m_projectMovieParamsWidgetScrollArea = nullptr;
+    ProjectMovieParamsWidget* m_projectMovieParamsWidget = nullptr;
+    ProjectMovieParamsWidgetScrollArea* m_projectMovieParamsWidgetScrollArea = nullptr;
     EventParamsWidget* m_eventParamsWidget = nullptr;
     EventActionTable* m_eventActionTable = nullptr;
     QWidget* m_smartphoneZoneConfigWidget = nullptr;
-    QWidget* m_movieElementParamsWidget = nullptr;
+    MovieElementParamsWidget* m_movieElementParamsWidget = nullptr;
 
     // Docks, in creation order.
     DockWidgetParams* m_deviceLibraryDock = nullptr;

@@ -32,6 +32,8 @@
 #include "plan/projectelementsgui.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "shows/movieelementparamswidget.h"
+#include "shows/projectmovieparamswidget.h"
 #include "simulation/views/driversimulatorwidget.h"
 #include "simulation/views/simulationtab.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
@@ -339,8 +341,10 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_projectProgramTable->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
+    m_projectMovieParamsWidget->setProject(project);
     m_driverSimulatorWidget->setProject(project);
     m_effectsWidget->setProject(project);
+    m_movieElementParamsWidget->setProject(project);
     m_touchpanelTab->setProject(project);
 }
 
@@ -357,6 +361,7 @@ void Nolvex_Designer::emptyEditors()
     m_eventParamsWidget->setProjectEvent(nullptr);
     m_eventActionTable->setProjectEvent(nullptr);
     m_configTab->setActiveScene(nullptr);
+    m_projectMovieParamsWidget->setProjectMovie({});
 }
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)

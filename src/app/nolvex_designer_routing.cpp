@@ -25,6 +25,8 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "plan/projectelementsgui.h"
+#include "shows/movieelementparamswidget.h"
+#include "shows/projectmovieparamswidget.h"
 #include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
@@ -260,7 +262,7 @@ void Nolvex_Designer::onActiveProgramChanged(QSharedPointer<ProjectProgram> prog
 void Nolvex_Designer::onActiveMovieChanged(QSharedPointer<ProjectMovie> movie)
 {
     m_configTab->slotActiveMovie(movie);
-    // The show parameters get the show here.
+    m_projectMovieParamsWidget->setProjectMovie(movie);
     slotMovieSelected();
 }
 

@@ -102,4 +102,6 @@ void AddMovedMovieElements::undo()
     m_element->moveMs(-m_offset.ms());
     m_destination->removeElement(m_element);
     m_source->addElement(m_element);
+    // Layers keep their elements in time order; the element goes back to its place.
+    m_source->sort();
 }

@@ -11,9 +11,10 @@ MovieStream::MovieStream(QSharedPointer<ProjectMovie> movie, QObject* parent)
 
 MovieStream::MovieStream(const MovieStream& other)
     : AbstractMovieElement(other)
+    , m_movie(other.m_movie)
 {
-    setMovie(other.m_movie);
-    restoreParameters();
+    // A copy keeps the source's times: a trimmed element must not grow back to its
+    // stream's length over a neighbour.
     updatePolygonData();
 }
 

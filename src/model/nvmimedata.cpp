@@ -1,6 +1,9 @@
 #include "model/nvmimedata.h"
 
 #include "model/eventaction.h"
+#include "model/movieprogram.h"
+#include "model/moviescene.h"
+#include "model/moviestream.h"
 #include "model/hardware/projectzone.h"
 #include "model/programstep.h"
 #include "model/projectdelay.h"
@@ -51,6 +54,48 @@ const QString NvMimeData::m_elementMimeType = QStringLiteral("QList<QSharedPoint
 const QString NvMimeData::m_elementGroupMimeType = QStringLiteral("QList<QSharedPointer<ProjectElementGroup>>");
 const QString NvMimeData::m_channelItemMimeType = QStringLiteral("QList<QSharedPointer<ChannelItem>>");
 const QString NvMimeData::m_elementsToSplit = QStringLiteral("NvDesigner/ElementsToSplit");
+const QString NvMimeData::m_movieElementsMimeType = QStringLiteral("MovieElements");
+
+void NvMimeData::setMovieElements(const MovieElementMap& elements, int sourceRow, int sourceTime)
+{
+    m_movieElements = elements;
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream << quint32(sourceRow) << quint32(sourceTime);
+    setData(m_movieElementsMimeType, payload);
+}
+
+bool NvMimeData::getMovieElementsData(int* sourceRow, int* sourceTime) const
+{
+    const QByteArray payload = data(m_movieElementsMimeType);
+    if (payload.size() < 8)
+        return false;
+    QDataStream stream(payload);
+    stream.setByteOrder(QDataStream::BigEndian);
+    quint32 row = 0;
+    quint32 time = 0;
+    stream >> row >> time;
+    if (sourceRow)
+        *sourceRow = int(qint32(row));
+    if (sourceTime)
+        *sourceTime = int(qint32(time));
+    return true;
+}
+
+void NvMimeData::setMovieElementsOf(const MovieElementList& elements)
+{
+    if (elements.isEmpty())
+        return;
+    auto list = QSharedPointer<MovieElementList>::create();
+    MovieTime at(0);
+    for (const QSharedPointer<AbstractMovieElement>& element : elements) {
+        element->setPosition(at);
+        at = element->end();
+        list->append(element);
+    }
+    setMovieElements({{0, list}}, 0, 0);
+}
 
 void NvMimeData::store(const QString& format, const QVariant& value, int count)
 {
@@ -79,6 +124,10 @@ QStringList NvMimeData::formats() const
 void NvMimeData::setScenes(const QList<QSharedPointer<ProjectScene>>& items)
 {
     store(m_sceneMimeType, nvMimeDataPack(items), items.size());
+    MovieElementList elements;
+    for (const QSharedPointer<ProjectScene>& scene : items)
+        elements.append(QSharedPointer<MovieScene>::create(scene));
+    setMovieElementsOf(elements);
 }
 
 QList<QSharedPointer<ProjectScene>> NvMimeData::getScenes() const
@@ -99,6 +148,10 @@ QList<QSharedPointer<ProjectMask>> NvMimeData::getMasks() const
 void NvMimeData::setPrograms(const QList<QSharedPointer<ProjectProgram>>& items)
 {
     store(m_programMimeType, nvMimeDataPack(items), items.size());
+    MovieElementList elements;
+    for (const QSharedPointer<ProjectProgram>& program : items)
+        elements.append(QSharedPointer<MovieProgram>::create(program));
+    setMovieElementsOf(elements);
 }
 
 QList<QSharedPointer<ProjectProgram>> NvMimeData::getPrograms() const
@@ -109,6 +162,12 @@ QList<QSharedPointer<ProjectProgram>> NvMimeData::getPrograms() const
 void NvMimeData::setMovies(const QList<QSharedPointer<ProjectMovie>>& items)
 {
     store(m_movieMimeType, nvMimeDataPack(items), items.size());
+    MovieElementList elements;
+    for (const QSharedPointer<ProjectMovie>& movie : items) {
+        if (movie && movie->isStream())
+            elements.append(QSharedPointer<MovieStream>::create(movie));
+    }
+    setMovieElementsOf(elements);
 }
 
 QList<QSharedPointer<ProjectMovie>> NvMimeData::getMovies() const

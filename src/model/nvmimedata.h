@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QMimeData>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
 
+class AbstractMovieElement;
 class ProjectScene;
 class ProjectMask;
 class ProjectProgram;
@@ -48,6 +50,12 @@ public:
     static const QString m_elementGroupMimeType;
     static const QString m_channelItemMimeType;
     static const QString m_elementsToSplit;
+    // Show elements on their way to the timeline: the element lists by row offset stay
+    // in the object, the format holds the source row and time.
+    static const QString m_movieElementsMimeType;
+
+    using MovieElementList = QList<QSharedPointer<AbstractMovieElement>>;
+    using MovieElementMap = QMap<int, QSharedPointer<MovieElementList>>;
 
     NvMimeData() = default;
 
@@ -67,6 +75,14 @@ public:
     void setEventActions(const QList<QSharedPointer<EventAction>>& items);
     void setProgramSteps(const QList<QSharedPointer<ProgramStep>>& items);
     void setSequenceSteps(const QList<QSharedPointer<ProjectSequenceStep>>& items);
+    // Keeps the map and sets the format to the row and the time, each a big-endian
+    // unsigned 32-bit value.
+    void setMovieElements(const MovieElementMap& elements, int sourceRow, int sourceTime);
+    MovieElementMap getMovieElements() const { return m_movieElements; }
+    // Reads the two values back (a null pointer skips one); false without the format or
+    // with fewer than 8 bytes.
+    bool getMovieElementsData(int* sourceRow, int* sourceTime) const;
+    bool hasMovieElements() const { return hasFormat(m_movieElementsMimeType); }
 
     QList<QSharedPointer<ProjectScene>> getScenes() const;
     QList<QSharedPointer<ProjectMask>> getMasks() const;
@@ -112,6 +128,10 @@ public:
 private:
     void store(const QString& format, const QVariant& value, int count);
 
+    // Scenes, programs and streams as new show elements end to end from time 0.
+    void setMovieElementsOf(const MovieElementList& elements);
+
     QHash<QString, QVariant> m_items;
+    MovieElementMap m_movieElements;
     QPointer<QObject> m_dragSource;
 };

@@ -726,6 +726,10 @@ void Project::insertProjectMovie(int index, QSharedPointer<ProjectMovie> movie)
 
 void Project::removeProjectMovieAt(int index)
 {
+    // A deleted show leaves the opened elements, so no editor keeps a show the project
+    // no longer holds.
+    if (const QSharedPointer<ProjectMovie> movie = m_movieModel->at(index))
+        removeFromSelectedConfigElements(QList<QSharedPointer<ProjectMovie>>{movie});
     if (const auto item = takeProjectListItemAt(m_movieModel, index))
         emit ProjectMovieRemoved(index, item);
 }

@@ -332,9 +332,9 @@ private slots:
         QCOMPARE(e.movie(), s);
         QCOMPARE(e.lastTime(), MovieTime(1000));
         QVERIFY(e.isStreamUsed(s));
-        // A copy takes its length from its show again.
+        // A copy keeps the element's own times, also when the show is longer now.
         s->setFramesCount(100);
-        QCOMPARE(e.copy()->lastTime(), MovieTime(2000));
+        QCOMPARE(e.copy()->lastTime(), MovieTime(1000));
     }
 
     void streamElementNeverReadsPastTheFrames()

@@ -169,6 +169,7 @@ void ConfigTab::setActiveConfigElement(QSharedPointer<ProjectConfigElement> elem
     if (type == ProjectConfigElement::Effect) {
         setDockShown(false);
         m_programTimeline->stop();
+        m_movieTimeline->stop();
         m_editMode = EditEffect;
         return;
     }
@@ -190,16 +191,19 @@ void ConfigTab::setActiveConfigElement(QSharedPointer<ProjectConfigElement> elem
     case ProjectConfigElement::Scene:
         setDockShown(false);
         m_programTimeline->stop();
+        m_movieTimeline->stop();
         m_editMode = EditScene;
         break;
     case ProjectConfigElement::Mask:
         setDockShown(false);
         m_programTimeline->stop();
+        m_movieTimeline->stop();
         m_editMode = EditMask;
         break;
     default:
         setDockShown(false);
         m_programTimeline->stop();
+        m_movieTimeline->stop();
         m_editMode = EditNone;
         break;
     }

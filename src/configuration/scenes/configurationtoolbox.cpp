@@ -14,6 +14,7 @@
 #include "model/projectmanager.h"
 #include "model/programstep.h"
 #include "plan/customgraphicsscene.h"
+#include "shows/projectmovieswidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/pagewidget.h"
 
@@ -78,7 +79,8 @@ ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
     m_pages[Delays] = emptyPage("ProjectDelaysWidget");
     m_events = new ProjectEventsWidget;
     m_pages[Events] = m_events;
-    m_pages[Shows] = emptyPage("ProjectMoviesWidget");
+    m_movies = new ProjectMoviesWidget;
+    m_pages[Shows] = m_movies;
     m_groups = new ProjectSceneProgramGroupsWidget;
     m_pages[ElementGroups] = m_groups;
     m_statuses = new ProjectStatusesWidget;
@@ -108,6 +110,7 @@ void ConfigurationToolBox::setProject(Project* project)
     m_masks->setProject(project);
     m_programs->setProject(project);
     m_events->setProject(project);
+    m_movies->setProject(project);
     m_groups->setProject(project);
     m_statuses->setProject(project);
     m_mobile->setProject(project);

@@ -16,6 +16,7 @@ class ProjectSceneProgramGroupsWidget;
 class ProjectScenesWidget;
 class ProjectStatusesWidget;
 class ProjectZoneSmartphoneWidget;
+class ProjectMoviesWidget;
 class QUndoStack;
 
 // The column of element lists beside the configuration tab: one collapsible page per
@@ -45,6 +46,7 @@ public:
     ProjectProgramsWidget* programsWidget() const { return m_programs; }
     ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
     ProjectEventsWidget* eventsWidget() const { return m_events; }
+    ProjectMoviesWidget* moviesWidget() const { return m_movies; }
     ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
     ConfigTab* configTab() const;
 
@@ -68,6 +70,7 @@ private:
     ProjectProgramsWidget* m_programs = nullptr;
     ProjectSceneProgramGroupsWidget* m_groups = nullptr;
     ProjectEventsWidget* m_events = nullptr;
+    ProjectMoviesWidget* m_movies = nullptr;
     ProjectStatusesWidget* m_statuses = nullptr;
     ProjectZoneSmartphoneWidget* m_mobile = nullptr;
     QVector<QWidget*> m_pages;

@@ -1,0 +1,20 @@
+#include "shows/movieelementsmovecommand.h"
+
+#include "shows/movielayerstablewidget.h"
+
+MovieElementsMoveCommand::MovieElementsMoveCommand(MovieLayersTableWidget* table, int sourceRow,
+                                                   const NvMimeData::MovieElementMap& elements, int shift,
+                                                   QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_table(table)
+    , m_sourceRow(sourceRow)
+    , m_elements(elements)
+    , m_shift(shift)
+{
+}
+
+void MovieElementsMoveCommand::undo()
+{
+    if (m_table)
+        m_table->addElements(m_sourceRow, m_elements, m_shift);
+}

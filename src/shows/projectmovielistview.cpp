@@ -1,0 +1,6 @@
+#include "shows/projectmovielistview.h"
+
+ProjectMovieListView::ProjectMovieListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}
