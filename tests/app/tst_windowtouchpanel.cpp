@@ -3,16 +3,20 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "configuration/scenes/configtab.h"
+#include "configuration/scenes/configurationtoolbox.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/undostack.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpconfigfilterproxymodel.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/touchpanelswidget.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "touchpanel/workspace/tpparameterswidget.h"
 #include "touchpanel/workspace/tpworkspace.h"
@@ -27,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -128,6 +133,47 @@ private slots:
             stack->undo();
         QCOMPARE(page->selectedWidgets().first()->position(), QPointF(40, 40));
         page->deselectAllWidgets();
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+    }
+
+    // The configuration tool box holds the project's touch-panel configurations; a new
+    // one made there is one undo step.
+    void configurationListInTheToolBox()
+    {
+        Nolvex_Designer window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        Project* project = built.release();
+        window.projectReadOk(project, QString());
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+
+        auto* toolBox = window.findChild<ConfigurationToolBox*>();
+        QVERIFY(toolBox);
+        auto* list = qobject_cast<TouchpanelsWidget*>(toolBox->pageWidget(ConfigurationToolBox::TouchPanels));
+        QVERIFY(list);
+        QCOMPARE(list->project(), project);
+        toolBox->expandItem(list);
+        QTRY_VERIFY(list->isVisible());
+
+        TouchpanelConfigListModel* configs = project->getTpConfigModel();
+        const int rows = configs->rowCount();
+        const QStringList before = ProjectSnapshot::take(*project);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int steps = stack->index();
+
+        auto* prompts = ScriptedPrompts::install();
+        prompts->texts.enqueue(QStringLiteral("Lobby"));
+        QWidget* button = list->toolBar()->widgetForAction(list->newAction());
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(configs->rowCount(), rows + 1);
+        QCOMPARE(stack->index(), steps + 1);
+
+        stack->undo();
+        QCOMPARE(configs->rowCount(), rows);
         const QStringList after = ProjectSnapshot::take(*project);
         QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
     }

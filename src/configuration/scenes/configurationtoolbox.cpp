@@ -13,6 +13,7 @@
 #include "model/projectmanager.h"
 #include "model/programstep.h"
 #include "plan/customgraphicsscene.h"
+#include "touchpanel/workspace/touchpanelswidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/pagewidget.h"
 
@@ -84,7 +85,7 @@ ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
     m_mobile = new ProjectZoneSmartphoneWidget;
     m_pages[Mobile] = m_mobile;
     if (ProjectManager::getInstance()->projectType() != PROJECT_NV517)
-        m_pages[TouchPanels] = emptyPage("TouchpanelsWidget");
+        m_pages[TouchPanels] = new TouchpanelsWidget;
 
     for (int page = 0; page < PageCount; ++page) {
         QWidget* widget = m_pages.at(page);
@@ -108,6 +109,8 @@ void ConfigurationToolBox::setProject(Project* project)
     m_groups->setProject(project);
     m_statuses->setProject(project);
     m_mobile->setProject(project);
+    if (auto* touchpanels = qobject_cast<TouchpanelsWidget*>(m_pages.at(TouchPanels)))
+        touchpanels->setProject(project);
     if (project) {
         const QString type = project->getDriverType();
         for (int page = 0; page < PageCount; ++page) {
