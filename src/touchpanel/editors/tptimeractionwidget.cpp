@@ -26,6 +26,7 @@ TpTimerActionWidget::TpTimerActionWidget(QWidget* parent)
         }
     }
     m_comboBox = new QComboBox(this);
+    m_comboBox->setObjectName(QStringLiteral("comboBox"));
     m_comboBox->setModel(m_model);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_comboBox);
