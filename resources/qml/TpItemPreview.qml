@@ -16,9 +16,13 @@ TpItemPreviewCpp {
     Item {
         id: frame
         anchors.centerIn: parent
-        width: Math.max(1, root.targetWidgetWidth)
-        height: Math.max(1, root.targetWidgetHeight)
+        // A slider handle has a size of its own; every other look fills the widget.
+        readonly property bool handle: root.itemType === 3 && loader.item !== null
+        width: Math.max(1, handle ? loader.item.look.width : root.targetWidgetWidth)
+        height: Math.max(1, handle ? loader.item.look.height : root.targetWidgetHeight)
         scale: Math.min(root.width / width, root.height / height)
+        // Labels placed beside the track or indicator stay in sight.
+        clip: root.itemType !== 2 && root.itemType !== 4
 
         Loader {
             id: loader
