@@ -153,6 +153,12 @@ class TestActionEditors : public QObject
             {"event master", [event, show](TpAction& a) { a.setEventMaster(event, show); }},
             {"event speed", [event, program](TpAction& a) { a.setEventSpeed(event, program); }},
             {"time", [time](TpAction& a) { a.setTimeEvent(time); }},
+            // As a damaged file may give it: an event action whose event is a scene.
+            {"event speed on a scene", [scene, program](TpAction& a) {
+                 a.setType(TpAction::EventSpeedAction);
+                 a.setConfigElement(scene);
+                 a.setConfigElement_2(program);
+             }},
             {"log book", [scene, show](TpAction& a) {
                  auto first = QSharedPointer<TpLogSettingsItem>::create();
                  first->setConfigElement(scene);
