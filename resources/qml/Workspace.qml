@@ -57,6 +57,15 @@ TpWorkspaceCpp {
             states: State {
                 name: "initState"
                 AnchorChanges { target: zoomItem; anchors.horizontalCenter: container.horizontalCenter; anchors.verticalCenter: container.verticalCenter }
+                // The whole page in sight at the start, also in a narrow workspace; the
+                // size stays when the user first zooms or pans.
+                PropertyChanges {
+                    target: zoomItem
+                    restoreEntryValues: false
+                    width: Math.max(1, Math.min(zoomItem.implicitWidth, container.width * 0.95,
+                                                container.height * 0.95 * zoomItem.implicitWidth / zoomItem.implicitHeight))
+                    height: zoomItem.width * zoomItem.implicitHeight / zoomItem.implicitWidth
+                }
             }
         }
 

@@ -3,16 +3,29 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "configuration/scenes/configtab.h"
+#include "configuration/scenes/configurationtoolbox.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/undostack.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
+#include "support/widgets/modaldriver.h"
+#include "touchpanel/editors/touchpaneladdwidgetdialog.h"
+#include "touchpanel/editors/touchpaneleditwidgetdialog.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
+#include "touchpanel/library/touchpanellibrarywidget.h"
+#include "touchpanel/library/tplibwidget.h"
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
+#include "touchpanel/library/tpwidgetlibraryview.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpconfigfilterproxymodel.h"
 #include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tpwidget.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/touchpanelswidget.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "touchpanel/workspace/tpparameterswidget.h"
 #include "touchpanel/workspace/tpworkspace.h"
@@ -22,11 +35,16 @@
 #include "widgets/separatetabwidget.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -40,6 +58,27 @@ class TestWindowTouchpanel : public QObject
     {
         auto* target = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("gridTargetItem"));
         return target ? target->mapToScene(pagePoint).toPoint() : QPoint();
+    }
+
+    static void click(TpWorkspaceQuickWidget* view, QPoint point)
+    {
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, point, point, view->quickWindow()->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->quickWindow(), &event);
+        }
+    }
+
+    // Presses OK of the dialog after the user's edit.
+    template <typename Dialog>
+    static void answer(std::function<void(Dialog*)> edit)
+    {
+        nvtest::whenModalShown([edit](QWidget* window) {
+            auto* dialog = qobject_cast<Dialog*>(window);
+            QVERIFY(dialog);
+            edit(dialog);
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
     }
 
 private slots:
@@ -130,6 +169,152 @@ private slots:
         page->deselectAllWidgets();
         const QStringList after = ProjectSnapshot::take(*project);
         QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+    }
+
+    // The configuration tool box holds the project's touch-panel configurations; a new
+    // one made there is one undo step.
+    void configurationListInTheToolBox()
+    {
+        Nolvex_Designer window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        Project* project = built.release();
+        window.projectReadOk(project, QString());
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+
+        auto* toolBox = window.findChild<ConfigurationToolBox*>();
+        QVERIFY(toolBox);
+        auto* list = qobject_cast<TouchpanelsWidget*>(toolBox->pageWidget(ConfigurationToolBox::TouchPanels));
+        QVERIFY(list);
+        QCOMPARE(list->project(), project);
+        toolBox->expandItem(list);
+        QTRY_VERIFY(list->isVisible());
+
+        TouchpanelConfigListModel* configs = project->getTpConfigModel();
+        const int rows = configs->rowCount();
+        const QStringList before = ProjectSnapshot::take(*project);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int steps = stack->index();
+
+        auto* prompts = ScriptedPrompts::install();
+        prompts->texts.enqueue(QStringLiteral("Lobby"));
+        QWidget* button = list->toolBar()->widgetForAction(list->newAction());
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(configs->rowCount(), rows + 1);
+        QCOMPARE(stack->index(), steps + 1);
+
+        stack->undo();
+        QCOMPARE(configs->rowCount(), rows);
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+    }
+
+    // The widget dialogs from the tab: "Add widget" places a new widget with a click, F2
+    // edits the selected one, the library dock adds and edits a library widget.
+    void widgetDialogsThroughTheWindow()
+    {
+        Nolvex_Designer window;
+        window.resize(2400, 1400);
+        window.show();
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*built);
+        Project* project = built.release();
+        window.projectReadOk(project, QString());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* tab = window.findChild<TouchpanelTab*>();
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
+        tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
+        tab->setCurrentConfigIndex(0);
+        TpWorkspaceQuickWidget* view = tab->workspaceView();
+        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
+        zoom->setState(QString());
+        zoom->setPosition(QPointF(0, 100));
+        zoom->setSize(QSizeF(128, 80));
+        const QStringList before = ProjectSnapshot::take(*project);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int steps = stack->index();
+        const int widgets = page->rowCount();
+
+        // "Add widget": a slider, then it follows the pointer until a click places it.
+        answer<TouchpanelAddWidgetDialog>([](TouchpanelAddWidgetDialog* dialog) {
+            auto* type = dialog->findChild<QComboBox*>(QStringLiteral("typeComboBox"));
+            const int row = type->findData(int(TpWidget::Slider), Qt::UserRole + 1);
+            QTest::keyClick(type, Qt::Key_Home);
+            for (int i = 0; i < row; ++i)
+                QTest::keyClick(type, Qt::Key_Down);
+        });
+        auto* toolBar = tab->findChild<QToolBar*>();
+        QVERIFY(toolBar);
+        QWidget* addButton = toolBar->widgetForAction(tab->toolActions().at(0));
+        QVERIFY(addButton);
+        QTest::mouseClick(addButton, Qt::LeftButton);
+        QVERIFY(nvtest::modalHandled());
+        TpWorkspace* workspace = tab->workspace();
+        QCOMPARE(workspace->state(), QStringLiteral("addingWidget"));
+        QCOMPARE(workspace->virtualPage()->rowCount(), 1);
+        click(view, workspacePoint(view, QPointF(600, 600)));
+        QTRY_COMPARE(page->rowCount(), widgets + 1);
+        QCOMPARE(page->widgetAt(widgets)->widgetType(), TpWidget::Slider);
+        QCOMPARE(stack->index(), steps + 1);
+        stack->undo();
+        QCOMPARE(page->rowCount(), widgets);
+
+        // F2 on the selected button: three pixels right, one undo step.
+        click(view, workspacePoint(view, QPointF(100, 60)));
+        QTRY_COMPARE(page->selectedWidgetCount(), 1);
+        const QSharedPointer<TpWidget> button = page->selectedWidgets().first();
+        answer<TouchpanelEditWidgetDialog>([](TouchpanelEditWidgetDialog* dialog) {
+            auto* x = dialog->findChild<QSpinBox*>(QStringLiteral("xSpinBox"));
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(x, Qt::Key_Up);
+        });
+        // The add dialog took the activation; F2 belongs to the workspace when it has focus.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_F2);
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(button->x(), 43);
+        QCOMPARE(stack->index(), steps + 1);
+        stack->undo();
+        QCOMPARE(button->x(), 40);
+        page->deselectAllWidgets();
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+
+        // The library dock: a new library widget, without action and position, then its edit.
+        TouchpanelLibraryWidget* library = tab->libraryWidget();
+        TouchpanelLibraryModel* libraryModel = TouchpanelLibraryModel::getInstance();
+        const int entries = libraryModel->widgets().size();
+        answer<TouchpanelAddWidgetDialog>([](TouchpanelAddWidgetDialog* dialog) {
+            QVERIFY(!dialog->findChild<QGroupBox*>(QStringLiteral("actionGroupBox"))->isVisible());
+            QVERIFY(!dialog->findChild<QGroupBox*>(QStringLiteral("positionGroupBox"))->isVisible());
+        });
+        library->addNewWidgetAction()->trigger();
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(libraryModel->widgets().size(), entries + 1);
+        QSharedPointer<TpLibWidget> entry;
+        for (const QSharedPointer<TpLibWidget>& candidate : libraryModel->widgets()) {
+            if (candidate->editable() && candidate->widget()->widgetType() == TpWidget::Button
+                && candidate->widget()->width() == 250)
+                entry = candidate;
+        }
+        QVERIFY(entry);
+        library->libraryView()->libraryItem()->setSelectedWidget(entry);
+        answer<TouchpanelEditWidgetDialog>([](TouchpanelEditWidgetDialog* dialog) {
+            QTest::keyClick(dialog->findChild<QSpinBox*>(QStringLiteral("widthSpinBox")), Qt::Key_Up);
+        });
+        library->editSelectedWidgetAction()->trigger();
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(entry->widget()->width(), 251);
+        QVERIFY(libraryModel->modified());
+        libraryModel->removeWidget(entry);
     }
 };
 

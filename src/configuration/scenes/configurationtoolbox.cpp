@@ -15,6 +15,7 @@
 #include "model/programstep.h"
 #include "plan/customgraphicsscene.h"
 #include "shows/projectmovieswidget.h"
+#include "touchpanel/workspace/touchpanelswidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/pagewidget.h"
 
@@ -88,7 +89,7 @@ ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
     m_mobile = new ProjectZoneSmartphoneWidget;
     m_pages[Mobile] = m_mobile;
     if (ProjectManager::getInstance()->projectType() != PROJECT_NV517)
-        m_pages[TouchPanels] = emptyPage("TouchpanelsWidget");
+        m_pages[TouchPanels] = new TouchpanelsWidget;
 
     for (int page = 0; page < PageCount; ++page) {
         QWidget* widget = m_pages.at(page);
@@ -114,6 +115,8 @@ void ConfigurationToolBox::setProject(Project* project)
     m_groups->setProject(project);
     m_statuses->setProject(project);
     m_mobile->setProject(project);
+    if (auto* touchpanels = qobject_cast<TouchpanelsWidget*>(m_pages.at(TouchPanels)))
+        touchpanels->setProject(project);
     if (project) {
         const QString type = project->getDriverType();
         for (int page = 0; page < PageCount; ++page) {

@@ -38,6 +38,8 @@ public:
     void removeWidget(QSharedPointer<TpLibWidget> entry);
 
     bool modified() const { return m_modified; }
+    // An entry's widget was edited in place: the user library needs writing.
+    void widgetEdited() { setModified(true); }
     // All entries, category by category; entries of types that have no category here
     // (read outside developer mode) follow, so that a save keeps them.
     QList<QSharedPointer<TpLibWidget>> widgets() const;

@@ -1,6 +1,8 @@
 #include "touchpanel/library/touchpanellibrarywidget.h"
 
 #include "core/userprompts.h"
+#include "touchpanel/editors/touchpaneladdwidgetdialog.h"
+#include "touchpanel/editors/touchpaneleditwidgetdialog.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/tplibwidget.h"
 #include "touchpanel/library/tpwidgetlibraryquickwidget.h"
@@ -118,7 +120,13 @@ void TouchpanelLibraryWidget::reportFailure(const QString& title)
 
 void TouchpanelLibraryWidget::addNewWidget()
 {
-    emit newWidgetRequested();
+    TouchpanelAddWidgetDialog dialog(nullptr, this);
+    dialog.setActionGroupBoxVisible(false);
+    dialog.setPositionVisible(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const QSharedPointer<TpWidget> widget = dialog.createWidget())
+        TouchpanelLibraryModel::getInstance()->addWidget(widget, true, QString());
 }
 
 void TouchpanelLibraryWidget::removeSelectedWidget()
@@ -146,7 +154,8 @@ void TouchpanelLibraryWidget::editSelectedWidget()
                                          tr("Cannot edit widget, the widget is protected. Duplicate the widget first."));
         return;
     }
-    emit editWidgetRequested(entry);
+    if (TouchpanelEditWidgetDialog::editWidget(nullptr, {}, entry->widget(), this))
+        TouchpanelLibraryModel::getInstance()->widgetEdited();
 }
 
 void TouchpanelLibraryWidget::duplicateSelectedWidget()

@@ -42,11 +42,6 @@ public slots:
     void editSelectedWidget();
     void duplicateSelectedWidget();
 
-signals:
-    // The widget dialogs answer these: a new library widget, the edit of an editable one.
-    void newWidgetRequested();
-    void editWidgetRequested(QSharedPointer<TpLibWidget> libWidget);
-
 private:
     QAction* makeAction(const QString& text, const QString& icon, const char* property);
     void reportFailure(const QString& title);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/projectconfigelement.h"
+#include "touchpanel/model/tpaction.h"
+
 #include <QColor>
 #include <QFont>
 #include <QJsonArray>
@@ -9,8 +12,6 @@
 #include <QSharedPointer>
 
 class Project;
-class ProjectConfigElement;
-class TpAction;
 class TpBrush;
 class TpConfig;
 class TpDialogButtonItem;

@@ -2,6 +2,7 @@
 
 #include "core/userprompts.h"
 #include "model/undostack.h"
+#include "touchpanel/editors/touchpaneleditwidgetdialog.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/model/addtpwidgetscommand.h"
 #include "touchpanel/model/movetpwidgetscommand.h"
@@ -117,7 +118,7 @@ QMenu* SelectedWidgetFrame::createMenu(int widgetIndex)
     });
     connect(menu->addAction(tr("&Edit widget")), &QAction::triggered, this, [this, page, widget] {
         if (page && widget)
-            emit editWidgetRequested(page, widget);
+            TouchpanelEditWidgetDialog::editWidget(m_config.data(), page, widget);
     });
     // Clones of the selection, 10 pixels right and down, as one undo step.
     connect(menu->addAction(tr("Duplicate")), &QAction::triggered, this, [page] {

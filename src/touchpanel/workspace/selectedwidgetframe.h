@@ -54,7 +54,6 @@ signals:
     void configChanged(QSharedPointer<TpConfig> config);
     void pageChanged(TpPage* page);
     void pageSharedPtrChanged(QSharedPointer<TpPage> page);
-    void editWidgetRequested(QSharedPointer<TpPage> page, QSharedPointer<TpWidget> widget);
 
 private:
     QSharedPointer<TpConfig> m_config;

@@ -3,6 +3,7 @@
 #include "editing/touchpanelcommands.h"
 #include "model/project.h"
 #include "model/undostack.h"
+#include "touchpanel/editors/touchpaneladdwidgetdialog.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
 #include "touchpanel/model/removetpwidgetscommand.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
@@ -280,7 +281,16 @@ void TouchpanelTab::addNewWidget()
     const QSharedPointer<TpConfig> config = m_configModel->configAt(m_configCombo->currentIndex());
     if (!config || !config->currentPage())
         return;
-    emit addWidgetRequested();
+    TouchpanelAddWidgetDialog dialog(config.data());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QSharedPointer<TpWidget> widget = dialog.createWidget();
+    TpWorkspace* controller = workspace();
+    if (!widget || !controller)
+        return;
+    // The widget follows the pointer on the virtual page until a click places it.
+    controller->interactiveAddWidget(widget);
+    m_workspaceQuickWidget->setFocus(Qt::OtherFocusReason);
 }
 
 void TouchpanelTab::removeSelectedWidgets()

@@ -95,8 +95,6 @@ signals:
     void currentPageModelChanged(TpCurrentPageModel* model);
     void currentConfigModelChanged(TpCurrentConfigModel* model);
     void currentConfigIndexChanged(int index);
-    // The add-widget dialog answers this.
-    void addWidgetRequested();
 
 protected slots:
     void alignLeft(TpPage::AlignType type = TpPage::AlignToLastSelected);

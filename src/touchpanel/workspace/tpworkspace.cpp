@@ -2,6 +2,8 @@
 
 #include "editing/pointermimedata.h"
 #include "model/undostack.h"
+#include "touchpanel/editors/touchpaneladdwidgetdialog.h"
+#include "touchpanel/editors/touchpaneleditwidgetdialog.h"
 #include "touchpanel/model/addtpwidgetcommand.h"
 #include "touchpanel/model/addtpwidgetscommand.h"
 #include "touchpanel/model/movetpwidgetscommand.h"
@@ -162,10 +164,11 @@ void TpWorkspace::interactivePasteFromClipboard()
     startPlacing(QStringLiteral("pastingWidget"));
 }
 
-void TpWorkspace::interactiveAddWidget(QSharedPointer<TpWidget>)
+void TpWorkspace::interactiveAddWidget(QSharedPointer<TpWidget> widget)
 {
     m_virtualPage->clearRelativePositions();
-    m_virtualPage->pasteWidgetsFromClipboard();
+    if (widget)
+        m_virtualPage->addWidget(widget);
     startPlacing(QStringLiteral("addingWidget"));
 }
 
@@ -233,12 +236,17 @@ void TpWorkspace::editWidget()
     const QSharedPointer<TpPage> page = currentPageSharedPtr();
     if (!page || page->selectedWidgetCount() == 0)
         return;
-    emit editWidgetRequested(page, page->selectedWidgets().constLast());
+    TouchpanelEditWidgetDialog::editWidget(currentConfig(), page, page->selectedWidgets().constLast());
 }
 
 void TpWorkspace::addNewWidget(QPointF position, QSharedPointer<TpPage> page)
 {
-    emit addWidgetRequested(QPointF(std::trunc(position.x()), std::trunc(position.y())), page);
+    TouchpanelAddWidgetDialog dialog(currentConfig());
+    dialog.setTargetPosition(static_cast<int>(std::trunc(position.x())), static_cast<int>(std::trunc(position.y())));
+    if (dialog.exec() != QDialog::Accepted || !page)
+        return;
+    if (const QSharedPointer<TpWidget> widget = dialog.createWidget())
+        UndoStack::getUndoStack()->push(new AddTpWidgetCommand(page, widget));
 }
 
 QMenu* TpWorkspace::createContextMenu(QPointF localPos, QSharedPointer<TpPage> page)

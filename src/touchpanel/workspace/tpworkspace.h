@@ -116,8 +116,6 @@ signals:
 
     // The widget dialogs answer these: adding at a page point, editing the widget
     // selected last.
-    void addWidgetRequested(QPointF position, QSharedPointer<TpPage> page);
-    void editWidgetRequested(QSharedPointer<TpPage> page, QSharedPointer<TpWidget> widget);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

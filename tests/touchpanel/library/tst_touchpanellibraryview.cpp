@@ -3,6 +3,8 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/widgets/modaldriver.h"
+#include "touchpanel/editors/touchpaneleditwidgetdialog.h"
 #include "touchpanel/library/touchpanellibrarycategorymodel.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
@@ -142,9 +144,17 @@ private slots:
         QVERIFY(copy->widget() != chosen->widget());
 
         view->setSelectedWidget(copy.toWeakRef());
-        QSignalSpy editRequested(m_dock.get(), &TouchpanelLibraryWidget::editWidgetRequested);
+        // An editable one opens the edit dialog on its own widget.
+        QSharedPointer<TpWidget> edited;
+        nvtest::whenModalShown([&edited](QWidget* window) {
+            auto* dialog = qobject_cast<TouchpanelEditWidgetDialog*>(window);
+            QVERIFY(dialog);
+            edited = dialog->editedWidget();
+            dialog->reject();
+        });
         m_dock->editSelectedWidgetAction()->trigger();
-        QCOMPARE(editRequested.count(), 1);
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(edited, copy->widget());
         copy.clear();
         m_dock->removeSelectedWidgetAction()->trigger();
         QCOMPARE(model->widgets().size(), before);

@@ -1,0 +1,147 @@
+#include "touchpanel/editors/tpitempreviewcontainer.h"
+
+#include "touchpanel/editors/tpitempreviewwidget.h"
+#include "touchpanel/model/tpwidgetitem.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+
+QByteArray TpItemPreviewContainer::m_dialogGeometry;
+
+TpItemPreviewContainer::TpItemPreviewContainer(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* preview = new TpItemPreviewWidget;
+        preview->setMaximumSize(200, 200);
+        m_previews.append(preview);
+        preview->setName(tr("Widget item"));
+        layout->addWidget(preview, 1);
+        connect(preview, &TpItemPreviewWidget::editClicked, this, &TpItemPreviewContainer::editClicked);
+        connect(this, &TpItemPreviewContainer::targetWidgetWidthChanged, preview,
+                &TpItemPreviewWidget::targetWidgetWidthChanged);
+        connect(this, &TpItemPreviewContainer::targetWidgetHeightChanged, preview,
+                &TpItemPreviewWidget::targetWidgetHeightChanged);
+    }
+    setLayout(layout);
+}
+
+void TpItemPreviewContainer::setItems(QList<TpWidgetItem*> items)
+{
+    for (int i = 0; i < qMin(items.size(), m_previews.size()); ++i)
+        m_previews.at(i)->setWidgetItem(items.at(i));
+}
+
+void TpItemPreviewContainer::setItemNames(const QStringList& names)
+{
+    for (int i = 0; i < qMin(names.size(), m_previews.size()); ++i)
+        m_previews.at(i)->setName(names.at(i));
+}
+
+void TpItemPreviewContainer::showItemPreview(int count)
+{
+    for (int i = 0; i < m_previews.size(); ++i)
+        m_previews.at(i)->setVisible(i < count);
+}
+
+void TpItemPreviewContainer::setWidgetType(TpWidget::WidgetType type)
+{
+    m_widgetType = type;
+    QStringList names;
+    switch (type) {
+    case TpWidget::Button:
+        names = QStringList{tr("Inactive"), tr("Pressed")};
+        break;
+    case TpWidget::BistableButton:
+        names = QStringList{tr("Inactive"), tr("Pressed"), tr("Active")};
+        break;
+    case TpWidget::Clock:
+    case TpWidget::StaticWidget:
+        names = QStringList{tr("Display")};
+        break;
+    case TpWidget::Control:
+        names = QStringList{tr("Inactive"), tr("Active")};
+        break;
+    case TpWidget::Indicator:
+        names = QStringList{QStringLiteral("Display")};
+        break;
+    case TpWidget::Slider:
+        names = QStringList{tr("Inactive handler"), tr("Active handler"), tr("Track")};
+        break;
+    case TpWidget::Timer:
+    case TpWidget::ColorPicker:
+        names = QStringList{tr("Display"), tr("Edit")};
+        break;
+    case TpWidget::LogBook:
+        names = QStringList{tr("Preview"), tr("Full")};
+        break;
+    default:
+        return;
+    }
+    showItemPreview(names.size());
+    setItemNames(names);
+}
+
+void TpItemPreviewContainer::setTargetWidgetWidth(int width)
+{
+    if (m_targetWidgetWidth == width)
+        return;
+    m_targetWidgetWidth = width;
+    emit targetWidgetWidthChanged(width);
+}
+
+void TpItemPreviewContainer::setTargetWidgetHeight(int height)
+{
+    if (m_targetWidgetHeight == height)
+        return;
+    m_targetWidgetHeight = height;
+    emit targetWidgetHeightChanged(height);
+}
+
+void TpItemPreviewContainer::setOrientation(Qt::Orientation orientation)
+{
+    if (m_orientation == orientation)
+        return;
+    m_orientation = orientation;
+    emit orientationChanged(orientation);
+}
+
+void TpItemPreviewContainer::setKeepSliderHandleInsideTrack(bool keep)
+{
+    if (m_keepSliderHandleInsideTrack == keep)
+        return;
+    m_keepSliderHandleInsideTrack = keep;
+    emit keepSliderHandleInsideTrackChanged(keep);
+}
+
+void TpItemPreviewContainer::setTheSameTextInAllStates(bool same)
+{
+    if (m_theSameTextInAllStates == same)
+        return;
+    m_theSameTextInAllStates = same;
+    emit theSameTextInAllStatesChanged(same);
+}
+
+QDialog* TpItemPreviewContainer::createEditDialog(TpItemPreviewWidget* preview)
+{
+    // The look edit dialogs are not part of the program yet: no look kind opens one.
+    Q_UNUSED(preview)
+    return nullptr;
+}
+
+void TpItemPreviewContainer::editClicked()
+{
+    auto* preview = qobject_cast<TpItemPreviewWidget*>(sender());
+    if (!preview || !preview->widgetItem())
+        return;
+    QDialog* dialog = createEditDialog(preview);
+    if (!dialog)
+        return;
+    dialog->restoreGeometry(m_dialogGeometry);
+    dialog->exec();
+    m_dialogGeometry = dialog->saveGeometry();
+    preview->updateFromWidgetItem();
+    delete dialog;
+}
