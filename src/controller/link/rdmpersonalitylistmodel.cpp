@@ -1,0 +1,74 @@
+#include "controller/link/rdmpersonalitylistmodel.h"
+
+RdmPersonalityListModel::RdmPersonalityListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int RdmPersonalityListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_texts.size();
+}
+
+QVariant RdmPersonalityListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return QVariant();
+    const QString text = m_texts.value(index.row());
+    return text.isEmpty() ? QStringLiteral("-----") : text;
+}
+
+Qt::ItemFlags RdmPersonalityListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool RdmPersonalityListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (data(index, role) == value)
+        return false;
+    emit dataChanged(index, index, {role});
+    return true;
+}
+
+bool RdmPersonalityListModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    beginInsertRows(parent, row, row + count - 1);
+    endInsertRows();
+    return true;
+}
+
+bool RdmPersonalityListModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    beginRemoveRows(parent, row, row + count - 1);
+    endRemoveRows();
+    return true;
+}
+
+void RdmPersonalityListModel::resizeModel(int count)
+{
+    beginResetModel();
+    m_texts = QStringList();
+    for (int i = 0; i < count; ++i)
+        m_texts.append(QString());
+    endResetModel();
+}
+
+void RdmPersonalityListModel::setText(int row, const QString& text)
+{
+    if (row < 0 || row >= m_texts.size())
+        return;
+    m_texts[row] = text;
+    emit dataChanged(index(row), index(row));
+}
+
+QList<int> RdmPersonalityListModel::emptyIndexes() const
+{
+    QList<int> rows;
+    for (int i = 0; i < m_texts.size(); ++i)
+        if (m_texts.at(i).isEmpty())
+            rows.append(i);
+    return rows;
+}
