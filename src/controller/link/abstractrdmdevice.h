@@ -110,3 +110,4 @@ private:
 };
 
 Q_DECLARE_METATYPE(QSharedPointer<AbstractRdmDevice>)
+Q_DECLARE_METATYPE(AbstractRdmDevice*)
