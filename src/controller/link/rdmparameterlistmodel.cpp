@@ -3,7 +3,7 @@
 #include <QMetaEnum>
 
 RdmParameterListModel::RdmParameterListModel(QObject* parent)
-    : QAbstractListModel(parent)
+    : RdmAnnouncingModel<QAbstractListModel>(parent)
 {
     m_parameters = {{Rdm::DEVICE_INFO, tr("DEVICE_INFO")},
                     {Rdm::SUPPORTED_PARAMETERS, tr("SUPPORTED_PARAMETERS")},
@@ -31,28 +31,6 @@ QVariant RdmParameterListModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags RdmParameterListModel::flags(const QModelIndex& index) const
 {
     return index.isValid() ? QAbstractListModel::flags(index) : Qt::NoItemFlags;
-}
-
-bool RdmParameterListModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (data(index, role) == value)
-        return false;
-    emit dataChanged(index, index, {role});
-    return true;
-}
-
-bool RdmParameterListModel::insertRows(int row, int count, const QModelIndex& parent)
-{
-    beginInsertRows(parent, row, row + count - 1);
-    endInsertRows();
-    return true;
-}
-
-bool RdmParameterListModel::removeRows(int row, int count, const QModelIndex& parent)
-{
-    beginRemoveRows(parent, row, row + count - 1);
-    endRemoveRows();
-    return true;
 }
 
 void RdmParameterListModel::setParameters(const QList<Rdm::RdmCategories>& ids)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/link/rdm.h"
+#include "controller/link/rdmannouncingmodel.h"
 #include "controller/link/rdmdevicevalues.h"
 
 #include <QAbstractListModel>
@@ -8,7 +9,7 @@
 
 // The parameters a device supports, each shown by its standard name or the
 // description the device gave for it.
-class RdmParameterListModel : public QAbstractListModel
+class RdmParameterListModel : public RdmAnnouncingModel<QAbstractListModel>
 {
     Q_OBJECT
 
@@ -18,9 +19,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
     void setParameters(const QList<Rdm::RdmCategories>& ids);
     void setDescription(ushort pid, const QString& text);

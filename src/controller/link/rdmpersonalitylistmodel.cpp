@@ -1,7 +1,7 @@
 #include "controller/link/rdmpersonalitylistmodel.h"
 
 RdmPersonalityListModel::RdmPersonalityListModel(QObject* parent)
-    : QAbstractListModel(parent)
+    : RdmAnnouncingModel<QAbstractListModel>(parent)
 {
 }
 
@@ -23,28 +23,6 @@ Qt::ItemFlags RdmPersonalityListModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
-}
-
-bool RdmPersonalityListModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (data(index, role) == value)
-        return false;
-    emit dataChanged(index, index, {role});
-    return true;
-}
-
-bool RdmPersonalityListModel::insertRows(int row, int count, const QModelIndex& parent)
-{
-    beginInsertRows(parent, row, row + count - 1);
-    endInsertRows();
-    return true;
-}
-
-bool RdmPersonalityListModel::removeRows(int row, int count, const QModelIndex& parent)
-{
-    beginRemoveRows(parent, row, row + count - 1);
-    endRemoveRows();
-    return true;
 }
 
 void RdmPersonalityListModel::resizeModel(int count)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "controller/link/rdmannouncingmodel.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
 // The descriptions of a device's DMX personalities; row r is personality r + 1.
-class RdmPersonalityListModel : public QAbstractListModel
+class RdmPersonalityListModel : public RdmAnnouncingModel<QAbstractListModel>
 {
     Q_OBJECT
 
@@ -14,9 +16,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
     void resizeModel(int count);
     void setText(int row, const QString& text);

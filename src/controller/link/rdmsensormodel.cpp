@@ -23,7 +23,7 @@ QMap<quint8, double> unitPrefixes()
 const QMap<quint8, double> RdmSensorModel::m_unitsFactor = unitPrefixes();
 
 RdmSensorModel::RdmSensorModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : RdmAnnouncingModel<QAbstractTableModel>(parent)
 {
 }
 
@@ -94,28 +94,6 @@ Qt::ItemFlags RdmSensorModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
-}
-
-bool RdmSensorModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (data(index, role) == value)
-        return false;
-    emit dataChanged(index, index, {role});
-    return true;
-}
-
-bool RdmSensorModel::insertRows(int row, int count, const QModelIndex& parent)
-{
-    beginInsertRows(parent, row, row + count - 1);
-    endInsertRows();
-    return true;
-}
-
-bool RdmSensorModel::removeRows(int row, int count, const QModelIndex& parent)
-{
-    beginRemoveRows(parent, row, row + count - 1);
-    endRemoveRows();
-    return true;
 }
 
 void RdmSensorModel::resetSensors(int count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/link/rdmannouncingmodel.h"
 #include "controller/link/rdmdevicevalues.h"
 #include "controller/link/rdmreplydata.h"
 
@@ -8,7 +9,7 @@
 #include <QMap>
 
 // The sensors of a device with their definitions and last values; row n is sensor n.
-class RdmSensorModel : public QAbstractTableModel
+class RdmSensorModel : public RdmAnnouncingModel<QAbstractTableModel>
 {
     Q_OBJECT
 
@@ -34,9 +35,6 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
     void resetSensors(int count);
     void updateSensorDefinition(const RdmSensorDefinitionData& definition);

@@ -447,8 +447,8 @@ private slots:
         QCOMPARE(m_emulator->rdmRequests().at(1).uid, 0xFFFFFFFFFFFFull);
     }
 
-    // Changes a device refuses or never answers emit nothing.
-    void unansweredChangesEmitNothing()
+    // Changes reach the device; those it refuses or never answers emit nothing.
+    void changesAndTheirAnswers()
     {
         m_emulator->setRdmResponders(0, {responder(0x4E560000002Aull)});
         QSignalSpy personality(rdm(), &Rdm515::personalityUpdated);
@@ -459,6 +459,10 @@ private slots:
             rdm()->addCommand(QSharedPointer<RdmCommandBase>(command), RdmQueue::NormalPriority);
             QVERIFY(QTest::qWaitFor([this] { return rdm()->queue()->isEmpty(); }));
         };
+        // Factory defaults reach the device, and its device info is asked for again.
+        run(new RdmSetFactoryDefaultsCommand(dev));
+        QCOMPARE(m_emulator->rdmResponders(0).at(0).factoryDefaults, 1);
+        QCOMPARE(info.count(), 1);
         run(new RdmSetDmxStartAddressCommand(dev, 512));
         QCOMPARE(address.count(), 1);
         QCOMPARE(address.at(0).at(1).value<ushort>(), ushort(512));
@@ -474,7 +478,7 @@ private slots:
         m_emulator->addFault({'=', ControllerEmulator::RdmStatus, 1, 1, 1});
         run(new RdmSetPersonalityCommand(dev, 1));
         QCOMPARE(personality.count(), 1);
-        QCOMPARE(info.count(), 2);
+        QCOMPARE(info.count(), 3);
         QCOMPARE(m_emulator->rdmResponders(0).at(0).currentPersonality, quint8(1));
     }
 
