@@ -25,6 +25,7 @@
 #include "controller/connection/views/controllermenu.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/link/upgraderfactory.h"
+#include "controller/rdm/rdmtab.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
@@ -412,7 +413,8 @@ void Nolvex_Designer::createTabPages()
     m_graphicProjectWidget = new GraphicProjectWidget(this);
     m_graphicProjectWidget->setObjectName(QStringLiteral("Visual tab - graphics project widget"));
     m_addressTab = new AddressTab(this);
-    m_rdmTab = createPlaceholder(QStringLiteral("RdmTab"), this);
+    m_rdmTab = new RdmTab(this);
+    m_rdmTab->setObjectName(QStringLiteral("RdmTab"));
     m_configTab = new ConfigTab(this);
     m_configTab->setObjectName(QStringLiteral("ConfigTab"));
     m_simulationTab = new SimulationTab(this);
@@ -708,6 +710,7 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     m_configurationToolBox->setDriverManager(manager);
     m_settingsTab->setDriverManager(manager);
     m_projectSceneParamsWidget->setDriverManager(manager);
+    m_rdmTab->setDriverManager(manager);
 }
 
 QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,

@@ -50,6 +50,7 @@ class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
 class ProjectZonesWidget;
+class RdmTab;
 class SeparateTabWidget;
 class SettingsTab;
 class SimulationTab;
@@ -294,7 +295,7 @@ private:
     SettingsTab* m_settingsTab = nullptr;
     GraphicProjectWidget* m_graphicProjectWidget = nullptr;
     AddressTab* m_addressTab = nullptr;
-    QWidget* m_rdmTab = nullptr;
+    RdmTab* m_rdmTab = nullptr;
     ConfigTab* m_configTab = nullptr;
     SimulationTab* m_simulationTab = nullptr;
     TouchpanelTab* m_touchpanelTab = nullptr;

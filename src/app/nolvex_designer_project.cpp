@@ -20,6 +20,7 @@
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
+#include "controller/rdm/rdmtab.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
@@ -397,7 +398,7 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
         params->dock()->hide();
         params->toggleViewAction()->setEnabled(false);
     }
-    // The RDM tab gets the project here.
+    m_rdmTab->setProject(newProject);
 
     SeparateTabWidget* tabs = m_ui->tabWidgetMain;
     const QIcon settingsIcon = IconLoader::getInstance()->getIcon(QStringLiteral("menu_settings"));

@@ -1,5 +1,6 @@
 #include "services/metatyperegistry.h"
 
+#include "controller/link/abstractrdmdevice.h"
 #include "controller/link/drivermultiplefilesdownloader.h"
 #include "controller/link/externalmodule.h"
 #include "controller/link/firmware.h"
@@ -8,6 +9,8 @@
 #include "controller/link/modulesettngs.h"
 #include "controller/link/nv268.h"
 #include "controller/link/pidcontrollerinfo.h"
+#include "controller/link/rdmdevice.h"
+#include "controller/link/rdmqueue.h"
 #include "controller/link/upgrader_515_517_296.h"
 #include "core/devicetypes.h"
 #include "model/hardware/driverinfo.h"
@@ -101,6 +104,11 @@ void MetaTypeRegistry::registerValueTypes()
     qRegisterMetaType<Firmware>("Firmware");
     qRegisterMetaType<uint32_t>("uint32_t");
     qRegisterMetaType<QHostAddress>("QHostAddress");
+    AbstractRdmDevice::registerMetaTypes();
+    qRegisterMetaType<RdmUid>("RdmUid");
+    qRegisterMetaType<QList<RdmDevice*>>("QList<RdmDevice*>");
+    qRegisterMetaType<QList<QSharedPointer<AbstractRdmDevice>>>("QList<QSharedPointer<AbstractRdmDevice>>");
+    qRegisterMetaType<RdmQueue::RdmPriority>("RdmQueue::RdmPriority");
     qRegisterMetaType<QSharedPointer<TpConfig>>("QSharedPointer<TpConfig>");
     qRegisterMetaType<Nv268::msgNetwork>("Nv268::msgNetwork");
     qRegisterMetaType<Nv268::msgDisplaySettings>("Nv268::msgDisplaySettings");

@@ -58,6 +58,7 @@ struct ControllerEmulator::State
     QList<QByteArray> panelDiscoveryReplies;
     QList<QByteArray> discoveryRequests;
     QList<QPair<QString, QByteArray>> writtenFiles;
+    EmulatedRdm rdm;
 };
 
 namespace {
@@ -341,6 +342,22 @@ private:
         case ControllerEmulator::ShortFrame:
             frame.truncate(qBound(int(LinkFrame::HeaderSize), fault.param, frame.size()));
             LinkFrame::put<quint16>(frame, 1, quint16(frame.size()));
+            socket->write(frame);
+            return;
+        case ControllerEmulator::RdmNack: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilNack, fault.param)); return;
+        case ControllerEmulator::RdmAckTimer: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilAckTimer, 0)); return;
+        case ControllerEmulator::RdmBadChecksum: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilChecksum, 0)); return;
+        case ControllerEmulator::RdmOtherPid: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilPid, 0)); return;
+        case ControllerEmulator::RdmOtherClass: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilClass, 0)); return;
+        case ControllerEmulator::RdmPdlBeyond: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilPdl, 0)); return;
+        case ControllerEmulator::RdmStatus:
+            if (frame.size() > 4)
+                frame[4] = char(fault.param ? fault.param : 3);
+            socket->write(frame);
+            return;
+        case ControllerEmulator::PageOverclaim:
+            if (frame.size() > 5)
+                frame[5] = char(fault.param ? fault.param : 200);
             socket->write(frame);
             return;
         }
@@ -794,6 +811,11 @@ private:
         }
         case 0x37: return emulatorAck(0x37, 5);
         case 0x38: return emulatorAck(0x38, 5);
+        case 0x39: // RDM discovery status, start, UID count, UID page, tunnel
+        case 0x3A:
+        case 0x3B:
+        case 0x3C:
+        case 0x3D: return s.rdm.answer(frame);
         case 0x0D:
         case 0x0E:
         case 0x0F:
@@ -946,6 +968,13 @@ bool ControllerEmulator::startDiscovery(quint16 port)
         return false;
     return m_thread.run([port](ControllerEmulatorCore& core) { return core.listenDiscovery(port); });
 }
+
+void ControllerEmulator::setRdmResponders(int line, const QList<EmulatedRdm::Responder>& responders) { EMULATOR_LOCKED; m_state->rdm.lines[line] = responders; }
+QList<EmulatedRdm::Responder> ControllerEmulator::rdmResponders(int line) const { EMULATOR_LOCKED; return m_state->rdm.lines.value(line); }
+void ControllerEmulator::setRdmUnfinishedPolls(int polls) { EMULATOR_LOCKED; m_state->rdm.unfinishedPolls = polls; }
+void ControllerEmulator::setRdmClaimedCount(int count) { EMULATOR_LOCKED; m_state->rdm.claimedCount = count; }
+QList<EmulatedRdm::Request> ControllerEmulator::rdmRequests() const { EMULATOR_LOCKED; return m_state->rdm.requests; }
+void ControllerEmulator::clearRdmRequests() { EMULATOR_LOCKED; m_state->rdm.requests.clear(); }
 
 void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.add(fault); }
 void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(); }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QThread>
 
+#include "emulatedrdm.h"
 #include "emulatorthread.h"
 #include <QVector>
 
@@ -34,7 +35,16 @@ public:
         Oversized,      // 200 extra bytes, length field to match
         SlowReply,      // the reply comes `param` ms late
         Pieces,         // the reply goes in pieces of `param` bytes, each its own write
-        ShortFrame      // the reply is cut to `param` bytes, length field to match
+        ShortFrame,     // the reply is cut to `param` bytes, length field to match
+        // RDM ('=' replies): the responder's answer is spoiled
+        RdmNack,        // an E1.20 NACK with reason `param`
+        RdmAckTimer,    // an ACK_TIMER
+        RdmBadChecksum, // a wrong checksum
+        RdmOtherPid,    // an answer for another parameter
+        RdmOtherClass,  // an answer of another command class
+        RdmStatus,      // the tunnel's status byte is `param` (no answer)
+        RdmPdlBeyond,   // the data length runs past the frame
+        PageOverclaim   // a '<' page claims `param` UIDs (more than it holds)
     };
 
     // A fault applies to requests with this code (-1: any), after `skip` matching
@@ -137,6 +147,16 @@ public:
     // Reset: the connections drop, and for this long new ones are closed at once (0: the
     // controller is back at once). The ports stay listening throughout.
     void setResetDelayMs(int ms);
+
+    // RDM responders behind the DMX lines (0 and, on the NV296, 1).
+    void setRdmResponders(int line, const QList<EmulatedRdm::Responder>& responders);
+    QList<EmulatedRdm::Responder> rdmResponders(int line) const;
+    // '9' reports "not finished" this many times per discovery; -1: never.
+    void setRdmUnfinishedPolls(int polls);
+    // The UID count ';' reports (-1: the real one).
+    void setRdmClaimedCount(int count);
+    QList<EmulatedRdm::Request> rdmRequests() const;
+    void clearRdmRequests();
 
     void addFault(const Fault& fault);
     void clearFaults();

@@ -591,3 +591,8 @@ Upgrader* DriverCommunicationGUImanager::createUpgrader(const QString& type)
 {
     return UpgraderFactory::createUpgrader(type, nullptr);
 }
+
+Upgrader_515_517_296* DriverCommunicationGUImanager::upgrader_515_517_296() const
+{
+    return qobject_cast<Upgrader_515_517_296*>(m_upgrader);
+}

@@ -22,6 +22,7 @@ class Project;
 class ProjectScene;
 class QFile;
 class QThread;
+class Upgrader_515_517_296;
 class Upgrader_NV268;
 
 // The GUI-thread front of the controller family of the run: it owns the controller
@@ -62,6 +63,8 @@ public:
 
     // The current controller session; null when none exists.
     Upgrader* getUpgrader() const { return m_upgrader; }
+    // The same session when it is a controller of the NV515 / NV517 / NV296 family; null otherwise.
+    Upgrader_515_517_296* upgrader_515_517_296() const;
     // The current session when it is shared; null otherwise.
     QSharedPointer<Upgrader> upgrader() const { return m_upgrader ? m_sharedUpgrader : nullptr; }
     // Attaches a session (not owned) and relays its signals, queued when it lives on

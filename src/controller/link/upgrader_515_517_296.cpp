@@ -2,6 +2,7 @@
 
 #include "controller/link/crypt.h"
 #include "controller/link/linkframe.h"
+#include "controller/link/rdm515.h"
 #include "core/controllerfamily.h"
 
 #include <QDeadlineTimer>
@@ -41,6 +42,7 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
             Qt::UniqueConnection);
     m_ports.insert(0, 50000);
     m_ports.insert(1, 50001);
+    m_rdm = new Rdm515(this, this);
 }
 
 Upgrader_515_517_296::~Upgrader_515_517_296()

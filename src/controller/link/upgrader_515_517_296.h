@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/link/firmware.h"
+#include "controller/link/rdmuid.h"
 #include "controller/link/upgrader.h"
 #include "controller/link/version_struct_t.h"
 #include "model/hardware/driverinfo.h"
@@ -16,6 +17,7 @@
 // The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
 // exchanges on the login and command ports, one at a time, on the session's thread.
 class ProjectStruct;
+class Rdm515;
 class User;
 
 class Upgrader_515_517_296 : public Upgrader
@@ -69,6 +71,9 @@ public:
         int hubResetRoundMs = 1000;    // one of the ten rounds after a hub upgrade
         int reconnectionDelay = -1;    // x100 ms per round; -1 takes the user's preference
         int movieReloginWaitMs = 5000; // before logging in again when a show write lost the login
+        int rdmPollMs = 1000;          // sleep before each discovery status poll
+        int rdmTrials = 10;            // an RDM request waits (trials + 1) x rdmWaitMs
+        int rdmWaitMs = 100;
     };
 
     // Frame codes.
@@ -205,6 +210,9 @@ public:
 
     static QAtomicInt lastCMD;
 
+    // The RDM tunnel of this session; never null.
+    Rdm515* rdm() const { return m_rdm; }
+
     // The frame that fires the event, empty for one the controller cannot run. It reads the
     // project and builds its image: call it on the project's thread.
     QByteArray eventFrame(const QSharedPointer<ProjectEvent>& event, bool withValue, int value) const;
@@ -293,6 +301,9 @@ public slots:
     void setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi, float antiWindupLow) override;
     void rdmSetMode(uchar port, uchar mode);
     void rdmGetMode(uchar port);
+    // RDM discovery on a DMX line (0-based), on this thread; returns when it has ended.
+    void rdmSearch(int universeIndex);
+    void rdmSearch();
 
     // Monitoring.
     QList<int> getDMXin() override;
@@ -335,6 +346,7 @@ signals:
     void checkSendingResult(Upgrader::CheckSendEnum result);
     void sendConfigError(Upgrader::SendConfigError error);
     void sendConfigStateChanged(Upgrader_515_517_296::SendConfigState sendConfigState);
+    void rdmSearchResult(QList<RdmUid> uids);
 
 protected slots:
     bool establishConnection(int port);
@@ -351,6 +363,7 @@ protected slots:
     bool hubReset();
 
 protected:
+    friend class Rdm515; // the tunnel talks through this session's exchange only
     virtual bool requestUserRights(const QString& userName, unsigned char* userRightsTab);
 
     // Upload steps.
@@ -444,6 +457,7 @@ protected:
     bool m_replyUnreadable = false;
     // The last wait got no byte at all.
     bool m_replySilent = false;
+    Rdm515* m_rdm = nullptr;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)
 Q_DECLARE_METATYPE(QHostAddress)

@@ -464,3 +464,13 @@ void Upgrader_515_517_296::rdmGetMode(uchar port)
     QByteArray reply;
     exchange(frame, reply, 4, 5);
 }
+
+void Upgrader_515_517_296::rdmSearch(int universeIndex)
+{
+    m_rdm->searchAll(universeIndex);
+}
+
+void Upgrader_515_517_296::rdmSearch()
+{
+    rdmSearch(0);
+}
