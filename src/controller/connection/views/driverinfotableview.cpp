@@ -4,7 +4,18 @@
 #include "controller/connection/driverinfotableitem.h"
 #include "controller/link/linksecrets.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
+
+namespace {
+
+const int EditorColumns[] = {DriverInfoModel::ConfigColumn, DriverInfoModel::UsernameColumn,
+                             DriverInfoModel::PasswordColumn, DriverInfoModel::RememberColumn};
+
+} // namespace
 
 DriverInfoTableView::DriverInfoTableView(QWidget* parent) : QTableView(parent)
 {
@@ -34,6 +45,36 @@ DriverInfo DriverInfoTableView::driverInfoAt(int row) const
         return DriverInfo();
     auto* item = model()->index(row, 0).data(DriverInfoModel::DeviceRole).value<DriverInfoTableItem*>();
     return item ? item->getInfo() : DriverInfo();
+}
+
+int DriverInfoTableView::configNumberAt(int row) const
+{
+    return model() ? model()->index(row, DriverInfoModel::ConfigColumn).data().toInt() : -1;
+}
+
+MultiDriverInfo DriverInfoTableView::multiDriverInfoAt(int row) const
+{
+    if (!model())
+        return MultiDriverInfo();
+    const QVariant value = model()->index(row, 0).data(DriverInfoModel::MultiDriverInfoRole);
+    return value.canConvert<MultiDriverInfo>() ? value.value<MultiDriverInfo>() : MultiDriverInfo();
+}
+
+QList<MultiDriverInfo> DriverInfoTableView::selectedDrivers() const
+{
+    QList<MultiDriverInfo> result;
+    for (int row = 0; row < rowCount(); ++row)
+        if (configNumberAt(row) > 0)
+            result << multiDriverInfoAt(row);
+    return result;
+}
+
+QList<MultiDriverInfo> DriverInfoTableView::drivers() const
+{
+    QList<MultiDriverInfo> result;
+    for (int row = 0; row < rowCount(); ++row)
+        result << multiDriverInfoAt(row);
+    return result;
 }
 
 QString DriverInfoTableView::serialNumberAt(int row) const
@@ -73,4 +114,40 @@ void DriverInfoTableView::currentChanged(const QModelIndex& current, const QMode
     emit currentIndexChanged(current.row());
     if (current.row() != previous.row())
         emit currentRowChanged(current.row());
+}
+
+void DriverInfoTableView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    for (int row = start; row <= end; ++row)
+        for (int column : EditorColumns)
+            openPersistentEditor(model()->index(row, column, parent));
+}
+
+void DriverInfoTableView::reset()
+{
+    QTableView::reset();
+    if (!model())
+        return;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        for (int column : EditorColumns)
+            openPersistentEditor(model()->index(row, column));
+}
+
+void DriverInfoTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid() || index.column() != DriverInfoModel::InfoColumn)
+        return;
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Copy"));
+    QAction* copySerial = menu.addAction(tr("Copy serial number"));
+    QAction* copyIp = menu.addAction(tr("Copy IP address"));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == copy)
+        QApplication::clipboard()->setText(index.data(Qt::ToolTipRole).toString());
+    else if (chosen == copySerial)
+        QApplication::clipboard()->setText(index.sibling(index.row(), DriverInfoModel::SerialNumberColumn).data().toString());
+    else if (chosen == copyIp)
+        QApplication::clipboard()->setText(index.sibling(index.row(), DriverInfoModel::IpColumn).data().toString());
 }
