@@ -63,10 +63,10 @@ MultiDriverInfo DriverSelectionWidget::driverAt(int row) const
     return value.canConvert<MultiDriverInfo>() ? value.value<MultiDriverInfo>() : MultiDriverInfo();
 }
 
-device_type_e DriverSelectionWidget::currentDeviceType() const
+int DriverSelectionWidget::currentDeviceType() const
 {
     const QVariant value = currentData(DriverInfoModel::DeviceTypeRole);
-    return value.isValid() ? device_type_e(value.toInt()) : device_type_e(-1);
+    return value.isValid() ? value.toInt() : -1;
 }
 
 uint32_t DriverSelectionWidget::currentSerialNumber() const
@@ -92,7 +92,7 @@ bool DriverSelectionWidget::remember() const { return m_ui->rememberCheckBox->is
 
 void DriverSelectionWidget::setRemember(bool remember) { m_ui->rememberCheckBox->setChecked(remember); }
 
-void DriverSelectionWidget::setDeviceType(device_type_e deviceType)
+void DriverSelectionWidget::setDeviceType(int deviceType)
 {
     if (m_deviceType == deviceType)
         return;
@@ -172,7 +172,7 @@ void DriverSelectionWidget::onIndexChanged(int index)
         combo->setCurrentIndex(0);
         return;
     }
-    const device_type_e type = currentDeviceType();
+    const int type = currentDeviceType();
     if (type != m_deviceType) {
         m_deviceType = type;
         m_ui->userLineEdit->setEnabled(type != -1);

@@ -19,7 +19,7 @@ class DriverSelectionWidget;
 class DriverSelectionWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(device_type_e deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
+    Q_PROPERTY(int deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
     Q_PROPERTY(DriverState driverState READ driverState WRITE setDriverState NOTIFY driverStateChanged)
     Q_PROPERTY(Upgrader* upgrader READ upgrader WRITE setUpgrader NOTIFY upgraderChanged)
 
@@ -34,25 +34,26 @@ public:
     // The chosen row's target with the typed login.
     MultiDriverInfo currentDriver() const;
     MultiDriverInfo driverAt(int row) const;
-    device_type_e currentDeviceType() const;
+    // The chosen row's device type (device_type_e), -1 for a row without one.
+    int currentDeviceType() const;
     uint32_t currentSerialNumber() const;
     void setControllerComboToSerial(uint32_t serial);
     bool remember() const;
     void setRemember(bool remember);
 
-    device_type_e deviceType() const { return m_deviceType; }
+    int deviceType() const { return m_deviceType; }
     DriverState driverState() const { return m_driverState; }
     Upgrader* upgrader() const { return m_upgrader; }
 
 public slots:
-    void setDeviceType(device_type_e deviceType);
+    void setDeviceType(int deviceType);
     void setDriverState(DriverState driverState);
     void setUpgrader(Upgrader* upgrader);
     void writeDefaultParameters();
     void onLogoutClicked();
 
 signals:
-    void deviceTypeChanged(device_type_e deviceType);
+    void deviceTypeChanged(int deviceType);
     void driverStateChanged(DriverSelectionWidget::DriverState driverState);
     void upgraderChanged(Upgrader* upgrader);
 
@@ -67,7 +68,7 @@ private:
     QVariant currentData(int role) const;
 
     Ui::DriverSelectionWidget* m_ui;
-    device_type_e m_deviceType = device_type_e(-1);
+    int m_deviceType = -1;
     DriverState m_driverState = UnknownState;
     QPointer<Upgrader> m_upgrader;
 };

@@ -54,7 +54,7 @@ void PanelDriverPairWidget::setPanelConfigSourceModel(QAbstractItemModel* model)
     m_model->setPanelConfigSourceModel(model);
 }
 
-void PanelDriverPairWidget::onDeviceTypeChanged(device_type_e type) { m_model->setEnableConnectWith(type == -1); }
+void PanelDriverPairWidget::onDeviceTypeChanged(int type) { m_model->setEnableConnectWith(type == -1); }
 
 void PanelDriverPairWidget::changeEvent(QEvent* event)
 {

@@ -29,7 +29,8 @@ public:
     TouchPanelSendConfigTableView* tableView() const { return m_tableView; }
 
 public slots:
-    void onDeviceTypeChanged(device_type_e type);
+    // -1 (no controller chosen) lets the user pair each panel with a controller.
+    void onDeviceTypeChanged(int type);
 
 protected:
     void changeEvent(QEvent* event) override;
