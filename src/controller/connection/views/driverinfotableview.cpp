@@ -99,6 +99,9 @@ void DriverInfoTableView::showColumnsForSearching()
     for (int column : {2, 4, 5, 6, 7, 8, 9, 10, 11})
         setColumnHidden(column, true);
     horizontalHeader()->setSectionResizeMode(DriverInfoModel::InfoColumn, QHeaderView::Fixed);
+    // Room for the title in the skin's bold header font.
+    horizontalHeader()->resizeSection(DriverInfoModel::InfoColumn,
+                                      qMax(60, horizontalHeader()->sectionSizeHint(DriverInfoModel::InfoColumn)));
 }
 
 void DriverInfoTableView::writeDefaultParameters()

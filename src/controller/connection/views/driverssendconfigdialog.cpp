@@ -87,11 +87,16 @@ DriversSendConfigDialog::DriversSendConfigDialog(DialogMode mode, Project* proje
         m_driversTable->setColumnHidden(column, true);
     QHeaderView* header = m_driversTable->horizontalHeader();
     header->setDefaultSectionSize(80);
-    header->setSectionResizeMode(DriverInfoModel::InfoColumn, QHeaderView::Fixed);
-    header->setSectionResizeMode(DriverInfoModel::RememberColumn, QHeaderView::Fixed);
     QHeaderView* pairHeader = m_pairWidget->tableView()->horizontalHeader();
     pairHeader->setDefaultSectionSize(80);
-    pairHeader->setSectionResizeMode(TouchpanelSendConfigModel::ClearColumn, QHeaderView::Fixed);
+    const auto fix = [](QHeaderView* header, int column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        // Wide enough for the title.
+        header->resizeSection(column, qMax(header->defaultSectionSize(), header->sectionSizeHint(column)));
+    };
+    fix(header, DriverInfoModel::InfoColumn);
+    fix(header, DriverInfoModel::RememberColumn);
+    fix(pairHeader, TouchpanelSendConfigModel::ClearColumn);
 
     connect(m_sendButton, &QPushButton::clicked, this, &DriversSendConfigDialog::onSendClicked);
 

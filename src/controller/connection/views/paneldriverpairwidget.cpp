@@ -32,6 +32,11 @@ PanelDriverPairWidget::PanelDriverPairWidget(QWidget* parent) : QWidget(parent)
                                              QHeaderView::Stretch, QHeaderView::Stretch, QHeaderView::Fixed};
     for (int column = 0; column < 9; ++column)
         header->setSectionResizeMode(column, modes[column]);
+    // "Remember" as wide as in the controllers table above it; a new device list resets
+    // the header's sections.
+    const auto widenRemember = [header] { header->resizeSection(TouchpanelSendConfigModel::RememberColumn, 100); };
+    widenRemember();
+    connect(m_model, &QAbstractItemModel::modelReset, header, widenRemember);
     m_tableView->setColumnHidden(TouchpanelSendConfigModel::SerialNumberColumn, true);
     m_tableView->setColumnHidden(TouchpanelSendConfigModel::UserColumn, true);
     retranslateUi();
