@@ -2,13 +2,11 @@
 
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/driverinfotableitem.h"
+#include "controller/connection/views/deviceinfocopymenu.h"
 #include "controller/link/linksecrets.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMenu>
 
 namespace {
 
@@ -142,15 +140,7 @@ void DriverInfoTableView::contextMenuEvent(QContextMenuEvent* event)
     const QModelIndex index = indexAt(event->pos());
     if (!index.isValid() || index.column() != DriverInfoModel::InfoColumn)
         return;
-    QMenu menu(this);
-    QAction* copy = menu.addAction(tr("Copy"));
-    QAction* copySerial = menu.addAction(tr("Copy serial number"));
-    QAction* copyIp = menu.addAction(tr("Copy IP address"));
-    QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == copy)
-        QApplication::clipboard()->setText(index.data(Qt::ToolTipRole).toString());
-    else if (chosen == copySerial)
-        QApplication::clipboard()->setText(index.sibling(index.row(), DriverInfoModel::SerialNumberColumn).data().toString());
-    else if (chosen == copyIp)
-        QApplication::clipboard()->setText(index.sibling(index.row(), DriverInfoModel::IpColumn).data().toString());
+    DeviceInfoCopyMenu::exec(this, event->globalPos(), index.data(Qt::ToolTipRole).toString(),
+                             index.sibling(index.row(), DriverInfoModel::SerialNumberColumn).data().toString(),
+                             index.sibling(index.row(), DriverInfoModel::IpColumn).data().toString());
 }

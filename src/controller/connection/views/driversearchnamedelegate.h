@@ -5,7 +5,7 @@
 
 class NvLayoutItem;
 class QHBoxLayout;
-class Upgrader;
+#include "controller/link/upgrader.h"
 
 // The name cell of a device table: the name, elided at the right, the remote marker at
 // the right end of a remote row, and " (user)" after the device the session is logged

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
-class Upgrader;
+#include "controller/link/upgrader.h"
 
 namespace Ui {
 class DriverSelectionWidget;

@@ -166,14 +166,9 @@ void DriversSendConfigDialog::onSendClicked()
     switch (m_mode) {
     case SingleDriver: {
         DriverCommunicationGUImanager* front = CommunicationManager::getInstance()->driverGuiManager();
-        Upgrader* session = front ? front->getUpgrader() : nullptr;
-        if (session && session->isLoggedIn() && session->getDeviceType() != DEVICE_NV296_SLAVE
-            && session->getDeviceType() != DEVICE_NV296_SLAVE_PLUS) {
-            DriverInfo info;
-            info.setSerialNumber(session->getSerialNumber());
-            info.setAddress(session->getDriverAddress());
-            info.setRemotePorts(session->ports());
-            sender->setDrivers({MultiDriverInfo(info, session->getUsername(), session->getPassword(), 0, false)});
+        MultiDriverInfo target;
+        if (DriverCommunicationGUImanager::directSendTarget(front ? front->getUpgrader() : nullptr, &target)) {
+            sender->setDrivers({target});
         } else {
             sender->setDrivers({m_selectionWidget->currentDriver()});
             sender->moveUpgradersToThreads();

@@ -1,6 +1,7 @@
 #include "controller/connection/views/touchpanelsendconfigtableview.h"
 
 #include "controller/connection/views/configparingcleardelegate.h"
+#include "controller/connection/views/deviceinfocopymenu.h"
 #include "controller/connection/views/configparingconnectwithdelegate.h"
 #include "controller/connection/views/configparingpanelconfigdelegate.h"
 #include "controller/connection/views/configparingpanelinfodelegate.h"
@@ -10,10 +11,7 @@
 #include "controller/connection/views/configparinguserdelegate.h"
 #include "controller/connection/views/touchpanelsendconfigmodel.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 
 TouchPanelSendConfigTableView::TouchPanelSendConfigTableView(QWidget* parent)
     : QTableView(parent), m_configDelegate(new ConfigParingPanelConfigDelegate),
@@ -69,15 +67,7 @@ void TouchPanelSendConfigTableView::contextMenuEvent(QContextMenuEvent* event)
     const QModelIndex index = indexAt(event->pos());
     if (!index.isValid() || index.column() != TouchpanelSendConfigModel::InfoColumn)
         return;
-    QMenu menu(this);
-    QAction* copy = menu.addAction(tr("Copy"));
-    QAction* copySerial = menu.addAction(tr("Copy serial number"));
-    QAction* copyIp = menu.addAction(tr("Copy IP address"));
-    QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == copy)
-        QApplication::clipboard()->setText(index.data(Qt::ToolTipRole).toString());
-    else if (chosen == copySerial)
-        QApplication::clipboard()->setText(index.data(TouchpanelSendConfigModel::SerialNumberRole).toString());
-    else if (chosen == copyIp)
-        QApplication::clipboard()->setText(index.data(TouchpanelSendConfigModel::IpAddressRole).toString());
+    DeviceInfoCopyMenu::exec(this, event->globalPos(), index.data(Qt::ToolTipRole).toString(),
+                             index.data(TouchpanelSendConfigModel::SerialNumberRole).toString(),
+                             index.data(TouchpanelSendConfigModel::IpAddressRole).toString());
 }
