@@ -10,6 +10,7 @@
 #include "configuration/scenes/configtab.h"
 #include "configuration/events/eventactiontable.h"
 #include "configuration/events/eventparamswidget.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "effects/abstracteffect.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -21,6 +22,7 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "plan/projectelementsgui.h"
+#include "simulation/views/simulationtab.h"
 #include "ui_nolvex_designer.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
@@ -153,7 +155,15 @@ void Nolvex_Designer::slotCurrentTabChanged(int index)
             routingBringBack(params);
     }
     // The connection status previews the Config or simulation tab's scene on a controller in
-    // live mode.
+    // live mode; the other tabs give it an empty scene, so live mode blanks the output there.
+    QSharedPointer<ProjectScene> preview;
+    if (index == Config)
+        preview = m_configTab->previewScene();
+    else if (index == Simulation)
+        preview = m_simulationTab->previewScene();
+    if (!preview)
+        preview = QSharedPointer<ProjectScene>::create();
+    m_driverConnectionStatusWidget->setPreviewScene(preview);
     m_projectElementsGUI->setReadOnlyMode(index != VisualProject);
     m_projectElementsGUI->setAddressMode(index == Address);
 }

@@ -4,6 +4,8 @@
 #include "app/dockwidgetparams.h"
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "configuration/scenes/configtab.h"
+#include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -14,6 +16,7 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
+#include "simulation/views/simulationtab.h"
 #include "model/projectstatus.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
@@ -103,6 +106,36 @@ private slots:
                 QCOMPARE(params->toggleViewAction()->isEnabled(), used);
             }
         }
+    }
+
+    // Live mode streams the scene of the tab the user looks at: the Config tab's preview, the
+    // simulation's output, and an empty scene elsewhere.
+    void connectionStripPreviewsTheTabsScene()
+    {
+        Nolvex_Designer window;
+        window.slotNewProjectRequested();
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        auto* config = window.findChild<ConfigTab*>();
+        auto* simulation = window.findChild<SimulationTab*>();
+        QVERIFY(strip && config && simulation);
+        QVERIFY(config->previewScene() && simulation->previewScene());
+        QVERIFY(config->previewScene() != simulation->previewScene());
+
+        QSignalSpy changed(strip, &DriverConnectionStatusWidget::previewSceneChanged);
+        switchTo(window, Nolvex_Designer::Config);
+        QCOMPARE(strip->previewScene(), config->previewScene());
+        switchTo(window, Nolvex_Designer::Simulation);
+        QCOMPARE(strip->previewScene(), simulation->previewScene());
+        for (int tab : {0, 1, 2, 3, 6}) {
+            switchTo(window, tab);
+            const QSharedPointer<ProjectScene> empty = strip->previewScene();
+            QVERIFY(empty);
+            QVERIFY(empty != config->previewScene() && empty != simulation->previewScene());
+            for (int u = 0; u < 2; ++u)
+                for (int c = 0; c < 512; c += 37)
+                    QCOMPARE(empty->getValue(u, c, false), 0);
+        }
+        QCOMPARE(changed.count(), 7);
     }
 
     void userChoicesOutliveTabSwitches()

@@ -38,6 +38,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QUndoStack>
+#include <QGraphicsItem>
 #include <QtTest>
 
 namespace {
@@ -152,7 +153,13 @@ private slots:
         QCOMPARE(panel->pages()->currentIndex(), 1);
 
         const QSharedPointer<ProjectElement> dimmer = project->getProjectElementAt(3);
-        const QPoint at = plan->getView()->mapFromScene(plan->getScene()->mapFromProject(dimmer->getPosition()));
+        // The plan places its fixtures once the event loop runs; then the user scrolls to one.
+        QGraphicsItem* item = plan->getScene()->itemOfElement(dimmer);
+        QVERIFY(item);
+        const QPointF onPlan = plan->getScene()->mapFromProject(dimmer->getPosition());
+        QTRY_COMPARE(item->sceneBoundingRect().center(), onPlan);
+        plan->getView()->ensureVisible(item);
+        const QPoint at = plan->getView()->mapFromScene(item->sceneBoundingRect().center());
         QTest::mouseClick(plan->getView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_COMPARE(panel->pages()->currentIndex(), 0);
         QVERIFY(panel->typeSlider(ChannelItem::Dimmer)->isVisible());

@@ -124,6 +124,11 @@ void ConfigurationToolBox::setDriverManager(DriverCommunicationGUImanager* manag
     m_scenes->setDriverManager(manager);
 }
 
+ConfigTab* ConfigurationToolBox::configTab() const
+{
+    return m_configTab;
+}
+
 void ConfigurationToolBox::setConfigTab(ConfigTab* tab)
 {
     if (m_configTab)

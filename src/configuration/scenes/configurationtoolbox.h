@@ -44,7 +44,7 @@ public:
     ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
     ProjectEventsWidget* eventsWidget() const { return m_events; }
     ProjectStatusesWidget* statusesWidget() const { return m_statuses; }
-    ConfigTab* configTab() const { return m_configTab; }
+    ConfigTab* configTab() const;
 
 signals:
     void importScenesFromCSV();

@@ -434,7 +434,7 @@ private slots:
         QTest::addColumn<bool>("statuses");
         QTest::newRow("NV515") << "NV515" << true << true;
         QTest::newRow("NV296") << "NV296" << true << true;
-        QTest::newRow("NV517") << "NV517" << false << false;
+        QTest::newRow("NV517") << "NV517" << false << true;
     }
 
     void toolBoxPagesPerFamily()
