@@ -23,6 +23,8 @@ public:
     void setControlTypes(const QSizePolicy::ControlTypes& types) { m_controlTypes = types; }
     void setSizeHint(const QSize& size) { m_sizeHint = size; }
     void setFixedSize(const QSize& size);
+    void setMinimumSize(const QSize& size) { m_minimumSize = size; }
+    void setMaximumSize(const QSize& size) { m_maximumSize = size; }
 
 private:
     QSize m_maximumSize{2147483647, 2147483647};

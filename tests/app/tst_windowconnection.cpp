@@ -12,7 +12,13 @@
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/connection/views/driverinfotableview.h"
 #include "controller/connection/views/driverloginwidget.h"
+#include "controller/connection/views/driverselectionwidget.h"
 #include "controller/connection/views/driverssearchdialog.h"
+#include "controller/connection/views/driverssendconfigdialog.h"
+#include "controller/connection/views/paneldriverpairwidget.h"
+#include "controller/connection/views/touchpanelsendconfigmodel.h"
+#include "controller/link/multiupgrader.h"
+#include "controller/link/multiupgradertargets.h"
 #include "controller/link/crypt.h"
 #include "controller/link/driverdatabase.h"
 #include "controller/link/upgrader_515_517_296.h"
@@ -28,6 +34,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 
@@ -40,6 +47,8 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -79,6 +88,29 @@ class TestWindowConnection : public QObject
     Q_OBJECT
 
     ScriptedPrompts* m_prompts = nullptr;
+
+    void driveSendDialog(const ControllerEmulator& controller, bool& driven)
+    {
+        DriversSendConfigDialog* dialog = nullptr;
+        // A failed check closes the dialog, so the test ends instead of waiting on it.
+        const auto closeOnFailure = qScopeGuard([&] {
+            if (!driven && dialog)
+                dialog->reject();
+        });
+        QVERIFY((dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget())));
+        QCOMPARE(dialog->mode(), DriverCommunicationGUImanager::SingleDriverAndPanels);
+        QVERIFY(dialog->pairWidget()->isVisible());
+        QVERIFY(!dialog->driversTable()->isVisible());
+        TouchpanelSendConfigModel* pairing = dialog->pairWidget()->panelConfigParingModel();
+        QTRY_COMPARE_WITH_TIMEOUT(pairing->rowCount(), 1, 30000);
+        DriverSelectionWidget* selection = dialog->selectionWidget();
+        selection->setControllerComboToSerial(controller.serial());
+        QCOMPARE(selection->currentSerialNumber(), controller.serial());
+        QTest::mouseClick(selection->findChild<QPushButton*>(QStringLiteral("defaultButton")), Qt::LeftButton);
+        QCOMPARE(selection->currentDriver().getPassword(), controller.adminPassword());
+        QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        driven = true;
+    }
 
 private slots:
     void initTestCase()
@@ -287,6 +319,67 @@ private slots:
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Logoff OK"), QStringLiteral("Logged off.")));
         QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
         QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
+    }
+
+    // A project with touch-panel configurations goes through the send dialog: the user
+    // picks the controller there, takes the factory login and sends.
+    void uploadThroughTheSendDialog()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        // The search finds a touch panel on the loopback interface and no controller.
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        QVERIFY(neighbour.startDiscovery());
+        neighbour.setDiscoveryReplies({});
+        QByteArray panel(72, '\0');
+        panel[2] = 72;
+        panel[4] = 4;                                       // a touch panel
+        panel.replace(5, 5, "Panel");
+        panel.replace(37, 8, "22010005");                   // its serial text
+        panel.replace(54, 4, QByteArray::fromHex("0a010203")); // 10.1.2.3
+        neighbour.setPanelDiscoveryReplies({panel});
+        QSettings settings;
+        settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
+        settings.setValue(QStringLiteral("Discovery/port"), neighbour.discoveryPort());
+        settings.setValue(QStringLiteral("Discovery/localPort"), 0);
+        DriverDatabase::getInstance()->setRemoteDriver(controller.serial(), QStringLiteral("Hall"),
+                                                       controller.address(),
+                                                       {controller.loginPort(), controller.commandPort()},
+                                                       DEVICE_NV515);
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addCrossReferences(*built);
+        QVERIFY(built->getTpConfigModel()->rowCount() > 0);
+        window.projectReadOk(built.release(), QString());
+        QCOMPARE(manager->dialogModeSelector(), DriverCommunicationGUImanager::SingleDriverAndPanels);
+
+        bool driven = false;
+        // The dialog runs modally from the menu entry: it is driven from inside its loop,
+        // once it is there.
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget()))
+                return;
+            watch.stop();
+            driveSendDialog(controller, driven);
+        });
+        watch.start();
+        clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QVERIFY(driven);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                                 60000);
+        QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        // The panel had no configuration chosen: nothing went to it.
+        QVERIFY(manager->multiUpgrader()->panelTargets().isEmpty());
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "panelemulator.h"
 
+#include "controller/link/linksecrets.h"
 #include "controller/link/communicationsecurity.h"
 #include "controller/link/touchpanelinfo.h"
 
@@ -360,7 +361,7 @@ private:
 PanelEmulator::PanelEmulator()
     : m_state(new State)
 {
-    m_state->users.insert(QLatin1String(TouchPanelInfo::FactoryUsername), QLatin1String(TouchPanelInfo::FactoryPassword));
+    m_state->users.insert(LinkSecrets::panelFactoryUsername(), LinkSecrets::panelFactoryPassword());
     m_state->display.brightness = 80;
     m_state->display.screenSaverEnabled = true;
     m_state->display.interval = 300;

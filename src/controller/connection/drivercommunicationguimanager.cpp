@@ -352,6 +352,19 @@ DriverCommunicationGUImanager::DialogMode DriverCommunicationGUImanager::dialogM
     return panels ? SingleDriverAndPanels : SingleDriver;
 }
 
+bool DriverCommunicationGUImanager::directSendTarget(Upgrader* session, MultiDriverInfo* target)
+{
+    if (!session || !session->isLoggedIn() || session->getDeviceType() == DEVICE_NV296_SLAVE
+        || session->getDeviceType() == DEVICE_NV296_SLAVE_PLUS)
+        return false;
+    DriverInfo info;
+    info.setSerialNumber(session->getSerialNumber());
+    info.setAddress(session->getDriverAddress());
+    info.setRemotePorts(session->ports());
+    *target = MultiDriverInfo(info, session->getUsername(), session->getPassword(), 0, false);
+    return true;
+}
+
 void DriverCommunicationGUImanager::slotSendConfig()
 {
     if (!m_project || !m_upgrader || !m_multiUpgrader)
@@ -361,14 +374,8 @@ void DriverCommunicationGUImanager::slotSendConfig()
         return;
     if (mode == SingleDriver) {
         DriverCommunicationGUImanager* front = CommunicationManager::getInstance()->driverGuiManager();
-        Upgrader* session = front ? front->getUpgrader() : nullptr;
-        if (session && session->isLoggedIn() && session->getDeviceType() != DEVICE_NV296_SLAVE
-            && session->getDeviceType() != DEVICE_NV296_SLAVE_PLUS) {
-            DriverInfo info;
-            info.setSerialNumber(session->getSerialNumber());
-            info.setAddress(session->getDriverAddress());
-            info.setRemotePorts(session->ports());
-            MultiDriverInfo target(info, session->getUsername(), session->getPassword(), 0, false);
+        MultiDriverInfo target;
+        if (directSendTarget(front ? front->getUpgrader() : nullptr, &target)) {
             MultiUpgrader* sender = m_multiUpgrader.get();
             sender->clear();
             sender->setDrivers({target});

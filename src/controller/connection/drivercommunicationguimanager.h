@@ -17,6 +17,7 @@
 #include <memory>
 
 class DesignerWindow;
+class MultiDriverInfo;
 class MultiUpgrader;
 class Project;
 class ProjectScene;
@@ -94,6 +95,9 @@ public:
     QStringList getFileExtensions() const { return m_fileExtensions; }
 
     DialogMode dialogModeSelector() const;
+    // A send can go straight to `session` when it is logged in to a controller that is no
+    // NV296 slave; `target` is then that controller with the session's login.
+    static bool directSendTarget(Upgrader* session, MultiDriverInfo* target);
     int slaveConfigCount() const;
     int panelConfigCount() const;
 

@@ -19,6 +19,8 @@ const quint32 linkSecretsTable[32] = {
 const char linkSecretsArchiveKey[] = "9fbf2e0af5b95952c3c25861b89a1663111c62085886efc62a93a0d47e01b5be";
 const char linkSecretsArchiveIv[] = "dXEguyGUdg3GwXCD";
 const char linkSecretsPasswordSalt[] = "953ccba112aa7c0e";
+const char linkSecretsPanelUsername[] = "ADMIN";
+const char linkSecretsPanelPassword[] = "qorvu";
 
 QVariant linkSecretsValue(const char* key)
 {
@@ -78,4 +80,16 @@ QString LinkSecrets::defaultPassword(const QString& serialText)
 QString LinkSecrets::defaultPassword(quint32 packedSerial)
 {
     return defaultPassword(Crypt::serialToString(packedSerial));
+}
+
+QString LinkSecrets::panelFactoryUsername()
+{
+    const QString value = linkSecretsValue("panelUsername").toString();
+    return value.isEmpty() ? QLatin1String(linkSecretsPanelUsername) : value;
+}
+
+QString LinkSecrets::panelFactoryPassword()
+{
+    const QString value = linkSecretsValue("panelPassword").toString();
+    return value.isEmpty() ? QLatin1String(linkSecretsPanelPassword) : value;
 }

@@ -19,6 +19,9 @@ public:
     // The default password of a device: made at run time from its serial text.
     static QString defaultPassword(const QString& serialText);
     static QString defaultPassword(quint32 packedSerial);
+    // The login the touch panels ship with.
+    static QString panelFactoryUsername();
+    static QString panelFactoryPassword();
 
     // Settings keys, for tests and for the administrator who rotates them.
     static const char* const SettingsGroup;

@@ -1,9 +1,5 @@
 #include "controller/link/touchpanelinfo.h"
 
-// The factory login the panels ship with; the user changes it on the panel.
-const char* const TouchPanelInfo::FactoryUsername = "ADMIN";
-const char* const TouchPanelInfo::FactoryPassword = "qorvu";
-
 TouchPanelInfo::TouchPanelInfo(const TouchPanelInfo& other)
     : DriverInfo(other)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/link/linksecrets.h"
 #include "model/hardware/driverinfo.h"
 
 // A touch panel and the login used to reach it (the panels' factory login at first).
@@ -17,12 +18,9 @@ public:
     void setPassword(const QString& password) { m_password = password; }
     void setNumber(int number) { m_number = number; }
 
-    static const char* const FactoryUsername;
-    static const char* const FactoryPassword;
-
 private:
-    QString m_username = QLatin1String(FactoryUsername);
-    QString m_password = QLatin1String(FactoryPassword);
+    QString m_username = LinkSecrets::panelFactoryUsername();
+    QString m_password = LinkSecrets::panelFactoryPassword();
     int m_number = -1;
 };
 Q_DECLARE_METATYPE(TouchPanelInfo)

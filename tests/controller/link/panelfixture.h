@@ -2,6 +2,7 @@
 
 // A touch-panel emulator on 127.0.0.1 and a session pointed at it.
 
+#include "controller/link/linksecrets.h"
 #include "controller/link/touchpanelinfo.h"
 #include "controller/link/upgrader_nv268.h"
 #include "panelemulator.h"
@@ -31,8 +32,8 @@ protected:
 inline std::unique_ptr<PanelSession> makeSession(const PanelEmulator& emulator)
 {
     auto session = std::make_unique<PanelSession>();
-    session->setDriverParameters(emulator.address(), QLatin1String(TouchPanelInfo::FactoryUsername),
-                                 QLatin1String(TouchPanelInfo::FactoryPassword));
+    session->setDriverParameters(emulator.address(), LinkSecrets::panelFactoryUsername(),
+                                 LinkSecrets::panelFactoryPassword());
     session->setPortNumber(0, emulator.port());
     session->setLoginTimeout(2000);
     return session;

@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 
 #include <QSignalSpy>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -119,6 +120,16 @@ private slots:
         QCOMPARE(panel.getUsername(), QStringLiteral("ADMIN"));
         QCOMPARE(panel.getPassword(), QStringLiteral("qorvu"));
         QCOMPARE(panel.getNumber(), -1);
+
+        // The factory login is a setting: a site that changed it on its panels sets it once.
+        QSettings settings;
+        settings.setValue(QStringLiteral("LinkSecrets/panelUsername"), QStringLiteral("SITE"));
+        settings.setValue(QStringLiteral("LinkSecrets/panelPassword"), QStringLiteral("s3cret"));
+        TouchPanelInfo configured;
+        settings.remove(QStringLiteral("LinkSecrets"));
+        QCOMPARE(configured.getUsername(), QStringLiteral("SITE"));
+        QCOMPARE(configured.getPassword(), QStringLiteral("s3cret"));
+        QCOMPARE(TouchPanelInfo().getPassword(), QStringLiteral("qorvu"));
     }
 
     void toolTip()

@@ -1,3 +1,4 @@
+#include "controller/link/linksecrets.h"
 #include "controller/link/crypt.h"
 #include "controller/link/driverdatabase.h"
 #include "controller/link/loginkeychain.h"
@@ -97,8 +98,8 @@ class TestMultiUpgrader : public QObject
     void addPanel(const QString& name, bool remember = false)
     {
         m_sender->panelPorts << m_panel->port();
-        m_sender->addTouchpanel(name, m_panel->address(), QLatin1String(TouchPanelInfo::FactoryUsername),
-                                QLatin1String(TouchPanelInfo::FactoryPassword), QStringLiteral("21140042"), 0, remember);
+        m_sender->addTouchpanel(name, m_panel->address(), LinkSecrets::panelFactoryUsername(),
+                                LinkSecrets::panelFactoryPassword(), QStringLiteral("21140042"), 0, remember);
     }
 
     QStringList reports() const

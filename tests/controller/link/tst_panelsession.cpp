@@ -51,16 +51,16 @@ private slots:
         QCOMPARE(m_emulator->receivedCodes(),
                  (QList<quint8>{ReqLogin, ReqApplicationVersion, ReqGetDisplay, ReqGetNetwork, ReqGetName, ReqSerialNumber,
                                 ReqSystemVersion}));
-        QCOMPARE(m_emulator->logins().value(0).userName, QLatin1String(TouchPanelInfo::FactoryUsername));
-        QCOMPARE(m_emulator->logins().value(0).password, QLatin1String(TouchPanelInfo::FactoryPassword));
+        QCOMPARE(m_emulator->logins().value(0).userName, LinkSecrets::panelFactoryUsername());
+        QCOMPARE(m_emulator->logins().value(0).password, LinkSecrets::panelFactoryPassword());
 
         QCOMPARE(results.count(), 1);
         QCOMPARE(results.at(0).at(0).value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OK);
         QCOMPARE(withData.count(), 1);
         const auto data = withData.at(0).at(1).value<Upgrader::LoginData>();
         QCOMPARE(data.serialNumber, m_emulator->serialNumber());
-        QCOMPARE(data.username, QLatin1String(TouchPanelInfo::FactoryUsername));
-        QCOMPARE(data.password, QLatin1String(TouchPanelInfo::FactoryPassword));
+        QCOMPARE(data.username, LinkSecrets::panelFactoryUsername());
+        QCOMPARE(data.password, LinkSecrets::panelFactoryPassword());
         QCOMPARE(data.address, m_emulator->address());
         QCOMPARE(data.ports, (QList<int>{m_emulator->port(), -1}));
         QCOMPARE(data.deviceType, int(DEVICE_NV268));
@@ -192,7 +192,7 @@ private slots:
         m_emulator->setWrongDeviceType(true);
         QCOMPARE(m_session->checkSending(), Upgrader::CS_IncorrectDeviceType);
         m_emulator->setWrongDeviceType(false);
-        m_emulator->setUser(QLatin1String(TouchPanelInfo::FactoryUsername), QStringLiteral("changed"));
+        m_emulator->setUser(LinkSecrets::panelFactoryUsername(), QStringLiteral("changed"));
         QCOMPARE(m_session->checkSending(), Upgrader::CS_IncorrectLogin);
     }
 

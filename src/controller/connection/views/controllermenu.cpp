@@ -5,6 +5,7 @@
 #include "controller/connection/views/configsendwidget.h"
 #include "controller/connection/views/downloadrecordedshowsdialog.h"
 #include "controller/connection/views/driverssearchdialog.h"
+#include "controller/connection/views/driverssendconfigdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/multiupgrader.h"
 #include "core/preferences.h"
@@ -140,6 +141,13 @@ void ControllerMenu::wireSessionWindows()
     m_sendWindow->setUpgrader(manager->getUpgrader());
     m_downloadWindow->setUpgrader(manager->getUpgrader());
 
+    manager->setSendDialogHook([this, manager](DriverCommunicationGUImanager::DialogMode mode) {
+        DriversSendConfigDialog dialog(mode, manager->project(), m_parentWidget);
+        dialog.setUpgrader(manager->upgrader());
+        dialog.setMultiupgrader(manager->multiUpgrader());
+        dialog.search();
+        dialog.exec();
+    });
     manager->setRecordedShowsHook([manager](Project* project, const QList<QPair<QString, int>>& shows) {
         DownloadRecordedShowsDialog choice(shows, nullptr);
         if (choice.exec() == QDialog::Rejected)

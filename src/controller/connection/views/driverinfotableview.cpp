@@ -2,9 +2,18 @@
 
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/driverinfotableitem.h"
+#include "controller/connection/views/deviceinfocopymenu.h"
 #include "controller/link/linksecrets.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+
+namespace {
+
+const int EditorColumns[] = {DriverInfoModel::ConfigColumn, DriverInfoModel::UsernameColumn,
+                             DriverInfoModel::PasswordColumn, DriverInfoModel::RememberColumn};
+
+} // namespace
 
 DriverInfoTableView::DriverInfoTableView(QWidget* parent) : QTableView(parent)
 {
@@ -36,6 +45,36 @@ DriverInfo DriverInfoTableView::driverInfoAt(int row) const
     return item ? item->getInfo() : DriverInfo();
 }
 
+int DriverInfoTableView::configNumberAt(int row) const
+{
+    return model() ? model()->index(row, DriverInfoModel::ConfigColumn).data().toInt() : -1;
+}
+
+MultiDriverInfo DriverInfoTableView::multiDriverInfoAt(int row) const
+{
+    if (!model())
+        return MultiDriverInfo();
+    const QVariant value = model()->index(row, 0).data(DriverInfoModel::MultiDriverInfoRole);
+    return value.canConvert<MultiDriverInfo>() ? value.value<MultiDriverInfo>() : MultiDriverInfo();
+}
+
+QList<MultiDriverInfo> DriverInfoTableView::selectedDrivers() const
+{
+    QList<MultiDriverInfo> result;
+    for (int row = 0; row < rowCount(); ++row)
+        if (configNumberAt(row) > 0)
+            result << multiDriverInfoAt(row);
+    return result;
+}
+
+QList<MultiDriverInfo> DriverInfoTableView::drivers() const
+{
+    QList<MultiDriverInfo> result;
+    for (int row = 0; row < rowCount(); ++row)
+        result << multiDriverInfoAt(row);
+    return result;
+}
+
 QString DriverInfoTableView::serialNumberAt(int row) const
 {
     return model() ? model()->index(row, DriverInfoModel::SerialNumberColumn).data().toString() : QString();
@@ -58,6 +97,9 @@ void DriverInfoTableView::showColumnsForSearching()
     for (int column : {2, 4, 5, 6, 7, 8, 9, 10, 11})
         setColumnHidden(column, true);
     horizontalHeader()->setSectionResizeMode(DriverInfoModel::InfoColumn, QHeaderView::Fixed);
+    // Room for the title in the skin's bold header font.
+    horizontalHeader()->resizeSection(DriverInfoModel::InfoColumn,
+                                      qMax(60, horizontalHeader()->sectionSizeHint(DriverInfoModel::InfoColumn)));
 }
 
 void DriverInfoTableView::writeDefaultParameters()
@@ -73,4 +115,32 @@ void DriverInfoTableView::currentChanged(const QModelIndex& current, const QMode
     emit currentIndexChanged(current.row());
     if (current.row() != previous.row())
         emit currentRowChanged(current.row());
+}
+
+void DriverInfoTableView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    for (int row = start; row <= end; ++row)
+        for (int column : EditorColumns)
+            openPersistentEditor(model()->index(row, column, parent));
+}
+
+void DriverInfoTableView::reset()
+{
+    QTableView::reset();
+    if (!model())
+        return;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        for (int column : EditorColumns)
+            openPersistentEditor(model()->index(row, column));
+}
+
+void DriverInfoTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid() || index.column() != DriverInfoModel::InfoColumn)
+        return;
+    DeviceInfoCopyMenu::exec(this, event->globalPos(), index.data(Qt::ToolTipRole).toString(),
+                             index.sibling(index.row(), DriverInfoModel::SerialNumberColumn).data().toString(),
+                             index.sibling(index.row(), DriverInfoModel::IpColumn).data().toString());
 }

@@ -4,6 +4,10 @@
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/touchpanelinfomodel.h"
 #include "controller/connection/views/driverinfotableview.h"
+#include "controller/connection/views/driversearchinfodelegate.h"
+#include "controller/connection/views/driverssearchconfigdelegate.h"
+#include "controller/connection/views/driverssearchpassworddelegate.h"
+#include "controller/connection/views/driverssearchrememberdelegate.h"
 #include "controller/link/driverdatabase.h"
 #include "controller/link/driverssearcher515.h"
 #include "widgets/nvbutton.h"
@@ -49,6 +53,15 @@ DriversSearchDialogBase::DriversSearchDialogBase(QWidget* parent) : QDialog(pare
     m_panelsModel->setSourceModel(m_model);
     m_driversTable = new DriverInfoTableView(this);
     m_driversTable->setObjectName(QStringLiteral("driversTable"));
+    m_driversTable->setItemDelegateForColumn(DriverInfoModel::InfoColumn, new DriverSearchInfoDelegate(m_driversTable));
+    m_driversTable->setItemDelegateForColumn(DriverInfoModel::ConfigColumn,
+                                             new DriversSearchConfigDelegate(m_driversTable));
+    m_driversTable->setItemDelegateForColumn(DriverInfoModel::UsernameColumn,
+                                             new DriversSearchUserNameDelegate(m_driversTable));
+    m_driversTable->setItemDelegateForColumn(DriverInfoModel::PasswordColumn,
+                                             new DriversSearchPasswordDelegate(m_driversTable));
+    m_driversTable->setItemDelegateForColumn(DriverInfoModel::RememberColumn,
+                                             new DriversSearchRememberDelegate(m_driversTable));
     m_driversTable->setModel(m_driversModel);
 
     m_searcher = new DriversSearcher515(this);

@@ -11,16 +11,24 @@
 #include "controller/connection/views/controllermenu.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/connection/views/driverinfotableview.h"
+#include "controller/connection/views/driverselectionwidget.h"
 #include "controller/connection/views/driverssearchdialog.h"
+#include "controller/connection/views/driverssendconfigdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/upgrader_nv296.h"
 #include "core/clock.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "widgets/iconloader.h"
 
 #include <QDir>
 #include <QMenu>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -42,6 +50,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(nvtest::applyDefaultSkin());
+        DriverInfoModel::setIconSource([](const QString& name) { return IconLoader::getInstance()->getIcon(name); });
         Clock::install(new ManualClock);
     }
 
@@ -122,6 +131,52 @@ private slots:
         dialog.driversTable()->selectRow(0);
         save(&dialog, QStringLiteral("driverssearchdialog.png"));
         model->clear();
+    }
+
+    void sendDialog()
+    {
+        DriverInfoModel::initColumnNames();
+        ProjectManager::getInstance()->setProjectType(PROJECT_NV296);
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 2;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        ProjectFixture::addCrossReferences(*project);
+        ProjectManager::getInstance()->setCurrentProject(project.get());
+        DriverInfoModel* model = DriverInfoModel::getInstance();
+        model->clear();
+        auto device = [](const QString& name, device_type_e type, quint32 serial, const QString& address) {
+            DriverInfo info;
+            info.setName(name);
+            info.setDeviceType(type);
+            info.setBrandId(BRAND_NOLVEX);
+            info.setSerialNumber(serial);
+            info.setAddress(address);
+            info.setIp(QHostAddress(address));
+            return info;
+        };
+        model->addDriver(device(QStringLiteral("Main hall"), DEVICE_NV296_MASTER, (16u << 19) | (23u << 13) | 123u,
+                                QStringLiteral("192.168.1.10")),
+                         false);
+        model->addDriver(device(QStringLiteral("Balcony"), DEVICE_NV296_SLAVE, (16u << 19) | (23u << 13) | 124u,
+                                QStringLiteral("192.168.1.11")),
+                         false);
+        model->addDriver(device(QStringLiteral("Back stage"), DEVICE_NV296_SLAVE, (16u << 19) | (23u << 13) | 125u,
+                                QStringLiteral("192.168.1.12")),
+                         true);
+        model->addDriver(device(QStringLiteral("Entrance panel"), DEVICE_NV268, (18u << 19) | (5u << 13) | 77u,
+                                QStringLiteral("192.168.1.20")),
+                         false);
+        DriversSendConfigDialog dialog(DriversSendConfigDialog::MultipleDriversAndPanels, project.get());
+        dialog.searchingFinished();
+        dialog.selectionWidget()->setControllerComboToSerial((16u << 19) | (23u << 13) | 123u);
+        dialog.driversTable()->setUsernameAt(0, QStringLiteral("ADMIN"));
+        dialog.driversTable()->model()->setData(dialog.driversTable()->model()->index(0, DriverInfoModel::ConfigColumn), 1,
+                                                DriverInfoModel::ConfigComboIndexRole);
+        dialog.resize(1100, 560);
+        save(&dialog, QStringLiteral("driverssendconfigdialog.png"));
+        model->clear();
+        ProjectManager::getInstance()->setCurrentProject(nullptr);
     }
 
     void controllerMenu()
