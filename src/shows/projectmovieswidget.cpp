@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "editing/projectclipboard.h"
 #include "editing/removeprojectmoviecommand.h"
+#include "lists/newelementname.h"
 #include "model/projectlistcommands.h"
 #include "model/projectsceneprogramgroup.h"
 #include "shows/newprojectmovieparamswidget.h"
@@ -11,8 +12,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QRegExp>
-#include <algorithm>
 
 ProjectMoviesWidget::ProjectMoviesWidget(QWidget* parent)
     : ConfigElementListPage(parent, true)
@@ -61,17 +60,12 @@ void ProjectMoviesWidget::slotActivated(const QModelIndex& index)
 
 QString ProjectMoviesWidget::proposedName(const Project* project)
 {
-    QList<int> numbers;
-    const QRegExp pattern(tr("New show\\s*(\\d+)([^\\s]*)"), Qt::CaseSensitive, QRegExp::RegExp);
+    QStringList names;
     for (int i = 0; project && i < project->getProjectMoviesCount(); ++i) {
-        const QSharedPointer<ProjectMovie> movie = project->getProjectMovieAt(i);
-        if (movie && pattern.indexIn(movie->getName()) >= 0 && pattern.cap(2).isEmpty())
-            numbers.append(pattern.cap(1).toInt());
+        if (const QSharedPointer<ProjectMovie> movie = project->getProjectMovieAt(i))
+            names.append(movie->getName());
     }
-    if (numbers.isEmpty())
-        return tr("New show 1");
-    std::sort(numbers.begin(), numbers.end());
-    return tr("New show %1").arg(numbers.last() + 1);
+    return proposedNewElementName(names, tr("New show"));
 }
 
 void ProjectMoviesWidget::newActionTriggered()
