@@ -4,6 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "connectionwindowtest.h"
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/views/controllermenu.h"
 #include "controller/connection/views/driverinfotableview.h"
@@ -39,17 +40,6 @@
 #include <memory>
 
 namespace {
-
-// Opens the menu and clicks the entry, as the user does.
-void clickMenuEntry(QMenu* menu, QAction* action)
-{
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QRect rect = menu->actionGeometry(action);
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 QStringList names(QAbstractItemModel* model)
 {
@@ -104,10 +94,7 @@ private slots:
         ControllerEmulator neighbour(ControllerEmulator::NV515);
         neighbour.setSerial((16u << 19) | (40u << 13) | 7u);
         QVERIFY(neighbour.startDiscovery());
-        QSettings settings;
-        settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
-        settings.setValue(QStringLiteral("Discovery/port"), neighbour.discoveryPort());
-        settings.setValue(QStringLiteral("Discovery/localPort"), 0);
+        nvtest::searchOnLoopback(neighbour.discoveryPort());
         DriverDatabase::getInstance()->setRemoteDriver(Crypt::serialFromString(QStringLiteral("21140050")),
                                                        QStringLiteral("Hall"), controller.address(),
                                                        {controller.loginPort(), controller.commandPort()},
@@ -118,7 +105,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ControllerMenu* view = window.controllerMenuView();
-        clickMenuEntry(window.controllerMenu(), view->connectAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->connectAction());
         DriversSearchDialog* search = view->searchDialog();
         QTRY_VERIFY(search->isVisible());
         QTRY_COMPARE(search->driversTable()->rowCount(), 2);
@@ -172,7 +159,7 @@ private slots:
             scenes = report->table(ModbusRaportDialog::Scenes)->rowCount();
             QTest::mouseClick(report->findChild<NvButton*>(QStringLiteral("okButton")), Qt::LeftButton);
         });
-        clickMenuEntry(window.controllerMenu(), view->modbusReportAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->modbusReportAction());
         QTRY_VERIFY(shown);
         QCOMPARE(scenes, project->getProjectScenesCount());
         QVERIFY(!QApplication::activeModalWidget());
