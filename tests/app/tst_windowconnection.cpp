@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "connectionwindowtest.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/driverinfomodel.h"
@@ -54,17 +55,6 @@
 #include <memory>
 
 namespace {
-
-// Opens the menu under the window's menu bar and clicks the entry, as the user does.
-void clickMenuEntry(QMenu* menu, QAction* action)
-{
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QRect rect = menu->actionGeometry(action);
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 void clickRow(DriverInfoTableView* table, int row)
 {
@@ -188,10 +178,7 @@ private slots:
         ControllerEmulator neighbour(ControllerEmulator::NV515);
         neighbour.setSerial((16u << 19) | (40u << 13) | 7u);
         QVERIFY(neighbour.startDiscovery());
-        QSettings settings;
-        settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
-        settings.setValue(QStringLiteral("Discovery/port"), neighbour.discoveryPort());
-        settings.setValue(QStringLiteral("Discovery/localPort"), 0);
+        nvtest::searchOnLoopback(neighbour.discoveryPort());
         // The controller to log in to is remembered as a remote one, behind its own ports.
         DriverDatabase::getInstance()->setRemoteDriver(controller.serial(), QStringLiteral("Hall"),
                                                        controller.address(),
@@ -216,7 +203,7 @@ private slots:
         QCOMPARE(window.getProject(), sent);
 
         // Connect: the search lists the remembered controller and the one found.
-        clickMenuEntry(window.controllerMenu(), view->connectAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->connectAction());
         DriversSearchDialog* dialog = view->searchDialog();
         QTRY_VERIFY(dialog->isVisible());
         DriverInfoTableView* table = dialog->driversTable();
@@ -276,7 +263,7 @@ private slots:
         QList<DriverCommunicationGUImanager::State> states;
         connect(manager, &DriverCommunicationGUImanager::stateChanged, this,
                 [&states](DriverCommunicationGUImanager::State state) { states << state; });
-        clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
         QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, 60000);
         QCOMPARE(states, (QList<DriverCommunicationGUImanager::State>{DriverCommunicationGUImanager::Uploading,
                                                                       DriverCommunicationGUImanager::Idle}));
@@ -306,14 +293,14 @@ private slots:
 
         // Download: the project comes back and opens in the window.
         m_prompts->choices.enqueue(2); // discard changes, if the window asks
-        clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
         QTRY_VERIFY_WITH_TIMEOUT(window.getProject() && window.getProject() != sent, 60000);
         const QStringList actual = ProjectSnapshot::take(*window.getProject());
         QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
         QVERIFY(asked(*m_prompts, QStringLiteral("Download status"), QStringLiteral("completed successfully")));
 
         // Disconnect.
-        clickMenuEntry(window.controllerMenu(), view->disconnectAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->disconnectAction());
         QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
         QTRY_VERIFY(view->connectAction()->isEnabled());
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Logoff OK"), QStringLiteral("Logged off.")));
@@ -338,10 +325,7 @@ private slots:
         panel.replace(37, 8, "22010005");                   // its serial text
         panel.replace(54, 4, QByteArray::fromHex("0a010203")); // 10.1.2.3
         neighbour.setPanelDiscoveryReplies({panel});
-        QSettings settings;
-        settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
-        settings.setValue(QStringLiteral("Discovery/port"), neighbour.discoveryPort());
-        settings.setValue(QStringLiteral("Discovery/localPort"), 0);
+        nvtest::searchOnLoopback(neighbour.discoveryPort());
         DriverDatabase::getInstance()->setRemoteDriver(controller.serial(), QStringLiteral("Hall"),
                                                        controller.address(),
                                                        {controller.loginPort(), controller.commandPort()},
@@ -371,7 +355,7 @@ private slots:
             driveSendDialog(controller, driven);
         });
         watch.start();
-        clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
         QVERIFY(driven);
         QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
                                  60000);

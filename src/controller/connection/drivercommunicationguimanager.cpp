@@ -13,7 +13,9 @@
 #include "core/preferences.h"
 #include "model/hardware/multidriverinfo.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
 #include "model/project.h"
+#include "model/projectdetails.h"
 #include "model/projectevent.h"
 #include "model/projectmovie.h"
 #include "model/projectscene.h"
@@ -23,7 +25,10 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
@@ -427,6 +432,52 @@ void DriverCommunicationGUImanager::slotCheckConfiguration()
         UserPrompts::instance()->information(nullptr, tr("Info"), message);
     else
         UserPrompts::instance()->critical(nullptr, tr("Error"), message);
+}
+
+void DriverCommunicationGUImanager::slotExportIndexes()
+{
+    const QString folder = QStandardPaths::locate(QStandardPaths::DesktopLocation, QString(),
+                                                  QStandardPaths::LocateDirectory);
+    const QString path = UserPrompts::instance()->getSaveFileName(nullptr, tr("Export indexes"), folder,
+                                                                  QStringLiteral("JSON (*.json)"));
+    auto* session = qobject_cast<Upgrader_515_517_296*>(m_upgrader.data());
+    if (!session) {
+        qCritical("Upgrader is a nullptr");
+        return;
+    }
+    if (!m_project) {
+        qCritical("Project is a nullptr");
+        return;
+    }
+    const std::unique_ptr<ProjectStruct> image(session->createProjectStruct(m_project));
+    if (!image)
+        return;
+    auto admin = QSharedPointer<User>::create();
+    admin->setUsername(QStringLiteral("ADMIN"));
+    admin->setAllowedMasterZones(m_project->getProjectZoneList());
+    admin->setPermissions(User::EditableScenes | User::AllZones);
+    int scenes = 0;
+    for (int i = 0; i < m_project->getProjectScenesCount(); ++i) {
+        if (image->getSceneIndex(m_project->getProjectSceneAt(i)) != -1)
+            ++scenes;
+    }
+    QJsonObject document;
+    document.insert(QStringLiteral("AdminConfig"), image->getUserJsonObject(admin));
+    document.insert(QStringLiteral("movie count"), m_project->getProjectMoviesCount());
+    document.insert(QStringLiteral("program count"), m_project->getProjectProgramsCount());
+    document.insert(QStringLiteral("scene count"), scenes);
+    document.insert(QStringLiteral("status count"), ProjectDetails::getStatusesCount(m_project->getDriverType()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QJsonDocument(document).toJson());
+    file.close();
+}
+
+void DriverCommunicationGUImanager::slotShowModbusRaport()
+{
+    if (m_project)
+        emit modbusReportRequested(m_project);
 }
 
 // --- downloading ---

@@ -135,6 +135,11 @@ public slots:
     void slotSendConfig();
     void slotReadConfig();
     void slotCheckConfiguration();
+    // Writes the administrator's controller configuration and the counts of the indexed
+    // items of the project's image into a JSON file the user chooses.
+    void slotExportIndexes();
+    // Asks for the Modbus report of the project (through `modbusReportRequested`).
+    void slotShowModbusRaport();
     void setPanelUpgrader(QSharedPointer<Upgrader_NV268> newPanelUpgrader);
     void slotDownloadCompleted(bool ok, int time, QString errorString, QList<QSharedPointer<QIODevice>> files);
 
@@ -195,6 +200,7 @@ signals:
     void downloadFailed(QString reason);
     void monitoringHideRequested();
     void panelLoggedIn();
+    void modbusReportRequested(Project* project);
     // The front-end is going: whoever holds its sessions lets go now.
     void shuttingDown();
 

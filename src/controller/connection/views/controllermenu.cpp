@@ -8,6 +8,7 @@
 #include "controller/connection/views/driverssendconfigdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/multiupgrader.h"
+#include "controller/monitoring/modbusraportdialog.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
 
@@ -82,6 +83,14 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
     connect(m_downloadAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotReadConfig);
     connect(m_checkConfigurationAction, &QAction::triggered, manager,
             &DriverCommunicationGUImanager::slotCheckConfiguration);
+    connect(m_exportIndexesAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotExportIndexes);
+    connect(m_modbusReportAction, &QAction::triggered, manager, &DriverCommunicationGUImanager::slotShowModbusRaport);
+    connect(manager, &DriverCommunicationGUImanager::modbusReportRequested, this, [](Project* project) {
+        // Built afresh each time, from the project as it stands.
+        ModbusRaportDialog dialog(nullptr);
+        dialog.setProject(project);
+        dialog.exec();
+    });
     connect(manager, &DriverCommunicationGUImanager::actionsStateChanged, this,
             &ControllerMenu::slotEnableDisableDriverActions);
     connect(manager, &DriverCommunicationGUImanager::menuTextsChanged, this, &ControllerMenu::updateMenuTexts);

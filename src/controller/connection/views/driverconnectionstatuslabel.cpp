@@ -13,8 +13,9 @@ constexpr int kLampSize = 12;
 
 DriverConnectionStatusLabel::DriverConnectionStatusLabel(QWidget* parent) : QWidget(parent)
 {
-    // The state and the controller's name are never cut; the tabs beside scroll instead.
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    // The state and the controller's name are never cut, across or down (the state takes
+    // two lines); the tabs beside scroll instead.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 }
 
 void DriverConnectionStatusLabel::setText(const QString& newText)

@@ -8,6 +8,7 @@
 #include "controller/connection/views/driverssearchconfigdelegate.h"
 #include "controller/connection/views/driverssearchpassworddelegate.h"
 #include "controller/connection/views/driverssearchrememberdelegate.h"
+#include "controller/connection/views/remotedevicesmanagerdialog.h"
 #include "controller/link/driverdatabase.h"
 #include "controller/link/driverssearcher515.h"
 #include "widgets/nvbutton.h"
@@ -44,8 +45,6 @@ DriversSearchDialogBase::DriversSearchDialogBase(QWidget* parent) : QDialog(pare
     m_rightLayout->addWidget(m_sendButton);
     m_rightLayout->addWidget(m_cancelButton);
     m_rightLayout->addWidget(m_loginButton);
-    // The remote controllers are managed in a dialog of their own, not built yet.
-    m_manageRemoteButton->hide();
 
     m_driversModel = new CurrentDriverInfoModel(this);
     m_driversModel->setSourceModel(m_model);
@@ -123,7 +122,11 @@ void DriversSearchDialogBase::login(QHostAddress driverAddress, QString username
     QTimer::singleShot(0, session, [session] { session->login(false); });
 }
 
-void DriversSearchDialogBase::onManageRemoteButtonClicked() {}
+void DriversSearchDialogBase::onManageRemoteButtonClicked()
+{
+    RemoteDevicesManagerDialog dialog(DriverInfoModel::getInstance(), nullptr);
+    dialog.exec();
+}
 
 void DriversSearchDialogBase::changeEvent(QEvent* event)
 {

@@ -6,21 +6,29 @@
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/views/configdownloadwidget.h"
 #include "controller/connection/views/controllermenu.h"
+#include "controller/images/projectstruct.h"
+#include "controller/images/projectstructfactory.h"
 #include "controller/link/upgraderfactory.h"
 #include "controller/link/upgrader_nv268.h"
+#include "controller/monitoring/modbusraportdialog.h"
 #include "core/preferences.h"
+#include "model/hardware/user.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "model/projectscene.h"
 #include "projectfile/projectsaver.h"
 #include "services/metatyperegistry.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
 
 #include <QAction>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -155,6 +163,7 @@ private slots:
     }
     void cleanup()
     {
+        nvtest::clearModalHandlers();
         Preferences::getInstance()->setDeveloper(false);
         UserPrompts::install(nullptr);
     }
@@ -368,6 +377,125 @@ private slots:
         QCOMPARE(m_prompts->asked.size(), 1);
         QCOMPARE(m_prompts->asked.first().icon, UserPrompts::Icon::Critical);
         QVERIFY(m_prompts->asked.first().text.contains(QStringLiteral("cable pulled")));
+        delete manager;
+    }
+
+    void indexExport_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("deviceType");
+        QTest::newRow("NV515") << "NV515" << int(DEVICE_NV515);
+        QTest::newRow("NV517") << "NV517" << int(DEVICE_NV517);
+        QTest::newRow("NV296") << "NV296" << int(DEVICE_NV296_MASTER);
+    }
+
+    void indexExport()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, deviceType);
+        ProjectManager::getInstance()->setProjectType(family);
+        Preferences::getInstance()->setDeveloper(true);
+        WindowDouble window;
+        QWidget parent;
+        auto* manager = new Manager(&window, family, &parent);
+        auto* view = new ControllerMenu(manager, nullptr, &parent);
+        std::unique_ptr<Project> project = ProjectFixture::build(family);
+        ProjectFixture::addShows(*project);
+        // A scene nothing uses has no index in the image and is not counted.
+        auto lonely = QSharedPointer<ProjectScene>::create();
+        lonely->setName(QStringLiteral("Lonely"));
+        project->addProjectScene(lonely);
+        manager->setProject(project.get());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("indexes.json"));
+        m_prompts->fileNames.enqueue(path);
+        view->exportIndexesAction()->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QJsonParseError error;
+        const QJsonObject written = QJsonDocument::fromJson(bytes, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(written.keys(), (QStringList{"AdminConfig", "movie count", "program count", "scene count",
+                                              "status count"}));
+        QCOMPARE(written.value("status count").toInt(), 256);
+        QCOMPARE(written.value("movie count").toInt(), project->getProjectMoviesCount());
+        QVERIFY(project->getProjectMoviesCount() > 0);
+        QCOMPARE(written.value("program count").toInt(), project->getProjectProgramsCount());
+        const std::unique_ptr<ProjectStruct> image(
+            ProjectStructFactory::createProjectStruct(device_type_e(deviceType), project.get(), 0, 0, {}));
+        QVERIFY(image);
+        int indexed = 0;
+        for (const QSharedPointer<ProjectScene>& scene : project->getProjectSceneList())
+            indexed += image->getSceneIndex(scene) != -1 ? 1 : 0;
+        QCOMPARE(written.value("scene count").toInt(), indexed);
+        QVERIFY(indexed < project->getProjectScenesCount());
+        auto admin = QSharedPointer<User>::create();
+        admin->setUsername(QStringLiteral("ADMIN"));
+        admin->setAllowedMasterZones(project->getProjectZoneList());
+        admin->setPermissions(User::UserPermissions(0x42));
+        QCOMPARE(written.value("AdminConfig").toObject(), image->getUserJsonObject(admin));
+        // The indented form.
+        QCOMPARE(bytes, QJsonDocument(written).toJson());
+
+        // A cancelled save dialog writes nothing and shows nothing.
+        QFile::remove(path);
+        m_prompts->fileNames.enqueue(QString());
+        view->exportIndexesAction()->trigger();
+        QVERIFY(!QFile::exists(path));
+        for (const ScriptedPrompts::Asked& entry : m_prompts->asked)
+            QCOMPARE(entry.icon, UserPrompts::Icon::NoIcon);
+        manager->setProject(nullptr);
+        delete manager;
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void indexExportWithoutSessionOnlyLogs()
+    {
+        Preferences::getInstance()->setDeveloper(true);
+        WindowDouble window;
+        QWidget parent;
+        auto* manager = new Manager(&window, QStringLiteral("NV999"), &parent);
+        auto* view = new ControllerMenu(manager, nullptr, &parent);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("indexes.json"));
+        m_prompts->fileNames.enqueue(path);
+        QTest::ignoreMessage(QtCriticalMsg, "Upgrader is a nullptr");
+        view->exportIndexesAction()->trigger();
+        // The save dialog was shown first, then nothing was written.
+        QVERIFY(m_prompts->fileNames.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        delete manager;
+    }
+
+    void modbusReportOpensOnlyWithAProject()
+    {
+        WindowDouble window;
+        QWidget parent;
+        auto* manager = new Manager(&window, QStringLiteral("NV515"), &parent);
+        auto* view = new ControllerMenu(manager, nullptr, &parent);
+        int opened = 0;
+        int scenes = -1;
+        const auto watch = [&] {
+            nvtest::onNextModal<ModbusRaportDialog>([&](ModbusRaportDialog* dialog) {
+                ++opened;
+                scenes = dialog->list(ModbusRaportDialog::Scenes).size();
+                dialog->accept();
+            });
+        };
+        watch();
+        view->modbusReportAction()->trigger();
+        QCOMPARE(opened, 0);
+        nvtest::clearModalHandlers();
+
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        manager->setProject(project.get());
+        watch();
+        view->modbusReportAction()->trigger();
+        QCOMPARE(opened, 1);
+        QCOMPARE(scenes, project->getProjectScenesCount());
+        manager->setProject(nullptr);
         delete manager;
     }
 };

@@ -1,0 +1,87 @@
+// Pictures of the remote controller dialogs and the Modbus report in the program's skin,
+// for a person to look at.
+
+#include "controller/connection/driverinfomodel.h"
+#include "controller/connection/views/remotedevicesmanagerdialog.h"
+#include "controller/link/crypt.h"
+#include "controller/monitoring/editremotedevicedialog.h"
+#include "controller/monitoring/modbusraportdialog.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "services/metatyperegistry.h"
+#include "support/projectfixture.h"
+#include "support/testenv.h"
+#include "support/widgets/galleryskin.h"
+#include "widgets/iconloader.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void save(QWidget* widget, const QString& fileName)
+{
+    const QImage image = nvtest::grabShown(widget);
+    QVERIFY(!image.isNull());
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
+}
+
+DriverInfo remote(const QString& name, const QString& serial, const QString& address)
+{
+    DriverInfo info;
+    info.setName(name);
+    info.setAddress(address);
+    info.setSerialNumber(Crypt::serialFromString(serial));
+    info.setRemotePorts({50100, 50101});
+    info.setDeviceType(DEVICE_NV515);
+    return info;
+}
+
+} // namespace
+
+class TestRemoteGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(nvtest::applyDefaultSkin());
+        MetaTypeRegistry::registerAll();
+        DriverInfoModel::initColumnNames();
+        DriverInfoModel::setIconSource([](const QString& name) { return IconLoader::getInstance()->getIcon(name); });
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void remoteControllers()
+    {
+        DriverInfoModel model;
+        model.addDriver(remote(QStringLiteral("Warehouse"), QStringLiteral("21140042"), QStringLiteral("hall.example")),
+                        true);
+        model.addDriver(remote(QStringLiteral("Annex"), QStringLiteral("21140043"), QStringLiteral("203.0.113.7")),
+                        true);
+        RemoteDevicesManagerDialog manager(&model);
+        save(&manager, QStringLiteral("remotedevicesmanagerdialog.png"));
+
+        EditRemoteDeviceDialog edit(model.driverAt(0), &model);
+        save(&edit, QStringLiteral("editremotedevicedialog.png"));
+    }
+
+    void modbusReport()
+    {
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addShows(*project);
+        ModbusRaportDialog report;
+        report.setProject(project.get());
+        report.createLists();
+        report.createTablesFromLists();
+        report.resize(520, 700);
+        save(&report, QStringLiteral("modbusraportdialog.png"));
+    }
+};
+
+QTEST_MAIN(TestRemoteGallery)
+#include "tst_remotegallery.moc"
