@@ -2,6 +2,7 @@
 
 #include "displays/sevensegmentdisplay.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -179,11 +180,24 @@ void BrickGameDisplay::paintEvent(QPaintEvent* event)
     }
     painter.setPen(m_onColor);
     painter.setBrush(Qt::NoBrush);
+    // The labels keep the widget's font unless it is too wide for their four bricks; then
+    // both shrink alike, so that the longer one is read whole.
+    QFont font = painter.font();
+    const QString longest = tr("HIGH SCORE:");
+    const int room = 4 * m_brickSize;
+    const int wanted = QFontMetrics(font).horizontalAdvance(longest);
+    if (wanted > room) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qMax(6, font.pixelSize() * room / wanted));
+        else
+            font.setPointSizeF(qMax(4.0, font.pointSizeF() * room / wanted));
+        painter.setFont(font);
+    }
     const int labelLeft = int(m_width * m_brickSize + m_marginLeft + m_brickSize / 2.0);
     painter.drawText(QRect(labelLeft, m_marginTop, 4 * m_brickSize, m_brickSize), Qt::AlignLeft | Qt::AlignVCenter,
                      tr("SCORE:"));
     painter.drawText(QRect(labelLeft, m_marginTop + 2 * m_brickSize, 4 * m_brickSize, m_brickSize),
-                     Qt::AlignLeft | Qt::AlignVCenter, tr("HIGH SCORE:"));
+                     Qt::AlignLeft | Qt::AlignVCenter, longest);
 }
 
 void BrickGameDisplay::drawBrick(QPainter& painter, QPoint pos, QList<QPoint> solidPoints,

@@ -44,8 +44,7 @@ QImage dotMatrixRow(const QString& text)
     layout->setSpacing(0);
     for (const QChar c : text) {
         auto* character = new DotMatrixCharacterDisplay(&row);
-        character->setSize(48);
-        character->drawCharacter(QString(c));
+                character->drawCharacter(QString(c));
         layout->addWidget(character);
     }
     return nvtest::grabWindow(&row);
