@@ -8,6 +8,8 @@
 #include "core/preferences.h"
 #include "core/apppaths.h"
 #include "core/userprompts.h"
+#include "displays/snake.h"
+#include "displays/tetris.h"
 #include "editing/projectcloner.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
@@ -112,10 +114,31 @@ void Nolvex_Designer::showApplicationSettingsDialog()
     dialog.exec();
 }
 
-// The games come with their own widgets; the window gives each a modal dialog.
-void Nolvex_Designer::slotSnake() {}
+namespace {
 
-void Nolvex_Designer::slotTetris() {}
+// The game gets the dialog's keys through its event filter; Escape still closes the dialog,
+// which takes the game with it.
+void playGame(QWidget* window, BrickGameDisplay* (*create)(QWidget*))
+{
+    QDialog dialog(window);
+    auto* layout = new QVBoxLayout(&dialog);
+    BrickGameDisplay* game = create(&dialog);
+    layout->addWidget(game);
+    dialog.installEventFilter(game);
+    dialog.exec();
+}
+
+} // namespace
+
+void Nolvex_Designer::slotSnake()
+{
+    playGame(this, [](QWidget* parent) -> BrickGameDisplay* { return new Snake(parent); });
+}
+
+void Nolvex_Designer::slotTetris()
+{
+    playGame(this, [](QWidget* parent) -> BrickGameDisplay* { return new Tetris(parent); });
+}
 
 void Nolvex_Designer::translateProject()
 {

@@ -1,6 +1,6 @@
 #include "widgets/digitalclock.h"
 
-#include "widgets/sevensegmentdisplay.h"
+#include "displays/sevensegmentdisplay.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,7 +9,7 @@ DigitalClock::DigitalClock(QWidget* parent) : QWidget(parent)
 {
     for (int i = 0; i < 17; ++i) {
         auto* display = new SevenSegmentDisplay(this);
-        display->setColorScheme(SevenSegmentDisplay::Amber);
+        display->setColorScheme(SevenSegmentDisplay::Yellow);
         display->setSegmentsCount(i < 3 ? 14 : 7);
         display->setSize(25);
         m_displays.append(display);

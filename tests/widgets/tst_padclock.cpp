@@ -4,7 +4,7 @@
 #include "widgets/digitalclock.h"
 #include "widgets/movingheadxycontrolwidget.h"
 #include "widgets/movingheadxywidget.h"
-#include "widgets/sevensegmentdisplay.h"
+#include "displays/sevensegmentdisplay.h"
 
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(display.getSegmentsCount(), 14);
         display.setSize(25);
         QCOMPARE(display.maximumSize(), QSize(17, 25));
-        display.setColorScheme(SevenSegmentDisplay::Amber);
+        display.setColorScheme(SevenSegmentDisplay::Yellow);
         QCOMPARE(display.getOnColor(), QColor(255, 225, 0));
         QCOMPARE(display.getOffColor(), QColor(70, 20, 10));
         QCOMPARE(display.getBackColor(), QColor(Qt::black));
