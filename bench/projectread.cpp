@@ -1,13 +1,17 @@
 // Reading a project at the largest limits of the NV296 family from its project file:
-// the file the saver writes for the same project, read back whole as opening it does.
+// the file the saver writes for the same project, read back whole as opening it does, and
+// plain SQLite reading every value of the same file in the same run: "ratio" is the
+// program's time over that anchor's.
 
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "sqliteanchor.h"
 #include "support/projectfixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -32,15 +36,28 @@ void readLargestProject(benchmark::State& state, const QString& family)
             return;
         }
     }
+    const nvbench::SqliteContent content = nvbench::readContent(file);
+    double programMs = 0;
+    double anchorMs = 0;
     for (auto _ : state) {
-        ProjectReader reader;
-        std::unique_ptr<Project> project(reader.readProject(file));
-        if (!project) {
-            state.SkipWithError("the project could not be read");
-            break;
+        QElapsedTimer timer;
+        timer.start();
+        {
+            ProjectReader reader;
+            std::unique_ptr<Project> project(reader.readProject(file));
+            if (!project) {
+                state.SkipWithError("the project could not be read");
+                break;
+            }
+            benchmark::DoNotOptimize(project.get());
         }
-        benchmark::DoNotOptimize(project.get());
+        const double ms = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1000);
+        programMs += ms;
+        anchorMs += nvbench::readAll(file, content.tables);
     }
+    state.counters["anchorMs"] = benchmark::Counter(anchorMs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = anchorMs > 0 ? programMs / anchorMs : 0;
     state.counters["fileBytes"] = double(QFileInfo(file).size());
     state.counters["scenes"] = options.scenes;
     state.counters["universes"] = options.universes;
@@ -55,7 +72,7 @@ void BM_ReadLargestNV296(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadLargestNV296)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLargestNV296)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {

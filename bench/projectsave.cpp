@@ -1,13 +1,16 @@
 // Saving a project at the largest limits of the NV296 family into a project file: the
 // whole write, check, flush and replace that the main window, the autosaver and the
-// upload run. Reports the file size beside the time.
+// upload run. Reports the file size beside the time, and plain SQLite writing the same rows
+// in the same run: "ratio" is the program's time over that anchor's.
 
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "projectfile/projectsaver.h"
+#include "sqliteanchor.h"
 #include "support/projectfixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -22,13 +25,32 @@ void saveLargestProject(benchmark::State& state, const QString& family)
     ProjectFixture::addShows(*project);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
+    {
+        ProjectSaver saver;
+        if (!saver.saveProject(project.get(), file)) {
+            state.SkipWithError(qPrintable(saver.errorString()));
+            return;
+        }
+    }
+    const nvbench::SqliteContent content = nvbench::readContent(file);
+    const QString anchorFile = folder.filePath(QStringLiteral("anchor.sqlite"));
+    double programMs = 0;
+    double anchorMs = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         ProjectSaver saver;
         if (!saver.saveProject(project.get(), file)) {
             state.SkipWithError(qPrintable(saver.errorString()));
             break;
         }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1000);
+        programMs += ms;
+        anchorMs += nvbench::writeContent(content, anchorFile);
     }
+    state.counters["anchorMs"] = benchmark::Counter(anchorMs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = anchorMs > 0 ? programMs / anchorMs : 0;
     state.counters["fileBytes"] = double(QFileInfo(file).size());
     state.counters["scenes"] = options.scenes;
     state.counters["universes"] = options.universes;
@@ -43,7 +65,7 @@ void BM_SaveLargestNV296(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SaveLargestNV296)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveLargestNV296)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -920,3 +920,17 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     }
     return true;
 }
+
+QString ProjectReader::Run::orderedSelect(const QString& table, const QString& key) const
+{
+    // A row whose key is below that of the row stored before it (NULL sorts first).
+    QSqlQuery check(db);
+    const QString outOfOrder =
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM (SELECT %2 AS k, lag(%2) OVER (ORDER BY rowid) AS p, "
+                       "row_number() OVER (ORDER BY rowid) AS n FROM %1) "
+                       "WHERE n > 1 AND ((k IS NULL AND p IS NOT NULL) OR k < p));")
+            .arg(table, key);
+    if (check.exec(outOfOrder) && check.next() && check.value(0).toInt() == 0)
+        return QStringLiteral("SELECT * FROM %1 ORDER BY rowid;").arg(table);
+    return QStringLiteral("SELECT * FROM %1 ORDER BY %2, rowid;").arg(table, key);
+}

@@ -112,4 +112,8 @@ struct ProjectReader::Run
     QList<ProjectReader::Problem> problems;
 
     bool exec(const QString& sql) { return query->exec(sql); }
+    // SELECT * of a table in the order of a key column. The saver stores rows in that order,
+    // and then they are read as stored: sorting a large table (the scene values) goes
+    // through a temporary file and costs more than reading it.
+    QString orderedSelect(const QString& table, const QString& key) const;
 };

@@ -45,7 +45,7 @@
 
 bool ProjectReader::readScenes(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectScene ORDER BY sceneIndex;")))
+    if (!run.exec(run.orderedSelect(QStringLiteral("projectScene"), QStringLiteral("sceneIndex"))))
         return fail(run, "Error reading scenes from database");
     SqlRow row(*run.query);
     const bool forceSendColumn = row.has(QStringLiteral("forceSend"));

@@ -430,6 +430,38 @@ private slots:
         QVERIFY(!project->getProjectSceneAt(1)->getProjectSceneProgramGroup());
     }
 
+    void scenesReadInIndexOrder_data()
+    {
+        QTest::addColumn<QList<int>>("stored"); // sceneIndex of the rows, in the order they are stored
+        QTest::addColumn<QStringList>("names"); // the scenes read, in order
+        QTest::newRow("in order") << QList<int>{0, 1, 2, 3} << QStringList{"S0", "S1", "S2", "S3"};
+        QTest::newRow("reversed") << QList<int>{3, 2, 1, 0} << QStringList{"S0", "S1", "S2", "S3"};
+        QTest::newRow("one out of place") << QList<int>{0, 2, 1, 3} << QStringList{"S0", "S1", "S2", "S3"};
+        QTest::newRow("gaps") << QList<int>{5, 9, 7} << QStringList{"S5", "S7", "S9"};
+    }
+
+    void scenesReadInIndexOrder()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(QStringList, names);
+        QStringList rows;
+        for (int index : stored)
+            rows << QStringLiteral("INSERT INTO projectScene VALUES (%1, -1, -1, 'S%1', '', '', '', '', 0, 255, 0, 0, "
+                                   "x'%2')")
+                        .arg(index)
+                        .arg(QString::fromLatin1(QByteArray(4, char(index)).toHex()));
+        const ReadResult result = readMinimal(rows);
+        QVERIFY(result.project);
+        QStringList read;
+        for (int i = 0; i < result.project->getProjectScenesCount(); ++i) {
+            const QSharedPointer<ProjectScene> scene = result.project->getProjectSceneAt(i);
+            read << scene->getName();
+            // The values stay with their row.
+            QCOMPARE(scene->getValue(0, 3, true), scene->getName().mid(1).toInt());
+        }
+        QCOMPARE(read, names);
+    }
+
     void masksAndEntries()
     {
         const ReadResult result = readMinimal({
