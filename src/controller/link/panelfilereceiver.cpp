@@ -100,6 +100,11 @@ void PanelFileReceiver::readyRead()
     emit m_session->downloadEnd(true);
 }
 
+void PanelFileReceiver::cancel()
+{
+    fail(tr("The download was cancelled."));
+}
+
 void PanelFileReceiver::timedOut()
 {
     fail(tr("The touch panel stopped sending the download."));

@@ -24,6 +24,10 @@ public:
     // Silence allowed between two pieces before the download is given up.
     void setTimeout(int ms);
 
+public slots:
+    // The user gave up: the transfer stops and the part written so far goes.
+    void cancel();
+
 private slots:
     void readyRead();
     void timedOut();

@@ -613,6 +613,7 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
     m_socket->read(ResponseHeaderSize);
     auto* receiver = new PanelFileReceiver(this, m_socket.data(), new QFile(fileName), quint32(header.length), &m_security, nullptr);
     receiver->setTimeout(m_downloadTimeoutMs);
+    connect(this, &Upgrader_NV268::abortDownloading, receiver, &PanelFileReceiver::cancel);
     return false;
 }
 

@@ -367,6 +367,26 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void cancelledDownloadLeavesNoFile()
+    {
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        m_emulator->setDownloadContent(pattern(200000));
+        // Slow pieces, so the user cancels in the middle.
+        m_emulator->addFault(fault(ReqDownloadConfig, PanelEmulator::SplitFrames, 1000));
+        const QString path = m_dir.filePath(QStringLiteral("cancelled.bin"));
+        QSignalSpy ends(m_session.get(), &Upgrader::downloadEnd);
+        QSignalSpy progress(m_session.get(), &Upgrader_NV268::downloadProgressPercentage);
+        QSignalSpy texts(m_session.get(), &Upgrader::sendText);
+        m_session->downloadConfigurations(path, {QStringLiteral("Lobby")});
+        QTRY_VERIFY(!progress.isEmpty());
+        emit m_session->abortDownloading();
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(ends.at(0).at(0).toBool(), false);
+        QCOMPARE(texts.last().at(0).toString(), QStringLiteral("The download was cancelled."));
+        QVERIFY(progress.last().at(0).toInt() < 100);
+        QVERIFY(!QFile::exists(path));
+    }
+
     void singleDownloadRequest()
     {
         QVERIFY(!m_session->downloadConfiguration(QString()));

@@ -1,11 +1,12 @@
-// Pictures of the remote controller dialogs and the Modbus report in the program's skin,
-// for a person to look at.
+// Pictures of the remote controller dialogs, the touch-panel configuration choice and the
+// Modbus report in the program's skin, for a person to look at.
 
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/views/remotedevicesmanagerdialog.h"
 #include "controller/link/crypt.h"
 #include "controller/monitoring/editremotedevicedialog.h"
 #include "controller/monitoring/modbusraportdialog.h"
+#include "controller/monitoring/panelconfigdownloaddialog.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "services/metatyperegistry.h"
@@ -68,6 +69,16 @@ private slots:
 
         EditRemoteDeviceDialog edit(model.driverAt(0), &model);
         save(&edit, QStringLiteral("editremotedevicedialog.png"));
+    }
+
+    void configurationSelection()
+    {
+        PanelConfigDownloadDialog dialog;
+        dialog.setConfigInfo({{QStringLiteral("Lobby"), QStringLiteral("22010001")},
+                              {QStringLiteral("Hall"), QStringLiteral("22010002")},
+                              {QStringLiteral("Bar"), QStringLiteral("22010003")}});
+        dialog.configModel()->setData(dialog.configModel()->index(1, 0), false);
+        save(&dialog, QStringLiteral("panelconfigdownloaddialog.png"));
     }
 
     void modbusReport()
