@@ -5,7 +5,12 @@
 // at the controllers' fastest rate, and the player's own 20.
 #include "core/clock.h"
 #include "effects/abstractdynamiceffect.h"
+#include "effects/dropseffect.h"
 #include "effects/dynamiceffectplayer.h"
+#include "effects/flamematrixeffect.h"
+#include "effects/matrixmatrixdynamiceffect.h"
+#include "effects/metaballseffect.h"
+#include "effects/runningtexteffect.h"
 #include "effects/plasmaeffect.h"
 #include "effects/risingfallingdynamiceffect.h"
 #include "effects/sineeffect.h"
@@ -92,6 +97,24 @@ void frame(benchmark::State& state)
 BENCHMARK_TEMPLATE(frame, SineEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(frame, RisingFallingDynamicEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(frame, PlasmaEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, FlameMatrixEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, RunningTextEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, MatrixMatrixDynamicEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, DropsEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, MetaballsEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Painting every step of the circles anew at 64 x 64 cells and 512 steps; the grid's size
+// is reported beside it.
+void circlesRecalculation(benchmark::State& state)
+{
+    DropsEffect effect;
+    effect.setSize(QSize(64, 64));
+    effect.setStepsCount(512);
+    for (auto _ : state)
+        effect.recalculate();
+    state.counters["grid_MiB"] = double(effect.grid().byteSize()) / (1024.0 * 1024.0);
+}
+BENCHMARK(circlesRecalculation)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

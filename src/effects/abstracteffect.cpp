@@ -1,6 +1,8 @@
 #include "effects/abstracteffect.h"
 
 #include "configuration/scenes/configtab.h"
+#include "effects/channelselectorgroupbox.h"
+#include "effects/channelselectorwidget.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
@@ -95,4 +97,15 @@ void AbstractEffect::show(bool resetSize)
 {
     if (m_configTab)
         m_configTab->setAbstractEffect(this, resetSize);
+}
+
+ChannelSelectorGroupBox* AbstractEffect::createChannelSelector()
+{
+    auto* channels = new ChannelSelectorGroupBox(tr("Channels"));
+    m_channelSettings = channels->selectorWidget();
+    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelEnabledChanged, &m_channelSettings,
+            &EffectChannelSettings::setChannelEnabled);
+    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelValueChanged, &m_channelSettings,
+            &EffectChannelSettings::setChannelValue);
+    return channels;
 }

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSharedPointer>
 
+class ChannelSelectorGroupBox;
 class ConfigTab;
 class Project;
 class ProjectElement;
@@ -77,6 +78,10 @@ signals:
     void activeListScene(QList<QSharedPointer<ProjectScene>> scenes);
 
 protected:
+    // The "Channels" box of a parameter panel, its switches and fixed values bound to the
+    // effect's channel settings.
+    ChannelSelectorGroupBox* createChannelSelector();
+
     EffectChannelSettings m_channelSettings;
     QRectF m_rect;
     Project* m_project = nullptr;

@@ -2,8 +2,13 @@
 
 #include "configuration/scenes/configtab.h"
 #include "effects/abstracteffect.h"
+#include "effects/dropseffect.h"
+#include "effects/flamematrixeffect.h"
+#include "effects/matrixmatrixdynamiceffect.h"
+#include "effects/metaballseffect.h"
 #include "effects/plasmaeffect.h"
 #include "effects/risingfallingdynamiceffect.h"
+#include "effects/runningtexteffect.h"
 #include "effects/sineeffect.h"
 #include "model/project.h"
 #include "model/projectscene.h"
@@ -51,12 +56,18 @@ EffectsWidget::EffectsWidget(QWidget* parent)
     m_paramsLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslate();
 
-    // The panel's order; the matrix and program effects take their rows between these
-    // (image, reverse program, merger after the gradient; chaser, flame, running text
-    // after rising and falling; matrix, circles, metaballs after plasma).
+    // The panel's order; the image, reverse program and merger effects take their rows
+    // after the gradient, the chaser after rising and falling.
+    auto* circles = new DropsEffect;
     m_effects.append(QSharedPointer<AbstractEffect>(new SineEffect));
     m_effects.append(QSharedPointer<AbstractEffect>(new RisingFallingDynamicEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new FlameMatrixEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new RunningTextEffect));
     m_effects.append(QSharedPointer<AbstractEffect>(new PlasmaEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new MatrixMatrixDynamicEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(circles));
+    m_effects.append(QSharedPointer<AbstractEffect>(new MetaballsEffect));
+    connect(this, &EffectsWidget::refresh, circles, &DropsEffect::recalculateAll);
 
     for (const auto& effect : qAsConst(m_effects)) {
         m_effectsCombo->addItem(effect->getIcon(), effect->getName());

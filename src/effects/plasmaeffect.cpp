@@ -45,12 +45,7 @@ PlasmaEffect::PlasmaEffect(QObject* parent)
     gradients->setColumnStretch(0, 1);
     gradients->setColumnStretch(1, 3);
 
-    auto* channels = new ChannelSelectorGroupBox(tr("Channels"));
-    m_channelSettings = channels->selectorWidget();
-    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelEnabledChanged, &m_channelSettings,
-            &EffectChannelSettings::setChannelEnabled);
-    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelValueChanged, &m_channelSettings,
-            &EffectChannelSettings::setChannelValue);
+    auto* channels = createChannelSelector();
 
     m_parametersPanel = new QWidget;
     auto* grid = new QGridLayout(m_parametersPanel);

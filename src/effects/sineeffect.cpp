@@ -17,12 +17,7 @@ SineEffect::SineEffect(QObject* parent)
     auto* layout = new QVBoxLayout(m_paramsWidget);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* channels = new ChannelSelectorGroupBox(tr("Channels"));
-    m_channelSettings = channels->selectorWidget();
-    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelEnabledChanged, &m_channelSettings,
-            &EffectChannelSettings::setChannelEnabled);
-    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelValueChanged, &m_channelSettings,
-            &EffectChannelSettings::setChannelValue);
+    auto* channels = createChannelSelector();
 
     m_simpleParamsWidget = new SimpleEffectParamsWidget;
     m_simpleParamsWidget->setOrientation(getOrientation());

@@ -1,5 +1,6 @@
 // Pictures of the effects panel (the gradient effect with its parameters and player, the
-// rising and falling pages, the plasma parameters) and of the gradient dialog.
+// rising and falling pages, the plasma parameters, the grid effects' pages) and of the
+// gradient dialog.
 
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
@@ -35,10 +36,22 @@ private slots:
         panel.setProject(project.get());
         panel.resize(420, 1000);
         QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-gradient.png")));
-        panel.effectsCombo()->setCurrentIndex(1);
-        QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-risingfalling.png")));
-        panel.effectsCombo()->setCurrentIndex(2);
-        QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-plasma.png")));
+        const struct
+        {
+            const char* name;
+            const char* file;
+        } pages[] = {{"Rising falling effect", "effects-risingfalling.png"},
+                     {"Plasma", "effects-plasma.png"},
+                     {"Flame", "effects-flame.png"},
+                     {"Running text", "effects-runningtext.png"},
+                     {"Matrix", "effects-matrix.png"},
+                     {"Circles", "effects-circles.png"},
+                     {"Metaballs", "effects-metaballs.png"}};
+        for (const auto& page : pages) {
+            panel.effectsCombo()->setCurrentIndex(panel.effectsCombo()->findText(QLatin1String(page.name)));
+            QVERIFY2(panel.effectsCombo()->currentText() == QLatin1String(page.name), page.name);
+            QVERIFY(nvtest::grabShown(&panel).save(QLatin1String(page.file)));
+        }
         panel.stopAllEffects();
         panel.setProject(nullptr);
         tab.setProject(nullptr);

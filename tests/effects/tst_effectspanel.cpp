@@ -4,6 +4,7 @@
 // made through the panel as one undoable edit.
 
 #include "configuration/scenes/configtab.h"
+#include "effectspanelfixture.h"
 #include "core/clock.h"
 #include "effects/abstractdynamiceffect.h"
 #include "effects/dynamiceffectplayer.h"
@@ -34,68 +35,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-namespace {
-
-struct Panel
-{
-    std::unique_ptr<Project> project;
-    QUndoStack stack;
-    ConfigTab tab;
-    EffectsWidget panel;
-
-    Panel()
-    {
-        ProjectFixture::Options options;
-        options.fixtures = 30;
-        project = ProjectFixture::build(options);
-        project->setProjectRect(QRectF(-1, -1, 52, 3));
-        tab.setUndoStack(&stack);
-        tab.setProject(project.get());
-        panel.setConfigTab(&tab);
-        panel.setUndoStack(&stack);
-        panel.setProject(project.get());
-        tab.resize(1000, 700);
-        tab.show();
-        panel.resize(420, 900);
-        panel.show();
-        if (!QTest::qWaitForWindowExposed(&panel))
-            qWarning("panel not shown");
-    }
-    ~Panel()
-    {
-        panel.stopAllEffects();
-        panel.setProject(nullptr);
-        tab.setProject(nullptr);
-    }
-
-    AbstractDynamicEffect* effect(int row) const
-    {
-        return qobject_cast<AbstractDynamicEffect*>(panel.effects().value(row).data());
-    }
-    void choose(int row)
-    {
-        QComboBox* combo = panel.effectsCombo();
-        combo->setFocus();
-        while (combo->currentIndex() < row)
-            QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > row)
-            QTest::keyClick(combo, Qt::Key_Up);
-    }
-    // What the plan shows now: the channel values of every plan element.
-    QList<int> shown() const
-    {
-        const QSharedPointer<ProjectScene> scene = tab.getGraphicsScene()->getActiveScene();
-        QList<int> result;
-        for (int i = 0; i < project->getProjectElementsCount(); ++i) {
-            const QSharedPointer<ProjectElement> element = project->getProjectElementAt(i);
-            for (int c = 0; c < element->getChannelCount(); ++c)
-                result.append(element->getChannelAt(c)->getValue(scene));
-        }
-        return result;
-    }
-};
-
-} // namespace
+using effecttest::Panel;
 
 class TestEffectsPanel : public QObject
 {
@@ -121,7 +61,9 @@ private slots:
         for (int i = 0; i < combo->count(); ++i)
             names << combo->itemText(i);
         QCOMPARE(names, (QStringList{QStringLiteral("Gradient effect"), QStringLiteral("Rising falling effect"),
-                                     QStringLiteral("Plasma")}));
+                                     QStringLiteral("Flame"), QStringLiteral("Running text"),
+                                     QStringLiteral("Plasma"), QStringLiteral("Matrix"), QStringLiteral("Circles"),
+                                     QStringLiteral("Metaballs")}));
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(p.panel.paramsWidget(), p.effect(0)->getParamsWidget());
         QVERIFY(p.panel.paramsWidget()->isVisible());
@@ -131,15 +73,17 @@ private slots:
 
     void chosenEffectPlaysOntoThePlan_data()
     {
-        QTest::addColumn<int>("row");
-        QTest::newRow("gradient") << 0;
-        QTest::newRow("rising and falling") << 1;
-        QTest::newRow("plasma") << 2;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gradient") << QStringLiteral("Gradient effect");
+        QTest::newRow("rising and falling") << QStringLiteral("Rising falling effect");
+        QTest::newRow("plasma") << QStringLiteral("Plasma");
     }
     void chosenEffectPlaysOntoThePlan()
     {
-        QFETCH(int, row);
+        QFETCH(QString, name);
         Panel p;
+        const int row = p.row(name);
+        QVERIFY(row >= 0);
         p.choose(row == 0 ? 1 : 0);
         p.choose(row);
         AbstractDynamicEffect* effect = p.effect(row);
@@ -160,12 +104,12 @@ private slots:
 
         // A parameter changed in the panel changes what the plan shows at the same time.
         QWidget* params = effect->getParamsWidget();
-        if (row == 0) {
+        if (name == QLatin1String("Gradient effect")) {
             auto* orientation = params->findChild<NvComboBox*>(QStringLiteral("orientationCombo"));
             orientation->setFocus();
             QTest::keyClick(orientation, Qt::Key_Down);
             QCOMPARE(orientation->currentText(), QStringLiteral("Vertical"));
-        } else if (row == 1) {
+        } else if (name == QLatin1String("Rising falling effect")) {
             auto* falling = params->findChild<QRadioButton*>(QStringLiteral("fallingRadio"));
             QTest::mouseClick(falling, Qt::LeftButton, {}, QPoint(5, falling->height() / 2));
             QVERIFY(falling->isChecked());
@@ -183,8 +127,9 @@ private slots:
     void resetAndClose()
     {
         Panel p;
-        p.choose(1);
-        AbstractDynamicEffect* effect = p.effect(1);
+        const int row = p.row(QStringLiteral("Rising falling effect"));
+        p.choose(row);
+        AbstractDynamicEffect* effect = p.effect(row);
         effect->setRect(QRectF(3, 0, 4, 1));
         QSignalSpy refresh(&p.panel, &EffectsWidget::refresh);
         QTest::mouseClick(p.panel.resetButton(), Qt::LeftButton);
