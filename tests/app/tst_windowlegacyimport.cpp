@@ -60,6 +60,8 @@ private slots:
         QVERIFY(m_window->getProject());
         QVERIFY(importAction());
         QVERIFY(importAction()->isVisible());
+        // What the new project asked is not the import's.
+        m_prompts->asked.clear();
     }
 
     void cleanup()
@@ -78,7 +80,9 @@ private slots:
         m_prompts->fileNames.enqueue(cfg(QStringLiteral("full3.cfg862")));
         importAction()->trigger();
 
-        QVERIFY(m_prompts->asked.isEmpty());
+        // The file question only: no message follows a good import.
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Open File"));
         QCOMPARE(stack->count() - entries, 7);
         QCOMPARE(stack->text(entries), QStringLiteral("Add scenes"));
         QCOMPARE(stack->text(stack->count() - 1), QStringLiteral("Add Sequences"));
@@ -122,10 +126,10 @@ private slots:
         m_prompts->fileNames.enqueue(cfg(file));
         importAction()->trigger();
 
-        QCOMPARE(m_prompts->asked.size(), 1);
-        QCOMPARE(m_prompts->asked.first().icon, UserPrompts::Icon::Critical);
-        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Error"));
-        QCOMPARE(m_prompts->asked.first().text, message);
+        QCOMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.last().icon, UserPrompts::Icon::Critical);
+        QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Error"));
+        QCOMPARE(m_prompts->asked.last().text, message);
         QCOMPARE(UndoStack::getUndoStack()->count(), entries);
         QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
     }
