@@ -24,7 +24,7 @@ TEST_FOLDERS = {
     "support": "nvmodel",
     "support/widgets": "nvwidgets",
     "emulator": "nvlink",
-    "fuzz": "nvprojectfile",
+    "fuzz": "nvlegacy",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

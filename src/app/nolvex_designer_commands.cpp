@@ -11,6 +11,7 @@
 #include "displays/snake.h"
 #include "displays/tetris.h"
 #include "editing/projectcloner.h"
+#include "legacy/nv862_reader.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectscene.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -182,7 +184,24 @@ void Nolvex_Designer::slotImportNv862Config()
         UserPrompts::instance()->critical(nullptr, tr("Error"), tr("File doesn't exist"));
         return;
     }
-    // The legacy reader reads the file and adds what it found to the project here.
+    if (!m_project)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Nv862_Reader reader;
+    const bool read = reader.readConfig(file, m_project);
+    if (read) {
+        // Elements go in before the ones that refer to them.
+        reader.addScenesToProject(m_project, m_undoStack);
+        reader.addProgramsToProject(m_project, m_undoStack);
+        reader.addMasksToProject(m_project, m_undoStack);
+        reader.addGroupsToProject(m_project, m_undoStack);
+        reader.addEventsToProject(m_project, m_undoStack);
+        reader.addDelaysToProject(m_project, m_undoStack);
+        reader.addSequencesToProject(m_project, m_undoStack);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!read)
+        UserPrompts::instance()->critical(this, tr("Error"), reader.errorString());
 }
 
 void Nolvex_Designer::slotScenesSaveCSV()

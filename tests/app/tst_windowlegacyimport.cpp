@@ -1,0 +1,139 @@
+// "Import NV862" in the main window: the file question, the import on the window's undo
+// stack, and the message for a file that cannot be imported.
+
+#include "app/commandline.h"
+#include "app/nolvex_designer.h"
+#include "core/preferences.h"
+#include "legacy/cfg862files.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "model/projectscene.h"
+#include "model/undostack.h"
+#include "support/projectsnapshot.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "widgets/iconloader.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+class TestWindowLegacyImport : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+    std::unique_ptr<Nolvex_Designer> m_window;
+
+    QAction* importAction() const
+    {
+        for (QAction* action : m_window->fileMenu()->actions()) {
+            if (action->text() == QLatin1String("Import NV862"))
+                return action;
+        }
+        return nullptr;
+    }
+
+    static QString cfg(const QString& name) { return QDir::current().absoluteFilePath(QStringLiteral("cfg/") + name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        Preferences::getInstance();
+        IconLoader::getInstance()->loadIcons();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        QVERIFY(writeCfg862Files(QDir::current().absoluteFilePath(QStringLiteral("cfg"))));
+    }
+
+    void init()
+    {
+        m_prompts = ScriptedPrompts::install();
+        // The command is offered to developers.
+        Preferences::getInstance()->setDeveloper(true);
+        m_window = std::make_unique<Nolvex_Designer>();
+        Preferences::getInstance()->setDeveloper(false);
+        m_window->slotNewProjectRequested();
+        QVERIFY(m_window->getProject());
+        QVERIFY(importAction());
+        QVERIFY(importAction()->isVisible());
+        // What the new project asked is not the import's.
+        m_prompts->asked.clear();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        UserPrompts::install(nullptr);
+    }
+
+    void importAddsEveryKindAsItsOwnUndoStep()
+    {
+        Project* project = m_window->getProject();
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const QStringList before = ProjectSnapshot::take(*project);
+        const int entries = stack->count();
+
+        m_prompts->fileNames.enqueue(cfg(QStringLiteral("full3.cfg862")));
+        importAction()->trigger();
+
+        // The file question only: no message follows a good import.
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Open File"));
+        QCOMPARE(stack->count() - entries, 7);
+        QCOMPARE(stack->text(entries), QStringLiteral("Add scenes"));
+        QCOMPARE(stack->text(stack->count() - 1), QStringLiteral("Add Sequences"));
+        QCOMPARE(project->getProjectScenesCount(), 3072);
+        QCOMPARE(project->getProjectSceneAt(1)->getName(), QStringLiteral("Nv862_s_2_second"));
+        QCOMPARE(project->getProjectSequencesCount(), 2);
+
+        // The Edit menu undoes the import kind by kind.
+        QAction* undo = nullptr;
+        for (QAction* action : m_window->editMenu()->actions()) {
+            if (action->text() == QLatin1String("Undo"))
+                undo = action;
+        }
+        QVERIFY(undo);
+        QCOMPARE(stack->undoText(), QStringLiteral("Add Sequences"));
+        undo->trigger();
+        QCOMPARE(project->getProjectSequencesCount(), 0);
+        QCOMPARE(project->getProjectScenesCount(), 3072);
+        while (stack->count() > entries && stack->index() > entries)
+            undo->trigger();
+        QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
+    }
+
+    void damagedFileShowsWhyAndAddsNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong CRC") << "badcrc3.cfg862" << "The checksum of badcrc3.cfg862 does not match its data.";
+        QTest::newRow("generation 1") << "generation1.cfg862"
+                                      << "generation1.cfg862 is an NV862 configuration of the first generation, "
+                                         "which cannot be imported.";
+    }
+    void damagedFileShowsWhyAndAddsNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        Project* project = m_window->getProject();
+        const QStringList before = ProjectSnapshot::take(*project);
+        const int entries = UndoStack::getUndoStack()->count();
+
+        m_prompts->fileNames.enqueue(cfg(file));
+        importAction()->trigger();
+
+        QCOMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.last().icon, UserPrompts::Icon::Critical);
+        QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Error"));
+        QCOMPARE(m_prompts->asked.last().text, message);
+        QCOMPARE(UndoStack::getUndoStack()->count(), entries);
+        QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
+    }
+};
+
+QTEST_MAIN(TestWindowLegacyImport)
+#include "tst_windowlegacyimport.moc"
