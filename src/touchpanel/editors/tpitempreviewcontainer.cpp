@@ -1,11 +1,21 @@
 #include "touchpanel/editors/tpitempreviewcontainer.h"
 
+#include "touchpanel/editors/tpindicatoritemeditdialog.h"
 #include "touchpanel/editors/tpitempreviewwidget.h"
+#include "touchpanel/editors/tpsliderbackgrounditemeditdialog.h"
+#include "touchpanel/editors/tpsliderhandleitemeditdialog.h"
+#include "touchpanel/editors/tpwidgetitemeditdialog.h"
+#include "touchpanel/model/tpitemrectangle.h"
+#include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tpwidgetitem.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QQuickItem>
+#include <QQuickWidget>
+
+#include <memory>
 
 QByteArray TpItemPreviewContainer::m_dialogGeometry;
 
@@ -124,11 +134,46 @@ void TpItemPreviewContainer::setTheSameTextInAllStates(bool same)
     emit theSameTextInAllStatesChanged(same);
 }
 
-QDialog* TpItemPreviewContainer::createEditDialog(TpItemPreviewWidget* preview)
+TpWidgetItemEditBaseDialog* TpItemPreviewContainer::createEditDialog(TpItemPreviewWidget* preview)
 {
-    // The look edit dialogs are not part of the program yet: no look kind opens one.
-    Q_UNUSED(preview)
-    return nullptr;
+    TpWidgetItem* item = preview->widgetItem();
+    QQuickItem* root = preview->quickPreview() ? preview->quickPreview()->rootObject() : nullptr;
+    const int width = root ? root->property("targetWidgetWidth").toInt() : m_targetWidgetWidth;
+    const int height = root ? root->property("targetWidgetHeight").toInt() : m_targetWidgetHeight;
+    switch (item->itemType()) {
+    case TpWidgetItem::Rectangle: {
+        auto* dialog = new TpWidgetItemEditDialog(QSize(width, height), this);
+        dialog->setTheSameTextChecked(m_theSameTextInAllStates);
+        dialog->setWidgetItem(item);
+        if (m_widgetType == TpWidget::StaticWidget)
+            dialog->setTheSameTextVisible(false);
+        return dialog;
+    }
+    case TpWidgetItem::SliderBackground: {
+        auto* dialog = new TpSliderBackgroundItemEditDialog(this);
+        dialog->setTargetWidgetWidth(m_targetWidgetWidth);
+        dialog->setTargetWidgetHeight(m_targetWidgetHeight);
+        dialog->setOrientation(m_orientation);
+        dialog->setWidgetItem(item);
+        return dialog;
+    }
+    case TpWidgetItem::IndicatorBackground: {
+        auto* dialog = new TpIndicatorItemEditDialog(this);
+        dialog->setTargetWidgetWidth(m_targetWidgetWidth);
+        dialog->setTargetWidgetHeight(m_targetWidgetHeight);
+        dialog->setOrientation(m_orientation);
+        dialog->setWidgetItem(item);
+        return dialog;
+    }
+    case TpWidgetItem::SliderHandle: {
+        auto* dialog = new TpSliderHandleItemEditDialog(this);
+        dialog->setWidgetItem(item);
+        dialog->setKeepHanleInsideTrack(m_keepSliderHandleInsideTrack);
+        return dialog;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 void TpItemPreviewContainer::editClicked()
@@ -136,12 +181,34 @@ void TpItemPreviewContainer::editClicked()
     auto* preview = qobject_cast<TpItemPreviewWidget*>(sender());
     if (!preview || !preview->widgetItem())
         return;
-    QDialog* dialog = createEditDialog(preview);
+    std::unique_ptr<TpWidgetItemEditBaseDialog> dialog(createEditDialog(preview));
     if (!dialog)
         return;
+    TpWidgetItem* item = preview->widgetItem();
+    const TpWidgetItem::ItemType kind = item->itemType();
     dialog->restoreGeometry(m_dialogGeometry);
-    dialog->exec();
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    auto* rectangleDialog = kind == TpWidgetItem::Rectangle ? static_cast<TpWidgetItemEditDialog*>(dialog.get()) : nullptr;
+    if (accepted && rectangleDialog)
+        setTheSameTextInAllStates(rectangleDialog->theSameTextChecked());
+    if (accepted && kind == TpWidgetItem::SliderHandle)
+        setKeepSliderHandleInsideTrack(static_cast<TpSliderHandleItemEditDialog*>(dialog.get())->keepHandleInsideTrack());
     m_dialogGeometry = dialog->saveGeometry();
-    preview->updateFromWidgetItem();
-    delete dialog;
+    // A track's preview is redrawn only when the look changed.
+    if (accepted || kind != TpWidgetItem::SliderBackground)
+        preview->updateFromWidgetItem();
+    if (accepted && rectangleDialog && rectangleDialog->theSameTextChecked())
+        copyLabelTextToOtherPreviews(preview);
+}
+
+void TpItemPreviewContainer::copyLabelTextToOtherPreviews(TpItemPreviewWidget* source)
+{
+    const QString text = static_cast<TpItemRectangle*>(source->widgetItem())->label()->text();
+    for (TpItemPreviewWidget* preview : qAsConst(m_previews)) {
+        TpWidgetItem* item = preview->widgetItem();
+        if (preview == source || !item || item->itemType() != TpWidgetItem::Rectangle)
+            continue;
+        static_cast<TpItemRectangle*>(item)->label()->setText(text);
+        preview->updateFromWidgetItem();
+    }
 }

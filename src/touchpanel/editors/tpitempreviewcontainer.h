@@ -6,7 +6,7 @@
 #include <QList>
 #include <QWidget>
 
-class QDialog;
+class TpWidgetItemEditBaseDialog;
 class TpItemPreviewWidget;
 class TpWidgetItem;
 
@@ -60,7 +60,10 @@ private slots:
 private:
     // The edit dialog of the preview's look, set up for it; null for a look kind
     // without one.
-    QDialog* createEditDialog(TpItemPreviewWidget* preview);
+    TpWidgetItemEditBaseDialog* createEditDialog(TpItemPreviewWidget* preview);
+    // "The same text in all states": the edited label text goes to the strip's other
+    // rectangle looks, hidden previews included.
+    void copyLabelTextToOtherPreviews(TpItemPreviewWidget* source);
 
     static QByteArray m_dialogGeometry;
 

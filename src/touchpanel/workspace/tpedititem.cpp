@@ -30,6 +30,12 @@ void TpEditItem::updateSourceItem(TpWidgetItem* item)
         item->copyFromOther(*m_editedItem);
 }
 
+void TpEditItem::copyFromSourceItem(TpWidgetItem* item)
+{
+    if (item && m_editedItem)
+        m_editedItem->copyFromOtherNotify(*item);
+}
+
 QColor TpEditItem::mixColors(QColor src, QColor dst) const
 {
     const float a = float(src.alphaF());

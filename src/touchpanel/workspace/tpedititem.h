@@ -26,6 +26,9 @@ public:
 public slots:
     void setEditedItem(TpWidgetItem* editedItem);
     void updateSourceItem(TpWidgetItem* item);
+    // Starts the edited look as a copy of `item`, so that what no editor shows keeps its
+    // value; the editors' bindings stay in place.
+    void copyFromSourceItem(TpWidgetItem* item);
 
 signals:
     void editedItemChanged(TpWidgetItem* editedItem);

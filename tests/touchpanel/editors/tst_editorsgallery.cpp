@@ -1,6 +1,6 @@
 // Renders the widget dialogs for a person to look at: addwidget_slider.png (the add-widget
-// dialog with a slider's looks) and editwidget_timer.png (the edit dialog of the
-// fixture's timer).
+// dialog with a slider's looks), editwidget_timer.png (the edit dialog of the fixture's
+// timer) and lookdialog_<kind>.png (each look edit dialog on a look of the fixture).
 
 #include "core/preferences.h"
 #include "model/project.h"
@@ -12,7 +12,12 @@
 #include "touchpanel/editors/touchpaneleditwidget.h"
 #include "touchpanel/editors/touchpaneleditwidgetdialog.h"
 #include "touchpanel/editors/tpitempreviewcontainer.h"
+#include "touchpanel/editors/tpindicatoritemeditdialog.h"
+#include "touchpanel/editors/tpitemeditquickwidget.h"
 #include "touchpanel/editors/tpitempreviewwidget.h"
+#include "touchpanel/editors/tpsliderbackgrounditemeditdialog.h"
+#include "touchpanel/editors/tpsliderhandleitemeditdialog.h"
+#include "touchpanel/editors/tpwidgetitemeditdialog.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/touchpanelwidgettypemodel.h"
 #include "touchpanel/model/tpconfig.h"
@@ -96,6 +101,56 @@ private slots:
         dialog.setEditedWidget(m_page->widgets().at(TpWidget::Timer));
         QCoreApplication::processEvents();
         save(dialog, QStringLiteral("editwidget_timer.png"));
+    }
+
+    void lookDialogs_data()
+    {
+        QTest::addColumn<int>("widgetType");
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("rectangle") << int(TpWidget::Button) << 0 << "lookdialog_rectangle.png";
+        QTest::newRow("indicator") << int(TpWidget::Indicator) << 0 << "lookdialog_indicator.png";
+        QTest::newRow("slider handle") << int(TpWidget::Slider) << 0 << "lookdialog_sliderhandle.png";
+        QTest::newRow("slider track") << int(TpWidget::Slider) << 2 << "lookdialog_slidertrack.png";
+    }
+
+    void lookDialogs()
+    {
+        QFETCH(int, widgetType);
+        QFETCH(int, look);
+        QFETCH(QString, file);
+        const QSharedPointer<TpWidget> widget = m_page->widgets().at(widgetType);
+        TpWidgetItem* item = widget->widgetItems().at(look);
+        std::unique_ptr<TpWidgetItemEditBaseDialog> dialog;
+        switch (item->itemType()) {
+        case TpWidgetItem::Rectangle:
+            dialog.reset(new TpWidgetItemEditDialog(widget->rect().size().toSize()));
+            break;
+        case TpWidgetItem::SliderHandle:
+            dialog.reset(new TpSliderHandleItemEditDialog);
+            break;
+        case TpWidgetItem::IndicatorBackground:
+            dialog.reset(new TpIndicatorItemEditDialog);
+            break;
+        case TpWidgetItem::SliderBackground:
+            dialog.reset(new TpSliderBackgroundItemEditDialog);
+            break;
+        default:
+            QFAIL("no dialog for the look");
+        }
+        QSurfaceFormat format = dialog->quickWidget()->format();
+        format.setSamples(0);
+        dialog->quickWidget()->setFormat(format);
+        dialog->setTargetWidgetWidth(int(widget->rect().width()));
+        dialog->setTargetWidgetHeight(int(widget->rect().height()));
+        dialog->setOrientation(widget->orientation());
+        dialog->setWidgetItem(item);
+        dialog->resize(900, 860);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(dialog->quickWidget()->rootObject());
+        QTest::qWait(600); // the zoom item's start animation
+        QVERIFY(dialog->grab().toImage().save(file));
     }
 };
 

@@ -1,16 +1,83 @@
 // The look property editors: a change is reported once, writing the current value reports
-// nothing, and the shadow's opacity percent and colour alpha convert as the panel expects.
+// nothing, and opacity percent and colour alpha convert as the panel expects.
 
 #include "effects/colorview.h"
+#include "touchpanel/editors/contoureditor.h"
+#include "touchpanel/editors/filleditor.h"
+#include "touchpanel/editors/fonteditor.h"
+#include "touchpanel/editors/fonttextedit.h"
+#include "touchpanel/editors/marginseditor.h"
+#include "touchpanel/editors/opacityconversion.h"
+#include "touchpanel/editors/radiuseditor.h"
 #include "touchpanel/editors/shadoweditor.h"
+#include "touchpanel/editors/textandfonteditor.h"
+#include "touchpanel/model/tpbrush.h"
+#include "touchpanel/model/tpitemmargin.h"
+#include "touchpanel/model/tplabel.h"
+#include "touchpanel/model/tppen.h"
 #include "touchpanel/model/tpshadow.h"
+#include "widgets/nvbutton.h"
+#include "widgets/nvspinbox.h"
+#include "widgets/sliderspinbox.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// One property of one editor: a value other than its start, and how to write it.
+struct PropertyCase
+{
+    std::function<QWidget*()> make;
+    const char* property;
+    QVariant other;
+};
+
+} // namespace
 
 class TestPropertyEditors : public QObject
 {
     Q_OBJECT
+
+    static const QList<PropertyCase>& propertyCases()
+    {
+        static const QList<PropertyCase> cases = {
+            {[] { return new FillEditor; }, "color", QColor(1, 2, 3, 128)},
+            {[] { return new FillEditor; }, "fillType", 2},
+            {[] { return new FillEditor; }, "opacity", 40},
+            {[] { return new FillEditor; }, "thickness", 12},
+            {[] { return new FillEditor; }, "padding", 3},
+            {[] { return new ContourEditor; }, "color", QColor(4, 5, 6)},
+            {[] { return new ContourEditor; }, "contourType", 1},
+            {[] { return new ContourEditor; }, "lineWidth", 9},
+            {[] { return new ContourEditor; }, "opacity", 75},
+            {[] { return new MarginsEditor; }, "topMargin", 900},
+            {[] { return new MarginsEditor; }, "rightMargin", 1},
+            {[] { return new MarginsEditor; }, "leftMarginUnits", 1},
+            {[] { return new MarginsEditor; }, "bottomMarginUnits", 1},
+            {[] { return new MarginsEditor; }, "theSameMargins", true},
+            {[] { return new RadiusEditor; }, "radius", 99},
+            {[] { return new RadiusEditor; }, "radiusUnits", 1},
+            {[] { return new ShadowEditor; }, "verticalOffset", 1000},
+            {[] { return new ShadowEditor; }, "radius", 4},
+            {[] { return new FontEditor; }, "fontSize", 30},
+            {[] { return new FontEditor; }, "bold", true},
+            {[] { return new FontEditor; }, "strikeOut", true},
+            {[] { return new FontEditor; }, "overline", true},
+            {[] { return new FontEditor; }, "opacity", 20},
+            {[] { return new TextAndFontEditor; }, "alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop))},
+            {[] { return new TextAndFontEditor; }, "textEnabled", false},
+            {[] { return new TextAndFontEditor; }, "horizontalOffset", -20},
+            {[] { return new TextAndFontEditor; }, "verticalOffsetUnits", 1},
+        };
+        return cases;
+    }
 
 private slots:
     void shadowSignalsOnce()
@@ -65,6 +132,252 @@ private slots:
         editor.setOpacity(40);
         QCOMPARE(editor.color().alpha(), alpha);
         QCOMPARE(editor.colorWithOpacity().alpha(), 102);
+    }
+
+    void percentAndAlpha_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("1") << 1 << 3;
+        QTest::newRow("10") << 10 << 26;
+        QTest::newRow("50") << 50 << 127;
+        QTest::newRow("75") << 75 << 191;
+        QTest::newRow("90") << 90 << 229;
+        QTest::newRow("100") << 100 << 255;
+        QTest::newRow("0") << 0 << 0;
+    }
+
+    void percentAndAlpha()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, alpha);
+        QCOMPARE(OpacityConversion::percentToAlpha(percent), alpha);
+        QCOMPARE(OpacityConversion::alphaToPercent(alpha), percent);
+        // The fill editor's opacity field writes the same alpha into its colour.
+        FillEditor fill;
+        fill.setColor(QColor(10, 20, 30));
+        fill.setOpacity(percent);
+        QCOMPARE(fill.color().alpha(), alpha);
+    }
+
+    void alphaToPercent_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("1") << 1 << 0;
+        QTest::newRow("2") << 2 << 1;
+        QTest::newRow("127") << 127 << 50;
+        QTest::newRow("128") << 128 << 50;
+        QTest::newRow("255") << 255 << 100;
+    }
+
+    void alphaToPercent()
+    {
+        QFETCH(int, alpha);
+        QFETCH(int, percent);
+        QCOMPARE(OpacityConversion::alphaToPercent(alpha), percent);
+        ContourEditor contour;
+        contour.setColor(QColor(1, 2, 3, alpha));
+        QCOMPARE(contour.opacity(), percent);
+        QCOMPARE(contour.color().alpha(), alpha); // loading keeps the exact alpha
+        FontEditor font;
+        font.setColor(QColor(1, 2, 3, alpha));
+        QCOMPARE(font.opacity(), percent);
+    }
+
+    // Every editor property: writing the value it has reports nothing, a new value is
+    // reported once and read back.
+    void propertiesSignalOnce_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < propertyCases().size(); ++i)
+            QTest::newRow(qPrintable(QString::number(i) + QLatin1Char(' ') + QLatin1String(propertyCases().at(i).property))) << i;
+    }
+
+    void propertiesSignalOnce()
+    {
+        QFETCH(int, row);
+        const PropertyCase& c = propertyCases().at(row);
+        std::unique_ptr<QWidget> editor(c.make());
+        const QMetaObject* meta = editor->metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        QVERIFY(property.isValid());
+        QVERIFY(property.hasNotifySignal());
+        QSignalSpy spy(editor.get(), property.notifySignal());
+        QVERIFY(property.write(editor.get(), property.read(editor.get())));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(property.write(editor.get(), c.other));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(property.read(editor.get()), c.other);
+    }
+
+    void fillRowsFollowTheType()
+    {
+        FillEditor fill;
+        fill.show();
+        QCOMPARE(fill.fillType(), 1);
+        QVERIFY(fill.isGridRowVisible(FillEditor::ColorRow) && fill.isGridRowVisible(FillEditor::OpacityRow));
+        QVERIFY(!fill.isGridRowVisible(FillEditor::ImageRow) && !fill.isGridRowVisible(FillEditor::ThicknessRow));
+        QSignalSpy type(&fill, &FillEditor::fillTypeChanged);
+        QTest::mouseClick(fill.typeButton(0), Qt::LeftButton);
+        QCOMPARE(type.count(), 1);
+        for (int row = FillEditor::ImageRow; row <= FillEditor::OpacityRow; ++row)
+            QVERIFY(!fill.isGridRowVisible(row));
+        fill.setThicknessAvailable(true); // nothing shows while there is no fill
+        QVERIFY(!fill.isGridRowVisible(FillEditor::ThicknessRow));
+        QTest::mouseClick(fill.typeButton(2), Qt::LeftButton);
+        QVERIFY(fill.isGridRowVisible(FillEditor::ImageRow) && fill.isGridRowVisible(FillEditor::ThicknessRow));
+        QVERIFY(!fill.isGridRowVisible(FillEditor::ColorRow) && !fill.isGridRowVisible(FillEditor::PaddingRow));
+        fill.setImageButtonVisible(false);
+        QCOMPARE(fill.fillType(), 2);
+        QVERIFY(fill.isGridRowVisible(FillEditor::ImageRow));
+
+        // The opacity field turns the colour's alpha, colour reported first.
+        fill.setFillType(1);
+        fill.setColor(QColor(10, 20, 30, 255));
+        QStringList order;
+        connect(&fill, &FillEditor::colorChanged, this, [&order] { order << "color"; });
+        connect(&fill, &FillEditor::opacityChanged, this, [&order] { order << "opacity"; });
+        fill.opacityWidget()->setValue(50);
+        QCOMPARE(order, QStringList({"color", "opacity"}));
+        QCOMPARE(fill.color(), QColor(10, 20, 30, 127));
+    }
+
+    void brushAndPenLoad()
+    {
+        TpBrush brush;
+        brush.setColor(QColor(1, 2, 3, 128));
+        brush.setBrushType(0);
+        FillEditor fill;
+        fill.copyFromBrush(&brush);
+        QCOMPARE(fill.fillType(), 0);
+        QCOMPARE(fill.color(), QColor(1, 2, 3, 128));
+        QCOMPARE(fill.opacity(), 50);
+
+        TpPen pen;
+        pen.setParameters(QColor(4, 5, 6, 10), 0, 7);
+        ContourEditor contour;
+        contour.copyFromPen(&pen);
+        QCOMPARE(contour.contourType(), 0);
+        QCOMPARE(contour.lineWidth(), 7); // hidden, still there
+        QCOMPARE(contour.color(), QColor(4, 5, 6, 10));
+    }
+
+    void theSameDisablesSixControls()
+    {
+        MarginsEditor margins;
+        margins.setLeftMargin(4);
+        margins.setBottomMargin(9);
+        QSignalSpy same(&margins, &MarginsEditor::theSameMarginsChanged);
+        QTest::mouseClick(margins.theSameCheckBox(), Qt::LeftButton,  {}, QPoint(5, margins.theSameCheckBox()->height() / 2));
+        QCOMPARE(same.count(), 1);
+        QVERIFY(margins.theSameMargins());
+        int disabled = 0;
+        for (MarginsEditor::Side side : {MarginsEditor::Top, MarginsEditor::Bottom, MarginsEditor::Left, MarginsEditor::Right}) {
+            disabled += !margins.spinBox(side)->isEnabled();
+            disabled += !margins.comboBox(side)->isEnabled();
+        }
+        QCOMPARE(disabled, 6);
+        QVERIFY(margins.spinBox(MarginsEditor::Top)->isEnabled() && margins.comboBox(MarginsEditor::Top)->isEnabled());
+        QCOMPARE(margins.leftMargin(), 4);
+        QCOMPARE(margins.bottomMargin(), 9);
+
+        TpItemMargin item;
+        item.setMargins(1, 2, 3, 4);
+        item.setMarginsUnits(1, 0, 1, 0);
+        item.setTheSame(false);
+        margins.copyFromMarginItem(&item);
+        QVERIFY(margins.spinBox(MarginsEditor::Left)->isEnabled());
+        QCOMPARE(margins.leftMargin(), 1);
+        QCOMPARE(margins.topMargin(), 2);
+        QCOMPARE(margins.rightMargin(), 3);
+        QCOMPARE(margins.bottomMargin(), 4);
+        QCOMPARE(margins.leftMarginUnits(), 1);
+        QCOMPARE(margins.comboBox(MarginsEditor::Right)->currentText(), QStringLiteral("%"));
+    }
+
+    void fontEditorLoadsAFont_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("medium") << int(QFont::Medium) << false;
+        QTest::newRow("demibold") << int(QFont::DemiBold) << true;
+    }
+
+    void fontEditorLoadsAFont()
+    {
+        QFETCH(int, weight);
+        QFETCH(bool, bold);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(30);
+        font.setWeight(weight);
+        font.setStyle(QFont::StyleOblique);
+        font.setOverline(true);
+        FontEditor editor;
+        editor.updateFromFont(&font, QColor(1, 2, 3, 128));
+        QCOMPARE(editor.bold(), bold);
+        QVERIFY(editor.italic());
+        QVERIFY(editor.overline());
+        QVERIFY(!editor.underline());
+        QCOMPARE(editor.fontSize(), 30);
+        QCOMPARE(editor.opacity(), 50);
+    }
+
+    void textAlignment()
+    {
+        FontEditor editor;
+        QSignalSpy spy(&editor, &FontEditor::textAlignmentChanged);
+        editor.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(editor.textAlignment(), Qt::Alignment(Qt::AlignRight));
+        editor.setTextAlignment(Qt::AlignJustify);
+        QCOMPARE(editor.textAlignment(), Qt::Alignment(Qt::AlignLeft));
+        editor.setTextAlignment(Qt::AlignLeft); // the same again is still reported
+        QCOMPARE(spy.count(), 3);
+        // A click on "Align center".
+        editor.show();
+        QTest::mouseClick(editor.toolBar()->widgetForAction(editor.toolBar()->actions().at(6)), Qt::LeftButton);
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(spy.last().at(0).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignHCenter));
+
+        // The opacity field reports itself before the colour.
+        QStringList order;
+        connect(&editor, &FontEditor::colorChanged, this, [&order] { order << "color"; });
+        connect(&editor, &FontEditor::opacityChanged, this, [&order] { order << "opacity"; });
+        editor.opacityWidget()->setValue(50);
+        QCOMPARE(order, QStringList({"opacity", "color"}));
+        QCOMPARE(editor.color().alpha(), 127);
+
+        QSignalSpy visible(&editor, &FontEditor::theSameTextVisibleChanged);
+        FontEditor hidden;
+        QSignalSpy hiddenVisible(&hidden, &FontEditor::theSameTextVisibleChanged);
+        hidden.setTheSameTextVisible(true);
+        hidden.setTheSameTextVisible(false);
+        hidden.setTheSameTextVisible(false);
+        QCOMPARE(hiddenVisible.count(), 2);
+        QVERIFY(!hidden.theSameTextVisible());
+    }
+
+    void textAndFontLoadsALabel()
+    {
+        TpLabel label;
+        label.setText(QStringLiteral("Two\nrows"));
+        label.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        label.setTextAlignment(Qt::AlignHCenter);
+        label.setHorizontalOffset(-5);
+        label.setVerticalOffset(7);
+        TextAndFontEditor editor;
+        QSignalSpy text(&editor, &TextAndFontEditor::textChanged);
+        QSignalSpy alignment(&editor, &TextAndFontEditor::textAlignmentChanged);
+        editor.updateFromLabel(&label);
+        QCOMPARE(editor.text(), label.text());
+        QCOMPARE(editor.alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignBottom));
+        QCOMPARE(editor.textAlignment(), Qt::Alignment(Qt::AlignHCenter));
+        QCOMPARE(editor.horizontalOffset(), -5);
+        QCOMPARE(editor.verticalOffset(), 7);
+        QVERIFY(text.count() >= 1);
+        QCOMPARE(alignment.count(), 1);
+        editor.textEdit()->setRows(3);
+        QCOMPARE(editor.textEdit()->sizeHint().height(), QFontMetrics(editor.textEdit()->font()).height() * 3);
     }
 
     void shadowRanges()

@@ -1,0 +1,7 @@
+#include "touchpanel/editors/indicatorvalueeditor.h"
+
+IndicatorValueEditor::IndicatorValueEditor(QWidget* parent)
+    : SliderValueEditor(parent)
+{
+    hideSendRow();
+}

@@ -1,0 +1,6 @@
+#include "touchpanel/editors/sliderlabeleditor.h"
+
+SliderLabelEditor::SliderLabelEditor(QWidget* parent)
+    : TextAndFontEditor(parent)
+{
+}
