@@ -456,7 +456,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(silent->asked.load(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(silent->asked.load(), 2, 20000);
-        QVERIFY(clock.elapsed() >= 1500);
+        // The response timer is a coarse timer, which may fire up to 5 % early.
+        QVERIFY(clock.elapsed() >= 1500 * 95 / 100);
         QVERIFY(window.isWaiting());
     }
 
