@@ -222,6 +222,7 @@ void DriverCommunicationGUImanager::setProject(Project* project)
         m_upgrader->setProject(project);
     if (m_multiUpgrader)
         m_multiUpgrader->setProject(project);
+    emit projectChanged(project);
     emit actionsStateChanged();
 }
 

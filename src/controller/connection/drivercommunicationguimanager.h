@@ -157,6 +157,8 @@ signals:
     void panelUpgraderChanged(QSharedPointer<Upgrader_NV268> panelUpgrader);
     // The menu's entries follow these.
     void actionsStateChanged();
+    // The project the front-end works with, after each setProject.
+    void projectChanged(Project* project);
     void menuTextsChanged();
 
     // Relays of the session's signals.

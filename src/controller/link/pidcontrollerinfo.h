@@ -6,11 +6,12 @@
 struct PidControllerInfo
 {
     bool active = false;
-    bool transmission = false;
+    quint8 transmission = 0; // non-zero: on
     quint8 setpoint = 0;
-    quint8 outputValue = 0;
-    quint8 inputValue = 0;
+    quint8 output = 0;
+    quint8 input = 0;
     qint16 error = 0;
-    float integralValue = 0.0f;
+    quint16 reserved = 0; // sent after the error; shown nowhere
+    float integral = 0.0f;
 };
 Q_DECLARE_METATYPE(PidControllerInfo)

@@ -154,12 +154,13 @@ void Upgrader_515_517_296::monitorControllers()
         for (int i = 0; i < 16; ++i) {
             const int offset = 3 + 12 * i;
             PidControllerInfo info;
-            info.transmission = LinkFrame::byteAt(reply, offset) != 0;
+            info.transmission = quint8(LinkFrame::byteAt(reply, offset));
             info.setpoint = LinkFrame::byteAt(reply, offset + 1);
-            info.outputValue = LinkFrame::byteAt(reply, offset + 2);
-            info.inputValue = LinkFrame::byteAt(reply, offset + 3);
+            info.output = LinkFrame::byteAt(reply, offset + 2);
+            info.input = LinkFrame::byteAt(reply, offset + 3);
             info.error = LinkFrame::get<qint16>(reply, offset + 4);
-            info.integralValue = LinkFrame::get<float>(reply, offset + 8);
+            info.reserved = LinkFrame::get<quint16>(reply, offset + 6);
+            info.integral = LinkFrame::get<float>(reply, offset + 8);
             info.active = LinkFrame::byteAt(reply, 3 + 192 + i) != 0;
             controllers.append(info);
         }

@@ -218,7 +218,7 @@ private slots:
             60,                     // output value
             70,                     // input value
             0xF6, 0xFF,             // error -10
-            0, 0,                   // unused
+            0x34, 0x12,             // reserved 0x1234
             0x00, 0x00, 0x20, 0x40, // integral 2.5f
         };
         std::memcpy(payload.data() + 12, record, 12); // controller 1
@@ -230,10 +230,13 @@ private slots:
         QCOMPARE(list.size(), 16);
         QVERIFY(!list.at(0).active);
         QVERIFY(list.at(1).active);
-        QVERIFY(list.at(1).transmission);
+        QCOMPARE(int(list.at(1).transmission), 1);
+        QCOMPARE(int(list.at(1).output), 60);
+        QCOMPARE(int(list.at(1).input), 70);
+        QCOMPARE(int(list.at(1).reserved), 0x1234);
         QCOMPARE(int(list.at(1).setpoint), 50);
         QCOMPARE(int(list.at(1).error), -10);
-        QCOMPARE(list.at(1).integralValue, 2.5f);
+        QCOMPARE(list.at(1).integral, 2.5f);
 
         ControllerEmulator::Fault nack;
         nack.code = 0x34;

@@ -8,9 +8,11 @@
 #include "controller/connection/views/driverssendconfigdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/multiupgrader.h"
+#include "controller/monitoring/drivermonitoringwidget.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
+#include "services/driverdatetimeupdater.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -96,6 +98,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
     connect(manager, &DriverCommunicationGUImanager::menuTextsChanged, this, &ControllerMenu::updateMenuTexts);
 
     wireSessionWindows();
+    createMonitoringWindow();
     slotEnableDisableDriverActions();
 
     connect(m_searchDialog, &DriversSearchDialog::autologinRequested, manager,
@@ -105,12 +108,18 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
         m_searchDialog->setUpgrader({});
         m_sendWindow->setUpgrader(nullptr);
         m_downloadWindow->setUpgrader(nullptr);
+        m_monitoringWindow->setUpgrader(nullptr);
     });
     m_searchDialog->setUpgrader(manager->upgrader());
     m_searchDialog->initAutoLogin();
 }
 
-ControllerMenu::~ControllerMenu() = default;
+ControllerMenu::~ControllerMenu()
+{
+    // Without a window to own it, the monitoring window goes with the menu.
+    if (!m_parentWidget)
+        delete m_monitoringWindow;
+}
 
 void ControllerMenu::wireSessionWindows()
 {
@@ -171,6 +180,22 @@ void ControllerMenu::wireSessionWindows()
         download.setMovieIndexes(indexes);
         return download.exec() != QDialog::Rejected;
     });
+}
+
+void ControllerMenu::createMonitoringWindow()
+{
+    m_monitoringWindow = new DriverMonitoringWidget(m_parentWidget);
+    m_monitoringWindow->setUpgrader(m_manager->getUpgrader());
+    m_monitoringClock = new DriverDateTimeUpdater(this);
+    m_monitoringClock->setDriverManager(m_manager);
+    m_monitoringWindow->setTimeUpdater(m_monitoringClock);
+    m_monitoringWindow->setProject(m_manager->project());
+    connect(m_monitoringAction, &QAction::triggered, m_monitoringWindow, &DriverMonitoringWidget::showWidget);
+    connect(m_manager, &DriverCommunicationGUImanager::projectChanged, m_monitoringWindow,
+            &DriverMonitoringWidget::setProject);
+    connect(m_manager, &DriverCommunicationGUImanager::monitoringHideRequested, m_monitoringWindow, &QWidget::hide);
+    connect(m_monitoringWindow, &DriverMonitoringWidget::upgradeFirmware, m_manager,
+            &DriverCommunicationGUImanager::upgradeFirmware);
 }
 
 void ControllerMenu::createFileActions()

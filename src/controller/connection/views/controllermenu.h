@@ -7,6 +7,8 @@
 class ConfigDownloadWidget;
 class ConfigSendWidget;
 class DriverCommunicationGUImanager;
+class DriverDateTimeUpdater;
+class DriverMonitoringWidget;
 class DriversSearchDialog;
 class QAction;
 class QMenu;
@@ -39,6 +41,7 @@ public:
     ConfigSendWidget* sendWindow() const { return m_sendWindow; }
     ConfigDownloadWidget* downloadWindow() const { return m_downloadWindow; }
     DriversSearchDialog* searchDialog() const { return m_searchDialog; }
+    DriverMonitoringWidget* monitoringWindow() const { return m_monitoringWindow; }
 
 public slots:
     void slotEnableDisableDriverActions();
@@ -47,6 +50,7 @@ public slots:
 private:
     void createFileActions();
     void wireSessionWindows();
+    void createMonitoringWindow();
 
     DriverCommunicationGUImanager* m_manager;
     QPointer<QMenu> m_menu;
@@ -64,4 +68,6 @@ private:
     ConfigSendWidget* m_sendWindow;
     ConfigDownloadWidget* m_downloadWindow;
     DriversSearchDialog* m_searchDialog;
+    DriverDateTimeUpdater* m_monitoringClock = nullptr;
+    DriverMonitoringWidget* m_monitoringWindow = nullptr;
 };
