@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 GradientEditWidget::GradientEditWidget(AbstractGradient::GradientType type, QWidget* parent)
     : QWidget(parent)
