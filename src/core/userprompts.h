@@ -54,6 +54,16 @@ public:
     // ok is false when the user cancelled.
     virtual QString getText(QWidget* parent, const QString& title, const QString& label,
                             const QString& text, bool* ok) = 0;
+    // A whole number from minimum to maximum; ok is false when the user cancelled. Without
+    // a person to ask, cancelled.
+    virtual int getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
+                       int maximum, int step, bool* ok)
+    {
+        Q_UNUSED(parent) Q_UNUSED(title) Q_UNUSED(label) Q_UNUSED(minimum) Q_UNUSED(maximum) Q_UNUSED(step)
+        if (ok)
+            *ok = false;
+        return value;
+    }
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
     // selectedFilter, when given, receives the filter the user chose.

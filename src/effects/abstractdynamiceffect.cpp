@@ -63,13 +63,9 @@ void AbstractDynamicEffect::slotCreateProgram()
         return;
     const int recommended = recommendedSteps();
     const int initial = recommended >= 1 ? recommended : 10;
-    const QString stepsText =
-        prompts->getText(nullptr, tr("Program steps"), tr("Number of steps:"), QString::number(initial), &ok);
+    const int steps = prompts->getInt(nullptr, tr("Program steps"), tr("Number of steps:"), qBound(1, initial, 1000),
+                                      1, 1000, 1, &ok);
     if (!ok)
-        return;
-    bool isNumber = false;
-    const int steps = stepsText.trimmed().toInt(&isNumber);
-    if (!isNumber || steps < 1 || steps > 1000)
         return;
     createProgram(name, steps);
 }

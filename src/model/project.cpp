@@ -1351,10 +1351,11 @@ QString Project::defaultNewElementName(ProjectConfigElement::Type type) const
     }
 }
 
-QString Project::nextNumberedName(const QStringList& names, const QString& base)
+QString Project::nextNumberedName(const QStringList& names, const QString& base, Qt::CaseSensitivity cs)
 {
     const QRegularExpression pattern(QRegularExpression::escape(base) + QStringLiteral("\\s*(\\d+)([^\\s]*)"),
-                                     QRegularExpression::CaseInsensitiveOption);
+                                     cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                               : QRegularExpression::NoPatternOption);
     int largest = -1;
     bool found = false;
     for (const QString& name : names) {

@@ -285,8 +285,12 @@ public:
             names.append(element ? element->getName() : QString());
         return nextNumberedName(names, base);
     }
-    // The base text is taken literally, whatever characters it holds.
-    static QString nextNumberedName(const QStringList& names, const QString& base);
+    // base followed by one more than the largest number that follows base in one of the
+    // names (a name with text right after its number does not count). The base text is taken
+    // literally, whatever characters it holds. The "New ..." dialogs of the lists compare
+    // case-sensitively.
+    static QString nextNumberedName(const QStringList& names, const QString& base,
+                                    Qt::CaseSensitivity cs = Qt::CaseInsensitive);
     int findFreeStatusNumber() const;
     QStandardItemModel* createStandardSceneModel(QObject* parent) const;
     QStandardItemModel* createStandardMaskModel(QObject* parent) const;

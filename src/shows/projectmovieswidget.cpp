@@ -3,7 +3,6 @@
 #include "core/preferences.h"
 #include "editing/projectclipboard.h"
 #include "editing/removeprojectmoviecommand.h"
-#include "lists/newelementname.h"
 #include "model/projectlistcommands.h"
 #include "model/projectsceneprogramgroup.h"
 #include "shows/newprojectmovieparamswidget.h"
@@ -65,7 +64,7 @@ QString ProjectMoviesWidget::proposedName(const Project* project)
         if (const QSharedPointer<ProjectMovie> movie = project->getProjectMovieAt(i))
             names.append(movie->getName());
     }
-    return proposedNewElementName(names, tr("New show"));
+    return Project::nextNumberedName(names, tr("New show"), Qt::CaseSensitive);
 }
 
 void ProjectMoviesWidget::newActionTriggered()
@@ -149,10 +148,9 @@ void ProjectMoviesWidget::slotImportAction()
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     bool ok = false;
-    const QString offsetText = UserPrompts::instance()->getText(QApplication::activeModalWidget(), tr("Offset"),
-                                                                tr("Offset"), QStringLiteral("0"), &ok);
-    const int offset = offsetText.toInt(&ok) ;
-    if (!ok || offset < 0 || offset > 1023)
+    const int offset = UserPrompts::instance()->getInt(QApplication::activeModalWidget(), tr("Offset"), tr("Offset"),
+                                                       0, 0, 1023, 1, &ok);
+    if (!ok)
         return;
     auto movie = QSharedPointer<ProjectMovie>::create(project->getDriverType(), true);
     if (!movie->fromFile(fileName, offset)) {

@@ -21,6 +21,12 @@ int WidgetPrompts::styledMessage(QWidget* parent, Icon icon, const QString& titl
                                    QMessageBox::StandardButton(defaultButton), style);
 }
 
+int WidgetPrompts::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
+                          int maximum, int step, bool* ok)
+{
+    return QInputDialog::getInt(parent, title, label, value, minimum, maximum, step, ok);
+}
+
 QString WidgetPrompts::getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                                bool* ok)
 {

@@ -11,6 +11,8 @@ public:
                    Button defaultButton) override;
     int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttons,
                       Button defaultButton, const MessageStyle& style) override;
+    int getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum, int maximum,
+               int step, bool* ok) override;
     QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                     bool* ok) override;
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,

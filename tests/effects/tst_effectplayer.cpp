@@ -258,6 +258,7 @@ private slots:
         prompts->texts.enqueue(steps);
         effect.createProgramByPrompts();
         QCOMPARE(prompts->offeredTexts.value(1), QStringLiteral("10"));
+        QCOMPARE(prompts->asked.value(1).text, QStringLiteral("Number of steps:"));
 
         QCOMPARE(plan.project->getProjectProgramsCount(), programs + 1);
         QCOMPARE(plan.project->getProjectScenesCount(), scenes + count);
@@ -304,7 +305,7 @@ private slots:
         prompts->texts.enqueue(QString());  // name cancelled
         effect.getPlayer()->getPlayerWidget()->programButton()->click();
         prompts->texts.enqueue(QStringLiteral("x"));
-        prompts->texts.enqueue(QStringLiteral("0"));  // no steps
+        prompts->texts.enqueue(QString());  // step count cancelled
         effect.getPlayer()->getPlayerWidget()->programButton()->click();
         QCOMPARE(plan.project->getProjectProgramsCount(), programs);
         QCOMPARE(plan.stack.count(), 0);

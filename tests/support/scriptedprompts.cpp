@@ -19,6 +19,17 @@ QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& 
     return answer;
 }
 
+int ScriptedPrompts::getInt(QWidget*, const QString& title, const QString& label, int value, int minimum,
+                            int maximum, int, bool* ok)
+{
+    asked.append({Icon::Question, title, label});
+    offeredTexts.append(QString::number(value));
+    const QString answer = texts.isEmpty() ? QString() : texts.dequeue();
+    if (ok)
+        *ok = !answer.isNull();
+    return answer.isNull() ? value : qBound(minimum, answer.toInt(), maximum);
+}
+
 QString ScriptedPrompts::getOpenFileName(QWidget*, const QString& caption, const QString&, const QString&)
 {
     asked.append({Icon::NoIcon, caption, QString()});

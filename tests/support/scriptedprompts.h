@@ -20,12 +20,12 @@ public:
 
     // Queued answers; when the queue is empty the non-interactive rule applies.
     QQueue<Button> buttons;
-    QQueue<QString> texts;      // getText; a null QString means "cancelled"
+    QQueue<QString> texts;      // getText and getInt; a null QString means "cancelled"
     QQueue<QString> fileNames;  // open/save/directory dialogs
     QQueue<QString> selectedFilters;  // save dialogs: the filter chosen (none: the first offered)
     QQueue<int> choices;        // choose(): index of the button pressed
     QList<Asked> asked;
-    QStringList offeredTexts;   // getText: the text each input dialog offered
+    QStringList offeredTexts;   // getText, getInt: the text each input dialog offered
     // progress(): the user cancels once the value reaches this (never when negative);
     // every value set is recorded.
     int cancelProgressAt = -1;
@@ -35,6 +35,9 @@ public:
                    Button defaultButton) override;
     QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                     bool* ok) override;
+    // Takes its answer from `texts` as a number; a null text means "cancelled".
+    int getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum, int maximum,
+               int step, bool* ok) override;
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,

@@ -4,7 +4,6 @@
 #include "core/preferences.h"
 #include "editing/duplicateprojectprogramcommamd.h"
 #include "editing/projectclipboard.h"
-#include "lists/newelementname.h"
 #include "model/programstep.h"
 #include "model/projectlistcommands.h"
 #include "model/projectscene.h"
@@ -45,7 +44,7 @@ QStringList ProjectProgramsWidget::askForItemDeletionTexts() const
 
 QString ProjectProgramsWidget::proposedProgramName(const QStringList& names)
 {
-    return proposedNewElementName(names, tr("New program"));
+    return Project::nextNumberedName(names, tr("New program"), Qt::CaseSensitive);
 }
 
 void ProjectProgramsWidget::selectionChanged()
