@@ -3,8 +3,8 @@
 #include "configuration/programs/projectdelayparamswidget.h"
 #include "core/preferences.h"
 #include "editing/projectclipboard.h"
-#include "lists/newelementname.h"
 #include "model/projectlistcommands.h"
+#include "model/projectsceneprogramgroup.h"
 #include "widgets/emptydialog.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ QStringList ProjectDelaysWidget::askForItemDeletionTexts() const
 
 QString ProjectDelaysWidget::proposedDelayName(const QStringList& names)
 {
-    return proposedNewElementName(names, tr("New delay"));
+    return Project::nextNumberedName(names, tr("New delay"), Qt::CaseSensitive);
 }
 
 void ProjectDelaysWidget::selectionChanged()

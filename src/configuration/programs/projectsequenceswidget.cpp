@@ -3,8 +3,8 @@
 #include "configuration/programs/projectsequenceparamswidget.h"
 #include "core/preferences.h"
 #include "editing/projectclipboard.h"
-#include "lists/newelementname.h"
 #include "model/projectlistcommands.h"
+#include "model/projectsceneprogramgroup.h"
 #include "widgets/emptydialog.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ QStringList ProjectSequencesWidget::askForItemDeletionTexts() const
 
 QString ProjectSequencesWidget::proposedSequenceName(const QStringList& names)
 {
-    return proposedNewElementName(names, tr("New sequence"));
+    return Project::nextNumberedName(names, tr("New sequence"), Qt::CaseSensitive);
 }
 
 void ProjectSequencesWidget::selectionChanged()
