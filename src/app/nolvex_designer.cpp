@@ -15,7 +15,10 @@
 #include "app/startscreentab.h"
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/programs/projectprogramparamswidget.h"
+#include "configuration/programs/projectdelayparamswidget.h"
 #include "configuration/programs/projectprogramtable.h"
+#include "configuration/programs/projectsequenceparamswidget.h"
+#include "configuration/programs/projectsequencewidget.h"
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
@@ -520,9 +523,16 @@ void Nolvex_Designer::createElementEditors()
     m_projectProgramTable->setObjectName(QStringLiteral("ProjectProgramTable"));
     m_projectProgramTable->setUndoStack(m_undoStack);
     m_projectProgramTable->hide();
-    m_projectSequenceParamsWidget = editor(QStringLiteral("ProjectSequenceParamsWidget"));
-    m_projectSequenceWidget = editor(QStringLiteral("ProjectSequenceWidget"));
-    m_projectDelayParamsWidget = editor(QStringLiteral("ProjectDelayParamsWidget"));
+    m_projectSequenceParamsWidget = new ProjectSequenceParamsWidget(true, this);
+    m_projectSequenceParamsWidget->setObjectName(QStringLiteral("ProjectSequenceParamsWidget"));
+    m_projectSequenceParamsWidget->hide();
+    m_projectSequenceWidget = new ProjectSequenceWidget(this);
+    m_projectSequenceWidget->setObjectName(QStringLiteral("ProjectSequenceWidget"));
+    m_projectSequenceWidget->setUndoStack(m_undoStack);
+    m_projectSequenceWidget->hide();
+    m_projectDelayParamsWidget = new ProjectDelayParamsWidget(this);
+    m_projectDelayParamsWidget->setObjectName(QStringLiteral("ProjectDelayParamsWidget"));
+    m_projectDelayParamsWidget->hide();
     m_projectMovieParamsWidget = new ProjectMovieParamsWidget;
     m_projectMovieParamsWidget->setUndoStack(m_undoStack);
     m_projectMovieParamsWidgetScrollArea = new ProjectMovieParamsWidgetScrollArea(m_projectMovieParamsWidget, this);

@@ -342,6 +342,8 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_projectProgramTable->setProject(project);
     m_eventParamsWidget->setProject(project);
     m_eventActionTable->setProject(project);
+    m_projectSequenceWidget->setProject(project);
+    m_projectSequenceParamsWidget->setProject(project);
     m_projectMovieParamsWidget->setProject(project);
     m_driverSimulatorWidget->setProject(project);
     m_effectsWidget->setProject(project);
@@ -361,6 +363,9 @@ void Nolvex_Designer::emptyEditors()
     m_projectProgramTable->setProjectProgram(nullptr);
     m_eventParamsWidget->setProjectEvent(nullptr);
     m_eventActionTable->setProjectEvent(nullptr);
+    m_projectSequenceParamsWidget->setProjectSequence(nullptr);
+    m_projectSequenceWidget->setProjectSequence(nullptr);
+    m_projectDelayParamsWidget->setProjectDelay(nullptr);
     m_configTab->setActiveScene(nullptr);
     m_projectMovieParamsWidget->setProjectMovie({});
 }

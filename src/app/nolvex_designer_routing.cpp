@@ -15,6 +15,9 @@
 #include "effects/effectswidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
+#include "configuration/programs/projectdelayparamswidget.h"
+#include "configuration/programs/projectsequenceparamswidget.h"
+#include "configuration/programs/projectsequencewidget.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
@@ -305,10 +308,10 @@ void Nolvex_Designer::slotMovieSelected()
 
 void Nolvex_Designer::onSequenceSelected(QSharedPointer<ProjectSequence> sequence)
 {
-    Q_UNUSED(sequence)
-    // The sequence parameters get the sequence here, the sequence list after it is shown.
+    m_projectSequenceParamsWidget->setProjectSequence(sequence);
     setDockContent(m_paramsDock, m_projectSequenceParamsWidget);
     showConfigWidget(m_projectSequenceWidget);
+    m_projectSequenceWidget->setProjectSequence(sequence);
 }
 
 void Nolvex_Designer::onEventSelected(QSharedPointer<ProjectEvent> event)
@@ -322,7 +325,7 @@ void Nolvex_Designer::onEventSelected(QSharedPointer<ProjectEvent> event)
 void Nolvex_Designer::onDelaySelected(QSharedPointer<ProjectDelay> delay)
 {
     setDockContent(m_paramsDock, m_projectDelayParamsWidget);
-    // The delay parameters get the delay here.
+    m_projectDelayParamsWidget->setProjectDelay(delay);
     m_eventActionTable->setProjectEvent(delay);
     showConfigWidget(m_eventActionTable);
 }

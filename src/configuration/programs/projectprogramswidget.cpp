@@ -49,10 +49,7 @@ QString ProjectProgramsWidget::proposedProgramName(const QStringList& names)
 
 void ProjectProgramsWidget::selectionChanged()
 {
-    const int count = selectedCount();
-    for (QAction* action : {m_deleteAction, m_duplicateAction, m_copyAction, m_checkDependencyAction, m_moveAction})
-        action->setEnabled(count > 0);
-    m_editAction->setEnabled(count == 1);
+    enableActionsBySelection();
 }
 
 void ProjectProgramsWidget::newActionTriggered()

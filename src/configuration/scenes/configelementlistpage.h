@@ -10,6 +10,7 @@
 #include "model/undostack.h"
 #include "widgets/dependencyinfodialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -81,6 +82,26 @@ protected:
     int selectedCount() const
     {
         return m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes().size() : 0;
+    }
+
+    // Edit needs exactly one selected item, the other item actions at least one.
+    void enableActionsBySelection()
+    {
+        const int count = selectedCount();
+        for (QAction* action : {m_deleteAction, m_duplicateAction, m_copyAction, m_checkDependencyAction, m_moveAction})
+            action->setEnabled(count > 0);
+        m_editAction->setEnabled(count == 1);
+    }
+
+    // The names of the project's items of this kind, for a new item's proposed name.
+    static QStringList itemNames(Project* project)
+    {
+        QStringList names;
+        if (Model* items = Model::modelOf(project)) {
+            for (const Ptr& item : items->items())
+                names.append(item ? item->getName() : QString());
+        }
+        return names;
     }
 
     // The items to go on with once the user was told that some are opened for editing.

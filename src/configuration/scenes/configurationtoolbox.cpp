@@ -1,6 +1,8 @@
 #include "configuration/scenes/configurationtoolbox.h"
 
+#include "configuration/programs/projectdelayswidget.h"
 #include "configuration/programs/projectprogramswidget.h"
+#include "configuration/programs/projectsequenceswidget.h"
 #include "configuration/events/projecteventswidget.h"
 #include "configuration/events/projectstatuseswidget.h"
 #include "configuration/scenes/configtab.h"
@@ -52,15 +54,6 @@ const PageInfo pageInfo[ConfigurationToolBox::PageCount] = {
     {QT_TRANSLATE_NOOP("ConfigurationToolBox", "Touch panels"), "Icon-16/elem-panel.svg", nullptr},
 };
 
-// The page of a kind whose list widget belongs to another part of the program and is
-// not built yet: the page stands at its place, empty.
-QWidget* emptyPage(const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    return page;
-}
-
 } // namespace
 
 ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
@@ -76,8 +69,10 @@ ConfigurationToolBox::ConfigurationToolBox(QWidget* parent)
     m_pages[Masks] = m_masks;
     m_programs = new ProjectProgramsWidget;
     m_pages[Programs] = m_programs;
-    m_pages[Sequences] = emptyPage("ProjectSequencesWidget");
-    m_pages[Delays] = emptyPage("ProjectDelaysWidget");
+    m_sequences = new ProjectSequencesWidget;
+    m_pages[Sequences] = m_sequences;
+    m_delays = new ProjectDelaysWidget;
+    m_pages[Delays] = m_delays;
     m_events = new ProjectEventsWidget;
     m_pages[Events] = m_events;
     m_movies = new ProjectMoviesWidget;
@@ -110,6 +105,8 @@ void ConfigurationToolBox::setProject(Project* project)
     m_scenes->setProject(project);
     m_masks->setProject(project);
     m_programs->setProject(project);
+    m_sequences->setProject(project);
+    m_delays->setProject(project);
     m_events->setProject(project);
     m_movies->setProject(project);
     m_groups->setProject(project);

@@ -9,11 +9,13 @@ class AbstractEffect;
 class ConfigTab;
 class DriverCommunicationGUImanager;
 class Project;
+class ProjectDelaysWidget;
 class ProjectEventsWidget;
 class ProjectProgramsWidget;
 class ProjectMasksWidget;
 class ProjectSceneProgramGroupsWidget;
 class ProjectScenesWidget;
+class ProjectSequencesWidget;
 class ProjectStatusesWidget;
 class ProjectZoneSmartphoneWidget;
 class ProjectMoviesWidget;
@@ -44,6 +46,8 @@ public:
     ProjectScenesWidget* scenesWidget() const { return m_scenes; }
     ProjectMasksWidget* masksWidget() const { return m_masks; }
     ProjectProgramsWidget* programsWidget() const { return m_programs; }
+    ProjectSequencesWidget* sequencesWidget() const { return m_sequences; }
+    ProjectDelaysWidget* delaysWidget() const { return m_delays; }
     ProjectSceneProgramGroupsWidget* groupsWidget() const { return m_groups; }
     ProjectEventsWidget* eventsWidget() const { return m_events; }
     ProjectMoviesWidget* moviesWidget() const { return m_movies; }
@@ -68,6 +72,8 @@ private:
     ProjectScenesWidget* m_scenes = nullptr;
     ProjectMasksWidget* m_masks = nullptr;
     ProjectProgramsWidget* m_programs = nullptr;
+    ProjectSequencesWidget* m_sequences = nullptr;
+    ProjectDelaysWidget* m_delays = nullptr;
     ProjectSceneProgramGroupsWidget* m_groups = nullptr;
     ProjectEventsWidget* m_events = nullptr;
     ProjectMoviesWidget* m_movies = nullptr;

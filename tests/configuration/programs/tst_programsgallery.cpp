@@ -1,6 +1,6 @@
 // Renders the program editors as the skin shows them, into PNGs in the working folder, for
 // a person to look at: the step table, the timeline with its overview, the parameters
-// panel and the program list.
+// panel and the program list, the sequence editor, the sequence and delay panels and lists.
 
 #include "configuration/programs/programtesthelpers.h"
 #include "configuration/programs/programtimeline.h"
@@ -9,12 +9,19 @@
 #include "configuration/programs/projectprogramswidget.h"
 #include "configuration/programs/projectprogramtable.h"
 #include "configuration/programs/projectprogramtableview.h"
+#include "configuration/programs/projectdelayparamswidget.h"
+#include "configuration/programs/projectdelayswidget.h"
+#include "configuration/programs/projectsequenceparamswidget.h"
+#include "configuration/programs/projectsequenceswidget.h"
+#include "configuration/programs/projectsequencewidget.h"
+#include "configuration/programs/sequencetesthelpers.h"
 #include "model/hardware/projectzone.h"
 #include "model/projectevent.h"
 #include "support/testenv.h"
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 
+#include <QTableView>
 #include <QUndoStack>
 
 using programtest::ms;
@@ -83,6 +90,53 @@ private slots:
                                             {QStringLiteral("Programs"), nvtest::grabWindow(&list)}},
                                            2);
         QVERIFY(nvtest::saveGallery(sheet, QStringLiteral("programparameters")));
+    }
+
+    void sequenceEditor()
+    {
+        QUndoStack stack;
+        const QSharedPointer<ProjectSequence> sequence =
+            sequencetest::timedSequence(m_project.get(), {60000, 120000, 82800000, 7200000, 1500}, QStringLiteral("Night"));
+        sequencetest::addAction(sequence->getSequenceStepAt(1), m_project->getProjectSceneAt(0), EventAction::SCENE_ON);
+        sequencetest::addAction(sequence->getSequenceStepAt(1), m_project->getProjectProgramAt(0),
+                                EventAction::PROGRAM_ON);
+        ProjectSequenceWidget editor;
+        editor.setProject(m_project.get());
+        editor.setUndoStack(&stack);
+        editor.setProjectSequence(sequence);
+        editor.resize(1100, 320);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QTableView* table = editor.stepsTable();
+        const QPoint cumulative = table->visualRect(table->model()->index(1, 2)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cumulative);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cumulative);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, cumulative);
+        editor.stepsTable()->selectRow(3);
+        QVERIFY(nvtest::saveGallery(nvtest::grabWindow(&editor), QStringLiteral("sequenceeditor")));
+    }
+
+    void sequenceAndDelayParameters()
+    {
+        ProjectSequenceParamsWidget sequencePanel(false);
+        sequencePanel.setProject(m_project.get());
+        sequencePanel.setProjectSequence(m_project->getProjectSequenceAt(0));
+        sequencePanel.resize(300, 237);
+        ProjectDelayParamsWidget delayPanel;
+        delayPanel.setProjectDelay(m_project->getProjectDelayAt(0));
+        delayPanel.resize(300, 237);
+        ProjectSequencesWidget sequences;
+        sequences.setProject(m_project.get());
+        sequences.resize(300, 300);
+        ProjectDelaysWidget delays;
+        delays.setProject(m_project.get());
+        delays.resize(300, 300);
+        const QImage sheet = nvtest::sheet({{QStringLiteral("Sequence parameters"), nvtest::grabWindow(&sequencePanel)},
+                                            {QStringLiteral("Delay parameters"), nvtest::grabWindow(&delayPanel)},
+                                            {QStringLiteral("Sequences"), nvtest::grabWindow(&sequences)},
+                                            {QStringLiteral("Delays"), nvtest::grabWindow(&delays)}},
+                                           2);
+        QVERIFY(nvtest::saveGallery(sheet, QStringLiteral("sequenceparameters")));
     }
 };
 

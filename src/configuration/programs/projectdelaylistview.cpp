@@ -1,0 +1,6 @@
+#include "configuration/programs/projectdelaylistview.h"
+
+ProjectDelayListView::ProjectDelayListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}

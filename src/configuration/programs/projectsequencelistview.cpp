@@ -1,0 +1,6 @@
+#include "configuration/programs/projectsequencelistview.h"
+
+ProjectSequenceListView::ProjectSequenceListView(QWidget* parent)
+    : ConfigElementListView(parent)
+{
+}
