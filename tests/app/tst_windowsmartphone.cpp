@@ -9,6 +9,7 @@
 #include "controller/settings/smartphonezoneconfigitemsmodel.h"
 #include "controller/settings/smartphonezoneconfigitemwidget.h"
 #include "controller/settings/smartphonezoneconfigwidget.h"
+#include "lists/smartphoneelementcombobox.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/smartphonezoneconfigitem.h"
@@ -94,7 +95,7 @@ private slots:
         // A press on the second zone's tab in the preview goes through the window's routing.
         SmartphonePreviewWidget* preview = editor()->preview();
         QVERIFY(preview->isVisible());
-        preview->grab();
+        preview->repaint();
         const QSharedPointer<ProjectZone> second = m_project->getProjectZoneAt(1);
         const QRect tab = preview->tabRects().value(second);
         QVERIFY(tab.isValid());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/hardware/smartphonezone.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QSharedPointer>
@@ -7,7 +9,6 @@
 class Project;
 class ProjectZone;
 class QUndoStack;
-class SmartphoneZone;
 class SmartphoneZoneConfigItem;
 
 // The controls of one zone's phone page, one row each. Items are reordered by dragging
