@@ -22,6 +22,7 @@
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
+#include "controller/settings/smartphonezoneconfigwidget.h"
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
@@ -545,7 +546,10 @@ void Nolvex_Designer::createElementEditors()
     m_eventActionTable->setObjectName(QStringLiteral("EventActionTable"));
     m_eventActionTable->setUndoStack(m_undoStack);
     m_eventActionTable->hide();
-    m_smartphoneZoneConfigWidget = editor(QStringLiteral("SmartphoneZoneConfigWidget"));
+    m_smartphoneZoneConfigWidget = new SmartphoneZoneConfigWidget(this);
+    m_smartphoneZoneConfigWidget->setObjectName(QStringLiteral("SmartphoneZoneConfigWidget"));
+    m_smartphoneZoneConfigWidget->setUndoStack(m_undoStack);
+    m_smartphoneZoneConfigWidget->hide();
     m_movieElementParamsWidget = new MovieElementParamsWidget(this);
     m_movieElementParamsWidget->setObjectName(QStringLiteral("MovieElementParamsWidget"));
     m_movieElementParamsWidget->setUndoStack(m_undoStack);

@@ -57,6 +57,7 @@ class RdmTab;
 class SeparateTabWidget;
 class SettingsTab;
 class SimulationTab;
+class SmartphoneZoneConfigWidget;
 class StartScreenTab;
 class AbstractEffect;
 class EffectsWidget;
@@ -326,7 +327,7 @@ private:
     ProjectMovieParamsWidgetScrollArea* m_projectMovieParamsWidgetScrollArea = nullptr;
     EventParamsWidget* m_eventParamsWidget = nullptr;
     EventActionTable* m_eventActionTable = nullptr;
-    QWidget* m_smartphoneZoneConfigWidget = nullptr;
+    SmartphoneZoneConfigWidget* m_smartphoneZoneConfigWidget = nullptr;
     MovieElementParamsWidget* m_movieElementParamsWidget = nullptr;
 
     // Docks, in creation order.

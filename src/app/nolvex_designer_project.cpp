@@ -16,6 +16,7 @@
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
+#include "controller/settings/smartphonezoneconfigwidget.h"
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/communicationmanager.h"
 #include "controller/connection/drivercommunicationguimanager.h"
@@ -344,6 +345,7 @@ void Nolvex_Designer::handProjectToViews(Project* project)
     m_eventActionTable->setProject(project);
     m_projectSequenceWidget->setProject(project);
     m_projectSequenceParamsWidget->setProject(project);
+    m_smartphoneZoneConfigWidget->setProject(project);
     m_projectMovieParamsWidget->setProject(project);
     m_driverSimulatorWidget->setProject(project);
     m_effectsWidget->setProject(project);

@@ -9,6 +9,7 @@
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "configuration/scenes/configtab.h"
 #include "configuration/events/eventactiontable.h"
+#include "controller/settings/smartphonezoneconfigwidget.h"
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "effects/abstracteffect.h"
@@ -332,8 +333,7 @@ void Nolvex_Designer::onDelaySelected(QSharedPointer<ProjectDelay> delay)
 
 void Nolvex_Designer::onSmartphoneSelected(QSharedPointer<ProjectZone> zone)
 {
-    Q_UNUSED(zone)
-    // The smartphone zone editor gets the zone here.
+    m_smartphoneZoneConfigWidget->setZone(zone);
     showConfigWidget(m_smartphoneZoneConfigWidget);
 }
 

@@ -10,14 +10,23 @@
 #include "controller/settings/pidcontrollerssubtab.h"
 #include "controller/settings/setdrivertimedialog.h"
 #include "controller/settings/settingstab.h"
+#include "controller/settings/smartphonezoneconfigitemslistwidget.h"
+#include "controller/settings/smartphonepreviewwidget.h"
+#include "controller/settings/smartphonezoneconfigwidget.h"
 #include "controller/settings/systemcontrollerssubtab.h"
 #include "controller/settings/systemparameterssubtab.h"
 #include "controller/settings/systemtimesubtab.h"
 #include "controller/settings/userssubtab.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/smartphonezoneconfigitem.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "model/projectmanager.h"
+#include "model/projectscene.h"
+#include "model/projectstatus.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
@@ -123,6 +132,40 @@ private slots:
         tab.setProject(project.get());
         savePage(&tab, QStringLiteral("settings-tab.png"), QSize(1200, 760));
         QVERIFY(QFile::exists(QStringLiteral("settings-users.png")));
+    }
+
+    // The first zone's phone page: a scene the phone may edit and dim, a program with
+    // speed, statuses, an event with a value; two selected.
+    void renderSmartphoneEditor()
+    {
+        auto project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addCrossReferences(*project);
+        ProjectManager::getInstance()->setCurrentProject(project.get());
+        const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(0);
+        SmartphoneZone* page = zone->smartphoneZone();
+        page->setName(QStringLiteral("Living room"));
+        project->getProjectSceneAt(0)->setEditable(true);
+        page->getItemAt(0)->setAllowMaster(true);
+        page->getItemAt(2)->setAllowMaster(true);
+        page->getItemAt(2)->setAllowAccel(true);
+        for (int i = 0; i < 2; ++i)
+            page->addItem(QSharedPointer<SmartphoneZoneConfigItem>(new SmartphoneZoneConfigItem(project->getProjectStatusAt(i))));
+        QSharedPointer<SmartphoneZoneConfigItem> value(new SmartphoneZoneConfigItem);
+        value->setType(SmartphoneZoneConfigItem::EventValue, project->getProjectEventAt(3));
+        value->setName(QStringLiteral("Blinds level"));
+        page->addItem(value);
+        project->getProjectZoneAt(1)->smartphoneZone()->setName(QStringLiteral("Garden"));
+
+        SmartphoneZoneConfigWidget editor;
+        editor.setProject(project.get());
+        editor.setZone(zone);
+        editor.itemsList()->setItems({page->getItemAt(2), page->getItemAt(3)});
+        editor.preview()->setItems({page->getItemAt(2), page->getItemAt(3)});
+        editor.resize(900, 560);
+        editor.setSizes({300, 600});
+        savePage(&editor, QStringLiteral("smartphone-zone-editor.png"), QSize(900, 560));
+        ProjectManager::getInstance()->setCurrentProject(nullptr);
+        QVERIFY(QFile::exists(QStringLiteral("smartphone-zone-editor.png")));
     }
 };
 
