@@ -99,6 +99,12 @@ QSharedPointer<ProjectProgram> programOf(Project& project, const QString& name, 
     return program;
 }
 
+// A check box clicked on its box, as a user does.
+void clickBox(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+}
+
 QStringList stepNames(const QSharedPointer<ProjectProgram>& program)
 {
     QStringList names;
@@ -254,10 +260,10 @@ private slots:
 
         // "incremental" enables "push values"; unchecking keeps its state.
         QVERIFY(!panel->pushValuesCheckBox()->isEnabled());
-        QTest::mouseClick(panel->incrementalCheckBox(), Qt::LeftButton);
+        clickBox(panel->incrementalCheckBox());
         QVERIFY(panel->pushValuesCheckBox()->isEnabled());
-        QTest::mouseClick(panel->pushValuesCheckBox(), Qt::LeftButton);
-        QTest::mouseClick(panel->incrementalCheckBox(), Qt::LeftButton);
+        clickBox(panel->pushValuesCheckBox());
+        clickBox(panel->incrementalCheckBox());
         QVERIFY(!panel->pushValuesCheckBox()->isEnabled());
         QVERIFY(panel->pushValuesCheckBox()->isChecked());
 
@@ -433,7 +439,8 @@ private slots:
         effect.setProject(project.get());
         effect.setUndoStack(&stack);
         effect.panel()->programComboBox()->setCurrentProjectProgram(program);
-        QTest::mouseClick(effect.panel()->duplicateProgramCheckBox(), Qt::LeftButton);
+        effect.panel()->show();
+        clickBox(effect.panel()->duplicateProgramCheckBox());
         QVERIFY(effect.panel()->nameEdit()->isVisibleTo(effect.panel()));
         effect.panel()->duplicateScenesCheckBox()->setChecked(true);
         const int scenes = project->getProjectScenesCount();
