@@ -2,11 +2,15 @@
 
 #include "configuration/scenes/configtab.h"
 #include "effects/abstracteffect.h"
+#include "effects/chasergenerator.h"
 #include "effects/dropseffect.h"
 #include "effects/flamematrixeffect.h"
+#include "effects/gifeffect.h"
 #include "effects/matrixmatrixdynamiceffect.h"
 #include "effects/metaballseffect.h"
 #include "effects/plasmaeffect.h"
+#include "effects/projectscenemerger.h"
+#include "effects/reverseprogrameffect.h"
 #include "effects/risingfallingdynamiceffect.h"
 #include "effects/runningtexteffect.h"
 #include "effects/sineeffect.h"
@@ -56,11 +60,14 @@ EffectsWidget::EffectsWidget(QWidget* parent)
     m_paramsLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslate();
 
-    // The panel's order; the image, reverse program and merger effects take their rows
-    // after the gradient, the chaser after rising and falling.
+    // The panel's order.
     auto* circles = new DropsEffect;
     m_effects.append(QSharedPointer<AbstractEffect>(new SineEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new GifEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new ReverseProgramEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new ProjectSceneMerger));
     m_effects.append(QSharedPointer<AbstractEffect>(new RisingFallingDynamicEffect));
+    m_effects.append(QSharedPointer<AbstractEffect>(new ChaserGenerator));
     m_effects.append(QSharedPointer<AbstractEffect>(new FlameMatrixEffect));
     m_effects.append(QSharedPointer<AbstractEffect>(new RunningTextEffect));
     m_effects.append(QSharedPointer<AbstractEffect>(new PlasmaEffect));

@@ -68,7 +68,8 @@ private slots:
         QVERIFY(dock->dock()->isAncestorOf(panel));
         QTRY_VERIFY(panel->isVisible());
 
-        auto* effect = qobject_cast<AbstractDynamicEffect*>(panel->effects().value(1).data());
+        const int row = panel->effectsCombo()->findText(QStringLiteral("Rising falling effect"));
+        auto* effect = qobject_cast<AbstractDynamicEffect*>(panel->effects().value(row).data());
         QVERIFY(effect);
         QCOMPARE(effect->getProject(), project);
         QVERIFY(effect->getUndoStack());
@@ -76,8 +77,9 @@ private slots:
         // Choosing the effect opens it on the Config tab's plan and plays it.
         auto* tab = window.findChild<ConfigTab*>();
         panel->effectsCombo()->setFocus();
-        QTest::keyClick(panel->effectsCombo(), Qt::Key_Down);
-        QCOMPARE(panel->effectsCombo()->currentIndex(), 1);
+        while (panel->effectsCombo()->currentIndex() < row)
+            QTest::keyClick(panel->effectsCombo(), Qt::Key_Down);
+        QCOMPARE(panel->effectsCombo()->currentIndex(), row);
         QCOMPARE(project->activeConfigElement().data(), static_cast<ProjectConfigElement*>(effect));
         QCOMPARE(tab->getGraphicsScene()->getAbstractEffect(), static_cast<AbstractEffect*>(effect));
         QVERIFY(effect->getPlayer()->isPlaying());

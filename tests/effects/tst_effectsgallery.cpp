@@ -46,7 +46,11 @@ private slots:
                      {"Running text", "effects-runningtext.png"},
                      {"Matrix", "effects-matrix.png"},
                      {"Circles", "effects-circles.png"},
-                     {"Metaballs", "effects-metaballs.png"}};
+                     {"Metaballs", "effects-metaballs.png"},
+                     {"Chaser generator", "effects-chaser.png"},
+                     {"Scene Program Merger", "effects-merger.png"},
+                     {"Reverse program", "effects-reverse.png"},
+                     {"Image", "effects-image.png"}};
         for (const auto& page : pages) {
             panel.effectsCombo()->setCurrentIndex(panel.effectsCombo()->findText(QLatin1String(page.name)));
             QVERIFY2(panel.effectsCombo()->currentText() == QLatin1String(page.name), page.name);

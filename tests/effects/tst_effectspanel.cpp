@@ -60,7 +60,9 @@ private slots:
         QStringList names;
         for (int i = 0; i < combo->count(); ++i)
             names << combo->itemText(i);
-        QCOMPARE(names, (QStringList{QStringLiteral("Gradient effect"), QStringLiteral("Rising falling effect"),
+        QCOMPARE(names, (QStringList{QStringLiteral("Gradient effect"), QStringLiteral("Image"),
+                                     QStringLiteral("Reverse program"), QStringLiteral("Scene Program Merger"),
+                                     QStringLiteral("Rising falling effect"), QStringLiteral("Chaser generator"),
                                      QStringLiteral("Flame"), QStringLiteral("Running text"),
                                      QStringLiteral("Plasma"), QStringLiteral("Matrix"), QStringLiteral("Circles"),
                                      QStringLiteral("Metaballs")}));
