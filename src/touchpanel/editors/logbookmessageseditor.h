@@ -1,8 +1,10 @@
 #pragma once
 
+// The views read the two style editors through properties, so their type must be complete.
+#include "touchpanel/editors/logbookmessagefonteditor.h"
+
 #include <QWidget>
 
-class LogBookMessageFontEditor;
 class QFontComboBox;
 class QSpinBox;
 

@@ -452,18 +452,19 @@ private slots:
     {
         TimerEditableSectionsEditor editor;
         QCOMPARE(int(editor.sections()), 0);
-        QSignalSpy spy(&editor, &TimerEditableSectionsEditor::sectionsChanged);
+        QList<int> emitted;
+        connect(&editor, &TimerEditableSectionsEditor::sectionsChanged, this,
+                [&emitted](TpTimerDisplayItem::Sections sections) { emitted << int(sections); });
         editor.setSections(TpTimerDisplayItem::HoursAndMinutesSection | TpTimerDisplayItem::YearSection);
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(int(spy.last().at(0).value<TpTimerDisplayItem::Sections>()), 17);
+        QCOMPARE(emitted, QList<int>({17}));
         QVERIFY(editor.checkBoxes().at(0)->isChecked() && editor.checkBoxes().at(4)->isChecked());
         editor.setSections(TpTimerDisplayItem::HoursAndMinutesSection | TpTimerDisplayItem::YearSection);
-        QCOMPARE(spy.count(), 2);
+        QCOMPARE(emitted.size(), 2);
         editor.setSections(TpTimerDisplayItem::NoSection);
         editor.show();
         QTest::mouseClick(editor.checkBoxes().last(), Qt::LeftButton, {}, QPoint(5, editor.checkBoxes().last()->height() / 2));
         QCOMPARE(int(editor.sections()), 32);
-        QCOMPARE(int(spy.last().at(0).value<TpTimerDisplayItem::Sections>()), 32);
+        QCOMPARE(emitted.last(), 32);
 
         TimerDisplayFormatEditor formats;
         formats.setHourFormat(TpTimerDisplayItem::HourFormat12);
