@@ -13,7 +13,16 @@
 #include "support/scriptedprompts.h"
 #include "support/widgets/modaldriver.h"
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
+#include "touchpanel/editors/fonttextedit.h"
+#include "touchpanel/editors/textandfonteditor.h"
+#include "touchpanel/editors/touchpaneleditwidget.h"
 #include "touchpanel/editors/touchpaneleditwidgetdialog.h"
+#include "touchpanel/editors/tpitempreviewcontainer.h"
+#include "touchpanel/editors/tpitempreviewwidget.h"
+#include "touchpanel/editors/tpwidgetitemeditdialog.h"
+#include "touchpanel/model/tpitemrectangle.h"
+#include "touchpanel/model/tplabel.h"
+#include "widgets/nvbutton.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
 #include "touchpanel/library/tplibwidget.h"
@@ -35,6 +44,7 @@
 #include "widgets/separatetabwidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -315,6 +325,69 @@ private slots:
         QCOMPARE(entry->widget()->width(), 251);
         QVERIFY(libraryModel->modified());
         libraryModel->removeWidget(entry);
+    }
+
+    // The edit widget dialog's preview strip opens the look dialog of a state; with "The same
+    // text in all states" the new label reaches both looks of the button, and the whole edit
+    // is one undo step that undo takes back.
+    void lookDialogFromTheEditDialog()
+    {
+        Nolvex_Designer window;
+        window.resize(2400, 1400);
+        window.show();
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*built);
+        Project* project = built.release();
+        window.projectReadOk(project, QString());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* tab = window.findChild<TouchpanelTab*>();
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
+        tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
+        tab->setCurrentConfigIndex(0);
+        TpWorkspaceQuickWidget* view = tab->workspaceView();
+        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
+        zoom->setState(QString());
+        zoom->setPosition(QPointF(0, 100));
+        zoom->setSize(QSizeF(128, 80));
+        const QStringList before = ProjectSnapshot::take(*project);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int steps = stack->index();
+
+        click(view, workspacePoint(view, QPointF(100, 60)));
+        QTRY_COMPARE(page->selectedWidgetCount(), 1);
+        const QSharedPointer<TpWidget> button = page->selectedWidgets().first();
+        QCOMPARE(button->widgetType(), TpWidget::Button);
+        answer<TouchpanelEditWidgetDialog>([](TouchpanelEditWidgetDialog* dialog) {
+            TpItemPreviewContainer* strip = dialog->form()->previewContainer();
+            nvtest::whenModalShown<TpWidgetItemEditDialog>([](TpWidgetItemEditDialog* look) {
+                QVERIFY(look);
+                FontTextEdit* text = look->textEditor()->textEdit();
+                text->setFocus();
+                QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(text, QStringLiteral("Lights"));
+                QCheckBox* same = look->textEditor()->theSameTextCheckBox();
+                QTest::mouseClick(same, Qt::LeftButton, {}, QPoint(5, same->height() / 2));
+                QTest::mouseClick(look->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            QTest::mouseClick(strip->itemsPreview().at(0)->editButton(), Qt::LeftButton);
+            QVERIFY(nvtest::modalHandled());
+        });
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_F2);
+        QVERIFY(nvtest::modalHandled());
+        const QList<TpWidgetItem*> looks = button->widgetItems();
+        for (TpWidgetItem* look : looks)
+            QCOMPARE(static_cast<TpItemRectangle*>(look)->label()->text(), QStringLiteral("Lights"));
+        QCOMPARE(stack->index(), steps + 1);
+        stack->undo();
+        page->deselectAllWidgets();
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
     }
 };
 

@@ -1,9 +1,16 @@
 #include "touchpanel/editors/tpitempreviewcontainer.h"
 
+#include "touchpanel/editors/tpclockitemeditdialog.h"
+#include "touchpanel/editors/tpcolorpickerdisplayeditdialog.h"
+#include "touchpanel/editors/tpcolorpickereditoreditdialog.h"
 #include "touchpanel/editors/tpindicatoritemeditdialog.h"
 #include "touchpanel/editors/tpitempreviewwidget.h"
+#include "touchpanel/editors/tplogbookfulleditdialog.h"
+#include "touchpanel/editors/tplogbookprevieweditdialog.h"
 #include "touchpanel/editors/tpsliderbackgrounditemeditdialog.h"
 #include "touchpanel/editors/tpsliderhandleitemeditdialog.h"
+#include "touchpanel/editors/tptimerdisplayeditdialog.h"
+#include "touchpanel/editors/tptimereditoreditdialog.h"
 #include "touchpanel/editors/tpwidgetitemeditdialog.h"
 #include "touchpanel/model/tpitemrectangle.h"
 #include "touchpanel/model/tplabel.h"
@@ -171,9 +178,37 @@ TpWidgetItemEditBaseDialog* TpItemPreviewContainer::createEditDialog(TpItemPrevi
         dialog->setKeepHanleInsideTrack(m_keepSliderHandleInsideTrack);
         return dialog;
     }
+    case TpWidgetItem::ClockBackground:
+        return sizedDialog(new TpClockItemEditDialog(this), item);
+    case TpWidgetItem::TimerDisplay:
+        return sizedDialog(new TpTimerDisplayEditDialog(this), item);
+    case TpWidgetItem::TimerEdit:
+        return sizedDialog(new TpTimerEditorEditDialog(this), item);
+    case TpWidgetItem::ColorPickerDisplay:
+        return sizedDialog(new TpColorPickerDisplayEditDialog(this), item);
+    case TpWidgetItem::ColorPickerEdit:
+        return sizedDialog(new TpColorPickerEditorEditDialog(this), item);
+    case TpWidgetItem::LogBookPreview: {
+        auto* dialog = new TpLogBookPreviewEditDialog(this);
+        dialog->setWidgetItem(item);
+        return dialog;
+    }
+    case TpWidgetItem::LogBookFull: {
+        auto* dialog = new TpLogBookFullEditDialog(this);
+        dialog->setWidgetItem(item);
+        return dialog;
+    }
     default:
         return nullptr;
     }
+}
+
+TpWidgetItemEditBaseDialog* TpItemPreviewContainer::sizedDialog(TpWidgetItemEditBaseDialog* dialog, TpWidgetItem* item)
+{
+    dialog->setTargetWidgetWidth(m_targetWidgetWidth);
+    dialog->setTargetWidgetHeight(m_targetWidgetHeight);
+    dialog->setWidgetItem(item);
+    return dialog;
 }
 
 void TpItemPreviewContainer::editClicked()

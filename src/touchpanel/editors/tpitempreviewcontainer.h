@@ -61,6 +61,8 @@ private:
     // The edit dialog of the preview's look, set up for it; null for a look kind
     // without one.
     TpWidgetItemEditBaseDialog* createEditDialog(TpItemPreviewWidget* preview);
+    // Given the designed widget's size, then the look.
+    TpWidgetItemEditBaseDialog* sizedDialog(TpWidgetItemEditBaseDialog* dialog, TpWidgetItem* item);
     // "The same text in all states": the edited label text goes to the strip's other
     // rectangle looks, hidden previews included.
     void copyLabelTextToOtherPreviews(TpItemPreviewWidget* source);

@@ -11,6 +11,38 @@
 #include "touchpanel/editors/radiuseditor.h"
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/textandfonteditor.h"
+#include "touchpanel/editors/clocktextedit.h"
+#include "touchpanel/editors/colorpickerbuttoneditor.h"
+#include "touchpanel/editors/colorwidgetradiuseditor.h"
+#include "touchpanel/editors/dialogfilleditor.h"
+#include "touchpanel/editors/fontcoloreditor.h"
+#include "touchpanel/editors/fonteditor.h"
+#include "touchpanel/editors/logbookmessagefonteditor.h"
+#include "touchpanel/editors/logbookmessageseditor.h"
+#include "touchpanel/editors/timeformateditor.h"
+#include "touchpanel/editors/timerbuttoneditor.h"
+#include "touchpanel/editors/timerdisplayformateditor.h"
+#include "touchpanel/editors/timereditablesectionseditor.h"
+#include "touchpanel/editors/timereditspacingwidget.h"
+#include "touchpanel/editors/timestampeditor.h"
+#include "touchpanel/editors/tpclockitemeditdialog.h"
+#include "touchpanel/editors/tpcolorpickerdisplayeditdialog.h"
+#include "touchpanel/editors/tpcolorpickereditoreditdialog.h"
+#include "touchpanel/editors/tplogbookfulleditdialog.h"
+#include "touchpanel/editors/tplogbookprevieweditdialog.h"
+#include "touchpanel/editors/tptimerdisplayeditdialog.h"
+#include "touchpanel/editors/tptimereditoreditdialog.h"
+#include "touchpanel/model/tpclockitem.h"
+#include "touchpanel/model/tpcolorpickerdisplayitem.h"
+#include "touchpanel/model/tpcolorpickeredititem.h"
+#include "touchpanel/model/tpdialogbuttonitem.h"
+#include "touchpanel/model/tplogbookfullitem.h"
+#include "touchpanel/model/tplogbookpreviewitem.h"
+#include "touchpanel/model/tptimerdata.h"
+#include "touchpanel/model/tptimerdisplayitem.h"
+#include "touchpanel/model/tptimeredititem.h"
+#include "effects/colorview.h"
+#include "widgets/sliderspinbox.h"
 #include "touchpanel/editors/circularindicatorparamseditor.h"
 #include "touchpanel/editors/indicatorvalueeditor.h"
 #include "touchpanel/editors/sliderlabeleditor.h"
@@ -36,6 +68,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -211,6 +244,13 @@ inline TpWidgetItem* unusualIndicator()
     look->setPadding(3);
     shadowUnusual(look->shadow());
     return look;
+}
+
+inline TpWidgetItemEditBaseDialog* sized(TpWidgetItemEditBaseDialog* dialog, int width, int height)
+{
+    dialog->setTargetWidgetWidth(width);
+    dialog->setTargetWidgetHeight(height);
+    return dialog;
 }
 
 template <class Dialog>
@@ -397,6 +437,345 @@ inline QList<Edit> indicatorEdits()
     };
 }
 
+inline TpWidgetItem* unusualClock()
+{
+    auto* look = new TpClockItem;
+    look->setOpacity(0.555);
+    fillUnusual(look->background(), QColor(21, 22, 23, 240), 1);
+    look->border()->setParameters(QColor(31, 32, 33, 34), 1, 4);
+    marginsUnusual(look->margins());
+    look->setRadius(9);
+    look->setRadiusUnits(1);
+    labelUnusual(look->label(), QStringLiteral("Clock"));
+    look->setTimeFormat(QStringLiteral("h:mm AP"));
+    look->setClockType(TpClockItem::AnalogClockType);
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+inline TpWidgetItem* unusualTimerDisplay()
+{
+    auto* look = new TpTimerDisplayItem;
+    look->setOpacity(0.555);
+    look->setName(QStringLiteral("Garden"));
+    fillUnusual(look->background(), QColor(41, 42, 43, 44), 1);
+    look->border()->setParameters(QColor(51, 52, 53, 54), 1, 3);
+    labelUnusual(look->label(), QStringLiteral("Garden lights"));
+    fillUnusual(look->sectionBackground(), QColor(61, 62, 63, 64), 1);
+    look->sectionBorder()->setParameters(QColor(71, 72, 73, 74), 1, 2);
+    labelUnusual(look->sectionLabel(), QStringLiteral("Section"));
+    shadowUnusual(look->sectionShadow());
+    look->setActiveSections(TpTimerDisplayItem::HoursAndMinutesSection | TpTimerDisplayItem::YearSection);
+    look->setDisplayNextDate(true);
+    look->setLeftMargin(10);
+    look->setLeftMarginUnits(1);
+    look->setRightMargin(20);
+    look->setRightMarginUnits(0);
+    look->setGap(7);
+    look->setGapUnits(1);
+    look->setRadius(11);
+    look->setRadiusUnits(1);
+    look->setSectionRadius(12);
+    look->setSectionRadiusUnits(0);
+    look->setHourFormat(TpTimerDisplayItem::HourFormat12);
+    look->setWeekDayFormat(TpTimerDisplayItem::WeekDayShortName);
+    look->setMonthFormat(TpTimerDisplayItem::MonthShortName);
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+inline TpWidgetItem* unusualTimerEdit()
+{
+    auto* look = new TpTimerEditItem;
+    look->setOpacity(0.555);
+    fillUnusual(look->background(), QColor(81, 82, 83, 84), 1);
+    labelUnusual(look->label(), QStringLiteral("Edit"));
+    labelUnusual(look->buttonsLabel(), QStringLiteral("Buttons"));
+    look->setTheme(TpTimerEditItem::DarkTheme);
+    look->setElementsRadius(6);
+    look->setRadiusUnits(1);
+    look->setButtonColor(QColor()); // unset: the panel's theme colour
+    TpTimerData data;
+    data.setHourList(QList<int>{6, 18});
+    data.setMinuteList(QList<int>{15});
+    look->setTimerData(data);
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+inline TpWidgetItem* unusualColorPickerDisplay()
+{
+    auto* look = new TpColorPickerDisplayItem;
+    look->setOpacity(0.555);
+    look->setColor(QColor(12, 200, 90));
+    fillUnusual(look->background(), QColor(91, 92, 93, 94), 1);
+    look->border()->setParameters(QColor(95, 96, 97, 98), 1, 3);
+    labelUnusual(look->label(), QStringLiteral("Mood"));
+    look->label()->setEnabled(false);
+    look->setRadius(8);
+    look->setRadiusUnits(1);
+    look->setPreviewRadius(4);
+    look->setPreviewRadiusUnits(0);
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+inline TpWidgetItem* unusualColorPickerEdit()
+{
+    auto* look = new TpColorPickerEditItem;
+    look->setOpacity(0.555);
+    fillUnusual(look->background(), QColor(101, 102, 103, 104), 1);
+    labelUnusual(look->label(), QStringLiteral("Pick a colour"));
+    look->sendButton()->pressedState()->background()->setColor(QColor(1, 100, 1));
+    look->sendButton()->inactiveState()->background()->setColor(QColor(2, 200, 2));
+    look->cancelButton()->pressedState()->label()->setColor(QColor(150, 3, 3));
+    look->cancelButton()->setBorderWidth(5);
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+inline void messageLabelUnusual(TpLabel* label, QColor color)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(19);
+    font.setItalic(true);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setColor(color);
+}
+
+inline TpWidgetItem* unusualLogBookPreview()
+{
+    auto* look = new TpLogBookPreviewItem;
+    look->setOpacity(0.555);
+    look->setBackgroundRadius(150);
+    look->setBackgroundRadiusUnits(1);
+    look->setLeftMargin(5);
+    look->setLeftMarginUnits(1);
+    look->setRightMargin(6);
+    look->setRightMarginUnits(0);
+    look->setGap(8);
+    look->setGapUnits(1);
+    fillUnusual(look->background(), QColor(111, 112, 113, 114), 1);
+    look->border()->setParameters(QColor(115, 116, 117, 118), 1, 2);
+    labelUnusual(look->label(), QStringLiteral("Events"));
+    look->setFormat(QStringLiteral("dd.MM. hh:mm"));
+    look->setUseCustomFormat(true);
+    look->setCustomFormat(QStringLiteral("hh:mm:ss"));
+    look->setFontFamily(QStringLiteral("DejaVu Serif"));
+    look->setMessageFontSize(120);
+    messageLabelUnusual(look->newMessageLabel(), QColor(200, 10, 10, 200));
+    messageLabelUnusual(look->oldMessageLabel(), QColor(10, 200, 10, 77));
+    labelUnusual(look->messageCounterLabel(), QStringLiteral("New"));
+    look->messageCounterLabel()->setEnabled(false);
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+inline TpWidgetItem* unusualLogBookFull()
+{
+    auto* look = new TpLogBookFullItem;
+    look->setOpacity(0.555);
+    fillUnusual(look->background(), QColor(121, 122, 123, 124), 0);
+    labelUnusual(look->nameLabel(), QStringLiteral("All events"));
+    look->setFontFamily(QStringLiteral("DejaVu Serif"));
+    look->setFontSize(23);
+    messageLabelUnusual(look->newMessageLabel(), QColor(1, 2, 3, 200));
+    messageLabelUnusual(look->oldMessageLabel(), QColor(4, 5, 6, 128));
+    shadowUnusual(look->shadow());
+    return look;
+}
+
+template <class Item>
+const Item& look(const TpWidgetItem& item)
+{
+    return static_cast<const Item&>(item);
+}
+
+inline void toggle(QGroupBox* box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+}
+
+inline void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+}
+
+inline void typeInto(QWidget* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, text);
+}
+
+inline QList<Edit> clockEdits()
+{
+    using D = TpClockItemEditDialog;
+    using L = TpClockItem;
+    return {
+        {"fill none", [](TpWidgetItemEditBaseDialog* d) { QTest::mouseClick(as<D>(d)->fillEditor()->typeButton(0), Qt::LeftButton); },
+         [](const TpWidgetItem& i) { return look<L>(i).background()->brushType() == 0 && look<L>(i).clockType() == TpClockItem::AnalogClockType; }},
+        {"custom format",
+         [](TpWidgetItemEditBaseDialog* d) { typeInto(as<D>(d)->timeFormatEditor()->customEdit(), QStringLiteral(":ss")); },
+         [](const TpWidgetItem& i) { return look<L>(i).timeFormat() == QLatin1String("h:mm AP:ss"); }},
+        {"preset",
+         [](TpWidgetItemEditBaseDialog* d) {
+             click(as<D>(d)->timeFormatEditor()->customCheckBox());
+             QComboBox* box = as<D>(d)->timeFormatEditor()->presetComboBox();
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Down);
+         },
+         [](const TpWidgetItem& i) { return look<L>(i).timeFormat() == QLatin1String("hh:mm:ss"); }},
+        {"text size", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->fontEditor()->sizeSpinBox()); },
+         [](const TpWidgetItem& i) {
+             return look<L>(i).label()->font().pixelSize() == 31 && look<L>(i).label()->text() == QLatin1String("Clock");
+         }},
+        {"radius", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->radiusEditor()->spinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).radius() == 10; }},
+    };
+}
+
+inline QList<Edit> timerDisplayEdits()
+{
+    using D = TpTimerDisplayEditDialog;
+    using L = TpTimerDisplayItem;
+    return {
+        {"hour format",
+         [](TpWidgetItemEditBaseDialog* d) {
+             QComboBox* box = as<D>(d)->formatEditor()->hourComboBox();
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Up);
+         },
+         [](const TpWidgetItem& i) {
+             return look<L>(i).hourFormat() == TpTimerDisplayItem::HourFormat24 && look<L>(i).name() == QLatin1String("Garden");
+         }},
+        {"next timer shown", [](TpWidgetItemEditBaseDialog* d) { click(as<D>(d)->sectionsEditor()->checkBoxes().last()); },
+         [](const TpWidgetItem& i) { return look<L>(i).activeSections() == TpTimerDisplayItem::Sections(1 | 16 | 32); }},
+        {"right margin", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->spacingEditor()->rightSpinBox()); },
+         [](const TpWidgetItem& i) {
+             return look<L>(i).rightMargin() == 21 && look<L>(i).leftMargin() == 10 && look<L>(i).leftMarginUnits() == 1;
+         }},
+        {"section shadow off", [](TpWidgetItemEditBaseDialog* d) { toggle(as<D>(d)->sectionShadowGroupBox()); },
+         [](const TpWidgetItem& i) { return !look<L>(i).sectionShadow()->enabled() && i.shadow()->enabled(); }},
+        {"section fill none",
+         [](TpWidgetItemEditBaseDialog* d) { QTest::mouseClick(as<D>(d)->sectionBackgroundEditor()->typeButton(0), Qt::LeftButton); },
+         [](const TpWidgetItem& i) { return look<L>(i).sectionBackground()->brushType() == 0; }},
+        {"name size", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->nameFontEditor()->sizeSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).label()->font().pixelSize() == 31 && look<L>(i).displayNextDate(); }},
+    };
+}
+
+inline QList<Edit> timerEditEdits()
+{
+    using D = TpTimerEditorEditDialog;
+    using L = TpTimerEditItem;
+    return {
+        {"light theme", [](TpWidgetItemEditBaseDialog* d) { QTest::mouseClick(as<D>(d)->buttonsEditor()->themeButton(TpTimerEditItem::LightTheme), Qt::LeftButton); },
+         [](const TpWidgetItem& i) {
+             return look<L>(i).theme() == TpTimerEditItem::LightTheme && !look<L>(i).buttonColor().isValid()
+                 && look<L>(i).timerData().hourList() == QList<int>({6, 18});
+         }},
+        {"radius", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->buttonsEditor()->radiusSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).elementsRadius() == 7 && look<L>(i).radiusUnits() == 1; }},
+        {"shadow off", [](TpWidgetItemEditBaseDialog* d) { toggle(as<D>(d)->shadowGroupBox()); },
+         [](const TpWidgetItem& i) { return !i.shadow()->enabled() && look<L>(i).label()->text() == QLatin1String("Edit"); }},
+        {"background none", [](TpWidgetItemEditBaseDialog* d) { QTest::mouseClick(as<D>(d)->backgroundEditor()->typeButton(0), Qt::LeftButton); },
+         [](const TpWidgetItem& i) { return look<L>(i).background()->brushType() == 0; }},
+    };
+}
+
+inline QList<Edit> colorPickerDisplayEdits()
+{
+    using D = TpColorPickerDisplayEditDialog;
+    using L = TpColorPickerDisplayItem;
+    return {
+        {"label shown", [](TpWidgetItemEditBaseDialog* d) { toggle(as<D>(d)->labelGroupBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).label()->enabled() && look<L>(i).color() == QColor(12, 200, 90); }},
+        {"preview radius", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->radiusEditor()->previewSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).previewRadius() == 5 && look<L>(i).radius() == 8; }},
+        {"contour none", [](TpWidgetItemEditBaseDialog* d) { QTest::mouseClick(as<D>(d)->contourEditor()->typeButton(0), Qt::LeftButton); },
+         [](const TpWidgetItem& i) { return look<L>(i).border()->penType() == 0; }},
+    };
+}
+
+inline QList<Edit> colorPickerEditEdits()
+{
+    using D = TpColorPickerEditorEditDialog;
+    using L = TpColorPickerEditItem;
+    return {
+        {"send fill",
+         [](TpWidgetItemEditBaseDialog* d) { as<D>(d)->sendButtonEditor()->fillView()->setColor(QColor(9, 9, 90)); },
+         [](const TpWidgetItem& i) {
+             return look<L>(i).sendButton()->pressedState()->background()->color() == QColor(9, 9, 90)
+                 && look<L>(i).sendButton()->inactiveState()->background()->color() == QColor(9, 9, 90)
+                 && look<L>(i).cancelButton()->pressedState()->label()->color() == QColor(150, 3, 3)
+                 && look<L>(i).cancelButton()->borderWidth() == 5;
+         }},
+        {"title size", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->labelEditor()->sizeSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).label()->font().pixelSize() == 31; }},
+    };
+}
+
+inline QList<Edit> logBookPreviewEdits()
+{
+    using D = TpLogBookPreviewEditDialog;
+    using L = TpLogBookPreviewItem;
+    return {
+        {"radius", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->radiusSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).backgroundRadius() == 151 && look<L>(i).messageFontSize() == 120; }},
+        {"gap", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->gapSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).gap() == 9 && look<L>(i).gapUnits() == 1; }},
+        {"listed pattern",
+         [](TpWidgetItemEditBaseDialog* d) {
+             QComboBox* box = as<D>(d)->timestampEditor()->patternComboBox();
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Home);
+         },
+         [](const TpWidgetItem& i) { return look<L>(i).format() == QLatin1String("yyyy-MM-dd hh:mm:ss") && look<L>(i).useCustomFormat(); }},
+        {"custom off", [](TpWidgetItemEditBaseDialog* d) { click(as<D>(d)->timestampEditor()->customCheckBox()); },
+         [](const TpWidgetItem& i) { return !look<L>(i).useCustomFormat() && look<L>(i).format() == QLatin1String("dd.MM. hh:mm"); }},
+        {"counter shown", [](TpWidgetItemEditBaseDialog* d) { toggle(as<D>(d)->counterGroupBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).messageCounterLabel()->enabled(); }},
+        {"new messages opacity",
+         [](TpWidgetItemEditBaseDialog* d) { as<D>(d)->messagesEditor()->newMessagesEditor()->opacityWidget()->setValue(50); },
+         [](const TpWidgetItem& i) {
+             return look<L>(i).newMessageLabel()->color() == QColor(200, 10, 10, 127)
+                 && look<L>(i).oldMessageLabel()->color() == QColor(10, 200, 10, 77);
+         }},
+        {"message size", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->messagesEditor()->sizeSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).messageFontSize() == 121; }},
+    };
+}
+
+inline QList<Edit> logBookFullEdits()
+{
+    using D = TpLogBookFullEditDialog;
+    using L = TpLogBookFullItem;
+    return {
+        {"image fill", [](TpWidgetItemEditBaseDialog* d) { QTest::mouseClick(as<D>(d)->fillEditor()->imageButton(), Qt::LeftButton); },
+         [](const TpWidgetItem& i) { return look<L>(i).background()->brushType() == 2; }},
+        {"name colour",
+         [](TpWidgetItemEditBaseDialog* d) { as<D>(d)->nameEditor()->colorView()->setColor(QColor(250, 250, 0)); },
+         [](const TpWidgetItem& i) {
+             const QFont font = look<L>(i).nameLabel()->font();
+             return look<L>(i).nameLabel()->color() == QColor(250, 250, 0) && font.pixelSize() == 30
+                 && font.weight() == QFont::DemiBold && font.italic();
+         }},
+        {"message size", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->messagesEditor()->sizeSpinBox()); },
+         [](const TpWidgetItem& i) { return look<L>(i).fontSize() == 24 && look<L>(i).fontFamily() == QLatin1String("DejaVu Serif"); }},
+        {"old messages bold",
+         [](TpWidgetItemEditBaseDialog* d) {
+             QToolBar* bar = as<D>(d)->messagesEditor()->oldMessagesEditor()->toolBar();
+             QTest::mouseClick(bar->widgetForAction(bar->actions().at(0)), Qt::LeftButton);
+         },
+         [](const TpWidgetItem& i) {
+             return !look<L>(i).oldMessageLabel()->font().bold() && look<L>(i).newMessageLabel()->font().weight() == QFont::DemiBold;
+         }},
+    };
+}
+
 inline QList<DialogCase> dialogCases()
 {
     return {
@@ -419,6 +798,18 @@ inline QList<DialogCase> dialogCases()
          },
          trackEdits()},
         {QStringLiteral("slider handle"), unusualHandle, [] { return new TpSliderHandleItemEditDialog; }, handleEdits()},
+        {QStringLiteral("clock"), unusualClock, [] { return sized(new TpClockItemEditDialog, 250, 80); }, clockEdits()},
+        {QStringLiteral("timer display"), unusualTimerDisplay, [] { return sized(new TpTimerDisplayEditDialog, 400, 200); },
+         timerDisplayEdits()},
+        {QStringLiteral("timer edit"), unusualTimerEdit, [] { return sized(new TpTimerEditorEditDialog, 400, 200); },
+         timerEditEdits()},
+        {QStringLiteral("colour picker display"), unusualColorPickerDisplay,
+         [] { return sized(new TpColorPickerDisplayEditDialog, 250, 250); }, colorPickerDisplayEdits()},
+        {QStringLiteral("colour picker edit"), unusualColorPickerEdit,
+         [] { return sized(new TpColorPickerEditorEditDialog, 250, 250); }, colorPickerEditEdits()},
+        {QStringLiteral("log book preview"), unusualLogBookPreview, [] { return new TpLogBookPreviewEditDialog; },
+         logBookPreviewEdits()},
+        {QStringLiteral("log book full"), unusualLogBookFull, [] { return new TpLogBookFullEditDialog; }, logBookFullEdits()},
     };
 }
 

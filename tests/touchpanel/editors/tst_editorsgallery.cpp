@@ -12,7 +12,14 @@
 #include "touchpanel/editors/touchpaneleditwidget.h"
 #include "touchpanel/editors/touchpaneleditwidgetdialog.h"
 #include "touchpanel/editors/tpitempreviewcontainer.h"
+#include "touchpanel/editors/tpclockitemeditdialog.h"
+#include "touchpanel/editors/tpcolorpickerdisplayeditdialog.h"
+#include "touchpanel/editors/tpcolorpickereditoreditdialog.h"
 #include "touchpanel/editors/tpindicatoritemeditdialog.h"
+#include "touchpanel/editors/tplogbookfulleditdialog.h"
+#include "touchpanel/editors/tplogbookprevieweditdialog.h"
+#include "touchpanel/editors/tptimerdisplayeditdialog.h"
+#include "touchpanel/editors/tptimereditoreditdialog.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
 #include "touchpanel/editors/tpitempreviewwidget.h"
 #include "touchpanel/editors/tpsliderbackgrounditemeditdialog.h"
@@ -112,6 +119,13 @@ private slots:
         QTest::newRow("indicator") << int(TpWidget::Indicator) << 0 << "lookdialog_indicator.png";
         QTest::newRow("slider handle") << int(TpWidget::Slider) << 0 << "lookdialog_sliderhandle.png";
         QTest::newRow("slider track") << int(TpWidget::Slider) << 2 << "lookdialog_slidertrack.png";
+        QTest::newRow("clock") << int(TpWidget::Clock) << 0 << "lookdialog_clock.png";
+        QTest::newRow("timer display") << int(TpWidget::Timer) << 0 << "lookdialog_timerdisplay.png";
+        QTest::newRow("timer edit") << int(TpWidget::Timer) << 1 << "lookdialog_timeredit.png";
+        QTest::newRow("colour picker display") << int(TpWidget::ColorPicker) << 0 << "lookdialog_colorpickerdisplay.png";
+        QTest::newRow("colour picker edit") << int(TpWidget::ColorPicker) << 1 << "lookdialog_colorpickeredit.png";
+        QTest::newRow("log book preview") << int(TpWidget::LogBook) << 0 << "lookdialog_logbookpreview.png";
+        QTest::newRow("log book full") << int(TpWidget::LogBook) << 1 << "lookdialog_logbookfull.png";
     }
 
     void lookDialogs()
@@ -134,6 +148,27 @@ private slots:
             break;
         case TpWidgetItem::SliderBackground:
             dialog.reset(new TpSliderBackgroundItemEditDialog);
+            break;
+        case TpWidgetItem::ClockBackground:
+            dialog.reset(new TpClockItemEditDialog);
+            break;
+        case TpWidgetItem::TimerDisplay:
+            dialog.reset(new TpTimerDisplayEditDialog);
+            break;
+        case TpWidgetItem::TimerEdit:
+            dialog.reset(new TpTimerEditorEditDialog);
+            break;
+        case TpWidgetItem::ColorPickerDisplay:
+            dialog.reset(new TpColorPickerDisplayEditDialog);
+            break;
+        case TpWidgetItem::ColorPickerEdit:
+            dialog.reset(new TpColorPickerEditorEditDialog);
+            break;
+        case TpWidgetItem::LogBookPreview:
+            dialog.reset(new TpLogBookPreviewEditDialog);
+            break;
+        case TpWidgetItem::LogBookFull:
+            dialog.reset(new TpLogBookFullEditDialog);
             break;
         default:
             QFAIL("no dialog for the look");

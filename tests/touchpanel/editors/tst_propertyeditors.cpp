@@ -2,7 +2,10 @@
 // nothing, and opacity percent and colour alpha convert as the panel expects.
 
 #include "effects/colorview.h"
+#include "touchpanel/editors/clocktextedit.h"
 #include "touchpanel/editors/contoureditor.h"
+#include "touchpanel/editors/dialogfilleditor.h"
+#include "touchpanel/editors/fontcoloreditor.h"
 #include "touchpanel/editors/filleditor.h"
 #include "touchpanel/editors/fonteditor.h"
 #include "touchpanel/editors/fonttextedit.h"
@@ -11,12 +14,18 @@
 #include "touchpanel/editors/radiuseditor.h"
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/textandfonteditor.h"
+#include "touchpanel/editors/timeformateditor.h"
+#include "touchpanel/editors/timerdisplayformateditor.h"
+#include "touchpanel/editors/timereditablesectionseditor.h"
+#include "touchpanel/editors/timereditspacingwidget.h"
+#include "touchpanel/editors/timestampeditor.h"
 #include "touchpanel/model/tpbrush.h"
 #include "touchpanel/model/tpitemmargin.h"
 #include "touchpanel/model/tplabel.h"
 #include "touchpanel/model/tppen.h"
 #include "touchpanel/model/tpshadow.h"
 #include "widgets/nvbutton.h"
+#include "widgets/nvcombobox.h"
 #include "widgets/nvspinbox.h"
 #include "widgets/sliderspinbox.h"
 
@@ -378,6 +387,149 @@ private slots:
         QCOMPARE(alignment.count(), 1);
         editor.textEdit()->setRows(3);
         QCOMPARE(editor.textEdit()->sizeHint().height(), QFontMetrics(editor.textEdit()->font()).height() * 3);
+    }
+
+    // Presets are matched exactly; anything else is a custom format, shown in the enabled
+    // custom field while the preset box is disabled.
+    void timeFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("hh:mm") << "hh:mm" << 0 << false;
+        QTest::newRow("hh:mm:ss") << "hh:mm:ss" << 1 << false;
+        QTest::newRow("date above time") << "dd-MM-yyyy\nhh:mm:ss" << 2 << false;
+        QTest::newRow("am/pm") << "h:mm AP" << 0 << true;
+        QTest::newRow("capitals") << "HH:MM" << 0 << true;
+    }
+
+    void timeFormats()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, row);
+        QFETCH(bool, custom);
+        TimeFormatEditor editor;
+        editor.setFormat(format);
+        QCOMPARE(editor.presetComboBox()->currentIndex(), row);
+        QCOMPARE(editor.useCustomFormat(), custom);
+        QCOMPARE(editor.customEdit()->isEnabled(), custom);
+        QCOMPARE(editor.presetComboBox()->isEnabled(), !custom);
+        QCOMPARE(editor.effectiveFormat(), format);
+    }
+
+    // Width 400, right margin 50 px: a left margin of 100 px becomes 25 % with the maximum
+    // 88, and back to 100 px with the maximum 350.
+    void timerSpacingUnits()
+    {
+        TimerEditSpacingWidget spacing;
+        QCOMPARE(spacing.leftSpinBox()->maximum(), 1200);
+        QCOMPARE(spacing.gapSpinBox()->maximum(), 400);
+        spacing.setScreenWidth(400);
+        QCOMPARE(spacing.leftSpinBox()->maximum(), 1200); // until a margin changes
+        spacing.setRightMargin(50);
+        spacing.setLeftMargin(100);
+        QCOMPARE(spacing.rightSpinBox()->maximum(), 300);
+        QSignalSpy units(&spacing, &TimerEditSpacingWidget::leftMarginUnitsChanged);
+        spacing.leftUnitsComboBox()->setCurrentIndex(1);
+        QCOMPARE(units.count(), 1);
+        QCOMPARE(spacing.leftMargin(), 25);
+        QCOMPARE(spacing.leftSpinBox()->maximum(), 88);
+        QCOMPARE(spacing.rightSpinBox()->maximum(), 300);
+        spacing.setLeftMarginUnits(0);
+        QCOMPARE(spacing.leftMargin(), 100);
+        QCOMPARE(spacing.leftSpinBox()->maximum(), 350);
+
+        QSignalSpy width(&spacing, &TimerEditSpacingWidget::screenWidthChanged);
+        spacing.setScreenWidth(0);
+        spacing.setScreenWidth(-5);
+        QCOMPARE(spacing.screenWidth(), 1);
+        QCOMPARE(width.count(), 1);
+        spacing.setGapUnits(1);
+        QCOMPARE(spacing.gapSpinBox()->maximum(), 400);
+    }
+
+    void timerSections()
+    {
+        TimerEditableSectionsEditor editor;
+        QCOMPARE(int(editor.sections()), 0);
+        QList<int> emitted;
+        connect(&editor, &TimerEditableSectionsEditor::sectionsChanged, this,
+                [&emitted](TpTimerDisplayItem::Sections sections) { emitted << int(sections); });
+        editor.setSections(TpTimerDisplayItem::HoursAndMinutesSection | TpTimerDisplayItem::YearSection);
+        QCOMPARE(emitted, QList<int>({17}));
+        QVERIFY(editor.checkBoxes().at(0)->isChecked() && editor.checkBoxes().at(4)->isChecked());
+        editor.setSections(TpTimerDisplayItem::HoursAndMinutesSection | TpTimerDisplayItem::YearSection);
+        QCOMPARE(emitted.size(), 2);
+        editor.setSections(TpTimerDisplayItem::NoSection);
+        editor.show();
+        QTest::mouseClick(editor.checkBoxes().last(), Qt::LeftButton, {}, QPoint(5, editor.checkBoxes().last()->height() / 2));
+        QCOMPARE(int(editor.sections()), 32);
+        QCOMPARE(emitted.last(), 32);
+
+        TimerDisplayFormatEditor formats;
+        formats.setHourFormat(TpTimerDisplayItem::HourFormat12);
+        QCOMPARE(formats.hourFormat(), TpTimerDisplayItem::HourFormat12);
+        QSignalSpy hour(&formats, &TimerDisplayFormatEditor::hourFormatChanged);
+        formats.hourComboBox()->setCurrentIndex(0);
+        QCOMPARE(hour.count(), 1);
+        QCOMPARE(hour.last().at(0).value<TpTimerDisplayItem::HourFormat>(), TpTimerDisplayItem::HourFormat24);
+    }
+
+    // A stored pattern that the list does not hold joins the list instead of being lost.
+    void timestampPatternKept()
+    {
+        TimestampEditor editor;
+        QCOMPARE(editor.patternComboBox()->count(), 1);
+        editor.setFormat(QStringLiteral("dd.MM. hh:mm"));
+        QCOMPARE(editor.format(), QStringLiteral("dd.MM. hh:mm"));
+        QCOMPARE(editor.patternComboBox()->count(), 2);
+        editor.setFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QCOMPARE(editor.patternComboBox()->currentIndex(), 0);
+    }
+
+    void dialogFill()
+    {
+        DialogFillEditor fill;
+        fill.show();
+        QCOMPARE(fill.fillType(), 1);
+        QVERIFY(fill.solidButton()->isChecked());
+        QVERIFY(!fill.isImageRowVisible());
+        QSignalSpy type(&fill, &DialogFillEditor::fillTypeChanged);
+        QTest::mouseClick(fill.imageButton(), Qt::LeftButton);
+        QCOMPARE(type.count(), 1);
+        QVERIFY(fill.isImageRowVisible());
+        QTest::mouseClick(fill.imageButton(), Qt::LeftButton);
+        fill.setFillType(2);
+        QCOMPARE(type.count(), 1);
+
+        // No fill shows "Solid" and stays no fill until the user picks one.
+        TpBrush brush;
+        brush.setBrushType(0);
+        fill.copyFromBrush(&brush);
+        QCOMPARE(fill.fillType(), 0);
+        QVERIFY(fill.solidButton()->isChecked());
+        QVERIFY(!fill.isImageRowVisible());
+    }
+
+    // The label font is held whole: size and weight survive a colour change.
+    void fontColorKeepsTheWholeFont()
+    {
+        FontColorEditor editor;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(30);
+        font.setBold(true);
+        QSignalSpy fonts(&editor, &FontColorEditor::currentFontChanged);
+        editor.setCurrentFont(font);
+        QCOMPARE(fonts.count(), 1);
+        editor.setCurrentFont(font);
+        QCOMPARE(fonts.count(), 1);
+        QCOMPARE(editor.currentFont().pixelSize(), 30);
+        QVERIFY(editor.currentFont().bold());
+        QSignalSpy colors(&editor, &FontColorEditor::colorChanged);
+        editor.setColor(editor.color());
+        QCOMPARE(colors.count(), 0);
+        editor.setColor(QColor(1, 2, 3));
+        QCOMPARE(colors.count(), 1);
     }
 
     void shadowRanges()
