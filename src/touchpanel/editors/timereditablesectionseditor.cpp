@@ -23,7 +23,8 @@ TimerEditableSectionsEditor::TimerEditableSectionsEditor(QWidget* parent)
         {tr("Year"), TpTimerDisplayItem::YearSection},
         {tr("Next timer"), TpTimerDisplayItem::NextEventSection}};
     for (const auto& row : rows) {
-        auto* box = new QCheckBox(row.first, this);
+        // A lone '&' would be taken as the shortcut marker.
+        auto* box = new QCheckBox(QString(row.first).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         box->setProperty(sectionProperty, int(row.second));
         layout->addWidget(box);
         m_checkBoxes.append(box);
