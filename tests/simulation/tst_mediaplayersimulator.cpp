@@ -53,7 +53,7 @@ struct Rig
     {
         AudioPlayerFactory::install(factory);
         element = ProjectFixture::addMediaPlayer(*project, 0, 0, tracks);
-        for (const QString& name : {"intro.wav", "two.wav", "three.wav", "loop.wav", "last.wav", "zero.wav"})
+        for (const char* name : {"intro.wav", "two.wav", "three.wav", "loop.wav", "last.wav", "zero.wav"})
             touch(folder.filePath(name));
         media = std::make_unique<MediaPlayerSimulator>(element);
         media->setCurrentPath(folder.path());
