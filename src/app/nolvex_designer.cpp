@@ -85,9 +85,6 @@ namespace {
 // returns to that state.
 bool _maximized = false;
 
-// Room for the views still to come, so their docks do not collapse around an empty page.
-const QSize kDockContentSize(200, 120);
-
 } // namespace
 
 Nolvex_Designer::Nolvex_Designer(QWidget* parent)
@@ -400,14 +397,6 @@ void Nolvex_Designer::createControllerMenu()
     m_controllerMenuView = new ControllerMenu(manager, m_controllerMenu, this);
 }
 
-QWidget* Nolvex_Designer::createPlaceholder(const QString& viewName, QWidget* parent, const QSize& minimumSize)
-{
-    auto* placeholder = new QWidget(parent);
-    placeholder->setObjectName(viewName);
-    placeholder->setMinimumSize(minimumSize);
-    return placeholder;
-}
-
 void Nolvex_Designer::createTabPages()
 {
     m_startScreenTab = new StartScreenTab(this);
@@ -497,11 +486,6 @@ void Nolvex_Designer::createDocks()
 
 void Nolvex_Designer::createElementEditors()
 {
-    auto editor = [this](const QString& name) {
-        QWidget* widget = createPlaceholder(name, this, kDockContentSize);
-        widget->hide();
-        return widget;
-    };
     m_projectSceneParamsWidget = new ProjectSceneParamsWidget(this);
     m_projectSceneParamsWidget->setObjectName(QStringLiteral("ProjectSceneParamsWidget"));
     m_projectSceneParamsWidget->setUndoStack(m_undoStack);

@@ -230,8 +230,6 @@ private:
     void emptyEditors();
     void handDriverManagerToViews(DriverCommunicationGUImanager* manager);
     void setFullScreenMode(bool fullScreen);
-    // An empty page standing for a view that is not part of the window yet.
-    QWidget* createPlaceholder(const QString& viewName, QWidget* parent, const QSize& minimumSize = QSize());
     // What the Config tab shows the Params and Control docks for.
     bool isValidForParams() const;
     bool isValidForControl() const;
