@@ -214,7 +214,8 @@ private slots:
         // Undo from the window's Edit menu.
         QAction* undo = nullptr;
         for (QAction* action : w.window.findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("Undo"))
+            // The plan widgets of the tabs and of the monitoring window have Undo buttons of their own.
+            if (action->text() == QStringLiteral("Undo") && action->parent() == &w.window)
                 undo = action;
         }
         QVERIFY(undo && undo->isEnabled());
