@@ -105,16 +105,21 @@ std::unique_ptr<MatrixEffect> MatrixEffect::fromGif(const QString& fileName, boo
     auto effect = std::make_unique<MatrixEffect>();
     if (!checkPictureFile(fileName, nullptr))
         return effect;
-    QMovie movie(fileName);
+    // Frames and delays straight from the reader: QMovie shortens each delay by the time it
+    // took to decode the frame, which would make the step times depend on the machine's load.
+    QImageReader reader(fileName);
     QGraphicsScene scene;
     auto* item = new QGraphicsPixmapItem;
     scene.addItem(item);
     if (blur)
         item->setGraphicsEffect(new QGraphicsBlurEffect);
-    const int frames = std::max(0, movie.frameCount());
+    const int frames = std::max(0, reader.imageCount());
     for (int i = 0; i < frames; ++i) {
-        movie.jumpToFrame(i);
-        item->setPixmap(movie.currentPixmap());
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        const QPixmap pixmap = QPixmap::fromImage(frame);
+        item->setPixmap(pixmap);
         const QRectF bounds = item->boundingRect();
         QImage image(qRound(bounds.width()), qRound(bounds.height()), QImage::Format_RGB32);
         // Parts of the frame that are transparent read as black, not as old memory.
@@ -124,10 +129,10 @@ std::unique_ptr<MatrixEffect> MatrixEffect::fromGif(const QString& fileName, boo
             scene.render(&painter, bounds);
         }
         if (i == 0)
-            effect->m_pixmap = movie.currentPixmap();
+            effect->m_pixmap = pixmap;
         MatrixEffectStep step;
         step.switchInTime = QTime(0, 0);
-        step.stepTime = QTime(0, 0).addMSecs(std::max(0, movie.nextFrameDelay()));
+        step.stepTime = QTime(0, 0).addMSecs(std::max(0, reader.nextImageDelay()));
         generateMatrixStep(step, image);
         effect->addStep(step);
     }
