@@ -3,7 +3,6 @@
 // step selection travels between the table and the program timeline; a new step is one
 // undo step on the window's stack.
 
-#include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
 #include "configuration/programs/programtimelinewidget.h"
@@ -24,6 +23,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "windowtest.h"
 #include "support/widgets/modaldriver.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
@@ -58,23 +58,13 @@ class TestWindowPrograms : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void init()
     {
-        m_window.reset(new Nolvex_Designer);
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
-        m_project = built.get();
-        m_window->projectReadOk(built.release(), QString());
-        QCOMPARE(m_window->getProject(), m_project);
-        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        nvtest::showConfigWindow(m_window, ProjectFixture::build(QStringLiteral("NV515")), m_project);
     }
 
     void cleanup()

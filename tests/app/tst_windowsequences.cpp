@@ -3,7 +3,6 @@
 // Config tab; the delay page opens a delay with its parameters and its action table; a new
 // step is one undo step on the window's stack; another project empties the editors.
 
-#include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
 #include "configuration/events/eventactiontable.h"
@@ -23,6 +22,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "windowtest.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -71,23 +71,13 @@ class TestWindowSequences : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void init()
     {
-        m_window.reset(new Nolvex_Designer);
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
-        m_project = built.get();
-        m_window->projectReadOk(built.release(), QString());
-        QCOMPARE(m_window->getProject(), m_project);
-        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        nvtest::showConfigWindow(m_window, ProjectFixture::build(QStringLiteral("NV515")), m_project);
     }
 
     void cleanup()

@@ -2,7 +2,6 @@
 // tab; New and drops there are undo steps the window's Undo takes back; another project
 // leaves nothing of the old zone in the editor.
 
-#include "app/commandline.h"
 #include "app/nolvex_designer.h"
 #include "controller/settings/smartphonepreviewwidget.h"
 #include "controller/settings/smartphonezoneconfigitemslistwidget.h"
@@ -21,6 +20,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "windowtest.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
@@ -54,24 +54,15 @@ class TestWindowSmartphone : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
 
     void init()
     {
         m_prompts = ScriptedPrompts::install();
-        m_window.reset(new Nolvex_Designer);
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
         ProjectFixture::addCrossReferences(*built);
-        m_project = built.get();
-        m_window->projectReadOk(built.release(), QString());
-        QCOMPARE(m_window->getProject(), m_project);
-        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        nvtest::showConfigWindow(m_window, std::move(built), m_project);
     }
 
     void cleanup()
