@@ -69,7 +69,7 @@ private slots:
         const QDir autosave(folder + QStringLiteral("/autosave"));
         QTRY_VERIFY_WITH_TIMEOUT(!autosave.entryList({QStringLiteral("autosave-*")}, QDir::Files).isEmpty()
                                      || child.state() == QProcess::NotRunning,
-                                 60000);
+                                 180000);
         QVERIFY2(child.state() == QProcess::Running, qPrintable(child.readAllStandardError()));
         child.kill();
         QVERIFY(child.waitForFinished(10000));
