@@ -330,6 +330,31 @@ private slots:
         QCOMPARE(dialog.driversTable()->model()->index(0, DriverInfoModel::UsernameColumn).data().toString(),
                  QStringLiteral("ADMIN"));
     }
+
+    // Return in a login field, as a user ends typing there: the dialog stays as it is.
+    void returnInALoginFieldKeepsWhatWasTyped()
+    {
+        buildProject(false);
+        auto dialog = openDialog(DriversSendConfigDialog::MultipleDrivers);
+        DriverInfoTableView* table = dialog->driversTable();
+        const int row = slaveRow(table, SlaveASerial);
+        QVERIFY(row != -1);
+        auto* slaveUser = editorAt<EditLineWithCheckBox>(table, row, DriverInfoModel::UsernameColumn);
+        auto* masterUser = dialog->selectionWidget()->findChild<EditLineWithCheckBox*>(QStringLiteral("userLineEdit"));
+        QVERIFY(slaveUser && masterUser);
+        QSignalSpy searches(dialog->searcher(), &DriversSearcher::searchingStarted);
+        for (EditLineWithCheckBox* field : {masterUser, slaveUser}) {
+            QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+            QTRY_VERIFY(field->lineEdit()->hasFocus());
+            QTest::keyClicks(field->lineEdit(), QStringLiteral("op"));
+            QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+        }
+        QCOMPARE(searches.count(), 0);
+        QCOMPARE(masterUser->text(), QStringLiteral("op"));
+        QCOMPARE(table->model()->index(row, DriverInfoModel::UsernameColumn).data().toString(), QStringLiteral("op"));
+        QVERIFY(m_sender->driverTargets().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestDriversSendConfigDialog)
