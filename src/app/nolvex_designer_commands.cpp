@@ -190,7 +190,9 @@ void Nolvex_Designer::slotImportNv862Config()
     Nv862_Reader reader;
     const bool read = reader.readConfig(file, m_project);
     if (read) {
-        // Elements go in before the ones that refer to them.
+        // One undo step takes the whole import back; elements go in before the ones that
+        // refer to them.
+        m_undoStack->beginMacro(tr("Import NV862"));
         reader.addScenesToProject(m_project, m_undoStack);
         reader.addProgramsToProject(m_project, m_undoStack);
         reader.addMasksToProject(m_project, m_undoStack);
@@ -198,6 +200,7 @@ void Nolvex_Designer::slotImportNv862Config()
         reader.addEventsToProject(m_project, m_undoStack);
         reader.addDelaysToProject(m_project, m_undoStack);
         reader.addSequencesToProject(m_project, m_undoStack);
+        m_undoStack->endMacro();
     }
     QGuiApplication::restoreOverrideCursor();
     if (!read)

@@ -1,5 +1,5 @@
-// "Import NV862" in the main window: the file question, the import on the window's undo
-// stack, and the message for a file that cannot be imported.
+// "Import NV862" in the main window: the file question, the import as one step on the
+// window's undo stack, and the message for a file that cannot be imported.
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
@@ -70,7 +70,7 @@ private slots:
         UserPrompts::install(nullptr);
     }
 
-    void importAddsEveryKindAsItsOwnUndoStep()
+    void importIsOneUndoStep()
     {
         Project* project = m_window->getProject();
         QUndoStack* stack = UndoStack::getUndoStack();
@@ -83,27 +83,37 @@ private slots:
         // The file question only: no message follows a good import.
         QCOMPARE(m_prompts->asked.size(), 1);
         QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Open File"));
-        QCOMPARE(stack->count() - entries, 7);
-        QCOMPARE(stack->text(entries), QStringLiteral("Add scenes"));
-        QCOMPARE(stack->text(stack->count() - 1), QStringLiteral("Add Sequences"));
         QCOMPARE(project->getProjectScenesCount(), 3072);
         QCOMPARE(project->getProjectSceneAt(1)->getName(), QStringLiteral("Nv862_s_2_second"));
         QCOMPARE(project->getProjectSequencesCount(), 2);
+        const QStringList after = ProjectSnapshot::take(*project);
 
-        // The Edit menu undoes the import kind by kind.
+        // One entry holding the seven kinds, each still its own command.
+        QCOMPARE(stack->count(), entries + 1);
+        const QUndoCommand* import = stack->command(entries);
+        QCOMPARE(import->text(), QStringLiteral("Import NV862"));
+        QStringList kinds;
+        for (int i = 0; i < import->childCount(); ++i)
+            kinds << import->child(i)->text();
+        QCOMPARE(kinds, (QStringList{"Add scenes", "Add programs", "Add masks", "Add groups", "Add events",
+                                     "Add Delays", "Add Sequences"}));
+
         QAction* undo = nullptr;
+        QAction* redo = nullptr;
         for (QAction* action : m_window->editMenu()->actions()) {
             if (action->text() == QLatin1String("Undo"))
                 undo = action;
+            else if (action->text() == QLatin1String("Redo"))
+                redo = action;
         }
-        QVERIFY(undo);
-        QCOMPARE(stack->undoText(), QStringLiteral("Add Sequences"));
+        QVERIFY(undo && redo);
+        QCOMPARE(stack->undoText(), QStringLiteral("Import NV862"));
+        // One Undo from the Edit menu takes all of it back, one Redo brings it again.
         undo->trigger();
-        QCOMPARE(project->getProjectSequencesCount(), 0);
-        QCOMPARE(project->getProjectScenesCount(), 3072);
-        while (stack->count() > entries && stack->index() > entries)
-            undo->trigger();
+        QCOMPARE(stack->index(), entries);
         QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
+        redo->trigger();
+        QCOMPARE(ProjectSnapshot::firstDifference(after, ProjectSnapshot::take(*project)), QString());
     }
 
     void damagedFileShowsWhyAndAddsNothing_data()

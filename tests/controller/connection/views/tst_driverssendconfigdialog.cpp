@@ -237,6 +237,24 @@ private slots:
             std::swap(users[0], users[1]);
         QCOMPARE(sent, users);
         QVERIFY(m_sender->panelTargets().isEmpty());
+        // The chosen master goes as the master (configuration 0) and alone receives the
+        // order to send, holding both slaves; without it every slave is sent on its own.
+        QList<int> numbers;
+        for (const auto& target : m_sender->driverTargets())
+            numbers << target->session->configData().slaveNumber;
+        QList<int> expected;
+        for (int row = 0; row < table->rowCount(); ++row)
+            expected << table->configNumberAt(row);
+        if (masterChosen)
+            expected << 0;
+        QCOMPARE(numbers, expected);
+        if (masterChosen) {
+            QCOMPARE(m_sender->sendList().size(), 1);
+            QCOMPARE(m_sender->sendList().first()->getUsername(), QStringLiteral("m"));
+            QCOMPARE(m_sender->sendList().first()->slaveUpgraders().size(), 2);
+        } else {
+            QCOMPARE(m_sender->sendList().size(), 2);
+        }
     }
 
     void panelsWithAConfigurationOnly()
@@ -329,6 +347,32 @@ private slots:
         QTest::mouseClick(dialog.defaultButton(), Qt::LeftButton);
         QCOMPARE(dialog.driversTable()->model()->index(0, DriverInfoModel::UsernameColumn).data().toString(),
                  QStringLiteral("ADMIN"));
+    }
+
+    // Return in a login field, as a user ends typing there: the dialog stays as it is.
+    void returnInALoginFieldKeepsWhatWasTyped()
+    {
+        buildProject(false);
+        auto dialog = openDialog(DriversSendConfigDialog::MultipleDrivers);
+        DriverInfoTableView* table = dialog->driversTable();
+        const int row = slaveRow(table, SlaveASerial);
+        QVERIFY(row != -1);
+        auto* slaveUser = editorAt<EditLineWithCheckBox>(table, row, DriverInfoModel::UsernameColumn);
+        auto* masterUser = dialog->selectionWidget()->findChild<EditLineWithCheckBox*>(QStringLiteral("userLineEdit"));
+        QVERIFY(slaveUser && masterUser);
+        dialog->selectionWidget()->setControllerComboToSerial(MasterSerial);
+        QSignalSpy searches(dialog->searcher(), &DriversSearcher::searchingStarted);
+        for (EditLineWithCheckBox* field : {masterUser, slaveUser}) {
+            QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+            QTRY_VERIFY(field->lineEdit()->hasFocus());
+            QTest::keyClicks(field->lineEdit(), QStringLiteral("op"));
+            QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+        }
+        QCOMPARE(searches.count(), 0);
+        QCOMPARE(masterUser->text(), QStringLiteral("op"));
+        QCOMPARE(table->model()->index(row, DriverInfoModel::UsernameColumn).data().toString(), QStringLiteral("op"));
+        QVERIFY(m_sender->driverTargets().isEmpty());
     }
 };
 
