@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeDatabase>
-#include <QMovie>
+#include <QImageReader>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,14 +44,13 @@ GifEffect::GifEffect(QObject* parent)
 
 GifEffect::~GifEffect()
 {
-    delete m_movie;
     if (m_paramsWidget && !m_paramsWidget->parent())
         delete m_paramsWidget;
 }
 
 QWidget* GifEffect::getParamsWidget() { return m_paramsWidget; }
 
-int GifEffect::recommendedSteps() const { return m_movie && m_movie->isValid() ? m_movie->frameCount() : -1; }
+int GifEffect::recommendedSteps() const { return m_movieFile.isEmpty() ? -1 : m_frames.size(); }
 
 void GifEffect::setImageType(GifEffect::ImageType imageType)
 {
@@ -103,7 +102,7 @@ void GifEffect::setFile(QString filename)
     if (!QFileInfo::exists(filename))
         return;
     if (m_imageType != DynamicImage) {
-        delete m_movie;
+        m_movieFile.clear();
         m_frames.clear();
         m_fileName = filename;
         m_image = QImage(filename);
@@ -111,20 +110,19 @@ void GifEffect::setFile(QString filename)
         m_length = -1;
         return;
     }
-    if (!m_movie) {
-        m_movie = new QMovie;
-        m_movie->setCacheMode(QMovie::CacheAll);
-    }
-    m_movie->stop();
-    m_movie->setFileName(filename);
+    m_movieFile = filename;
     m_frames.clear();
+    // The reader's own delays: QMovie shortens each by the time it took to decode the frame.
+    QImageReader reader(filename);
     int sum = 0;
-    const int frames = std::max(0, m_movie->frameCount());
+    const int frames = std::max(0, reader.imageCount());
     for (int i = 0; i < frames; ++i) {
-        m_movie->jumpToFrame(i);
-        const int delay = std::max(0, m_movie->nextFrameDelay());
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        const int delay = std::max(0, reader.nextImageDelay());
         m_frameIntervals.append({sum, sum + delay});
-        m_frames.append(m_movie->currentImage().convertToFormat(QImage::Format_ARGB32));
+        m_frames.append(frame.convertToFormat(QImage::Format_ARGB32));
         sum += delay;
     }
     m_length = sum;
@@ -151,7 +149,7 @@ int GifEffect::getValue(float x, float y, float t, ChannelItem::channel_type_enu
     if (!(x >= 0 && x <= 1 && y >= 0 && y <= 1))
         return 0;
     const QImage* image = &m_image;
-    if (m_imageType == DynamicImage && m_movie) {
+    if (m_imageType == DynamicImage && !m_movieFile.isEmpty()) {
         const int ms = int(t * 1000.0f);
         int frame = -1;
         for (int i = 0; i < m_frameIntervals.size(); ++i) {
@@ -195,16 +193,16 @@ void GifEffect::createStaticProgram()
 
 void GifEffect::createDynamicProgram()
 {
-    if (!m_movie)
+    if (m_movieFile.isEmpty())
         return;
-    runWorker(MatrixEffect::fromGif(m_movie->fileName(), false), false);
+    runWorker(MatrixEffect::fromGif(m_movieFile, false), false);
 }
 
 void GifEffect::createMovie()
 {
-    if (!m_movie)
+    if (m_movieFile.isEmpty())
         return;
-    runWorker(MatrixEffect::fromGif(m_movie->fileName(), true), true);
+    runWorker(MatrixEffect::fromGif(m_movieFile, true), true);
 }
 
 void GifEffect::runWorker(std::unique_ptr<MatrixEffect> worker, bool show)

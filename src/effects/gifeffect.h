@@ -4,13 +4,11 @@
 
 #include <QImage>
 #include <QPair>
-#include <QPointer>
 
 #include <memory>
 
 class MatrixEffect;
 class QLabel;
-class QMovie;
 
 // Lays a still picture or an animated GIF over the plan: each element takes the colour
 // of the pixel under it; the picture becomes a program or, for an animation, a show.
@@ -62,7 +60,8 @@ private:
     void runWorker(std::unique_ptr<MatrixEffect> worker, bool show);
 
     QString m_fileName;
-    QPointer<QMovie> m_movie;
+    // The animation shown, empty for a still picture.
+    QString m_movieFile;
     QImage m_image;
     QList<QPair<int, int>> m_frameIntervals;
     int m_length = -1;
