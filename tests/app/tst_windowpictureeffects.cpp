@@ -165,7 +165,8 @@ private slots:
         auto* combo = toolBox->widgetAt(0)->findChild<QComboBox*>();
         QVERIFY(combo);
         QTRY_VERIFY(combo->isVisible());
-        QVERIFY(combo->height() > 10);
+        // Laid out once the dock has taken the panel.
+        QTRY_VERIFY(combo->height() >= combo->minimumSizeHint().height());
     }
 };
 
