@@ -2,25 +2,37 @@
 // dynamic effect over 10,000 plan elements of the fixture's three kinds under the effect
 // rectangle: all patched, and on 16 universes where the elements that do not fit stay
 // unpatched. Beside each: the 44 frames per second of one full 512-channel DMX universe
-// at the controllers' fastest rate, and the player's own 20.
+// at the controllers' fastest rate, and the player's own 20. The picture effect plays a
+// 64 x 64 picture; the program effects play the project's programs (merged two by two,
+// reversed) and a chaser of 100 elements.
 #include "core/clock.h"
 #include "effects/abstractdynamiceffect.h"
+#include "effects/chasergenerator.h"
 #include "effects/dropseffect.h"
 #include "effects/dynamiceffectplayer.h"
 #include "effects/flamematrixeffect.h"
+#include "effects/gifeffect.h"
 #include "effects/matrixmatrixdynamiceffect.h"
 #include "effects/metaballseffect.h"
-#include "effects/runningtexteffect.h"
 #include "effects/plasmaeffect.h"
+#include "effects/projectscenemerger.h"
+#include "effects/reverseprogrameffect.h"
+#include "effects/reverseprogrameffectwidget.h"
 #include "effects/risingfallingdynamiceffect.h"
+#include "effects/runningtexteffect.h"
 #include "effects/sineeffect.h"
+#include "lists/projectprogramcombobox.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "model/projectprogram.h"
 #include "support/projectfixture.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QRadioButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,9 +52,10 @@ struct World
     {
         ProjectFixture::Options options;
         options.family = QStringLiteral("NV296");
-        options.scenes = 1;
+        options.scenes = 4;
         options.masks = 0;
-        options.programs = 0;
+        options.programs = 2;
+        options.stepsPerProgram = 4;
         options.events = 0;
         options.fixtures = 0;
         // Slaves enough for every element (about 66 universes), or for 16 universes.
@@ -68,6 +81,42 @@ World& world(bool allPatched)
     return allPatched ? patched : sixteen;
 }
 
+// What each effect needs besides the project before it plays.
+void prepare(AbstractDynamicEffect&, World&) {}
+
+void prepare(GifEffect& effect, World&)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
+    picture.save(path);
+    effect.loadFile(path);
+}
+
+void prepare(ReverseProgramEffect& effect, World& w)
+{
+    effect.panel()->programComboBox()->setCurrentProjectProgram(w.project->getProjectProgramAt(0));
+}
+
+void prepare(ProjectSceneMerger& effect, World& w)
+{
+    effect.programProgramRadio()->setChecked(true);
+    effect.programComboA()->setCurrentProjectProgram(w.project->getProjectProgramAt(0));
+    effect.programComboB()->setCurrentProjectProgram(w.project->getProjectProgramAt(1));
+}
+
+void prepare(ChaserGenerator& effect, World& w)
+{
+    effect.setRefScene(w.project->getProjectSceneAt(0));
+    QList<QSharedPointer<ProjectElement>> elements;
+    for (int i = 0; i < 100; ++i)
+        elements << w.project->getProjectElementAt(i * 97);
+    effect.setChaserElements(elements);
+}
+
 template <typename Effect>
 void frame(benchmark::State& state)
 {
@@ -77,6 +126,7 @@ void frame(benchmark::State& state)
     Clock::install(clock);
     Effect effect;
     effect.setProject(w.project.get());
+    prepare(effect, w);
     effect.setRect(QRectF(-0.5, -0.5, 51, 201));
     DynamicEffectPlayer* player = effect.getPlayer();
     player->play();
@@ -102,6 +152,10 @@ BENCHMARK_TEMPLATE(frame, RunningTextEffect)->Arg(1)->Arg(0)->Unit(benchmark::kM
 BENCHMARK_TEMPLATE(frame, MatrixMatrixDynamicEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(frame, DropsEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(frame, MetaballsEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, GifEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, ReverseProgramEffect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, ProjectSceneMerger)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(frame, ChaserGenerator)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Painting every step of the circles anew at 64 x 64 cells and 512 steps; the grid's size
 // is reported beside it.

@@ -70,6 +70,8 @@ ChaserGeneratoWidget::ChaserGeneratoWidget(QWidget* playerWidget, QWidget* paren
     toolBox->addItem(parameters, tr("Parameters"), QIcon());
     if (playerWidget)
         toolBox->addItem(playerWidget, tr("Preview"), QIcon());
+    // Pages start closed; the first one open shows where to begin instead of bare headers.
+    toolBox->expandItem(values);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolBox);
     layout->addWidget(m_applyButton);

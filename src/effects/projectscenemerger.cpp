@@ -170,6 +170,8 @@ ProjectSceneMerger::ProjectSceneMerger(QObject* parent)
     m_toolBox->addItem(waterSwitch, tr("Water & Switch"), QIcon());
     m_toolBox->addItem(other, tr("Other channels"), QIcon());
     m_toolBox->addItem(m_player->getPlayerWidget(), tr("Preview"), QIcon());
+    // Pages start closed; the sources open so the panel does not show bare headers.
+    m_toolBox->expandItem(source);
 
     m_sceneSceneRadio->setChecked(true);
     sourceCombinationChanged();

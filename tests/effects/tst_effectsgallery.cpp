@@ -1,9 +1,11 @@
 // Pictures of the effects panel (the gradient effect with its parameters and player, the
-// rising and falling pages, the plasma parameters, the grid effects' pages) and of the
-// gradient dialog.
+// rising and falling pages, the plasma parameters, the grid effects' pages), of the
+// still-image effect's and the animation panel's forms, and of the gradient dialog.
 
 #include "configuration/scenes/configtab.h"
 #include "effects/effectswidget.h"
+#include "effects/gifeffectwidget.h"
+#include "effects/imageeffect.h"
 #include "effects/gradienteditdialog.h"
 #include "effects/gradienteditwidget.h"
 #include "model/project.h"
@@ -12,6 +14,8 @@
 #include "support/widgets/galleryskin.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -59,6 +63,28 @@ private slots:
         panel.stopAllEffects();
         panel.setProject(nullptr);
         tab.setProject(nullptr);
+    }
+
+    void pictureForms()
+    {
+        QTemporaryDir dir;
+        QImage picture(8, 4, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString path = dir.filePath(QStringLiteral("sunset.png"));
+        QVERIFY(picture.save(path));
+        ImageEffect image;
+        QVERIFY(image.setFile(path));
+        image.hide();
+        QWidget* form = image.getParamsWidget();
+        form->resize(380, 160);
+        QVERIFY(nvtest::grabShown(form).save(QStringLiteral("effects-imageeffect.png")));
+
+        std::unique_ptr<Project> project = ProjectFixture::build(ProjectFixture::Options());
+        GifEffectWidget panel;
+        panel.setProject(project.get());
+        panel.resize(400, 360);
+        QVERIFY(nvtest::grabShown(&panel).save(QStringLiteral("effects-gifpanel.png")));
+        panel.setProject(nullptr);
     }
 
     void gradientDialog()

@@ -1,26 +1,37 @@
 // Pictures over the plan: the image matrix worker (columns of a picture, programs, shows
 // from animation frames, scenes), the image and GIF effect's preview and its programs,
-// and the refusal of files that are no picture, broken or too large.
+// the still-image effect and its scene, the animation panel and its program, and the
+// refusal of files that are no picture, broken or too large.
 
+#include "configuration/scenes/configtab.h"
+#include "configuration/scenes/projectscenedialog.h"
+#include "configuration/scenes/projectsceneparamswidget.h"
 #include "core/clock.h"
 #include "effects/dynamiceffectplayer.h"
 #include "effects/effectplayerwidget.h"
 #include "effects/gifeffect.h"
+#include "effects/gifeffectwidget.h"
+#include "effects/imageeffect.h"
 #include "effects/matrixeffect.h"
 #include "effecttesthelpers.h"
 #include "model/programstep.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "plan/customgraphicsscene.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -83,6 +94,15 @@ QByteArray gif(const QList<QPair<QList<int>, int>>& frames)
     }
     out.append(char(0x3b));                         // trailer
     return out;
+}
+
+// The error messages among the prompts (file dialogs are recorded too).
+int criticals(const ScriptedPrompts* prompts)
+{
+    int count = 0;
+    for (const ScriptedPrompts::Asked& asked : prompts->asked)
+        count += asked.icon == UserPrompts::Icon::Critical ? 1 : 0;
+    return count;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -312,6 +332,217 @@ private slots:
         const QStringList after = ProjectSnapshot::take(*project);
         QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
     }
+
+    // --- the still-image effect ---
+
+    void imageEffectValues_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<QList<int>>("expected");  // red, green, blue, dimmer, amber, white
+        QTest::newRow("column 0") << 0.24f << 0.0f << QList<int>{10, 100, 0, 0, 0, 0};
+        QTest::newRow("column 1 from a quarter") << 0.25f << 0.0f << QList<int>{20, 100, 0, 0, 0, 0};
+        QTest::newRow("row 1 from a half") << 0.0f << 0.5f << QList<int>{10, 200, 0, 0, 0, 0};
+        QTest::newRow("right edge in the last column") << 1.0f << 0.0f << QList<int>{40, 100, 0, 0, 0, 0};
+        QTest::newRow("bottom edge in the last row") << 0.6f << 1.0f << QList<int>{30, 200, 0, 0, 0, 0};
+        QTest::newRow("right of the rectangle") << 1.01f << 0.0f << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("above the rectangle") << 0.5f << -0.01f << QList<int>{0, 0, 0, 0, 0, 0};
+    }
+    void imageEffectValues()
+    {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(QList<int>, expected);
+        const QList<ChannelItem::channel_type_enum> types{ChannelItem::ColorRed,  ChannelItem::ColorGreen,
+                                                          ChannelItem::ColorBlue, ChannelItem::Dimmer,
+                                                          ChannelItem::ColorAmber, ChannelItem::ColorWW};
+        ImageEffect effect;
+        for (ChannelItem::channel_type_enum type : types)
+            QCOMPARE(effect.getValue(x, y, 0.0f, type), 0);
+        QVERIFY(effect.setFile(writeColumnsPng(m_dir)));
+        QVERIFY(effect.getPlayer()->isPlaying());
+        QList<int> values;
+        for (ChannelItem::channel_type_enum type : types)
+            values << effect.getValue(x, y, 3.0f, type);
+        QCOMPARE(values, expected);
+    }
+
+    // A file that is no picture is reported, returns false and keeps the former picture;
+    // a cancelled file dialog asks nothing more.
+    void imageEffectRefusesFiles()
+    {
+        ImageEffect effect;
+        effect.getParamsWidget()->show();
+        m_prompts->fileNames.enqueue(writeColumnsPng(m_dir));
+        QTest::mouseClick(effect.fileButton(), Qt::LeftButton);
+        QCOMPARE(effect.fileLabel()->text(), QStringLiteral("columns.png"));
+        QVERIFY(effect.fileLabel()->isVisible());
+        QCOMPARE(criticals(m_prompts), 0);
+
+        const QString text = writeFile(m_dir, QStringLiteral("notes.png"), "not a picture at all");
+        m_prompts->fileNames.enqueue(text);
+        QVERIFY(!effect.requestFilename());
+        QCOMPARE(criticals(m_prompts), 1);
+        QCOMPARE(effect.fileLabel()->text(), QStringLiteral("columns.png"));
+        QCOMPARE(effect.getValue(1.0f, 1.0f, 0.0f, ChannelItem::ColorRed), 40);
+
+        m_prompts->fileNames.enqueue(dir(QStringLiteral("missing.png")));
+        QVERIFY(!effect.requestFilename());
+        QCOMPARE(criticals(m_prompts), 2);
+        m_prompts->fileNames.enqueue(QString());
+        QVERIFY(!effect.requestFilename());
+        QCOMPARE(criticals(m_prompts), 2);
+        QCOMPARE(effect.fileName(), dir(QStringLiteral("columns.png")));
+    }
+
+    // "Apply": the new scene takes the name entered in "New scene" and the picture's colours,
+    // as one undoable edit; Cancel makes nothing.
+    void imageEffectScene()
+    {
+        auto project = effecttest::emptyProject();
+        const auto inside = effecttest::addElement(
+            *project, QPointF(25, 10), {ChannelItem::ColorRed, ChannelItem::ColorGreen, ChannelItem::Dimmer}, 0, 1);
+        const auto outside = effecttest::addElement(*project, QPointF(150, 0), {ChannelItem::ColorRed}, 0, 10);
+        QUndoStack stack;
+        ImageEffect effect;
+        effect.setProject(project.get());
+        effect.setUndoStack(&stack);
+        effect.setRect(QRectF(0, 0, 100, 10));
+        effect.getParamsWidget()->show();
+        // Nothing loaded: nothing asked, nothing made.
+        QTest::mouseClick(effect.applyButton(), Qt::LeftButton);
+        QCOMPARE(stack.count(), 0);
+        QVERIFY(effect.setFile(writeColumnsPng(m_dir)));
+
+        const QStringList before = ProjectSnapshot::take(*project);
+        const int scenes = project->getProjectScenesCount();
+        nvtest::whenModalShown<ProjectSceneDialog>([](ProjectSceneDialog* dialog) { dialog->reject(); });
+        QTest::mouseClick(effect.applyButton(), Qt::LeftButton);
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(stack.count(), 0);
+        QCOMPARE(project->getProjectScenesCount(), scenes);
+
+        nvtest::whenModalShown<ProjectSceneDialog>([](ProjectSceneDialog* dialog) {
+            dialog->form()->nameEdit()->selectAll();
+            QTest::keyClicks(dialog->form()->nameEdit(), QStringLiteral("Sunset"));
+            dialog->accept();
+        });
+        QTest::mouseClick(effect.applyButton(), Qt::LeftButton);
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(project->getProjectScenesCount(), scenes + 1);
+        const auto scene = project->getProjectSceneAt(scenes);
+        QCOMPARE(scene->getName(), QStringLiteral("Sunset"));
+        // Column 1 of the bottom row; the dimmer has no colour of its own.
+        QCOMPARE(effecttest::values(inside, scene), (QList<int>{20, 200, 0}));
+        QCOMPARE(effecttest::values(outside, scene), (QList<int>{0}));
+        stack.undo();
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+    }
+
+    // --- the animation panel ---
+
+    void gifPanelFollowsTheScenes()
+    {
+        auto project = effecttest::emptyProject();
+        GifEffectWidget panel;
+        QCOMPARE(panel.sceneCombo()->count(), 1);
+        panel.setProject(project.get());
+        QCOMPARE(panel.sceneCombo()->count(), project->getProjectScenesCount() + 1);
+        QCOMPARE(panel.sceneCombo()->itemText(1), project->getProjectSceneAt(0)->getName());
+        QSharedPointer<ProjectScene> added(new ProjectScene);
+        added->setName(QStringLiteral("Added"));
+        project->addProjectScene(added);
+        QCOMPARE(panel.sceneCombo()->itemText(panel.sceneCombo()->count() - 1), QStringLiteral("Added"));
+        project->removeProjectSceneAt(0);
+        QCOMPARE(panel.sceneCombo()->count(), project->getProjectScenesCount() + 1);
+        QCOMPARE(panel.sceneCombo()->itemText(1), project->getProjectSceneAt(0)->getName());
+        // The reference scene is a copy taken when it is chosen.
+        panel.sceneCombo()->setCurrentIndex(1);
+        QVERIFY(panel.getRefScene());
+        QVERIFY(panel.getRefScene() != project->getProjectSceneAt(0));
+        QCOMPARE(panel.getRefScene()->getName(), project->getProjectSceneAt(0)->getName());
+        panel.sceneCombo()->setCurrentIndex(0);
+        QVERIFY(panel.getRefScene()->getName() != project->getProjectSceneAt(0)->getName());
+        // Another project replaces the listed scenes.
+        auto other = effecttest::emptyProject();
+        other->getProjectSceneAt(0)->setName(QStringLiteral("Only here"));
+        panel.setProject(other.get());
+        QCOMPARE(panel.sceneCombo()->count(), other->getProjectScenesCount() + 1);
+        QCOMPARE(panel.sceneCombo()->itemText(1), QStringLiteral("Only here"));
+        panel.setProject(nullptr);
+    }
+
+    // File, place, Ok: the animation lands as a program of one step per frame under the first
+    // free name (after Yes to the name question), one undo removes it; No makes nothing.
+    void gifPanelMakesTheProgram()
+    {
+        auto project = effecttest::emptyProject();
+        const auto element =
+            effecttest::addElement(*project, QPointF(0.5, 0.5), {ChannelItem::ColorRed, ChannelItem::ColorGreen}, 0, 1);
+        QUndoStack stack;
+        ConfigTab tab;
+        tab.setUndoStack(&stack);
+        tab.setProject(project.get());
+        GifEffectWidget panel;
+        panel.setConfigTab(&tab);
+        panel.setUndoStack(&stack);
+        panel.setProject(project.get());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        // Ok before a file: nothing.
+        QTest::mouseClick(panel.okButton(), Qt::LeftButton);
+        QCOMPARE(stack.count(), 0);
+        // A file that is no picture is refused with a message.
+        m_prompts->fileNames.enqueue(writeFile(m_dir, QStringLiteral("cut.gif"), gif({{{1, 1, 1, 1}, 10}}).left(20)));
+        QTest::mouseClick(panel.fileButton(), Qt::LeftButton);
+        QCOMPARE(criticals(m_prompts), 1);
+        QVERIFY(panel.fileLabel()->text().isEmpty());
+
+        QSignalSpy activated(&panel, &GifEffectWidget::EffectActiveted);
+        m_prompts->fileNames.enqueue(writeFile(m_dir, QStringLiteral("panel.gif"),
+                                               gif({{{1, 1, 1, 1}, 10}, {{2, 2, 2, 2}, 20}})));
+        QTest::mouseClick(panel.fileButton(), Qt::LeftButton);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(panel.fileLabel()->text(), QStringLiteral("panel.gif"));
+        QCOMPARE(tab.getGraphicsScene()->getAbstractEffect(), static_cast<AbstractEffect*>(panel.matrixEffect()));
+        // The user lays the picture over the element.
+        panel.matrixEffect()->setRect(QRectF(0, 0, 2, 2));
+
+        const QString taken = QStringLiteral("Sparkle");
+        project->getProjectProgramAt(0)->setName(taken);
+        panel.nameEdit()->selectAll();
+        QTest::keyClicks(panel.nameEdit(), taken);
+        const QStringList before = ProjectSnapshot::take(*project);
+        const int programs = project->getProjectProgramsCount();
+        m_prompts->buttons.enqueue(UserPrompts::No);
+        QTest::mouseClick(panel.okButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->asked.last().icon, UserPrompts::Icon::Warning);
+        QCOMPARE(stack.count(), 0);
+
+        m_prompts->buttons.enqueue(UserPrompts::Yes);
+        QTest::mouseClick(panel.okButton(), Qt::LeftButton);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(project->getProjectProgramsCount(), programs + 1);
+        const auto program = project->getProjectProgramAt(programs);
+        QCOMPARE(program->getName(), QStringLiteral("Sparkle 1"));
+        QCOMPARE(program->getStepCount(), 2);
+        QCOMPARE(program->getStep(1)->getStepTime(), QTime(0, 0, 0, 200));
+        QCOMPARE(effecttest::values(element, program->getStep(0)->getProjectScene()), (QList<int>{255, 0}));
+        QCOMPARE(effecttest::values(element, program->getStep(1)->getProjectScene()), (QList<int>{0, 255}));
+        // The picture leaves the plan.
+        QVERIFY(!tab.getGraphicsScene()->getAbstractEffect());
+        stack.undo();
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+        panel.setProject(nullptr);
+        tab.setProject(nullptr);
+    }
+
+private:
+    QString dir(const QString& name) const { return m_dir.filePath(name); }
 };
 
 QTEST_MAIN(TestImageEffects)

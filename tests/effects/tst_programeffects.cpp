@@ -25,7 +25,10 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/labelsliderdefault.h"
+#include "widgets/multitoolbox.h"
 #include "widgets/nvbutton.h"
+#include "widgets/pagewidget.h"
+#include "widgets/tabwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +243,8 @@ private slots:
         effect.setProject(row.project.get());
         ChaserGeneratoWidget* panel = effect.panel();
         panel->show();
+        // Laid out before the user clicks on its open page.
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
         // Picking on the plan: only single selections while "Select elements" is down.
         panel->slotSelectionChanged({row.elements.at(0)});
         QCOMPARE(panel->getElements().size(), 0);
@@ -760,6 +765,45 @@ private slots:
         p.stack.undo();
         const QStringList after = ProjectSnapshot::take(*p.project);
         QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+    }
+
+    // Chosen in the effects panel, the chaser and the merger show their first page open, so
+    // the user meets controls, not a stack of bare headers; the other pages stay closed.
+    void toolBoxesOpenOnTheirFirstPage_data()
+    {
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("chaser") << QStringLiteral("Chaser generator")
+                                << QStringList{"Values", "Elements", "Parameters", "Preview"};
+        QTest::newRow("merger") << QStringLiteral("Scene Program Merger")
+                                << QStringList{"Source", "Light", "Water & Switch", "Other channels", "Preview"};
+    }
+    void toolBoxesOpenOnTheirFirstPage()
+    {
+        QFETCH(QString, effect);
+        QFETCH(QStringList, pages);
+        effecttest::Panel p;
+        const int row = p.row(effect);
+        p.choose(row);
+        auto* toolBox = p.effect(row)->getParamsWidget()->findChild<MultiToolBox*>();
+        QVERIFY(toolBox);
+        QStringList labels;
+        QStringList open;
+        for (PageWidget* page : toolBox->pages()) {
+            labels << page->getLabel();
+            if (page->isExpanded())
+                open << page->getLabel();
+        }
+        QCOMPARE(labels, pages);
+        QCOMPARE(open, QStringList{pages.first()});
+        QWidget* firstControl = toolBox->widgetAt(0)->findChild<QComboBox*>();
+        QVERIFY(firstControl && firstControl->isVisible());
+        // The user still opens and closes the pages with their headers.
+        PageWidget* second = toolBox->pageAt(1);
+        QTest::mouseClick(second->header(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(second->isExpanded());
+        QTest::mouseClick(toolBox->pageAt(0)->header(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!toolBox->pageAt(0)->isExpanded());
     }
 };
 
