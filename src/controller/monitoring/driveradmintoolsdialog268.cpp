@@ -275,6 +275,15 @@ void DriverAdminToolsDialog268::setPanelUpgrader(QSharedPointer<Upgrader_NV268> 
                     queued),
             connect(session, &Upgrader_NV268::configList, this, &DriverAdminToolsDialog268::receivedConfigList, queued),
             connect(session, &Upgrader::uploadBegin, this, &DriverAdminToolsDialog268::uploadBegin, queued),
+            // Connected for good, not when the upload window opens: a short upload may be
+            // over before its beginning is handled here, and the end must not be missed.
+            connect(session, &Upgrader_NV268::uploadProgressPercentage, this,
+                    [this](int percent) {
+                        if (m_uploadProgress)
+                            m_uploadProgress->setValue(percent);
+                    },
+                    queued),
+            connect(session, &Upgrader::uploadEnd, this, &DriverAdminToolsDialog268::uploadWindowEnd, queued),
         };
     }
     emit panelUpgraderChanged(m_panelUpgrader);
@@ -598,18 +607,20 @@ void DriverAdminToolsDialog268::uploadBegin()
     progress->setRange(0, 100);
     progress->setAutoClose(false);
     m_uploadProgress = progress;
-    const auto queued = Qt::QueuedConnection;
-    connect(progress, &QProgressDialog::canceled, session, &Upgrader_NV268::abortUpdate, queued);
-    connect(session, &Upgrader_NV268::uploadProgressPercentage, progress, &QProgressDialog::setValue, queued);
-    connect(session, &Upgrader::uploadEnd, progress, [this, progress](bool ok) {
-        if (m_uploadProgress != progress)
-            return;
-        m_uploadProgress.clear();
-        progress->hide();
-        progress->deleteLater();
-        uploadEnd(ok);
-    }, queued);
+    connect(progress, &QProgressDialog::canceled, session, &Upgrader_NV268::abortUpdate, Qt::QueuedConnection);
     progress->open();
+}
+
+void DriverAdminToolsDialog268::uploadWindowEnd(bool success)
+{
+    // Only an upload this window saw begin ends here.
+    QProgressDialog* progress = m_uploadProgress;
+    if (!progress)
+        return;
+    m_uploadProgress.clear();
+    progress->hide();
+    progress->deleteLater();
+    uploadEnd(success);
 }
 
 void DriverAdminToolsDialog268::uploadEnd(bool success)

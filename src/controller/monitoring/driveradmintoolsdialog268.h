@@ -93,6 +93,7 @@ private:
     void buildForm();
     void retranslateUi();
     void automaticUpgrade();
+    void uploadWindowEnd(bool success);
     // With DHCP off the addresses must be IPv4 addresses; names the first field that is not.
     bool checkNetworkFields();
 

@@ -239,6 +239,22 @@ class TestPanelAdmin : public QObject
         return result;
     }
 
+    // What happened, for a failure message.
+    QString diagnosis(const LocalHttpServer& server) const
+    {
+        QStringList lines{QStringLiteral("asked: ") + titles().join(QLatin1Char(','))};
+        QStringList codes;
+        for (quint8 code : m_rig->emulator.receivedCodes())
+            codes << QString::number(code, 16);
+        lines << QStringLiteral("panel got: ") + codes.join(QLatin1Char(' '));
+        QStringList paths;
+        for (const LocalHttpServer::Request& request : server.requests)
+            paths << QString::fromLatin1(request.path);
+        lines << QStringLiteral("http: ") + paths.join(QLatin1Char(' '));
+        lines << QStringLiteral("stored: ") + QString::number(QFileInfo(DriverAdminToolsDialog268::storedArchivePath()).size());
+        return lines.join(QLatin1String("; "));
+    }
+
     // Logs in and waits until the last field the login fills has its value.
     void loginAndShow()
     {
@@ -248,7 +264,11 @@ class TestPanelAdmin : public QObject
     }
 
 private slots:
-    void initTestCase() { MetaTypeRegistry::registerAll(); }
+    void initTestCase()
+    {
+        MetaTypeRegistry::registerAll();
+        qRegisterMetaType<QSharedPointer<Upgrader_NV268>>();
+    }
 
     void init()
     {
@@ -664,7 +684,8 @@ private slots:
 
         if (sent) {
             const QByteArray expected = sent == 1 ? oldArchive : newArchive;
-            QTRY_VERIFY_WITH_TIMEOUT(asked(QStringLiteral("Info"), QStringLiteral("The update has been sent")), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(asked(QStringLiteral("Info"), QStringLiteral("The update has been sent")),
+                                      qPrintable(diagnosis(server)), 30000);
             QCOMPARE(chunksData(m_rig->emulator.updateChunks()), expected);
             QCOMPARE(readFile(storedPath), expected);
             QCOMPARE(m_prompts->asked.size(), 1);

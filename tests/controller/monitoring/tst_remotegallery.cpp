@@ -103,6 +103,8 @@ private slots:
         dialog.updateDeviceNameWidget(QStringLiteral("Foyer panel"));
         dialog.updateSerialNumberWidget(QStringLiteral("17450012"));
         dialog.updateSystemVersionWidget(QStringLiteral("3.2.1"));
+        // Tall enough to show every row without the scroll bar.
+        dialog.resize(684, 760);
         save(&dialog, QStringLiteral("driveradmintoolsdialog268.png"));
     }
 
