@@ -3,7 +3,7 @@
 // kept in the user's update folder.
 
 #include "app/nolvex_designer.h"
-#include "app/updatedownload.h"
+#include "widgets/updatedownload.h"
 #include "controller/link/upgarchreader.h"
 #include "core/devicetypes.h"
 #include "core/preferences.h"

@@ -4,6 +4,7 @@
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/views/remotedevicesmanagerdialog.h"
 #include "controller/link/crypt.h"
+#include "controller/monitoring/driveradmintoolsdialog268.h"
 #include "controller/monitoring/editremotedevicedialog.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
@@ -79,6 +80,32 @@ private slots:
                               {QStringLiteral("Bar"), QStringLiteral("22010003")}});
         dialog.configModel()->setData(dialog.configModel()->index(1, 0), false);
         save(&dialog, QStringLiteral("panelconfigdownloaddialog.png"));
+    }
+
+    void panelAdministration()
+    {
+        DriverAdminToolsDialog268 dialog;
+        dialog.updateSoftwareVersionWidget(QStringLiteral("1.6.4"));
+        Nv268::msgDisplaySettings display;
+        display.brightness = 180;
+        display.screenSaverEnabled = true;
+        display.interval = 120;
+        display.screenSaverBrightness = 15;
+        display.language = QStringLiteral("en");
+        dialog.updateScreenWidgets(display);
+        Nv268::msgNetwork network;
+        network.mac = QByteArray("00:1A:2B:3C:4D:5E");
+        network.ip = QHostAddress(QStringLiteral("192.168.1.40"));
+        network.mask = QHostAddress(QStringLiteral("255.255.255.0"));
+        network.gateway = QHostAddress(QStringLiteral("192.168.1.1"));
+        network.dns = QHostAddress(QStringLiteral("192.168.1.1"));
+        dialog.updateNetworkWidgets(network);
+        dialog.updateDeviceNameWidget(QStringLiteral("Foyer panel"));
+        dialog.updateSerialNumberWidget(QStringLiteral("17450012"));
+        dialog.updateSystemVersionWidget(QStringLiteral("3.2.1"));
+        // Tall enough to show every row without the scroll bar.
+        dialog.resize(684, 760);
+        save(&dialog, QStringLiteral("driveradmintoolsdialog268.png"));
     }
 
     void modbusReport()

@@ -8,6 +8,7 @@
 #include "controller/connection/views/driverssendconfigdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/multiupgrader.h"
+#include "controller/monitoring/driveradmintoolsdialog268.h"
 #include "controller/monitoring/drivermonitoringwidget.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "core/preferences.h"
@@ -97,6 +98,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
             &ControllerMenu::slotEnableDisableDriverActions);
     connect(manager, &DriverCommunicationGUImanager::menuTextsChanged, this, &ControllerMenu::updateMenuTexts);
 
+    createPanelAdminDialog();
     wireSessionWindows();
     createMonitoringWindow();
     slotEnableDisableDriverActions();
@@ -106,6 +108,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
     // The windows let go of the session before the front-end ends it.
     connect(manager, &DriverCommunicationGUImanager::shuttingDown, this, [this] {
         m_searchDialog->setUpgrader({});
+        m_panelAdminDialog->setPanelUpgrader({});
         m_sendWindow->setUpgrader(nullptr);
         m_downloadWindow->setUpgrader(nullptr);
         m_monitoringWindow->setUpgrader(nullptr);
@@ -116,6 +119,8 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
 
 ControllerMenu::~ControllerMenu()
 {
+    if (!m_parentWidget)
+        delete m_panelAdminDialog;
     // Without a window to own it, the monitoring window goes with the menu.
     if (!m_parentWidget)
         delete m_monitoringWindow;
@@ -180,6 +185,14 @@ void ControllerMenu::wireSessionWindows()
         download.setMovieIndexes(indexes);
         return download.exec() != QDialog::Rejected;
     });
+}
+
+void ControllerMenu::createPanelAdminDialog()
+{
+    m_panelAdminDialog = new DriverAdminToolsDialog268(m_parentWidget);
+    m_panelAdminDialog->setPanelUpgrader(m_manager->panelUpgrader());
+    m_panelAdminDialog->setModal(true);
+    connect(m_manager, &DriverCommunicationGUImanager::panelLoggedIn, m_panelAdminDialog, &QDialog::open);
 }
 
 void ControllerMenu::createMonitoringWindow()

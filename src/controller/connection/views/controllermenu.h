@@ -6,6 +6,7 @@
 
 class ConfigDownloadWidget;
 class ConfigSendWidget;
+class DriverAdminToolsDialog268;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
 class DriverMonitoringWidget;
@@ -28,6 +29,8 @@ public:
     ~ControllerMenu() override;
 
     DriverCommunicationGUImanager* manager() const { return m_manager; }
+    // The touch panel's administration window, opened after each panel login.
+    DriverAdminToolsDialog268* panelAdminDialog() const { return m_panelAdminDialog; }
     QAction* connectAction() const { return m_connectAction; }
     QAction* disconnectAction() const { return m_disconnectAction; }
     QAction* uploadAction() const { return m_uploadAction; }
@@ -48,6 +51,7 @@ public slots:
     void updateMenuTexts();
 
 private:
+    void createPanelAdminDialog();
     void createFileActions();
     void wireSessionWindows();
     void createMonitoringWindow();
@@ -68,6 +72,7 @@ private:
     ConfigSendWidget* m_sendWindow;
     ConfigDownloadWidget* m_downloadWindow;
     DriversSearchDialog* m_searchDialog;
+    DriverAdminToolsDialog268* m_panelAdminDialog = nullptr;
     DriverDateTimeUpdater* m_monitoringClock = nullptr;
     DriverMonitoringWidget* m_monitoringWindow = nullptr;
 };

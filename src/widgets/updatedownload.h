@@ -11,6 +11,7 @@
 class QIODevice;
 class QProgressDialog;
 class QTemporaryFile;
+class QWidget;
 class SoftwareFile;
 class SoftwareUpdateChecker;
 
@@ -32,6 +33,9 @@ public:
 
     // Creates the temporary file beside the target; false when that folder is not writable.
     bool open();
+    // The progress dialog's title, text and parent, when set before start().
+    void setProgressTexts(const QString& title, const QString& label);
+    void setProgressParent(QWidget* parent) { m_progressParent = parent; }
     // Starts the transfer and shows the progress dialog. finished() follows once.
     void start(SoftwareUpdateChecker* checker, const QUrl& url, Validator validator = Validator());
 
@@ -51,6 +55,9 @@ private:
     std::unique_ptr<QTemporaryFile> m_file;
     SoftwareFile* m_download = nullptr;
     QPointer<QProgressDialog> m_progress;
+    QPointer<QWidget> m_progressParent;
+    QString m_progressTitle;
+    QString m_progressLabel;
     Validator m_validator;
     QString m_error;
 };

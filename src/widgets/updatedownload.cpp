@@ -1,4 +1,4 @@
-#include "app/updatedownload.h"
+#include "widgets/updatedownload.h"
 
 #include "services/softwarefile.h"
 #include "services/softwareupdatechecker.h"
@@ -12,7 +12,15 @@
 UpdateDownload::UpdateDownload(const QString& targetPath, QObject* parent)
     : QObject(parent)
     , m_targetPath(targetPath)
+    , m_progressTitle(tr("Downloading updates"))
+    , m_progressLabel(tr("Downloading file, please wait..."))
 {
+}
+
+void UpdateDownload::setProgressTexts(const QString& title, const QString& label)
+{
+    m_progressTitle = title;
+    m_progressLabel = label;
 }
 
 UpdateDownload::~UpdateDownload()
@@ -39,9 +47,9 @@ void UpdateDownload::start(SoftwareUpdateChecker* checker, const QUrl& url, Vali
     m_validator = std::move(validator);
     m_download = new SoftwareFile(checker->downloadFile(m_file->fileName(), url), m_file.get(), nullptr);
 
-    m_progress = new QProgressDialog;
-    m_progress->setWindowTitle(tr("Downloading updates"));
-    m_progress->setLabelText(tr("Downloading file, please wait..."));
+    m_progress = new QProgressDialog(m_progressParent);
+    m_progress->setWindowTitle(m_progressTitle);
+    m_progress->setLabelText(m_progressLabel);
     m_progress->setRange(0, 100);
     // Shown now, not after the dialog's own delay.
     m_progress->setMinimumDuration(0);
