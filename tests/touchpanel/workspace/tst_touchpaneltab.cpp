@@ -12,6 +12,9 @@
 #include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <algorithm>
 
 using namespace tabtest;
@@ -313,7 +316,7 @@ private slots:
         QQuickItem* colourLoader = findItem(root, QStringLiteral("colorPickerEditorLoader"));
         QQuickItem* logBookLoader = findItem(root, QStringLiteral("logBookEditorLoader"));
         QVERIFY(page && timerLoader && colourLoader && logBookLoader);
-        const int steps = UndoStack::getUndoStack()->count();
+        const int steps = UndoStack::getUndoStack()->index();
         const QRectF timerRect(40, 320, 420, 440);
         const QSharedPointer<TpWidget> timerWidget = f.page->widgetAt(7);
         const QSharedPointer<TpWidget> pickerWidget = f.page->widgetAt(8);
@@ -331,6 +334,24 @@ private slots:
 
         f.tab->modeCombo()->setCurrentIndex(1);
         QCOMPARE(f.workspace()->mode(), TpWorkspace::PreviewMode);
+
+        // The keys still act on the widget selected before the switch; F2 edits nothing.
+        QCOMPARE(f.page->selectedWidgets().first(), timerWidget);
+        bool dialogShown = false;
+        QTimer::singleShot(0, f.tab.get(), [&dialogShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        f.view()->setFocus();
+        QTest::keyClick(f.view(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogShown);
+        QTest::keyClick(f.view(), Qt::Key_Right);
+        QCOMPARE(timerWidget->x(), 41);
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(timerWidget->x(), 40);
 
         // The second section opens the timer editor at its page.
         f.click(daysOfWeek);
@@ -410,7 +431,7 @@ private slots:
         QVERIFY(!colourLoader->property("active").toBool());
         QVERIFY(!logBookLoader->property("active").toBool());
 
-        QCOMPARE(UndoStack::getUndoStack()->count(), steps);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps);
         f.undoAllAndCompare();
     }
 
