@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Touchpanel 1.0
+import "touchpanel/widgetitems"
 
 // The page editor: the current page drawn at the zoom item's scale, its background, grid,
 // widget frames, rubber band selection, the virtual page while widgets are placed, wheel
@@ -25,6 +26,32 @@ TpWorkspaceCpp {
         interval: 1000
         running: true
         onTriggered: workspace.visible = true
+    }
+
+    onModeChanged: closeEditors()
+
+    // Preview mode: a timer, colour picker or log book opens its panel editor over the page.
+    // The editor works on a copy of the widget's look, so nothing it does reaches the project.
+    function openTimerEditor(timerItem, sectionIndex) {
+        timerEditorLoader.active = false
+        timerEditorLoader.editItem.copyFromOtherPtr(timerItem)
+        timerEditorLoader.timerEditMode = sectionIndex
+        timerEditorLoader.active = true
+    }
+    function openColorPickerEditor(colorItem) {
+        colorPickerEditorLoader.active = false
+        colorPickerEditorLoader.editItem.copyFromOtherPtr(colorItem)
+        colorPickerEditorLoader.active = true
+    }
+    function openLogBookEditor(logBookItem) {
+        logBookEditorLoader.active = false
+        logBookEditorLoader.editItem.copyFromOtherPtr(logBookItem)
+        logBookEditorLoader.active = true
+    }
+    function closeEditors() {
+        timerEditorLoader.active = false
+        colorPickerEditorLoader.active = false
+        logBookEditorLoader.active = false
     }
 
     // Right click outside a widget: the page menu.
@@ -120,10 +147,15 @@ TpWorkspaceCpp {
             model: currentPageModel
             delegate: TpPage {
                 id: pageDelegate
+                objectName: "pageView"
                 property var pageShared: pageSharedPtr
                 page: pagePtr
                 anchors.centerIn: zoomItem
                 scale: workspace.pageScale
+
+                onOpenTimerDialog: workspace.openTimerEditor(timerItem, sectionIndex)
+                onOpenColorPickerDialog: workspace.openColorPickerEditor(colorItem)
+                onOpenLogBookDialog: workspace.openLogBookEditor(logBookItem)
 
                 Connections {
                     target: workspace
@@ -144,6 +176,68 @@ TpWorkspaceCpp {
             anchors.centerIn: zoomItem
             scale: workspace.pageScale
             visible: workspace.placing
+        }
+
+        Loader {
+            id: timerEditorLoader
+            objectName: "timerEditorLoader"
+            property TpTimerEditItem editItem: TpTimerEditItem { }
+            property int timerEditMode: 0
+            width: workspace.screenWidth
+            height: workspace.screenHeight
+            anchors.centerIn: zoomItem
+            scale: workspace.pageScale
+            active: false
+            sourceComponent: Item {
+                // Clicks that no control of the editor takes stay off the page.
+                MouseArea { anchors.fill: parent }
+                TpTimerEditDelegate {
+                    objectName: "timerEditor"
+                    anchors.fill: parent
+                    timerItem: timerEditorLoader.editItem
+                    timerMode: timerEditorLoader.timerEditMode
+                    onCancelClicked: timerEditorLoader.active = false
+                }
+            }
+        }
+
+        Loader {
+            id: colorPickerEditorLoader
+            objectName: "colorPickerEditorLoader"
+            property TpColorPickerEditItem editItem: TpColorPickerEditItem {
+                background.color: "gray"
+                background.brushType: 1
+            }
+            width: workspace.screenWidth
+            height: workspace.screenHeight
+            anchors.centerIn: zoomItem
+            scale: workspace.pageScale
+            active: false
+            sourceComponent: Item {
+                MouseArea { anchors.fill: parent }
+                TpColorPickerEditDelegate {
+                    objectName: "colorPickerEditor"
+                    anchors.fill: parent
+                    colorPickerItem: colorPickerEditorLoader.editItem
+                    onCancelClicked: colorPickerEditorLoader.active = false
+                }
+            }
+        }
+
+        Loader {
+            id: logBookEditorLoader
+            objectName: "logBookEditorLoader"
+            property TpLogBookFullItem editItem: TpLogBookFullItem { }
+            width: workspace.screenWidth
+            height: workspace.screenHeight
+            anchors.centerIn: zoomItem
+            scale: workspace.pageScale
+            active: false
+            sourceComponent: TpLogBookFullDelegate {
+                objectName: "logBookEditor"
+                logBookItem: logBookEditorLoader.editItem
+                onCloseClicked: logBookEditorLoader.active = false
+            }
         }
 
         // Left button: a click selects the topmost widget under it, a drag the widgets the
@@ -322,6 +416,8 @@ TpWorkspaceCpp {
         function onActivated() {
             if (workspace.placing)
                 workspace.cancelPlacing()
+            timerEditorLoader.active = false
+            colorPickerEditorLoader.active = false
         }
     }
     Connections { target: editShortcut; function onActivated() { workspace.editWidget() } }

@@ -11,6 +11,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
+#include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
 #include "touchpanel/editors/fonttextedit.h"
@@ -23,6 +24,7 @@
 #include "touchpanel/model/tpitemrectangle.h"
 #include "touchpanel/model/tplabel.h"
 #include "widgets/nvbutton.h"
+#include "widgets/nvcombobox.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
 #include "touchpanel/library/tplibwidget.h"
@@ -386,6 +388,55 @@ private slots:
         QCOMPARE(stack->index(), steps + 1);
         stack->undo();
         page->deselectAllWidgets();
+        const QStringList after = ProjectSnapshot::take(*project);
+        QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
+    }
+
+    // Preview from the tab's tool bar: a click on the colour picker opens its editor over
+    // the page; back to Edit it closes, and the project is as it was.
+    void previewModeThroughTheWindow()
+    {
+        Nolvex_Designer window;
+        window.resize(2400, 1400);
+        window.show();
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*built);
+        Project* project = built.release();
+        window.projectReadOk(project, QString());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* tab = window.findChild<TouchpanelTab*>();
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
+        tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
+        tab->setCurrentConfigIndex(0);
+        TpWorkspaceQuickWidget* view = tab->workspaceView();
+        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
+        zoom->setState(QString());
+        zoom->setPosition(QPointF(0, 100));
+        zoom->setSize(QSizeF(128, 80));
+        const QStringList before = ProjectSnapshot::take(*project);
+
+        // The mode selector of the tab's tool bar (the window may leave the bar too little
+        // room to show it; the keys reach it either way).
+        QComboBox* mode = tab->modeCombo();
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        QCOMPARE(mode->currentText(), QStringLiteral("Preview"));
+        QCOMPARE(tab->workspace()->mode(), TpWorkspace::PreviewMode);
+
+        // The colour picker sits at (500, 320, 260, 200).
+        auto* loader = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("colorPickerEditorLoader"));
+        QVERIFY(loader);
+        const QPoint point = workspacePoint(view, QPointF(630, 450));
+        QVERIFY(view->rect().contains(point));
+        click(view, point);
+        QTRY_VERIFY(loader->property("active").toBool());
+        QTRY_VERIFY(view->rootObject()->findChild<QQuickItem*>(QStringLiteral("colorPickerEditor")));
+
+        QTest::keyClick(mode, Qt::Key_Up);
+        QCOMPARE(tab->workspace()->mode(), TpWorkspace::EditMode);
+        QVERIFY(!loader->property("active").toBool());
         const QStringList after = ProjectSnapshot::take(*project);
         QVERIFY2(after == before, qPrintable(ProjectSnapshot::firstDifference(before, after)));
     }

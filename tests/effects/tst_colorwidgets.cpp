@@ -8,6 +8,7 @@
 #include "effects/monoparamswidget.h"
 #include "effects/multiwhiteparamswidget.h"
 #include "support/testenv.h"
+#include "support/widgets/contextmenudriver.h"
 #include "widgets/coloreditor.h"
 #include "widgets/iconloader.h"
 
@@ -22,33 +23,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Opens the swatch's context menu and triggers the entry with the given text; returns
-// whether that entry was enabled.
-bool runMenu(ColorView& view, const QString& entry)
-{
-    bool enabled = false;
-    QTimer::singleShot(0, &view, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                enabled = action->isEnabled();
-                if (enabled)
-                    action->trigger();
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&view, &event);
-    return enabled;
-}
-
-} // namespace
 
 class TestColorWidgets : public QObject
 {
@@ -77,16 +51,16 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("probe"));
         if (QGuiApplication::clipboard()->text() != QLatin1String("probe"))
             QSKIP("this platform has no clipboard");
-        QVERIFY(runMenu(view, QStringLiteral("Copy")));
+        QVERIFY(nvtest::runContextMenuEntry(&view, QStringLiteral("Copy")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#80ff0000"));
         QGuiApplication::clipboard()->setText(QStringLiteral("#00ff00"));
-        QVERIFY(runMenu(view, QStringLiteral("Paste")));
+        QVERIFY(nvtest::runContextMenuEntry(&view, QStringLiteral("Paste")));
         QCOMPARE(view.color(), QColor(0, 255, 0));
         QCOMPARE(changed.count(), 1);
-        QVERIFY(runMenu(view, QStringLiteral("Paste")));
+        QVERIFY(nvtest::runContextMenuEntry(&view, QStringLiteral("Paste")));
         QCOMPARE(changed.count(), 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("notacolour"));
-        QVERIFY(!runMenu(view, QStringLiteral("Paste")));
+        QVERIFY(!nvtest::runContextMenuEntry(&view, QStringLiteral("Paste")));
     }
 
     void colorDialogKeepsAlphaAndCancelRestores()

@@ -16,10 +16,10 @@
 
 namespace nvtest {
 
-// False when the installation's skin cannot be read.
-inline bool applyDefaultSkin()
+// False when the installation's skin of that name cannot be read.
+inline bool applySkin(const QString& name)
 {
-    const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/default/");
+    const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/") + name + QLatin1Char('/');
     QFile sheet(skin + QStringLiteral("stylesheet.qss"));
     if (!sheet.open(QIODevice::ReadOnly))
         return false;
@@ -36,6 +36,8 @@ inline bool applyDefaultSkin()
     IconLoader::getInstance()->loadIcons();
     return true;
 }
+
+inline bool applyDefaultSkin() { return applySkin(QStringLiteral("default")); }
 
 // The widget shown on screen, as an image.
 inline QImage grabShown(QWidget* widget)

@@ -41,6 +41,7 @@
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "widgets/nvcombobox.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,7 +2,11 @@
 // adding, renaming, moving, start-up, permissions, background and removal as undo
 // commands, and the drop rules of the page previews.
 
+#include "support/widgets/contextmenudriver.h"
+#include "touchpanel/workspace/touchpanelgridsettingsdialog.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
+
+#include <QClipboard>
 
 using namespace tabtest;
 
@@ -129,6 +133,57 @@ private slots:
         QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
         for (const QSharedPointer<TpPage>& page : pages)
             QCOMPARE(page->backgroundColor(), QColor(QStringLiteral("#123456")));
+        f.undoAllAndCompare();
+    }
+
+    // The colour swatches of the tab's dialogs copy and paste through the clipboard: the
+    // grid's colour copied in "Grid settings" becomes the page background in "Set
+    // background", as one undo step.
+    void swatchesCopyAndPasteColours()
+    {
+        TabFixture f;
+        QGuiApplication::clipboard()->setText(QStringLiteral("probe"));
+        if (QGuiApplication::clipboard()->text() != QLatin1String("probe"))
+            QSKIP("this platform has no clipboard");
+        const auto action = [&f](const QString& text) {
+            for (QAction* action : f.tab->toolActions()) {
+                if (action->text() == text)
+                    return action;
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        const QColor grid(0x40, 0x80, 0xc0);
+        f.workspace()->setGridColor(grid);
+        QVERIFY(f.page->backgroundColor() != grid);
+
+        nvtest::whenModalShown<TouchpanelGridSettingsDialog>([](TouchpanelGridSettingsDialog* dialog) {
+            QVERIFY(nvtest::runContextMenuEntry(dialog->colorView(), QStringLiteral("Copy")));
+            dialog->reject();
+        });
+        action(QStringLiteral("Grid settings"))->trigger();
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#ff4080c0"));
+
+        const int steps = UndoStack::getUndoStack()->index();
+        nvtest::whenModalShown<TouchpanelPagePropertiesDialog>([grid](TouchpanelPagePropertiesDialog* dialog) {
+            QVERIFY(nvtest::runContextMenuEntry(dialog->colorView(), QStringLiteral("Paste")));
+            QCOMPARE(dialog->colorView()->color(), grid);
+            dialog->accept();
+        });
+        action(QStringLiteral("Set background"))->trigger();
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(f.page->backgroundColor(), grid);
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps + 1);
+
+        // Text that names no colour leaves "Paste" disabled.
+        QGuiApplication::clipboard()->setText(QStringLiteral("lamp"));
+        nvtest::whenModalShown<TouchpanelPagePropertiesDialog>([](TouchpanelPagePropertiesDialog* dialog) {
+            QVERIFY(!nvtest::runContextMenuEntry(dialog->colorView(), QStringLiteral("Paste")));
+            dialog->reject();
+        });
+        action(QStringLiteral("Set background"))->trigger();
+        QVERIFY(nvtest::modalHandled());
+        QCOMPARE(f.page->backgroundColor(), grid);
         f.undoAllAndCompare();
     }
 

@@ -2,9 +2,56 @@
 // keys, frame drags and handles, menus) and the parameters panel, each edit an undo
 // command that undo reverts to an equal project.
 
+#include "touchpanel/model/tpbrush.h"
+#include "touchpanel/model/tpcolorpicker.h"
+#include "touchpanel/model/tpcolorpickeredititem.h"
+#include "touchpanel/model/tplabel.h"
+#include "touchpanel/model/tplogbook.h"
+#include "touchpanel/model/tplogbookfullitem.h"
+#include "touchpanel/model/tptimer.h"
+#include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
 
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+
 using namespace tabtest;
+
+namespace {
+
+// The mouse areas that would take a click, inside a page rectangle, top to bottom.
+QList<QQuickItem*> clickAreas(QQuickItem* root, QQuickItem* page, const QRectF& pageRect)
+{
+    QList<QQuickItem*> areas;
+    for (QQuickItem* item : descendants(root)) {
+        if (!item->inherits("QQuickMouseArea") || !item->isVisible() || !item->isEnabled())
+            continue;
+        const QPointF centre = page->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2));
+        if (pageRect.contains(centre))
+            areas.append(item);
+    }
+    const auto top = [page](QQuickItem* item) { return page->mapFromItem(item, QPointF()).y(); };
+    std::sort(areas.begin(), areas.end(), [top](QQuickItem* a, QQuickItem* b) { return top(a) < top(b); });
+    // A look drawn twice, one copy over the other, counts once.
+    areas.erase(std::unique(areas.begin(), areas.end(),
+                            [top](QQuickItem* a, QQuickItem* b) { return qAbs(top(a) - top(b)) < 0.5; }),
+                areas.end());
+    return areas;
+}
+
+QPointF pageCentre(QQuickItem* page, QQuickItem* item)
+{
+    return page->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+bool editorOpen(QQuickItem* loader)
+{
+    return loader->property("active").toBool() && loader->property("status").toInt() == 1;
+}
+
+} // namespace
 
 class TestTouchpanelTab : public QObject
 {
@@ -253,6 +300,138 @@ private slots:
         f.workspace()->setVerticalGridSpacing(-5);
         QCOMPARE(f.workspace()->horizontalGridSpacing(), 20);
         QCOMPARE(f.workspace()->verticalGridSpacing(), 20);
+        f.undoAllAndCompare();
+    }
+
+    // In preview mode the timer, the colour picker and the log book open their panel
+    // editors over the page, each on a copy of its look; Escape, the editors' own buttons
+    // and a change of mode close them, and nothing reaches the project.
+    void previewModeEditors()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        QQuickItem* root = f.view()->rootObject();
+        QQuickItem* page = findItem(root, QStringLiteral("gridTargetItem"));
+        QQuickItem* timerLoader = findItem(root, QStringLiteral("timerEditorLoader"));
+        QQuickItem* colourLoader = findItem(root, QStringLiteral("colorPickerEditorLoader"));
+        QQuickItem* logBookLoader = findItem(root, QStringLiteral("logBookEditorLoader"));
+        QVERIFY(page && timerLoader && colourLoader && logBookLoader);
+        const int steps = UndoStack::getUndoStack()->index();
+        const QRectF timerRect(40, 320, 420, 440);
+        const QSharedPointer<TpWidget> timerWidget = f.page->widgetAt(7);
+        const QSharedPointer<TpWidget> pickerWidget = f.page->widgetAt(8);
+        QCOMPARE(timerWidget->rect(), timerRect.toRect());
+        QCOMPARE(timerWidget->widgetType(), TpWidget::Timer);
+        QCOMPARE(pickerWidget->widgetType(), TpWidget::ColorPicker);
+
+        // In edit mode a click on a timer section selects the timer and opens nothing.
+        const QList<QQuickItem*> sections = clickAreas(findItem(root, QStringLiteral("pageView")), page, timerRect);
+        QVERIFY2(sections.size() >= 2, "the timer shows its sections");
+        const QPointF daysOfWeek = pageCentre(page, sections.at(1));
+        f.click(daysOfWeek);
+        QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
+        QVERIFY(!timerLoader->property("active").toBool());
+
+        f.tab->modeCombo()->setCurrentIndex(1);
+        QCOMPARE(f.workspace()->mode(), TpWorkspace::PreviewMode);
+
+        // The keys still act on the widget selected before the switch; F2 edits nothing.
+        QCOMPARE(f.page->selectedWidgets().first(), timerWidget);
+        bool dialogShown = false;
+        QTimer::singleShot(0, f.tab.get(), [&dialogShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        f.view()->setFocus();
+        QTest::keyClick(f.view(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogShown);
+        QTest::keyClick(f.view(), Qt::Key_Right);
+        QCOMPARE(timerWidget->x(), 41);
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(timerWidget->x(), 40);
+
+        // The second section opens the timer editor at its page.
+        f.click(daysOfWeek);
+        QTRY_VERIFY(editorOpen(timerLoader));
+        QCOMPARE(timerLoader->property("timerEditMode").toInt(), 1);
+        auto* timerCopy = timerLoader->property("editItem").value<TpTimerEditItem*>();
+        TpTimerEditItem* timerLook = timerWidget.dynamicCast<TpTimer>()->editItem();
+        QVERIFY(timerCopy && timerCopy != timerLook);
+        QCOMPARE(timerCopy->label()->text(), QStringLiteral("Garden lights"));
+        QCOMPARE(timerCopy->buttonColor(), timerLook->buttonColor());
+        QQuickItem* timerEditor = findItem(root, QStringLiteral("timerEditor"));
+        QVERIFY(timerEditor && timerEditor->isVisible());
+        QCOMPARE(timerEditor->property("timerMode").toInt(), 1);
+
+        // A click on the editor where it has no control stays off the page: the log book
+        // beneath does not open.
+        const QPointF overLogBook(1220, 400);
+        f.click(overLogBook);
+        QVERIFY(!logBookLoader->property("active").toBool());
+        QVERIFY(editorOpen(timerLoader));
+
+        f.view()->setFocus();
+        QTest::keyClick(f.view(), Qt::Key_Escape);
+        QVERIFY(!timerLoader->property("active").toBool());
+
+        // The colour picker: a copy of its dialog look; its cancel button closes it.
+        f.click(QPointF(630, 450));
+        QTRY_VERIFY(editorOpen(colourLoader));
+        auto* colourCopy = colourLoader->property("editItem").value<TpColorPickerEditItem*>();
+        TpColorPickerEditItem* colourLook = pickerWidget.dynamicCast<TpColorPicker>()->editItem();
+        QVERIFY(colourCopy && colourCopy != colourLook);
+        QCOMPARE(colourCopy->label()->text(), QStringLiteral("Mood colour"));
+        QCOMPARE(colourCopy->background()->color(), colourLook->background()->color());
+        QQuickItem* colourEditor = findItem(root, QStringLiteral("colorPickerEditor"));
+        QVERIFY(colourEditor);
+        // Its backing area keeps a click on empty editor space from the page beneath.
+        f.click(overLogBook);
+        QVERIFY(editorOpen(colourLoader));
+        QVERIFY(!logBookLoader->property("active").toBool());
+        const QList<QQuickItem*> colourAreas = clickAreas(colourEditor, page, QRectF(0, 600, 400, 200));
+        QVERIFY2(!colourAreas.isEmpty(), "the cancel button sits at the bottom left");
+        f.click(pageCentre(page, colourAreas.first()));
+        QTRY_VERIFY(!colourLoader->property("active").toBool());
+        f.click(QPointF(630, 450));
+        QTRY_VERIFY(editorOpen(colourLoader));
+        f.view()->setFocus();
+        QTest::keyClick(f.view(), Qt::Key_Escape);
+        QVERIFY(!colourLoader->property("active").toBool());
+
+        // The log book: its full view, named after the preview; Escape leaves it open, its
+        // close icon at the top right closes it.
+        f.click(QPointF(1000, 500));
+        QTRY_VERIFY(editorOpen(logBookLoader));
+        auto* logCopy = logBookLoader->property("editItem").value<TpLogBookFullItem*>();
+        QVERIFY(logCopy);
+        QCOMPARE(logCopy->nameLabel()->text(), QStringLiteral("Events"));
+        QCOMPARE(logCopy->fontSize(), 20);
+        // Named on the copy only: the widget's own look is left as it was.
+        TpLogBookFullItem* logLook = f.page->widgetAt(9).dynamicCast<TpLogBook>()->logBookFullItem();
+        QVERIFY(logCopy != logLook);
+        QVERIFY(logLook->nameLabel()->text() != QLatin1String("Events"));
+        f.view()->setFocus();
+        QTest::keyClick(f.view(), Qt::Key_Escape);
+        QVERIFY(editorOpen(logBookLoader));
+        QQuickItem* logEditor = findItem(root, QStringLiteral("logBookEditor"));
+        QVERIFY(logEditor);
+        const QList<QQuickItem*> topBar = clickAreas(logEditor, page, QRectF(1100, 0, 180, 100));
+        QVERIFY2(!topBar.isEmpty(), "the close icon sits at the top right");
+        f.click(pageCentre(page, topBar.first()));
+        QTRY_VERIFY(!logBookLoader->property("active").toBool());
+
+        // Back to edit mode with an editor open: it closes.
+        f.click(daysOfWeek);
+        QTRY_VERIFY(editorOpen(timerLoader));
+        f.tab->modeCombo()->setCurrentIndex(0);
+        QVERIFY(!timerLoader->property("active").toBool());
+        QVERIFY(!colourLoader->property("active").toBool());
+        QVERIFY(!logBookLoader->property("active").toBool());
+
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps);
         f.undoAllAndCompare();
     }
 

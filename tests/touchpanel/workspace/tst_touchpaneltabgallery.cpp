@@ -1,44 +1,92 @@
 // Renders the touch-panel tab over the fixture's page for a person to look at:
-// touchpaneltab.png (workspace with a selection, page list, library and parameters).
+// touchpaneltab.png (workspace with a selection, page list, library and parameters), and
+// the parameters panel on each skin (parameters-<skin>.png), whose tool icons must stand
+// out from their buttons.
 
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
+#include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpconfigfilterproxymodel.h"
+#include "touchpanel/model/tpcolorpicker.h"
+#include "touchpanel/model/tpcolorpickeredititem.h"
+#include "touchpanel/model/tplogbook.h"
+#include "touchpanel/model/tplogbookfullitem.h"
 #include "touchpanel/model/tppage.h"
+#include "touchpanel/model/tptimer.h"
+#include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
 #include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "touchpanel/workspace/tppagelistquickwidget.h"
+#include "touchpanel/workspace/tpworkspace.h"
+#include "touchpanel/workspace/tpparameterswidget.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
+#include "widgets/nvcombobox.h"
 
+#include <QPainter>
 #include <QQuickItem>
+#include <QToolButton>
+#include <QtMath>
 #include <QtTest>
+
+namespace {
+
+double luminance(QColor colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : qPow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QImage rendered(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image;
+}
+
+// The strongest contrast between the icon's strokes and the face they are drawn on:
+// the button drawn with its icon against the same button drawn without it.
+double iconContrast(QToolButton* button)
+{
+    const QImage withIcon = rendered(button);
+    const QIcon icon = button->icon();
+    button->setIcon(QIcon());
+    const QImage face = rendered(button);
+    button->setIcon(icon);
+    double best = 1;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (withIcon.pixel(x, y) != face.pixel(x, y))
+                best = qMax(best, contrast(withIcon.pixelColor(x, y), face.pixelColor(x, y)));
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 class TestTouchpanelTabGallery : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    static void showTab(TouchpanelTab& tab, Project& project, const QSharedPointer<TpPage>& page)
     {
-        QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
-        nvtest::applyDefaultSkin();
-        IconLoader::getInstance()->loadIcons();
-        TouchpanelQmlTypes::registerTypes();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
-    }
-
-    void tab()
-    {
-        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
-        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
-        TouchpanelTab tab;
         // A multisampled quick widget grabs black on Mesa.
         for (QQuickWidget* view : { static_cast<QQuickWidget*>(tab.workspaceView()), static_cast<QQuickWidget*>(tab.pageListView()),
                                     static_cast<QQuickWidget*>(tab.libraryWidget()->libraryView()) }) {
@@ -47,16 +95,106 @@ private slots:
             view->setFormat(format);
         }
         tab.resize(1600, 1000);
-        tab.setProject(project.get());
+        tab.setProject(&project);
         tab.configProxyModel()->currentConfigPtr()->setCurrentPage(page);
         tab.setCurrentConfigIndex(0);
-        page->selectWidgetsForRect(QRectF(30, 30, 500, 100), true);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
+        QVERIFY(nvtest::applyDefaultSkin());
+        TouchpanelQmlTypes::registerTypes();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+
+    void tab()
+    {
+        QVERIFY(nvtest::applyDefaultSkin());
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
+        TouchpanelTab tab;
+        showTab(tab, *project, page);
+        page->selectWidgetsForRect(QRectF(30, 30, 500, 100), true);
         QTRY_VERIFY(tab.workspaceView()->rootObject() && tab.workspaceView()->rootObject()->isVisible());
         QTest::qWait(500);
         const QImage image = tab.grab().toImage();
         QVERIFY(image.save(QStringLiteral("touchpaneltab.png")));
+    }
+
+    void previewEditors_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("loader");
+        QTest::newRow("timer") << 7 << "openTimerEditor" << "timerEditorLoader";
+        QTest::newRow("colour picker") << 8 << "openColorPickerEditor" << "colorPickerEditorLoader";
+        QTest::newRow("log book") << 9 << "openLogBookEditor" << "logBookEditorLoader";
+    }
+
+    // The preview-mode editors over the page: touchpaneltab-<editor>.png.
+    void previewEditors()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, function);
+        QFETCH(QString, loader);
+        QVERIFY(nvtest::applyDefaultSkin());
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
+        TouchpanelTab tab;
+        showTab(tab, *project, page);
+        tab.modeCombo()->setCurrentIndex(1);
+        QQuickItem* root = tab.workspaceView()->rootObject();
+        QTRY_VERIFY(root && root->isVisible());
+        const QSharedPointer<TpWidget> widget = page->widgetAt(row);
+        TpWidgetItem* look = widget->widgetType() == TpWidget::Timer ? widget.staticCast<TpTimer>()->editItem()
+            : widget->widgetType() == TpWidget::ColorPicker
+            ? static_cast<TpWidgetItem*>(widget.staticCast<TpColorPicker>()->editItem())
+            : static_cast<TpWidgetItem*>(widget.staticCast<TpLogBook>()->logBookFullItem());
+        if (widget->widgetType() == TpWidget::Timer)
+            QVERIFY(QMetaObject::invokeMethod(root, function.toLatin1().constData(), Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject*>(look))),
+                                              Q_ARG(QVariant, 0)));
+        else
+            QVERIFY(QMetaObject::invokeMethod(root, function.toLatin1().constData(), Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject*>(look)))));
+        QQuickItem* editor = root->findChild<QQuickItem*>(loader);
+        QVERIFY(editor && editor->property("active").toBool());
+        QTest::qWait(500);
+        const QImage image = tab.grab().toImage();
+        QVERIFY(image.save(QStringLiteral("touchpaneltab-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))));
+    }
+
+    void parametersPanelOnEachSkin_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("dark") << QStringLiteral("default");
+        QTest::newRow("light") << QStringLiteral("light");
+    }
+
+    // The align and distribute icons are drawn light; on a light skin they vanished into
+    // light buttons.
+    void parametersPanelOnEachSkin()
+    {
+        QFETCH(QString, skin);
+        QVERIFY(nvtest::applySkin(skin));
+        TpParametersWidget panel;
+        panel.resize(300, 420);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QStringList buttons = { "alignLeft",      "alignHCenter",      "alignRight",     "alignTop",
+                                      "alignVCenter",   "alignBottom",       "distributeTop",  "distributeBottom",
+                                      "distributeVCenter", "distributeVSpace", "distributeLeft", "distributeRight",
+                                      "distributeHCenter", "distributeHSpace" };
+        for (const QString& name : buttons) {
+            QToolButton* button = panel.button(name);
+            QVERIFY2(button && !button->icon().isNull(), qPrintable(name));
+            const double ratio = iconContrast(button);
+            // Three to one: what a graphic needs to be told apart from its background.
+            QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 on the %2 skin: contrast %3").arg(name, skin).arg(ratio)));
+        }
+        QVERIFY(rendered(&panel).save(QStringLiteral("parameters-%1.png").arg(skin)));
     }
 };
 

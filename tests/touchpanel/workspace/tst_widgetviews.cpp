@@ -377,10 +377,16 @@ private slots:
         QQuickItem* view = viewOf(*harness);
         QCOMPARE(view->property("shadowItems").toList().size(), 0);
         QSignalSpy clicked(view, SIGNAL(clicked(TpLogBookFullItem*)));
+        const QString ownName = logBook->logBookFullItem()->nameLabel()->text();
         QTest::mouseClick(&harness->view(), Qt::LeftButton, {}, QPoint(220, 220));
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.first().first().value<TpLogBookFullItem*>(), logBook->logBookFullItem());
-        QCOMPARE(logBook->logBookFullItem()->nameLabel()->text(), QStringLiteral("Events"));
+        // The full view is named after the preview on a copy: the widget's look stays.
+        auto* full = clicked.first().first().value<TpLogBookFullItem*>();
+        QVERIFY(full && full != logBook->logBookFullItem());
+        QCOMPARE(full->nameLabel()->text(), QStringLiteral("Events"));
+        QCOMPARE(full->fontSize(), logBook->logBookFullItem()->fontSize());
+        QCOMPARE(logBook->logBookFullItem()->nameLabel()->text(), ownName);
+        QVERIFY(ownName != QLatin1String("Events"));
     }
 
     // The delegates that the page opens as overlays, loaded on their own.

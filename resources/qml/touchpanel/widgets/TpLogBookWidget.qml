@@ -2,8 +2,8 @@ import QtQuick 2.12
 import Touchpanel 1.0
 import "../widgetitems"
 
-// A log book on the page; a click names the full view after the preview's header and
-// asks for it.
+// A log book on the page; a click asks for the full view, named after the preview's
+// header.
 Item {
     id: root
 
@@ -73,12 +73,15 @@ Item {
                 gapUnits: preview.source.gapUnits
             }
 
+            // Named on a copy: a click in preview must not change the project.
+            TpLogBookFullItem { id: fullCopy }
+
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    var full = model.fullItem
-                    full.nameLabel.text = preview.source.label.text
-                    root.clicked(full)
+                    fullCopy.copyFromOtherPtr(model.fullItem)
+                    fullCopy.nameLabel.text = preview.source.label.text
+                    root.clicked(fullCopy)
                 }
             }
         }
