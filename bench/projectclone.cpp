@@ -1,11 +1,14 @@
 // The whole-project deep copy at the largest limits of a family: autosave makes it on
-// the GUI thread at every tick, so its time is time the user waits.
+// the GUI thread at every tick, so its time is time the user waits. The time reported
+// covers the copy and freeing it; "copyMs" is the copy alone (what the GUI thread pays:
+// the autosave thread frees the copy).
 
 #include "editing/projectcloner.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "support/projectfixture.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -20,10 +23,15 @@ void cloneLargestProject(benchmark::State& state, const QString& family)
     const std::unique_ptr<Project> source = ProjectFixture::build(options);
     ProjectFixture::addCrossReferences(*source);
     ProjectFixture::addShowsAndGroups(*source);
+    double copyMs = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        copyMs += timer.nsecsElapsed() / 1e6;
         benchmark::DoNotOptimize(copy.get());
     }
+    state.counters["copyMs"] = benchmark::Counter(copyMs, benchmark::Counter::kAvgIterations);
     state.counters["scenes"] = source->getProjectScenesCount();
     state.counters["programs"] = source->getProjectProgramsCount();
     state.counters["events"] = source->getProjectEventsCount();

@@ -28,6 +28,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <climits>
+#include <cmath>
+#include <functional>
 
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
 
@@ -668,6 +673,66 @@ void ProjectReader::applyImages(Run& run)
 
 namespace {
 
+// The DmxChannel rows of every line, read in one pass in stored order: asking the table
+// for one line's rows at a time scanned all of it once per line. Only where the key
+// column has integer affinity (as the program writes it): there a row belongs to a line
+// when its key is a number equal to the line's id, as SQLite compares them. Elsewhere
+// `grouped` stays false and each line asks for its own rows.
+struct ProjectReaderLineChannels
+{
+    bool grouped = false;
+    QHash<QString, int> positions;
+    QHash<int, QVector<QVector<QVariant>>> rows;
+
+    void load(QSqlDatabase& db)
+    {
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(DmxChannel);")))
+            return;
+        bool integerKey = false;
+        while (info.next()) {
+            if (info.value(1).toString() == QLatin1String("dmxUniverseId"))
+                integerKey = info.value(2).toString().contains(QLatin1String("INT"), Qt::CaseInsensitive);
+        }
+        if (!integerKey)
+            return;
+        QSqlQuery all(db);
+        all.setForwardOnly(true);
+        if (!all.exec(QStringLiteral("SELECT * FROM DmxChannel ORDER BY rowid;")))
+            return;
+        const QSqlRecord record = all.record();
+        for (int i = 0; i < record.count(); ++i)
+            positions.insert(record.fieldName(i), i);
+        const int key = record.indexOf(QStringLiteral("dmxUniverseId"));
+        while (all.next()) {
+            const QVariant stored = all.value(key);
+            qint64 id = 0;
+            switch (stored.type()) {
+            case QVariant::Int:
+            case QVariant::LongLong:
+                id = stored.toLongLong();
+                break;
+            case QVariant::Double: {
+                const double number = stored.toDouble();
+                if (number != std::floor(number) || std::fabs(number) > 2147483647.0)
+                    continue;
+                id = qint64(number);
+                break;
+            }
+            default:
+                continue;
+            }
+            if (id < INT_MIN || id > INT_MAX)
+                continue;
+            QVector<QVariant> values(record.count());
+            for (int i = 0; i < values.size(); ++i)
+                values[i] = all.value(i);
+            rows[int(id)].append(values);
+        }
+        grouped = true;
+    }
+};
+
 const QList<SqliteUtils::Column>& projectReaderLegacyDriverColumns()
 {
     static const QList<SqliteUtils::Column> columns{
@@ -857,6 +922,8 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
     QSqlQuery lines(db);
     QSqlQuery channels(db);
+    ProjectReaderLineChannels lineChannels;
+    lineChannels.load(db);
     while (row.next()) {
         const bool master = row.flag(QStringLiteral("isMaster"));
         const QSharedPointer<Driver> driver = projectReaderDriverFor(row, project);
@@ -890,32 +957,43 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             line->setMtbf(lineRow.integer(QStringLiteral("mtbf")));
             line->setDmxChannelCount(qBound(0, lineRow.integer(QStringLiteral("channelCount")),
                                             int(DMXoutConfig::kChannelsPerLine)));
-            if (!channels.prepare(QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;")))
-                continue;
-            channels.bindValue(QStringLiteral(":dmxUniverseId"), lineRow.integer(QStringLiteral("id")));
-            if (!channels.exec())
-                continue;
-            SqlRow channelRow(channels);
-            while (channelRow.next()) {
-                const int channelIndex = channelRow.integer(QStringLiteral("channelIndex"));
+            const auto applyChannel = [&line](const std::function<QVariant(const QString&)>& value) {
+                const int channelIndex = value(QStringLiteral("channelIndex")).toInt();
                 const QSharedPointer<DMXchannelConfig> channel =
                     channelIndex >= 0 && channelIndex < DMXoutConfig::kChannelsPerLine
                         ? line->getOutputConfig(channelIndex)
                         : nullptr;
                 if (!channel) {
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
-                    continue;
+                    return;
                 }
-                channel->setRange(channelRow.integer(QStringLiteral("minValue")),
-                                  channelRow.integer(QStringLiteral("maxValue")));
+                channel->setRange(value(QStringLiteral("minValue")).toInt(), value(QStringLiteral("maxValue")).toInt());
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
-                    channelRow.integer(QStringLiteral("mode")), "DmxChannel: mode",
-                    [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); });
+                    value(QStringLiteral("mode")).toInt(), "DmxChannel: mode",
+                    [&channel](DMXchannelConfig::Mode mode) { channel->setMode(mode); });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
-                    channelRow.integer(QStringLiteral("masterable")), "DmxChannel: masterable",
-                    [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); });
-                channel->setUseMasterSmooth(channelRow.flag(QStringLiteral("useMasterSmooth")));
+                    value(QStringLiteral("masterable")).toInt(), "DmxChannel: masterable",
+                    [&channel](DMXchannelConfig::Masterable masterable) { channel->setMasterable(masterable); });
+                channel->setUseMasterSmooth(value(QStringLiteral("useMasterSmooth")).toBool());
+            };
+            const int lineId = lineRow.integer(QStringLiteral("id"));
+            if (lineChannels.grouped) {
+                for (const QVector<QVariant>& stored : lineChannels.rows.value(lineId)) {
+                    applyChannel([&](const QString& column) {
+                        const int at = lineChannels.positions.value(column, -1);
+                        return at < 0 ? QVariant() : stored.at(at);
+                    });
+                }
+                continue;
             }
+            if (!channels.prepare(QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;")))
+                continue;
+            channels.bindValue(QStringLiteral(":dmxUniverseId"), lineId);
+            if (!channels.exec())
+                continue;
+            SqlRow channelRow(channels);
+            while (channelRow.next())
+                applyChannel([&channelRow](const QString& column) { return channelRow.value(column); });
         }
     }
     return true;

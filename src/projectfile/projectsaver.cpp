@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QTemporaryFile>
+#include <QVarLengthArray>
 
 #include <cerrno>
 #include <cstdio>
@@ -274,24 +275,33 @@ bool ProjectSaver::execSql(QSqlDatabase& db, const QString& sql)
 
 void ProjectSaver::insert(QSqlDatabase& db, const char* table, std::initializer_list<Value> values)
 {
-    insert(db, table, QVector<Value>(values));
+    insert(db, table, values.begin(), int(values.size()));
 }
 
 void ProjectSaver::insert(QSqlDatabase& db, const char* table, const QVector<Value>& values)
 {
+    insert(db, table, values.constData(), values.size());
+}
+
+void ProjectSaver::insert(QSqlDatabase& db, const char* table, const Value* values, int count)
+{
     if (failed())
         return;
-    QString key = QLatin1String(table);
-    for (const Value& value : values) {
-        key += QLatin1Char(',');
-        key += QLatin1String(value.first);
-    }
-    auto statement = m_statements.find(key);
-    if (statement == m_statements.end()) {
+    // A statement is found by the addresses of its table and column names: the same
+    // literals give the same addresses, and a save writes hundreds of thousands of rows.
+    // (Equal names at other addresses only prepare a second, equal statement.)
+    QVarLengthArray<const char*, 32> names;
+    names.append(table);
+    for (int i = 0; i < count; ++i)
+        names.append(values[i].first);
+    const QByteArray key = QByteArray::fromRawData(reinterpret_cast<const char*>(names.constData()),
+                                                   int(names.size() * sizeof(const char*)));
+    auto statement = m_rowStatements.find(key);
+    if (statement == m_rowStatements.end()) {
         QStringList columns;
         QStringList placeholders;
-        for (const Value& value : values) {
-            columns.append(projectSaverQuoted(QLatin1String(value.first)));
+        for (int i = 0; i < count; ++i) {
+            columns.append(projectSaverQuoted(QLatin1String(values[i].first)));
             placeholders.append(QStringLiteral("?"));
         }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
@@ -302,12 +312,16 @@ void ProjectSaver::insert(QSqlDatabase& db, const char* table, const QVector<Val
             fail(tr("Cannot prepare the rows of %1: %2").arg(QLatin1String(table), query.lastError().text()));
             return;
         }
-        statement = m_statements.insert(key, query);
+        // The stored key owns its bytes; the lookup key only points at the stack.
+        statement = m_rowStatements.insert(QByteArray(key.constData(), key.size()), query);
     }
     QSqlQuery& query = statement.value();
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i).second);
-    exec(query, tr("a row of %1").arg(QLatin1String(table)));
+    for (int i = 0; i < count; ++i)
+        query.bindValue(i, values[i].second);
+    // The message is made only for a failure: building it for every row cost more than
+    // writing the row.
+    if (!query.exec())
+        fail(tr("Cannot write %1: %2").arg(tr("a row of %1").arg(QLatin1String(table)), query.lastError().text()));
 }
 
 bool ProjectSaver::initDB(QSqlDatabase& db)
@@ -352,6 +366,7 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
 {
     m_error.clear();
     m_statements.clear();
+    m_rowStatements.clear();
     const auto finish = [this](bool ok) {
         if (!ok)
             qCritical().noquote() << m_error;
@@ -393,6 +408,7 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
         } else {
             ok = writeProject(project, db);
             m_statements.clear();
+            m_rowStatements.clear();
             db.close();
         }
     }
@@ -464,6 +480,7 @@ bool ProjectSaver::writeProject(Project* project, QSqlDatabase& db)
             fail(tr("Cannot write the device library: %1").arg(library.errorString()));
     }
     m_statements.clear();
+    m_rowStatements.clear();
     if (failed()) {
         db.rollback();
         return false;

@@ -109,6 +109,7 @@ private:
     // One row into `table`: the named columns take the values, by parameter.
     void insert(QSqlDatabase& db, const char* table, std::initializer_list<Value> values);
     void insert(QSqlDatabase& db, const char* table, const QVector<Value>& values);
+    void insert(QSqlDatabase& db, const char* table, const Value* values, int count);
     // Runs a statement, remembering the first failure of the save.
     bool exec(QSqlQuery& query, const QString& what);
     bool execSql(QSqlDatabase& db, const QString& sql);
@@ -121,4 +122,6 @@ private:
     QString m_error;
     // Prepared inserts of the running save, by statement text.
     QHash<QString, QSqlQuery> m_statements;
+    // Prepared row inserts, by the addresses of their table and column names.
+    QHash<QByteArray, QSqlQuery> m_rowStatements;
 };

@@ -129,9 +129,8 @@ void ProjectSaver::saveMask(int index, QSharedPointer<ProjectMask> mask, Project
             {"groupIndex", project->getProjectSceneProgramGroupIndex(mask->getProjectSceneProgramGroup())}});
     const int universes = projectSaverUniverseCount(project);
     for (int u = 0; u < universes && !failed(); ++u) {
-        for (int c = 0; c < 512; ++c) {
-            if (!mask->isChannelModified(u, c))
-                continue;
+        // Only the channels the mask defines, ascending; asking each of 512 took a lock apiece.
+        for (const short c : mask->definedChannels(u)) {
             insert(db, "maskEntry",
                    {{"maskIndex", index},
                     {"driver", u / 2},

@@ -715,6 +715,46 @@ private slots:
         QCOMPARE(slave->getAnalogOutput(1), 77);
     }
 
+    // A channel row belongs to the line whose id its key equals as SQLite compares them,
+    // under the key column's declared type; of two rows for one channel the later wins.
+    void channelRowsFollowTheirLine_data()
+    {
+        QTest::addColumn<QString>("keyType");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("minValue");
+        QTest::newRow("integer") << "INTEGER" << QStringList{"0"} << 10;
+        QTest::newRow("text of a number") << "INTEGER" << QStringList{"'0'"} << 10;
+        QTest::newRow("real equal to the id") << "INTEGER" << QStringList{"0.0"} << 10;
+        QTest::newRow("real between ids") << "INTEGER" << QStringList{"0.5"} << 0;
+        QTest::newRow("text") << "INTEGER" << QStringList{"'x'"} << 0;
+        QTest::newRow("null") << "INTEGER" << QStringList{"NULL"} << 0;
+        QTest::newRow("other line") << "INTEGER" << QStringList{"1"} << 0;
+        QTest::newRow("later row wins") << "INTEGER" << QStringList{"0", "1", "'0'"} << 12;
+        QTest::newRow("declared text, integer") << "TEXT" << QStringList{"0"} << 10;
+        QTest::newRow("declared text, real") << "TEXT" << QStringList{"0.0"} << 0;
+        QTest::newRow("declared text, later row wins") << "TEXT" << QStringList{"0", "'0'"} << 11;
+    }
+
+    void channelRowsFollowTheirLine()
+    {
+        QFETCH(QString, keyType);
+        QFETCH(QStringList, keys);
+        QFETCH(int, minValue);
+        QStringList statements = projectfiledb::currentSchema();
+        for (QString& statement : statements)
+            statement.replace(QStringLiteral("dmxUniverseId INTEGER"), QStringLiteral("dmxUniverseId ") + keyType);
+        statements << QStringLiteral("INSERT INTO project (driverType, name) VALUES ('NV296', 'P')")
+                   << QStringLiteral("INSERT INTO drivers VALUES (0, 'Master', '', 1, 1, 24, 1, 2, 16, 1, 1)")
+                   << QStringLiteral("INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)")
+                   << QStringLiteral("INSERT INTO DmxUniverse VALUES (1, 1, 0, 'L', 30, 100)");
+        for (int i = 0; i < keys.size(); ++i)
+            statements << QStringLiteral("INSERT INTO DmxChannel VALUES (3, %1, %2, 200, 1, 2, 1)").arg(keys.at(i)).arg(10 + i);
+        const ReadResult result = readStatements(statements);
+        QVERIFY(result.project);
+        const QSharedPointer<Driver> master = result.project->getSystemSettings()->getMasterDriver();
+        QCOMPARE(master->getDmxLine(0)->getOutputConfig(3)->getMinValue(), minValue);
+    }
+
     void legacyControllerLayout()
     {
         QStringList statements = projectfiledb::currentSchema();

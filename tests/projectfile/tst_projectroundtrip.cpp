@@ -23,6 +23,7 @@
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -311,6 +312,48 @@ private slots:
             QVERIFY2(actual == fields,
                      qPrintable(QStringLiteral("line %1:\n  %2\n  %3").arg(i).arg(expected.at(i), lines.at(i))));
         }
+        QCOMPARE(lines.size(), expected.size());
+    }
+
+    void everyTableAsSavedBefore_data() { roundTrip_data(); }
+
+    // Every table of a saved file holds the rows, in their order, that an earlier version
+    // of the saver wrote for the same project: tests/projectfile/data/saved-tables.txt
+    // holds per table the number of rows and a digest of them. The lines of this run are
+    // left in the working folder (<family>-saved-tables.txt).
+    void everyTableAsSavedBefore()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, slaves);
+        QFETCH(int, universes);
+        OwnedProject project = roundTripProject(family, slaves, universes);
+        const QString path = m_dir.filePath(family + QStringLiteral("-saved.cfg"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), path), qPrintable(saver.errorString()));
+        QStringList lines;
+        const QMap<QString, QStringList> tables = dumpFile(path);
+        for (auto it = tables.constBegin(); it != tables.constEnd(); ++it) {
+            const QByteArray rows = it.value().join(QLatin1Char('\n')).toUtf8();
+            lines << QStringLiteral("%1 %2 %3 %4")
+                         .arg(family, it.key())
+                         .arg(it.value().size())
+                         .arg(QString::fromLatin1(QCryptographicHash::hash(rows, QCryptographicHash::Sha256).toHex()));
+        }
+        QFile dump(family + QStringLiteral("-saved-tables.txt"));
+        QVERIFY(dump.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dump.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        dump.close();
+
+        QFile reference(qEnvironmentVariable("NV_SOURCE_DIR") + QStringLiteral("/tests/projectfile/data/saved-tables.txt"));
+        QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
+        QStringList expected;
+        for (const QString& line : QString::fromUtf8(reference.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(family + QLatin1Char(' ')))
+                expected << line;
+        }
+        QVERIFY(!expected.isEmpty());
+        for (int i = 0; i < qMin(lines.size(), expected.size()); ++i)
+            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("\n  %1\n  %2").arg(expected.at(i), lines.at(i))));
         QCOMPARE(lines.size(), expected.size());
     }
 };

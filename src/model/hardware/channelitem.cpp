@@ -13,7 +13,6 @@
 ChannelItem::ChannelItem()
     : QObject(nullptr)
 {
-    makeInternalConnections();
 }
 
 ChannelItem::ChannelItem(const ChannelItem& other)
@@ -22,7 +21,6 @@ ChannelItem::ChannelItem(const ChannelItem& other)
     , m_address(other.m_address)
 {
     *this = other;
-    makeInternalConnections();
 }
 
 ChannelItem& ChannelItem::operator=(const ChannelItem& other)
@@ -46,16 +44,6 @@ ChannelItem& ChannelItem::operator=(const ChannelItem& other)
 QSharedPointer<ChannelItem> ChannelItem::copy() const
 {
     return QSharedPointer<ChannelItem>::create(*this);
-}
-
-void ChannelItem::makeInternalConnections()
-{
-    connect(this, &ChannelItem::typeChanged, this, &ChannelItem::updateZones);
-    connect(this, &ChannelItem::typeChanged, this, &ChannelItem::updated);
-    connect(this, &ChannelItem::rangeChanged, this, &ChannelItem::updated);
-    connect(this, &ChannelItem::hysteresisChanged, this, &ChannelItem::updated);
-    connect(this, &ChannelItem::functionChanged, this, &ChannelItem::updated);
-    connect(this, &ChannelItem::doubleChanged, this, &ChannelItem::updated);
 }
 
 QString ChannelItem::getTypeString(channel_type_enum type)
@@ -137,22 +125,31 @@ QString ChannelItem::getFunctionString(function_enum function)
     return QString();
 }
 
+// Every definition change is also announced as updated(), before its own signal. Called
+// directly rather than through connections to itself: a project holds tens of thousands
+// of channels, and six connections each made copying, opening and freeing it slow.
 void ChannelItem::setType(channel_type_enum type)
 {
-    if (storeIfChanged(m_type, type))
-        emit typeChanged();
+    if (!storeIfChanged(m_type, type))
+        return;
+    // The zones follow the new type before anyone hears of it.
+    updateZones();
+    emit updated();
+    emit typeChanged();
 }
 
 void ChannelItem::setRange(int min, int max)
 {
     m_minValue = min;
     m_maxValue = max;
+    emit updated();
     emit rangeChanged();
 }
 
 void ChannelItem::setFunction(function_enum function)
 {
     m_function = function;
+    emit updated();
     emit functionChanged();
 }
 
@@ -160,12 +157,14 @@ void ChannelItem::setHysteresis(int lo, int hi)
 {
     m_hystLo = lo;
     m_hystHi = hi;
+    emit updated();
     emit hysteresisChanged();
 }
 
 void ChannelItem::setDouble(bool isDouble)
 {
     m_double = isDouble;
+    emit updated();
     emit doubleChanged();
 }
 

@@ -158,7 +158,6 @@ protected slots:
     void updateZones();
 
 private:
-    void makeInternalConnections();
     void connectZone(const QSharedPointer<ChannelZone>& zone);
 
     channel_type_enum m_type = NotDefined;

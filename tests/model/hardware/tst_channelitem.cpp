@@ -1,6 +1,7 @@
 #include "core/preferences.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/description.h"
+#include "model/hardware/fixture.h"
 #include "model/projectscene.h"
 #include "patchbuilders.h"
 #include "support/testenv.h"
@@ -11,6 +12,16 @@
 class TestChannelItem : public QObject
 {
     Q_OBJECT
+
+public slots:
+    void noteOwnSignal()
+    {
+        if (m_heard)
+            *m_heard << QStringLiteral("own");
+    }
+
+private:
+    QStringList* m_heard = nullptr;
 
 private slots:
     void initTestCase() { Preferences::getInstance(); }
@@ -215,6 +226,54 @@ private slots:
         QVERIFY(zones.count() >= 1);
         channel.setType(ChannelItem::channel_type_enum(newType));
         QCOMPARE(updated.count(), 1);
+    }
+
+    // Every change of the definition is announced as updated() first, then by its own
+    // signal, also on a copy taken from a fixture, and the fixture holding the copy hears it.
+    void definitionChangesAnnounced_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("type") << QStringLiteral("type") << QByteArray(SIGNAL(typeChanged()));
+        QTest::newRow("range") << QStringLiteral("range") << QByteArray(SIGNAL(rangeChanged()));
+        QTest::newRow("function") << QStringLiteral("function") << QByteArray(SIGNAL(functionChanged()));
+        QTest::newRow("hysteresis") << QStringLiteral("hysteresis") << QByteArray(SIGNAL(hysteresisChanged()));
+        QTest::newRow("double") << QStringLiteral("double") << QByteArray(SIGNAL(doubleChanged()));
+    }
+
+    void definitionChangesAnnounced()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, signal);
+        Fixture source;
+        source.addChannel(QSharedPointer<ChannelItem>::create());
+        const Fixture fixture(source);
+        const QSharedPointer<ChannelItem> channel = fixture.getChannelAt(0)->copy();
+        const QSharedPointer<ChannelItem> held = fixture.getChannelAt(0);
+        QStringList heard;
+        for (ChannelItem* item : {channel.data(), held.data()}) {
+            connect(item, &ChannelItem::updated, this, [&heard] { heard << QStringLiteral("updated"); });
+            connect(item, signal.constData(), this, SLOT(noteOwnSignal()));
+        }
+        m_heard = &heard;
+        QSignalSpy fixtureHeard(&fixture, &Fixture::channelsUpdated);
+        for (ChannelItem* item : {channel.data(), held.data()}) {
+            if (change == QLatin1String("type"))
+                item->setType(ChannelItem::Dimmer);
+            else if (change == QLatin1String("range"))
+                item->setRange(10, 200);
+            else if (change == QLatin1String("function"))
+                item->setFunction(ChannelItem::Reversed);
+            else if (change == QLatin1String("hysteresis"))
+                item->setHysteresis(20, 220);
+            else
+                item->setDouble(true);
+        }
+        m_heard = nullptr;
+        const QStringList once{QStringLiteral("updated"), QStringLiteral("own")};
+        QCOMPARE(heard, once + once);
+        // Only the fixture's own channel reaches it, the loose copy does not.
+        QCOMPARE(fixtureHeard.count(), 1);
     }
 
     void zoneRanges_data()
