@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -130,6 +131,12 @@ void frame(benchmark::State& state)
     effect.setRect(QRectF(-0.5, -0.5, 51, 201));
     DynamicEffectPlayer* player = effect.getPlayer();
     player->play();
+    // The first frame also builds what the effect caches (a preview program, a grid); it is
+    // reported apart, the timed frames are the steady ones.
+    const auto start = std::chrono::steady_clock::now();
+    clock->advance(50);
+    player->timeout();
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
     for (auto _ : state) {
         clock->advance(50);
         player->timeout();
@@ -139,6 +146,7 @@ void frame(benchmark::State& state)
     state.counters["dmx_fps"] = kDmxFps;
     state.counters["player_fps"] = kPlayerFps;
     state.counters["universes"] = w.patchedUniverses;
+    state.counters["first_ms"] = first.count();
     Clock::install(nullptr);
 }
 
