@@ -386,6 +386,25 @@ TpWorkspaceCpp {
         }
     }
 
+    // The page stays centred until the pointer first comes in or goes out; from then on
+    // zooming and panning place it, and resizing the window no longer moves it.
+    MouseArea {
+        id: releaseArea
+        objectName: "releaseArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+        hoverEnabled: true
+        propagateComposedEvents: true
+        enabled: zoomItem.state === "initState"
+        function release() { zoomItem.state = "" }
+        onEntered: release()
+        onExited: release()
+        onPressed: {
+            release()
+            mouse.accepted = false
+        }
+    }
+
     NavigationWidget {
         anchors.top: parent.top
         anchors.right: parent.right

@@ -303,6 +303,36 @@ private slots:
         f.undoAllAndCompare();
     }
 
+    // The page keeps to the middle of the workspace while it changes size, until the pointer
+    // first comes in; from then on it stays where it is.
+    void pageLeavesTheCentreWhenThePointerComesIn()
+    {
+        TabFixture f;
+        f.tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.tab.get()));
+        QTRY_VERIFY(f.view()->rootObject() && f.view()->rootObject()->isVisible());
+        QQuickItem* zoom = findItem(f.view()->rootObject(), QStringLiteral("zoomItem"));
+        QVERIFY(zoom);
+        QCOMPARE(zoom->state(), QStringLiteral("initState"));
+        const auto centred = [zoom] {
+            return qAbs(zoom->x() + zoom->width() / 2 - zoom->parentItem()->width() / 2) < 1;
+        };
+        QVERIFY(centred());
+        const int width = f.view()->width();
+        f.tab->resize(f.tab->width() - 200, f.tab->height());
+        QTRY_VERIFY(f.view()->width() < width);
+        QTRY_VERIFY(centred());
+
+        sendMouse(f.view()->quickWindow(), QEvent::MouseMove, QPoint(20, 200), Qt::NoButton, Qt::NoButton);
+        QTRY_COMPARE(zoom->state(), QString());
+        const QPointF position = zoom->position();
+        f.tab->resize(f.tab->width() + 200, f.tab->height());
+        QTRY_VERIFY(f.view()->width() >= width);
+        QCoreApplication::processEvents();
+        QCOMPARE(zoom->position(), position);
+        QVERIFY(!centred());
+    }
+
     // In preview mode the timer, the colour picker and the log book open their panel
     // editors over the page, each on a copy of its look; Escape, the editors' own buttons
     // and a change of mode close them, and nothing reaches the project.
