@@ -30,9 +30,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <array>
 #include <climits>
 #include <cmath>
-#include <functional>
 
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
 
@@ -673,6 +673,12 @@ void ProjectReader::applyImages(Run& run)
 
 namespace {
 
+// The values of a DmxChannel row the reader uses, in this order.
+const char* const projectReaderChannelColumns[] = {"channelIndex", "minValue",   "maxValue",
+                                                   "mode",         "masterable", "useMasterSmooth"};
+constexpr int kProjectReaderChannelColumns = 6;
+using ProjectReaderChannelRow = std::array<QVariant, kProjectReaderChannelColumns>;
+
 // The DmxChannel rows of every line, read in one pass in stored order: asking the table
 // for one line's rows at a time scanned all of it once per line. Only where the key
 // column has integer affinity (as the program writes it): there a row belongs to a line
@@ -681,8 +687,7 @@ namespace {
 struct ProjectReaderLineChannels
 {
     bool grouped = false;
-    QHash<QString, int> positions;
-    QHash<int, QVector<QVector<QVariant>>> rows;
+    QHash<int, QVector<ProjectReaderChannelRow>> rows;
 
     void load(QSqlDatabase& db)
     {
@@ -701,9 +706,10 @@ struct ProjectReaderLineChannels
         if (!all.exec(QStringLiteral("SELECT * FROM DmxChannel ORDER BY rowid;")))
             return;
         const QSqlRecord record = all.record();
-        for (int i = 0; i < record.count(); ++i)
-            positions.insert(record.fieldName(i), i);
         const int key = record.indexOf(QStringLiteral("dmxUniverseId"));
+        int positions[kProjectReaderChannelColumns];
+        for (int i = 0; i < kProjectReaderChannelColumns; ++i)
+            positions[i] = record.indexOf(QLatin1String(projectReaderChannelColumns[i]));
         while (all.next()) {
             const QVariant stored = all.value(key);
             qint64 id = 0;
@@ -724,9 +730,11 @@ struct ProjectReaderLineChannels
             }
             if (id < INT_MIN || id > INT_MAX)
                 continue;
-            QVector<QVariant> values(record.count());
-            for (int i = 0; i < values.size(); ++i)
-                values[i] = all.value(i);
+            ProjectReaderChannelRow values;
+            for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
+                if (positions[i] >= 0)
+                    values[i] = all.value(positions[i]);
+            }
             rows[int(id)].append(values);
         }
         grouped = true;
@@ -957,8 +965,8 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             line->setMtbf(lineRow.integer(QStringLiteral("mtbf")));
             line->setDmxChannelCount(qBound(0, lineRow.integer(QStringLiteral("channelCount")),
                                             int(DMXoutConfig::kChannelsPerLine)));
-            const auto applyChannel = [&line](const std::function<QVariant(const QString&)>& value) {
-                const int channelIndex = value(QStringLiteral("channelIndex")).toInt();
+            const auto applyChannel = [&line](const ProjectReaderChannelRow& values) {
+                const int channelIndex = values[0].toInt();
                 const QSharedPointer<DMXchannelConfig> channel =
                     channelIndex >= 0 && channelIndex < DMXoutConfig::kChannelsPerLine
                         ? line->getOutputConfig(channelIndex)
@@ -967,23 +975,19 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
                     return;
                 }
-                channel->setRange(value(QStringLiteral("minValue")).toInt(), value(QStringLiteral("maxValue")).toInt());
+                channel->setRange(values[1].toInt(), values[2].toInt());
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
-                    value(QStringLiteral("mode")).toInt(), "DmxChannel: mode",
+                    values[3].toInt(), "DmxChannel: mode",
                     [&channel](DMXchannelConfig::Mode mode) { channel->setMode(mode); });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
-                    value(QStringLiteral("masterable")).toInt(), "DmxChannel: masterable",
+                    values[4].toInt(), "DmxChannel: masterable",
                     [&channel](DMXchannelConfig::Masterable masterable) { channel->setMasterable(masterable); });
-                channel->setUseMasterSmooth(value(QStringLiteral("useMasterSmooth")).toBool());
+                channel->setUseMasterSmooth(values[5].toBool());
             };
             const int lineId = lineRow.integer(QStringLiteral("id"));
             if (lineChannels.grouped) {
-                for (const QVector<QVariant>& stored : lineChannels.rows.value(lineId)) {
-                    applyChannel([&](const QString& column) {
-                        const int at = lineChannels.positions.value(column, -1);
-                        return at < 0 ? QVariant() : stored.at(at);
-                    });
-                }
+                for (const ProjectReaderChannelRow& values : lineChannels.rows.value(lineId))
+                    applyChannel(values);
                 continue;
             }
             if (!channels.prepare(QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;")))
@@ -992,8 +996,12 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             if (!channels.exec())
                 continue;
             SqlRow channelRow(channels);
-            while (channelRow.next())
-                applyChannel([&channelRow](const QString& column) { return channelRow.value(column); });
+            while (channelRow.next()) {
+                ProjectReaderChannelRow values;
+                for (int i = 0; i < kProjectReaderChannelColumns; ++i)
+                    values[i] = channelRow.value(QLatin1String(projectReaderChannelColumns[i]));
+                applyChannel(values);
+            }
         }
     }
     return true;

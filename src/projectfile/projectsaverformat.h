@@ -29,10 +29,22 @@ inline QVariant text(const QString& value)
     return QVariant(value.isNull() ? QStringLiteral("") : value);
 }
 
-// "hh:mm:ss.zzz"; NULL for an unset time.
+// "hh:mm:ss.zzz" in ASCII digits; NULL for an unset time. Written digit by digit:
+// QTime::toString(format) goes through the system locale on every call, which made up
+// a large part of saving, and would write that locale's digits.
 inline QVariant time(const QTime& value)
 {
-    return value.isValid() ? QVariant(value.toString(QStringLiteral("hh:mm:ss.zzz"))) : QVariant();
+    if (!value.isValid())
+        return QVariant();
+    const auto digit = [](int number) { return QChar(QLatin1Char(char('0' + number % 10))); };
+    const int hour = value.hour();
+    const int minute = value.minute();
+    const int second = value.second();
+    const int ms = value.msec();
+    const QChar text[12] = {digit(hour / 10),  digit(hour),       QLatin1Char(':'), digit(minute / 10),
+                            digit(minute),     QLatin1Char(':'),  digit(second / 10), digit(second),
+                            QLatin1Char('.'),  digit(ms / 100),   digit(ms / 10),   digit(ms)};
+    return QVariant(QString(text, 12));
 }
 
 // Numbers joined by ";" without a final separator; `emptyAsNull` gives NULL for no number.

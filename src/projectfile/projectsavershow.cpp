@@ -31,6 +31,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace ProjectSaverFormat;
 
@@ -92,7 +93,7 @@ void ProjectSaver::saveScene(int index, QSharedPointer<ProjectScene> scene, Proj
         for (int u = 0; u < universes; ++u) {
             const unsigned char* channels = scene->getDriverChannelsArray(u);
             if (channels)
-                std::copy(channels, channels + 512, values.begin() + u * 512);
+                std::memcpy(values.data() + u * 512, channels, 512);
         }
     }
     insert(db, "projectScene",
