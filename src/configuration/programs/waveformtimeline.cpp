@@ -204,15 +204,17 @@ void WaveformTimeline::restoreCursor()
     QApplication::restoreOverrideCursor();
 }
 
+// Only columns of the band are ever drawn: a scale or offset set without a new range
+// must not make a rebuild or a repaint walk columns far outside the widget.
 int WaveformTimeline::firstVisibleColumn() const
 {
-    return secToPos(std::max(m_rangeStart, 0.f));
+    return std::max(secToPos(std::max(m_rangeStart, 0.f)), m_leftMargin - 1);
 }
 
 int WaveformTimeline::lastVisibleColumn() const
 {
     const float length = m_reader ? m_reader->getLength() : 0.f;
-    return secToPos(std::min(m_rangeEnd, length));
+    return std::min(secToPos(std::min(m_rangeEnd, length)), width() - m_rightMargin);
 }
 
 void WaveformTimeline::rebuildCaches()

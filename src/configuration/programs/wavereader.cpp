@@ -381,7 +381,8 @@ void WAVEreader::passBand(float from, float to)
     delete m_filteredCopy;
     m_filteredCopy = nullptr;
     m_filtered = false;
-    if (m_channels <= 0 || m_samples <= 0 || !m_fft)
+    // Depths without a full scale read as silence: nothing to filter.
+    if (m_channels <= 0 || m_samples <= 0 || m_fullScale == 0 || !m_fft)
         return;
     m_filterState = 0;
     m_bandLow = from;

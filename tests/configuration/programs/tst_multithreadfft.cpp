@@ -210,8 +210,9 @@ private slots:
         engine.FFT(first.data(), out.data(), n, 8);
         engine.FFT(second.data(), out.data(), n, 8);
         QVERIFY(finished.wait(60000));
-        // Give a stray report of the first run every chance to arrive.
-        QTest::qWait(200);
+        // The first run's threads ended before the second began: whatever they reported is
+        // already queued here.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(finished.count(), 1);
         std::vector<Complex> expected(static_cast<size_t>(n));
         MultithreadFFT reference;

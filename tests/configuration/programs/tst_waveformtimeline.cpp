@@ -52,8 +52,10 @@ private slots:
         // A reversed range is stored in order; the offset is its first argument.
         m_view->setRange(60, 0);
         QCOMPARE(m_view->offsetSec(), 60.f);
-        m_view->resize(620, 100);
+        // A size change starts the view at the range start.
+        m_view->resize(600, 100);
         QCOMPARE(m_view->offsetSec(), 0.f);
+        QCOMPARE(m_view->pixelsPerSecond(), float(580) / 60.f);
     }
 
     void noDivisionByAnEmptyRangeOrWidth()

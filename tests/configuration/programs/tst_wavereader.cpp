@@ -271,10 +271,12 @@ private slots:
         QCOMPARE(at.size(), probes);
         QCOMPARE(at.at(1) - at.at(0), step);
         QCOMPARE(reader.probeSamples(span / 1000.f, 0.f), at);
-        // Channel 0 from sample 2 on is a ramp i - 2: the mean square follows the probes.
+        // Channel 0 from sample 2 on is a ramp i - 2: the mean square follows the probes,
+        // each read at its time rounded to single precision.
         double squares = 0;
         for (int index : at) {
-            const double v = reader.value(index, 0) / 32768.0;
+            const int read = int(1000.0 * double(float(index) / 1000.f));
+            const double v = reader.value(read, 0) / 32768.0;
             squares += v * v;
         }
         QVERIFY(qAbs(reader.meanValueF(0.f, span / 1000.f, 0) - std::sqrt(squares / probes)) < 1e-6);
@@ -287,9 +289,12 @@ private slots:
         // Channel 0 from 2 ms on is a small rising ramp: one side, largest at the end.
         QCOMPARE(reader.maxValueF(0.1f, 0.2f, 0, &oneSide), float(198.0 / 32768));
         QVERIFY(oneSide);
-        // The first sample is full scale negative, the second 0.5 positive: crosses zero.
-        QCOMPARE(reader.maxValueF(0.f, 0.001f, -1, &oneSide), 0.25f);
+        // Full scale negative first, then the ramp rises past 0.01: crosses zero.
+        QCOMPARE(reader.maxValueF(0.f, 0.8f, 0, &oneSide), 1.0f);
         QVERIFY(!oneSide);
+        // Channel mean: -0.25, then just below zero: one side.
+        QCOMPARE(reader.maxValueF(0.f, 0.001f, -1, &oneSide), 0.25f);
+        QVERIFY(oneSide);
     }
 
     void plotDataOfASingleSample()
@@ -393,14 +398,15 @@ private slots:
         // Cleared during the run: the run's result is not installed.
         reader.passBand(0, 100);
         reader.clearFilter();
-        QTest::qWait(300);
+        // The abandoned run's threads have ended: whatever they reported is already queued.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!reader.isFiltered());
         QCOMPARE(finished.count(), 0);
         // Started again during a run: only the second result arrives.
         reader.passBand(0, 100);
         reader.passBand(0, 22050);
         QVERIFY(!finished.isEmpty() || finished.wait(60000));
-        QTest::qWait(300);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(finished.count(), 1);
         QVERIFY(qAbs(reader.value(1000, 0) - int(samples[1000])) < 4);
         // Destroyed during a run: nothing is left behind (the sanitizer watches).
