@@ -227,6 +227,20 @@ private slots:
         QCOMPARE(m_dock->secCursor(), 0.f);
     }
 
+    void clockCorrectionsDoNotMoveTheCursor()
+    {
+        // The wall clock goes back an hour (end of summer time) and on past midnight: the
+        // preview counts only the time that passed.
+        m_dock->setProjectProgram(program({{0, 10000}}, false));
+        trigger("playAction");
+        m_clock->setDateTime(m_clock->currentDateTimeUtc().addSecs(-3600));
+        tick(500);
+        QVERIFY(qAbs(m_dock->secCursor() - 0.501f) < 1e-4f);
+        m_clock->setDateTime(QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59, 900), Qt::UTC));
+        tick(200);
+        QVERIFY(qAbs(m_dock->secCursor() - 0.701f) < 1e-4f);
+    }
+
     void previewHoldsTheValuesAtTheCursor()
     {
         const QSharedPointer<ProjectProgram> p = program({{0, 10000}, {0, 10000}, {0, 10000}}, false);
