@@ -6,6 +6,8 @@ MultimediaAudioPlayer::MultimediaAudioPlayer(QObject* parent)
     : AudioPlayer(parent)
     , m_player(new QMediaPlayer(this))
 {
+    // Views follow the playing position with their cursors.
+    m_player->setNotifyInterval(10);
     connect(m_player, &QMediaPlayer::stateChanged, this,
             [this](QMediaPlayer::State state) { emit stateChanged(fromMediaState(state)); });
     connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);

@@ -82,6 +82,12 @@ void RecordingAudioPlayer::finishMedia()
     emit endOfMedia();
 }
 
+void RecordingAudioPlayer::reportPosition(qint64 positionMs)
+{
+    m_position = positionMs;
+    emit positionChanged(m_position);
+}
+
 void RecordingAudioPlayer::changeState(State state)
 {
     if (m_state == state)

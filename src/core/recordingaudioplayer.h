@@ -38,6 +38,8 @@ public:
     void setReportedDuration(qint64 durationMs);
     // Playing media reaches its end: position at the end, stopped, end reported.
     void finishMedia();
+    // The position report a real player sends while it plays (not logged as a call).
+    void reportPosition(qint64 positionMs);
 
 private:
     void changeState(State state);

@@ -15,16 +15,52 @@
 #include "configuration/programs/projectsequenceswidget.h"
 #include "configuration/programs/projectsequencewidget.h"
 #include "configuration/programs/sequencetesthelpers.h"
+#include "configuration/programs/waveformtimeline.h"
 #include "model/hardware/projectzone.h"
 #include "model/projectevent.h"
 #include "support/testenv.h"
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cmath>
+
 using programtest::ms;
+
+namespace {
+
+// A mono 16-bit tone whose loudness swells and fades, so the waveform has a shape.
+bool writeTone(const QString& path, int rate, int seconds)
+{
+    QByteArray samples;
+    QDataStream data(&samples, QIODevice::WriteOnly);
+    data.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < rate * seconds; ++i) {
+        const double t = double(i) / rate;
+        const double swell = 0.15 + 0.8 * std::abs(std::sin(M_PI * t / 6.0));
+        data << qint16(30000 * swell * std::sin(2 * M_PI * 220 * t));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), samples.size());
+    return out.status() == QDataStream::Ok;
+}
+
+} // namespace
 
 class TestProgramsGallery : public QObject
 {
@@ -67,13 +103,23 @@ private slots:
 
     void timeline()
     {
+        // The dock with a program, the waveform of a generated sound file, markers and the
+        // overview.
+        QTemporaryDir dir;
+        const QString sound = dir.filePath(QStringLiteral("evening.wav"));
+        QVERIFY(writeTone(sound, 8000, 24));
         QUndoStack stack;
         ProgramTimelineWidget timeline;
         timeline.setProject(m_project.get());
         timeline.setUndoStack(&stack);
         timeline.setProjectProgram(m_program);
+        timeline.setWAVfile(sound);
         timeline.setSelectedSteps({m_program->getStep(2)});
-        timeline.resize(1000, 220);
+        timeline.resize(1000, 330);
+        timeline.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&timeline));
+        timeline.setSec(7.5f);
+        timeline.waveform()->setMarkers({3.0f, 12.5f});
         QVERIFY(nvtest::saveGallery(nvtest::grabWindow(&timeline), QStringLiteral("programtimeline")));
     }
 
