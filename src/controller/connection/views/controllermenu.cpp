@@ -8,8 +8,10 @@
 #include "controller/connection/views/driverssendconfigdialog.h"
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/multiupgrader.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/drivermonitoringwidget.h"
 #include "controller/monitoring/modbusraportdialog.h"
+#include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
 #include "services/driverdatetimeupdater.h"
@@ -99,6 +101,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
 
     wireSessionWindows();
     createMonitoringWindow();
+    createAdminWindow();
     slotEnableDisableDriverActions();
 
     connect(m_searchDialog, &DriversSearchDialog::autologinRequested, manager,
@@ -109,6 +112,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
         m_sendWindow->setUpgrader(nullptr);
         m_downloadWindow->setUpgrader(nullptr);
         m_monitoringWindow->setUpgrader(nullptr);
+        m_adminWindow->setDriverManager(nullptr);
     });
     m_searchDialog->setUpgrader(manager->upgrader());
     m_searchDialog->initAutoLogin();
@@ -117,8 +121,10 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
 ControllerMenu::~ControllerMenu()
 {
     // Without a window to own it, the monitoring window goes with the menu.
-    if (!m_parentWidget)
+    if (!m_parentWidget) {
         delete m_monitoringWindow;
+        delete m_adminWindow;
+    }
 }
 
 void ControllerMenu::wireSessionWindows()
@@ -196,6 +202,27 @@ void ControllerMenu::createMonitoringWindow()
     connect(m_manager, &DriverCommunicationGUImanager::monitoringHideRequested, m_monitoringWindow, &QWidget::hide);
     connect(m_monitoringWindow, &DriverMonitoringWidget::upgradeFirmware, m_manager,
             &DriverCommunicationGUImanager::upgradeFirmware);
+}
+
+void ControllerMenu::createAdminWindow()
+{
+    m_adminWindow = new DriverAdminToolsWidget515(m_parentWidget);
+    m_adminWindow->setDriverManager(m_manager);
+    m_adminWindow->setTimeUpdater(m_monitoringClock);
+    connect(m_adminToolsAction, &QAction::triggered, m_adminWindow, &QWidget::show);
+    connect(m_manager, &DriverCommunicationGUImanager::upgradeFirmware, m_adminWindow,
+            qOverload<QString, bool>(&DriverAdminToolsWidget515::upgradeFirmware));
+    connect(m_manager, &DriverCommunicationGUImanager::firmwareUpdateOffered, this, &ControllerMenu::offerFirmwareUpdate);
+}
+
+void ControllerMenu::offerFirmwareUpdate(device_type_e deviceType)
+{
+    UpgradeOutdatedFirmwareFileDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.updateFilePathDialog(deviceType);
+    if (!path.isNull())
+        emit m_manager->upgradeFirmware(path, false);
 }
 
 void ControllerMenu::createFileActions()

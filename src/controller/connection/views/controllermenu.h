@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/devicetypes.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,6 +10,7 @@ class ConfigDownloadWidget;
 class ConfigSendWidget;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class DriverAdminToolsWidget515;
 class DriverMonitoringWidget;
 class DriversSearchDialog;
 class QAction;
@@ -42,6 +45,7 @@ public:
     ConfigDownloadWidget* downloadWindow() const { return m_downloadWindow; }
     DriversSearchDialog* searchDialog() const { return m_searchDialog; }
     DriverMonitoringWidget* monitoringWindow() const { return m_monitoringWindow; }
+    DriverAdminToolsWidget515* adminWindow() const { return m_adminWindow; }
 
 public slots:
     void slotEnableDisableDriverActions();
@@ -51,6 +55,8 @@ private:
     void createFileActions();
     void wireSessionWindows();
     void createMonitoringWindow();
+    void createAdminWindow();
+    void offerFirmwareUpdate(device_type_e deviceType);
 
     DriverCommunicationGUImanager* m_manager;
     QPointer<QMenu> m_menu;
@@ -70,4 +76,5 @@ private:
     DriversSearchDialog* m_searchDialog;
     DriverDateTimeUpdater* m_monitoringClock = nullptr;
     DriverMonitoringWidget* m_monitoringWindow = nullptr;
+    DriverAdminToolsWidget515* m_adminWindow = nullptr;
 };
