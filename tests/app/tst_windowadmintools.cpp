@@ -23,8 +23,6 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
 
-#include "ui_driveradmintoolswidget.h"
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -130,14 +128,14 @@ private slots:
         QTRY_VERIFY(menu->adminToolsAction()->isEnabled());
         clickMenuEntry(window.controllerMenu(), menu->adminToolsAction());
         QTRY_VERIFY(admin->isVisible());
-        QTRY_COMPARE(admin->form()->nameEdit->text(), QString::fromUtf8(controller.name()));
-        QTRY_VERIFY(!admin->form()->serialNoInfo->text().isEmpty());
-        QVERIFY(admin->form()->setTimeButton->isEnabled());
+        QTRY_COMPARE(admin->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text(), QString::fromUtf8(controller.name()));
+        QTRY_VERIFY(!admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
+        QVERIFY(admin->findChild<QPushButton*>(QStringLiteral("setTimeButton"))->isEnabled());
 
         emit menu->manager()->logoff();
         QTRY_VERIFY_WITH_TIMEOUT(!menu->manager()->isLoggedIn(), 10000);
         QTRY_VERIFY(!admin->isVisible());
-        QVERIFY(admin->form()->serialNoInfo->text().isEmpty());
+        QVERIFY(admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
     }
 
     void outdatedFirmwareIsUpdatedAfterLogin()

@@ -10,14 +10,20 @@
 
 #include "ui_driveradmintoolswidget.h"
 
+#include <QFontMetrics>
 #include <QTimer>
 
 DriverAdminToolsWidget::DriverAdminToolsWidget(QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui::DriverAdminToolsWidget)
 {
+    qRegisterMetaType<QList<QString>>("QList<QString>"); // the queued firmware answer
     m_ui->setupUi(this);
     setWindowTitle(tr("Administrative tools"));
+    // The value column holds the longest date line whole, whatever the skin's font.
+    m_ui->driverDate->ensurePolished();
+    m_ui->gridLayout->setColumnMinimumWidth(
+        1, m_ui->driverDate->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00, Wednesday")) + 16);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->ntpServerLabel, m_ui->ntpServerIp, m_ui->ntpSetButton,
                                                            m_ui->rtcCalLabel, m_ui->rtcCalEdit, m_ui->rtcCalButton})
         widget->hide();

@@ -29,7 +29,6 @@ public:
     DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
     Upgrader* upgrader() const { return m_upgrader; }
     void setTimeUpdater(DriverDateTimeUpdater* updater);
-    Ui::DriverAdminToolsWidget* form() const { return m_ui; }
 
 public slots:
     virtual void setUpgrader(Upgrader* upgrader);

@@ -91,8 +91,9 @@ DriverAdminToolsWidget515::DriverAdminToolsWidget515(QWidget* parent)
 void DriverAdminToolsWidget515::setDriverManager(DriverCommunicationGUImanager* manager)
 {
     DriverAdminToolsWidget::setDriverManager(manager);
-    if (manager)
-        setUpgrader_515_517_296(manager->upgrader_515_517_296());
+    // Without a front-end the window lets go of its family session too: the front-end
+    // detaches it before the session ends.
+    setUpgrader_515_517_296(manager ? manager->upgrader_515_517_296() : nullptr);
 }
 
 void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* upgrader)

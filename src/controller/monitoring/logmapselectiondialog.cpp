@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -69,6 +70,13 @@ void LogMapSelectionDialog::setLogMapFile(QIODevice* device)
         item->setFlags(Qt::ItemIsEnabled);
         m_table->setItem(row, 1, item);
     }
+    // Every name whole: the table is as wide as its columns want.
+    m_table->resizeColumnsToContents();
+    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth()
+        + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += m_table->columnWidth(column);
+    m_table->setMinimumWidth(width);
 }
 
 QStringList LogMapSelectionDialog::selectedFileNames() const

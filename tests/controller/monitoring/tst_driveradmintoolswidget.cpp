@@ -18,8 +18,6 @@
 #include "widgets/nvbutton.h"
 #include "widgets/passworddialog.h"
 
-#include "ui_driveradmintoolswidget.h"
-
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -88,7 +86,12 @@ class TestDriverAdminToolsWidget : public QObject
     std::unique_ptr<ThreadedSession> m_session;
     std::unique_ptr<DriverAdminToolsWidget515> m_window;
 
-    Ui::DriverAdminToolsWidget* ui() const { return m_window->form(); }
+    // A widget of the window's form, by its name.
+    template <typename T>
+    T* part(const char* name) const
+    {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
 
     // A window on a logged-in session, its answers arrived.
     void open(const QByteArray& firmwareText = QByteArray("2.3.0.4 release 1 2"))
@@ -99,15 +102,16 @@ class TestDriverAdminToolsWidget : public QObject
         m_session = ThreadedSession::login<Upgrader_NV515>(*m_emulator);
         QVERIFY(m_session);
         m_window.reset(new DriverAdminToolsWidget515);
-        m_window->setUpgrader(m_session->get());
+        // The family session first: attaching the logged-in session runs the login requests.
         m_window->setUpgrader_515_517_296(m_session->get());
+        m_window->setUpgrader(m_session->get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(!ui()->serialNoInfo->text().isEmpty());
-        QTRY_VERIFY(!ui()->nameEdit->text().isEmpty());
-        QTRY_VERIFY(!ui()->macEdit->text().isEmpty());
-        QTRY_VERIFY(!ui()->rtcCalEdit->text().isEmpty());
-        QTRY_VERIFY(!ui()->ntpServerIp->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("serialNoInfo")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("nameEdit")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("macEdit")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("rtcCalEdit")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("ntpServerIp")->text().isEmpty());
     }
 
 private slots:
@@ -128,11 +132,11 @@ private slots:
     void loginFillsTheWindow()
     {
         open();
-        QCOMPARE(ui()->serialNoInfo->text(), m_session->get()->requestSerialNumber());
-        QCOMPARE(ui()->nameEdit->text(), QString::fromUtf8(m_emulator->name()));
+        QCOMPARE(part<QLineEdit>("serialNoInfo")->text(), Crypt::serialToString(m_emulator->serial()));
+        QCOMPARE(part<QLineEdit>("nameEdit")->text(), QString::fromUtf8(m_emulator->name()));
         QCOMPARE(m_window->firmwareEdit()->text(), QStringLiteral("2.3.0.4 release 1 2"));
-        QVERIFY(ui()->setTimeButton->isEnabled());
-        QVERIFY(ui()->rtcCalEdit->isVisible());
+        QVERIFY(part<QPushButton>("setTimeButton")->isEnabled());
+        QVERIFY(part<QLineEdit>("rtcCalEdit")->isVisible());
         QVERIFY(m_window->isNtpStatusLinked());
     }
 
@@ -152,13 +156,13 @@ private slots:
         open();
         m_prompts->texts.enqueue(name);
         m_prompts->buttons.enqueue(UserPrompts::Yes); // the length question, when asked
-        QTest::mouseClick(ui()->nameSetButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("nameSetButton"), Qt::LeftButton);
         QCOMPARE(asked(*m_prompts, QStringLiteral("Name length"),
                        QStringLiteral("Maximum name length is 16 characters. Do you want to continue (name will be clipped)?")),
                  warned);
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Driver name"), QStringLiteral("Driver name set")));
         QVERIFY(name.startsWith(QString::fromUtf8(m_emulator->name())));
-        QTRY_COMPARE(ui()->nameEdit->text(), QString::fromUtf8(m_emulator->name()));
+        QTRY_COMPARE(part<QLineEdit>("nameEdit")->text(), QString::fromUtf8(m_emulator->name()));
     }
 
     void renamingCancelledAtTheWarning()
@@ -167,7 +171,7 @@ private slots:
         const QByteArray before = m_emulator->name();
         m_prompts->texts.enqueue(QString(20, QLatin1Char('b')));
         m_prompts->buttons.enqueue(UserPrompts::Cancel);
-        QTest::mouseClick(ui()->nameSetButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("nameSetButton"), Qt::LeftButton);
         m_session->flush();
         QCOMPARE(m_emulator->name(), before);
     }
@@ -183,7 +187,7 @@ private slots:
             QTest::keyClicks(dialog->confirmationEdit(), QStringLiteral("s3cret"));
             QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        QTest::mouseClick(ui()->changeAdminButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("changeAdminButton"), Qt::LeftButton);
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Admin password"), QStringLiteral("Admin password set OK.")));
         QCOMPARE(m_emulator->user(2).hash, QCryptographicHash::hash("s3cret", QCryptographicHash::Md5));
 
@@ -195,7 +199,7 @@ private slots:
             QVERIFY(dialog->isVisible());
             dialog->reject();
         });
-        QTest::mouseClick(ui()->changeAdminButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("changeAdminButton"), Qt::LeftButton);
         m_session->flush();
         QCOMPARE(m_emulator->user(2).hash, before);
     }
@@ -204,8 +208,8 @@ private slots:
     {
         open();
         QMetaObject::invokeMethod(m_window.get(), "driverDateTime", Q_ARG(QDateTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
-        QCOMPARE(ui()->driverDate->text(), QStringLiteral("2024-05-06, ") + Upgrader::dayOfWeekToText(1));
-        QVERIFY(ui()->driverTime->text().startsWith(QStringLiteral("07:08:09  ")));
+        QCOMPARE(part<QLineEdit>("driverDate")->text(), QStringLiteral("2024-05-06, ") + Upgrader::dayOfWeekToText(1));
+        QVERIFY(part<QLineEdit>("driverTime")->text().startsWith(QStringLiteral("07:08:09  ")));
 
         nvtest::whenModalShown([](QWidget* window) {
             QVERIFY(qobject_cast<SetDriverTimeDialog*>(window));
@@ -214,7 +218,7 @@ private slots:
             QTest::mouseClick(now, Qt::LeftButton);
         });
         const QDateTime before = QDateTime::currentDateTimeUtc();
-        QTest::mouseClick(ui()->setTimeButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("setTimeButton"), Qt::LeftButton);
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Set time"), QStringLiteral("Time set OK.")));
         QVERIFY(qAbs(m_emulator->dateTimeUtc().secsTo(before)) <= 5);
     }
@@ -223,18 +227,16 @@ private slots:
     {
         open();
         QMetaObject::invokeMethod(m_window.get(), "rtcCal", Q_ARG(int, -5));
-        QCOMPARE(ui()->rtcCalEdit->text(), QStringLiteral("-5"));
+        QCOMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("-5"));
         m_prompts->texts.enqueue(QStringLiteral("-7"));
-        QTest::mouseClick(ui()->rtcCalButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
         QCOMPARE(m_prompts->offeredTexts.last(), QStringLiteral("-5"));
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("RTC calibration"), QStringLiteral("RTC calibration set OK.")));
-        QTRY_COMPARE(ui()->rtcCalEdit->text(), QStringLiteral("-7"));
-        // Outside -31..31 the input gives nothing.
+        QTRY_COMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("-7"));
+        // The input stops at the ends of -31..31.
         m_prompts->texts.enqueue(QStringLiteral("32"));
-        const int before = m_emulator->rtcByte();
-        QTest::mouseClick(ui()->rtcCalButton, Qt::LeftButton);
-        m_session->flush();
-        QCOMPARE(int(m_emulator->rtcByte()), before);
+        QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
+        QTRY_COMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("31"));
     }
 
     void ntpStatus_data()
@@ -255,14 +257,14 @@ private slots:
         open();
         const QHostAddress server(QStringLiteral("10.1.2.3"));
         QMetaObject::invokeMethod(m_window.get(), "NTPinfo", Q_ARG(QHostAddress, server), Q_ARG(bool, true));
-        QCOMPARE(ui()->ntpServerIp->text(), QStringLiteral("10.1.2.3  ON"));
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->text(), QStringLiteral("10.1.2.3  ON"));
         QMetaObject::invokeMethod(m_window.get(), "NTPStatus", Q_ARG(uint8_t, uint8_t(status)));
-        QCOMPARE(ui()->ntpServerIp->text(), QStringLiteral("10.1.2.3  ") + word);
-        QCOMPARE(ui()->ntpServerIp->palette().color(QPalette::Active, QPalette::Text), colour);
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->text(), QStringLiteral("10.1.2.3  ") + word);
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->palette().color(QPalette::Active, QPalette::Text), colour);
         // Not in use: answers change nothing.
         QMetaObject::invokeMethod(m_window.get(), "NTPinfo", Q_ARG(QHostAddress, server), Q_ARG(bool, false));
         QMetaObject::invokeMethod(m_window.get(), "NTPStatus", Q_ARG(uint8_t, uint8_t(0)));
-        QCOMPARE(ui()->ntpServerIp->text(), QStringLiteral("OFF"));
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->text(), QStringLiteral("OFF"));
     }
 
     void ntpStatusLinkFollowsTheFirmware_data()
@@ -278,11 +280,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, linked);
         open();
-        QMetaObject::invokeMethod(m_window.get(), "slotFirmwareVersion", Q_ARG(QList<QString>, {text, QStringLiteral("boot")}));
+        const QList<QString> versions{text, QStringLiteral("boot")};
+        QMetaObject::invokeMethod(m_window.get(), "slotFirmwareVersion", Q_ARG(QList<QString>, versions));
         QCOMPARE(m_window->isNtpStatusLinked(), linked);
         QCOMPARE(m_window->bootloaderEdit()->text(), QStringLiteral("boot"));
         // Text of another form leaves the links as they are.
-        QMetaObject::invokeMethod(m_window.get(), "slotFirmwareVersion", Q_ARG(QList<QString>, {QStringLiteral("v2")}));
+        const QList<QString> other{QStringLiteral("v2")};
+        QMetaObject::invokeMethod(m_window.get(), "slotFirmwareVersion", Q_ARG(QList<QString>, other));
         QCOMPARE(m_window->isNtpStatusLinked(), linked);
         QVERIFY(m_window->bootloaderEdit()->text().isEmpty());
     }
@@ -311,7 +315,7 @@ private slots:
             check->setChecked(use);
             QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        QTest::mouseClick(ui()->ntpSetButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("ntpSetButton"), Qt::LeftButton);
         if (sent) {
             QTRY_VERIFY(asked(*m_prompts, QStringLiteral("NTP"), QStringLiteral("NTP server set OK.")));
             QCOMPARE(m_emulator->ntpServer().first, use);
@@ -333,11 +337,11 @@ private slots:
             dialog->accept();
         });
         QSignalSpy sent(m_window.get(), &DriverAdminToolsWidget515::setNetconfig);
-        QTest::mouseClick(ui()->netconfigSetButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("netconfigSetButton"), Qt::LeftButton);
         QCOMPARE(sent.count(), 1);
         const DriverInfo info = sent.at(0).at(0).value<DriverInfo>();
-        QCOMPARE(info.getMac(), ui()->macEdit->text());
-        QCOMPARE(info.getIp().toString(), ui()->ipEdit->text());
+        QCOMPARE(info.getMac(), part<QLineEdit>("macEdit")->text());
+        QCOMPARE(info.getIp().toString(), part<QLineEdit>("ipEdit")->text());
         QTRY_VERIFY(!m_emulator->lastNetConfigFrame().isEmpty());
     }
 
@@ -345,9 +349,9 @@ private slots:
     {
         open();
         const int before = m_emulator->resetCount();
-        ui()->forceResetCheckBox->setChecked(true);
+        part<QCheckBox>("forceResetCheckBox")->setChecked(true);
         QSignalSpy reset(m_window.get(), &DriverAdminToolsWidget::reset);
-        QTest::mouseClick(ui()->resetButton, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>("resetButton"), Qt::LeftButton);
         QCOMPARE(reset.at(0).at(0).toBool(), true);
         QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Reset"), QStringLiteral("Reset OK.")), 20000);
         QCOMPARE(m_emulator->resetCount(), before + 1);
@@ -368,7 +372,7 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(bool, formatted);
         open();
-        const QString typed = (exact ? ui()->serialNoInfo->text() : QStringLiteral("123")) + suffix;
+        const QString typed = (exact ? part<QLineEdit>("serialNoInfo")->text() : QStringLiteral("123")) + suffix;
         m_prompts->buttons.enqueue(UserPrompts::Ok);
         nvtest::whenModalShown([typed](QWidget* window) {
             QVERIFY(qobject_cast<SerialNumberDialog*>(window));
@@ -390,7 +394,7 @@ private slots:
     void formatWithoutSerialNumber()
     {
         open();
-        ui()->serialNoInfo->clear();
+        part<QLineEdit>("serialNoInfo")->clear();
         m_prompts->buttons.enqueue(UserPrompts::Ok);
         nvtest::whenModalShown([](QWidget* window) {
             QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -570,6 +574,19 @@ private slots:
         m_emulator->addFault(nack);
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), 20000);
+    }
+
+    // The downloader runs on the session's thread; its idle timeout must run there too, or
+    // a controller that stops answering leaves the download hanging.
+    void logMapSilentController()
+    {
+        open();
+        ControllerEmulator::Fault silence;
+        silence.kind = ControllerEmulator::Silence;
+        silence.code = 0x00;
+        m_emulator->addFault(silence);
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), 40000);
     }
 };
 
