@@ -96,6 +96,7 @@ DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* win
         connect(sender, &MultiUpgrader::uploadEnd, this, &DriverCommunicationGUImanager::onMultiUploadEnd);
         connect(sender, &MultiUpgrader::uploadEndMessage, this, &DriverCommunicationGUImanager::onUploadEndMessage);
         connect(sender, &MultiUpgrader::upgradeFirmware, this, &DriverCommunicationGUImanager::upgradeFirmware);
+        connect(sender, &MultiUpgrader::outdatedFirmware, this, &DriverCommunicationGUImanager::firmwareUpdateOffered);
     }
 
     auto* panel = new Upgrader_NV268;
@@ -276,7 +277,8 @@ void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT resul
                                                    Upgrader::updateApplicationText, UserPrompts::Ok, UserPrompts::Ok,
                                                    rich);
         }
-        // An outdated firmware is offered an update by the administration windows.
+        if (compatibility == Upgrader::OutdatedFirmware)
+            emit firmwareUpdateOffered(m_upgrader->getDeviceType());
         break;
     }
     case Upgrader::BAD_USERNAME_PASSWORD:

@@ -190,6 +190,9 @@ signals:
     void loginToPanel(bool force);
     void logoutFromPanel();
     void upgradeFirmware(QString fileName, bool checkCurrentVersion);
+    // A controller whose firmware is too old was reached (after a login or a send): the
+    // views offer the update.
+    void firmwareUpdateOffered(device_type_e deviceType);
 
     // For the connection windows.
     void connectRequested();

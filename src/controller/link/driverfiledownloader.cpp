@@ -8,6 +8,7 @@ Q_LOGGING_CATEGORY(lcFileDownloader, "fileDownloader")
 
 DriverFileDownloader::DriverFileDownloader(QObject* parent)
     : QObject(parent)
+    , m_idleTimer(this) // moves with the downloader onto the session's thread
 {
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(DefaultIdleTimeoutMs);

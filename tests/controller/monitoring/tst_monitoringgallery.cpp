@@ -2,6 +2,8 @@
 // to look at.
 
 #include "controller/link/linkframe.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
+#include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/digitalinputsview.h"
 #include "controller/monitoring/dmxvaluelistview.h"
 #include "controller/monitoring/drivermonitoringwidget.h"
@@ -15,8 +17,12 @@
 #include "threadedsession.h"
 #include "widgets/iconloader.h"
 
+#include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -101,6 +107,46 @@ private slots:
         QTRY_VERIFY(window.pidView()->model()->controllers().value(0).active);
         save(&window, QStringLiteral("monitoring-controllers.png"));
         window.hide();
+    }
+
+    void adminWindow()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        emulator.setFirmwareText("2.3.0.84 release 12 7", "boot 1.0");
+        QVERIFY(emulator.start());
+        auto session = ThreadedSession::login<Upgrader_NV515>(emulator);
+        QVERIFY(session);
+
+        DriverAdminToolsWidget515 window;
+        window.setUpgrader_515_517_296(session->get());
+        window.setUpgrader(session->get());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMetaObject::invokeMethod(&window, "driverDateTime", Q_ARG(QDateTime, QDateTime(QDate(2026, 6, 21), QTime(12, 0))));
+        QTRY_VERIFY(!window.findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
+        QTRY_VERIFY(!window.findChild<QLineEdit*>(QStringLiteral("macEdit"))->text().isEmpty());
+        QTRY_VERIFY(!window.findChild<QLineEdit*>(QStringLiteral("rtcCalEdit"))->text().isEmpty());
+        QTRY_VERIFY(!window.firmwareEdit()->text().isEmpty());
+        QTRY_VERIFY(!window.findChild<QLineEdit*>(QStringLiteral("ntpServerIp"))->text().isEmpty());
+        save(&window, QStringLiteral("monitoring-admin.png"));
+        window.hide();
+    }
+
+    void logSelection()
+    {
+        QByteArray map("LOG_2026_06_20.TXT\r\nLOG_2026_06_21.TXT\r\nEVENTS/ERRORS.TXT\r\n");
+        QBuffer buffer(&map);
+        LogMapSelectionDialog dialog;
+        dialog.setLogMapFile(&buffer);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // One row unticked, as a user would leave it.
+        auto* third = qobject_cast<QCheckBox*>(dialog.table()->cellWidget(2, 0));
+        QVERIFY(third);
+        third->setFocus();
+        QTest::keyClick(third, Qt::Key_Space);
+        QVERIFY(!third->isChecked());
+        save(&dialog, QStringLiteral("monitoring-logselection.png"));
     }
 };
 

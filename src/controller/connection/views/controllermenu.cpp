@@ -9,8 +9,10 @@
 #include "controller/connection/views/moviedownloadwidget.h"
 #include "controller/link/multiupgrader.h"
 #include "controller/monitoring/driveradmintoolsdialog268.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/drivermonitoringwidget.h"
 #include "controller/monitoring/modbusraportdialog.h"
+#include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
 #include "services/driverdatetimeupdater.h"
@@ -101,6 +103,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
     createPanelAdminDialog();
     wireSessionWindows();
     createMonitoringWindow();
+    createAdminWindow();
     slotEnableDisableDriverActions();
 
     connect(m_searchDialog, &DriversSearchDialog::autologinRequested, manager,
@@ -112,6 +115,7 @@ ControllerMenu::ControllerMenu(DriverCommunicationGUImanager* manager, QMenu* me
         m_sendWindow->setUpgrader(nullptr);
         m_downloadWindow->setUpgrader(nullptr);
         m_monitoringWindow->setUpgrader(nullptr);
+        m_adminWindow->setDriverManager(nullptr);
     });
     m_searchDialog->setUpgrader(manager->upgrader());
     m_searchDialog->initAutoLogin();
@@ -122,8 +126,10 @@ ControllerMenu::~ControllerMenu()
     if (!m_parentWidget)
         delete m_panelAdminDialog;
     // Without a window to own it, the monitoring window goes with the menu.
-    if (!m_parentWidget)
+    if (!m_parentWidget) {
         delete m_monitoringWindow;
+        delete m_adminWindow;
+    }
 }
 
 void ControllerMenu::wireSessionWindows()
@@ -209,6 +215,27 @@ void ControllerMenu::createMonitoringWindow()
     connect(m_manager, &DriverCommunicationGUImanager::monitoringHideRequested, m_monitoringWindow, &QWidget::hide);
     connect(m_monitoringWindow, &DriverMonitoringWidget::upgradeFirmware, m_manager,
             &DriverCommunicationGUImanager::upgradeFirmware);
+}
+
+void ControllerMenu::createAdminWindow()
+{
+    m_adminWindow = new DriverAdminToolsWidget515(m_parentWidget);
+    m_adminWindow->setDriverManager(m_manager);
+    m_adminWindow->setTimeUpdater(m_monitoringClock);
+    connect(m_adminToolsAction, &QAction::triggered, m_adminWindow, &QWidget::show);
+    connect(m_manager, &DriverCommunicationGUImanager::upgradeFirmware, m_adminWindow,
+            qOverload<QString, bool>(&DriverAdminToolsWidget515::upgradeFirmware));
+    connect(m_manager, &DriverCommunicationGUImanager::firmwareUpdateOffered, this, &ControllerMenu::offerFirmwareUpdate);
+}
+
+void ControllerMenu::offerFirmwareUpdate(device_type_e deviceType)
+{
+    UpgradeOutdatedFirmwareFileDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.updateFilePathDialog(deviceType);
+    if (!path.isNull())
+        emit m_manager->upgradeFirmware(path, false);
 }
 
 void ControllerMenu::createFileActions()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/devicetypes.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +11,7 @@ class ConfigSendWidget;
 class DriverAdminToolsDialog268;
 class DriverCommunicationGUImanager;
 class DriverDateTimeUpdater;
+class DriverAdminToolsWidget515;
 class DriverMonitoringWidget;
 class DriversSearchDialog;
 class QAction;
@@ -45,6 +48,7 @@ public:
     ConfigDownloadWidget* downloadWindow() const { return m_downloadWindow; }
     DriversSearchDialog* searchDialog() const { return m_searchDialog; }
     DriverMonitoringWidget* monitoringWindow() const { return m_monitoringWindow; }
+    DriverAdminToolsWidget515* adminWindow() const { return m_adminWindow; }
 
 public slots:
     void slotEnableDisableDriverActions();
@@ -55,6 +59,8 @@ private:
     void createFileActions();
     void wireSessionWindows();
     void createMonitoringWindow();
+    void createAdminWindow();
+    void offerFirmwareUpdate(device_type_e deviceType);
 
     DriverCommunicationGUImanager* m_manager;
     QPointer<QMenu> m_menu;
@@ -75,4 +81,5 @@ private:
     DriverAdminToolsDialog268* m_panelAdminDialog = nullptr;
     DriverDateTimeUpdater* m_monitoringClock = nullptr;
     DriverMonitoringWidget* m_monitoringWindow = nullptr;
+    DriverAdminToolsWidget515* m_adminWindow = nullptr;
 };

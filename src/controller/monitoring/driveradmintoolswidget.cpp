@@ -1,0 +1,262 @@
+#include "controller/monitoring/driveradmintoolswidget.h"
+
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/settings/setdrivertimedialog.h"
+#include "core/userprompts.h"
+#include "model/hardware/driverinfo.h"
+#include "model/hardware/user.h"
+#include "services/driverdatetimeupdater.h"
+#include "widgets/passworddialog.h"
+
+#include "ui_driveradmintoolswidget.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+
+DriverAdminToolsWidget::DriverAdminToolsWidget(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(new Ui::DriverAdminToolsWidget)
+{
+    qRegisterMetaType<QList<QString>>("QList<QString>"); // the queued firmware answer
+    m_ui->setupUi(this);
+    setWindowTitle(tr("Administrative tools"));
+    // The value column holds the longest date line whole, whatever the skin's font.
+    m_ui->driverDate->ensurePolished();
+    m_ui->gridLayout->setColumnMinimumWidth(
+        1, m_ui->driverDate->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00, Wednesday")) + 16);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->ntpServerLabel, m_ui->ntpServerIp, m_ui->ntpSetButton,
+                                                           m_ui->rtcCalLabel, m_ui->rtcCalEdit, m_ui->rtcCalButton})
+        widget->hide();
+    connect(m_ui->nameSetButton, &QPushButton::clicked, this, [this] { slotPrepareName(); });
+    connect(m_ui->changeAdminButton, &QPushButton::clicked, this, [this] { slotChangeAdminPassword(); });
+    connect(m_ui->setTimeButton, &QPushButton::clicked, this, [this] { slotSetTime(); });
+    connect(m_ui->resetButton, &QPushButton::clicked, this, [this] { slotReset(); });
+}
+
+DriverAdminToolsWidget::~DriverAdminToolsWidget()
+{
+    delete m_ui;
+}
+
+void DriverAdminToolsWidget::setUpgrader(Upgrader* upgrader)
+{
+    if (upgrader == m_upgrader)
+        return;
+    if (m_upgrader) {
+        disconnect(m_upgrader, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_upgrader, nullptr);
+    }
+    slotLogout();
+    m_upgrader = upgrader;
+    if (!upgrader)
+        return;
+    connect(this, &DriverAdminToolsWidget::setDateTime, upgrader, &Upgrader::setDateTime);
+    connect(this, &DriverAdminToolsWidget::reset, upgrader, qOverload<bool>(&Upgrader::resetRelogin));
+    connect(this, &DriverAdminToolsWidget::changeAdminPassword, upgrader, &Upgrader::changeAdminPassword);
+    connect(this, &DriverAdminToolsWidget::setDriverName, upgrader, &Upgrader::setDriverName);
+    connect(upgrader, &Upgrader::driverDateTimeSet, this, &DriverAdminToolsWidget::slotDriverDateTimeSet);
+    connect(upgrader, &Upgrader::adminPasswordChanged, this, &DriverAdminToolsWidget::slotAdminPasswordChanged);
+    connect(upgrader, &Upgrader::driverName, this, &DriverAdminToolsWidget::driverName);
+    connect(upgrader, &Upgrader::driverNameSet, this, &DriverAdminToolsWidget::driverNameSet);
+    connect(upgrader, &Upgrader::driverFirmwareInfo, this, &DriverAdminToolsWidget::slotFirmwareVersion);
+    connect(upgrader, &Upgrader::serialNumberInfo, this, &DriverAdminToolsWidget::slotSerialNumberInfo);
+    connect(upgrader, &Upgrader::logDownloadingResult, this, &DriverAdminToolsWidget::logDownloadingResult,
+            Qt::QueuedConnection);
+    if (upgrader->isLoggedIn())
+        slotLogin(Upgrader::LOGIN_OK);
+}
+
+void DriverAdminToolsWidget::setDriverManager(DriverCommunicationGUImanager* manager)
+{
+    if (manager == m_driverManager)
+        return;
+    if (m_driverManager) {
+        disconnect(m_driverManager, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_driverManager, nullptr);
+    }
+    m_driverManager = manager;
+    if (manager) {
+        setUpgrader(manager->getUpgrader());
+        connect(manager, &DriverCommunicationGUImanager::loginResult, this, &DriverAdminToolsWidget::slotLogin);
+        connect(manager, &DriverCommunicationGUImanager::loggedOff, this, [this] { slotLogout(); });
+        connect(manager, &DriverCommunicationGUImanager::driverDateTime, this, &DriverAdminToolsWidget::driverDateTime);
+    } else {
+        setUpgrader(nullptr);
+    }
+    emit driverManagerChanged(manager);
+}
+
+void DriverAdminToolsWidget::setTimeUpdater(DriverDateTimeUpdater* updater)
+{
+    if (m_timeUpdater)
+        disconnect(m_timeUpdater, nullptr, this, nullptr);
+    m_timeUpdater = updater;
+    if (!updater)
+        return;
+    connect(updater, &DriverDateTimeUpdater::driverDateTime, this, &DriverAdminToolsWidget::driverDateTime);
+    connect(updater, &DriverDateTimeUpdater::notConnected, this, &DriverAdminToolsWidget::notConnected);
+}
+
+void DriverAdminToolsWidget::driverLoginInfo(const DriverInfo& info)
+{
+    m_ui->macEdit->setText(info.getMac());
+    m_ui->ipEdit->setText(info.getIp().toString());
+    m_ui->maskEdit->setText(info.getMask().toString());
+    m_ui->gatewayEdit->setText(info.getGateway().toString());
+    m_ui->dnsEdit->setText(info.getDNS().toString());
+    m_ui->dhcpLabel->setText(info.getUseDHCP() ? tr("ON") : tr("OFF"));
+}
+
+void DriverAdminToolsWidget::slotLogin(Upgrader::LOGIN_RESULT result)
+{
+    if (result != Upgrader::LOGIN_OK) {
+        slotLogout();
+        return;
+    }
+    Upgrader* session = m_upgrader;
+    if (!session)
+        return;
+    QTimer::singleShot(0, session, [session] { session->requestDriverName(); });
+    QTimer::singleShot(0, session, [session] { session->requestFirmwareVersion(); });
+    QTimer::singleShot(0, session, [session] { session->requestSerialNumber(); });
+}
+
+void DriverAdminToolsWidget::slotLogout()
+{
+    hide();
+    for (QLineEdit* edit : {m_ui->macEdit, m_ui->ipEdit, m_ui->maskEdit, m_ui->gatewayEdit})
+        edit->clear();
+    m_ui->dhcpLabel->clear();
+    m_ui->dnsEdit->clear();
+    m_ui->nameEdit->clear();
+    m_ui->serialNoInfo->clear();
+    m_ui->setTimeButton->setEnabled(false);
+    m_ui->driverTime->clear();
+    m_ui->driverDate->clear();
+}
+
+void DriverAdminToolsWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_upgrader && m_upgrader->isLoggedIn())
+        m_ui->setTimeButton->setEnabled(true);
+}
+
+void DriverAdminToolsWidget::driverDateTime(QDateTime dateTime)
+{
+    m_ui->driverDate->setText(dateTime.toString(QStringLiteral("yyyy-MM-dd, "))
+                              + Upgrader::dayOfWeekToText(uchar(dateTime.date().dayOfWeek())));
+    m_ui->driverTime->setText(dateTime.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ")
+                              + dateTime.timeZoneAbbreviation());
+}
+
+void DriverAdminToolsWidget::notConnected()
+{
+    m_ui->driverTime->clear();
+    m_ui->driverDate->clear();
+}
+
+void DriverAdminToolsWidget::slotSetTime()
+{
+    SetDriverTimeDialog dialog(this);
+    dialog.setDateTime(QDateTime::currentDateTime());
+    dialog.adjustSize();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.currentTime)
+        emit setDateTime(QDateTime::currentDateTime());
+    else
+        emit setDateTime(dialog.getDateTime());
+}
+
+void DriverAdminToolsWidget::slotDriverDateTimeSet(bool ok)
+{
+    if (ok) {
+        if (m_timeUpdater)
+            m_timeUpdater->requestDateTime();
+        UserPrompts::instance()->information(this, tr("Set time"), tr("Time set OK."));
+    } else {
+        UserPrompts::instance()->warning(this, tr("Set time"), tr("Time not set!"));
+    }
+}
+
+void DriverAdminToolsWidget::slotChangeAdminPassword()
+{
+    // Typed twice and never empty: a password anyone could read off the window, or none,
+    // is no protection.
+    PasswordDialog dialog(this);
+    dialog.setWindowTitle(tr("Change password"));
+    if (dialog.exec() != QDialog::Accepted || dialog.password().isEmpty())
+        return;
+    emit changeAdminPassword(User::passwordToHash(dialog.password()));
+}
+
+void DriverAdminToolsWidget::slotAdminPasswordChanged(bool ok)
+{
+    if (ok)
+        UserPrompts::instance()->information(this, tr("Admin password"), tr("Admin password set OK."));
+    else
+        UserPrompts::instance()->warning(this, tr("Admin password"), tr("Admin password not set!"));
+}
+
+QString DriverAdminToolsWidget::askName() const
+{
+    bool ok = false;
+    const QString name = UserPrompts::instance()->getText(const_cast<DriverAdminToolsWidget*>(this), tr("Driver name"),
+                                                          tr("name:"), m_ui->nameEdit->text(), &ok);
+    return ok ? name : QString();
+}
+
+void DriverAdminToolsWidget::slotPrepareName()
+{
+    const QString name = askName();
+    if (!name.isNull())
+        emit setDriverName(name);
+}
+
+void DriverAdminToolsWidget::driverName(QString name)
+{
+    m_ui->nameEdit->setText(name);
+}
+
+void DriverAdminToolsWidget::driverNameSet(bool ok)
+{
+    if (Upgrader* session = m_upgrader)
+        QTimer::singleShot(0, session, [session] { session->requestDriverName(); });
+    if (ok)
+        UserPrompts::instance()->information(this, tr("Driver name"), tr("Driver name set"));
+    else
+        UserPrompts::instance()->critical(this, tr("Driver name"), tr("Driver name not set"));
+}
+
+void DriverAdminToolsWidget::slotReset()
+{
+    if (m_upgrader)
+        connect(m_upgrader, &Upgrader::resetOk, this, &DriverAdminToolsWidget::slotResetOk, Qt::UniqueConnection);
+    emit reset(m_ui->forceResetCheckBox->isChecked());
+}
+
+void DriverAdminToolsWidget::slotResetOk()
+{
+    if (m_upgrader)
+        disconnect(m_upgrader, &Upgrader::resetOk, this, &DriverAdminToolsWidget::slotResetOk);
+    UserPrompts::instance()->information(this, tr("Reset"), tr("Reset OK."));
+}
+
+void DriverAdminToolsWidget::slotSerialNumberInfo(QString sn)
+{
+    m_ui->serialNoInfo->setText(sn);
+}
+
+void DriverAdminToolsWidget::slotFirmwareVersion(QList<QString> versions)
+{
+    Q_UNUSED(versions)
+}
+
+void DriverAdminToolsWidget::logDownloadingResult(bool result)
+{
+    if (result)
+        UserPrompts::instance()->information(this, tr("Info"), tr("Log file downloaded successfully."));
+    else
+        UserPrompts::instance()->critical(this, tr("Error"), tr("Download log file filed."));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "controller/link/upgrader.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+class DriverCommunicationGUImanager;
+class DriverDateTimeUpdater;
+class DriverInfo;
+
+namespace Ui {
+class DriverAdminToolsWidget;
+}
+
+// "Administrative tools" of a connected controller: name, serial number with the ADMIN
+// password, the controller clock, reset and the network settings. It follows one
+// connection front-end and its session; the family window adds the rest.
+class DriverAdminToolsWidget : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(DriverCommunicationGUImanager* driverManager READ driverManager WRITE setDriverManager NOTIFY
+                   driverManagerChanged)
+
+public:
+    explicit DriverAdminToolsWidget(QWidget* parent = nullptr);
+    ~DriverAdminToolsWidget() override;
+
+    DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
+    Upgrader* upgrader() const { return m_upgrader; }
+    void setTimeUpdater(DriverDateTimeUpdater* updater);
+
+public slots:
+    virtual void setUpgrader(Upgrader* upgrader);
+    virtual void setDriverManager(DriverCommunicationGUImanager* manager);
+    void driverLoginInfo(const DriverInfo& info);
+
+protected slots:
+    virtual void slotLogin(Upgrader::LOGIN_RESULT result);
+    virtual void slotLogout();
+    virtual void driverDateTime(QDateTime dateTime);
+    virtual void notConnected();
+    virtual void slotSetTime();
+    virtual void slotDriverDateTimeSet(bool ok);
+    virtual void slotChangeAdminPassword();
+    virtual void slotReset();
+    virtual void slotResetOk();
+    virtual void driverName(QString name);
+    virtual void slotPrepareName();
+    virtual void driverNameSet(bool ok);
+    virtual void slotAdminPasswordChanged(bool ok);
+    virtual void slotSerialNumberInfo(QString sn);
+    virtual void slotFirmwareVersion(QList<QString> versions);
+    virtual void logDownloadingResult(bool result);
+
+signals:
+    void setDateTime(QDateTime dateTime);
+    void reset(bool force);
+    void changeAdminPassword(QByteArray passwordHash);
+    void setDriverName(QString name);
+    void driverManagerChanged(DriverCommunicationGUImanager* manager);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The name the user typed, or a null text when cancelled.
+    QString askName() const;
+
+    Ui::DriverAdminToolsWidget* m_ui;
+
+private:
+    Upgrader* m_upgrader = nullptr;
+    DriverDateTimeUpdater* m_timeUpdater = nullptr;
+    DriverCommunicationGUImanager* m_driverManager = nullptr;
+};

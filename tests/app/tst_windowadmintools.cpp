@@ -1,0 +1,175 @@
+// The administration window in the main window: "&Admin tools" opens it for the
+// logged-in controller, and a login to a controller with outdated firmware offers the
+// update, which "Auto update" carries out with the firmware folder's file.
+
+#include "app/commandline.h"
+#include "app/nolvex_designer.h"
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/connection/views/controllermenu.h"
+#include "controller/link/crypt.h"
+#include "controller/link/firmware.h"
+#include "controller/link/upgrader_515_517_296.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
+#include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
+#include "controlleremulator.h"
+#include "core/apppaths.h"
+#include "core/preferences.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "services/metatyperegistry.h"
+#include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "support/widgets/modaldriver.h"
+#include "widgets/iconloader.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <zlib.h>
+
+namespace {
+
+void clickMenuEntry(QMenu* menu, QAction* action)
+{
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect rect = menu->actionGeometry(action);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QByteArray firmwareImage(const QByteArray& version)
+{
+    QByteArray image(Firmware::FileSize, '\x22');
+    char* block = image.data() + Firmware::FileSize - 256;
+    std::memset(block, 0, 256);
+    std::memcpy(block + 16, version.constData(), size_t(version.size()));
+    qToLittleEndian<quint16>(0, block + 48);
+    qToLittleEndian<quint16>(0, block + 50);
+    qToLittleEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(image.constData()), Firmware::FileSize - 4)),
+                             block + 252);
+    Crypt().encrypt(image.data(), unsigned(image.size()));
+    return image;
+}
+
+} // namespace
+
+class TestWindowAdminTools : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+
+    static void login(DriverCommunicationGUImanager* manager, const ControllerEmulator& controller)
+    {
+        Upgrader_515_517_296* session = manager->upgrader_515_517_296();
+        QVERIFY(session);
+        QMetaObject::invokeMethod(
+            session,
+            [session, &controller] {
+                session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
+                session->setPortNumber(0, controller.loginPort());
+                session->setPortNumber(1, controller.commandPort());
+                Upgrader_515_517_296::Timings timings = session->timings();
+                timings.reconnectionDelay = 0;
+                timings.resetRoundMs = 20;
+                timings.firmwareResetWaitMs = 400;
+                session->setTimings(timings);
+            },
+            Qt::BlockingQueuedConnection);
+        emit manager->signalLogin(false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        MetaTypeRegistry::registerAll();
+        IconLoader::getInstance()->loadIcons();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
+    void init()
+    {
+        m_prompts = ScriptedPrompts::install();
+        QSettings().clear();
+        Preferences::getInstance()->setAutoLogin(false);
+    }
+    void cleanup() { UserPrompts::install(nullptr); }
+
+    void adminToolsFromTheMenu()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* menu = window.controllerMenuView();
+        DriverAdminToolsWidget515* admin = menu->adminWindow();
+        QVERIFY(admin);
+        QCOMPARE(admin->parentWidget(), &window);
+        QCOMPARE(admin->driverManager(), menu->manager());
+        QVERIFY(!menu->adminToolsAction()->isEnabled());
+
+        login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->manager()->isLoggedIn(), 10000);
+        QTRY_VERIFY(menu->adminToolsAction()->isEnabled());
+        clickMenuEntry(window.controllerMenu(), menu->adminToolsAction());
+        QTRY_VERIFY(admin->isVisible());
+        QTRY_COMPARE(admin->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text(), QString::fromUtf8(controller.name()));
+        QTRY_VERIFY(!admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
+        QVERIFY(admin->findChild<QPushButton*>(QStringLiteral("setTimeButton"))->isEnabled());
+
+        emit menu->manager()->logoff();
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->manager()->isLoggedIn(), 10000);
+        QTRY_VERIFY(!admin->isVisible());
+        QVERIFY(admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
+    }
+
+    void outdatedFirmwareIsUpdatedAfterLogin()
+    {
+        QTemporaryDir install;
+        const QString oldInstall = AppPaths::installationDir();
+        AppPaths::setInstallationDir(install.path());
+        QVERIFY(QDir().mkpath(install.path() + QStringLiteral("/firmware")));
+        const QByteArray image = firmwareImage("2.3.0.4 release 1 2");
+        QFile file(install.path() + QStringLiteral("/firmware/Nv515_2.3.0.4.upg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFirmwareText("2.3.0.1");
+        QVERIFY(controller.start());
+        {
+            Nolvex_Designer window;
+            window.resize(1200, 800);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            ControllerMenu* menu = window.controllerMenuView();
+            nvtest::whenModalShown([](QWidget* dialog) {
+                QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("autoUpdateButton")), Qt::LeftButton);
+            });
+            login(menu->manager(), controller);
+            QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
+        }
+        AppPaths::setInstallationDir(oldInstall);
+    }
+};
+
+QTEST_MAIN(TestWindowAdminTools)
+#include "tst_windowadmintools.moc"

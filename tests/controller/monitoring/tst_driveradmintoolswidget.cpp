@@ -1,0 +1,594 @@
+// The family administration window against an emulated controller on 127.0.0.1,
+// driven with the mouse and scripted answers.
+
+#include "controller/connection/views/configsendwidget.h"
+#include "controller/connection/views/drivernetconfigdialog.h"
+#include "controller/link/crypt.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
+#include "controller/monitoring/logmapselectiondialog.h"
+#include "controller/monitoring/serialnumberdialog.h"
+#include "controller/monitoring/upgradefirmwarefiledialog.h"
+#include "controller/settings/setdrivertimedialog.h"
+#include "services/metatyperegistry.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "support/widgets/modaldriver.h"
+#include "threadedsession.h"
+#include "widgets/iconloader.h"
+#include "widgets/nvbutton.h"
+#include "widgets/passworddialog.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <zlib.h>
+
+using monitortest::ThreadedSession;
+
+namespace {
+
+// A firmware file the session accepts for an NV515 of the default brand.
+QString writeFirmware(const QString& path, const QByteArray& version, bool goodChecksum = true, int size = Firmware::FileSize)
+{
+    QByteArray image(Firmware::FileSize, '\x11');
+    char* block = image.data() + Firmware::FileSize - 256;
+    std::memset(block, 0, 256);
+    std::memcpy(block + 16, version.constData(), size_t(version.size()));
+    qToLittleEndian<quint16>(0, block + 48);
+    qToLittleEndian<quint16>(0, block + 50);
+    quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(image.constData()), Firmware::FileSize - 4));
+    if (!goodChecksum)
+        ++crc;
+    qToLittleEndian<quint32>(crc, block + 252);
+    Crypt().encrypt(image.data(), unsigned(image.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(image.left(size));
+    return path;
+}
+
+bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
+{
+    for (const ScriptedPrompts::Asked& entry : prompts.asked)
+        if (entry.title == title && entry.text == text)
+            return true;
+    return false;
+}
+
+bool askedStart(const ScriptedPrompts& prompts, const QString& title, const QString& start)
+{
+    for (const ScriptedPrompts::Asked& entry : prompts.asked)
+        if (entry.title == title && entry.text.startsWith(start))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestDriverAdminToolsWidget : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+    std::unique_ptr<ControllerEmulator> m_emulator;
+    std::unique_ptr<ThreadedSession> m_session;
+    std::unique_ptr<DriverAdminToolsWidget515> m_window;
+
+    // A widget of the window's form, by its name.
+    template <typename T>
+    T* part(const char* name) const
+    {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+
+    // A window on a logged-in session, its answers arrived.
+    void open(const QByteArray& firmwareText = QByteArray("2.3.0.4 release 1 2"))
+    {
+        m_emulator.reset(new ControllerEmulator(ControllerEmulator::NV515));
+        m_emulator->setFirmwareText(firmwareText);
+        QVERIFY(m_emulator->start());
+        m_session = ThreadedSession::login<Upgrader_NV515>(*m_emulator);
+        QVERIFY(m_session);
+        m_window.reset(new DriverAdminToolsWidget515);
+        // The family session first: attaching the logged-in session runs the login requests.
+        m_window->setUpgrader_515_517_296(m_session->get());
+        m_window->setUpgrader(m_session->get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(!part<QLineEdit>("serialNoInfo")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("nameEdit")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("macEdit")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("rtcCalEdit")->text().isEmpty());
+        QTRY_VERIFY(!part<QLineEdit>("ntpServerIp")->text().isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MetaTypeRegistry::registerAll();
+        IconLoader::getInstance()->loadIcons();
+    }
+    void init() { m_prompts = ScriptedPrompts::install(); }
+    void cleanup()
+    {
+        m_window.reset();
+        m_session.reset();
+        m_emulator.reset();
+        UserPrompts::install(nullptr);
+    }
+
+    void loginFillsTheWindow()
+    {
+        open();
+        QCOMPARE(part<QLineEdit>("serialNoInfo")->text(), Crypt::serialToString(m_emulator->serial()));
+        QCOMPARE(part<QLineEdit>("nameEdit")->text(), QString::fromUtf8(m_emulator->name()));
+        QCOMPARE(m_window->firmwareEdit()->text(), QStringLiteral("2.3.0.4 release 1 2"));
+        QVERIFY(part<QPushButton>("setTimeButton")->isEnabled());
+        QVERIFY(part<QLineEdit>("rtcCalEdit")->isVisible());
+        QVERIFY(m_window->isNtpStatusLinked());
+    }
+
+    void renaming_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("16 ASCII") << QString(16, QLatin1Char('a')) << false;
+        QTest::newRow("17 ASCII") << QString(17, QLatin1Char('a')) << true;
+        QTest::newRow("6 two-byte") << QString(6, QChar(0x00E9)) << false;
+        QTest::newRow("9 two-byte") << QString(9, QChar(0x00E9)) << true;
+    }
+    void renaming()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, warned);
+        open();
+        m_prompts->texts.enqueue(name);
+        m_prompts->buttons.enqueue(UserPrompts::Yes); // the length question, when asked
+        QTest::mouseClick(part<QPushButton>("nameSetButton"), Qt::LeftButton);
+        QCOMPARE(asked(*m_prompts, QStringLiteral("Name length"),
+                       QStringLiteral("Maximum name length is 16 characters. Do you want to continue (name will be clipped)?")),
+                 warned);
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Driver name"), QStringLiteral("Driver name set")));
+        QVERIFY(name.startsWith(QString::fromUtf8(m_emulator->name())));
+        QTRY_COMPARE(part<QLineEdit>("nameEdit")->text(), QString::fromUtf8(m_emulator->name()));
+    }
+
+    void renamingCancelledAtTheWarning()
+    {
+        open();
+        const QByteArray before = m_emulator->name();
+        m_prompts->texts.enqueue(QString(20, QLatin1Char('b')));
+        m_prompts->buttons.enqueue(UserPrompts::Cancel);
+        QTest::mouseClick(part<QPushButton>("nameSetButton"), Qt::LeftButton);
+        m_session->flush();
+        QCOMPARE(m_emulator->name(), before);
+    }
+
+    void adminPassword()
+    {
+        open();
+        nvtest::whenModalShown([](QWidget* window) {
+            auto* dialog = qobject_cast<PasswordDialog*>(window);
+            QVERIFY(dialog);
+            QVERIFY(dialog->passwordEdit()->text().isEmpty()); // nothing offered
+            QTest::keyClicks(dialog->passwordEdit(), QStringLiteral("s3cret"));
+            QTest::keyClicks(dialog->confirmationEdit(), QStringLiteral("s3cret"));
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(part<QPushButton>("changeAdminButton"), Qt::LeftButton);
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Admin password"), QStringLiteral("Admin password set OK.")));
+        QCOMPARE(m_emulator->user(2).hash, QCryptographicHash::hash("s3cret", QCryptographicHash::Md5));
+
+        // An empty password is refused by the dialog: nothing is sent.
+        const QByteArray before = m_emulator->user(2).hash;
+        nvtest::whenModalShown([](QWidget* window) {
+            auto* dialog = qobject_cast<PasswordDialog*>(window);
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            dialog->reject();
+        });
+        QTest::mouseClick(part<QPushButton>("changeAdminButton"), Qt::LeftButton);
+        m_session->flush();
+        QCOMPARE(m_emulator->user(2).hash, before);
+    }
+
+    void clock()
+    {
+        open();
+        QMetaObject::invokeMethod(m_window.get(), "driverDateTime", Q_ARG(QDateTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
+        QCOMPARE(part<QLineEdit>("driverDate")->text(), QStringLiteral("2024-05-06, ") + Upgrader::dayOfWeekToText(1));
+        QVERIFY(part<QLineEdit>("driverTime")->text().startsWith(QStringLiteral("07:08:09  ")));
+
+        nvtest::whenModalShown([](QWidget* window) {
+            QVERIFY(qobject_cast<SetDriverTimeDialog*>(window));
+            auto* now = window->findChild<QPushButton*>(QStringLiteral("currButton"));
+            QVERIFY(now);
+            QTest::mouseClick(now, Qt::LeftButton);
+        });
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        QTest::mouseClick(part<QPushButton>("setTimeButton"), Qt::LeftButton);
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Set time"), QStringLiteral("Time set OK.")));
+        QVERIFY(qAbs(m_emulator->dateTimeUtc().secsTo(before)) <= 5);
+    }
+
+    void rtcCalibration()
+    {
+        open();
+        QMetaObject::invokeMethod(m_window.get(), "rtcCal", Q_ARG(int, -5));
+        QCOMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("-5"));
+        m_prompts->texts.enqueue(QStringLiteral("-7"));
+        QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
+        QCOMPARE(m_prompts->offeredTexts.last(), QStringLiteral("-5"));
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("RTC calibration"), QStringLiteral("RTC calibration set OK.")));
+        QTRY_COMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("-7"));
+        // The input stops at the ends of -31..31.
+        m_prompts->texts.enqueue(QStringLiteral("32"));
+        QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
+        QTRY_COMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("31"));
+    }
+
+    void ntpStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("0 OK") << 0 << QColor(0, 255, 0) << "OK";
+        QTest::newRow("2 ERROR") << 2 << QColor(255, 0, 0) << "ERROR";
+        QTest::newRow("1 ON") << 1 << QColor(200, 200, 200) << "ON";
+        QTest::newRow("255 ON") << 255 << QColor(200, 200, 200) << "ON";
+    }
+    void ntpStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QColor, colour);
+        QFETCH(QString, word);
+        open();
+        const QHostAddress server(QStringLiteral("10.1.2.3"));
+        QMetaObject::invokeMethod(m_window.get(), "NTPinfo", Q_ARG(QHostAddress, server), Q_ARG(bool, true));
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->text(), QStringLiteral("10.1.2.3  ON"));
+        QMetaObject::invokeMethod(m_window.get(), "NTPStatus", Q_ARG(uint8_t, uint8_t(status)));
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->text(), QStringLiteral("10.1.2.3  ") + word);
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->palette().color(QPalette::Active, QPalette::Text), colour);
+        // Not in use: answers change nothing.
+        QMetaObject::invokeMethod(m_window.get(), "NTPinfo", Q_ARG(QHostAddress, server), Q_ARG(bool, false));
+        QMetaObject::invokeMethod(m_window.get(), "NTPStatus", Q_ARG(uint8_t, uint8_t(0)));
+        QCOMPARE(part<QLineEdit>("ntpServerIp")->text(), QStringLiteral("OFF"));
+    }
+
+    void ntpStatusLinkFollowsTheFirmware_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("0.0.0.81") << "0.0.0.81 release 1 2" << false;
+        QTest::newRow("0.0.0.82") << "0.0.0.82 release 1 2" << true;
+        QTest::newRow("1.0.0.0") << "1.0.0.0 beta 3 4" << true;
+    }
+    void ntpStatusLinkFollowsTheFirmware()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, linked);
+        open();
+        const QList<QString> versions{text, QStringLiteral("boot")};
+        QMetaObject::invokeMethod(m_window.get(), "slotFirmwareVersion", Q_ARG(QList<QString>, versions));
+        QCOMPARE(m_window->isNtpStatusLinked(), linked);
+        QCOMPARE(m_window->bootloaderEdit()->text(), QStringLiteral("boot"));
+        // Text of another form leaves the links as they are.
+        const QList<QString> other{QStringLiteral("v2")};
+        QMetaObject::invokeMethod(m_window.get(), "slotFirmwareVersion", Q_ARG(QList<QString>, other));
+        QCOMPARE(m_window->isNtpStatusLinked(), linked);
+        QVERIFY(m_window->bootloaderEdit()->text().isEmpty());
+    }
+
+    void ntpServerSet_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("use");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("valid, used") << "192.168.5.9" << true << true;
+        QTest::newRow("not an address, used") << "ntp.example" << true << false;
+        QTest::newRow("empty, used") << "" << true << false;
+        QTest::newRow("not used") << "" << false << true;
+    }
+    void ntpServerSet()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, use);
+        QFETCH(bool, sent);
+        open();
+        nvtest::whenModalShown([address, use](QWidget* window) {
+            auto* edit = window->findChild<QLineEdit*>(QStringLiteral("ntpAddressEdit"));
+            auto* check = window->findChild<QCheckBox*>(QStringLiteral("ntpUseCheckBox"));
+            edit->clear();
+            QTest::keyClicks(edit, address);
+            check->setChecked(use);
+            QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(part<QPushButton>("ntpSetButton"), Qt::LeftButton);
+        if (sent) {
+            QTRY_VERIFY(asked(*m_prompts, QStringLiteral("NTP"), QStringLiteral("NTP server set OK.")));
+            QCOMPARE(m_emulator->ntpServer().first, use);
+            if (use)
+                QCOMPARE(m_emulator->ntpServer().second, QHostAddress(address));
+        } else {
+            QCOMPARE(m_prompts->asked.last().title, QStringLiteral("NTP server"));
+            m_session->flush();
+            QVERIFY(!asked(*m_prompts, QStringLiteral("NTP"), QStringLiteral("NTP server set OK.")));
+        }
+    }
+
+    void networkSettings()
+    {
+        open();
+        nvtest::whenModalShown([](QWidget* window) {
+            auto* dialog = qobject_cast<DriverNetConfigDialog*>(window);
+            QVERIFY(dialog);
+            dialog->accept();
+        });
+        QSignalSpy sent(m_window.get(), &DriverAdminToolsWidget515::setNetconfig);
+        QTest::mouseClick(part<QPushButton>("netconfigSetButton"), Qt::LeftButton);
+        QCOMPARE(sent.count(), 1);
+        const DriverInfo info = sent.at(0).at(0).value<DriverInfo>();
+        QCOMPARE(info.getMac(), part<QLineEdit>("macEdit")->text());
+        QCOMPARE(info.getIp().toString(), part<QLineEdit>("ipEdit")->text());
+        QTRY_VERIFY(!m_emulator->lastNetConfigFrame().isEmpty());
+    }
+
+    void resetWithForce()
+    {
+        open();
+        const int before = m_emulator->resetCount();
+        part<QCheckBox>("forceResetCheckBox")->setChecked(true);
+        QSignalSpy reset(m_window.get(), &DriverAdminToolsWidget::reset);
+        QTest::mouseClick(part<QPushButton>("resetButton"), Qt::LeftButton);
+        QCOMPARE(reset.at(0).at(0).toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Reset"), QStringLiteral("Reset OK.")), 20000);
+        QCOMPARE(m_emulator->resetCount(), before + 1);
+    }
+
+    void formatNeedsTheSerialNumber_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("formatted");
+        QTest::newRow("exact") << true << "" << true;
+        QTest::newRow("trailing blank") << true << " " << false;
+        QTest::newRow("other") << false << "" << false;
+    }
+    void formatNeedsTheSerialNumber()
+    {
+        QFETCH(bool, exact);
+        QFETCH(QString, suffix);
+        QFETCH(bool, formatted);
+        open();
+        const QString typed = (exact ? part<QLineEdit>("serialNoInfo")->text() : QStringLiteral("123")) + suffix;
+        m_prompts->buttons.enqueue(UserPrompts::Ok);
+        nvtest::whenModalShown([typed](QWidget* window) {
+            QVERIFY(qobject_cast<SerialNumberDialog*>(window));
+            QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("serialNumberEdit")), typed);
+            QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->formatButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->asked.at(m_prompts->asked.size() - (formatted ? 1 : 2)).title, QStringLiteral("Format memory"));
+        if (formatted) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_emulator->formatCount(), 1, 20000);
+        } else {
+            QVERIFY(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Incorrect serial number.")));
+            m_session->flush();
+            QCOMPARE(m_emulator->formatCount(), 0);
+        }
+    }
+
+    // No serial number read: nothing typed confirms a format.
+    void formatWithoutSerialNumber()
+    {
+        open();
+        part<QLineEdit>("serialNoInfo")->clear();
+        m_prompts->buttons.enqueue(UserPrompts::Ok);
+        nvtest::whenModalShown([](QWidget* window) {
+            QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->formatButton(), Qt::LeftButton);
+        QVERIFY(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Incorrect serial number.")));
+        m_session->flush();
+        QCOMPARE(m_emulator->formatCount(), 0);
+    }
+
+    void firmwareFileProblems_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("size") << "size" << "Wrong file. Improper file size.";
+        QTest::newRow("checksum") << "checksum" << "File is corrupted.";
+        QTest::newRow("missing") << "missing" << "Couldn't open file.";
+    }
+    void firmwareFileProblems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        open();
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("fw.upg"));
+        if (kind == QLatin1String("size"))
+            QVERIFY(!writeFirmware(path, "2.5.0.0 x 1 2", true, 1000).isEmpty());
+        else if (kind == QLatin1String("checksum"))
+            QVERIFY(!writeFirmware(path, "2.5.0.0 x 1 2", false).isEmpty());
+        QSignalSpy started(m_window.get(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+        m_window->upgradeFirmware(path);
+        QVERIFY(asked(*m_prompts, QStringLiteral("Error"), message));
+        QCOMPARE(started.count(), 0);
+    }
+
+    void firmwareUpgrade()
+    {
+        open("2.3.0.4 release 1 2");
+        QTemporaryDir install;
+        const QString oldInstall = AppPaths::installationDir();
+        AppPaths::setInstallationDir(install.path());
+        QVERIFY(QDir().mkpath(install.path() + QStringLiteral("/firmware")));
+        const QString same = writeFirmware(install.path() + QStringLiteral("/firmware/Nv515_2.3.0.4.upg"), "2.3.0.4 release 1 2");
+        QVERIFY(!same.isEmpty());
+
+        // Automatic: the folder's file has the controller's version.
+        nvtest::whenModalShown([](QWidget* window) {
+            QVERIFY(qobject_cast<UpgradeFirmwareFileDialog*>(window));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("autoUpdateButton")), Qt::LeftButton);
+        });
+        QSignalSpy started(m_window.get(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+        QTest::mouseClick(m_window->upgradeButton(), Qt::LeftButton);
+        QVERIFY(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Firmware version is up to date.")));
+        QCOMPARE(started.count(), 0);
+
+        // From a file: the same file is sent, through the progress window.
+        m_prompts->fileNames.enqueue(same);
+        nvtest::whenModalShown([](QWidget* window) {
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->upgradeButton(), Qt::LeftButton);
+        QCOMPARE(started.count(), 1);
+        QTRY_VERIFY(m_window->upgradeWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Upgrade firmware status"),
+                                            QStringLiteral("Upgrade firmware completed successfully in ")),
+                                 30000);
+        QFile sent(same);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        QCOMPARE(m_emulator->file(QStringLiteral("upgrade.upg")), sent.readAll());
+        AppPaths::setInstallationDir(oldInstall);
+    }
+
+    // Without right 5 no road leads to an upgrade, and the method is never asked.
+    void noUpgradeRight()
+    {
+        m_emulator.reset(new ControllerEmulator(ControllerEmulator::NV515));
+        m_emulator->setUser(3, QStringLiteral("USER"), QStringLiteral("pw"), {1, 1, 1, 1, 1, 0, 1, 1});
+        QVERIFY(m_emulator->start());
+        auto user = ThreadedSession::login<Upgrader_NV515>(*m_emulator, QStringLiteral("USER"), QStringLiteral("pw"));
+        QVERIFY(user);
+        DriverAdminToolsWidget515 window;
+        window.setUpgrader_515_517_296(user->get());
+        QSignalSpy started(&window, &DriverAdminToolsWidget515::startUpgradeFirmware);
+        nvtest::whenModalShown([](QWidget* dialog) { dialog->close(); });
+        QTest::mouseClick(window.upgradeButton(), Qt::LeftButton);
+        QVERIFY(!nvtest::modalHandled());
+        QVERIFY(asked(*m_prompts, QStringLiteral("Error"),
+                      QStringLiteral("Current user has no permissions to upgrade the firmware.")));
+        m_prompts->asked.clear();
+        window.upgradeFirmware(QStringLiteral("/nowhere/fw.upg"), false);
+        QVERIFY(asked(*m_prompts, QStringLiteral("Error"),
+                      QStringLiteral("Current user has no permissions to upgrade the firmware.")));
+        QCOMPARE(started.count(), 0);
+        window.setUpgrader_515_517_296(nullptr);
+    }
+
+    void logDownload()
+    {
+        open();
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\r\nsub/b.txt\n..\n\na.txt\n"));
+        m_emulator->setFile(QStringLiteral("Log.txt"), QByteArray("main log"));
+        m_emulator->setFile(QStringLiteral("a.txt"), QByteArray("first"));
+        m_emulator->setFile(QStringLiteral("sub/b.txt"), QByteArray("second"));
+        QTemporaryDir target;
+        QFile existing(target.filePath(QStringLiteral("Log.txt")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        m_prompts->fileNames.enqueue(target.path());
+        m_prompts->buttons.enqueue(UserPrompts::Yes); // replace Log.txt
+        nvtest::whenModalShown([](QWidget* window) {
+            auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->table()->rowCount(), 6);
+            QCOMPARE(dialog->selectedFileNames(),
+                     QStringList({"Log.txt", "a.txt", "sub/b.txt", "..", "", "a.txt"}));
+            QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Log files downloaded successfully")), 20000);
+        auto content = [&target](const QString& name) {
+            QFile file(target.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        };
+        QCOMPARE(content(QStringLiteral("Log.txt")), QByteArray("main log"));
+        QCOMPARE(content(QStringLiteral("a.txt")), QByteArray("first"));
+        QCOMPARE(content(QStringLiteral("b.txt")), QByteArray("second"));
+        QCOMPARE(content(QStringLiteral("a (2).txt")), QByteArray("first"));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 4);
+    }
+
+    void logDownloadKeepsAnExistingFileWhenAsked()
+    {
+        open();
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        m_emulator->setFile(QStringLiteral("Log.txt"), QByteArray("main log"));
+        m_emulator->setFile(QStringLiteral("a.txt"), QByteArray("first"));
+        QTemporaryDir target;
+        QFile existing(target.filePath(QStringLiteral("Log.txt")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        m_prompts->fileNames.enqueue(target.path());
+        m_prompts->buttons.enqueue(UserPrompts::No);
+        nvtest::whenModalShown([](QWidget* window) {
+            QTest::mouseClick(qobject_cast<LogMapSelectionDialog*>(window)->downloadButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Log files downloaded successfully")), 20000);
+        QFile kept(existing.fileName());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+
+    void logDownloadNothingSelected()
+    {
+        open();
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\nb.txt\nc.txt\n"));
+        nvtest::whenModalShown([](QWidget* window) {
+            auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
+            QCOMPARE(dialog->table()->rowCount(), 4);
+            dialog->deselectAll();
+            QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY(nvtest::modalHandled());
+        QTest::qWait(0);
+        QVERIFY(m_prompts->asked.isEmpty()); // no folder asked
+    }
+
+    void logMapFailure()
+    {
+        open();
+        ControllerEmulator::Fault nack;
+        nack.kind = ControllerEmulator::Nack;
+        nack.code = -1;
+        m_emulator->addFault(nack);
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), 20000);
+    }
+
+    // The downloader runs on the session's thread; its idle timeout must run there too, or
+    // a controller that stops answering leaves the download hanging.
+    void logMapSilentController()
+    {
+        open();
+        ControllerEmulator::Fault silence;
+        silence.kind = ControllerEmulator::Silence;
+        silence.code = 0x00;
+        m_emulator->addFault(silence);
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), 40000);
+    }
+};
+
+QTEST_MAIN(TestDriverAdminToolsWidget)
+#include "tst_driveradmintoolswidget.moc"
