@@ -106,7 +106,8 @@ signals:
 private:
     using Value = std::pair<const char*, QVariant>;
 
-    // One row into `table`: the named columns take the values, by parameter.
+    // One row into `table`: the named columns take the values, by parameter. Table and
+    // column names are string literals: the prepared statements are found by their addresses.
     void insert(QSqlDatabase& db, const char* table, std::initializer_list<Value> values);
     void insert(QSqlDatabase& db, const char* table, const QVector<Value>& values);
     void insert(QSqlDatabase& db, const char* table, const Value* values, int count);
