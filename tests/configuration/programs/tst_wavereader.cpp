@@ -150,6 +150,13 @@ private slots:
         l = Layout();
         l.byteRate = 1234;
         QTest::newRow("byte rate") << waveBytes(l, 10) << "Invalid byte rate" << 0;
+        // 32 bits x 2^30 Hz x 2 channels / 8 is 2^33: in 32-bit arithmetic the product
+        // wraps to 0, which a byte rate of 0 would match.
+        l = Layout();
+        l.bits = 32;
+        l.rate = 1 << 30;
+        l.byteRate = 0;
+        QTest::newRow("byte rate past 32 bits") << waveBytes(l, 10) << "Invalid byte rate" << 0;
         l = Layout();
         l.data = false;
         QTest::newRow("no data") << waveBytes(l, 10) << "Data not found" << 0;
