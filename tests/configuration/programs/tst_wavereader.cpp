@@ -163,6 +163,8 @@ private slots:
         l = Layout();
         l.declaredData = 1000000;
         QTest::newRow("data past the end") << waveBytes(l, 10) << QString() << 10;
+        l.declaredData = 0x80000000u;
+        QTest::newRow("data of 2^31 bytes") << waveBytes(l, 10) << "Data not found" << 0;
         QTest::newRow("truncated header") << waveBytes(Layout(), 10).left(20) << "fmt not found" << 0;
     }
 
