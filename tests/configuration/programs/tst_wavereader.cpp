@@ -150,12 +150,21 @@ private slots:
         l = Layout();
         l.byteRate = 1234;
         QTest::newRow("byte rate") << waveBytes(l, 10) << "Invalid byte rate" << 0;
+        // 32 bits x 2^30 Hz x 2 channels / 8 is 2^33: in 32-bit arithmetic the product
+        // wraps to 0, which a byte rate of 0 would match.
+        l = Layout();
+        l.bits = 32;
+        l.rate = 1 << 30;
+        l.byteRate = 0;
+        QTest::newRow("byte rate past 32 bits") << waveBytes(l, 10) << "Invalid byte rate" << 0;
         l = Layout();
         l.data = false;
         QTest::newRow("no data") << waveBytes(l, 10) << "Data not found" << 0;
         l = Layout();
         l.declaredData = 1000000;
         QTest::newRow("data past the end") << waveBytes(l, 10) << QString() << 10;
+        l.declaredData = 0x80000000u;
+        QTest::newRow("data of 2^31 bytes") << waveBytes(l, 10) << "Data not found" << 0;
         QTest::newRow("truncated header") << waveBytes(Layout(), 10).left(20) << "fmt not found" << 0;
     }
 
