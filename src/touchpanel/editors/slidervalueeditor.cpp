@@ -1,6 +1,7 @@
 #include "touchpanel/editors/slidervalueeditor.h"
 
 #include "touchpanel/editors/fontpositioneditor.h"
+#include "widgets/sliderspinbox.h"
 
 #include <QAction>
 #include <QButtonGroup>
