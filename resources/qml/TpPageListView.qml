@@ -10,6 +10,13 @@ TpPageListViewCpp {
     property int screenWidth: 1280
     property int screenHeight: 800
 
+    // The view's tool tips open 20 pixels below the pointer.
+    function placeToolTip(area) {
+        var tip = area.ToolTip.toolTip
+        tip.x = area.mouseX
+        tip.y = area.mouseY + 20
+    }
+
     implicitHeight: 150
 
     Rectangle {
@@ -107,6 +114,8 @@ TpPageListViewCpp {
                     ToolTip.delay: 500
                     ToolTip.timeout: 3000
                     ToolTip.text: pageName
+                    onEntered: root.placeToolTip(pageMouse)
+                    onPositionChanged: root.placeToolTip(pageMouse)
                     onClicked: {
                         if (mouse.button === Qt.RightButton) {
                             root.openMenu(mapToGlobal(mouse.x, mouse.y), index)
@@ -164,12 +173,15 @@ TpPageListViewCpp {
                     color: NvStyle.mainColor(0)
                 }
                 MouseArea {
+                    id: addPageMouse
                     anchors.fill: parent
                     hoverEnabled: true
                     ToolTip.visible: containsMouse
                     ToolTip.delay: 500
                     ToolTip.timeout: 3000
                     ToolTip.text: qsTr("Add new page")
+                    onEntered: root.placeToolTip(addPageMouse)
+                    onPositionChanged: root.placeToolTip(addPageMouse)
                     onClicked: root.addEmptyPage()
                 }
             }

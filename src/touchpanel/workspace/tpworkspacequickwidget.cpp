@@ -5,9 +5,14 @@
 #include "touchpanel/workspace/tpworkspace.h"
 #include "widgets/nvstyle.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_1_0>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QShortcut>
+
+#include <algorithm>
 
 TpWorkspaceQuickWidget::TpWorkspaceQuickWidget(QWidget* parent)
     : TpBaseQuickWidget(parent)
@@ -55,3 +60,22 @@ void TpWorkspaceQuickWidget::setProject(Project* project)
 }
 
 TpWorkspace* TpWorkspaceQuickWidget::workspaceItem() const { return qobject_cast<TpWorkspace*>(rootObject()); }
+
+void TpWorkspaceQuickWidget::toggleRenderMode()
+{
+    const auto* current = std::find(polygonModes.begin(), polygonModes.end(), m_polygonMode);
+    const auto* next = current == polygonModes.end() || current + 1 == polygonModes.end() ? polygonModes.begin() : current + 1;
+    m_polygonMode = *next;
+    quickWindow()->update();
+}
+
+void TpWorkspaceQuickWidget::beforeRendering()
+{
+    QOpenGLContext* context = quickWindow()->openglContext();
+    // OpenGL ES has no polygon modes. The call is as old as OpenGL 1.0, and contexts that
+    // report version 2.0 refuse the 2.1 function set.
+    auto* functions = context ? context->versionFunctions<QOpenGLFunctions_1_0>() : nullptr;
+    if (!functions || !functions->initializeOpenGLFunctions())
+        return;
+    functions->glPolygonMode(GL_FRONT_AND_BACK, m_polygonMode);
+}

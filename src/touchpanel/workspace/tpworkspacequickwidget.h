@@ -2,6 +2,8 @@
 
 #include "touchpanel/workspace/tpbasequickwidget.h"
 
+#include <array>
+
 class CppUtils;
 class Project;
 class QShortcut;
@@ -32,9 +34,19 @@ public:
     QShortcut* escShortcut() const { return m_escShortcut; }
     QShortcut* editShortcut() const { return m_editShortcut; }
 
+private slots:
+    // A wireframe switch for looking at the scene's geometry: nothing connects these; with
+    // beforeRendering on the quick window's signal, each toggle steps through point, line
+    // and fill drawing.
+    void toggleRenderMode();
+    void beforeRendering();
+
 private:
     QShortcut* makeShortcut(const QKeySequence& key);
 
+    // GL_POINT, GL_LINE, GL_FILL.
+    static constexpr std::array<quint16, 3> polygonModes{ { 0x1B00, 0x1B01, 0x1B02 } };
+    quint16 m_polygonMode = 0x1B02;
     Project* m_project = nullptr;
     QShortcut* m_copyShortcut = nullptr;
     QShortcut* m_pasteShortcut = nullptr;

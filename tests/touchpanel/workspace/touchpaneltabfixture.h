@@ -101,12 +101,19 @@ struct TabFixture
     std::unique_ptr<TouchpanelTab> tab;
     QStringList before;
 
-    TabFixture()
+    // With readablePixels the workspace renders single-sampled: a multisampled quick widget
+    // grabs black on Mesa.
+    explicit TabFixture(bool readablePixels = false)
     {
         project = ProjectFixture::build(QStringLiteral("NV515"));
         page = ProjectFixture::addTouchpanelWidgets(*project);
         before = ProjectSnapshot::take(*project);
         tab = std::make_unique<TouchpanelTab>();
+        if (readablePixels) {
+            QSurfaceFormat format = tab->workspaceView()->format();
+            format.setSamples(0);
+            tab->workspaceView()->setFormat(format);
+        }
         // Wide enough to show the page at zoom 1 beside the docks.
         tab->resize(2300, 1300);
         tab->setProject(project.get());

@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 
+#include <algorithm>
+
 using namespace tabtest;
 
 class TestTouchpanelPages : public QObject
@@ -185,6 +187,61 @@ private slots:
         QVERIFY(nvtest::modalHandled());
         QCOMPARE(f.page->backgroundColor(), grid);
         f.undoAllAndCompare();
+    }
+
+    // Resting the pointer on a page preview shows the page's name 20 pixels below it; on
+    // "+" the tool tip says "Add new page".
+    void toolTipsBelowThePointer()
+    {
+        TabFixture f;
+        f.tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.tab.get()));
+        QQuickWidget* view = f.tab->pageListView();
+        QTRY_VERIFY(view->rootObject());
+        QQuickWindow* window = view->quickWindow();
+        QQuickItem* tile = findItem(view->rootObject(), QStringLiteral("addPageTile"));
+        QVERIFY(tile);
+        QList<QQuickItem*> pageAreas;
+        for (QQuickItem* item : descendants(view->rootObject())) {
+            if (item->inherits("QQuickMouseArea") && item->property("hoverEnabled").toBool() && !tile->isAncestorOf(item))
+                pageAreas.append(item);
+        }
+        QVERIFY(!pageAreas.isEmpty());
+        std::sort(pageAreas.begin(), pageAreas.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+        });
+        const QString firstName = f.tab->configProxyModel()->currentConfigPtr()->pageListModel()->pageAt(0)->name();
+        QVERIFY(!firstName.isEmpty());
+
+        const auto shownTip = [window]() -> QQuickItem* {
+            for (QQuickItem* item : descendants(window->contentItem())) {
+                if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent()
+                    && item->parent()->inherits("QQuickToolTip"))
+                    return item;
+            }
+            return nullptr;
+        };
+        const auto hover = [window](QQuickItem* area) {
+            const QPoint point = area->mapToScene(QPointF(area->width() / 3, 12)).toPoint();
+            sendMouse(window, QEvent::MouseMove, point + QPoint(-2, 0), Qt::NoButton, Qt::NoButton);
+            sendMouse(window, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
+            return point;
+        };
+
+        const QPoint onPage = hover(pageAreas.first());
+        QTRY_VERIFY(shownTip());
+        QCOMPARE(shownTip()->parent()->property("text").toString(), firstName);
+        QCOMPARE(shownTip()->mapToScene(QPointF()).toPoint(), onPage + QPoint(0, 20));
+
+        QQuickItem* tileArea = nullptr;
+        for (QQuickItem* item : descendants(tile)) {
+            if (item->inherits("QQuickMouseArea"))
+                tileArea = item;
+        }
+        QVERIFY(tileArea);
+        const QPoint onTile = hover(tileArea);
+        QTRY_COMPARE(shownTip() ? shownTip()->parent()->property("text").toString() : QString(), QStringLiteral("Add new page"));
+        QCOMPARE(shownTip()->mapToScene(QPointF()).toPoint(), onTile + QPoint(0, 20));
     }
 
     // An unused page goes after the question, and comes back with one undo.

@@ -333,6 +333,27 @@ private slots:
         QVERIFY(!centred());
     }
 
+    // The wireframe switch: with its slot on the quick window's before-rendering signal,
+    // toggling steps from filled drawing to points, lines and back to filled.
+    void renderModeToggle()
+    {
+        TabFixture f(true);
+        QVERIFY(f.ready());
+        TpWorkspaceQuickWidget* view = f.view();
+        QVERIFY(connect(view->quickWindow(), SIGNAL(beforeRendering()), view, SLOT(beforeRendering()), Qt::DirectConnection));
+        // Page background between the widgets, off the grid lines.
+        const QPoint point = f.at(QPointF(625, 305));
+        const QColor background = f.page->backgroundColor();
+        const auto pixel = [view, point] { return view->grabFramebuffer().pixelColor(point); };
+        QVERIFY2(tptest::closeTo(pixel(), background, 8), qPrintable(tptest::describe(pixel())));
+        QVERIFY(QMetaObject::invokeMethod(view, "toggleRenderMode"));
+        QVERIFY(QMetaObject::invokeMethod(view, "toggleRenderMode"));
+        // Lines only: the background rectangle is an outline, its inside shows what lies below.
+        QVERIFY2(!tptest::closeTo(pixel(), background, 8), qPrintable(tptest::describe(pixel())));
+        QVERIFY(QMetaObject::invokeMethod(view, "toggleRenderMode"));
+        QVERIFY2(tptest::closeTo(pixel(), background, 8), qPrintable(tptest::describe(pixel())));
+    }
+
     // In preview mode the timer, the colour picker and the log book open their panel
     // editors over the page, each on a copy of its look; Escape, the editors' own buttons
     // and a change of mode close them, and nothing reaches the project.
