@@ -8,6 +8,7 @@
 #include "controller/connection/views/controllermenu.h"
 #include "controller/link/crypt.h"
 #include "controller/link/firmware.h"
+#include "controller/link/multiupgrader.h"
 #include "controller/link/upgrader_515_517_296.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
@@ -168,6 +169,40 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
         }
         AppPaths::setInstallationDir(oldInstall);
+    }
+
+    // A send that finds the one controller outdated hands it over: the same offer, and a
+    // file chosen with "Update form file" is sent without a version check.
+    void senderHandsOverAnOutdatedController()
+    {
+        QTemporaryDir folder;
+        const QByteArray image = firmwareImage("2.3.0.4 release 1 2");
+        const QString path = folder.filePath(QStringLiteral("chosen.upg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFirmwareText("2.3.0.4 release 1 2");
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* menu = window.controllerMenuView();
+        login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->manager()->isLoggedIn(), 10000);
+        QVERIFY(menu->manager()->multiUpgrader());
+
+        m_prompts->fileNames.enqueue(path);
+        nvtest::whenModalShown([](QWidget* dialog) {
+            QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
+        });
+        emit menu->manager()->multiUpgrader()->outdatedFirmware(menu->manager()->upgrader_515_517_296()->getDeviceType());
+        QVERIFY(nvtest::modalHandled());
+        QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
     }
 };
 
