@@ -139,8 +139,15 @@ private slots:
         QVERIFY(admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
     }
 
+    void outdatedFirmwareIsUpdatedAfterLogin_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Auto update") << true;
+        QTest::newRow("dialog closed") << false;
+    }
     void outdatedFirmwareIsUpdatedAfterLogin()
     {
+        QFETCH(bool, accepted);
         QTemporaryDir install;
         const QString oldInstall = AppPaths::installationDir();
         AppPaths::setInstallationDir(install.path());
@@ -160,13 +167,25 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             ControllerMenu* menu = window.controllerMenuView();
-            nvtest::whenModalShown([](QWidget* dialog) {
+            QSignalSpy started(menu->adminWindow(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+            bool loggedInFirst = false;
+            ScriptedPrompts* prompts = m_prompts;
+            nvtest::whenModalShown([accepted, prompts, &loggedInFirst](QWidget* dialog) {
                 QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("autoUpdateButton")), Qt::LeftButton);
+                for (const ScriptedPrompts::Asked& entry : prompts->asked)
+                    loggedInFirst = loggedInFirst || entry.text == QLatin1String("Logged in.");
+                if (accepted)
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("autoUpdateButton")), Qt::LeftButton);
+                else
+                    dialog->close();
             });
             login(menu->manager(), controller);
             QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
+            QVERIFY(loggedInFirst); // "Logged in." comes before the offer
+            // The upgrade, when there is one, starts as the dialog closes.
+            QCOMPARE(started.count(), accepted ? 1 : 0);
+            if (accepted)
+                QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
         }
         AppPaths::setInstallationDir(oldInstall);
     }
