@@ -190,6 +190,43 @@ private slots:
         AppPaths::setInstallationDir(oldInstall);
     }
 
+    // "Monitoring" on an outdated controller offers the update too; its file reaches the
+    // administration window's upgrade through the front-end.
+    void monitoringOfAnOutdatedControllerUpgrades()
+    {
+        QTemporaryDir folder;
+        const QByteArray image = firmwareImage("2.3.0.4 release 1 2");
+        const QString path = folder.filePath(QStringLiteral("chosen.upg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFirmwareText("2.3.0.1");
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* menu = window.controllerMenuView();
+        QSignalSpy started(menu->adminWindow(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+        nvtest::whenModalShown([](QWidget* dialog) { dialog->close(); }); // the offer after login
+        login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
+        QTRY_VERIFY(menu->monitoringAction()->isEnabled());
+
+        m_prompts->fileNames.enqueue(path);
+        nvtest::whenModalShown([](QWidget* dialog) {
+            QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
+        });
+        clickMenuEntry(window.controllerMenu(), menu->monitoringAction());
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
+        QTRY_COMPARE(started.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
+    }
+
     // A send that finds the one controller outdated hands it over: the same offer, and a
     // file chosen with "Update form file" is sent without a version check.
     void senderHandsOverAnOutdatedController()
