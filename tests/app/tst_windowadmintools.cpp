@@ -8,6 +8,7 @@
 #include "controller/connection/views/controllermenu.h"
 #include "controller/link/crypt.h"
 #include "controller/link/firmware.h"
+#include "controller/link/multiupgrader.h"
 #include "controller/link/upgrader_515_517_296.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
@@ -138,8 +139,15 @@ private slots:
         QVERIFY(admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
     }
 
+    void outdatedFirmwareIsUpdatedAfterLogin_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Auto update") << true;
+        QTest::newRow("dialog closed") << false;
+    }
     void outdatedFirmwareIsUpdatedAfterLogin()
     {
+        QFETCH(bool, accepted);
         QTemporaryDir install;
         const QString oldInstall = AppPaths::installationDir();
         AppPaths::setInstallationDir(install.path());
@@ -159,15 +167,98 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             ControllerMenu* menu = window.controllerMenuView();
-            nvtest::whenModalShown([](QWidget* dialog) {
+            QSignalSpy started(menu->adminWindow(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+            bool loggedInFirst = false;
+            ScriptedPrompts* prompts = m_prompts;
+            nvtest::whenModalShown([accepted, prompts, &loggedInFirst](QWidget* dialog) {
                 QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("autoUpdateButton")), Qt::LeftButton);
+                for (const ScriptedPrompts::Asked& entry : prompts->asked)
+                    loggedInFirst = loggedInFirst || entry.text == QLatin1String("Logged in.");
+                if (accepted)
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("autoUpdateButton")), Qt::LeftButton);
+                else
+                    dialog->close();
             });
             login(menu->manager(), controller);
             QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
+            QVERIFY(loggedInFirst); // "Logged in." comes before the offer
+            // The upgrade, when there is one, starts as the dialog closes.
+            QCOMPARE(started.count(), accepted ? 1 : 0);
+            if (accepted)
+                QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
         }
         AppPaths::setInstallationDir(oldInstall);
+    }
+
+    // "Monitoring" on an outdated controller offers the update too; its file reaches the
+    // administration window's upgrade through the front-end.
+    void monitoringOfAnOutdatedControllerUpgrades()
+    {
+        QTemporaryDir folder;
+        const QByteArray image = firmwareImage("2.3.0.4 release 1 2");
+        const QString path = folder.filePath(QStringLiteral("chosen.upg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFirmwareText("2.3.0.1");
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* menu = window.controllerMenuView();
+        QSignalSpy started(menu->adminWindow(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+        nvtest::whenModalShown([](QWidget* dialog) { dialog->close(); }); // the offer after login
+        login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
+        QTRY_VERIFY(menu->monitoringAction()->isEnabled());
+
+        m_prompts->fileNames.enqueue(path);
+        nvtest::whenModalShown([](QWidget* dialog) {
+            QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
+        });
+        clickMenuEntry(window.controllerMenu(), menu->monitoringAction());
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
+        QTRY_COMPARE(started.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
+    }
+
+    // A send that finds the one controller outdated hands it over: the same offer, and a
+    // file chosen with "Update form file" is sent without a version check.
+    void senderHandsOverAnOutdatedController()
+    {
+        QTemporaryDir folder;
+        const QByteArray image = firmwareImage("2.3.0.4 release 1 2");
+        const QString path = folder.filePath(QStringLiteral("chosen.upg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFirmwareText("2.3.0.4 release 1 2");
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* menu = window.controllerMenuView();
+        login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->manager()->isLoggedIn(), 10000);
+        QVERIFY(menu->manager()->multiUpgrader());
+
+        m_prompts->fileNames.enqueue(path);
+        nvtest::whenModalShown([](QWidget* dialog) {
+            QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
+        });
+        emit menu->manager()->multiUpgrader()->outdatedFirmware(menu->manager()->upgrader_515_517_296()->getDeviceType());
+        QVERIFY(nvtest::modalHandled());
+        QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -555,14 +556,46 @@ private slots:
         m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\nb.txt\nc.txt\n"));
         nvtest::whenModalShown([](QWidget* window) {
             auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
+            QVERIFY(dialog);
             QCOMPARE(dialog->table()->rowCount(), 4);
-            dialog->deselectAll();
+            QCOMPARE(dialog->selectedFileNames(), QStringList({"Log.txt", "a.txt", "b.txt", "c.txt"}));
+            QPushButton* deselect = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Deselect all"))
+                    deselect = button;
+            QVERIFY(deselect);
+            QTest::mouseClick(deselect, Qt::LeftButton);
+            QVERIFY(dialog->selectedFileNames().isEmpty());
             QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
         QTRY_VERIFY(nvtest::modalHandled());
-        QTest::qWait(0);
         QVERIFY(m_prompts->asked.isEmpty()); // no folder asked
+    }
+
+    void logDownloadFolderCancelled()
+    {
+        open();
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        nvtest::whenModalShown([](QWidget* window) {
+            QTest::mouseClick(qobject_cast<LogMapSelectionDialog*>(window)->downloadButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY(nvtest::modalHandled());
+        QCOMPARE(m_prompts->asked.size(), 1); // the folder, answered with a cancel
+        // A download would have put up its progress window at once.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QProgressDialog*>(widget));
+    }
+
+    void logDownloadWithoutSession()
+    {
+        DriverAdminToolsWidget515 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.logButton(), Qt::LeftButton);
+        QVERIFY(m_prompts->asked.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void logMapFailure()
