@@ -41,6 +41,8 @@ public:
     virtual QWidget* getParamsWidget() { return nullptr; }
     // The selection when one of it lies in the rectangle, else the plan elements inside.
     virtual QList<QSharedPointer<ProjectElement>> getEffectElements() const;
+    // The selection handed over last (implicitly shared: a new one is a new list).
+    const QList<QSharedPointer<ProjectElement>>& getProjectElements() const { return m_elements; }
     virtual QPointF mapPointToRect(QPointF point) const;
     // Whether the device control panel stays usable while the effect is active.
     virtual bool requiresControl() const { return false; }

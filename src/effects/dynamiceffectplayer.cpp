@@ -9,6 +9,7 @@
 #include "model/projectlistcommands.h"
 #include "model/projectscene.h"
 
+#include <QMutexLocker>
 #include <QUndoStack>
 
 DynamicEffectPlayer::DynamicEffectPlayer(QObject* parent)
@@ -34,6 +35,7 @@ DynamicEffectPlayer::~DynamicEffectPlayer()
 {
     disconnect(&m_timer, nullptr, this, nullptr);
     m_timer.stop();
+    unwatch();
     // The widget belongs to the effect's panel once placed there.
     if (m_widget && !m_widget->parent())
         delete m_widget;
@@ -46,6 +48,7 @@ void DynamicEffectPlayer::setEffect(AbstractDynamicEffect* effect)
     m_timer.stop();
     emit stopped();
     m_effect = effect;
+    invalidateCovered();
     if (effect)
         m_scene = effect->getEffectScene();
 }
@@ -107,28 +110,89 @@ void DynamicEffectPlayer::timeout()
     writeFrame();
 }
 
+void DynamicEffectPlayer::unwatch()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_watch))
+        disconnect(connection);
+    m_watch.clear();
+}
+
+bool DynamicEffectPlayer::coveredIsCurrent() const
+{
+    return m_coveredValid && m_effect->getRect() == m_coveredRect && m_effect->getProject() == m_coveredProject
+           && m_effect->getProjectElements().isSharedWith(m_coveredSelection);
+}
+
+void DynamicEffectPlayer::findCovered()
+{
+    unwatch();
+    m_covered.clear();
+    m_coveredRect = m_effect->getRect();
+    m_coveredSelection = m_effect->getProjectElements();
+    Project* project = m_effect->getProject();
+    m_coveredProject = project;
+
+    // Any element, selected or on the plan, may move into the rectangle or get patched.
+    const auto watch = [this](const QSharedPointer<ProjectElement>& element) {
+        if (!element)
+            return;
+        m_watch.append(connect(element.data(), &ProjectElement::positionChanged, this,
+                               &DynamicEffectPlayer::invalidateCovered));
+        m_watch.append(connect(element.data(), &ProjectElement::addressingChanged, this,
+                               &DynamicEffectPlayer::invalidateCovered));
+    };
+    if (project) {
+        m_watch.append(connect(project, &Project::ProjectElementAdded, this, &DynamicEffectPlayer::invalidateCovered));
+        m_watch.append(
+            connect(project, &Project::ProjectElementsAdded, this, &DynamicEffectPlayer::invalidateCovered));
+        m_watch.append(
+            connect(project, &Project::ProjectElementRemoved, this, &DynamicEffectPlayer::invalidateCovered));
+        m_watch.append(connect(project, &QObject::destroyed, this, &DynamicEffectPlayer::invalidateCovered));
+        const int count = project->getProjectElementsCount();
+        m_watch.reserve(2 * (count + m_coveredSelection.size()) + 4);
+        for (int i = 0; i < count; ++i)
+            watch(project->getProjectElementAt(i));
+    }
+    for (const auto& element : qAsConst(m_coveredSelection))
+        watch(element);
+
+    const QList<QSharedPointer<ProjectElement>> elements = m_effect->getEffectElements();
+    m_covered.reserve(elements.size());
+    for (const auto& element : elements) {
+        if (!element || !element->isAddressed())
+            continue;
+        const QPointF p = AbstractEffect::normalise(m_coveredRect, element->getPosition());
+        if (AbstractEffect::isInside(p))
+            m_covered.append({element, p});
+    }
+    m_coveredValid = true;
+}
+
 void DynamicEffectPlayer::writeFrame()
 {
     if (!m_scene)
         return;
-    const QList<QSharedPointer<ProjectElement>> elements = m_effect->getEffectElements();
-    const QRectF rect = m_effect->getRect();
+    if (!coveredIsCurrent())
+        findCovered();
     const bool blocked = m_scene->blockSignals(true);
-    m_scene->clearScene();
-    for (const auto& element : elements) {
-        if (!element || !element->isAddressed())
-            continue;
-        const QPointF p = AbstractEffect::normalise(rect, element->getPosition());
-        if (!AbstractEffect::isInside(p))
-            continue;
-        const int count = element->getChannelCount();
-        for (int c = 0; c < count; ++c) {
-            const QSharedPointer<ChannelItem> channel = element->getChannelAt(c);
-            if (!channel)
-                continue;
-            const int value = m_useChannels ? m_effect->getValue(channel, m_time)
-                                            : m_effect->getValue(float(p.x()), float(p.y()), m_time, channel->getType());
-            channel->setValue(value, m_scene);
+    {
+        // One lock for the whole frame: the writes below take it again as its owner, which
+        // costs far less than a free lock taken per channel, and no reader sees half a frame.
+        QMutexLocker lock(&m_scene->getLock());
+        m_scene->clearScene();
+        for (const CoveredElement& covered : qAsConst(m_covered)) {
+            const ProjectElement& element = *covered.element;
+            const float x = float(covered.point.x());
+            const float y = float(covered.point.y());
+            const int count = element.getChannelCount();
+            for (int c = 0; c < count; ++c) {
+                const QSharedPointer<ChannelItem> channel = element.getChannelAt(c);
+                if (!channel)
+                    continue;
+                const int value = m_useChannels ? m_effect->getValue(channel, m_time)
+                                                : m_effect->getValue(x, y, m_time, channel->getType());
+                channel->setValue(value, m_scene);
+            }
         }
     }
     m_scene->blockSignals(blocked);

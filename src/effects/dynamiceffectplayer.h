@@ -3,11 +3,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QRectF>
 #include <QTimer>
+#include <QVector>
 
 class AbstractDynamicEffect;
 class EffectPlayerWidget;
 class Project;
+class ProjectElement;
 class ProjectScene;
 class QUndoStack;
 
@@ -53,7 +56,20 @@ signals:
     void generateMovie();
 
 private:
+    struct CoveredElement
+    {
+        QSharedPointer<ProjectElement> element;
+        QPointF point;  // normalised in the rectangle
+    };
+
     void writeFrame();
+    // Finding the addressed elements under the rectangle costs more than a frame's values,
+    // so they are kept between frames and found again only when something that decides
+    // them changed: the rectangle, the selection, the project, an element's place or patch.
+    bool coveredIsCurrent() const;
+    void findCovered();
+    void invalidateCovered() { m_coveredValid = false; }
+    void unwatch();
 
     QTimer m_timer;
     qint64 m_clock = 0;
@@ -66,4 +82,11 @@ private:
     QUndoStack* m_undoStack = nullptr;
     QPointer<EffectPlayerWidget> m_widget;
     bool m_useChannels = false;
+
+    QVector<CoveredElement> m_covered;
+    bool m_coveredValid = false;
+    QRectF m_coveredRect;
+    QList<QSharedPointer<ProjectElement>> m_coveredSelection;
+    const Project* m_coveredProject = nullptr;
+    QVector<QMetaObject::Connection> m_watch;
 };

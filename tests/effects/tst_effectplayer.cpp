@@ -183,6 +183,72 @@ private slots:
         QVERIFY(effect.getEffectElements().isEmpty());
     }
 
+    // The player keeps the elements it writes between frames; each change that decides
+    // them, made between two frames, shows at the next frame.
+    void changesBetweenFramesReachTheNextFrame()
+    {
+        Plan plan;
+        ProbeEffect effect;
+        effect.setProject(plan.project.get());
+        effect.setRect(QRectF(10, 0, 40, 40));
+        DynamicEffectPlayer* player = effect.getPlayer();
+        const QSharedPointer<ProjectScene> scene = effect.getEffectScene();
+        player->play();
+        m_clock->advance(500);
+        player->timeout();
+        QCOMPARE(values(plan.inside, scene), (QList<int>{50, 50, 5}));
+        const auto at = [&](int address) { return scene->getValue(0, address, false); };
+
+        // Patched: written from now on.
+        plan.unpatched->setAddressing(0, 30);
+        player->timeout();
+        QCOMPARE(values(plan.unpatched, scene), (QList<int>{25, 75, 5}));
+
+        // Repatched: the new channels get the values, the old ones nothing.
+        plan.edge->setAddressing(0, 40);
+        player->timeout();
+        QCOMPARE(values(plan.edge, scene), (QList<int>{100, 100, 5}));
+        QCOMPARE((QList<int>{at(10), at(11), at(12)}), (QList<int>{0, 0, 0}));
+
+        // One channel unpatched: the element is no longer addressed and gets nothing.
+        plan.inside->getChannelAt(0)->invalidateAddress();
+        player->timeout();
+        QCOMPARE((QList<int>{at(1), at(2)}), (QList<int>{0, 0}));
+        plan.inside->setAddressing(0, 0);
+        player->timeout();
+        QCOMPARE(values(plan.inside, scene), (QList<int>{50, 50, 5}));
+
+        // A selection inside the rectangle drives only itself; one outside gives the plan back.
+        effect.setProjectElements({plan.edge});
+        player->timeout();
+        QCOMPARE(values(plan.edge, scene), (QList<int>{100, 100, 5}));
+        QCOMPARE(values(plan.inside, scene), (QList<int>{0, 0, 0}));
+        effect.setProjectElements({plan.outside});
+        player->timeout();
+        QCOMPARE(values(plan.inside, scene), (QList<int>{50, 50, 5}));
+
+        // Moved into the rectangle, and added to the plan inside it.
+        effect.setProjectElements({});
+        plan.outside->setPosition(QPointF(40, 40));
+        const QSharedPointer<ProjectElement> added =
+            addElement(*plan.project, QPointF(20, 10), {C::ColorRed, C::ColorGreen, C::ColorBlue}, 0, 50);
+        player->timeout();
+        QCOMPARE(values(plan.outside, scene), (QList<int>{75, 100, 5}));
+        QCOMPARE(values(added, scene), (QList<int>{25, 25, 5}));
+
+        // A new rectangle: new positions, and what left it is cleared.
+        effect.setRect(QRectF(30, 0, 20, 40));
+        player->timeout();
+        QCOMPARE(values(plan.inside, scene), (QList<int>{0, 50, 5}));
+        QCOMPARE(values(added, scene), (QList<int>{0, 0, 0}));
+        QCOMPARE(values(plan.unpatched, scene), (QList<int>{0, 0, 0}));
+
+        // Removed from the plan: no longer written.
+        plan.project->removeProjectElementAt(plan.project->getProjectElementIndex(plan.inside));
+        player->timeout();
+        QCOMPARE(values(plan.inside, scene), (QList<int>{0, 0, 0}));
+    }
+
     void capturedSceneGoesThroughTheUndoStack()
     {
         Plan plan;
