@@ -168,9 +168,7 @@ int GifEffect::getValue(float x, float y, float t, ChannelItem::channel_type_enu
     if (image->isNull())
         return 0;
     // Sampled as the saved content is: truncated, the right and bottom edges on the last pixel.
-    const int column = std::min(int(x * float(image->width())), image->width() - 1);
-    const int row = std::min(int(y * float(image->height())), image->height() - 1);
-    return pixelValue(image->pixel(column, row), type);
+    return pixelValue(image->pixel(MatrixEffect::cellAt(image->size(), x, y)), type);
 }
 
 void GifEffect::slotCreateProgram()

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 ImageEffect::ImageEffect(QObject* parent)
     : AbstractDynamicEffect(parent)
@@ -53,10 +52,7 @@ int ImageEffect::getValue(float x, float y, float, ChannelItem::channel_type_enu
 {
     if (m_image.isNull() || !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
         return 0;
-    // Truncated as saving samples; the right and bottom edges take the last column and row.
-    const int column = std::min(int(float(m_image.width()) * x), m_image.width() - 1);
-    const int row = std::min(int(float(m_image.height()) * y), m_image.height() - 1);
-    const QRgb pixel = m_image.pixel(column, row);
+    const QRgb pixel = m_image.pixel(MatrixEffect::cellAt(m_image.size(), x, y));
     switch (type) {
     case ChannelItem::ColorRed: return qRed(pixel);
     case ChannelItem::ColorGreen: return qGreen(pixel);

@@ -139,14 +139,19 @@ std::unique_ptr<MatrixEffect> MatrixEffect::fromGif(const QString& fileName, boo
     return effect;
 }
 
+QPoint MatrixEffect::cellAt(QSize size, float u, float v)
+{
+    return {std::min(int(float(size.width()) * u), size.width() - 1),
+            std::min(int(float(size.height()) * v), size.height() - 1)};
+}
+
 int MatrixEffect::sampleValue(const MatrixEffectStep& step, float u, float v, ChannelItem::channel_type_enum type)
 {
     const QSize size = step.getMatrixSize(type);
     if (size.isEmpty())
         return -1;
-    const int x = std::min(int(float(size.width()) * u), size.width() - 1);
-    const int y = std::min(int(float(size.height()) * v), size.height() - 1);
-    return step.getValue(x, y, type);
+    const QPoint cell = cellAt(size, u, v);
+    return step.getValue(cell.x(), cell.y(), type);
 }
 
 void MatrixEffect::sampleStep(const MatrixEffectStep& step, const QList<QSharedPointer<ProjectElement>>& elements,

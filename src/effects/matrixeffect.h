@@ -39,8 +39,10 @@ public:
     void createProgram(QString name);
     void createMovie(const QString& name);
     void createScene(int index, QString name);
-    // The value a step gives a channel type at a normalised point, -1 for none: truncated,
-    // the right and bottom edges in the last column and row.
+    // The cell of a grid of `size` under a normalised point, as saved content samples it:
+    // truncated, the right and bottom edges in the last column and row.
+    static QPoint cellAt(QSize size, float u, float v);
+    // The value a step gives a channel type at a normalised point, -1 for none.
     static int sampleValue(const MatrixEffectStep& step, float u, float v, ChannelItem::channel_type_enum type);
 
 private:
