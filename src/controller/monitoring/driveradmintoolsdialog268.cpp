@@ -1,5 +1,6 @@
 #include "controller/monitoring/driveradmintoolsdialog268.h"
 
+#include "controller/connection/views/drivernetconfigdialog.h"
 #include "controller/link/upgarchreader.h"
 #include "controller/link/upgrader_nv268.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
@@ -392,9 +393,8 @@ bool DriverAdminToolsDialog268::checkNetworkFields()
         const QString text = field.edit->text().trimmed();
         if (field.optional && text.isEmpty())
             continue;
-        QHostAddress address;
         // A null address would send the panel, and the session after it, to nowhere.
-        if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        if (!DriverNetConfigDialog::isIpv4(text)) {
             UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
                                               tr("%1: \"%2\" is not an IPv4 address.").arg(tr(field.name), text));
             field.edit->setFocus();

@@ -384,7 +384,7 @@ void DriverAdminToolsWidget515::slotNTPserverSet()
         return;
     const QHostAddress parsed(address->text().trimmed());
     // A server in use must be a real IPv4 address; 0.0.0.0 would be sent otherwise.
-    if (use->isChecked() && parsed.protocol() != QAbstractSocket::IPv4Protocol) {
+    if (use->isChecked() && !DriverNetConfigDialog::isIpv4(address->text())) {
         UserPrompts::instance()->warning(this, tr("NTP server"),
                                          tr("The NTP server address \"%1\" is not a valid IPv4 address.")
                                              .arg(address->text()));

@@ -300,6 +300,7 @@ private slots:
         QTest::newRow("valid, used") << "192.168.5.9" << true << true;
         QTest::newRow("not an address, used") << "ntp.example" << true << false;
         QTest::newRow("empty, used") << "" << true << false;
+        QTest::newRow("short form, used") << "192.168" << true << false;
         QTest::newRow("not used") << "" << false << true;
     }
     void ntpServerSet()

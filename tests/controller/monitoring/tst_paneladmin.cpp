@@ -431,6 +431,7 @@ private slots:
         QTest::addColumn<bool>("dhcp");
         QTest::addColumn<QString>("named"); // empty: sent
         QTest::newRow("letters in the IP") << "ipLineEdit" << "abc" << false << "IP: \"abc\"";
+        QTest::newRow("short form IP") << "ipLineEdit" << "10.1" << false << "IP: \"10.1\"";
         QTest::newRow("IPv6 gateway") << "gatewayLineEdit" << "fe80::1" << false << "Gateway: \"fe80::1\"";
         QTest::newRow("empty mask") << "maskLineEdit" << "" << false << "Mask: \"\"";
         QTest::newRow("DNS name") << "dnsLineEdit" << "dns.local" << false << "DNS: \"dns.local\"";

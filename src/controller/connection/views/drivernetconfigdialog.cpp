@@ -7,18 +7,13 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
-namespace {
-
-// Four dotted decimal numbers up to 255; the short forms ("10.1") are typing mistakes here.
-bool isIpv4(const QString& text)
+bool DriverNetConfigDialog::isIpv4(const QString& text)
 {
     static const QRegularExpression dotted(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
     QHostAddress address;
     return dotted.match(text.trimmed()).hasMatch() && address.setAddress(text.trimmed())
         && address.protocol() == QAbstractSocket::IPv4Protocol;
 }
-
-} // namespace
 
 DriverNetConfigDialog::DriverNetConfigDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::DriverNetConfigDialog)
 {

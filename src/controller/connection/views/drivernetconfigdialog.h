@@ -21,6 +21,9 @@ public:
     void setDriverInfo(const DriverInfo& info);
     DriverInfo getDriverInfo() const;
 
+    // Four dotted decimal numbers up to 255; the short forms ("10.1") are typing mistakes here.
+    static bool isIpv4(const QString& text);
+
 public slots:
     void dhcpToggled(bool checked);
     // Without DHCP the controller takes the typed address and mask as they are: an
