@@ -132,6 +132,8 @@ Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPoi
             run.db.transaction();
             run.tables = SqliteUtils::tableList(run.db);
             run.query.reset(new QSqlQuery(run.db));
+            // Every step walks its rows once: no cache of the rows already seen.
+            run.query->setForwardOnly(true);
             ok = readAll(run);
         } else {
             ok = fail(run, "Error reading project from database");
@@ -208,6 +210,7 @@ namespace {
 QString projectReaderStamp(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (query.exec(sql) && query.next())
         return query.value(0).toString();
     return QStringLiteral("0.0.0");
@@ -677,7 +680,26 @@ namespace {
 const char* const projectReaderChannelColumns[] = {"channelIndex", "minValue",   "maxValue",
                                                    "mode",         "masterable", "useMasterSmooth"};
 constexpr int kProjectReaderChannelColumns = 6;
-using ProjectReaderChannelRow = std::array<QVariant, kProjectReaderChannelColumns>;
+// Taken as numbers when read (the last as a flag, 0 or 1): a large file holds thousands.
+using ProjectReaderChannelRow = std::array<int, kProjectReaderChannelColumns>;
+
+void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kProjectReaderChannelColumns])
+{
+    for (int i = 0; i < kProjectReaderChannelColumns; ++i)
+        positions[i] = record.indexOf(QLatin1String(projectReaderChannelColumns[i]));
+}
+
+ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const int (&positions)[kProjectReaderChannelColumns])
+{
+    ProjectReaderChannelRow values{};
+    for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
+        if (positions[i] < 0)
+            continue;
+        const QVariant stored = query.value(positions[i]);
+        values[i] = i == kProjectReaderChannelColumns - 1 ? int(stored.toBool()) : stored.toInt();
+    }
+    return values;
+}
 
 // The DmxChannel rows of every line, read in one pass in stored order: asking the table
 // for one line's rows at a time scanned all of it once per line. Only where the key
@@ -692,6 +714,7 @@ struct ProjectReaderLineChannels
     void load(QSqlDatabase& db)
     {
         QSqlQuery info(db);
+        info.setForwardOnly(true);
         if (!info.exec(QStringLiteral("PRAGMA table_info(DmxChannel);")))
             return;
         bool integerKey = false;
@@ -708,8 +731,7 @@ struct ProjectReaderLineChannels
         const QSqlRecord record = all.record();
         const int key = record.indexOf(QStringLiteral("dmxUniverseId"));
         int positions[kProjectReaderChannelColumns];
-        for (int i = 0; i < kProjectReaderChannelColumns; ++i)
-            positions[i] = record.indexOf(QLatin1String(projectReaderChannelColumns[i]));
+        projectReaderChannelPositions(record, positions);
         while (all.next()) {
             const QVariant stored = all.value(key);
             qint64 id = 0;
@@ -730,12 +752,7 @@ struct ProjectReaderLineChannels
             }
             if (id < INT_MIN || id > INT_MAX)
                 continue;
-            ProjectReaderChannelRow values;
-            for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
-                if (positions[i] >= 0)
-                    values[i] = all.value(positions[i]);
-            }
-            rows[int(id)].append(values);
+            rows[int(id)].append(projectReaderChannelValues(all, positions));
         }
         grouped = true;
     }
@@ -861,6 +878,7 @@ bool ProjectReader::readDrivers(QSqlDatabase& db, Project* project)
 bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
 {
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
         return false;
     SqlRow row(query);
@@ -924,12 +942,15 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
 bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
 {
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
         return false;
     SqlRow row(query);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
     QSqlQuery lines(db);
     QSqlQuery channels(db);
+    lines.setForwardOnly(true);
+    channels.setForwardOnly(true);
     ProjectReaderLineChannels lineChannels;
     lineChannels.load(db);
     while (row.next()) {
@@ -966,7 +987,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             line->setDmxChannelCount(qBound(0, lineRow.integer(QStringLiteral("channelCount")),
                                             int(DMXoutConfig::kChannelsPerLine)));
             const auto applyChannel = [&line](const ProjectReaderChannelRow& values) {
-                const int channelIndex = values[0].toInt();
+                const int channelIndex = values[0];
                 const QSharedPointer<DMXchannelConfig> channel =
                     channelIndex >= 0 && channelIndex < DMXoutConfig::kChannelsPerLine
                         ? line->getOutputConfig(channelIndex)
@@ -975,14 +996,14 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
                     return;
                 }
-                channel->setRange(values[1].toInt(), values[2].toInt());
+                channel->setRange(values[1], values[2]);
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
-                    values[3].toInt(), "DmxChannel: mode",
+                    values[3], "DmxChannel: mode",
                     [&channel](DMXchannelConfig::Mode mode) { channel->setMode(mode); });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
-                    values[4].toInt(), "DmxChannel: masterable",
+                    values[4], "DmxChannel: masterable",
                     [&channel](DMXchannelConfig::Masterable masterable) { channel->setMasterable(masterable); });
-                channel->setUseMasterSmooth(values[5].toBool());
+                channel->setUseMasterSmooth(values[5] != 0);
             };
             const int lineId = lineRow.integer(QStringLiteral("id"));
             if (lineChannels.grouped) {
@@ -995,13 +1016,10 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             channels.bindValue(QStringLiteral(":dmxUniverseId"), lineId);
             if (!channels.exec())
                 continue;
-            SqlRow channelRow(channels);
-            while (channelRow.next()) {
-                ProjectReaderChannelRow values;
-                for (int i = 0; i < kProjectReaderChannelColumns; ++i)
-                    values[i] = channelRow.value(QLatin1String(projectReaderChannelColumns[i]));
-                applyChannel(values);
-            }
+            int positions[kProjectReaderChannelColumns];
+            projectReaderChannelPositions(channels.record(), positions);
+            while (channels.next())
+                applyChannel(projectReaderChannelValues(channels, positions));
         }
     }
     return true;
@@ -1011,6 +1029,7 @@ QString ProjectReader::Run::orderedSelect(const QString& table, const QString& k
 {
     // A row whose key is below that of the row stored before it (NULL sorts first).
     QSqlQuery check(db);
+    check.setForwardOnly(true);
     const QString outOfOrder =
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM (SELECT %2 AS k, lag(%2) OVER (ORDER BY rowid) AS p, "
                        "row_number() OVER (ORDER BY rowid) AS n FROM %1) "

@@ -43,6 +43,7 @@ QList<QSharedPointer<TpImageResource>> ProjectReader::readTouchpanelImages(QSqlD
 {
     QList<QSharedPointer<TpImageResource>> images;
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM Tp_Image")))
         return images;
     SqlRow row(query);
@@ -54,6 +55,7 @@ QList<QSharedPointer<TpImageResource>> ProjectReader::readTouchpanelImages(QSqlD
 bool ProjectReader::readTouchpanelFonts(QSqlDatabase& db, Project* project)
 {
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT data FROM Tp_FontData")))
         return false;
     while (query.next()) {
@@ -76,6 +78,7 @@ void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
     readTouchpanelFonts(db, project);
     QList<QSharedPointer<TpConfig>> configs;
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (query.exec(QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
         SqlRow row(query);
         const bool jsonColumn = row.has(QStringLiteral("json"));
@@ -192,6 +195,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
 
     QList<QFont> fonts;
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (query.exec(QStringLiteral("SELECT * FROM Tp_Font"))) {
         SqlRow row(query);
         while (row.next()) {
@@ -231,7 +235,9 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
         const bool startColumn = configRow.has(QStringLiteral("startUpPage"));
         const QList<QSharedPointer<User>> users = project->getSystemSettings()->getUsers();
         QSqlQuery pageQuery(db);
+        pageQuery.setForwardOnly(true);
         QSqlQuery detailQuery(db);
+        detailQuery.setForwardOnly(true);
         while (configRow.next()) {
             const auto config = QSharedPointer<TpConfig>::create();
             configs.append(config);
@@ -277,6 +283,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
             for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
                 QList<QSharedPointer<TpWidget>> widgets;
                 QSqlQuery widgetQuery(db);
+                widgetQuery.setForwardOnly(true);
                 widgetQuery.prepare(QStringLiteral("SELECT * FROM Tp_Widget WHERE page_id = :pageId"));
                 widgetQuery.bindValue(QStringLiteral(":pageId"), it.key());
                 if (widgetQuery.exec()) {

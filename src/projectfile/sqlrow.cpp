@@ -10,6 +10,28 @@ SqlRow::SqlRow(QSqlQuery& query)
 
 int SqlRow::position(const QString& column) const
 {
+    const QChar* text = column.constData();
+    const int count = m_asked.size();
+    for (int tried = 0, at = m_next; tried < count; ++tried, ++at) {
+        if (at >= count)
+            at = 0;
+        const QPair<QString, int>& asked = m_asked.at(at);
+        if (asked.first.constData() == text && asked.first.size() == column.size()) {
+            m_next = at + 1;
+            return asked.second;
+        }
+    }
+    const int position = lookup(column);
+    // Names built anew for every row (not literals) would only pile up here.
+    if (count < kMaxAsked) {
+        m_asked.append(qMakePair(column, position));
+        m_next = count + 1;
+    }
+    return position;
+}
+
+int SqlRow::lookup(const QString& column) const
+{
     auto found = m_positions.constFind(column);
     if (found != m_positions.constEnd())
         return found.value();
@@ -50,6 +72,9 @@ int SqlRow::reference(const QString& column) const
 QTime SqlRow::time(const QString& column, const QString& format) const
 {
     const QString stored = text(column);
+    // NULL or empty: no time in any format.
+    if (stored.isEmpty())
+        return QTime();
     const bool fixed = format == QLatin1String("hh:mm:ss.zzz") || format == QLatin1String("hh:mm:ss:zzz");
     if (!fixed || stored.size() != 12)
         return QTime::fromString(stored, format);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <QVector>
 
 // The current row of an executed query, its columns looked up by name once. A column
 // the result lacks reads as an empty value: 0, false, empty text, an invalid time.
@@ -38,7 +40,16 @@ public:
     QTime time(const QString& column, const QString& format) const;
 
 private:
+    int lookup(const QString& column) const;
+
     QSqlQuery& m_query;
     QSqlRecord m_record;
     mutable QHash<QString, int> m_positions;
+    // The names asked for so far, in the order of asking, with their positions. A loop
+    // asks for the same columns in the same order on every row, so the name after the
+    // last one found is nearly always the next: one pointer comparison, no hashing.
+    // The copies keep each name's text alive, so an equal address is the same text.
+    static constexpr int kMaxAsked = 64;
+    mutable QVector<QPair<QString, int>> m_asked;
+    mutable int m_next = 0;
 };

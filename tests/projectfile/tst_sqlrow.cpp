@@ -64,6 +64,35 @@ private slots:
         QCOMPARE(row.time(QStringLiteral("t"), format), QTime::fromString(stored, format));
         QVERIFY(!row.time(QStringLiteral("missing"), format).isValid());
     }
+
+    // Each name finds its own column whether it is a literal, text built anew for every
+    // row (freed and its memory handed to the next name), asked in another order or
+    // skipped on some rows, and a name the result lacks stays empty.
+    void namesFindTheirColumnsOnEveryRow()
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        QVERIFY(query.exec(QStringLiteral("SELECT 1 AS a, 'x' AS b, 2.5 AS c UNION ALL "
+                                          "SELECT 2, 'y', 3.5 UNION ALL SELECT 3, 'z', 4.5")));
+        SqlRow row(query);
+        int rowNo = 0;
+        const QStringList letters{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+        while (row.next()) {
+            ++rowNo;
+            for (int pass = 0; pass < 40; ++pass) {
+                // Built names: each pass frees the text of the one before.
+                const QString b = QString(QLatin1Char('b'));
+                QCOMPARE(row.text(b), letters.at(rowNo - 1));
+                if (pass % 3 == rowNo % 3)
+                    QCOMPARE(row.real(QStringLiteral("c")), rowNo + 1.5);
+                QCOMPARE(row.integer(QString(QLatin1Char('a'))), rowNo);
+                QVERIFY(!row.has(QStringLiteral("missing")));
+                QCOMPARE(row.integer(QStringLiteral("a")), rowNo);
+                QCOMPARE(row.text(QStringLiteral("b")), letters.at(rowNo - 1));
+            }
+        }
+        QCOMPARE(rowNo, 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSqlRow)
