@@ -10,21 +10,22 @@ SqlRow::SqlRow(QSqlQuery& query)
 
 int SqlRow::position(const QString& column) const
 {
-    const QChar* text = column.constData();
     const int count = m_asked.size();
     for (int tried = 0, at = m_next; tried < count; ++tried, ++at) {
         if (at >= count)
             at = 0;
         const QPair<QString, int>& asked = m_asked.at(at);
-        if (asked.first.constData() == text && asked.first.size() == column.size()) {
+        if (asked.first == column) {
             m_next = at + 1;
             return asked.second;
         }
     }
-    const int position = lookup(column);
-    // Names built anew for every row (not literals) would only pile up here.
+    // A text of our own to keep: a name over someone else's buffer may be rewritten later.
+    const QString name(column.constData(), column.size());
+    const int position = lookup(name);
+    // A result has few columns: the cap only stops a caller asking ever new names.
     if (count < kMaxAsked) {
-        m_asked.append(qMakePair(column, position));
+        m_asked.append(qMakePair(name, position));
         m_next = count + 1;
     }
     return position;

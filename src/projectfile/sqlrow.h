@@ -47,8 +47,7 @@ private:
     mutable QHash<QString, int> m_positions;
     // The names asked for so far, in the order of asking, with their positions. A loop
     // asks for the same columns in the same order on every row, so the name after the
-    // last one found is nearly always the next: one pointer comparison, no hashing.
-    // The copies keep each name's text alive, so an equal address is the same text.
+    // last one found is nearly always the next: one short text comparison, no hashing.
     static constexpr int kMaxAsked = 64;
     mutable QVector<QPair<QString, int>> m_asked;
     mutable int m_next = 0;

@@ -93,6 +93,21 @@ private slots:
         }
         QCOMPARE(rowNo, 3);
     }
+
+    // A name over a buffer the row does not own, rewritten in place between two asks:
+    // the same address now holds another column's name, and that column must answer.
+    void rewrittenNameAtTheSameAddress()
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        QVERIFY(query.exec(QStringLiteral("SELECT 7 AS a, 9 AS b")));
+        SqlRow row(query);
+        QVERIFY(row.next());
+        QChar buffer[1] = {QLatin1Char('a')};
+        QCOMPARE(row.integer(QString::fromRawData(buffer, 1)), 7);
+        buffer[0] = QLatin1Char('b');
+        QCOMPARE(row.integer(QString::fromRawData(buffer, 1)), 9);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSqlRow)
