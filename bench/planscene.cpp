@@ -38,7 +38,7 @@ struct World
         // The fixture builder's three kinds, drawn as what they are: dimmers and RGB bars
         // as round and long lights, the third kind as moving heads.
         for (int i = 0; i < project->getProjectElementsCount(); ++i) {
-            Fixture* fixture = project->getProjectElementAt(i)->getFixture();
+            Fixture* fixture = project->getProjectElementAt(i)->getFixtureForEdit();
             switch (i % 3) {
             case 0:
                 fixture->setType(Fixture::Light);

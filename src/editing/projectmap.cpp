@@ -525,19 +525,18 @@ void ProjectMap::copyImageResources()
 
 // Actions
 
-void ProjectMap::copyEventActionList(ProjectEvent* source, ProjectEvent* copy)
+void ProjectMap::copyEventActionList(const ProjectEvent* source, ProjectEvent* copy)
 {
-    copy->clearActions();
-    for (int i = 0; i < source->getEventActionsCount(); ++i) {
+    // The copied event came with copies of the source's actions, in the same order; only
+    // their targets move into the copy.
+    const int actions = qMin(source->getEventActionsCount(), copy->getEventActionsCount());
+    for (int i = 0; i < actions; ++i) {
         const QSharedPointer<EventAction> action = source->getEventActionAt(i);
-        if (!action) {
-            copy->addEventAction(action);
+        const QSharedPointer<EventAction> clone = copy->getEventActionAt(i);
+        if (!action || !clone)
             continue;
-        }
-        QSharedPointer<EventAction> clone(new EventAction(*action));
         projectMapDetach(clone.data());
         fixAction(*action, *clone);
-        copy->addEventAction(clone);
         m_actions.record(action, clone);
     }
 }
@@ -753,14 +752,11 @@ void ProjectMap::copyDependencies()
                 fixAction(*sourceAction, *copyAction);
         }
     };
-    for (auto it = m_events.toCopy().cbegin(); it != m_events.toCopy().cend(); ++it) {
+    // The actions of events and delays were pointed at the copy with their copying.
+    for (auto it = m_events.toCopy().cbegin(); it != m_events.toCopy().cend(); ++it)
         it.value()->storeMultizone(m_inputZones.copyOf(it.key()->getMultizone()));
-        fixActions(*it.key(), *it.value());
-    }
-    for (auto it = m_delays.toCopy().cbegin(); it != m_delays.toCopy().cend(); ++it) {
+    for (auto it = m_delays.toCopy().cbegin(); it != m_delays.toCopy().cend(); ++it)
         it.value()->storeMultizone(m_inputZones.copyOf(it.key()->getMultizone()));
-        fixActions(*it.key(), *it.value());
-    }
     for (auto it = m_sequences.toCopy().cbegin(); it != m_sequences.toCopy().cend(); ++it) {
         const ProjectSequence& source = *it.key();
         ProjectSequence& copy = *it.value();

@@ -100,7 +100,7 @@ private:
     void recordAnalogModule(AnalogModule* source, AnalogModule* copy);
     void recordDigitalModule(DigitalModule* source, DigitalModule* copy);
     void recordInput(const QSharedPointer<AnalogInputConfig>& source, const QSharedPointer<AnalogInputConfig>& copy);
-    void copyEventActionList(ProjectEvent* source, ProjectEvent* copy);
+    void copyEventActionList(const ProjectEvent* source, ProjectEvent* copy);
     void fixAction(const EventAction& source, EventAction& copy) const;
     void fixMovie(const ProjectMovie& source, ProjectMovie& copy) const;
     void fixInputTargets(const AnalogInputConfig& source, AnalogInputConfig& copy) const;

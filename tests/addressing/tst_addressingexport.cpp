@@ -173,11 +173,11 @@ private slots:
                                               "t=ET.parse(sys.argv[1]).getroot()\n"
                                               "print(*(len(t.findall(ns+k)) for k in ('rect','circle','line','text')))");
         // A round light and a screen; the other fixtures have no symbol of their own.
-        Fixture* light = m_project->getProjectElementAt(0)->getFixture();
+        Fixture* light = m_project->getProjectElementAt(0)->getFixtureForEdit();
         light->setType(Fixture::Light);
         light->setShape(Fixture::Circle);
         light->setLightDiameter(0.5f);
-        m_project->getProjectElementAt(1)->getFixture()->setType(Fixture::Multimedia);
+        m_project->getProjectElementAt(1)->getFixtureForEdit()->setType(Fixture::Multimedia);
         exportImage(QStringLiteral("plan.svg"));
         QCOMPARE(python(script, path(QStringLiteral("plan.svg"))), QStringLiteral("2 1 3 6"));
         QVERIFY(fileHead(path(QStringLiteral("plan.svg")), 4000).contains("<circle cx='0' cy='0' r='50' fill='transparent'"));

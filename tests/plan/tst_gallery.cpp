@@ -208,7 +208,7 @@ private slots:
         ProjectFixture::addElementGroups(*project);
         project->setProjectRect(QRectF(0, 0, 24, 6));
         for (int i = 0; i < project->getProjectElementsCount(); ++i) {
-            Fixture* fixture = project->getProjectElementAt(i)->getFixture();
+            Fixture* fixture = project->getProjectElementAt(i)->getFixtureForEdit();
             fixture->setType(i % 3 == 2 ? Fixture::MovingHead : Fixture::Light);
             fixture->setShape(i % 3 == 1 ? Fixture::Rectangle : Fixture::Circle);
             fixture->setLightWidth(0.6f);

@@ -9,9 +9,11 @@
 #include "model/projectscene.h"
 
 #include <algorithm>
+#include <atomic>
 
 ProjectElement::ProjectElement(QObject* parent)
     : NamedEntity(parent)
+    , m_fixture(std::make_shared<Fixture>())
 {
 }
 
@@ -29,16 +31,27 @@ ProjectElement::ProjectElement(const ProjectElement& other)
 
 ProjectElement::~ProjectElement() = default;
 
+Fixture* ProjectElement::getFixtureForEdit()
+{
+    // Only copies of this element can hold the definition too, and they are never
+    // copied from elsewhere: a count of one cannot grow behind our back.
+    if (m_fixture.use_count() > 1)
+        m_fixture = std::make_shared<Fixture>(*m_fixture);
+    else
+        std::atomic_thread_fence(std::memory_order_acquire); // sees all a former sharer read
+    return m_fixture.get();
+}
+
 void ProjectElement::setFixture(const Fixture& fixture)
 {
-    m_fixture = fixture;
+    m_fixture = std::make_shared<Fixture>(fixture);
     for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels)) {
         if (channel)
             channel->disconnect(this);
     }
     m_channels.clear();
-    for (int i = 0; i < m_fixture.getChannelsCount(); ++i) {
-        const QSharedPointer<ChannelItem> source = m_fixture.getChannelAt(i);
+    for (int i = 0; i < m_fixture->getChannelsCount(); ++i) {
+        const QSharedPointer<ChannelItem> source = m_fixture->getChannelAt(i);
         const QSharedPointer<ChannelItem> channel = source ? source->copy() : QSharedPointer<ChannelItem>::create();
         connect(channel.data(), &ChannelItem::addressingChanged, this, &ProjectElement::slotChannelAddr);
         m_channels.append(channel);

@@ -11,25 +11,32 @@
 #include <QSharedPointer>
 #include <QWeakPointer>
 
+#include <memory>
+
 class Project;
 class ProjectElementGroup;
 class ProjectScene;
 
-// A fixture placed on the plan: its own copy of the fixture, its own channels carrying
-// the DMX patch, its place and rotation, and its group. Unsplit, the channels form one
-// block in one universe; split, each channel is patched on its own.
+// A fixture placed on the plan: the fixture's definition, its own channels carrying the
+// DMX patch, its place and rotation, and its group. Unsplit, the channels form one block
+// in one universe; split, each channel is patched on its own. Copies of an element share
+// the definition until one of them takes it for editing.
 class ProjectElement : public NamedEntity
 {
     Q_OBJECT
 
 public:
     explicit ProjectElement(QObject* parent = nullptr);
-    // Channels become copies of their own (same patch), not connected to the copy.
+    // Channels become copies of their own (same patch), not connected to the copy; the
+    // fixture definition is shared.
     ProjectElement(const ProjectElement& other);
     ProjectElement& operator=(const ProjectElement&) = delete;
     ~ProjectElement() override;
 
-    Fixture* getFixture() const { return const_cast<Fixture*>(&m_fixture); }
+    // Read only: the definition may be shared with copies of this element.
+    const Fixture* getFixture() const { return m_fixture.get(); }
+    // The element's own definition, to change: taken out of any sharing first.
+    Fixture* getFixtureForEdit();
     // Takes a copy of the fixture and new channels copied from it.
     void setFixture(const Fixture& fixture);
 
@@ -102,7 +109,9 @@ private:
     bool m_splitted = false;
     // Weak: the group holds its elements, and a strong pointer back would keep both alive.
     QWeakPointer<ProjectElementGroup> m_group;
-    Fixture m_fixture;
+    // Never null. Shared between copies and only changed when held alone, so a copy made
+    // for another thread (autosave) reads it while this element goes on.
+    std::shared_ptr<Fixture> m_fixture;
     QPointF m_position;
     float m_rotation = 0;
 };

@@ -231,6 +231,43 @@ private slots:
         QCOMPARE(element->getChannelAt(0)->getAddress(), 20);
     }
 
+    // Copies read one definition; whichever side edits gets its own first, so an edit
+    // never reaches the other side, and the other side's definition stays where it was.
+    void copiesShareTheFixtureUntilEdited_data()
+    {
+        QTest::addColumn<bool>("editCopy");
+        QTest::newRow("edit the copy") << true;
+        QTest::newRow("edit the source") << false;
+    }
+
+    void copiesShareTheFixtureUntilEdited()
+    {
+        QFETCH(bool, editCopy);
+        auto source = patch::element({false, true});
+        source->getFixtureForEdit()->setModel(QStringLiteral("Par"));
+        auto copy = QSharedPointer<ProjectElement>::create(*source);
+        QCOMPARE(copy->getFixture(), source->getFixture());
+
+        ProjectElement& edited = editCopy ? *copy : *source;
+        ProjectElement& other = editCopy ? *source : *copy;
+        const Fixture* otherBefore = other.getFixture();
+        Fixture* mine = edited.getFixtureForEdit();
+        QVERIFY(mine != other.getFixture());
+        mine->setModel(QStringLiteral("Wash"));
+        mine->getChannelAt(1)->setRange(0, 1000);
+        mine->removeChannel(0);
+
+        QCOMPARE(other.getFixture(), otherBefore);
+        QCOMPARE(other.getFixture()->getModel(), QStringLiteral("Par"));
+        QCOMPARE(other.getFixture()->getChannelsCount(), 2);
+        QCOMPARE(other.getFixture()->getChannelAt(1)->maxValue(), 65535);
+        QCOMPARE(edited.getFixture()->getModel(), QStringLiteral("Wash"));
+        // Alone again, the definition is edited where it is.
+        QCOMPARE(edited.getFixtureForEdit(), mine);
+        copy.reset();
+        QCOMPARE(source->getFixtureForEdit(), source->getFixture());
+    }
+
     void channelValuesGoThroughTheChannels()
     {
         auto element = patch::element({false, true});
