@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // ---- Plan ----------------------------------------------------------------------------------
 
@@ -29,6 +31,9 @@ bool ProjectReader::readElements(Run& run)
         return fail(run, "Error reading elements from database");
     SqlRow row(*run.query);
     DeviceLibrary* library = run.project->getProjectDeviceLibrary();
+    // Elements of one library fixture share one copy of its definition; an edit of one
+    // element's definition takes it out of the sharing.
+    std::vector<std::shared_ptr<Fixture>> definitions(library->getFixturesCount());
     while (row.next()) {
         const int fixture = row.integer(QStringLiteral("fixture_id"));
         if (fixture < 0 || fixture >= library->getFixturesCount()) {
@@ -39,7 +44,10 @@ bool ProjectReader::readElements(Run& run)
         element->setName(row.text(QStringLiteral("name")));
         element->setDescription(row.text(QStringLiteral("description")));
         element->setSplitted(row.flag(QStringLiteral("splitted")));
-        element->setFixture(*library->getFixtureAt(fixture));
+        std::shared_ptr<Fixture>& definition = definitions[fixture];
+        if (!definition)
+            definition = std::make_shared<Fixture>(*library->getFixtureAt(fixture));
+        element->setFixture(definition);
         element->setPosition(QPointF(row.real(QStringLiteral("posX")), row.real(QStringLiteral("posY"))));
         element->setRotation(row.value(QStringLiteral("rotation")).toFloat());
         run.project->addProjectElement(element);

@@ -1,7 +1,10 @@
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/devicelibrary.h"
 #include "model/hardware/driver.h"
+#include "model/hardware/fixture.h"
+#include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
@@ -262,6 +265,56 @@ private slots:
                                                                         .arg(i)
                                                                         .arg(it.value().at(i), rows.at(i))));
         }
+    }
+
+    // Elements opened from one library fixture share its definition until one is edited:
+    // the edit reaches neither the other elements nor the library, and each element keeps
+    // channels of its own.
+    void openedElementsShareTheirDefinition()
+    {
+        OwnedProject original = roundTripProject(QStringLiteral("NV515"), 0, 1);
+        const QString path = m_dir.filePath(QStringLiteral("shared-definition.cfg"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(original.get(), path), qPrintable(saver.errorString()));
+        ProjectReader reader;
+        OwnedProject read(reader.readProject(path));
+        QVERIFY(read);
+
+        QSharedPointer<ProjectElement> first;
+        QSharedPointer<ProjectElement> second;
+        QSharedPointer<ProjectElement> other;
+        for (int i = 0; i < read->getProjectElementsCount(); ++i) {
+            const QSharedPointer<ProjectElement> element = read->getProjectElementAt(i);
+            if (!first)
+                first = element;
+            else if (!second && *element->getFixture() == *first->getFixture())
+                second = element;
+            else if (!other && *element->getFixture() != *first->getFixture())
+                other = element;
+        }
+        QVERIFY(first && second && other);
+        QCOMPARE(second->getFixture(), first->getFixture());
+        QVERIFY(other->getFixture() != first->getFixture());
+        QVERIFY(first->getChannelCount() > 0);
+        QVERIFY(first->getChannelAt(0) != second->getChannelAt(0));
+
+        const Fixture before(*first->getFixture());
+        const QString model = before.getModel() + QStringLiteral(" edited");
+        Fixture* edited = first->getFixtureForEdit();
+        QVERIFY(edited != second->getFixture());
+        edited->setModel(model);
+        edited->getChannelAt(0)->setRange(3, 7);
+        QCOMPARE(first->getFixture()->getModel(), model);
+        QVERIFY(*second->getFixture() == before);
+        QCOMPARE(second->getFixture()->getModel(), before.getModel());
+        QCOMPARE(second->getFixture()->getChannelAt(0)->minValue(), before.getChannelAt(0)->minValue());
+        QVERIFY(read->getProjectDeviceLibrary()->containsFixture(before));
+        QVERIFY(!read->getProjectDeviceLibrary()->containsFixture(*first->getFixture()));
+
+        // Patching one element's channel leaves the other's alone.
+        const int address = second->getChannelAt(0)->getAddress();
+        first->getChannelAt(0)->setAddress(address + 100);
+        QCOMPARE(second->getChannelAt(0)->getAddress(), address);
     }
 
     void originalTablesKeepTheirRows_data() { roundTrip_data(); }

@@ -33,8 +33,9 @@ ProjectElement::~ProjectElement() = default;
 
 Fixture* ProjectElement::getFixtureForEdit()
 {
-    // Only copies of this element can hold the definition too, and they are never
-    // copied from elsewhere: a count of one cannot grow behind our back.
+    // Only elements hold a definition (copies of this one, or elements opened from the same
+    // library fixture), and they are copied on this thread: a count of one cannot grow
+    // behind our back.
     if (m_fixture.use_count() > 1)
         m_fixture = std::make_shared<Fixture>(*m_fixture);
     else
@@ -44,7 +45,14 @@ Fixture* ProjectElement::getFixtureForEdit()
 
 void ProjectElement::setFixture(const Fixture& fixture)
 {
-    m_fixture = std::make_shared<Fixture>(fixture);
+    setFixture(std::make_shared<Fixture>(fixture));
+}
+
+void ProjectElement::setFixture(std::shared_ptr<Fixture> fixture)
+{
+    if (!fixture)
+        return;
+    m_fixture = std::move(fixture);
     for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels)) {
         if (channel)
             channel->disconnect(this);

@@ -39,6 +39,9 @@ public:
     Fixture* getFixtureForEdit();
     // Takes a copy of the fixture and new channels copied from it.
     void setFixture(const Fixture& fixture);
+    // Shares the definition with whoever else holds it (a reader's elements of one library
+    // fixture); it must not be changed through those other holders. Null is ignored.
+    void setFixture(std::shared_ptr<Fixture> fixture);
 
     QPointF getPosition() const { return m_position; }
     float getRotation() const { return m_rotation; }
