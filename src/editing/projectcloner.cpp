@@ -1,13 +1,15 @@
 #include "editing/projectcloner.h"
 
 #include "editing/projectmap.h"
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 
 Project* ProjectCloner::cloned(const Project* source)
 {
     if (!source)
         return nullptr;
-    auto* copy = new Project(source->getDriverType(), nullptr);
-    ProjectMap map(source, copy);
+    auto* copy = new Project(source->getDriverType(), *source->getSystemSettings(), *source->getProjectDeviceLibrary());
+    ProjectMap map(source, copy, ProjectMap::FromCopiedSettings);
     return copy;
 }

@@ -70,9 +70,10 @@ QList<QSharedPointer<T>> projectMapMapped(const QList<QSharedPointer<T>>& list, 
 
 } // namespace
 
-ProjectMap::ProjectMap(const Project* source, Project* copy)
+ProjectMap::ProjectMap(const Project* source, Project* copy, Start start)
     : m_source(source)
     , m_copy(copy)
+    , m_start(start)
 {
     if (!source || !copy)
         return;
@@ -172,7 +173,7 @@ void ProjectMap::copyProperties()
                           m_source->getBackgroundImageAlignment(), m_source->getBackgroundColor());
     for (const QByteArray& font : m_source->embeddedFonts())
         m_copy->addEmbeddedFont(font);
-    if (m_source->getProjectDeviceLibrary() && m_copy->getProjectDeviceLibrary())
+    if (m_start == FromDefaults && m_source->getProjectDeviceLibrary() && m_copy->getProjectDeviceLibrary())
         *m_copy->getProjectDeviceLibrary() = *m_source->getProjectDeviceLibrary();
 }
 
@@ -180,7 +181,8 @@ void ProjectMap::copyProperties()
 
 void ProjectMap::cloneSystemSettings()
 {
-    *m_copy->getSystemSettings() = *m_source->getSystemSettings();
+    if (m_start == FromDefaults)
+        *m_copy->getSystemSettings() = *m_source->getSystemSettings();
     updateDrivers();
 }
 
@@ -254,14 +256,18 @@ void ProjectMap::copyConfigElements()
 
     const QList<QSharedPointer<ProjectElement>> elements = source.getElementList();
     m_elements.reserve(elements.size());
+    QList<QSharedPointer<ProjectElement>> elementCopies;
+    elementCopies.reserve(elements.size());
     for (const QSharedPointer<ProjectElement>& element : elements) {
         if (!element)
             continue;
         QSharedPointer<ProjectElement> clone(new ProjectElement(*element));
         projectMapDetach(clone.data());
         m_elements.record(element, clone);
-        copy.addProjectElement(clone);
+        elementCopies.append(clone);
     }
+    // The copy's library was made a copy of the source's above.
+    copy.addCopiedProjectElements(elementCopies);
 
     // Groups of plan elements: the same members in the same order, and the same grid.
     const QList<QSharedPointer<ProjectElementGroup>> elementGroups = source.getElementGroupList();
@@ -537,7 +543,6 @@ void ProjectMap::copyEventActionList(const ProjectEvent* source, ProjectEvent* c
             continue;
         projectMapDetach(clone.data());
         fixAction(*action, *clone);
-        m_actions.record(action, clone);
     }
 }
 

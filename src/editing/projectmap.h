@@ -38,27 +38,35 @@ class ProjectMapPair
 public:
     using Ptr = QSharedPointer<T>;
 
-    void reserve(int count)
-    {
-        m_toCopy.reserve(count);
-        m_toSource.reserve(count);
-    }
+    void reserve(int count) { m_toCopy.reserve(count); }
     void record(const Ptr& source, const Ptr& copy)
     {
         if (!source || !copy)
             return;
         m_toCopy.insert(source, copy);
-        m_toSource.insert(copy, source);
+        if (!m_toSource.isEmpty())
+            m_toSource.clear();
     }
     // Null for null and for an object without a copy.
     Ptr copyOf(const Ptr& source) const { return source ? m_toCopy.value(source) : Ptr(); }
-    Ptr sourceOf(const Ptr& copy) const { return copy ? m_toSource.value(copy) : Ptr(); }
+    Ptr sourceOf(const Ptr& copy) const
+    {
+        if (!copy)
+            return {};
+        // Built on first use: the copy itself only ever looks forward.
+        if (m_toSource.isEmpty()) {
+            m_toSource.reserve(m_toCopy.size());
+            for (auto it = m_toCopy.cbegin(); it != m_toCopy.cend(); ++it)
+                m_toSource.insert(it.value(), it.key());
+        }
+        return m_toSource.value(copy);
+    }
     const QHash<Ptr, Ptr>& toCopy() const { return m_toCopy; }
     int size() const { return m_toCopy.size(); }
 
 private:
     QHash<Ptr, Ptr> m_toCopy;
-    QHash<Ptr, Ptr> m_toSource;
+    mutable QHash<Ptr, Ptr> m_toSource;
 };
 
 // The work of one whole-project copy: copies everything of the source into the (new,
@@ -67,7 +75,11 @@ private:
 class ProjectMap
 {
 public:
-    ProjectMap(const Project* source, Project* copy);
+    // What the copy holds already: the family's defaults, or copies of the source's
+    // controller settings and device library (made with the project for a copy).
+    enum Start { FromDefaults, FromCopiedSettings };
+
+    ProjectMap(const Project* source, Project* copy, Start start = FromDefaults);
 
     bool valid() const { return m_valid; }
 
@@ -122,7 +134,6 @@ private:
     ProjectMapPair<TpConfig> m_tpConfigs;                   // 13
     ProjectMapPair<TpPage> m_tpPages;                       // 14
     ProjectMapPair<TpWidget> m_tpWidgets;                   // 15
-    ProjectMapPair<EventAction> m_actions;                  // 17
     ProjectMapPair<Driver> m_drivers;                       // 18
     ProjectMapPair<User> m_users;                           // 22
     ProjectMapPair<DMXModbusModule> m_modules;              // 23
@@ -132,5 +143,6 @@ private:
 
     const Project* m_source = nullptr;
     Project* m_copy = nullptr;
+    Start m_start = FromDefaults;
     bool m_valid = false;
 };

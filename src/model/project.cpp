@@ -136,15 +136,29 @@ void projectRegisterMetaTypes()
 } // namespace
 
 Project::Project(const QString& driverType, QObject* parent)
+    : Project(driverType, QSharedPointer<SystemSettings>(new SystemSettings(driverType, nullptr)), new DeviceLibrary,
+              parent)
+{
+}
+
+Project::Project(const QString& driverType, const SystemSettings& settings, const DeviceLibrary& library,
+                 QObject* parent)
+    : Project(driverType, QSharedPointer<SystemSettings>(new SystemSettings(settings)), new DeviceLibrary(library),
+              parent)
+{
+}
+
+Project::Project(const QString& driverType, const QSharedPointer<SystemSettings>& settings, DeviceLibrary* library,
+                 QObject* parent)
     : NamedEntity(parent)
+    , m_deviceLibrary(library)
+    , m_systemSettings(settings)
     , m_globalZone(new ProjectZone(nullptr))
 {
     projectRegisterMetaTypes();
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     m_globalZone->setName(tr("Global zone"));
     m_driverType = driverType;
-    m_systemSettings = QSharedPointer<SystemSettings>(new SystemSettings(driverType, nullptr));
-    m_deviceLibrary.reset(new DeviceLibrary);
     m_channelTablesStale = true;
 
     const int pidCount = ProjectDetails::getMaxPIDControllerCount(driverType);
@@ -164,12 +178,12 @@ Project::Project(const QString& driverType, QObject* parent)
     m_tpConfigModel = new TouchpanelConfigListModel(this);
     m_imageResources = new TouchpanelImageResources(this);
 
-    SystemSettings* settings = m_systemSettings.data();
-    connect(settings, &SystemSettings::useModbusChanged, this, &Project::useModbusChanged);
-    connect(settings, &SystemSettings::modbusCountChanged, this,
+    SystemSettings* settingsObject = m_systemSettings.data();
+    connect(settingsObject, &SystemSettings::useModbusChanged, this, &Project::useModbusChanged);
+    connect(settingsObject, &SystemSettings::modbusCountChanged, this,
             [this](int count) { emit modbusCountChanged(count != 0); });
-    connect(settings, &SystemSettings::dmxInputCountChanged, this, &Project::dmxInputChannelsCountChanged);
-    connect(settings, &SystemSettings::dmxOutputCountChanged, this, &Project::dmxOutputChannelsCountChanged);
+    connect(settingsObject, &SystemSettings::dmxInputCountChanged, this, &Project::dmxInputChannelsCountChanged);
+    connect(settingsObject, &SystemSettings::dmxOutputCountChanged, this, &Project::dmxOutputChannelsCountChanged);
     connect(m_tpConfigModel, &TouchpanelConfigListModel::rowCountChanged, this, &Project::touchpanelConfigCountChanged);
 }
 
@@ -321,6 +335,25 @@ void Project::insertProjectElements(int index, QList<QSharedPointer<ProjectEleme
         m_elements.insert(index + i, elements.at(i));
     }
     emit ProjectElementsAdded(index, elements);
+}
+
+void Project::addCopiedProjectElements(const QList<QSharedPointer<ProjectElement>>& elements)
+{
+    const int index = m_elements.size();
+    QList<QSharedPointer<ProjectElement>> added;
+    added.reserve(elements.size());
+    for (const QSharedPointer<ProjectElement>& element : elements) {
+        if (!element)
+            continue;
+        connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged,
+                Qt::UniqueConnection);
+        added.append(element);
+    }
+    if (added.isEmpty())
+        return;
+    m_channelTablesStale = true;
+    m_elements.append(added);
+    emit ProjectElementsAdded(index, added);
 }
 
 void Project::removeProjectElementAt(int index)

@@ -79,6 +79,11 @@ public:
     // The type string is not checked: an unknown one gives the capability answers of
     // an unknown family.
     explicit Project(const QString& driverType, QObject* parent = nullptr);
+    // A project about to receive a copy of another: starts from copies of that project's
+    // controller settings (without users) and device library instead of the family's
+    // defaults, which the copy would replace at once.
+    Project(const QString& driverType, const SystemSettings& settings, const DeviceLibrary& library,
+            QObject* parent = nullptr);
     ~Project() override;
 
     // Elements point at each other (an event's action at the program whose step sends it,
@@ -310,6 +315,10 @@ public slots:
     void insertProjectElement(int index, QSharedPointer<ProjectElement> element);
     void addProjectElements(QList<QSharedPointer<ProjectElement>> elements);
     void insertProjectElements(int index, QList<QSharedPointer<ProjectElement>> elements);
+    // Appends copies of another project's plan elements, made while this project's library
+    // is a copy of that project's: their fixtures passed the library check there, so it is
+    // not repeated. Null elements are left out.
+    void addCopiedProjectElements(const QList<QSharedPointer<ProjectElement>>& elements);
     // The fixture stays in the project's library.
     void removeProjectElementAt(int index);
     void addProjectElementGroup(QSharedPointer<ProjectElementGroup> group);
@@ -440,6 +449,8 @@ protected slots:
     void elementAddressingChanged() { m_channelTablesStale = true; }
 
 private:
+    Project(const QString& driverType, const QSharedPointer<SystemSettings>& settings, DeviceLibrary* library,
+            QObject* parent);
     void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
     // Library, stale flag and addressing connection of a new plan element.
     void adoptProjectElement(const QSharedPointer<ProjectElement>& element);

@@ -3,7 +3,10 @@
 #include "editing/projectcloner.h"
 #include "editing/projectmap.h"
 #include "model/eventaction.h"
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/dmxchannelconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/projectelement.h"
@@ -227,6 +230,43 @@ private slots:
         QCOMPARE(copied->storedInputNumbers(), numbers);
         const int high = numbers.last();
         QCOMPARE(copied->storedInputConfig(high)->getSceneControl(), copy->getProjectSceneAt(0));
+    }
+
+    // The copy starts from the source's settings and library rather than the defaults:
+    // they must be its own objects, wired to the copy and not to the source.
+    void settingsAndLibraryAreTheCopysOwn()
+    {
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV296"));
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        const QSharedPointer<DMXchannelConfig> live =
+            source->getSystemSettings()->dmxUniverse(1)->getOutputConfig(7);
+        const QSharedPointer<DMXchannelConfig> copied = copy->getSystemSettings()->dmxUniverse(1)->getOutputConfig(7);
+        QVERIFY(live && copied && live != copied);
+        live->setRange(10, 20);
+        live->setMasterable(DMXchannelConfig::NeverMasterable);
+        QCOMPARE(copied->getRange(), std::make_pair(0, 255));
+        QCOMPARE(copied->getMasterable(), DMXchannelConfig::DeviceDependant);
+
+        QSignalSpy copyModbus(copy.get(), &Project::useModbusChanged);
+        QSignalSpy sourceModbus(source.get(), &Project::useModbusChanged);
+        const bool used = copy->getSystemSettings()->isModbusUsed();
+        copy->getSystemSettings()->setUseModbus(!used);
+        QCOMPARE(copyModbus.count(), 1);
+        QCOMPARE(sourceModbus.count(), 0);
+        QCOMPARE(source->getSystemSettings()->isModbusUsed(), used);
+
+        const DeviceLibrary* sourceLibrary = source->getProjectDeviceLibrary();
+        DeviceLibrary* copyLibrary = copy->getProjectDeviceLibrary();
+        QCOMPARE(copyLibrary->getFixturesCount(), sourceLibrary->getFixturesCount());
+        for (int i = 0; i < copyLibrary->getFixturesCount(); ++i) {
+            QVERIFY(copyLibrary->getFixtureAt(i) != sourceLibrary->getFixtureAt(i));
+            QVERIFY(*copyLibrary->getFixtureAt(i) == *sourceLibrary->getFixtureAt(i));
+        }
+        // Every copied element finds its fixture in the copy's library.
+        for (int i = 0; i < copy->getProjectElementsCount(); ++i)
+            QVERIFY(copyLibrary->containsFixture(*copy->getProjectElementAt(i)->getFixture()));
+        copyLibrary->removeFixtureAt(0);
+        QCOMPARE(source->getProjectDeviceLibrary()->getFixturesCount(), copyLibrary->getFixturesCount() + 1);
     }
 
     void emptyProject()
