@@ -294,11 +294,11 @@ void Project::recalculateAllZones()
 
 // Plan elements
 
-void Project::adoptProjectElement(const QSharedPointer<ProjectElement>& element)
+void Project::adoptProjectElement(const QSharedPointer<ProjectElement>& element, bool checkLibrary)
 {
     if (!element)
         return;
-    if (!m_deviceLibrary->containsFixture(*element->getFixture()))
+    if (checkLibrary && !m_deviceLibrary->containsFixture(*element->getFixture()))
         m_deviceLibrary->addFixture(*element->getFixture());
     m_channelTablesStale = true;
     connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged,
@@ -337,23 +337,16 @@ void Project::insertProjectElements(int index, QList<QSharedPointer<ProjectEleme
     emit ProjectElementsAdded(index, elements);
 }
 
-void Project::addCopiedProjectElements(const QList<QSharedPointer<ProjectElement>>& elements)
+void Project::addCopiedProjectElements(QList<QSharedPointer<ProjectElement>> elements)
 {
-    const int index = m_elements.size();
-    QList<QSharedPointer<ProjectElement>> added;
-    added.reserve(elements.size());
-    for (const QSharedPointer<ProjectElement>& element : elements) {
-        if (!element)
-            continue;
-        connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged,
-                Qt::UniqueConnection);
-        added.append(element);
-    }
-    if (added.isEmpty())
+    elements.removeAll(QSharedPointer<ProjectElement>());
+    if (elements.isEmpty())
         return;
-    m_channelTablesStale = true;
-    m_elements.append(added);
-    emit ProjectElementsAdded(index, added);
+    const int index = m_elements.size();
+    for (const QSharedPointer<ProjectElement>& element : qAsConst(elements))
+        adoptProjectElement(element, false);
+    m_elements.append(elements);
+    emit ProjectElementsAdded(index, elements);
 }
 
 void Project::removeProjectElementAt(int index)

@@ -318,7 +318,7 @@ public slots:
     // Appends copies of another project's plan elements, made while this project's library
     // is a copy of that project's: their fixtures passed the library check there, so it is
     // not repeated. Null elements are left out.
-    void addCopiedProjectElements(const QList<QSharedPointer<ProjectElement>>& elements);
+    void addCopiedProjectElements(QList<QSharedPointer<ProjectElement>> elements);
     // The fixture stays in the project's library.
     void removeProjectElementAt(int index);
     void addProjectElementGroup(QSharedPointer<ProjectElementGroup> group);
@@ -452,8 +452,9 @@ private:
     Project(const QString& driverType, const QSharedPointer<SystemSettings>& settings, DeviceLibrary* library,
             QObject* parent);
     void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
-    // Library, stale flag and addressing connection of a new plan element.
-    void adoptProjectElement(const QSharedPointer<ProjectElement>& element);
+    // Library (unless its fixture is known to be there), stale flag and addressing
+    // connection of a new plan element.
+    void adoptProjectElement(const QSharedPointer<ProjectElement>& element, bool checkLibrary = true);
     void rebuildChannelTablesIfStale() const;
 
     mutable QHash<QPair<int, int>, ElementChannelList> m_elementsAtChannel;
