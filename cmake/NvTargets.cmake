@@ -75,56 +75,66 @@ function(nv_layer_of var path)
     set(${var} "" PARENT_SCOPE)
 endfunction()
 
-# nv_add_test(<source> [LAYER <lib>] [LIBS <lib>...] [SOURCES <file>...] [TIMEOUT <s>])
-#   One Qt Test executable named after the file (tests/model/tst_foo.cpp -> model_tst_foo),
-#   run by CTest on the offscreen platform, with its own settings and temporary folders.
-#   It links the layer of its folder (tests/<path> tests the layer of src/<path>) and so
-#   every layer below, never one above; LAYER names another. Tests of the link layer and
-#   above also get the controller and panel emulators.
-function(nv_add_test source)
-    cmake_parse_arguments(ARG "" "TIMEOUT;LAYER" "LIBS;SOURCES" ${ARGN})
-    get_filename_component(name ${source} NAME_WE)
-    get_filename_component(dir ${source} DIRECTORY)
+# nv_add_test_area(<folder> <source>...)
+#   One Qt Test executable for the test sources of one folder under tests/ (tests/model/hardware
+#   -> model_hardware_tests), which links the layer of its folder (tests/<path> tests the layer
+#   of src/<path>) and so every layer below, never one above. Tests of the link layer and
+#   above also get the controller and panel emulators. Each source stays a test of its own
+#   (tests/model/tst_foo.cpp -> model_tst_foo): CTest runs it in its own process, on the
+#   offscreen platform, with its own settings, temporary folders and time limit.
+function(nv_add_test_area dir)
+    set(sources ${ARGN})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${dir})
     string(REPLACE "/" "_" prefix "${rel}")
     if(prefix)
-        set(target "${prefix}_${name}")
+        set(target "${prefix}_tests")
+        set(prefix "${prefix}_")
     else()
-        set(target "${name}")
+        set(target "tests")
     endif()
-    if(NOT ARG_LAYER)
-        nv_layer_of(ARG_LAYER "${rel}")
-        if(NOT ARG_LAYER)
-            message(FATAL_ERROR "${source}: no layer owns src/${rel}; put the test in the folder of the layer it tests")
-        endif()
+    nv_layer_of(layer "${rel}")
+    if(NOT layer)
+        message(FATAL_ERROR "tests/${rel}: no layer owns src/${rel}; put the test in the folder of the layer it tests")
     endif()
-    get_property(closure GLOBAL PROPERTY NV_LAYER_CLOSURE_${ARG_LAYER})
+    get_property(closure GLOBAL PROPERTY NV_LAYER_CLOSURE_${layer})
     set(emulator)
     if(nvlink IN_LIST closure AND TARGET nvemulator)
         set(emulator nvemulator)
     endif()
-    add_executable(${target} ${source} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE ${ARG_LAYER} ${emulator} nvtestsupport nvdevicelibrary ${ARG_LIBS} Qt5::Test)
-    set(workdir ${PROJECT_BINARY_DIR}/tests/home/${target})
-    file(MAKE_DIRECTORY ${workdir})
-    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${workdir})
-    if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE nvtestmain ${layer} ${emulator} nvtestsupport nvdevicelibrary Qt5::Test)
+    if(NV_UNITY)
+        # Parsing the Qt and project headers is most of a test source's compile time.
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     endif()
-    set_tests_properties(${target} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")
+    foreach(source IN LISTS sources)
+        get_filename_component(name ${source} NAME_WE)
+        set(test "${prefix}${name}")
+        set(workdir ${PROJECT_BINARY_DIR}/tests/home/${test})
+        file(MAKE_DIRECTORY ${workdir})
+        add_test(NAME ${test} COMMAND ${target} ${name} WORKING_DIRECTORY ${workdir})
+        set_tests_properties(${test} PROPERTIES
+            TIMEOUT 300
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")
+    endforeach()
 endfunction()
 
-# Every tests/**/tst_*.cpp becomes a test linked with the layer of its folder; a folder
-# with its own CMakeLists.txt (emulator, fuzz targets, support) is added as a
-# subdirectory instead.
+# Every tests/**/tst_*.cpp joins the test executable of its folder; a folder with its own
+# CMakeLists.txt (emulator, fuzz targets, support) is added as a subdirectory instead.
 function(nv_add_all_tests)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tst_*.cpp)
+    set(dirs)
     foreach(t IN LISTS tests)
         get_filename_component(dir ${t} DIRECTORY)
         if(NOT EXISTS ${dir}/CMakeLists.txt OR dir STREQUAL "${PROJECT_SOURCE_DIR}/tests")
-            nv_add_test(${t})
+            list(APPEND dirs ${dir})
+            string(MD5 key "${dir}")
+            list(APPEND sources_${key} ${t})
         endif()
+    endforeach()
+    list(REMOVE_DUPLICATES dirs)
+    foreach(dir IN LISTS dirs)
+        string(MD5 key "${dir}")
+        nv_add_test_area(${dir} ${sources_${key}})
     endforeach()
 endfunction()

@@ -12,6 +12,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QFile>
@@ -213,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAddressingExport)
+NV_TEST_MAIN(TestAddressingExport)
 #include "tst_addressingexport.moc"

@@ -10,6 +10,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAddressingGallery)
+NV_TEST_MAIN(TestAddressingGallery)
 #include "tst_addressinggallery.moc"

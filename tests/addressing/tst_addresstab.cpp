@@ -22,6 +22,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -381,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAddressTab)
+NV_TEST_MAIN(TestAddressTab)
 #include "tst_addresstab.moc"

@@ -13,6 +13,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "widgets/nvstyle.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>
@@ -301,5 +302,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDmxAddressList)
+NV_TEST_MAIN(TestDmxAddressList)
 #include "tst_dmxaddresslist.moc"

@@ -21,6 +21,7 @@
 #include "support/testenv.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -136,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppGallery)
+NV_TEST_MAIN(TestAppGallery)
 #include "tst_appgallery.moc"

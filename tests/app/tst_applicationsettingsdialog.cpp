@@ -8,6 +8,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApplicationSettingsDialog)
+NV_TEST_MAIN(TestApplicationSettingsDialog)
 #include "tst_applicationsettingsdialog.moc"

@@ -15,6 +15,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAutosaveRecovery)
+NV_TEST_MAIN(TestAutosaveRecovery)
 #include "tst_autosaverecovery.moc"

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "core/preferences.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -159,5 +160,5 @@ private slots:
     void singleton() { QCOMPARE(CommandLine::getInstance(), CommandLine::getInstance()); }
 };
 
-QTEST_MAIN(TestCommandLine)
+NV_TEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

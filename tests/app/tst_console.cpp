@@ -1,5 +1,6 @@
 #include "app/console.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
@@ -101,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConsole)
+NV_TEST_MAIN(TestConsole)
 #include "tst_console.moc"

@@ -12,6 +12,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QFile>
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCsvSceneSheet)
+NV_TEST_MAIN(TestCsvSceneSheet)
 #include "tst_csvscenesheet.moc"

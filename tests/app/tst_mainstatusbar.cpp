@@ -6,6 +6,7 @@
 #include "support/testenv.h"
 #include "widgets/colorimagepreview.h"
 #include "widgets/nvstyle.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainStatusBar)
+NV_TEST_MAIN(TestMainStatusBar)
 #include "tst_mainstatusbar.moc"

@@ -15,6 +15,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+NV_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

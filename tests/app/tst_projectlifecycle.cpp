@@ -16,6 +16,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QFile>
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectLifecycle)
+NV_TEST_MAIN(TestProjectLifecycle)
 #include "tst_projectlifecycle.moc"

@@ -10,6 +10,7 @@
 #include "projectfile/projectsaver.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -599,5 +600,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSendConfig)
+NV_TEST_MAIN(TestSendConfig)
 #include "tst_sendconfig.moc"

@@ -11,6 +11,7 @@
 #include "core/citytable.h"
 #include "core/preferences.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsPages)
+NV_TEST_MAIN(TestSettingsPages)
 #include "tst_settingspages.moc"

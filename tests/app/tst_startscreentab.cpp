@@ -5,6 +5,7 @@
 #include "app/startscreentab.h"
 #include "core/apppaths.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartScreenTab)
+NV_TEST_MAIN(TestStartScreenTab)
 #include "tst_startscreentab.moc"

@@ -1,4 +1,5 @@
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+NV_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -24,6 +24,7 @@
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTabRouting)
+NV_TEST_MAIN(TestTabRouting)
 #include "tst_tabrouting.moc"

@@ -12,6 +12,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpdateFlow)
+NV_TEST_MAIN(TestUpdateFlow)
 #include "tst_updateflow.moc"

@@ -26,6 +26,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowAddress)
+NV_TEST_MAIN(TestWindowAddress)
 #include "tst_windowaddress.moc"

@@ -23,6 +23,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowAdminTools)
+NV_TEST_MAIN(TestWindowAdminTools)
 #include "tst_windowadmintools.moc"

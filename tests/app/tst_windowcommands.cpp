@@ -16,6 +16,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowCommands)
+NV_TEST_MAIN(TestWindowCommands)
 #include "tst_windowcommands.moc"

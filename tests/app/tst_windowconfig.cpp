@@ -27,6 +27,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowConfig)
+NV_TEST_MAIN(TestWindowConfig)
 #include "tst_windowconfig.moc"

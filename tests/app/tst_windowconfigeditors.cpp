@@ -32,6 +32,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/pagewidget.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QDockWidget>
 #include <QScrollArea>
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowConfigEditors)
+NV_TEST_MAIN(TestWindowConfigEditors)
 #include "tst_windowconfigeditors.moc"

@@ -38,6 +38,7 @@
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowConnection)
+NV_TEST_MAIN(TestWindowConnection)
 #include "tst_windowconnection.moc"

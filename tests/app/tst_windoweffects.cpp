@@ -26,6 +26,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -109,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowEffects)
+NV_TEST_MAIN(TestWindowEffects)
 #include "tst_windoweffects.moc"

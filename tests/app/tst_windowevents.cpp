@@ -22,6 +22,7 @@
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowEvents)
+NV_TEST_MAIN(TestWindowEvents)
 #include "tst_windowevents.moc"

@@ -11,6 +11,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowGames)
+NV_TEST_MAIN(TestWindowGames)
 #include "tst_windowgames.moc"

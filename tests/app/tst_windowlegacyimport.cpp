@@ -13,6 +13,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowLegacyImport)
+NV_TEST_MAIN(TestWindowLegacyImport)
 #include "tst_windowlegacyimport.moc"

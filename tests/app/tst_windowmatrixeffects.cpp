@@ -20,6 +20,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowMatrixEffects)
+NV_TEST_MAIN(TestWindowMatrixEffects)
 #include "tst_windowmatrixeffects.moc"

@@ -20,6 +20,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QLabel>
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowMonitoring)
+NV_TEST_MAIN(TestWindowMonitoring)
 #include "tst_windowmonitoring.moc"

@@ -19,6 +19,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPanelAdmin)
+NV_TEST_MAIN(TestWindowPanelAdmin)
 #include "tst_windowpaneladmin.moc"

@@ -27,6 +27,7 @@
 #include "widgets/nvbutton.h"
 #include "widgets/pagewidget.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPictureEffects)
+NV_TEST_MAIN(TestWindowPictureEffects)
 #include "tst_windowpictureeffects.moc"

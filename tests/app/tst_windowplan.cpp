@@ -28,6 +28,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -261,5 +262,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestWindowPlan)
+NV_TEST_MAIN(TestWindowPlan)
 #include "tst_windowplan.moc"

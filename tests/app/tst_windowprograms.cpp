@@ -28,6 +28,7 @@
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPrograms)
+NV_TEST_MAIN(TestWindowPrograms)
 #include "tst_windowprograms.moc"

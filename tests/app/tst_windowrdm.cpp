@@ -31,6 +31,7 @@
 #include "widgets/nvcombobox.h"
 #include "widgets/maintabbar.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowRdm)
+NV_TEST_MAIN(TestWindowRdm)
 #include "tst_windowrdm.moc"

@@ -26,6 +26,7 @@
 #include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowRemote)
+NV_TEST_MAIN(TestWindowRemote)
 #include "tst_windowremote.moc"

@@ -25,6 +25,7 @@
 #include "windowtest.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowSequences)
+NV_TEST_MAIN(TestWindowSequences)
 #include "tst_windowsequences.moc"

@@ -19,6 +19,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QDoubleSpinBox>
 #include <QStackedWidget>
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowSettings)
+NV_TEST_MAIN(TestWindowSettings)
 #include "tst_windowsettings.moc"

@@ -22,6 +22,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QDockWidget>
 #include <QLineEdit>
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowShows)
+NV_TEST_MAIN(TestWindowShows)
 #include "tst_windowshows.moc"

@@ -19,6 +19,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowSimulation)
+NV_TEST_MAIN(TestWindowSimulation)
 #include "tst_windowsimulation.moc"

@@ -25,6 +25,7 @@
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowSmartphone)
+NV_TEST_MAIN(TestWindowSmartphone)
 #include "tst_windowsmartphone.moc"

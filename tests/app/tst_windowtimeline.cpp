@@ -24,6 +24,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowTimeline)
+NV_TEST_MAIN(TestWindowTimeline)
 #include "tst_windowtimeline.moc"

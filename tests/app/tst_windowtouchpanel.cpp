@@ -44,6 +44,7 @@
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -442,5 +443,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowTouchpanel)
+NV_TEST_MAIN(TestWindowTouchpanel)
 #include "tst_windowtouchpanel.moc"

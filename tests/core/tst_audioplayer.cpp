@@ -2,6 +2,7 @@
 #include "core/multimediaaudioplayer.h"
 #include "core/recordingaudioplayer.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -85,5 +86,5 @@ void TestAudioPlayer::multimediaPlayerKnowsItsMedia()
     QVERIFY(!player.hasMedia());
 }
 
-QTEST_MAIN(TestAudioPlayer)
+NV_TEST_MAIN(TestAudioPlayer)
 #include "tst_audioplayer.moc"

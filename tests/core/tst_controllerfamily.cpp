@@ -1,5 +1,6 @@
 #include "core/controllerfamily.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerFamily)
+NV_TEST_GUILESS_MAIN(TestControllerFamily)
 #include "tst_controllerfamily.moc"

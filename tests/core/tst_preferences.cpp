@@ -2,6 +2,7 @@
 #include "core/citytable.h"
 #include "core/preferences.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -548,5 +549,5 @@ private:
     QScopedPointer<QTemporaryDir> m_install;
 };
 
-QTEST_MAIN(TestPreferences)
+NV_TEST_MAIN(TestPreferences)
 #include "tst_preferences.moc"

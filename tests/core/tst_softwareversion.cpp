@@ -1,5 +1,6 @@
 #include "core/softwareversion.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -69,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSoftwareVersion)
+NV_TEST_MAIN(TestSoftwareVersion)
 #include "tst_softwareversion.moc"

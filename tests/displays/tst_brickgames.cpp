@@ -8,6 +8,7 @@
 #include "displays/snake.h"
 #include "displays/tetris.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -576,5 +577,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBrickGames)
+NV_TEST_MAIN(TestBrickGames)
 #include "tst_brickgames.moc"

@@ -11,6 +11,7 @@
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 #include "widgets/digitalclock.h"
+#include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QSettings>
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDisplaysGallery)
+NV_TEST_MAIN(TestDisplaysGallery)
 #include "tst_displaysgallery.moc"

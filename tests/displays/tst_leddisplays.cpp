@@ -4,6 +4,7 @@
 #include "displays/dotmatrixcharacterdisplay.h"
 #include "displays/sevensegmentdisplay.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLedDisplays)
+NV_TEST_MAIN(TestLedDisplays)
 #include "tst_leddisplays.moc"

@@ -13,6 +13,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAddressingCommands)
+NV_TEST_GUILESS_MAIN(TestAddressingCommands)
 #include "tst_addressingcommands.moc"

@@ -29,6 +29,7 @@
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tpwidget.h"
+#include "support/testregistry.h"
 
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -179,12 +180,6 @@ Deletion deletionOf(Project& project, Kind kind)
     return {};
 }
 
-void compareSnapshots(const QStringList& expected, const QStringList& actual)
-{
-    const QString difference = ProjectSnapshot::firstDifference(expected, actual);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
-
 QStringList texts(QStandardItem* parent, int column = 0)
 {
     QStringList result;
@@ -280,10 +275,10 @@ private slots:
                  qPrintable(after.filter(QStringLiteral("foreign")).join(QLatin1Char('\n'))));
 
         stack.undo();
-        compareSnapshots(before, ProjectSnapshot::take(*project));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*project));
         QCOMPARE(summary(deletion.check()), expected);
         stack.redo();
-        compareSnapshots(after, ProjectSnapshot::take(*project));
+        ProjectSnapshot::verifySame(after, ProjectSnapshot::take(*project));
 
         stack.undo();
         stack.clear();
@@ -313,7 +308,7 @@ private slots:
         QUndoStack stack;
         joined.removeElements(&stack, false, false);
         stack.undo();
-        compareSnapshots(before, ProjectSnapshot::take(*project));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*project));
     }
 
     // An entry that left its list since the check gets no command.
@@ -332,7 +327,7 @@ private slots:
         record.removeElements(&stack, false, false);
         QVERIFY(!ProjectDependencyChecker::ProjectDependence(scene, project.get()).isUsed());
         stack.undo();
-        compareSnapshots(before, ProjectSnapshot::take(*project));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*project));
     }
 
     // A show in a deleted zone, or chained to a deleted event, is detached undoably.
@@ -373,7 +368,7 @@ private slots:
         scene.clearProjectZones(nullptr);
         scene.clearProgramMovieEvents(nullptr);
         scene.removeProgramSteps(nullptr);
-        compareSnapshots(before, ProjectSnapshot::take(*project));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*project));
 
         const QSharedPointer<ProjectSceneProgramGroup> group = project->getProjectSceneProgramGroupAt(0);
         ProjectDependencyChecker::ProjectDependence(group, project.get()).clearProjectSceneProgramGroups(nullptr);
@@ -518,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDependencyElements)
+NV_TEST_MAIN(TestDependencyElements)
 #include "tst_dependencyelements.moc"

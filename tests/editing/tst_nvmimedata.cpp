@@ -7,6 +7,7 @@
 #include "model/programstep.h"
 #include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNvMimeData)
+NV_TEST_MAIN(TestNvMimeData)
 #include "tst_nvmimedata.moc"

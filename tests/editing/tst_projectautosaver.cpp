@@ -4,6 +4,7 @@
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,7 +126,7 @@ private slots:
     {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(autosaveChildArgument)});
+        child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments({QString::fromLatin1(autosaveChildArgument)}));
         QVERIFY(child.waitForStarted());
         QByteArray said;
         while (!said.contains('\n') && child.waitForReadyRead(60000))
@@ -188,7 +189,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+static int runProjectAutosaverTest(int argc, char** argv)
 {
     // The folder follows the application's name, which the preferences set as the
     // program does; parent and child use it from the start.
@@ -200,8 +201,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     TestProjectAutosaver test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+NV_TEST_RUNNER(runProjectAutosaverTest)
 
 #include "tst_projectautosaver.moc"

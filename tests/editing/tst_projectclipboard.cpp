@@ -3,6 +3,7 @@
 #include "model/projectmask.h"
 #include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectClipboard)
+NV_TEST_MAIN(TestProjectClipboard)
 #include "tst_projectclipboard.moc"

@@ -27,6 +27,7 @@
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpimageresource.h"
 #include "touchpanel/model/tppage.h"
+#include "support/testregistry.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -53,12 +54,6 @@ std::unique_ptr<Project> crossReferencedProject(const QString& family)
     project->setGridSize(QSizeF(0.5, 0.5));
     project->addEmbeddedFont(QByteArray("font bytes"));
     return project;
-}
-
-void compareSnapshots(const QStringList& expected, const QStringList& actual)
-{
-    const QString difference = ProjectSnapshot::firstDifference(expected, actual);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 // Every row of every table of a saved project file, table by table in name order and
@@ -121,9 +116,9 @@ private slots:
         QVERIFY(copy);
         QVERIFY(!copy->parent());
         QCOMPARE(copy->getDriverType(), family);
-        compareSnapshots(before, ProjectSnapshot::take(*copy));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*copy));
         // Looking things up created nothing in the source.
-        compareSnapshots(before, ProjectSnapshot::take(*source));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*source));
 
         const QSet<const void*> sourceObjects = ProjectSnapshot::objects(*source);
         const QSet<const void*> copyObjects = ProjectSnapshot::objects(*copy);
@@ -147,7 +142,7 @@ private slots:
         QVERIFY2(saver.saveProject(copy.get(), copyFile), qPrintable(saver.errorString()));
         const QStringList expected = clonerSavedRows(sourceFile);
         QVERIFY(expected.filter(QStringLiteral("Show 01")).size() > 0);
-        compareSnapshots(expected, clonerSavedRows(copyFile));
+        ProjectSnapshot::verifySame(expected, clonerSavedRows(copyFile));
     }
 
     // Shows play the copy's own scenes, programs and streams, on layers of their own.
@@ -216,7 +211,7 @@ private slots:
         const QStringList before = ProjectSnapshot::take(*source);
         std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
         source.reset();
-        compareSnapshots(before, ProjectSnapshot::take(*copy));
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*copy));
     }
 
     void inputsAboveTheCountStayUntouched()
@@ -274,7 +269,7 @@ private slots:
         Project source(QStringLiteral("NV517"));
         source.setName(QStringLiteral("Empty"));
         std::unique_ptr<Project> copy(ProjectCloner::cloned(&source));
-        compareSnapshots(ProjectSnapshot::take(source), ProjectSnapshot::take(*copy));
+        ProjectSnapshot::verifySame(ProjectSnapshot::take(source), ProjectSnapshot::take(*copy));
         QCOMPARE(copy->getProjectScenesCount(), 0);
         QVERIFY(!copy->hasTouchPanelConfig());
     }
@@ -302,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectCloner)
+NV_TEST_MAIN(TestProjectCloner)
 #include "tst_projectcloner.moc"

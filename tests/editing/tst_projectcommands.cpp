@@ -32,6 +32,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -1085,5 +1086,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectCommands)
+NV_TEST_MAIN(TestProjectCommands)
 #include "tst_projectcommands.moc"

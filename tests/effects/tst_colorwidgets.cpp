@@ -11,6 +11,7 @@
 #include "support/widgets/contextmenudriver.h"
 #include "widgets/coloreditor.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColorWidgets)
+NV_TEST_MAIN(TestColorWidgets)
 #include "tst_colorwidgets.moc"

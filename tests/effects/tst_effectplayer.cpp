@@ -17,6 +17,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/labelsliderdefaulttooltip.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -386,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEffectPlayer)
+NV_TEST_MAIN(TestEffectPlayer)
 #include "tst_effectplayer.moc"

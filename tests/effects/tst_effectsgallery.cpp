@@ -12,6 +12,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEffectsGallery)
+NV_TEST_MAIN(TestEffectsGallery)
 #include "tst_effectsgallery.moc"

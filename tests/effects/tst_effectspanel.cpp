@@ -26,6 +26,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvcombobox.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEffectsPanel)
+NV_TEST_MAIN(TestEffectsPanel)
 #include "tst_effectspanel.moc"

@@ -15,6 +15,7 @@
 #include "support/testenv.h"
 #include "widgets/abstractgradient.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -464,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEffectValues)
+NV_TEST_MAIN(TestEffectValues)
 #include "tst_effectvalues.moc"

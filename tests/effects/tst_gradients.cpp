@@ -15,6 +15,7 @@
 #include "widgets/gradient.h"
 #include "widgets/iconloader.h"
 #include "widgets/monogradient.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -441,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGradients)
+NV_TEST_MAIN(TestGradients)
 #include "tst_gradients.moc"

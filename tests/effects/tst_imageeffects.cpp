@@ -25,6 +25,7 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -545,5 +546,5 @@ private:
     QString dir(const QString& name) const { return m_dir.filePath(name); }
 };
 
-QTEST_MAIN(TestImageEffects)
+NV_TEST_MAIN(TestImageEffects)
 #include "tst_imageeffects.moc"

@@ -29,6 +29,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -723,5 +724,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMatrixEffects)
+NV_TEST_MAIN(TestMatrixEffects)
 #include "tst_matrixeffects.moc"

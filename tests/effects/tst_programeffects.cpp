@@ -29,6 +29,7 @@
 #include "widgets/nvbutton.h"
 #include "widgets/pagewidget.h"
 #include "widgets/tabwidget.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -807,5 +808,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramEffects)
+NV_TEST_MAIN(TestProgramEffects)
 #include "tst_programeffects.moc"

@@ -17,6 +17,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QMetaEnum>
 #include <QTextCodec>
@@ -525,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNv862Reader)
+NV_TEST_MAIN(TestNv862Reader)
 #include "tst_nv862reader.moc"

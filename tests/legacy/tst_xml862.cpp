@@ -1,6 +1,7 @@
 #include "legacy/xml_862.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QTextStream>
 #include <QtTest>
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXml862)
+NV_TEST_GUILESS_MAIN(TestXml862)
 #include "tst_xml862.moc"

@@ -15,6 +15,7 @@
 #include "support/scriptedprompts.h"
 #include "widgets/emptydialog.h"
 #include "widgets/multitoolbox.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -439,5 +440,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestDeviceLibraryWidget)
+NV_TEST_MAIN(TestDeviceLibraryWidget)
 #include "tst_devicelibrarywidget.moc"

@@ -10,6 +10,7 @@
 #include "model/hardware/deviceslibraryreader.h"
 #include "model/hardware/projectelement.h"
 #include "support/scriptedprompts.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,7 @@ QStringList comboTexts(const QComboBox* box)
 }
 
 template <typename T>
-T* child(QWidget* parent, const char* name)
+T* editorChild(QWidget* parent, const char* name)
 {
     T* found = parent->findChild<T*>(QLatin1String(name));
     if (!found)
@@ -207,7 +208,7 @@ private slots:
         QFETCH(QStringList, entries);
         FixtureChannelEditWidget editor;
         editor.setType(type);
-        QCOMPARE(comboTexts(child<QComboBox>(&editor, "mainTypeCombo")), entries);
+        QCOMPARE(comboTexts(editorChild<QComboBox>(&editor, "mainTypeCombo")), entries);
     }
 
     void functionLists_data()
@@ -261,9 +262,9 @@ private slots:
         editor.setFixture(&fixture);
         editor.setChannel(channel);
         QVERIFY(editor.isEnabled());
-        QCOMPARE(child<QComboBox>(&editor, "mainTypeCombo")->currentText(), main);
-        QCOMPARE(child<QComboBox>(&editor, "auxTypeCombo")->isVisible(), auxShown);
-        QCOMPARE(comboTexts(child<QComboBox>(&editor, "functionCombo")), functions);
+        QCOMPARE(editorChild<QComboBox>(&editor, "mainTypeCombo")->currentText(), main);
+        QCOMPARE(editorChild<QComboBox>(&editor, "auxTypeCombo")->isVisible(), auxShown);
+        QCOMPARE(comboTexts(editorChild<QComboBox>(&editor, "functionCombo")), functions);
         QCOMPARE(editor.getChannelZoneConfigWidget()->isVisible(), zones);
         // Loading writes nothing back.
         QCOMPARE(int(channel->getType()), channelType);
@@ -303,7 +304,7 @@ private slots:
         FixtureChannelEditWidget editor;
         editor.setFixture(&fixture);
         editor.setChannel(channel);
-        child<QSpinBox>(&editor, setMaximum ? "maxSpinBox" : "minSpinBox")->setValue(value);
+        editorChild<QSpinBox>(&editor, setMaximum ? "maxSpinBox" : "minSpinBox")->setValue(value);
         QCOMPARE(zone->getStart(), newStart);
         QCOMPARE(zone->getEnd(), newEnd);
     }
@@ -329,17 +330,17 @@ private slots:
         // An 8-bit channel first leaves its limits behind; the 16-bit one must not be cut.
         editor.setChannel(narrow);
         editor.setChannel(wide);
-        QCOMPARE(child<QSpinBox>(&editor, "maxSpinBox")->value(), 1000);
-        QCOMPARE(child<QSpinBox>(&editor, "lvlHiSpinBox")->value(), 900);
-        child<QSpinBox>(&editor, "minSpinBox")->setValue(5);
+        QCOMPARE(editorChild<QSpinBox>(&editor, "maxSpinBox")->value(), 1000);
+        QCOMPARE(editorChild<QSpinBox>(&editor, "lvlHiSpinBox")->value(), 900);
+        editorChild<QSpinBox>(&editor, "minSpinBox")->setValue(5);
         QCOMPARE(wide->minValue(), 5);
         QCOMPARE(wide->maxValue(), 1000);
         QCOMPARE(zone->getEnd(), 800);
-        child<QSpinBox>(&editor, "lvlLoSpinBox")->setValue(310);
+        editorChild<QSpinBox>(&editor, "lvlLoSpinBox")->setValue(310);
         QCOMPARE(wide->hystLvlHi(), 900);
         editor.setChannel(narrow);
-        QCOMPARE(child<QSpinBox>(&editor, "minSpinBox")->value(), 10);
-        QCOMPARE(child<QSpinBox>(&editor, "maxSpinBox")->value(), 20);
+        QCOMPARE(editorChild<QSpinBox>(&editor, "minSpinBox")->value(), 10);
+        QCOMPARE(editorChild<QSpinBox>(&editor, "maxSpinBox")->value(), 20);
     }
 
     void deviceTypeResetsOtherChannels()
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(fixture.getChannelAt(1)->getType(), C::Water);
         // The edited channel takes the first type offered.
         QCOMPARE(fixture.getChannelAt(2)->getType(), C::Water);
-        QCOMPARE(comboTexts(child<QComboBox>(&editor, "mainTypeCombo")), (QStringList{"water", "undefined"}));
+        QCOMPARE(comboTexts(editorChild<QComboBox>(&editor, "mainTypeCombo")), (QStringList{"water", "undefined"}));
         editor.setType(Fixture::NotDefined);
         QCOMPARE(fixture.getChannelAt(1)->getType(), C::Water);
     }
@@ -370,16 +371,16 @@ private slots:
         editor.setFixture(&fixture);
         editor.setChannel(channel);
         QSignalSpy changed(&editor, &FixtureChannelEditWidget::changed);
-        auto* functions = child<QComboBox>(&editor, "functionCombo");
+        auto* functions = editorChild<QComboBox>(&editor, "functionCombo");
         functions->setCurrentIndex(functions->findText(QStringLiteral("Hysteresis")));
         QVERIFY(!channel->isDouble());
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!child<QCheckBox>(&editor, "doubleCheckBox")->isEnabled());
-        QVERIFY(child<QSpinBox>(&editor, "lvlLoSpinBox")->isEnabled());
-        QCOMPARE(child<QSpinBox>(&editor, "maxSpinBox")->maximum(), 255);
+        QVERIFY(!editorChild<QCheckBox>(&editor, "doubleCheckBox")->isEnabled());
+        QVERIFY(editorChild<QSpinBox>(&editor, "lvlLoSpinBox")->isEnabled());
+        QCOMPARE(editorChild<QSpinBox>(&editor, "maxSpinBox")->maximum(), 255);
         functions->setCurrentIndex(functions->findText(QStringLiteral("Linear")));
-        QVERIFY(child<QCheckBox>(&editor, "doubleCheckBox")->isEnabled());
-        QVERIFY(!child<QCheckBox>(&editor, "doubleCheckBox")->isChecked());
+        QVERIFY(editorChild<QCheckBox>(&editor, "doubleCheckBox")->isEnabled());
+        QVERIFY(!editorChild<QCheckBox>(&editor, "doubleCheckBox")->isChecked());
     }
 
     // The dialog
@@ -388,15 +389,15 @@ private slots:
     {
         FixtureEditDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Device"));
-        QVERIFY(child<QRadioButton>(&dialog, "notDefinedButton")->isChecked());
+        QVERIFY(editorChild<QRadioButton>(&dialog, "notDefinedButton")->isChecked());
         const Fixture* fixture = dialog.getFixture();
         QCOMPARE(fixture->getType(), Fixture::NotDefined);
         QCOMPARE(fixture->getShape(), Fixture::NoShape);
         QCOMPARE(fixture->getColorMixing(), Fixture::Lightness);
         QCOMPARE(fixture->getChannelsCount(), 0);
         QCOMPARE(fixture->getImage().size(), QSize(75, 75));
-        child<QLineEdit>(&dialog, "provider")->setText(QStringLiteral("Maker"));
-        child<QLineEdit>(&dialog, "model")->setText(QStringLiteral(" "));
+        editorChild<QLineEdit>(&dialog, "provider")->setText(QStringLiteral("Maker"));
+        editorChild<QLineEdit>(&dialog, "model")->setText(QStringLiteral(" "));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(m_prompts->asked.isEmpty());
@@ -431,9 +432,9 @@ private slots:
         fixture.getChannels().value(0, channelOf(C::Dimmer))->setFunction(C::Multizone);
         FixtureEditDialog dialog;
         dialog.setFixture(fixture);
-        child<QLineEdit>(&dialog, "provider")->setText(provider);
-        child<QLineEdit>(&dialog, "model")->setText(model);
-        child<QDoubleSpinBox>(&dialog, "waterHeightSpinBox")->setValue(0.01);
+        editorChild<QLineEdit>(&dialog, "provider")->setText(provider);
+        editorChild<QLineEdit>(&dialog, "model")->setText(model);
+        editorChild<QDoubleSpinBox>(&dialog, "waterHeightSpinBox")->setValue(0.01);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(m_prompts->asked.size(), 1);
@@ -447,28 +448,28 @@ private slots:
     {
         FixtureEditDialog dialog;
         dialog.show();
-        child<QRadioButton>(&dialog, "lightButton")->setChecked(true);
-        QVERIFY(child<QRadioButton>(&dialog, "RectangleRadioButton")->isChecked());
-        child<QRadioButton>(&dialog, "CircleRadioButton")->setChecked(true);
-        QVERIFY(child<QDoubleSpinBox>(&dialog, "diameterSpinBox")->isVisible());
-        QVERIFY(!child<QDoubleSpinBox>(&dialog, "widthSpinBox")->isVisible());
-        child<QRadioButton>(&dialog, "waterButton")->setChecked(true);
-        QVERIFY(!child<QRadioButton>(&dialog, "RectangleRadioButton")->isVisible());
-        QVERIFY(child<QRadioButton>(&dialog, "ColumnRadioButton")->isChecked());
-        QVERIFY(child<QDoubleSpinBox>(&dialog, "waterHeightSpinBox")->isVisible());
-        child<QRadioButton>(&dialog, "lightButton")->setChecked(true);
-        QVERIFY(child<QRadioButton>(&dialog, "RectangleRadioButton")->isChecked());
+        editorChild<QRadioButton>(&dialog, "lightButton")->setChecked(true);
+        QVERIFY(editorChild<QRadioButton>(&dialog, "RectangleRadioButton")->isChecked());
+        editorChild<QRadioButton>(&dialog, "CircleRadioButton")->setChecked(true);
+        QVERIFY(editorChild<QDoubleSpinBox>(&dialog, "diameterSpinBox")->isVisible());
+        QVERIFY(!editorChild<QDoubleSpinBox>(&dialog, "widthSpinBox")->isVisible());
+        editorChild<QRadioButton>(&dialog, "waterButton")->setChecked(true);
+        QVERIFY(!editorChild<QRadioButton>(&dialog, "RectangleRadioButton")->isVisible());
+        QVERIFY(editorChild<QRadioButton>(&dialog, "ColumnRadioButton")->isChecked());
+        QVERIFY(editorChild<QDoubleSpinBox>(&dialog, "waterHeightSpinBox")->isVisible());
+        editorChild<QRadioButton>(&dialog, "lightButton")->setChecked(true);
+        QVERIFY(editorChild<QRadioButton>(&dialog, "RectangleRadioButton")->isChecked());
         QCOMPARE(dialog.getFixture()->getShape(), Fixture::Rectangle);
-        child<QRadioButton>(&dialog, "movingHeadButton")->setChecked(true);
-        QVERIFY(child<QWidget>(&dialog, "movingHeadParams")->isVisible());
-        QVERIFY(child<QDoubleSpinBox>(&dialog, "diameterSpinBox")->isVisible());
-        QVERIFY(!child<QLabel>(&dialog, "geometryLabel")->isVisible());
+        editorChild<QRadioButton>(&dialog, "movingHeadButton")->setChecked(true);
+        QVERIFY(editorChild<QWidget>(&dialog, "movingHeadParams")->isVisible());
+        QVERIFY(editorChild<QDoubleSpinBox>(&dialog, "diameterSpinBox")->isVisible());
+        QVERIFY(!editorChild<QLabel>(&dialog, "geometryLabel")->isVisible());
 
         Fixture ring;
         ring.setType(Fixture::Light);
         ring.setShape(Fixture::Ring);
         dialog.setFixture(ring);
-        QVERIFY(child<QRadioButton>(&dialog, "CircleRadioButton")->isChecked());
+        QVERIFY(editorChild<QRadioButton>(&dialog, "CircleRadioButton")->isChecked());
         QCOMPARE(dialog.getFixture()->getShape(), Fixture::Circle);
     }
 
@@ -481,9 +482,9 @@ private slots:
         head.setHeadMaxY(2.0f);
         FixtureEditDialog dialog;
         dialog.setFixture(head);
-        QCOMPARE(child<QDoubleSpinBox>(&dialog, "mhy1SpinBox")->value(), -200.0);
-        QCOMPARE(child<QDoubleSpinBox>(&dialog, "mhy2SpinBox")->value(), 100.0);
-        QCOMPARE(child<QDoubleSpinBox>(&dialog, "mhy1SpinBox")->suffix(), QStringLiteral(" cm"));
+        QCOMPARE(editorChild<QDoubleSpinBox>(&dialog, "mhy1SpinBox")->value(), -200.0);
+        QCOMPARE(editorChild<QDoubleSpinBox>(&dialog, "mhy2SpinBox")->value(), 100.0);
+        QCOMPARE(editorChild<QDoubleSpinBox>(&dialog, "mhy1SpinBox")->suffix(), QStringLiteral(" cm"));
         const Fixture* read = dialog.getFixture();
         QCOMPARE(read->getHeadMinY(), -1.0f);
         QCOMPARE(read->getHeadMaxY(), 2.0f);
@@ -493,7 +494,7 @@ private slots:
     {
         FixtureEditDialog dialog;
         dialog.setFixture(fixtureOf(Fixture::Light, {C::ColorRed, C::ColorGreen, C::ColorBlue, C::ColorAmber, C::Dimmer}));
-        auto* list = child<QListView>(&dialog, "channelsListView");
+        auto* list = editorChild<QListView>(&dialog, "channelsListView");
         const auto select = [list](int row) {
             list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
         };
@@ -504,23 +505,23 @@ private slots:
             return result;
         };
         select(2);
-        child<QPushButton>(&dialog, "deleteChannelButton")->click();
+        editorChild<QPushButton>(&dialog, "deleteChannelButton")->click();
         QCOMPARE(types(), (QList<int>{C::ColorRed, C::ColorGreen, C::ColorAmber, C::Dimmer}));
         QCOMPARE(list->model()->index(2, 0).data().toString().left(1), QStringLiteral("3"));
         list->selectionModel()->clearSelection();
-        child<QPushButton>(&dialog, "deleteChannelButton")->click();
+        editorChild<QPushButton>(&dialog, "deleteChannelButton")->click();
         QCOMPARE(types(), (QList<int>{C::ColorRed, C::ColorGreen, C::ColorAmber}));
         select(0);
-        child<QPushButton>(&dialog, "upChannelButton")->click();
+        editorChild<QPushButton>(&dialog, "upChannelButton")->click();
         QCOMPARE(types(), (QList<int>{C::ColorRed, C::ColorGreen, C::ColorAmber}));
         select(1);
-        child<QPushButton>(&dialog, "upChannelButton")->click();
+        editorChild<QPushButton>(&dialog, "upChannelButton")->click();
         QCOMPARE(types(), (QList<int>{C::ColorGreen, C::ColorRed, C::ColorAmber}));
         QCOMPARE(list->selectionModel()->selectedIndexes().value(0).row(), 0);
         select(2);
-        child<QPushButton>(&dialog, "dnChannelButton")->click();
+        editorChild<QPushButton>(&dialog, "dnChannelButton")->click();
         QCOMPARE(types(), (QList<int>{C::ColorGreen, C::ColorRed, C::ColorAmber}));
-        child<QPushButton>(&dialog, "addChannelButton")->click();
+        editorChild<QPushButton>(&dialog, "addChannelButton")->click();
         QCOMPARE(types().last(), int(C::ColorRed));
     }
 
@@ -544,8 +545,8 @@ private slots:
     {
         FixtureEditDialog dialog;
         dialog.setCategories({QStringLiteral("Wash"), QStringLiteral("Beam")});
-        child<QCheckBox>(&dialog, "newCategoryCheckBox")->setChecked(true);
-        child<QLineEdit>(&dialog, "newCategoryEdit")->setText(QStringLiteral("Wash"));
+        editorChild<QCheckBox>(&dialog, "newCategoryCheckBox")->setChecked(true);
+        editorChild<QLineEdit>(&dialog, "newCategoryEdit")->setText(QStringLiteral("Wash"));
         for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
             if (box->text() == QLatin1String("Wash") || box->text() == QLatin1String("Beam"))
                 box->setChecked(true);
@@ -580,26 +581,26 @@ private slots:
         AddElementsGroupDialog dialog;
         dialog.show();
         dialog.setFixture(fixture);
-        QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("New group of Par"));
-        child<QRadioButton>(&dialog, qPrintable(shape))->click();
-        QCOMPARE(child<QLabel>(&dialog, "countXLabel")->text(), captions.first());
-        QCOMPARE(child<QSpinBox>(&dialog, "countYspinBox")->isVisible(), captions.size() == 2);
+        QCOMPARE(editorChild<QLabel>(&dialog, "label")->text(), QStringLiteral("New group of Par"));
+        editorChild<QRadioButton>(&dialog, qPrintable(shape))->click();
+        QCOMPARE(editorChild<QLabel>(&dialog, "countXLabel")->text(), captions.first());
+        QCOMPARE(editorChild<QSpinBox>(&dialog, "countYspinBox")->isVisible(), captions.size() == 2);
         if (captions.size() == 2)
-            QCOMPARE(child<QLabel>(&dialog, "countYLabel")->text(), captions.last());
-        child<QSpinBox>(&dialog, "countXspinBox")->setValue(first);
-        child<QSpinBox>(&dialog, "countYspinBox")->setValue(second);
+            QCOMPARE(editorChild<QLabel>(&dialog, "countYLabel")->text(), captions.last());
+        editorChild<QSpinBox>(&dialog, "countXspinBox")->setValue(first);
+        editorChild<QSpinBox>(&dialog, "countYspinBox")->setValue(second);
         std::unique_ptr<ProjectElementGroup> group(dialog.getElementsGroup());
         QCOMPARE(group->getProjectElements().size(), elements);
         QCOMPARE(group->getName(), QStringLiteral("unnamed group"));
         // Without a device name the elements take the fixture's model.
         QVERIFY(group->getProjectElements().first()->getName().startsWith(QStringLiteral("Par")));
-        child<QSpinBox>(&dialog, "countXspinBox")->setValue(0);
-        QCOMPARE(child<QSpinBox>(&dialog, "countXspinBox")->value(), 1);
+        editorChild<QSpinBox>(&dialog, "countXspinBox")->setValue(0);
+        QCOMPARE(editorChild<QSpinBox>(&dialog, "countXspinBox")->value(), 1);
     }
 
 private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestFixtureEditor)
+NV_TEST_MAIN(TestFixtureEditor)
 #include "tst_fixtureeditor.moc"

@@ -16,6 +16,7 @@
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 #include "widgets/multitoolbox.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QListView>
@@ -109,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLibraryGallery)
+NV_TEST_MAIN(TestLibraryGallery)
 #include "tst_gallery.moc"

@@ -13,6 +13,7 @@
 #include "model/hardware/deviceslibraryreader.h"
 #include "model/hardware/fixture.h"
 #include "support/scriptedprompts.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLibraryModels)
+NV_TEST_MAIN(TestLibraryModels)
 #include "tst_librarymodels.moc"

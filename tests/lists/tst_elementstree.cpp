@@ -9,6 +9,7 @@
 #include "model/project.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestElementsTree)
+NV_TEST_MAIN(TestElementsTree)
 #include "tst_elementstree.moc"

@@ -20,6 +20,7 @@
 #include "support/widgets/modaldriver.h"
 #include "support/projectfixture.h"
 #include "widgets/dependencydeletedialog.h"
+#include "support/testregistry.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -101,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListsGallery)
+NV_TEST_MAIN(TestListsGallery)
 #include "tst_gallery.moc"

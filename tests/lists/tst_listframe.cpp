@@ -12,6 +12,7 @@
 #include "support/scriptedprompts.h"
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/selectiondialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -484,5 +485,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestListFrame)
+NV_TEST_MAIN(TestListFrame)
 #include "tst_listframe.moc"

@@ -8,6 +8,7 @@
 #include "support/widgets/modaldriver.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
+#include "support/testregistry.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -396,5 +397,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestNamedEntityList)
+NV_TEST_MAIN(TestNamedEntityList)
 #include "tst_namedentitylist.moc"

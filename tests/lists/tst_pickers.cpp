@@ -22,6 +22,7 @@
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
 #include "support/projectfixture.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -734,5 +735,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestPickers)
+NV_TEST_MAIN(TestPickers)
 #include "tst_pickers.moc"

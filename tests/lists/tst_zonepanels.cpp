@@ -17,6 +17,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "widgets/dependencydeletedialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -306,5 +307,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestZonePanels)
+NV_TEST_MAIN(TestZonePanels)
 #include "tst_zonepanels.moc"

@@ -1,5 +1,6 @@
 #include "model/cumulativetime.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -69,5 +70,5 @@ void TestCumulativeTime::text()
     QCOMPARE(CumulativeTime::fromMSecs(ms).toString(), text);
 }
 
-QTEST_MAIN(TestCumulativeTime)
+NV_TEST_MAIN(TestCumulativeTime)
 #include "tst_cumulativetime.moc"

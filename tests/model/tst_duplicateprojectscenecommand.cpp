@@ -2,6 +2,7 @@
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDuplicateProjectSceneCommand)
+NV_TEST_MAIN(TestDuplicateProjectSceneCommand)
 #include "tst_duplicateprojectscenecommand.moc"

@@ -10,6 +10,7 @@
 #include "model/projectstatus.h"
 #include "support/testenv.h"
 #include "touchpanel/model/tpconfig.h"
+#include "support/testregistry.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>
@@ -539,5 +540,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventAction)
+NV_TEST_MAIN(TestEventAction)
 #include "tst_eventaction.moc"

@@ -1,5 +1,6 @@
 #include "model/interpolator.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -40,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInterpolator)
+NV_TEST_MAIN(TestInterpolator)
 #include "tst_interpolator.moc"

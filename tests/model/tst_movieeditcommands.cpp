@@ -4,6 +4,7 @@
 #include "model/moviescene.h"
 #include "movietesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMovieEditCommands)
+NV_TEST_MAIN(TestMovieEditCommands)
 #include "tst_movieeditcommands.moc"

@@ -6,6 +6,7 @@
 #include "model/projectprogram.h"
 #include "movietesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -383,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMovieElement)
+NV_TEST_MAIN(TestMovieElement)
 #include "tst_movieelement.moc"

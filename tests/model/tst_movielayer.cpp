@@ -2,6 +2,7 @@
 #include "model/moviescene.h"
 #include "movietesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMovieLayer)
+NV_TEST_MAIN(TestMovieLayer)
 #include "tst_movielayer.moc"

@@ -2,6 +2,7 @@
 #include "model/moviescene.h"
 #include "movietesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMovieLayersList)
+NV_TEST_MAIN(TestMovieLayersList)
 #include "tst_movielayerslist.moc"

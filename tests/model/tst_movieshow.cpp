@@ -4,6 +4,7 @@
 #include "movietesthelpers.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -725,5 +726,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectMovie)
+NV_TEST_MAIN(TestProjectMovie)
 #include "tst_movieshow.moc"

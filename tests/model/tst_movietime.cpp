@@ -1,6 +1,7 @@
 #include "model/moviemarkerslist.h"
 #include "model/movietime.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMovieTime)
+NV_TEST_MAIN(TestMovieTime)
 #include "tst_movietime.moc"

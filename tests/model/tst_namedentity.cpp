@@ -1,5 +1,6 @@
 #include "model/namedentity.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -73,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNamedEntity)
+NV_TEST_MAIN(TestNamedEntity)
 #include "tst_namedentity.moc"

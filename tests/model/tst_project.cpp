@@ -17,6 +17,7 @@
 #include "model/projectzonemodel.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -479,5 +480,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProject)
+NV_TEST_MAIN(TestProject)
 #include "tst_project.moc"

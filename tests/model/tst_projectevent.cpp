@@ -2,6 +2,7 @@
 #include "model/projectevent.h"
 #include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectEvent)
+NV_TEST_MAIN(TestProjectEvent)
 #include "tst_projectevent.moc"

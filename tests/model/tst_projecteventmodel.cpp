@@ -9,6 +9,7 @@
 #include "model/projecteventmodel.h"
 #include "model/projectmanager.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectEventModel)
+NV_TEST_MAIN(TestProjectEventModel)
 #include "tst_projecteventmodel.moc"

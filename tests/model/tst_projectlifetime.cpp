@@ -13,6 +13,7 @@
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tpwidget.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectLifetime)
+NV_TEST_MAIN(TestProjectLifetime)
 #include "tst_projectlifetime.moc"

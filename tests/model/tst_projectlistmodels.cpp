@@ -20,6 +20,7 @@
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -459,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectListModels)
+NV_TEST_MAIN(TestProjectListModels)
 #include "tst_projectlistmodels.moc"

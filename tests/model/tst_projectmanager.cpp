@@ -2,6 +2,7 @@
 #include "model/projectdetails.h"
 #include "model/projectmanager.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectManager)
+NV_TEST_MAIN(TestProjectManager)
 #include "tst_projectmanager.moc"

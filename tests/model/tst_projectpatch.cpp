@@ -13,6 +13,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "model/hardware/patchbuilders.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -436,5 +437,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectPatch)
+NV_TEST_MAIN(TestProjectPatch)
 #include "tst_projectpatch.moc"

@@ -6,6 +6,7 @@
 #include "model/projectscene.h"
 #include "model/universechannels.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoCommand>
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectProgram)
+NV_TEST_MAIN(TestProjectProgram)
 #include "tst_projectprogram.moc"

@@ -1,6 +1,7 @@
 #include "model/projectmask.h"
 #include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectScene)
+NV_TEST_MAIN(TestProjectScene)
 #include "tst_projectscene.moc"

@@ -2,6 +2,7 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectSequence)
+NV_TEST_MAIN(TestProjectSequence)
 #include "tst_projectsequence.moc"

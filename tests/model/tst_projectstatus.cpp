@@ -1,6 +1,7 @@
 #include "model/projectsceneprogramgroup.h"
 #include "model/projectstatus.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStatus)
+NV_TEST_MAIN(TestProjectStatus)
 #include "tst_projectstatus.moc"

@@ -1,5 +1,6 @@
 #include "model/undostack.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -29,5 +30,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUndoStack)
+NV_TEST_MAIN(TestUndoStack)
 #include "tst_undostack.moc"

@@ -1,6 +1,7 @@
 #include "model/universechannels.h"
 #include "model/universechannelsvector.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUniverseChannels)
+NV_TEST_MAIN(TestUniverseChannels)
 #include "tst_universechannels.moc"

@@ -15,6 +15,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
@@ -793,5 +794,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestCustomGraphicsScene)
+NV_TEST_MAIN(TestCustomGraphicsScene)
 #include "tst_customgraphicsscene.moc"

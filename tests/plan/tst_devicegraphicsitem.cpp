@@ -11,6 +11,7 @@
 #include "plan/devicegraphicsitem.h"
 #include "plan/goboimagefactory.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceGraphicsItem)
+NV_TEST_MAIN(TestDeviceGraphicsItem)
 #include "tst_devicegraphicsitem.moc"

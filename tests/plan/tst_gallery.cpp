@@ -18,6 +18,7 @@
 #include "plantesthelpers.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlanGallery)
+NV_TEST_MAIN(TestPlanGallery)
 #include "tst_gallery.moc"

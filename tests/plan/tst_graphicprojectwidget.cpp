@@ -18,6 +18,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/newnamedentitydialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -578,5 +579,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestGraphicProjectWidget)
+NV_TEST_MAIN(TestGraphicProjectWidget)
 #include "tst_graphicprojectwidget.moc"

@@ -10,6 +10,7 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -338,5 +339,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestPlanDialogs)
+NV_TEST_MAIN(TestPlanDialogs)
 #include "tst_plandialogs.moc"

@@ -10,6 +10,7 @@
 #include "plan/zonegraphicspolygonitem.h"
 #include "plantesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -22,7 +23,7 @@ QPolygonF square(double x, double y, double side)
     return QPolygonF({QPointF(x, y), QPointF(x + side, y), QPointF(x + side, y + side), QPointF(x, y + side)});
 }
 
-class PictureEffect : public AbstractEffect
+class FilledPictureEffect : public AbstractEffect
 {
 public:
     QPixmap getPixmap() const override
@@ -33,7 +34,7 @@ public:
     }
 };
 
-bool near(const QPointF& a, const QPointF& b, double tolerance = 0.03)
+bool nearPoint(const QPointF& a, const QPointF& b, double tolerance = 0.03)
 {
     return qAbs(a.x() - b.x()) < tolerance && qAbs(a.y() - b.y()) < tolerance;
 }
@@ -104,7 +105,7 @@ private slots:
         plan.doubleClick(QPointF(1.5, 3));
         QPolygonF polygon = zone->getPolygons().first();
         QCOMPARE(polygon.size(), 5);
-        QVERIFY(near(polygon.first(), QPointF(1, 3)));
+        QVERIFY(nearPoint(polygon.first(), QPointF(1, 3)));
         QCOMPARE(polygon.at(1), QPointF(1, 1));
 
         // Dragging a handle moves its vertex; the element joins the zone during the drag.
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(zone->getProjectElements(), QList<QSharedPointer<ProjectElement>>{plan.element(0)});
         plan.release(handle + QPoint(0, 45));
         polygon = zone->getPolygons().first();
-        QVERIFY(near(polygon.at(3), QPointF(6, 7)));
+        QVERIFY(nearPoint(polygon.at(3), QPointF(6, 7)));
 
         // A double click on a handle deletes its vertex, whatever the modifiers.
         plan.settle();
@@ -187,7 +188,7 @@ private slots:
     void frameDraggedPastItsSide()
     {
         Plan plan(plantest::project(0), false);
-        PictureEffect effect;
+        FilledPictureEffect effect;
         plan.scene.setAbstractEffect(&effect, true);
         plan.settle();
         RsizeableRectGraphicsItem* frame = plan.scene.getResizeFrame();
@@ -202,9 +203,9 @@ private slots:
 
         // The right handle dragged 12 m to the left: width -2, handles swap sides.
         plan.drag(right, right - QPoint(12 * 45, 0));
-        QVERIFY(near(QPointF(frame->getRect().width(), frame->getRect().height()), QPointF(-2, 10)));
+        QVERIFY(nearPoint(QPointF(frame->getRect().width(), frame->getRect().height()), QPointF(-2, 10)));
         QVERIFY(frame->handle(6)->pos().x() < frame->handle(4)->pos().x());
-        QVERIFY(near(QPointF(effect.getRect().width(), 0), QPointF(-2, 0)));
+        QVERIFY(nearPoint(QPointF(effect.getRect().width(), 0), QPointF(-2, 0)));
 
         // Mirrored: the top-left handle shows the other diagonal.
         plan.settle();
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlanZones)
+NV_TEST_MAIN(TestPlanZones)
 #include "tst_planzones.moc"

@@ -17,6 +17,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -287,5 +288,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestProjectElementsGUI)
+NV_TEST_MAIN(TestProjectElementsGUI)
 #include "tst_projectelementsgui.moc"

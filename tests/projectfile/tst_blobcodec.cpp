@@ -1,5 +1,6 @@
 #include "projectfile/blobcodec.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBlobCodec)
+NV_TEST_GUILESS_MAIN(TestBlobCodec)
 #include "tst_blobcodec.moc"

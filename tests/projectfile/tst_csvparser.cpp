@@ -2,6 +2,7 @@
 #include "projectfile/csvmodel.h"
 #include "projectfile/csvparser.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QTemporaryDir>
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsvParser)
+NV_TEST_GUILESS_MAIN(TestCsvParser)
 #include "tst_csvparser.moc"

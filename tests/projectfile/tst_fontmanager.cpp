@@ -3,6 +3,7 @@
 #include "projectfile/fontpattern.h"
 #include "projectfile/ttfnamerecord.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontManager)
+NV_TEST_MAIN(TestFontManager)
 #include "tst_fontmanager.moc"

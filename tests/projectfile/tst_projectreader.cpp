@@ -48,6 +48,7 @@
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tpshadow.h"
 #include "touchpanel/model/tpwidget.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -1287,5 +1288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectReader)
+NV_TEST_MAIN(TestProjectReader)
 #include "tst_projectreader.moc"

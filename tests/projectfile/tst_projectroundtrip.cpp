@@ -25,6 +25,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCryptographicHash>
 #include <QSqlDatabase>
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectRoundTrip)
+NV_TEST_MAIN(TestProjectRoundTrip)
 #include "tst_projectroundtrip.moc"

@@ -22,6 +22,7 @@
 #include "controller/images/projectstructfactory.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/touchpanelimageresources.h"
 #include "touchpanel/model/tpaction.h"
@@ -744,7 +745,7 @@ private slots:
 
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArgument), file, point});
+        child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments({QString::fromLatin1(kChildArgument), file, point}));
         QVERIFY(child.waitForStarted());
         // The child stops itself at the point and says so; it is killed there.
         QByteArray said;
@@ -887,14 +888,15 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+static int runProjectSaverTest(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], kChildArgument) == 0)
         return saveInALoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TestProjectSaver test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+NV_TEST_RUNNER(runProjectSaverTest)
 
 #include "tst_projectsaver.moc"

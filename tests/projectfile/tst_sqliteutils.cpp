@@ -1,5 +1,6 @@
 #include "projectfile/sqliteutils.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -163,5 +164,5 @@ private slots:
 };
 
 
-QTEST_GUILESS_MAIN(TestSqliteUtils)
+NV_TEST_GUILESS_MAIN(TestSqliteUtils)
 #include "tst_sqliteutils.moc"

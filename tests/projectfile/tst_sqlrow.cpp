@@ -1,5 +1,6 @@
 #include "projectfile/sqlrow.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSqlRow)
+NV_TEST_GUILESS_MAIN(TestSqlRow)
 #include "tst_sqlrow.moc"

@@ -6,6 +6,7 @@
 #include "touchpanel/model/tpshadow.h"
 #include "touchpanel/model/tpwidget.h"
 #include "touchpanel/model/tpwidgetitem.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -342,5 +343,5 @@ void TestTouchpanelLibraryFile::failedSaveKeepsTheOldFile()
     QCOMPARE(read.size(), 3);
 }
 
-QTEST_MAIN(TestTouchpanelLibraryFile)
+NV_TEST_MAIN(TestTouchpanelLibraryFile)
 #include "tst_touchpanellibraryfile.moc"

@@ -1,5 +1,6 @@
 #include "projectfile/ziptool.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZipTool)
+NV_TEST_MAIN(TestZipTool)
 #include "tst_ziptool.moc"

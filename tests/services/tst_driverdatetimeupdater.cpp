@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "services/driverdatetimeupdater.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -293,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverDateTimeUpdater)
+NV_TEST_MAIN(TestDriverDateTimeUpdater)
 #include "tst_driverdatetimeupdater.moc"

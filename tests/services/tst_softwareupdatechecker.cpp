@@ -6,6 +6,7 @@
 #include "services/softwareversionreply.h"
 #include "support/localhttpserver.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QNetworkReply>
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSoftwareUpdateChecker)
+NV_TEST_MAIN(TestSoftwareUpdateChecker)
 #include "tst_softwareupdatechecker.moc"

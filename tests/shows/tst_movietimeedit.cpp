@@ -3,6 +3,7 @@
 
 #include "shows/movietimeedit.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMovieTimeEdit)
+NV_TEST_MAIN(TestMovieTimeEdit)
 #include "tst_movietimeedit.moc"

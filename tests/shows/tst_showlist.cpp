@@ -22,6 +22,7 @@
 #include "support/scriptedprompts.h"
 #include "support/widgets/modaldriver.h"
 #include "widgets/emptydialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShowList)
+NV_TEST_MAIN(TestShowList)
 #include "tst_showlist.moc"

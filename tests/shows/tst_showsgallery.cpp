@@ -14,6 +14,7 @@
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
 #include "showtesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShowsGallery)
+NV_TEST_MAIN(TestShowsGallery)
 #include "tst_showsgallery.moc"

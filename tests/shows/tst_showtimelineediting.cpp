@@ -16,6 +16,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "showtesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShowTimelineEditing)
+NV_TEST_MAIN(TestShowTimelineEditing)
 #include "tst_showtimelineediting.moc"

@@ -20,6 +20,7 @@
 #include "shows/moviewaveformtimeline.h"
 #include "support/projectfixture.h"
 #include "showtesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -343,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShowTimelineViews)
+NV_TEST_MAIN(TestShowTimelineViews)
 #include "tst_showtimelineviews.moc"

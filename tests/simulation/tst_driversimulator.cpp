@@ -16,6 +16,7 @@
 #include "simulation/sceneplayer.h"
 #include "simulationtesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -623,5 +624,5 @@ void TestDriverSimulator::lastWinsFollowsTheLatestChange()
     QCOMPARE(output(simulator, 0, 10), 30);
 }
 
-QTEST_MAIN(TestDriverSimulator)
+NV_TEST_MAIN(TestDriverSimulator)
 #include "tst_driversimulator.moc"

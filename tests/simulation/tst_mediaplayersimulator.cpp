@@ -6,6 +6,7 @@
 #include "simulationtesthelpers.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,5 +257,5 @@ void TestMediaPlayerSimulator::relativeNamesLiveInTheProjectFolder()
     QCOMPARE(rig.player()->media(), QFileInfo(rig.folder.filePath(QStringLiteral("here.wav"))).absoluteFilePath());
 }
 
-QTEST_MAIN(TestMediaPlayerSimulator)
+NV_TEST_MAIN(TestMediaPlayerSimulator)
 #include "tst_mediaplayersimulator.moc"

@@ -12,6 +12,7 @@
 #include "simulation/sceneplayer.h"
 #include "simulationtesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -933,5 +934,5 @@ void TestPlayers::showTypeMergeFollowsThePatch()
     QCOMPARE(valueOf(player, 2), 200);
 }
 
-QTEST_MAIN(TestPlayers)
+NV_TEST_MAIN(TestPlayers)
 #include "tst_players.moc"

@@ -3,6 +3,7 @@
 #include "simulationeventlog.h"
 #include "simulationtesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -262,5 +263,5 @@ void TestSimulatedClock::clockNeverSetFiresNothing()
     QVERIFY(!moves.last().at(0).toDateTime().isValid());
 }
 
-QTEST_MAIN(TestSimulatedClock)
+NV_TEST_MAIN(TestSimulatedClock)
 #include "tst_simulatedclock.moc"

@@ -16,6 +16,7 @@
 #include "simulationeventlog.h"
 #include "simulationtesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>
@@ -737,5 +738,5 @@ void TestSimulatedEvents::runningStepIsListedUnderItsSequence()
     QCOMPARE(lists.second.at(0).second.second, QTime(0, 0, 5));
 }
 
-QTEST_MAIN(TestSimulatedEvents)
+NV_TEST_MAIN(TestSimulatedEvents)
 #include "tst_simulatedevents.moc"

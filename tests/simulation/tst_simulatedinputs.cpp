@@ -8,6 +8,7 @@
 #include "simulationeventlog.h"
 #include "simulationtesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -312,5 +313,5 @@ void TestSimulatedInputs::dmxInputs()
     QCOMPARE(simulator.dmxInputValue(4), 200);
 }
 
-QTEST_MAIN(TestSimulatedInputs)
+NV_TEST_MAIN(TestSimulatedInputs)
 #include "tst_simulatedinputs.moc"

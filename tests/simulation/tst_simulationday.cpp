@@ -7,6 +7,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QPointer>
@@ -221,5 +222,5 @@ void TestSimulationDay::runStatesAndProjectsInALoop()
     QVERIFY(gone.isNull());
 }
 
-QTEST_MAIN(TestSimulationDay)
+NV_TEST_MAIN(TestSimulationDay)
 #include "tst_simulationday.moc"

@@ -46,6 +46,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QTest>
 
 #include <functional>
 
@@ -831,6 +832,12 @@ QSet<const void*> ProjectSnapshot::objects(const Project& project)
 QSet<const void*> ProjectSnapshot::references(const Project& project)
 {
     return SnapshotWalker(project).references();
+}
+
+void ProjectSnapshot::verifySame(const QStringList& expected, const QStringList& actual)
+{
+    const QString difference = firstDifference(expected, actual);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QString ProjectSnapshot::firstDifference(const QStringList& expected, const QStringList& actual)

@@ -16,6 +16,8 @@ public:
     static QStringList take(const Project& project);
     // The first line where the two differ, with its neighbours, for a failure message.
     static QString firstDifference(const QStringList& expected, const QStringList& actual);
+    // Fails the running test with that difference when there is one.
+    static void verifySame(const QStringList& expected, const QStringList& actual);
 
     // Every object of the project (its elements, their parts, settings, inputs, users,
     // touch-panel objects and pictures), by address.

@@ -7,6 +7,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/mytoolbutton.h"
 #include "widgets/nvcombobox.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAlignment)
+NV_TEST_MAIN(TestAlignment)
 #include "tst_alignment.moc"

@@ -13,6 +13,7 @@
 #include "widgets/savecolorbutton.h"
 #include "widgets/savecolorcheckbutton.h"
 #include "widgets/saveloadcolorwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColorEditors)
+NV_TEST_MAIN(TestColorEditors)
 #include "tst_coloreditors.moc"

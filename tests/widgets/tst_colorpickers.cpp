@@ -6,6 +6,7 @@
 #include "widgets/colorwheel.h"
 #include "widgets/gradientslider.h"
 #include "widgets/gradientsliderspinboxlabel.h"
+#include "support/testregistry.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -423,5 +424,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColorPickers)
+NV_TEST_MAIN(TestColorPickers)
 #include "tst_colorpickers.moc"

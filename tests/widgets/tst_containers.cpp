@@ -6,6 +6,7 @@
 #include "widgets/nvscrollarea.h"
 #include "widgets/nvstackedwidget.h"
 #include "widgets/separatetabwidget.h"
+#include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContainers)
+NV_TEST_MAIN(TestContainers)
 #include "tst_containers.moc"

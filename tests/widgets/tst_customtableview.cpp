@@ -3,6 +3,7 @@
 #include "widgets/customgriddelegate.h"
 #include "widgets/customtableview.h"
 #include "widgets/identityproxymodel.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCustomTableView)
+NV_TEST_MAIN(TestCustomTableView)
 #include "tst_customtableview.moc"

@@ -10,6 +10,7 @@
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/dependencyinfodialog.h"
 #include "widgets/dependencytreeview.h"
+#include "support/testregistry.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDependencyDialogs)
+NV_TEST_MAIN(TestDependencyDialogs)
 #include "tst_dependencydialogs.moc"

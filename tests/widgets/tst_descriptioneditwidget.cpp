@@ -1,6 +1,7 @@
 #include "core/preferences.h"
 #include "support/testenv.h"
 #include "widgets/descriptioneditwidget.h"
+#include "support/testregistry.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDescriptionEditWidget)
+NV_TEST_MAIN(TestDescriptionEditWidget)
 #include "tst_descriptioneditwidget.moc"

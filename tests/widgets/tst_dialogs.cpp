@@ -4,6 +4,7 @@
 #include "widgets/nvspinbox.h"
 #include "widgets/passworddialog.h"
 #include "widgets/selectiondialog.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogs)
+NV_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

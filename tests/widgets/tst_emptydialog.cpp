@@ -3,6 +3,7 @@
 
 #include "support/testenv.h"
 #include "widgets/emptydialog.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEmptyDialog)
+NV_TEST_MAIN(TestEmptyDialog)
 #include "tst_emptydialog.moc"

@@ -41,6 +41,7 @@
 #include "widgets/selectiondialog.h"
 #include "widgets/separatetabwidget.h"
 #include "widgets/sliderspinbox.h"
+#include "support/testregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -363,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGallery)
+NV_TEST_MAIN(TestGallery)
 #include "tst_gallery.moc"

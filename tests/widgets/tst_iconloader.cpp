@@ -3,6 +3,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/iconnames.h"
+#include "support/testregistry.h"
 
 #include <QImage>
 #include <QSettings>
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIconLoader)
+NV_TEST_MAIN(TestIconLoader)
 #include "tst_iconloader.moc"

@@ -5,6 +5,7 @@
 #include "widgets/iconmessageboxlongprivate.h"
 #include "widgets/nvmessagebox.h"
 #include "widgets/widgetprompts.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIconMessageBox)
+NV_TEST_MAIN(TestIconMessageBox)
 #include "tst_iconmessagebox.moc"

@@ -1,6 +1,7 @@
 #include "support/testenv.h"
 #include "widgets/labelsliderdefault.h"
 #include "widgets/labelsliderdefaulttooltip.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabelSliderDefault)
+NV_TEST_MAIN(TestLabelSliderDefault)
 #include "tst_labelsliderdefault.moc"

@@ -2,6 +2,7 @@
 #include "widgets/multitoolbox.h"
 #include "widgets/pagewidget.h"
 #include "widgets/tabwidget.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMultiToolBox)
+NV_TEST_MAIN(TestMultiToolBox)
 #include "tst_multitoolbox.moc"

@@ -4,6 +4,7 @@
 #include "widgets/nvroundedcheckbutton.h"
 #include "widgets/nvstyle.h"
 #include "widgets/nvswitch.h"
+#include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QSignalSpy>
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNvButtons)
+NV_TEST_MAIN(TestNvButtons)
 #include "tst_nvbuttons.moc"

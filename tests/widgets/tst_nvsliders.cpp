@@ -7,6 +7,7 @@
 #include "widgets/nvspinbox.h"
 #include "widgets/nvstyle.h"
 #include "widgets/sliderspinbox.h"
+#include "support/testregistry.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNvSliders)
+NV_TEST_MAIN(TestNvSliders)
 #include "tst_nvsliders.moc"

@@ -2,6 +2,7 @@
 #include "widgets/fittedfontfactory.h"
 #include "widgets/nvstyle.h"
 #include "widgets/widgetutils.h"
+#include "support/testregistry.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNvStyle)
+NV_TEST_MAIN(TestNvStyle)
 #include "tst_nvstyle.moc"

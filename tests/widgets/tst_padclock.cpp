@@ -5,6 +5,7 @@
 #include "widgets/movingheadxycontrolwidget.h"
 #include "widgets/movingheadxywidget.h"
 #include "displays/sevensegmentdisplay.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPadClock)
+NV_TEST_MAIN(TestPadClock)
 #include "tst_padclock.moc"

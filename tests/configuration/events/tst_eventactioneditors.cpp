@@ -20,6 +20,7 @@
 #include "touchpanel/model/tpconfig.h"
 #include "widgets/nvcombobox.h"
 #include "widgets/nvspinbox.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -276,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventActionEditors)
+NV_TEST_MAIN(TestEventActionEditors)
 #include "tst_eventactioneditors.moc"

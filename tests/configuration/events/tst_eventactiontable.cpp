@@ -39,6 +39,7 @@
 #include "widgets/emptydialog.h"
 #include "widgets/nvcombobox.h"
 #include "widgets/nvspinbox.h"
+#include "support/testregistry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -748,5 +749,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventActionTable)
+NV_TEST_MAIN(TestEventActionTable)
 #include "tst_eventactiontable.moc"

@@ -21,6 +21,7 @@
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -599,5 +600,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventActionTableModel)
+NV_TEST_MAIN(TestEventActionTableModel)
 #include "tst_eventactiontablemodel.moc"

@@ -23,6 +23,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/dependencydeletedialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -407,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventList)
+NV_TEST_MAIN(TestEventList)
 #include "tst_eventlist.moc"

@@ -13,6 +13,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventParams)
+NV_TEST_MAIN(TestEventParams)
 #include "tst_eventparams.moc"

@@ -37,6 +37,7 @@
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
 #include "widgets/emptydialog.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -254,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventsGallery)
+NV_TEST_MAIN(TestEventsGallery)
 #include "tst_eventsgallery.moc"

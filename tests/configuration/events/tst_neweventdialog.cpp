@@ -17,6 +17,7 @@
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -649,5 +650,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNewEventDialog)
+NV_TEST_MAIN(TestNewEventDialog)
 #include "tst_neweventdialog.moc"

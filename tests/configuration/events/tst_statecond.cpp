@@ -14,6 +14,7 @@
 #include "model/projectstatus.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStateCond)
+NV_TEST_MAIN(TestStateCond)
 #include "tst_statecond.moc"

@@ -17,6 +17,7 @@
 #include "support/widgets/modaldialogs.h"
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/newnamedentitydialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -255,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStatusList)
+NV_TEST_MAIN(TestStatusList)
 #include "tst_statuslist.moc"

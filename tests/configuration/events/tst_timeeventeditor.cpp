@@ -10,6 +10,7 @@
 #include "support/testenv.h"
 #include "widgets/nvspinbox.h"
 #include "widgets/nvswitch.h"
+#include "support/testregistry.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -298,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTimeEventEditor)
+NV_TEST_MAIN(TestTimeEventEditor)
 #include "tst_timeeventeditor.moc"

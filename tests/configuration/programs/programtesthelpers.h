@@ -9,8 +9,10 @@
 #include "model/projectscene.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
+#include "support/testenv.h"
 
 #include <QTime>
+#include <QWidget>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +29,22 @@ struct StepTimes
 inline QTime ms(int value)
 {
     return QTime::fromMSecsSinceStartOfDay(value);
+}
+
+// The named child of a panel; a missing one ends the test run at once.
+template <typename T>
+T* field(QWidget& panel, const char* name)
+{
+    T* found = panel.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no field %s", name);
+    return found;
+}
+
+// A checked-in sample file of these tests.
+inline QString dataFile(const QString& name)
+{
+    return nvtest::sourceDir() + QStringLiteral("/tests/configuration/programs/data/") + name;
 }
 
 // A program whose steps have the given times, each on its own scene of the project.
@@ -82,3 +100,6 @@ inline bool stepsOnProjectScenes(const Project& project)
         QVERIFY2(after_ == (before), qPrintable(ProjectSnapshot::firstDifference((before), after_)));                 \
         QVERIFY(programtest::stepsOnProjectScenes(project));                                                          \
     } while (false)
+
+Q_DECLARE_METATYPE(programtest::StepTimes)
+Q_DECLARE_METATYPE(QList<programtest::StepTimes>)

@@ -3,6 +3,7 @@
 // Shared by the sequence editor tests: sequences of exact wait times in the project, and
 // actions on project items.
 
+#include "configuration/programs/programtesthelpers.h"
 #include "model/eventaction.h"
 #include "model/project.h"
 #include "model/projectsequence.h"
@@ -15,10 +16,7 @@
 
 namespace sequencetest {
 
-inline QTime ms(int value)
-{
-    return QTime::fromMSecsSinceStartOfDay(value);
-}
+using programtest::ms;
 
 // A sequence of steps named "s1", "s2", ... with the given waits, added to the project.
 inline QSharedPointer<ProjectSequence> timedSequence(Project* project, const QList<int>& waitsMs,

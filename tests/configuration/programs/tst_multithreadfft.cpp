@@ -3,6 +3,7 @@
 
 #include "configuration/programs/multithreadfft.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMultithreadFft)
+NV_TEST_MAIN(TestMultithreadFft)
 #include "tst_multithreadfft.moc"

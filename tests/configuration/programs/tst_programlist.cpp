@@ -23,6 +23,7 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,17 +35,8 @@
 
 using programtest::ms;
 
-template <typename T>
-T* field(QWidget& panel, const char* name)
-{
-    T* found = panel.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no field %s", name);
-    return found;
-}
+using programtest::field;
 using programtest::StepTimes;
-
-Q_DECLARE_METATYPE(QList<StepTimes>)
 
 class TestProgramList : public QObject
 {
@@ -416,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramList)
+NV_TEST_MAIN(TestProgramList)
 #include "tst_programlist.moc"

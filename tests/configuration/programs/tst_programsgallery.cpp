@@ -21,6 +21,7 @@
 #include "support/testenv.h"
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramsGallery)
+NV_TEST_MAIN(TestProgramsGallery)
 #include "tst_programsgallery.moc"

@@ -22,6 +22,7 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -32,7 +33,6 @@
 using programtest::ms;
 using programtest::StepTimes;
 
-Q_DECLARE_METATYPE(QList<StepTimes>)
 
 class TestProgramStepTable : public QObject
 {
@@ -510,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramStepTable)
+NV_TEST_MAIN(TestProgramStepTable)
 #include "tst_programsteptable.moc"

@@ -12,6 +12,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramTimeline)
+NV_TEST_MAIN(TestProgramTimeline)
 #include "tst_programtimeline.moc"

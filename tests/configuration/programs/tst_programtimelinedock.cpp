@@ -11,6 +11,7 @@
 #include "core/recordingaudioplayer.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,14 +27,10 @@
 using programtest::ms;
 using programtest::StepTimes;
 
-Q_DECLARE_METATYPE(StepTimes)
 
 namespace {
 
-QString dataFile(const QString& name)
-{
-    return nvtest::sourceDir() + QStringLiteral("/tests/configuration/programs/data/") + name;
-}
+using programtest::dataFile;
 
 std::vector<unsigned char> valuesOf(ProjectScene& scene)
 {
@@ -434,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramTimelineDock)
+NV_TEST_MAIN(TestProgramTimelineDock)
 #include "tst_programtimelinedock.moc"

@@ -23,6 +23,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -557,5 +558,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSequenceEditor)
+NV_TEST_MAIN(TestSequenceEditor)
 #include "tst_sequenceeditor.moc"

@@ -3,6 +3,7 @@
 // into it, the proposed names, and the pages' new, duplicate, edit, copy and delete, each
 // structural change one undo step.
 
+#include "configuration/programs/programtesthelpers.h"
 #include "configuration/programs/projectdelayparamswidget.h"
 #include "configuration/programs/projectdelayswidget.h"
 #include "configuration/programs/projectsequenceparamswidget.h"
@@ -20,6 +21,7 @@
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,14 +40,7 @@ using sequencetest::addAction;
 using sequencetest::actionTexts;
 using sequencetest::ms;
 
-template <typename T>
-T* field(QWidget& panel, const char* name)
-{
-    T* found = panel.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no field %s", name);
-    return found;
-}
+using programtest::field;
 
 class TestSequenceList : public QObject
 {
@@ -423,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSequenceList)
+NV_TEST_MAIN(TestSequenceList)
 #include "tst_sequencelist.moc"

@@ -1,9 +1,11 @@
 // The program's waveform strip: its geometry, the markers set and removed with the mouse,
 // a file opened and closed, the busy cursor of the band-pass, and the picture.
 
+#include "configuration/programs/programtesthelpers.h"
 #include "configuration/programs/waveformtimeline.h"
 #include "configuration/programs/wavereader.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -12,10 +14,7 @@
 
 namespace {
 
-QString dataFile(const QString& name)
-{
-    return QString::fromLocal8Bit(qgetenv("NV_SOURCE_DIR")) + QStringLiteral("/tests/configuration/programs/data/") + name;
-}
+using programtest::dataFile;
 
 } // namespace
 
@@ -179,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWaveformTimeline)
+NV_TEST_MAIN(TestWaveformTimeline)
 #include "tst_waveformtimeline.moc"

@@ -2,9 +2,11 @@
 // encodings, chunks to skip, span statistics and their probes, the band-pass filter and
 // the refusal reasons it logs.
 
+#include "configuration/programs/programtesthelpers.h"
 #include "support/testenv.h"
 
 #include "configuration/programs/wavereader.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 
@@ -60,10 +62,7 @@ QByteArray waveBytes(const Layout& l, int frames)
     return bytes;
 }
 
-QString dataFile(const QString& name)
-{
-    return QString::fromLocal8Bit(qgetenv("NV_SOURCE_DIR")) + QStringLiteral("/tests/configuration/programs/data/") + name;
-}
+using programtest::dataFile;
 
 bool writeStereo(const QString& path, int rate, const QVector<qint16>& left, const QVector<qint16>& right)
 {
@@ -434,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWaveReader)
+NV_TEST_MAIN(TestWaveReader)
 #include "tst_wavereader.moc"

@@ -14,6 +14,7 @@
 #include "model/projectscene.h"
 #include "slidertesthelpers.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -380,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChannelSliders)
+NV_TEST_MAIN(TestChannelSliders)
 #include "tst_channelsliders.moc"

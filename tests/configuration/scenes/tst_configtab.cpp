@@ -18,6 +18,7 @@
 #include "slidertesthelpers.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -314,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigTab)
+NV_TEST_MAIN(TestConfigTab)
 #include "tst_configtab.moc"

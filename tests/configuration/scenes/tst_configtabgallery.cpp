@@ -7,6 +7,7 @@
 #include "slidertesthelpers.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -45,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigTabGallery)
+NV_TEST_MAIN(TestConfigTabGallery)
 #include "tst_configtabgallery.moc"

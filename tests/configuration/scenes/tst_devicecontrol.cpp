@@ -13,6 +13,7 @@
 #include "widgets/coloreditor.h"
 #include "widgets/gradientslider.h"
 #include "widgets/gradientsliderspinboxlabel.h"
+#include "support/testregistry.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -308,5 +309,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceControl)
+NV_TEST_MAIN(TestDeviceControl)
 #include "tst_devicecontrol.moc"

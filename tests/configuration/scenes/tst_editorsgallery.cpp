@@ -20,6 +20,7 @@
 #include "support/projectfixture.h"
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QPushButton>
 #include <QUndoStack>
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditorsGallery)
+NV_TEST_MAIN(TestEditorsGallery)
 #include "tst_editorsgallery.moc"

@@ -19,6 +19,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -476,5 +477,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestSceneEditors)
+NV_TEST_MAIN(TestSceneEditors)
 #include "tst_sceneeditors.moc"

@@ -28,6 +28,7 @@
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/newnamedentitydialog.h"
 #include "widgets/pagewidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -519,5 +520,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestSceneLists)
+NV_TEST_MAIN(TestSceneLists)
 #include "tst_scenelists.moc"

@@ -5,6 +5,7 @@
 #include "model/projectsceneprogramgroup.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSceneProgramGroupComboBox)
+NV_TEST_MAIN(TestSceneProgramGroupComboBox)
 #include "tst_sceneprogramgroupcombobox.moc"

@@ -15,6 +15,7 @@
 #include "support/scriptedprompts.h"
 #include "support/widgets/modaldriver.h"
 #include "widgets/newnamedentitydialog.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -209,5 +210,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestSceneScript)
+NV_TEST_MAIN(TestSceneScript)
 #include "tst_scenescript.moc"

@@ -12,6 +12,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QLabel>
@@ -290,5 +291,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSliderView)
+NV_TEST_MAIN(TestSliderView)
 #include "tst_sliderview.moc"

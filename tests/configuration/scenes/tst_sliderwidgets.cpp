@@ -6,6 +6,7 @@
 #include "configuration/scenes/dmxchannelspinbox.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -16,7 +17,7 @@
 
 namespace {
 
-QPoint handleCentre(DmxChannelSlider* slider)
+QPoint sliderHandleCentre(DmxChannelSlider* slider)
 {
     const QStyleOptionSlider option = slider->styleOption();
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
@@ -97,7 +98,7 @@ private slots:
         QSignalSpy changed(&widget, &LabeledSliderSpinBox::valueChanged);
         QSignalSpy moved(&widget, &LabeledSliderSpinBox::sliderMoved);
         DmxChannelSlider* slider = widget.slider();
-        const QPoint from = handleCentre(slider);
+        const QPoint from = sliderHandleCentre(slider);
         QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
         for (int dy = 10; dy <= 40; dy += 10) {
             QMouseEvent move(QEvent::MouseMove, from - QPoint(0, dy), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -179,7 +180,7 @@ private slots:
         QSignalSpy pressed(&widget, &LabeledSliderSpinBoxFrame::pressed);
         const auto keys = Qt::KeyboardModifiers(modifiers);
         if (part == 0)
-            QTest::mousePress(widget.slider(), Qt::LeftButton, keys, handleCentre(widget.slider()));
+            QTest::mousePress(widget.slider(), Qt::LeftButton, keys, sliderHandleCentre(widget.slider()));
         else if (part == 1)
             QTest::mousePress(widget.spinBox()->findChild<DmxChannelLineEdit*>(), Qt::LeftButton, keys);
         else
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSliderWidgets)
+NV_TEST_MAIN(TestSliderWidgets)
 #include "tst_sliderwidgets.moc"

@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommunicationManager)
+NV_TEST_MAIN(TestCommunicationManager)
 #include "tst_communicationmanager.moc"

@@ -11,6 +11,7 @@
 #include "model/projectmanager.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
@@ -405,5 +406,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDriverInfoModel)
+NV_TEST_GUILESS_MAIN(TestDriverInfoModel)
 #include "tst_driverinfomodel.moc"

@@ -10,6 +10,7 @@
 #include "model/projectscene.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -344,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStruct)
+NV_TEST_MAIN(TestProjectStruct)
 #include "tst_projectstruct.moc"

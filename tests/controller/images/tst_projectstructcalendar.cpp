@@ -1,35 +1,26 @@
 #include "controller/images/projectstruct.h"
+#include "controller/images/projectstructtesthelpers.h"
 #include "controller/images/projectstructfactory.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
 #include <memory>
 
+using namespace projectstructtest;
+
 namespace {
 
 // NV515 offsets.
-constexpr int kSunTable = 0xAAD24;
-constexpr int kDstTable = 0xAD578;
-constexpr int kDstFlag = 0xAD960;
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 std::unique_ptr<ProjectStruct> buildWithZone(Project& project, const QByteArray& zone)
 {
     project.getSystemSettings()->setTimezone(zone);
     return std::unique_ptr<ProjectStruct>(
         ProjectStructFactory::createProjectStruct(DEVICE_NV515, &project, 0, 0, {}));
-}
-
-QByteArray bytesAt(ProjectStruct& builder, int offset, int count)
-{
-    return QByteArray(builder.getConfig() + offset, count);
 }
 
 } // namespace
@@ -139,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStructCalendar)
+NV_TEST_MAIN(TestProjectStructCalendar)
 #include "tst_projectstructcalendar.moc"

@@ -1,4 +1,5 @@
 #include "controller/images/projectstruct.h"
+#include "controller/images/projectstructtesthelpers.h"
 #include "controller/images/projectstructfactory.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
@@ -13,6 +14,7 @@
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,12 +23,9 @@
 
 #include <memory>
 
-namespace {
+using namespace projectstructtest;
 
-std::unique_ptr<ProjectStruct> build(const Project& project, device_type_e type = DEVICE_NV515)
-{
-    return std::unique_ptr<ProjectStruct>(ProjectStructFactory::createProjectStruct(type, &project, 0, 0, {}));
-}
+namespace {
 
 QSharedPointer<ProjectZone> addZone(Project& project, const QString& name)
 {
@@ -221,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStructDocuments)
+NV_TEST_MAIN(TestProjectStructDocuments)
 #include "tst_projectstructdocuments.moc"

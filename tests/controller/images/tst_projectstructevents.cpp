@@ -1,4 +1,5 @@
 #include "controller/images/projectstruct.h"
+#include "controller/images/projectstructtesthelpers.h"
 #include "controller/images/projectstruct515.h"
 #include "controller/images/projectstructfactory.h"
 #include "model/eventaction.h"
@@ -22,48 +23,15 @@
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
 #include <memory>
 
+using namespace projectstructtest;
+
 namespace {
-
-// NV515 region offsets, as the controller expects them.
-constexpr int kDigitalInputs = 0x0;
-constexpr int kDmxInputs = 0x440;
-constexpr int kAnalogInputs = 0xE40;
-constexpr int kMultizoneRanges = 0xF94;
-constexpr int kDelayTimes = 0x1194;
-constexpr int kSequences = 0x1794;
-constexpr int kActions = 0x3A74;
-constexpr int kDigitalEvents = 0x45924;
-constexpr int kMultizoneEvents = 0x4C664;
-constexpr int kDelayEvents = 0x4D664;
-constexpr int kPowerOnEvent = 0x4E264;
-constexpr int kTimeEventRefs = 0x4E27C;
-constexpr int kInternalEventRefs = 0x4EE7C;
-constexpr int kProgramChains = 0x4AE64;
-constexpr int kSequenceSteps = 0x50EFC;
-constexpr int kConditions = 0x6477C;
-constexpr int kTimeEvents = 0xAB2F4;
-constexpr int kAnalogFilters = 0xAE367;
-constexpr int kPid = 0xAEB8D;
-
-std::unique_ptr<ProjectStruct> build(const Project& project, device_type_e type = DEVICE_NV515)
-{
-    return std::unique_ptr<ProjectStruct>(ProjectStructFactory::createProjectStruct(type, &project, 0, 0, {}));
-}
-
-QByteArray bytesAt(ProjectStruct& builder, int offset, int count)
-{
-    return QByteArray(builder.getConfig() + offset, count);
-}
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 QSharedPointer<ProjectEvent> addEvent(Project& project, const QList<QSharedPointer<EventAction>>& actions = {})
 {
@@ -454,5 +422,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStructEvents)
+NV_TEST_MAIN(TestProjectStructEvents)
 #include "tst_projectstructevents.moc"

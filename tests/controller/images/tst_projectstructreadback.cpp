@@ -1,4 +1,5 @@
 #include "controller/images/projectstruct.h"
+#include "controller/images/projectstructtesthelpers.h"
 #include "controller/images/projectstructfactory.h"
 #include "model/eventaction.h"
 #include "model/hardware/projectzone.h"
@@ -10,6 +11,7 @@
 #include "model/projectscene.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -17,12 +19,9 @@
 #include <memory>
 #include <zlib.h>
 
-namespace {
+using namespace projectstructtest;
 
-std::unique_ptr<ProjectStruct> build(const Project& project, device_type_e type, int driver = 0)
-{
-    return std::unique_ptr<ProjectStruct>(ProjectStructFactory::createProjectStruct(type, &project, driver, 0, {}));
-}
+namespace {
 
 // Writes a fresh checksum, as a controller does after changing its configuration.
 void reseal(QByteArray& image)
@@ -239,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStructReadback)
+NV_TEST_MAIN(TestProjectStructReadback)
 #include "tst_projectstructreadback.moc"

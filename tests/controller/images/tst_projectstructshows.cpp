@@ -1,4 +1,5 @@
 #include "controller/images/projectstruct.h"
+#include "controller/images/projectstructtesthelpers.h"
 #include "controller/images/projectstructfactory.h"
 #include "model/eventaction.h"
 #include "model/project.h"
@@ -6,31 +7,17 @@
 #include "model/projectmovie.h"
 #include "model/projectsceneprogramgroup.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
 #include <memory>
 
+using namespace projectstructtest;
+
 namespace {
 
 // NV515 offsets.
-constexpr int kShowRecords = 0xAE38B;
-constexpr int kShowChains = 0x4BE64;
-
-std::unique_ptr<ProjectStruct> build(const Project& project, device_type_e type = DEVICE_NV515)
-{
-    return std::unique_ptr<ProjectStruct>(ProjectStructFactory::createProjectStruct(type, &project, 0, 0, {}));
-}
-
-QByteArray bytesAt(ProjectStruct& builder, int offset, int count)
-{
-    return QByteArray(builder.getConfig() + offset, count);
-}
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 QList<QSharedPointer<ProjectMovie>> addMovies(Project& project, int count)
 {
@@ -151,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectStructShows)
+NV_TEST_MAIN(TestProjectStructShows)
 #include "tst_projectstructshows.moc"

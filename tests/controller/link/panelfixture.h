@@ -6,6 +6,7 @@
 #include "controller/link/touchpanelinfo.h"
 #include "controller/link/upgrader_nv268.h"
 #include "panelemulator.h"
+#include "sessionfixture.h"
 
 #include <QSharedPointer>
 #include <memory>
@@ -51,13 +52,6 @@ inline PanelEmulator::Fault fault(int code, PanelEmulator::FaultKind kind, int p
     return f;
 }
 
-// Bytes 0..n-1 of a recognisable pattern.
-inline QByteArray pattern(int size, int seed = 0)
-{
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 31 + i / 251 + seed) & 0xFF);
-    return data;
-}
+using linktest::pattern;
 
 } // namespace paneltest

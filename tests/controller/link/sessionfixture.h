@@ -46,11 +46,11 @@ inline ControllerEmulator::Model modelOf(Upgrader_515_517_296& session)
 }
 
 // Bytes 0..n-1 of a recognisable pattern.
-inline QByteArray pattern(int size)
+inline QByteArray pattern(int size, int seed = 0)
 {
     QByteArray data(size, '\0');
     for (int i = 0; i < size; ++i)
-        data[i] = char((i * 31 + i / 251) & 0xFF);
+        data[i] = char((i * 31 + i / 251 + seed) & 0xFF);
     return data;
 }
 

@@ -2,6 +2,7 @@
 #include "controller/link/communicationsecurity.h"
 #include "controller/link/linksecrets.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommunicationSecurity)
+NV_TEST_MAIN(TestCommunicationSecurity)
 #include "tst_communicationsecurity.moc"

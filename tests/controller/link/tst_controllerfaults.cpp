@@ -2,6 +2,7 @@
 #include "controller/link/linkframe.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerFaults)
+NV_TEST_GUILESS_MAIN(TestControllerFaults)
 #include "tst_controllerfaults.moc"

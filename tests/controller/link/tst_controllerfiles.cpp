@@ -4,6 +4,7 @@
 #include "controller/link/linkframe.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -366,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerFiles)
+NV_TEST_GUILESS_MAIN(TestControllerFiles)
 #include "tst_controllerfiles.moc"

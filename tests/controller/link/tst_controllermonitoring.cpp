@@ -6,6 +6,7 @@
 #include "sessionfixture.h"
 #include "model/projectdelay.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -703,5 +704,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerMonitoring)
+NV_TEST_GUILESS_MAIN(TestControllerMonitoring)
 #include "tst_controllermonitoring.moc"

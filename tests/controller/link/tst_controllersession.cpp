@@ -2,6 +2,7 @@
 #include "controller/link/linkframe.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -632,5 +633,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerSession)
+NV_TEST_GUILESS_MAIN(TestControllerSession)
 #include "tst_controllersession.moc"

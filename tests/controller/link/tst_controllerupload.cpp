@@ -7,6 +7,7 @@
 #include "uploadcheck.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControllerUpload)
+NV_TEST_MAIN(TestControllerUpload)
 #include "tst_controllerupload.moc"

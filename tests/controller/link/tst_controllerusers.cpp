@@ -5,6 +5,7 @@
 #include "model/project.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControllerUsers)
+NV_TEST_MAIN(TestControllerUsers)
 #include "tst_controllerusers.moc"

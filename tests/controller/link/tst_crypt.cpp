@@ -4,6 +4,7 @@
 #include "controller/link/linksecrets.h"
 #include "model/hardware/nvserialnumber.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCrypt)
+NV_TEST_MAIN(TestCrypt)
 #include "tst_crypt.moc"

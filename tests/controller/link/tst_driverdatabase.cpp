@@ -5,6 +5,7 @@
 #include "model/projectmanager.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -297,5 +298,5 @@ private:
     ScriptedPrompts* m_prompts = nullptr;
 };
 
-QTEST_MAIN(TestDriverDatabase)
+NV_TEST_MAIN(TestDriverDatabase)
 #include "tst_driverdatabase.moc"

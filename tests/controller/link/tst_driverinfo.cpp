@@ -3,6 +3,7 @@
 #include "model/hardware/driverinfo.h"
 #include "model/hardware/multidriverinfo.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QSettings>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverInfo)
+NV_TEST_MAIN(TestDriverInfo)
 #include "tst_driverinfo.moc"

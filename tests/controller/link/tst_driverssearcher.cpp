@@ -2,6 +2,7 @@
 #include "controller/link/crypt.h"
 #include "controlleremulator.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QNetworkDatagram>
 #include <QSettings>
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriversSearcher)
+NV_TEST_MAIN(TestDriversSearcher)
 #include "tst_driverssearcher.moc"

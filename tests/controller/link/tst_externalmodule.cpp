@@ -7,6 +7,7 @@
 #include "controller/link/modulesettngs.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExternalModule)
+NV_TEST_GUILESS_MAIN(TestExternalModule)
 #include "tst_externalmodule.moc"

@@ -8,6 +8,7 @@
 #include "sessionfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoginDataSaver)
+NV_TEST_GUILESS_MAIN(TestLoginDataSaver)
 #include "tst_logindatasaver.moc"

@@ -11,6 +11,7 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMultiUpgrader)
+NV_TEST_MAIN(TestMultiUpgrader)
 #include "tst_multiupgrader.moc"

@@ -3,6 +3,7 @@
 #include "controller/link/nv268discoveryresponse.h"
 #include "controller/link/nvdatastream.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -453,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNv268Messages)
+NV_TEST_MAIN(TestNv268Messages)
 #include "tst_nv268messages.moc"

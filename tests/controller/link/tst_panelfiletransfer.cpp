@@ -2,6 +2,7 @@
 #include "controller/link/panelconfigpackage.h"
 #include "panelfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -397,5 +398,5 @@ private slots:
 };
 
 
-QTEST_MAIN(TestPanelFileTransfer)
+NV_TEST_MAIN(TestPanelFileTransfer)
 #include "tst_panelfiletransfer.moc"

@@ -1,5 +1,6 @@
 #include "panelfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -361,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelSession)
+NV_TEST_MAIN(TestPanelSession)
 #include "tst_panelsession.moc"

@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
+#include "support/testregistry.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectDatabase)
+NV_TEST_MAIN(TestProjectDatabase)
 #include "tst_projectdatabase.moc"

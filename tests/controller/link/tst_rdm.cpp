@@ -7,6 +7,7 @@
 #include "controller/link/rdmqueue.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -523,5 +524,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRdm)
+NV_TEST_GUILESS_MAIN(TestRdm)
 #include "tst_rdm.moc"

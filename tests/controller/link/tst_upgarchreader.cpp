@@ -1,6 +1,7 @@
 #include "controller/link/upgarchivebuilder.h"
 #include "controller/link/upgarchreader.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -93,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpgArchReader)
+NV_TEST_GUILESS_MAIN(TestUpgArchReader)
 #include "tst_upgarchreader.moc"

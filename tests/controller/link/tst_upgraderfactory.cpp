@@ -5,6 +5,7 @@
 #include "controller/link/upgrader_nv517.h"
 #include "controller/link/upgraderfactory.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 #include <memory>
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpgraderFactory)
+NV_TEST_MAIN(TestUpgraderFactory)
 #include "tst_upgraderfactory.moc"

@@ -17,6 +17,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "widgets/passworddialog.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>
@@ -624,5 +625,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverAdminToolsWidget)
+NV_TEST_MAIN(TestDriverAdminToolsWidget)
 #include "tst_driveradmintoolswidget.moc"

@@ -29,6 +29,7 @@
 #include "widgets/doublevalueslider.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -604,5 +605,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverMonitoringWidget)
+NV_TEST_MAIN(TestDriverMonitoringWidget)
 #include "tst_drivermonitoringwidget.moc"

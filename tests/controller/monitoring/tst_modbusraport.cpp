@@ -17,6 +17,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModbusRaport)
+NV_TEST_MAIN(TestModbusRaport)
 #include "tst_modbusraport.moc"

@@ -16,6 +16,7 @@
 #include "support/widgets/galleryskin.h"
 #include "threadedsession.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonitoringGallery)
+NV_TEST_MAIN(TestMonitoringGallery)
 #include "tst_monitoringgallery.moc"

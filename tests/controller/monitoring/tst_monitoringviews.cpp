@@ -12,6 +12,7 @@
 #include "controller/monitoring/pidcontrollerview.h"
 #include "support/testenv.h"
 #include "widgets/doublevalueslider.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QGroupBox>
@@ -289,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonitoringViews)
+NV_TEST_MAIN(TestMonitoringViews)
 #include "tst_monitoringviews.moc"

@@ -14,6 +14,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/passworddialog.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -763,5 +764,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelAdmin)
+NV_TEST_MAIN(TestPanelAdmin)
 #include "tst_paneladmin.moc"

@@ -5,6 +5,7 @@
 #include "controller/monitoring/panelconfigselectionmodel.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -30,7 +31,7 @@ QCheckBox* box(PanelConfigDownloadDialog& dialog, int row)
 }
 
 // Clicks the box's indicator, where a user ticks it.
-void tick(QCheckBox* box)
+void tickBox(QCheckBox* box)
 {
     QStyleOptionButton option;
     option.initFrom(box);
@@ -144,8 +145,8 @@ private slots:
         // Untick all, then tick the last row before the first.
         click(dialog, "deselectButton");
         QVERIFY(!box(dialog, 0)->isChecked());
-        tick(box(dialog, 2));
-        tick(box(dialog, 0));
+        tickBox(box(dialog, 2));
+        tickBox(box(dialog, 0));
         QCOMPARE(dialog.configModel()->selectedSerialNumbers(),
                  (QStringList{QStringLiteral("22010001"), QStringLiteral("22010003")}));
 
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelConfigDownload)
+NV_TEST_MAIN(TestPanelConfigDownload)
 #include "tst_panelconfigdownload.moc"

@@ -16,6 +16,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -444,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRemoteDeviceDialogs)
+NV_TEST_MAIN(TestRemoteDeviceDialogs)
 #include "tst_remotedevicedialogs.moc"

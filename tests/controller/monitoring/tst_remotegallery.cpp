@@ -15,6 +15,7 @@
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QtTest>
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRemoteGallery)
+NV_TEST_MAIN(TestRemoteGallery)
 #include "tst_remotegallery.moc"

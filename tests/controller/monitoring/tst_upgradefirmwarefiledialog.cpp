@@ -7,6 +7,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -203,5 +204,5 @@ private:
     QString m_oldInstall;
 };
 
-QTEST_MAIN(TestUpgradeFirmwareFileDialog)
+NV_TEST_MAIN(TestUpgradeFirmwareFileDialog)
 #include "tst_upgradefirmwarefiledialog.moc"

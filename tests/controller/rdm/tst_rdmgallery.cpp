@@ -12,6 +12,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QStackedWidget>
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRdmGallery)
+NV_TEST_MAIN(TestRdmGallery)
 #include "tst_rdmgallery.moc"

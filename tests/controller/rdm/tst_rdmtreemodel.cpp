@@ -21,6 +21,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvcombobox.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QBrush>
@@ -454,5 +455,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRdmTreeModel)
+NV_TEST_MAIN(TestRdmTreeModel)
 #include "tst_rdmtreemodel.moc"

@@ -9,6 +9,7 @@
 #include "support/testenv.h"
 #include "widgets/nvbutton.h"
 #include "widgets/pagewidget.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalogInputs)
+NV_TEST_MAIN(TestAnalogInputs)
 #include "tst_analoginputs.moc"

@@ -8,6 +8,7 @@
 #include "model/hardware/driver.h"
 #include "settingstest.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -248,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDigitalInputs)
+NV_TEST_MAIN(TestDigitalInputs)
 #include "tst_digitalinputs.moc"

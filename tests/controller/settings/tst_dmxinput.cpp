@@ -6,6 +6,7 @@
 #include "settingstest.h"
 #include "support/testenv.h"
 #include "widgets/customtableview.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -248,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDmxInput)
+NV_TEST_MAIN(TestDmxInput)
 #include "tst_dmxinput.moc"

@@ -9,6 +9,7 @@
 #include "settingstest.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>
@@ -426,5 +427,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDmxOutput)
+NV_TEST_MAIN(TestDmxOutput)
 #include "tst_dmxoutput.moc"

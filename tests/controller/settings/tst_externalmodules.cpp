@@ -20,6 +20,7 @@
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -338,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExternalModules)
+NV_TEST_MAIN(TestExternalModules)
 #include "tst_externalmodules.moc"

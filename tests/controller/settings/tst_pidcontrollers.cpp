@@ -7,6 +7,7 @@
 #include "settingstest.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPidControllers)
+NV_TEST_MAIN(TestPidControllers)
 #include "tst_pidcontrollers.moc"

@@ -30,6 +30,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsGallery)
+NV_TEST_MAIN(TestSettingsGallery)
 #include "tst_settingsgallery.moc"

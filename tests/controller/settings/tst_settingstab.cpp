@@ -15,6 +15,7 @@
 #include "settingstest.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsTab)
+NV_TEST_MAIN(TestSettingsTab)
 #include "tst_settingstab.moc"

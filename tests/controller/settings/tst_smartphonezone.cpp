@@ -30,6 +30,7 @@
 #include "support/widgets/modaldialogs.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -781,5 +782,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSmartphoneZone)
+NV_TEST_MAIN(TestSmartphoneZone)
 #include "tst_smartphonezone.moc"

@@ -13,6 +13,7 @@
 #include "settingstest.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -490,5 +491,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSystemPages)
+NV_TEST_MAIN(TestSystemPages)
 #include "tst_systempages.moc"

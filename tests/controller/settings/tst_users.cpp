@@ -9,6 +9,7 @@
 #include "settingstest.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -30,7 +31,7 @@ QSharedPointer<User> userAt(const Project& project, int index)
     return project.getSystemSettings()->getUserAt(index);
 }
 
-QString cell(QTableWidget* table, int row, int column)
+QString userCell(QTableWidget* table, int row, int column)
 {
     QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QStringLiteral("<none>");
@@ -130,12 +131,12 @@ private slots:
         QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*built)), QString());
         QTableWidget* table = page.table();
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(cell(table, 0, 0), QStringLiteral("User 1"));
-        QCOMPARE(cell(table, 0, 1), QString());
-        QCOMPARE(cell(table, 0, 2), QStringLiteral("Zone 1, Zone 2, ") + built->globalZone()->getName());
-        QCOMPARE(cell(table, 1, 1), QStringLiteral("Login, Editable scenes, Read configuration, Write configuration, "
+        QCOMPARE(userCell(table, 0, 0), QStringLiteral("User 1"));
+        QCOMPARE(userCell(table, 0, 1), QString());
+        QCOMPARE(userCell(table, 0, 2), QStringLiteral("Zone 1, Zone 2, ") + built->globalZone()->getName());
+        QCOMPARE(userCell(table, 1, 1), QStringLiteral("Login, Editable scenes, Read configuration, Write configuration, "
                                                    "Users admin, Firmware upgrade, All zones"));
-        QCOMPARE(cell(table, 1, 2), QStringLiteral("All zones and zone masters"));
+        QCOMPARE(userCell(table, 1, 2), QStringLiteral("All zones and zone masters"));
         QCOMPARE(table->item(1, 2)->toolTip(), QStringLiteral("All zones and zone masters"));
         QCOMPARE(page.actions().size(), 8);
         QCOMPARE(page.actions().at(3)->toolTip(), QStringLiteral("Change password"));
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(int(added->getPermissions()), 0x7E);
         QCOMPARE(added->getPasswordHash(),
                  QCryptographicHash::hash(QStringLiteral("pässwörd").toUtf8(), QCryptographicHash::Md5));
-        QCOMPARE(cell(page.table(), 2, 0), name);
+        QCOMPARE(userCell(page.table(), 2, 0), name);
     }
 
     void addUserStopsAtTheMaximum()
@@ -382,7 +383,7 @@ private slots:
         select(page, 1, 1);
         action(page, QStringLiteral("Paste permissions"))->trigger();
         QCOMPARE(userAt(*built, 1)->getPermissions(), User::LoginAllowed | User::ReadConfig);
-        QCOMPARE(cell(page.table(), 1, 1), QStringLiteral("Login, Read configuration"));
+        QCOMPARE(userCell(page.table(), 1, 1), QStringLiteral("Login, Read configuration"));
 
         select(page, 0, 2);
         action(page, QStringLiteral("Copy zones"))->trigger();
@@ -470,7 +471,7 @@ private slots:
         doubleClick(page, 0, 2);
         QCOMPARE(user->getAllowedZones(), QList<QSharedPointer<ProjectZone>>({zone1, zone2, built->globalZone()}));
         QCOMPARE(user->getAllowedMasterZones(), QList<QSharedPointer<ProjectZone>>({zone1}));
-        QCOMPARE(cell(page.table(), 0, 2),
+        QCOMPARE(userCell(page.table(), 0, 2),
                  QStringLiteral("Zone 1, Zone 2, ") + built->globalZone()->getName());
 
         // A user with every zone opens no zone dialog.
@@ -501,9 +502,9 @@ private slots:
         });
         doubleClick(page, 1, 1);
         QCOMPARE(userAt(*built, 1)->getPermissions(), User::UpgradeFirmware | User::EditableScenes);
-        QCOMPARE(cell(page.table(), 1, 1), QStringLiteral("Editable scenes, Firmware upgrade"));
+        QCOMPARE(userCell(page.table(), 1, 1), QStringLiteral("Editable scenes, Firmware upgrade"));
     }
 };
 
-QTEST_MAIN(TestUsers)
+NV_TEST_MAIN(TestUsers)
 #include "tst_users.moc"

@@ -1,6 +1,10 @@
-#include "identitytoken.h"
 #include "model/hardware/analoginputconfig.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -73,9 +77,9 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, expected);
-        const EventPtr eA = nvtest::identityToken<ProjectEvent>();
-        const EventPtr eB = nvtest::identityToken<ProjectEvent>();
-        const EventPtr eC = nvtest::identityToken<ProjectEvent>();
+        const EventPtr eA = QSharedPointer<ProjectEvent>::create();
+        const EventPtr eB = QSharedPointer<ProjectEvent>::create();
+        const EventPtr eC = QSharedPointer<ProjectEvent>::create();
         AnalogInputConfig input;
         input.setMode(AnalogInputConfig::Multirange);
         input.addMultizone(range(0, 100, {}, eA));
@@ -90,9 +94,9 @@ private slots:
 
     void controlTargets()
     {
-        const auto scene = nvtest::identityToken<ProjectScene>();
-        const auto mask = nvtest::identityToken<ProjectMask>();
-        const auto program = nvtest::identityToken<ProjectProgram>();
+        const auto scene = QSharedPointer<ProjectScene>::create();
+        const auto mask = QSharedPointer<ProjectMask>::create();
+        const auto program = QSharedPointer<ProjectProgram>::create();
         AnalogInputConfig input;
         QSignalSpy mode(&input, &AnalogInputConfig::modeChanged);
 
@@ -144,7 +148,7 @@ private slots:
 
     void copyOwnsRangesSharesEvents()
     {
-        const EventPtr e = nvtest::identityToken<ProjectEvent>();
+        const EventPtr e = QSharedPointer<ProjectEvent>::create();
         AnalogInputConfig source;
         source.setName("in");
         source.setHysteresis(10, 20);
@@ -199,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalogInputConfig)
+NV_TEST_MAIN(TestAnalogInputConfig)
 #include "tst_analoginputconfig.moc"

@@ -5,6 +5,7 @@
 #include "model/projectscene.h"
 #include "patchbuilders.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -435,5 +436,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChannelItem)
+NV_TEST_MAIN(TestChannelItem)
 #include "tst_channelitem.moc"

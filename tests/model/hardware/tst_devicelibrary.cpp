@@ -4,6 +4,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "patchbuilders.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceLibrary)
+NV_TEST_MAIN(TestDeviceLibrary)
 #include "tst_devicelibrary.moc"

@@ -2,6 +2,7 @@
 #include "model/hardware/deviceslibraryreader.h"
 #include "support/testenv.h"
 #include "patchbuilders.h"
+#include "support/testregistry.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -469,5 +470,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDevicesLibraryReader)
+NV_TEST_MAIN(TestDevicesLibraryReader)
 #include "tst_deviceslibraryreader.moc"

@@ -3,6 +3,7 @@
 #include "model/hardware/projectelementgroup.h"
 #include "patchbuilders.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -238,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDmxAddressing)
+NV_TEST_MAIN(TestDmxAddressing)
 #include "tst_dmxaddressing.moc"

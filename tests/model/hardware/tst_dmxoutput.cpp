@@ -2,6 +2,7 @@
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDmxOutput)
+NV_TEST_MAIN(TestDmxOutput)
 #include "tst_dmxoutput.moc"

@@ -1,5 +1,6 @@
 #include "model/hardware/driver.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriver)
+NV_TEST_MAIN(TestDriver)
 #include "tst_driver.moc"

@@ -3,6 +3,7 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/inputsconfiglist.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInputModules)
+NV_TEST_MAIN(TestInputModules)
 #include "tst_inputmodules.moc"

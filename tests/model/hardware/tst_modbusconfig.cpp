@@ -1,6 +1,9 @@
-#include "identitytoken.h"
 #include "model/hardware/modbusconfig.h"
+#include "model/projectevent.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,8 +25,8 @@ private slots:
 
     void addChangeRemove()
     {
-        const auto scene = nvtest::identityToken<ProjectScene>();
-        const auto event = nvtest::identityToken<ProjectEvent>();
+        const auto scene = QSharedPointer<ProjectScene>::create();
+        const auto event = QSharedPointer<ProjectEvent>::create();
         ModbusConfig map;
         QSignalSpy added(&map, &ModbusConfig::configAdded);
         QSignalSpy changed(&map, &ModbusConfig::configChanged);
@@ -62,11 +65,11 @@ private slots:
     void oneTargetAtATime()
     {
         ModbusConfigItem item;
-        item.setConfig(nvtest::identityToken<ProjectScene>(), ModbusConfigItem::Scene);
+        item.setConfig(QSharedPointer<ProjectScene>::create(), ModbusConfigItem::Scene);
         item.setConfig(3, ModbusConfigItem::Status);
         QVERIFY(!item.getProjectScene());
         QCOMPARE(item.getProjectStatus(), 3);
-        const auto program = nvtest::identityToken<ProjectProgram>();
+        const auto program = QSharedPointer<ProjectProgram>::create();
         item.setConfig(program, ModbusConfigItem::Program);
         QCOMPARE(item.getProjectStatus(), -1);
         QCOMPARE(item.getProjectProgram(), program);
@@ -76,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModbusConfig)
+NV_TEST_MAIN(TestModbusConfig)
 #include "tst_modbusconfig.moc"

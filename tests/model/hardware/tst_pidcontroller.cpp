@@ -1,6 +1,7 @@
 #include "model/hardware/drivertransitiontimes.h"
 #include "model/hardware/pidcontroller.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPidController)
+NV_TEST_MAIN(TestPidController)
 #include "tst_pidcontroller.moc"

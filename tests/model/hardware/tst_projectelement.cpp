@@ -4,6 +4,7 @@
 #include "model/projectscene.h"
 #include "patchbuilders.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -441,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectElement)
+NV_TEST_MAIN(TestProjectElement)
 #include "tst_projectelement.moc"

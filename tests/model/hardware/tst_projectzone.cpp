@@ -3,6 +3,7 @@
 #include "model/projectscene.h"
 #include "patchbuilders.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectZone)
+NV_TEST_MAIN(TestProjectZone)
 #include "tst_projectzone.moc"

@@ -8,6 +8,7 @@
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -208,5 +209,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSmartphoneZone)
+NV_TEST_MAIN(TestSmartphoneZone)
 #include "tst_smartphonezone.moc"

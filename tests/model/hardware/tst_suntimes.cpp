@@ -2,6 +2,7 @@
 #include "core/citytable.h"
 #include "model/hardware/suntimes.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSunTimes)
+NV_TEST_MAIN(TestSunTimes)
 #include "tst_suntimes.moc"

@@ -3,6 +3,7 @@
 #include "model/hardware/suntimes.h"
 #include "model/hardware/systemsettings.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSystemSettings)
+NV_TEST_MAIN(TestSystemSettings)
 #include "tst_systemsettings.moc"

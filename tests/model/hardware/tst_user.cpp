@@ -1,6 +1,7 @@
 #include "model/hardware/projectzone.h"
 #include "model/hardware/user.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUser)
+NV_TEST_MAIN(TestUser)
 #include "tst_user.moc"

@@ -27,6 +27,7 @@
 #include "support/widgets/modaldialogs.h"
 #include "widgets/digitalclock.h"
 #include "widgets/labelsliderdefaulttooltip.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -463,5 +464,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverSimulatorWidget)
+NV_TEST_MAIN(TestDriverSimulatorWidget)
 #include "tst_driversimulatorwidget.moc"

@@ -12,6 +12,7 @@
 #include "simulation/views/dmxinputsimulationwidget.h"
 #include "simulation/views/externalanalogmodulesimulationwidget.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -27,7 +28,7 @@ Q_DECLARE_METATYPE(ProjectEvent::InputState)
 namespace {
 
 // Moves a slider to its top as a user would with the keyboard.
-void slideToTop(LabeledSliderSpinBox* slider)
+void slideInputToTop(LabeledSliderSpinBox* slider)
 {
     QTest::keyClick(slider->slider(), Qt::Key_End);
 }
@@ -93,7 +94,7 @@ private slots:
 
         QSignalSpy full(&panel, &AnalogModuleSimulationWidget::AnalogInputChanged);
         QSignalSpy shortForm(&panel, &AnalogModuleSimulationWidget::analogInputChanged);
-        slideToTop(panel.sliderOf(2));
+        slideInputToTop(panel.sliderOf(2));
         QCOMPARE(primary(panel.sliderOf(2)), QStringLiteral("10.00 V"));
         QVERIFY(!full.isEmpty());
         const QList<QVariant> last = full.last();
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(order, (QStringList{"003", "006", "010"}));
 
         QSignalSpy spy(&panel, &ExternalAnalogModuleSimulationWidget::AnalogInputChanged);
-        slideToTop(panel.sliderOf(9));
+        slideInputToTop(panel.sliderOf(9));
         QCOMPARE(primary(panel.sliderOf(9)), QStringLiteral("10.00 V"));
         const QList<QVariant> last = spy.last();
         QCOMPARE(last.at(0).toInt(), 9);
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(secondary(page->sliderOf(first)).isEmpty());
         panel.tabWidget()->setCurrentIndex(lastPage);
         QSignalSpy spy(&panel, &DMXinputSimulationWidget::dmxInputChanged);
-        slideToTop(page->sliderOf(first));
+        slideInputToTop(page->sliderOf(first));
         QCOMPARE(spy.last(), (QList<QVariant>{first, 255}));
     }
 
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInputPanels)
+NV_TEST_MAIN(TestInputPanels)
 #include "tst_inputpanels.moc"

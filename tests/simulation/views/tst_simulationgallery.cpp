@@ -14,6 +14,7 @@
 #include "support/testenv.h"
 #include "support/widgets/gallery.h"
 #include "support/widgets/galleryskin.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSimulationGallery)
+NV_TEST_MAIN(TestSimulationGallery)
 #include "tst_simulationgallery.moc"

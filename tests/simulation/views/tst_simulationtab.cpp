@@ -11,6 +11,7 @@
 #include "simulation/views/simulationtab.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSimulationTab)
+NV_TEST_MAIN(TestSimulationTab)
 #include "tst_simulationtab.moc"

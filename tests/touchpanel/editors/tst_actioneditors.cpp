@@ -35,6 +35,7 @@
 #include "touchpanel/model/tplogsettingsitemstate.h"
 #include "touchpanel/model/tplogsettingsmodel.h"
 #include "touchpanel/model/tppage.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -459,5 +460,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestActionEditors)
+NV_TEST_MAIN(TestActionEditors)
 #include "tst_actioneditors.moc"

@@ -32,6 +32,7 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QQuickItem>
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditorsGallery)
+NV_TEST_MAIN(TestEditorsGallery)
 #include "tst_editorsgallery.moc"

@@ -11,6 +11,7 @@
 #include "touchpanel/editors/tpitemeditquickwidget.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestItemEditDialogs)
+NV_TEST_MAIN(TestItemEditDialogs)
 #include "tst_itemeditdialogs.moc"

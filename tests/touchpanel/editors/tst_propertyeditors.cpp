@@ -28,6 +28,7 @@
 #include "widgets/nvcombobox.h"
 #include "widgets/nvspinbox.h"
 #include "widgets/sliderspinbox.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -544,5 +545,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPropertyEditors)
+NV_TEST_MAIN(TestPropertyEditors)
 #include "tst_propertyeditors.moc"

@@ -34,6 +34,7 @@
 #include "touchpanel/model/tpwidgetitem.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -373,5 +374,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetForms)
+NV_TEST_MAIN(TestWidgetForms)
 #include "tst_widgetforms.moc"

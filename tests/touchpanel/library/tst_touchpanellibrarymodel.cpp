@@ -8,6 +8,7 @@
 #include "touchpanel/library/tplibwidget.h"
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tpwidget.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -193,5 +194,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_MAIN(TestTouchpanelLibraryModel)
+NV_TEST_MAIN(TestTouchpanelLibraryModel)
 #include "tst_touchpanellibrarymodel.moc"

@@ -16,6 +16,7 @@
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tpwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -367,5 +368,5 @@ private:
     std::unique_ptr<TouchpanelLibraryWidget> m_dock;
 };
 
-QTEST_MAIN(TestTouchpanelLibraryView)
+NV_TEST_MAIN(TestTouchpanelLibraryView)
 #include "tst_touchpanellibraryview.moc"

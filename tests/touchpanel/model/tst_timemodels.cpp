@@ -11,6 +11,7 @@
 #include "touchpanel/model/tptimerdata.h"
 #include "touchpanel/model/tptimerdisplaymodel.h"
 #include "touchpanel/model/tptimereditmodel.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -270,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTimeModels)
+NV_TEST_GUILESS_MAIN(TestTimeModels)
 #include "tst_timemodels.moc"

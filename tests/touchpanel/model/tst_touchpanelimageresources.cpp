@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelimageresources.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchpanelImageResources)
+NV_TEST_MAIN(TestTouchpanelImageResources)
 #include "tst_touchpanelimageresources.moc"

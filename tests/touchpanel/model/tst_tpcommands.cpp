@@ -15,6 +15,7 @@
 #include "touchpanel/model/tpbutton.h"
 #include "touchpanel/model/tpconfig.h"
 #include "touchpanel/model/tpitemrectangle.h"
+#include "support/testregistry.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpCommands)
+NV_TEST_MAIN(TestTpCommands)
 #include "tst_tpcommands.moc"

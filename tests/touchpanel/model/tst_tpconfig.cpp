@@ -10,6 +10,7 @@
 #include "touchpanel/model/tpcurrentconfigmodel.h"
 #include "touchpanel/model/tpcurrentpagemodel.h"
 #include "touchpanel/model/tppagelistfilterproxymodel.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -363,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpConfig)
+NV_TEST_MAIN(TestTpConfig)
 #include "tst_tpconfig.moc"

@@ -22,6 +22,7 @@
 #include "touchpanel/model/tplogsettingsitem.h"
 #include "touchpanel/model/tpshadow.h"
 #include "touchpanel/model/tpwidget.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -837,5 +838,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpConfigJson)
+NV_TEST_MAIN(TestTpConfigJson)
 #include "tst_tpconfigjson.moc"

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "touchpanel/model/tplogsettingsmodel.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpLogSettingsModel)
+NV_TEST_MAIN(TestTpLogSettingsModel)
 #include "tst_tplogsettingsmodel.moc"

@@ -4,6 +4,7 @@
 #include "touchpanel/model/touchpanelimageresources.h"
 #include "touchpanel/model/tpimageresource.h"
 #include "touchpanel/model/tppage.h"
+#include "support/testregistry.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpPage)
+NV_TEST_MAIN(TestTpPage)
 #include "tst_tppage.moc"

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "touchpanel/model/tptimerdata.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpTimerData)
+NV_TEST_MAIN(TestTpTimerData)
 #include "tst_tptimerdata.moc"

@@ -16,6 +16,7 @@
 #include "touchpanel/model/tpsliderhandleitem.h"
 #include "touchpanel/model/tptimer.h"
 #include "touchpanel/model/tptimerdisplayitem.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -323,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpWidget)
+NV_TEST_MAIN(TestTpWidget)
 #include "tst_tpwidget.moc"

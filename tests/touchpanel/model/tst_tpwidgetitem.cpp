@@ -11,6 +11,7 @@
 #include "touchpanel/model/tptimerdisplayitem.h"
 #include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/model/tptimeredititemelementbutton.h"
+#include "support/testregistry.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -896,5 +897,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpWidgetItem)
+NV_TEST_MAIN(TestTpWidgetItem)
 #include "tst_tpwidgetitem.moc"

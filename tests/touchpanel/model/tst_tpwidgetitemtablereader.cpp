@@ -14,6 +14,7 @@
 #include "touchpanel/model/tptimer.h"
 #include "touchpanel/model/tptimerdisplayitem.h"
 #include "touchpanel/model/tpwidgetitemtablereader.h"
+#include "support/testregistry.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTpWidgetItemTableReader)
+NV_TEST_MAIN(TestTpWidgetItemTableReader)
 #include "tst_tpwidgetitemtablereader.moc"

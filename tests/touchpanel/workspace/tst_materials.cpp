@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 #include "touchpanel/model/touchpanelimageresources.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMaterials)
+NV_TEST_MAIN(TestMaterials)
 #include "tst_materials.moc"

@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 #include "touchpanel/workspace/nvgeometry.h"
 #include "touchpanel/workspace/nvgeometrynode.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -256,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNvGeometry)
+NV_TEST_GUILESS_MAIN(TestNvGeometry)
 #include "tst_nvgeometry.moc"

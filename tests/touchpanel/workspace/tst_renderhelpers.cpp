@@ -20,6 +20,7 @@
 #include "touchpanel/workspace/tpindicatoritemdelegate.h"
 #include "touchpanel/workspace/tpitempreview.h"
 #include "touchpanel/workspace/wheelgeometrynode.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -409,5 +410,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRenderHelpers)
+NV_TEST_MAIN(TestRenderHelpers)
 #include "tst_renderhelpers.moc"

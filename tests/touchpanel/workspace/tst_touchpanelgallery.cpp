@@ -19,6 +19,7 @@
 #include "touchpanel/model/tppage.h"
 #include "touchpanel/model/tptimer.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchpanelGallery)
+NV_TEST_MAIN(TestTouchpanelGallery)
 #include "tst_touchpanelgallery.moc"

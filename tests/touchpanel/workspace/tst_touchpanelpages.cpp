@@ -5,6 +5,7 @@
 #include "support/widgets/contextmenudriver.h"
 #include "touchpanel/workspace/touchpanelgridsettingsdialog.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
+#include "support/testregistry.h"
 
 #include <QClipboard>
 
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchpanelPages)
+NV_TEST_MAIN(TestTouchpanelPages)
 #include "tst_touchpanelpages.moc"

@@ -18,6 +18,7 @@
 #include "touchpanel/workspace/touchpanelswidget.h"
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchpanelsWidget)
+NV_TEST_MAIN(TestTouchpanelsWidget)
 #include "tst_touchpanelswidget.moc"

@@ -11,6 +11,7 @@
 #include "touchpanel/model/tptimer.h"
 #include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -488,5 +489,5 @@ private slots:
 
 };
 
-QTEST_MAIN(TestTouchpanelTab)
+NV_TEST_MAIN(TestTouchpanelTab)
 #include "tst_touchpaneltab.moc"

@@ -28,6 +28,7 @@
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvcombobox.h"
+#include "support/testregistry.h"
 
 #include <QPainter>
 #include <QQuickItem>
@@ -198,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchpanelTabGallery)
+NV_TEST_MAIN(TestTouchpanelTabGallery)
 #include "tst_touchpaneltabgallery.moc"

@@ -21,6 +21,7 @@
 #include "touchpanel/model/tptimer.h"
 #include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
 
 #include <QtTest>
 
@@ -444,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetViews)
+NV_TEST_MAIN(TestWidgetViews)
 #include "tst_widgetviews.moc"

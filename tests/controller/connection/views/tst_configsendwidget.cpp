@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -181,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigSendWidget)
+NV_TEST_MAIN(TestConfigSendWidget)
 #include "tst_configsendwidget.moc"

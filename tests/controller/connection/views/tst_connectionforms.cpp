@@ -9,6 +9,7 @@
 #include "controller/link/upgrader_nv515.h"
 #include "core/preferences.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConnectionForms)
+NV_TEST_MAIN(TestConnectionForms)
 #include "tst_connectionforms.moc"

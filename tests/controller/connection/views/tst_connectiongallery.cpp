@@ -23,6 +23,7 @@
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QMenu>
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConnectionGallery)
+NV_TEST_MAIN(TestConnectionGallery)
 #include "tst_connectiongallery.moc"

@@ -24,6 +24,7 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QFile>
@@ -500,5 +501,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControllerMenu)
+NV_TEST_MAIN(TestControllerMenu)
 #include "tst_controllermenu.moc"

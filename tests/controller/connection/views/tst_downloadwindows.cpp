@@ -9,6 +9,7 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownloadWindows)
+NV_TEST_MAIN(TestDownloadWindows)
 #include "tst_downloadwindows.moc"

@@ -19,6 +19,7 @@
 #include "support/testenv.h"
 #include "widgets/editlinewithcheckbox.h"
 #include "widgets/iconloader.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverInfoTableView)
+NV_TEST_MAIN(TestDriverInfoTableView)
 #include "tst_driverinfotableview.moc"

@@ -15,6 +15,7 @@
 #include "widgets/editlinewithcheckbox.h"
 #include "widgets/iconloader.h"
 #include "widgets/identityproxymodel.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriverSelectionWidget)
+NV_TEST_MAIN(TestDriverSelectionWidget)
 #include "tst_driverselectionwidget.moc"

@@ -16,6 +16,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriversSearchDialog)
+NV_TEST_MAIN(TestDriversSearchDialog)
 #include "tst_driverssearchdialog.moc"

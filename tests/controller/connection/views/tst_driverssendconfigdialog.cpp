@@ -28,6 +28,7 @@
 #include "widgets/editlinewithcheckbox.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "support/testregistry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriversSendConfigDialog)
+NV_TEST_MAIN(TestDriversSendConfigDialog)
 #include "tst_driverssendconfigdialog.moc"

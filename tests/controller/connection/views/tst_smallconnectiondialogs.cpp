@@ -4,6 +4,7 @@
 #include "controller/connection/views/masterslaveconfigdialog.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSmallConnectionDialogs)
+NV_TEST_MAIN(TestSmallConnectionDialogs)
 #include "tst_smallconnectiondialogs.moc"

@@ -17,6 +17,7 @@
 #include "widgets/editlinewithcheckbox.h"
 #include "widgets/iconloader.h"
 #include "widgets/identityproxymodel.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,7 +61,7 @@ QList<QSharedPointer<DriverInfoTableItem>> devices()
 }
 
 template <typename T>
-T* editorAt(QAbstractItemView* view, int row, int column)
+T* pairingEditorAt(QAbstractItemView* view, int row, int column)
 {
     QWidget* widget = view->indexWidget(view->model()->index(row, column));
     return widget ? qobject_cast<T*>(widget) : nullptr;
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(view->selectionMode(), QAbstractItemView::NoSelection);
 
         // A remembered pair shows in its chooser as soon as it is set.
-        auto* connectWith = editorAt<QComboBox>(view, 1, TouchpanelSendConfigModel::ConnectWithColumn);
+        auto* connectWith = pairingEditorAt<QComboBox>(view, 1, TouchpanelSendConfigModel::ConnectWithColumn);
         QVERIFY(connectWith);
         QCOMPARE(connectWith->currentText(), QString());
         widget.panelConfigParingModel()->setPanelDriverPair(Crypt::serialFromString("22010006"),
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(connectWith->currentText(), QStringLiteral("21140042"));
 
         // The password takes every keystroke and shows dots.
-        auto* password = editorAt<EditLineWithCheckBox>(view, 0, TouchpanelSendConfigModel::PasswordColumn);
+        auto* password = pairingEditorAt<EditLineWithCheckBox>(view, 0, TouchpanelSendConfigModel::PasswordColumn);
         QVERIFY(password);
         QCOMPARE(password->lineEdit()->echoMode(), QLineEdit::Password);
         password->lineEdit()->clear();
@@ -210,11 +211,11 @@ private slots:
         QCOMPARE(widget.panelConfigParingModel()->driverInfoList().first().panel.getPassword(), QStringLiteral("ab"));
 
         // "Remember" sets the row's flag at once; "Clear" is read by nothing.
-        auto* remember = editorAt<AlignedCheckBox>(view, 0, TouchpanelSendConfigModel::RememberColumn);
+        auto* remember = pairingEditorAt<AlignedCheckBox>(view, 0, TouchpanelSendConfigModel::RememberColumn);
         QVERIFY(remember);
         QTest::mouseClick(remember->findChild<QCheckBox*>(), Qt::LeftButton);
         QVERIFY(widget.panelConfigParingModel()->driverInfoList().first().remember);
-        auto* clear = editorAt<AlignedCheckBox>(view, 0, TouchpanelSendConfigModel::ClearColumn);
+        auto* clear = pairingEditorAt<AlignedCheckBox>(view, 0, TouchpanelSendConfigModel::ClearColumn);
         QVERIFY(clear);
         const QModelIndex clearCell = view->model()->index(0, TouchpanelSendConfigModel::ClearColumn);
         QTest::mouseClick(clear->findChild<QCheckBox*>(), Qt::LeftButton);
@@ -225,7 +226,7 @@ private slots:
         widget.setDrivers(devices().mid(0, 2));
         QCOMPARE(view->model()->rowCount(), 1);
         QVERIFY(view->isPersistentEditorOpen(view->model()->index(0, TouchpanelSendConfigModel::RememberColumn)));
-        QVERIFY(!editorAt<AlignedCheckBox>(view, 0, TouchpanelSendConfigModel::RememberColumn)->isChecked());
+        QVERIFY(!pairingEditorAt<AlignedCheckBox>(view, 0, TouchpanelSendConfigModel::RememberColumn)->isChecked());
     }
 
     void userFieldTypesIntoTheModel()
@@ -237,7 +238,7 @@ private slots:
         view.resize(900, 200);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto* user = editorAt<EditLineWithCheckBox>(&view, 0, TouchpanelSendConfigModel::UserColumn);
+        auto* user = pairingEditorAt<EditLineWithCheckBox>(&view, 0, TouchpanelSendConfigModel::UserColumn);
         QVERIFY(user);
         QCOMPARE(user->text(), QStringLiteral("ADMIN"));
         QTest::keyClick(user->lineEdit(), Qt::Key_End);
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchpanelPairing)
+NV_TEST_MAIN(TestTouchpanelPairing)
 #include "tst_touchpanelpairing.moc"
