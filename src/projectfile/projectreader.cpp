@@ -988,22 +988,22 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                             int(DMXoutConfig::kChannelsPerLine)));
             const auto applyChannel = [&line](const ProjectReaderChannelRow& values) {
                 const int channelIndex = values[0];
-                const QSharedPointer<DMXchannelConfig> channel =
-                    channelIndex >= 0 && channelIndex < DMXoutConfig::kChannelsPerLine
-                        ? line->getOutputConfig(channelIndex)
-                        : nullptr;
-                if (!channel) {
+                if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
+                    || channelIndex >= line->outputConfigCount()) {
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
                     return;
                 }
-                channel->setRange(values[1], values[2]);
+                // As values: making every channel's object would cost more than the rest.
+                DMXchannelConfig::Settings channel = line->outputSettings(channelIndex);
+                channel.minValue = values[1];
+                channel.maxValue = values[2];
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
-                    values[3], "DmxChannel: mode",
-                    [&channel](DMXchannelConfig::Mode mode) { channel->setMode(mode); });
+                    values[3], "DmxChannel: mode", [&channel](DMXchannelConfig::Mode mode) { channel.mode = mode; });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
                     values[4], "DmxChannel: masterable",
-                    [&channel](DMXchannelConfig::Masterable masterable) { channel->setMasterable(masterable); });
-                channel->setUseMasterSmooth(values[5] != 0);
+                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; });
+                channel.useMasterSmooth = values[5] != 0;
+                line->setOutputSettings(channelIndex, channel);
             };
             const int lineId = lineRow.integer(QStringLiteral("id"));
             if (lineChannels.grouped) {
