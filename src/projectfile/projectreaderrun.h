@@ -75,9 +75,9 @@ inline int projectReaderKeptRef(const char* table, const char* column, int value
     return -1;
 }
 
-inline void projectReaderSkip(const char* table, const QString& why)
+inline void projectReaderSkip(const char* table, const QString& why, int row = kProjectReaderQueryRow)
 {
-    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why));
+    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why), row);
 }
 
 // The key of an analog input range in Run::ranges: input and range number.
