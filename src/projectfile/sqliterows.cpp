@@ -1,12 +1,12 @@
 #include "projectfile/sqliterows.h"
 
+#include "projectfile/sqlrow.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
-
-#include <climits>
 
 namespace {
 
@@ -85,35 +85,23 @@ QVariant SqliteRows::value(int column) const
     }
 }
 
+bool SqliteRows::holdsInteger(int column) const
+{
+    return m_statement && column >= 0 && column < sqlite3_column_count(m_statement)
+        && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
+}
+
 int SqliteRows::integer(int column) const
 {
-    if (m_statement && column >= 0 && column < sqlite3_column_count(m_statement)
-        && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER)
-        return int(sqlite3_column_int64(m_statement, column));
-    return value(column).toInt();
+    return holdsInteger(column) ? int(sqlite3_column_int64(m_statement, column)) : value(column).toInt();
 }
 
 bool SqliteRows::flag(int column) const
 {
-    if (m_statement && column >= 0 && column < sqlite3_column_count(m_statement)
-        && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER)
-        return sqlite3_column_int64(m_statement, column) != 0;
-    return value(column).toBool();
+    return holdsInteger(column) ? sqlite3_column_int64(m_statement, column) != 0 : value(column).toBool();
 }
 
 int SqliteRows::reference(int column) const
 {
-    if (m_statement && column >= 0 && column < sqlite3_column_count(m_statement)
-        && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
-        const qint64 number = sqlite3_column_int64(m_statement, column);
-        return number < -1 || number > INT_MAX ? -2 : int(number);
-    }
-    const QVariant stored = value(column);
-    if (stored.isNull())
-        return -1;
-    bool converted = false;
-    const qlonglong number = stored.toLongLong(&converted);
-    if (!converted || number < -1 || number > INT_MAX)
-        return -2;
-    return int(number);
+    return SqlRow::referenceOf(value(column));
 }

@@ -36,6 +36,8 @@ public:
     int reference(int column) const;
 
 private:
+    bool holdsInteger(int column) const;
+
     sqlite3_stmt* m_statement = nullptr;
     bool m_failed = false;
 };
