@@ -14,7 +14,7 @@ qttools5-dev-tools
 libquazip1-qt5-dev qt5keychain-dev
 libssl-dev openssl libfontconfig-dev zlib1g-dev
 libbenchmark-dev libfftw3-dev
-tzdata sqlite3 python3 zip unzip fonts-dejavu-core
+tzdata sqlite3 libsqlite3-dev python3 zip unzip fonts-dejavu-core
 "
 
 missing=""

@@ -449,11 +449,11 @@ Project::ElementChannelList Project::getProjectElementsAtChannel(int universe, i
 bool Project::isChannelMasterable(int universe, int channel) const
 {
     const QSharedPointer<DMXoutConfig> line = m_systemSettings->dmxUniverse(universe);
-    const QSharedPointer<DMXchannelConfig> setting = line ? line->getOutputConfig(channel) : nullptr;
-    if (setting) {
-        if (setting->getMasterable() == DMXchannelConfig::AlwaysMasterable)
+    if (line && channel >= 0 && channel < line->outputConfigCount()) {
+        const DMXchannelConfig::Masterable masterable = line->outputSettings(channel).masterable;
+        if (masterable == DMXchannelConfig::AlwaysMasterable)
             return true;
-        if (setting->getMasterable() == DMXchannelConfig::NeverMasterable)
+        if (masterable == DMXchannelConfig::NeverMasterable)
             return false;
     }
     rebuildChannelTablesIfStale();

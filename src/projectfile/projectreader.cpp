@@ -22,6 +22,7 @@
 #include "model/projectsceneprogramgroup.h"
 #include "projectfile/projectreaderrun.h"
 #include "projectfile/sqliteutils.h"
+#include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
 
 #include <QAtomicInteger>
@@ -724,37 +725,73 @@ struct ProjectReaderLineChannels
         }
         if (!integerKey)
             return;
+        const QString select = QStringLiteral("SELECT * FROM DmxChannel ORDER BY rowid;");
+        // Thousands of rows: straight from SQLite where the connection allows.
+        SqliteRows direct(db, select);
+        if (direct.isValid()) {
+            loadDirect(direct);
+            return;
+        }
         QSqlQuery all(db);
         all.setForwardOnly(true);
-        if (!all.exec(QStringLiteral("SELECT * FROM DmxChannel ORDER BY rowid;")))
+        if (!all.exec(select))
             return;
         const QSqlRecord record = all.record();
         const int key = record.indexOf(QStringLiteral("dmxUniverseId"));
         int positions[kProjectReaderChannelColumns];
         projectReaderChannelPositions(record, positions);
         while (all.next()) {
-            const QVariant stored = all.value(key);
-            qint64 id = 0;
-            switch (stored.type()) {
-            case QVariant::Int:
-            case QVariant::LongLong:
-                id = stored.toLongLong();
-                break;
-            case QVariant::Double: {
-                const double number = stored.toDouble();
-                if (number != std::floor(number) || std::fabs(number) > 2147483647.0)
-                    continue;
-                id = qint64(number);
-                break;
-            }
-            default:
-                continue;
-            }
-            if (id < INT_MIN || id > INT_MAX)
-                continue;
-            rows[int(id)].append(projectReaderChannelValues(all, positions));
+            int id = 0;
+            if (lineKey(all.value(key), id))
+                rows[id].append(projectReaderChannelValues(all, positions));
         }
         grouped = true;
+    }
+
+    // The same rows and keys as above, read without Qt SQL.
+    void loadDirect(SqliteRows& all)
+    {
+        const int key = all.column("dmxUniverseId");
+        int positions[kProjectReaderChannelColumns];
+        for (int i = 0; i < kProjectReaderChannelColumns; ++i)
+            positions[i] = all.column(projectReaderChannelColumns[i]);
+        while (all.next()) {
+            int id = 0;
+            if (!lineKey(all.value(key), id))
+                continue;
+            ProjectReaderChannelRow values{};
+            for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
+                if (positions[i] >= 0)
+                    values[i] = i == kProjectReaderChannelColumns - 1 ? int(all.flag(positions[i])) : all.integer(positions[i]);
+            }
+            rows[id].append(values);
+        }
+        grouped = true;
+    }
+
+    // The line a row's key names: an integer, or a real without fraction, in int range.
+    static bool lineKey(const QVariant& stored, int& id)
+    {
+        qint64 number = 0;
+        switch (stored.type()) {
+        case QVariant::Int:
+        case QVariant::LongLong:
+            number = stored.toLongLong();
+            break;
+        case QVariant::Double: {
+            const double real = stored.toDouble();
+            if (real != std::floor(real) || std::fabs(real) > 2147483647.0)
+                return false;
+            number = qint64(real);
+            break;
+        }
+        default:
+            return false;
+        }
+        if (number < INT_MIN || number > INT_MAX)
+            return false;
+        id = int(number);
+        return true;
     }
 };
 
@@ -988,22 +1025,22 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                             int(DMXoutConfig::kChannelsPerLine)));
             const auto applyChannel = [&line](const ProjectReaderChannelRow& values) {
                 const int channelIndex = values[0];
-                const QSharedPointer<DMXchannelConfig> channel =
-                    channelIndex >= 0 && channelIndex < DMXoutConfig::kChannelsPerLine
-                        ? line->getOutputConfig(channelIndex)
-                        : nullptr;
-                if (!channel) {
+                if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
+                    || channelIndex >= line->outputConfigCount()) {
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
                     return;
                 }
-                channel->setRange(values[1], values[2]);
+                // As values: making every channel's object would cost more than the rest.
+                DMXchannelConfig::Settings channel = line->outputSettings(channelIndex);
+                channel.minValue = values[1];
+                channel.maxValue = values[2];
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
-                    values[3], "DmxChannel: mode",
-                    [&channel](DMXchannelConfig::Mode mode) { channel->setMode(mode); });
+                    values[3], "DmxChannel: mode", [&channel](DMXchannelConfig::Mode mode) { channel.mode = mode; });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
                     values[4], "DmxChannel: masterable",
-                    [&channel](DMXchannelConfig::Masterable masterable) { channel->setMasterable(masterable); });
-                channel->setUseMasterSmooth(values[5] != 0);
+                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; });
+                channel.useMasterSmooth = values[5] != 0;
+                line->setOutputSettings(channelIndex, channel);
             };
             const int lineId = lineRow.integer(QStringLiteral("id"));
             if (lineChannels.grouped) {

@@ -12,6 +12,7 @@
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "projectfile/projectreaderrun.h"
+#include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
 
 #include <QMap>
@@ -62,31 +63,46 @@ bool ProjectReader::readElementChannels(Run& run)
     const bool controllerNumbering = hasAddress && columns.contains(QStringLiteral("driver"));
     if (!controllerNumbering && !(hasAddress && columns.contains(QStringLiteral("universe"))))
         return true;
-    if (!run.exec(QStringLiteral("SELECT * FROM elementChannel ORDER BY channelNo;")))
-        return fail(run, "Error reading channels from database");
-    SqlRow row(*run.query);
-    while (row.next()) {
-        int address = row.integer(QStringLiteral("address"));
-        int universe;
+    // One row per channel of every element: the largest table after the scene values.
+    const auto apply = [&run, controllerNumbering](int address, int driverOrUniverse, int elementIndex, int channelNo,
+                                                   int rowNumber) {
+        int universe = driverOrUniverse;
         if (controllerNumbering) {
-            const int driver = row.integer(QStringLiteral("driver"));
+            const int driver = driverOrUniverse;
             universe = driver < 0 || driver >= kMaxUniverses ? -2 : 2 * driver + (address > 511 ? 1 : 0);
             if (address > 511)
                 address &= 0x1ff;
-        } else {
-            universe = row.integer(QStringLiteral("universe"));
         }
-        const QSharedPointer<ProjectElement> element =
-            run.project->getProjectElementAt(row.reference(QStringLiteral("elementIndex")));
-        const QSharedPointer<ChannelItem> channel =
-            element ? element->getChannelAt(row.integer(QStringLiteral("channelNo"))) : nullptr;
+        const QSharedPointer<ProjectElement> element = run.project->getProjectElementAt(elementIndex);
+        const QSharedPointer<ChannelItem> channel = element ? element->getChannelAt(channelNo) : nullptr;
         // -1 is an unaddressed channel.
         if (!channel || universe < -1 || universe >= kMaxUniverses || address < -1 || address > 511) {
-            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"));
-            continue;
+            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"), rowNumber);
+            return;
         }
         channel->setUniverseIndex(universe);
         channel->setAddress(address);
+    };
+    const QString select = QStringLiteral("SELECT * FROM elementChannel ORDER BY channelNo;");
+    SqliteRows direct(run.db, select);
+    if (direct.isValid()) {
+        const int address = direct.column("address");
+        const int universe = direct.column(controllerNumbering ? "driver" : "universe");
+        const int element = direct.column("elementIndex");
+        const int channel = direct.column("channelNo");
+        for (int rowNumber = 0; direct.next(); ++rowNumber)
+            apply(direct.integer(address), direct.integer(universe), direct.reference(element), direct.integer(channel),
+                  rowNumber);
+        return true;
+    }
+    if (!run.exec(select))
+        return fail(run, "Error reading channels from database");
+    SqlRow row(*run.query);
+    const QString universeColumn = controllerNumbering ? QStringLiteral("driver") : QStringLiteral("universe");
+    while (row.next()) {
+        apply(row.integer(QStringLiteral("address")), row.integer(universeColumn),
+              row.reference(QStringLiteral("elementIndex")), row.integer(QStringLiteral("channelNo")),
+              kProjectReaderQueryRow);
     }
     return true;
 }

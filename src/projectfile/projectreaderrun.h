@@ -26,7 +26,8 @@ inline const QString kProjectReaderTimeFormat = QStringLiteral("hh:mm:ss.zzz");
 template <typename Enum>
 int projectReaderKeyValue(const QVariant& text)
 {
-    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+    // Looked up once per enumeration: a large file asks on every row.
+    static const QMetaEnum meta = QMetaEnum::fromType<Enum>();
     const QByteArray key = text.toByteArray();
     if (key.isEmpty())
         return -1;
@@ -39,7 +40,8 @@ int projectReaderKeyValue(const QVariant& text)
 template <typename Enum>
 bool projectReaderIsEnumValue(int value)
 {
-    return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
+    static const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+    return meta.valueToKey(value) != nullptr;
 }
 
 // "1;2;3", empty parts dropped; a part that is no number gives 0.
@@ -73,9 +75,9 @@ inline int projectReaderKeptRef(const char* table, const char* column, int value
     return -1;
 }
 
-inline void projectReaderSkip(const char* table, const QString& why)
+inline void projectReaderSkip(const char* table, const QString& why, int row = kProjectReaderQueryRow)
 {
-    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why));
+    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why), row);
 }
 
 // The key of an analog input range in Run::ranges: input and range number.

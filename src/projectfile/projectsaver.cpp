@@ -591,18 +591,17 @@ void ProjectSaver::saveProjectDb(Project* project, QSqlDatabase& db)
             const QSharedPointer<DMXoutConfig> line = driver->getDmxLine(i);
             if (!line)
                 continue;
-            for (int j = 0; j < line->dmxChannelCount(); ++j) {
-                const QSharedPointer<DMXchannelConfig> channel = line->getOutputConfig(j);
-                if (!channel)
-                    continue;
+            const int channels = qMin(line->dmxChannelCount(), line->outputConfigCount());
+            for (int j = 0; j < channels; ++j) {
+                const DMXchannelConfig::Settings channel = line->outputSettings(j);
                 insert(db, "DmxChannel",
                        {{"channelIndex", j},
                         {"dmxUniverseId", lineNumber},
-                        {"minValue", channel->getMinValue()},
-                        {"maxValue", channel->getMaxValue()},
-                        {"mode", int(channel->getMode())},
-                        {"masterable", int(channel->getMasterable())},
-                        {"useMasterSmooth", flag(channel->useMasterSmooth())}});
+                        {"minValue", channel.minValue},
+                        {"maxValue", channel.maxValue},
+                        {"mode", int(channel.mode)},
+                        {"masterable", int(channel.masterable)},
+                        {"useMasterSmooth", flag(channel.useMasterSmooth)}});
             }
             insert(db, "DmxUniverse",
                    {{"id", lineNumber},

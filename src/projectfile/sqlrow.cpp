@@ -58,9 +58,8 @@ int SqlRow::integer(const QString& column, int min, int max, bool* ok) const
     return inRange ? int(number) : 0;
 }
 
-int SqlRow::reference(const QString& column) const
+int SqlRow::referenceOf(const QVariant& stored)
 {
-    const QVariant stored = value(column);
     if (stored.isNull())
         return -1;
     bool converted = false;

@@ -29,7 +29,9 @@ public:
     int integer(const QString& column, int min, int max, bool* ok) const;
     // A reference to another item by position: -1 (none) for NULL or a missing column,
     // -2 for a value that is no position at all.
-    int reference(const QString& column) const;
+    int reference(const QString& column) const { return referenceOf(value(column)); }
+    // The same reading of a stored value.
+    static int referenceOf(const QVariant& stored);
     bool flag(const QString& column) const { return value(column).toBool(); }
     double real(const QString& column) const { return value(column).toDouble(); }
     QString text(const QString& column) const { return value(column).toString(); }

@@ -47,6 +47,7 @@ std::unique_ptr<Project> crossReferencedProject(const QString& family)
     std::unique_ptr<Project> project = ProjectFixture::build(options);
     ProjectFixture::addCrossReferences(*project);
     ProjectFixture::addShowsAndGroups(*project);
+    ProjectFixture::addChannelSettings(*project);
     project->setDescription(QStringLiteral("A project for the copy"));
     project->setDateCreated(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     project->setDateLastModified(QDateTime(QDate(2024, 3, 2), QTime(11, 30)));
@@ -225,6 +226,43 @@ private slots:
         QCOMPARE(copied->storedInputNumbers(), numbers);
         const int high = numbers.last();
         QCOMPARE(copied->storedInputConfig(high)->getSceneControl(), copy->getProjectSceneAt(0));
+    }
+
+    // Channel output settings are held as values until a channel's object is asked for;
+    // a copy and its source share none of them, whichever side is edited, and whether
+    // the channel had an object or not.
+    void channelSettingsStayOnTheirSide()
+    {
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV296"));
+        const QSharedPointer<DMXoutConfig> live = source->getSystemSettings()->dmxUniverse(0);
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        const QSharedPointer<DMXoutConfig> copied = copy->getSystemSettings()->dmxUniverse(0);
+        QVERIFY(live && copied && live != copied);
+        QCOMPARE(copied->outputSettings(3).minValue, 10);
+        QCOMPARE(copied->outputSettings(6).maxValue, 77);
+
+        // The source's edits: through an existing object (3), on a value (6), on a value
+        // whose object is made for the edit (7).
+        live->getOutputConfig(3)->setRange(11, 22);
+        DMXchannelConfig::Settings values = live->outputSettings(6);
+        values.maxValue = 99;
+        QVERIFY(live->setOutputSettings(6, values));
+        live->getOutputConfig(7)->setMode(DMXchannelConfig::Hysteresis);
+        QCOMPARE(copied->outputSettings(3).minValue, 10);
+        QCOMPARE(copied->outputSettings(6).maxValue, 77);
+        QCOMPARE(copied->getOutputConfig(7)->getMode(), DMXchannelConfig::Linear);
+
+        // The copy's edits, and a copy of the copy.
+        std::unique_ptr<Project> second(ProjectCloner::cloned(copy.get()));
+        copied->getOutputConfig(6)->setMasterable(DMXchannelConfig::DeviceDependant);
+        copied->getOutputConfig(4)->setMasterable(DMXchannelConfig::AlwaysMasterable);
+        QCOMPARE(live->outputSettings(6).masterable, DMXchannelConfig::AlwaysMasterable);
+        QCOMPARE(live->getOutputConfig(4)->getMasterable(), DMXchannelConfig::NeverMasterable);
+        const QSharedPointer<DMXoutConfig> again = second->getSystemSettings()->dmxUniverse(0);
+        QCOMPARE(again->outputSettings(6).masterable, DMXchannelConfig::AlwaysMasterable);
+        QCOMPARE(again->outputSettings(4).masterable, DMXchannelConfig::NeverMasterable);
+        QCOMPARE(again->getOutputConfig(5)->getMode(), DMXchannelConfig::Hysteresis);
+        QCOMPARE(again->getOutputConfig(5)->getHystUp(), 210);
     }
 
     // The copy starts from the source's settings and library rather than the defaults:

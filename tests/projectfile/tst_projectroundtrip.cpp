@@ -231,6 +231,7 @@ private slots:
         QFETCH(int, slaves);
         QFETCH(int, universes);
         OwnedProject original = roundTripProject(family, slaves, universes);
+        ProjectFixture::addChannelSettings(*original);
 
         const QString first = m_dir.filePath(family + QStringLiteral("-first.cfg"));
         const QString second = m_dir.filePath(family + QStringLiteral("-second.cfg"));

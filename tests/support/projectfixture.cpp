@@ -12,6 +12,8 @@
 #include "model/universechannels.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/channelzone.h"
+#include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
@@ -749,4 +751,22 @@ void ProjectFixture::addSimulation(Project& project)
     }
 
     addMediaPlayer(project, 0, 300, QStringLiteral("Foyer player\n#SIM\nintro.wav\n#N 5\nloop.wav\n#ENDSIM"));
+}
+
+void ProjectFixture::addChannelSettings(Project& project)
+{
+    const QSharedPointer<DMXoutConfig> line = project.getSystemSettings()->dmxUniverse(0);
+    if (!line || line->dmxChannelCount() < 8)
+        return;
+    line->getOutputConfig(3)->setRange(10, 200);
+    line->getOutputConfig(4)->setMasterable(DMXchannelConfig::NeverMasterable);
+    line->getOutputConfig(5)->setHysteresis(40, 210);
+    DMXchannelConfig::Settings values;
+    values.mode = DMXchannelConfig::NonLinear;
+    values.masterable = DMXchannelConfig::AlwaysMasterable;
+    values.minValue = 7;
+    values.maxValue = 77;
+    values.useMasterSmooth = false;
+    line->setOutputSettings(6, values);
+    line->setOutputSettings(line->dmxChannelCount() - 1, values);
 }

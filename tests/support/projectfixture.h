@@ -107,4 +107,8 @@ public:
     // out on the 1280 x 800 page with their own colours, texts and registered pictures
     // (to the first configuration, made when the project has none). Returns the page.
     static QSharedPointer<TpPage> addTouchpanelWidgets(Project& project);
+
+    // Output settings on a few channels of the first line: some given through the
+    // channel's object, some as values only (no object made).
+    static void addChannelSettings(Project& project);
 };

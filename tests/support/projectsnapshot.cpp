@@ -7,7 +7,9 @@
 #include "model/hardware/analogmodule.h"
 #include "model/hardware/digitalinputconfig.h"
 #include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxchannelconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
 #include "model/hardware/channelitem.h"
@@ -535,6 +537,32 @@ QStringList SnapshotWalker::lines() const
         if (!driver)
             continue;
         out << QStringLiteral("driver%1 '%2' master=%3 lines=%4").arg(d).arg(driver->getName()).arg(driver->isMasterDriver()).arg(driver->getDmxLineCount());
+        // The output settings of the channels the line sends (the file keeps no hysteresis
+        // levels), as values: asking for a channel's object would make one.
+        const DMXchannelConfig::Settings defaults;
+        for (int l = 0; l < driver->getDmxLineCount(); ++l) {
+            const QSharedPointer<DMXoutConfig> line = driver->getDmxLine(l);
+            if (!line)
+                continue;
+            QStringList changed;
+            for (int c = 0; c < qMin(line->dmxChannelCount(), line->outputConfigCount()); ++c) {
+                const DMXchannelConfig::Settings v = line->outputSettings(c);
+                if (v.mode != defaults.mode || v.masterable != defaults.masterable || v.minValue != defaults.minValue
+                    || v.maxValue != defaults.maxValue || v.useMasterSmooth != defaults.useMasterSmooth)
+                    changed << QStringLiteral("%1:%2/%3/%4-%5/%6")
+                                   .arg(c)
+                                   .arg(int(v.mode))
+                                   .arg(int(v.masterable))
+                                   .arg(v.minValue)
+                                   .arg(v.maxValue)
+                                   .arg(v.useMasterSmooth);
+            }
+            out << QStringLiteral("driver%1 line%2 channels=%3 changed %4")
+                       .arg(d)
+                       .arg(l)
+                       .arg(line->dmxChannelCount())
+                       .arg(changed.join(QLatin1Char(' ')));
+        }
         for (const QSharedPointer<DigitalModule>& m : {driver->getDigitalInputs(), driver->getExternalDigitalInputs()}) {
             for (int i = 0; m && i < m->inputsCount(); ++i) {
                 const QSharedPointer<DigitalInputConfig> input = m->getInputAtIndex(i);

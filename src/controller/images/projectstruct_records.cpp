@@ -7,6 +7,7 @@
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/digitalinputconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/drivertransitiontimes.h"
 #include "model/hardware/pidcontroller.h"
@@ -269,19 +270,22 @@ void ProjectStruct::writeDmxOutputs(Build& b)
     const int channels = m_layout.channels();
     for (int ch = 0; ch < channels; ++ch) {
         const int at = m_layout.dmxOutputs + 4 * ch;
-        const QSharedPointer<DMXchannelConfig> config = b.workDriver ? b.workDriver->getDMXoutput(ch) : nullptr;
-        if (!config) {
+        // The settings as values: asking for each channel's object would make thousands.
+        const QSharedPointer<DMXoutConfig> line =
+            b.workDriver && ch / 512 < b.workDriver->getDmxLineCount() ? b.workDriver->getDmxLine(ch / 512) : nullptr;
+        if (!line || ch % 512 >= line->outputConfigCount()) {
             b.putU8(at, 0x00);
             b.putU8(at + 1, 0xFF);
             b.putU8(at + 2, 0x01);
             b.putU8(at + 3, 0x01);
             continue;
         }
-        b.putU8(at, quint8(config->getMinValue()));
-        b.putU8(at + 1, quint8(config->getMaxValue()));
-        b.putU8(at + 2, config->getMode() == DMXchannelConfig::Linear ? 1 : 0);
+        const DMXchannelConfig::Settings config = line->outputSettings(ch % 512);
+        b.putU8(at, quint8(config.minValue));
+        b.putU8(at + 1, quint8(config.maxValue));
+        b.putU8(at + 2, config.mode == DMXchannelConfig::Linear ? 1 : 0);
         const bool masterable = isChannelMasterable(2 * m_workDriver + ch / 512, ch % 512);
-        b.putU8(at + 3, !masterable ? 0 : (config->useMasterSmooth() ? 2 : 1));
+        b.putU8(at + 3, !masterable ? 0 : (config.useMasterSmooth ? 2 : 1));
     }
 }
 

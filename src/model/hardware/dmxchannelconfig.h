@@ -16,20 +16,33 @@ public:
     enum Masterable { DeviceDependant = 0, AlwaysMasterable = 1, NeverMasterable = 2 };
     Q_ENUM(Masterable)
 
+    // The output settings without name and description, as a plain value.
+    struct Settings
+    {
+        Mode mode = Linear;
+        Masterable masterable = DeviceDependant;
+        int minValue = 0;
+        int maxValue = 255;
+        int hystLvlDown = 50;
+        int hystLvlUp = 200;
+        bool useMasterSmooth = true;
+    };
+
     explicit DMXchannelConfig(QObject* parent = nullptr);
     DMXchannelConfig(const DMXchannelConfig& other);
     // Copies the settings only; name and description stay.
     DMXchannelConfig& operator=(const DMXchannelConfig& other);
     ~DMXchannelConfig() override = default;
 
-    Mode getMode() const { return m_mode; }
-    Masterable getMasterable() const { return m_masterable; }
-    int getMinValue() const { return m_minValue; }
-    int getMaxValue() const { return m_maxValue; }
-    std::pair<int, int> getRange() const { return {m_minValue, m_maxValue}; }
-    int getHystDown() const { return m_hystLvlDown; }
-    int getHystUp() const { return m_hystLvlUp; }
-    bool useMasterSmooth() const { return m_useMasterSmooth; }
+    Mode getMode() const { return m_settings.mode; }
+    Masterable getMasterable() const { return m_settings.masterable; }
+    int getMinValue() const { return m_settings.minValue; }
+    int getMaxValue() const { return m_settings.maxValue; }
+    std::pair<int, int> getRange() const { return {m_settings.minValue, m_settings.maxValue}; }
+    int getHystDown() const { return m_settings.hystLvlDown; }
+    int getHystUp() const { return m_settings.hystLvlUp; }
+    bool useMasterSmooth() const { return m_settings.useMasterSmooth; }
+    const Settings& settings() const { return m_settings; }
 
 public slots:
     void setMode(DMXchannelConfig::Mode mode);
@@ -39,6 +52,8 @@ public slots:
     void setHysteresis(int hystLvlDown, int hystLvlUp);
     void setMasterable(DMXchannelConfig::Masterable masterable);
     void setUseMasterSmooth(bool newUseMasterSmooth);
+    // Takes every setting at once, announcing each that changed.
+    void setSettings(const DMXchannelConfig::Settings& settings);
 
 signals:
     void ModeChanged(DMXchannelConfig::Mode mode);
@@ -48,13 +63,5 @@ signals:
     void useMasterSmoothChanged(bool useMasterSmooth);
 
 private:
-    void copySettings(const DMXchannelConfig& other);
-
-    Mode m_mode = Linear;
-    Masterable m_masterable = DeviceDependant;
-    int m_minValue = 0;
-    int m_maxValue = 255;
-    int m_hystLvlDown = 50;
-    int m_hystLvlUp = 200;
-    bool m_useMasterSmooth = true;
+    Settings m_settings;
 };

@@ -6,32 +6,69 @@
 
 DMXoutConfig::DMXoutConfig(int dmxChannelCount, QObject* parent)
     : NamedEntity(parent)
+    , m_settings(kChannelsPerLine)
+    , m_outputs(kChannelsPerLine)
     , m_dmxChannelCount(dmxChannelCount)
 {
-    m_outputs.reserve(kChannelsPerLine);
-    for (int i = 0; i < kChannelsPerLine; ++i)
-        m_outputs.append(QSharedPointer<DMXchannelConfig>::create());
 }
 
 DMXoutConfig::DMXoutConfig(const DMXoutConfig& other)
     : NamedEntity(other)
+    , m_settings(other.m_settings)
+    , m_outputs(other.m_settings.size())
+    , m_copiedOutputs(int(other.m_settings.size()))
     , m_dmxChannelCount(other.m_dmxChannelCount)
     , m_mtbf(other.m_mtbf)
     , m_driver(other.m_driver)
 {
-    m_outputs.reserve(other.m_outputs.size());
-    for (const auto& output : other.m_outputs)
-        m_outputs.append(output ? QSharedPointer<DMXchannelConfig>::create(*output)
-                                : QSharedPointer<DMXchannelConfig>::create());
+    // The name NamedEntity gives a new channel.
+    const QString defaultName = NamedEntity::tr("unnamed");
+    for (size_t i = 0; i < other.m_outputs.size(); ++i) {
+        const QSharedPointer<DMXchannelConfig>& output = other.m_outputs[i];
+        if (!output)
+            continue;
+        // Only a name (older files gave channels one) needs an object of its own.
+        if (output->getName() != defaultName || !output->getDescription().isEmpty())
+            m_outputs[i] = QSharedPointer<DMXchannelConfig>::create(*output);
+        else
+            m_settings[i] = output->settings();
+    }
 }
 
 DMXoutConfig::~DMXoutConfig() = default;
 
 QSharedPointer<DMXchannelConfig> DMXoutConfig::getOutputConfig(int index) const
 {
-    if (index < 0 || index >= m_outputs.size())
+    if (index < 0 || index >= outputConfigCount())
         return {};
-    return m_outputs.at(index);
+    QSharedPointer<DMXchannelConfig>& output = m_outputs[size_t(index)];
+    if (!output) {
+        output = QSharedPointer<DMXchannelConfig>::create();
+        // A copy never keeps the mark of a name given by its constructor.
+        if (index < m_copiedOutputs)
+            output->setName(output->getName());
+        output->setSettings(m_settings[size_t(index)]);
+    }
+    return output;
+}
+
+DMXchannelConfig::Settings DMXoutConfig::outputSettings(int index) const
+{
+    if (index < 0 || index >= outputConfigCount())
+        return {};
+    const QSharedPointer<DMXchannelConfig>& output = m_outputs[size_t(index)];
+    return output ? output->settings() : m_settings[size_t(index)];
+}
+
+bool DMXoutConfig::setOutputSettings(int index, const DMXchannelConfig::Settings& settings)
+{
+    if (index < 0 || index >= outputConfigCount())
+        return false;
+    if (const QSharedPointer<DMXchannelConfig>& output = m_outputs[size_t(index)])
+        output->setSettings(settings);
+    else
+        m_settings[size_t(index)] = settings;
+    return true;
 }
 
 int DMXoutConfig::frameRate(int channelCount, int mtbf)
@@ -48,8 +85,10 @@ void DMXoutConfig::setDmxChannelCount(int newDmxChannelCount)
     if (m_dmxChannelCount == newDmxChannelCount)
         return;
     m_dmxChannelCount = newDmxChannelCount;
-    while (m_outputs.size() < m_dmxChannelCount)
-        m_outputs.append(QSharedPointer<DMXchannelConfig>::create());
+    if (outputConfigCount() < m_dmxChannelCount) {
+        m_settings.resize(size_t(m_dmxChannelCount));
+        m_outputs.resize(size_t(m_dmxChannelCount));
+    }
     emit dmxChannelCountChanged(m_dmxChannelCount);
 }
 
@@ -69,9 +108,9 @@ void DMXoutConfig::setDriver(QPointer<Driver> newDriver)
 
 void DMXoutConfig::setOutput(int outputNo, QSharedPointer<DMXchannelConfig> config)
 {
-    if (outputNo < 0 || outputNo >= m_outputs.size())
+    if (outputNo < 0 || outputNo >= outputConfigCount())
         return;
-    m_outputs[outputNo] = config;
+    m_outputs[size_t(outputNo)] = config;
 }
 
 // The property of type QPointer<Driver> needs the complete class in the generated code.

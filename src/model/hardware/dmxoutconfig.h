@@ -3,9 +3,10 @@
 #include "model/hardware/dmxchannelconfig.h"
 #include "model/namedentity.h"
 
-#include <QList>
 #include <QPointer>
 #include <QSharedPointer>
+
+#include <vector>
 
 class Driver;
 
@@ -31,9 +32,15 @@ public:
     int mtbf() const { return m_mtbf; }
     QPointer<Driver> driver() const { return m_driver; }
 
-    // Bounded by the settings list, not by the channel count.
+    // Bounded by the settings list, not by the channel count. The object is made on the
+    // first request; until then the channel's settings are held as a value.
     QSharedPointer<DMXchannelConfig> getOutputConfig(int index) const;
-    int outputConfigCount() const { return m_outputs.size(); }
+    int outputConfigCount() const { return int(m_settings.size()); }
+    // The settings of a channel without making its object; the defaults outside the list.
+    DMXchannelConfig::Settings outputSettings(int index) const;
+    // Through the channel's object when it has one (announcing the changes); false
+    // outside the list.
+    bool setOutputSettings(int index, const DMXchannelConfig::Settings& settings);
 
     // Frames per second of a line of `channelCount` channels (capped at 512) with
     // `mtbf` microseconds per slot: each slot takes 44 µs, break and mark-after-break 96 µs.
@@ -43,7 +50,8 @@ public slots:
     void setDmxChannelCount(int newDmxChannelCount);
     void setMtbf(int newMtbf);
     void setDriver(QPointer<Driver> newDriver);
-    // Shares the given setting; indexes outside the list are ignored.
+    // Shares the given setting; indexes outside the list are ignored. A null setting
+    // gives the channel back the settings it held before its object was made.
     void setOutput(int outputNo, QSharedPointer<DMXchannelConfig> config);
 
 signals:
@@ -52,7 +60,12 @@ signals:
     void driverChanged(QPointer<Driver> driver);
 
 private:
-    QList<QSharedPointer<DMXchannelConfig>> m_outputs;
+    // A line holds 512 channel settings and every autosave copies them all, while few
+    // are ever looked at: each is a value until its object is asked for.
+    std::vector<DMXchannelConfig::Settings> m_settings;
+    mutable std::vector<QSharedPointer<DMXchannelConfig>> m_outputs;
+    // Channels below this came from a copied line: their objects are made as copies.
+    int m_copiedOutputs = 0;
     int m_dmxChannelCount;
     int m_mtbf = 20;
     QPointer<Driver> m_driver;

@@ -112,6 +112,47 @@ private slots:
         QVERIFY(copy.getOutputConfig(1) != line.getOutputConfig(1));
     }
 
+    // Settings given as values land in the object made later; once a channel has its
+    // object they go through it and are announced. A name set on the object survives a
+    // copy of the line.
+    void channelSettingsAsValues()
+    {
+        DMXoutConfig line(512);
+        DMXchannelConfig::Settings values;
+        values.mode = DMXchannelConfig::Hysteresis;
+        values.hystLvlDown = 30;
+        values.minValue = 12;
+        QVERIFY(line.setOutputSettings(9, values));
+        QVERIFY(!line.setOutputSettings(512, values));
+        QVERIFY(!line.setOutputSettings(-1, values));
+        QCOMPARE(line.outputSettings(512).minValue, 0);
+        QCOMPARE(line.outputSettings(9).hystLvlDown, 30);
+
+        const QSharedPointer<DMXchannelConfig> channel = line.getOutputConfig(9);
+        QCOMPARE(channel->getMode(), DMXchannelConfig::Hysteresis);
+        QCOMPARE(channel->getHystDown(), 30);
+        QCOMPARE(channel->getMinValue(), 12);
+        QVERIFY(channel->isDefaultName());
+        QCOMPARE(line.getOutputConfig(9), channel);
+
+        QSignalSpy range(channel.data(), &DMXchannelConfig::RangeChanged);
+        QSignalSpy mode(channel.data(), &DMXchannelConfig::ModeChanged);
+        values.minValue = 13;
+        QVERIFY(line.setOutputSettings(9, values));
+        QCOMPARE(channel->getMinValue(), 13);
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(mode.count(), 0);
+        channel->setMasterable(DMXchannelConfig::NeverMasterable);
+        QCOMPARE(line.outputSettings(9).masterable, DMXchannelConfig::NeverMasterable);
+
+        channel->setName(QStringLiteral("dimmer"));
+        DMXoutConfig copy(line);
+        QCOMPARE(copy.getOutputConfig(9)->getName(), QStringLiteral("dimmer"));
+        QCOMPARE(copy.getOutputConfig(9)->getMinValue(), 13);
+        QVERIFY(!copy.getOutputConfig(10)->isDefaultName());
+        QCOMPARE(copy.outputConfigCount(), 512);
+    }
+
     void setDriverComparesGuardedObjects()
     {
         DMXoutConfig line(512);

@@ -1,0 +1,107 @@
+#include "projectfile/sqliterows.h"
+
+#include "projectfile/sqlrow.h"
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3* sqliteRowsHandle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+} // namespace
+
+SqliteRows::SqliteRows(const QSqlDatabase& db, const QString& sql)
+{
+    sqlite3* handle = sqliteRowsHandle(db);
+    if (!handle)
+        return;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &m_statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+    }
+}
+
+SqliteRows::~SqliteRows()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool SqliteRows::next()
+{
+    if (!m_statement || m_failed)
+        return false;
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    m_failed = result != SQLITE_DONE;
+    return false;
+}
+
+int SqliteRows::column(const char* name) const
+{
+    if (!m_statement)
+        return -1;
+    const int count = sqlite3_column_count(m_statement);
+    for (int i = 0; i < count; ++i) {
+        // Qt SQL finds column names case-insensitively too.
+        if (sqlite3_stricmp(sqlite3_column_name(m_statement, i), name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant SqliteRows::value(int column) const
+{
+    if (!m_statement || column < 0 || column >= sqlite3_column_count(m_statement))
+        return {};
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_BLOB: {
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
+    }
+    default: {
+        const auto* text = static_cast<const ushort*>(sqlite3_column_text16(m_statement, column));
+        return QString::fromUtf16(text, sqlite3_column_bytes16(m_statement, column) / int(sizeof(ushort)));
+    }
+    }
+}
+
+bool SqliteRows::holdsInteger(int column) const
+{
+    return m_statement && column >= 0 && column < sqlite3_column_count(m_statement)
+        && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
+}
+
+int SqliteRows::integer(int column) const
+{
+    return holdsInteger(column) ? int(sqlite3_column_int64(m_statement, column)) : value(column).toInt();
+}
+
+bool SqliteRows::flag(int column) const
+{
+    return holdsInteger(column) ? sqlite3_column_int64(m_statement, column) != 0 : value(column).toBool();
+}
+
+int SqliteRows::reference(int column) const
+{
+    return SqlRow::referenceOf(value(column));
+}

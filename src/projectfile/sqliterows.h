@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QSqlDatabase;
+struct sqlite3_stmt;
+
+// A SELECT run straight on the SQLite connection behind a QSqlDatabase, for the large
+// tables of a project file: Qt SQL caches every value of a row as a QVariant first,
+// which costs more than reading it. Values read as the QSQLITE driver would give them.
+class SqliteRows
+{
+public:
+    // Not valid when the database is no open QSQLITE connection or the statement fails
+    // to prepare; the caller then reads through Qt SQL.
+    SqliteRows(const QSqlDatabase& db, const QString& sql);
+    ~SqliteRows();
+    SqliteRows(const SqliteRows&) = delete;
+    SqliteRows& operator=(const SqliteRows&) = delete;
+
+    bool isValid() const { return m_statement != nullptr; }
+    // False at the end and on an error (then failed() is true).
+    bool next();
+    bool failed() const { return m_failed; }
+
+    // -1 for a column the result lacks.
+    int column(const char* name) const;
+    // What QSqlQuery::value would hold; a null QVariant for a missing column.
+    QVariant value(int column) const;
+    // value(column).toInt(), without the QVariant for a stored integer.
+    int integer(int column) const;
+    // value(column).toBool(), likewise.
+    bool flag(int column) const;
+    // -1 for NULL or a missing column, -2 for a value that is no position (SqlRow::reference).
+    int reference(int column) const;
+
+private:
+    bool holdsInteger(int column) const;
+
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_failed = false;
+};
