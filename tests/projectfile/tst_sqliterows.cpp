@@ -1,6 +1,7 @@
 #include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
 #include "support/testenv.h"
+#include "support/testregistry.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSqliteRows)
+NV_TEST_MAIN(TestSqliteRows)
 #include "tst_sqliterows.moc"
