@@ -297,7 +297,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     if (!m_socket)
         return false;
     // One wait for the whole reply, however the network cuts it up.
-    const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs));
+    const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs) * qMax(1, m_timings.replyWaitFactor));
     bool received = false;
     QByteArray unexpected; // a whole frame answering neither this request nor a late one
     int total = 0;

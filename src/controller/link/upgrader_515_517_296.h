@@ -74,6 +74,7 @@ public:
         int rdmPollMs = 1000;          // sleep before each discovery status poll
         int rdmTrials = 10;            // an RDM request waits (trials + 1) x rdmWaitMs
         int rdmWaitMs = 100;
+        int replyWaitFactor = 1;       // stretches every reply wait (a loaded test machine)
     };
 
     // Frame codes.
