@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -17,12 +18,44 @@
 
 namespace nvtest {
 
+// The touch-panel tab's QML types are registered as the program does before its window:
+// without them the tab's views stay empty and log that the module is missing.
 inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"))
 {
     QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
     IconLoader::getInstance()->loadIcons();
+    TouchpanelQmlTypes::registerTypes();
     ProjectManager::getInstance()->setProjectType(family);
 }
+
+// One window that the functions and rows of a test take turns with, where none of them
+// checks how a new window starts: building one costs seconds under the sanitizers. Each
+// turn gets it hidden and without a project.
+class SharedWindow
+{
+public:
+    Nolvex_Designer& get()
+    {
+        if (!m_window)
+            m_window = std::make_unique<Nolvex_Designer>();
+        return *m_window;
+    }
+
+    // Ends a turn: the project goes without the save reminder (its changes are dropped).
+    void release()
+    {
+        if (!m_window)
+            return;
+        m_window->hide();
+        if (m_window->getProject())
+            m_window->currentProjectChanged(nullptr);
+    }
+
+    void reset() { m_window.reset(); }
+
+private:
+    std::unique_ptr<Nolvex_Designer> m_window;
+};
 
 // Shows a new window with `project` open on the configuration tab; `opened` gets the project.
 inline void showConfigWindow(std::unique_ptr<Nolvex_Designer>& window, std::unique_ptr<Project> project,
