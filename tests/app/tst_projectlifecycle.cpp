@@ -300,7 +300,7 @@ private slots:
             Preferences::getInstance()->appendRecentProjectPath(file);
             written.prepend(file);
         }
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         QStringList expected;
         for (const QString& file : written.mid(0, 10)) {
             if (!file.endsWith(QLatin1String("cfg517")))

@@ -28,22 +28,37 @@ inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"))
     ProjectManager::getInstance()->setProjectType(family);
 }
 
-// One window that the functions and rows of a test take turns with, where none of them
-// checks how a new window starts: building one costs seconds under the sanitizers. Each
-// turn gets it hidden and without a project.
+// The one window of a test at a time (two would share the program's singletons). The
+// functions and rows that check neither how a window starts nor what a turn leaves behind
+// take turns with it (get): building one costs seconds under the sanitizers. Each turn
+// gets it hidden and without a project. The others build their own (fresh), used once.
 class SharedWindow
 {
 public:
     Nolvex_Designer& get()
     {
-        if (!m_window)
+        if (!m_window || !m_shared) {
+            m_window.reset();
             m_window = std::make_unique<Nolvex_Designer>();
+        }
+        m_shared = true;
+        return *m_window;
+    }
+
+    Nolvex_Designer& fresh()
+    {
+        m_window.reset();
+        m_window = std::make_unique<Nolvex_Designer>();
+        m_shared = false;
         return *m_window;
     }
 
     // Ends a turn: the project goes without the save reminder (its changes are dropped).
+    // A window of its own goes as it is.
     void release()
     {
+        if (!m_shared)
+            m_window.reset();
         if (!m_window)
             return;
         m_window->hide();
@@ -55,6 +70,7 @@ public:
 
 private:
     std::unique_ptr<Nolvex_Designer> m_window;
+    bool m_shared = false;
 };
 
 // Shows a new window with `project` open on the configuration tab; `opened` gets the project.
