@@ -9,6 +9,7 @@
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/tpbasequickwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -19,12 +20,14 @@
 namespace nvtest {
 
 // The touch-panel tab's QML types are registered as the program does before its window:
-// without them the tab's views stay empty and log that the module is missing.
+// without them the tab's views stay empty and log that the module is missing. Its views
+// draw single-sampled: the software renderer multisamples several times slower.
 inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"))
 {
     QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
     IconLoader::getInstance()->loadIcons();
     TouchpanelQmlTypes::registerTypes();
+    TpBaseQuickWidget::setSamples(0);
     ProjectManager::getInstance()->setProjectType(family);
 }
 
