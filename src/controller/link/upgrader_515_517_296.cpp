@@ -26,8 +26,19 @@ QString Upgrader_515_517_296::nackReasonName(int reason)
     }
 }
 
+namespace {
+Upgrader_515_517_296::Timings& defaultTimings()
+{
+    static Upgrader_515_517_296::Timings timings;
+    return timings;
+}
+} // namespace
+
+void Upgrader_515_517_296::setDefaultTimings(const Timings& timings) { defaultTimings() = timings; }
+
 Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
     : Upgrader(parent)
+    , m_timings(defaultTimings())
 {
     qRegisterMetaType<UpgradeInfo>("Upgrader_515_517_296::UpgradeInfo");
     qRegisterMetaType<SendConfigState>("Upgrader_515_517_296::SendConfigState");
