@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,9 @@ ConsoleConfigSender::ConsoleConfigSender(QObject* parent, QIODevice* messages)
         err->open(stderr, QIODevice::WriteOnly);
         m_ownMessages = m_messages = err;
     }
+    const QString timings = qEnvironmentVariable("NV_SEND_TIMINGS");
+    if (!timings.isEmpty())
+        m_timings = parseTimings(timings);
 }
 
 ConsoleConfigSender::~ConsoleConfigSender()
@@ -64,6 +68,29 @@ QMap<int, int> ConsoleConfigSender::parsePorts(const QString& text)
     for (int index = 0; it.hasNext(); ++index)
         ports.insert(index, it.next().captured(1).toInt());
     return ports;
+}
+
+std::optional<Upgrader_515_517_296::Timings> ConsoleConfigSender::parseTimings(const QString& text)
+{
+    using Timings = Upgrader_515_517_296::Timings;
+    static const QHash<QString, int Timings::*> fields{
+        {QStringLiteral("connectMs"), &Timings::connectMs},
+        {QStringLiteral("writeMs"), &Timings::writeMs},
+        {QStringLiteral("resetRoundMs"), &Timings::resetRoundMs},
+        {QStringLiteral("reconnectionDelay"), &Timings::reconnectionDelay},
+        {QStringLiteral("movieReloginWaitMs"), &Timings::movieReloginWaitMs},
+        {QStringLiteral("replyWaitFactor"), &Timings::replyWaitFactor}};
+    Timings timings;
+    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList pair = item.split(QLatin1Char('='));
+        bool ok = false;
+        const int value = pair.size() == 2 ? pair.at(1).trimmed().toInt(&ok) : 0;
+        const auto field = fields.constFind(pair.at(0).trimmed());
+        if (!ok || field == fields.constEnd())
+            return std::nullopt;
+        timings.*field.value() = value;
+    }
+    return timings;
 }
 
 int ConsoleConfigSender::sendConfig(QCommandLineParser* parser)

@@ -44,6 +44,9 @@ public:
 
     // Waits of the session (tests shorten them); the session's own defaults otherwise.
     void setTimings(const Upgrader_515_517_296::Timings& timings) { m_timings = timings; }
+    // "resetRoundMs=20,replyWaitFactor=10": the named waits changed from the defaults, so a
+    // test can shorten them in a program it starts; nothing when a name or value is wrong.
+    static std::optional<Upgrader_515_517_296::Timings> parseTimings(const QString& text);
     // Where "--password -" reads the password (default: the standard input).
     void setPasswordInput(QIODevice* input) { m_passwordInput = input; }
 

@@ -15,6 +15,7 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "windowtest.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
 
@@ -69,6 +70,7 @@ class TestProjectLifecycle : public QObject
     QString m_fileA;
     QString m_fileB;
     ScriptedPrompts* m_prompts = nullptr;
+    nvtest::SharedWindow m_window;
 
     static QString path(const QString& name) { return QDir::current().absoluteFilePath(name); }
 
@@ -92,10 +94,7 @@ class TestProjectLifecycle : public QObject
 private slots:
     void initTestCase()
     {
-        // The window asks the command line for its options.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
         m_fileA = path(QStringLiteral("hall.cfg515"));
         m_fileB = path(QStringLiteral("stage.cfg515"));
         const std::unique_ptr<Project> a = ProjectFixture::build(QStringLiteral("NV515"));
@@ -116,6 +115,10 @@ private slots:
         QFile::setPermissions(m_fileA, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(path(QStringLiteral("saved-as.cfg515")));
     }
+
+    void cleanup() { m_window.release(); }
+
+    void cleanupTestCase() { m_window.reset(); }
 
     void commands_data()
     {
@@ -145,7 +148,7 @@ private slots:
         QFETCH(bool, goesOn);
         QFETCH(QString, savedTo);
 
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         openA(window, modified);
         Project* before = window.getProject();
         if (answer >= 0)
@@ -234,7 +237,7 @@ private slots:
         const std::unique_ptr<Project> other = ProjectFixture::build(QStringLiteral("NV517"));
         QVERIFY(ProjectSaver().saveProject(other.get(), path(QStringLiteral("other.cfg517"))));
 
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         openA(window, true);
         Project* before = window.getProject();
         const QString title = window.windowTitle();
@@ -249,7 +252,7 @@ private slots:
 
     void saveWithoutPathAsksForAFile()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         window.slotNewProjectRequested();
         QVERIFY(!window.slotSaveActionTriggered());
         QVERIFY(askedTitles(m_prompts).contains(QStringLiteral("Save project as...")));
@@ -276,7 +279,7 @@ private slots:
         QFETCH(bool, topLeft);
         Preferences::getInstance()->setStartCoordsAtTopLeft(topLeft);
         const QRectF plain = Project(QStringLiteral("NV515")).getProjectRect();
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         window.slotNewProjectRequested();
         const QRectF rect = window.getProject()->getProjectRect();
         QCOMPARE(rect.size(), plain.size());
@@ -298,7 +301,7 @@ private slots:
             Preferences::getInstance()->appendRecentProjectPath(file);
             written.prepend(file);
         }
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         QStringList expected;
         for (const QString& file : written.mid(0, 10)) {
             if (!file.endsWith(QLatin1String("cfg517")))
@@ -319,7 +322,7 @@ private slots:
     // Changes outside the undo history still count as unsaved, and Save clears them.
     void modifiedMark()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         openA(window, false);
         window.getProject()->setModified(true);
         QCOMPARE(window.windowTitle(), QStringLiteral("NvDesigner: %1 *").arg(m_fileA));
@@ -338,7 +341,7 @@ private slots:
 
     void undoRedoKeys()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         openA(window, false);
         auto scene = window.getProject()->getProjectSceneAt(0);
         const QString name = scene->getName();

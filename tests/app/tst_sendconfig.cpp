@@ -24,15 +24,14 @@
 
 namespace {
 
+// No wait a send makes on purpose is kept (the reboot, the relogin), and every wait for
+// the emulator is long: a loaded machine may stall its thread, and no test waits for silence.
+const char* const sendTestTimingsText = "connectMs=60000,writeMs=60000,resetRoundMs=20,reconnectionDelay=0,"
+                                        "movieReloginWaitMs=50,replyWaitFactor=30";
+
 Upgrader_515_517_296::Timings sendTestTimings()
 {
-    Upgrader_515_517_296::Timings timings;
-    timings.connectMs = 1000;
-    timings.writeMs = 2000;
-    timings.resetRoundMs = 20;
-    timings.reconnectionDelay = 0;
-    timings.movieReloginWaitMs = 50;
-    return timings;
+    return ConsoleConfigSender::parseTimings(QLatin1String(sendTestTimingsText)).value();
 }
 
 // A port on the loopback interface that nobody listens on.
@@ -135,6 +134,7 @@ class TestSendConfig : public QObject
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("NV_SEND_TIMINGS"), QLatin1String(sendTestTimingsText));
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
         process->start(programPath(), QStringList{QStringLiteral("--send")} + arguments);
@@ -216,6 +216,36 @@ private slots:
                                                                               : QStringLiteral("127.0.0.1"));
         QCOMPARE(send(arguments), int(ConsoleConfigSender::MissingOption));
         QVERIFY(messages().contains(QStringLiteral("--") + left));
+    }
+
+    void timings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("resetRoundMs");
+        QTest::addColumn<int>("replyWaitFactor");
+        QTest::addColumn<int>("writeMs");
+        QTest::newRow("empty: the defaults") << "" << true << 3200 << 1 << 30000;
+        QTest::newRow("two named, spaces") << " resetRoundMs = 20 ,replyWaitFactor=5" << true << 20 << 5 << 30000;
+        QTest::newRow("unknown name") << "resetRoundMs=20,rebootMs=1" << false << 0 << 0 << 0;
+        QTest::newRow("not a number") << "writeMs=long" << false << 0 << 0 << 0;
+        QTest::newRow("no value") << "writeMs" << false << 0 << 0 << 0;
+    }
+
+    void timings()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, resetRoundMs);
+        QFETCH(int, replyWaitFactor);
+        QFETCH(int, writeMs);
+        const std::optional<Upgrader_515_517_296::Timings> timings = ConsoleConfigSender::parseTimings(text);
+        QCOMPARE(timings.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(timings->resetRoundMs, resetRoundMs);
+        QCOMPARE(timings->replyWaitFactor, replyWaitFactor);
+        QCOMPARE(timings->writeMs, writeMs);
     }
 
     void fileChecks_data()
@@ -523,8 +553,6 @@ private slots:
         const QList<Run> runs{{QStringLiteral("NV515"), QStringLiteral("cfg515"), ControllerEmulator::NV515},
                               {QStringLiteral("NV517"), QStringLiteral("cfg517"), ControllerEmulator::NV517},
                               {QStringLiteral("NV296"), QStringLiteral("yk296"), ControllerEmulator::NV296}};
-        // One send at a time: a sanitized program per family at once, beside its emulators,
-        // kept a small machine busy past the controller's reply deadline.
         for (const Run& run : runs) {
             ControllerEmulator emulator(run.model);
             QVERIFY(emulator.start());

@@ -22,6 +22,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "windowtest.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
@@ -51,6 +52,8 @@ class TestTabRouting : public QObject
 {
     Q_OBJECT
 
+    nvtest::SharedWindow m_window;
+
     static DockWidgetParams* dock(const Nolvex_Designer& window, const QString& title)
     {
         for (DockWidgetParams* params : window.dockParams()) {
@@ -71,12 +74,13 @@ private slots:
     {
         // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
         QVERIFY(tptest::openGLAvailable());
-        // The window asks the command line for its options.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
+
+    void cleanup() { m_window.release(); }
+
+    void cleanupTestCase() { m_window.reset(); }
 
     void docksOfEachTab_data()
     {
@@ -95,7 +99,7 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QStringList, docks);
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         window.slotNewProjectRequested();
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         for (int other = 0; other < 7; ++other) {
@@ -113,7 +117,7 @@ private slots:
     // simulation's output, and an empty scene elsewhere.
     void connectionStripPreviewsTheTabsScene()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         window.slotNewProjectRequested();
         auto* strip = window.findChild<DriverConnectionStatusWidget*>();
         auto* config = window.findChild<ConfigTab*>();
@@ -141,7 +145,7 @@ private slots:
 
     void userChoicesOutliveTabSwitches()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         window.slotNewProjectRequested();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         DockWidgetParams* zones = dock(window, QStringLiteral("Zones"));
@@ -168,7 +172,7 @@ private slots:
     // Changes to the Configuration dock do not outlive a tab switch.
     void configurationDockComesBackAsItWas()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         window.slotNewProjectRequested();
         switchTo(window, Nolvex_Designer::Config);
         DockWidgetParams* configuration = dock(window, QStringLiteral("Configuration"));
@@ -220,7 +224,7 @@ private slots:
         QFETCH(QString, controlTitle);
         QFETCH(QStringList, docks);
 
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
         ProjectFixture::addShow(*built, QStringLiteral("Show"), 2000);
         Project* project = built.get();
@@ -264,7 +268,7 @@ private slots:
     // A scene picked while the plan tab is current leaves the plan tab current.
     void sceneOnPlanTabKeepsTab()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.get();
         window.slotNewProjectRequested();
         auto scene = QSharedPointer<ProjectScene>::create();
         window.getProject()->addProjectScene(scene);
@@ -275,7 +279,7 @@ private slots:
 
     void paramsAndControlSplitOnce()
     {
-        Nolvex_Designer window;
+        Nolvex_Designer& window = m_window.fresh();
         window.showNormal();
         // Wide enough for the scene editor's own minimum at 40 % of the two docks.
         window.resize(1900, 900);

@@ -11,6 +11,7 @@
 #include "support/localhttpserver.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "windowtest.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
 
@@ -34,6 +35,7 @@ class TestUpdateFlow : public QObject
 
     ScriptedPrompts* m_prompts = nullptr;
     std::unique_ptr<LocalHttpServer> m_server;
+    // Every check goes through the window's own command; one window serves them all.
     std::unique_ptr<Nolvex_Designer> m_window;
 
     QStringList askedTexts() const
@@ -102,12 +104,13 @@ class TestUpdateFlow : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
         Preferences::getInstance();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+        m_window = std::make_unique<Nolvex_Designer>();
     }
+
+    void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
@@ -115,14 +118,9 @@ private slots:
         m_server = std::make_unique<LocalHttpServer>();
         QSettings().setValue(QLatin1String(SoftwareUpdateChecker::serviceAddressKey), m_server->url().toString());
         QFile::remove(cachedArchivePath());
-        m_window = std::make_unique<Nolvex_Designer>();
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_server.reset();
-    }
+    void cleanup() { m_server.reset(); }
 
     void noServiceSendsNothing()
     {

@@ -111,6 +111,11 @@ private slots:
         IconLoader::getInstance()->loadIcons();
         DriverInfoModel::initColumnNames();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        // The sessions the upload makes for itself skip the controller's reboot wait too.
+        Upgrader_515_517_296::Timings timings;
+        timings.resetRoundMs = 20;
+        timings.reconnectionDelay = 0;
+        Upgrader_515_517_296::setDefaultTimings(timings);
     }
 
     void init()

@@ -8,6 +8,8 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/tpbasequickwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -17,12 +19,62 @@
 
 namespace nvtest {
 
+// The touch-panel tab's QML types are registered as the program does before its window:
+// without them the tab's views stay empty and log that the module is missing. Its views
+// draw single-sampled: the software renderer multisamples several times slower.
 inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"))
 {
     QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
     IconLoader::getInstance()->loadIcons();
+    TouchpanelQmlTypes::registerTypes();
+    TpBaseQuickWidget::setSamples(0);
     ProjectManager::getInstance()->setProjectType(family);
 }
+
+// The one window of a test at a time (two would share the program's singletons). The
+// functions and rows that check neither how a window starts nor what a turn leaves behind
+// take turns with it (get): building one costs seconds under the sanitizers. Each turn
+// gets it hidden and without a project. The others build their own (fresh), used once.
+class SharedWindow
+{
+public:
+    Nolvex_Designer& get()
+    {
+        if (!m_window || !m_shared) {
+            m_window.reset();
+            m_window = std::make_unique<Nolvex_Designer>();
+        }
+        m_shared = true;
+        return *m_window;
+    }
+
+    Nolvex_Designer& fresh()
+    {
+        m_window.reset();
+        m_window = std::make_unique<Nolvex_Designer>();
+        m_shared = false;
+        return *m_window;
+    }
+
+    // Ends a turn: the project goes without the save reminder (its changes are dropped).
+    // A window of its own goes as it is.
+    void release()
+    {
+        if (!m_shared)
+            m_window.reset();
+        if (!m_window)
+            return;
+        m_window->hide();
+        if (m_window->getProject())
+            m_window->currentProjectChanged(nullptr);
+    }
+
+    void reset() { m_window.reset(); }
+
+private:
+    std::unique_ptr<Nolvex_Designer> m_window;
+    bool m_shared = false;
+};
 
 // Shows a new window with `project` open on the configuration tab; `opened` gets the project.
 inline void showConfigWindow(std::unique_ptr<Nolvex_Designer>& window, std::unique_ptr<Project> project,

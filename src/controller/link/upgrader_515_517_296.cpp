@@ -26,8 +26,19 @@ QString Upgrader_515_517_296::nackReasonName(int reason)
     }
 }
 
+namespace {
+Upgrader_515_517_296::Timings& defaultTimings()
+{
+    static Upgrader_515_517_296::Timings timings;
+    return timings;
+}
+} // namespace
+
+void Upgrader_515_517_296::setDefaultTimings(const Timings& timings) { defaultTimings() = timings; }
+
 Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
     : Upgrader(parent)
+    , m_timings(defaultTimings())
 {
     qRegisterMetaType<UpgradeInfo>("Upgrader_515_517_296::UpgradeInfo");
     qRegisterMetaType<SendConfigState>("Upgrader_515_517_296::SendConfigState");
@@ -297,7 +308,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     if (!m_socket)
         return false;
     // One wait for the whole reply, however the network cuts it up.
-    const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs));
+    const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs) * qMax(1, m_timings.replyWaitFactor));
     bool received = false;
     QByteArray unexpected; // a whole frame answering neither this request nor a late one
     int total = 0;

@@ -74,6 +74,7 @@ public:
         int rdmPollMs = 1000;          // sleep before each discovery status poll
         int rdmTrials = 10;            // an RDM request waits (trials + 1) x rdmWaitMs
         int rdmWaitMs = 100;
+        int replyWaitFactor = 1;       // stretches every reply wait (a loaded test machine)
     };
 
     // Frame codes.
@@ -157,6 +158,9 @@ public:
 
     Timings timings() const { return m_timings; }
     void setTimings(const Timings& timings) { m_timings = timings; }
+    // The waits of the sessions made from then on (the defaults above unless set): tests
+    // shorten them where the session is made out of their reach.
+    static void setDefaultTimings(const Timings& timings);
     void setReconnectionDelay(int delay) { m_timings.reconnectionDelay = delay; }
 
     QString getProxyName() const { return m_proxyName; }

@@ -8,6 +8,12 @@
 #include <QQmlEngine>
 #include <QSurfaceFormat>
 
+namespace {
+int viewSamples = 4;
+} // namespace
+
+void TpBaseQuickWidget::setSamples(int samples) { viewSamples = samples; }
+
 TpBaseQuickWidget::TpBaseQuickWidget(QWidget* parent)
     : QQuickWidget(parent)
     , m_imageProvider(new TouchpanelImageProvider)
@@ -19,6 +25,6 @@ TpBaseQuickWidget::TpBaseQuickWidget(QWidget* parent)
     engine()->addImageProvider(QStringLiteral("panel_texture"), m_textureProvider);
     rootContext()->setContextProperty(QStringLiteral("clockSource"), TouchpanelClockSource::getInstance());
     QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();
-    surfaceFormat.setSamples(4);
+    surfaceFormat.setSamples(viewSamples);
     setFormat(surfaceFormat);
 }

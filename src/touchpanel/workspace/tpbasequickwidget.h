@@ -14,6 +14,10 @@ class TpBaseQuickWidget : public QQuickWidget
 public:
     explicit TpBaseQuickWidget(QWidget* parent = nullptr);
 
+    // Samples of the views made from then on (4 unless set). Tests on the software
+    // renderer, which multisamples several times slower, take 0.
+    static void setSamples(int samples);
+
 protected:
     TouchpanelImageProvider* m_imageProvider = nullptr;
     TouchpanelAsynchTextureProvider* m_textureProvider = nullptr;

@@ -10,6 +10,7 @@
 #include "widgets/nvbutton.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/tpbasequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 
@@ -94,6 +95,8 @@ private slots:
         QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
         ScriptedPrompts::install();
         TouchpanelQmlTypes::registerTypes();
+        // Single-sampled: the software renderer multisamples several times slower.
+        TpBaseQuickWidget::setSamples(0);
     }
 
     void okWithoutEditsKeepsTheLook_data() { addRows(); }

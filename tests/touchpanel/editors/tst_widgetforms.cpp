@@ -33,6 +33,7 @@
 #include "touchpanel/model/tpshadow.h"
 #include "touchpanel/model/tpwidgetitem.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "touchpanel/workspace/tpbasequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 
@@ -140,6 +141,8 @@ private slots:
         Preferences::getInstance()->setDeveloper(true);
         ScriptedPrompts::install();
         TouchpanelQmlTypes::registerTypes();
+        // Single-sampled: the software renderer multisamples several times slower.
+        TpBaseQuickWidget::setSamples(0);
         m_project = ProjectFixture::build(QStringLiteral("NV515"));
         m_page = ProjectFixture::addTouchpanelWidgets(*m_project);
         ProjectManager::getInstance()->setCurrentProject(m_project.get());

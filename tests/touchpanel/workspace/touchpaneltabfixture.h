@@ -30,6 +30,7 @@
 #include "touchpanel/workspace/touchpanelpagepermissionsdialog.h"
 #include "touchpanel/workspace/touchpanelpagepropertiesdialog.h"
 #include "touchpanel/workspace/touchpaneltab.h"
+#include "touchpanel/workspace/tpbasequickwidget.h"
 #include "touchpanel/workspace/tpconfigcombobox.h"
 #include "touchpanel/workspace/tppagelistquickwidget.h"
 #include "touchpanel/workspace/tppagelistview.h"
@@ -105,6 +106,8 @@ struct TabFixture
     // grabs black on Mesa.
     explicit TabFixture(bool readablePixels = false)
     {
+        // Only the pixels tests read matter, and they read single samples.
+        TpBaseQuickWidget::setSamples(0);
         project = ProjectFixture::build(QStringLiteral("NV515"));
         page = ProjectFixture::addTouchpanelWidgets(*project);
         before = ProjectSnapshot::take(*project);
