@@ -766,6 +766,11 @@ struct ProjectReaderLineChannels
             }
             rows[id].append(values);
         }
+        // On a damaged table the lines read their rows one by one, as without this pass.
+        if (all.failed()) {
+            rows.clear();
+            return;
+        }
         grouped = true;
     }
 

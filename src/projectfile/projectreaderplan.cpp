@@ -93,6 +93,9 @@ bool ProjectReader::readElementChannels(Run& run)
         for (int rowNumber = 0; direct.next(); ++rowNumber)
             apply(direct.integer(address), direct.integer(universe), direct.reference(element), direct.integer(channel),
                   rowNumber);
+        // A damaged table fails the read, as it does through Qt SQL.
+        if (direct.failed())
+            return fail(run, "Error reading channels from database");
         return true;
     }
     if (!run.exec(select))

@@ -52,7 +52,9 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -266,6 +268,39 @@ private slots:
         const ReadResult result = readMinimal({"DELETE FROM project"});
         QVERIFY(!result.project);
         QCOMPARE(result.failSignals, 1);
+    }
+
+    // A table whose pages are damaged fails the read instead of opening the project
+    // without the table's rows.
+    void damagedElementChannelsFailTheRead()
+    {
+        const QString path = newPath();
+        QVERIFY(projectfiledb::write(path, projectfiledb::currentSchema() + projectfiledb::minimalRows()));
+        int page = 0;
+        int pageSize = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'elementChannel'")));
+            QVERIFY(query.next());
+            page = query.value(0).toInt();
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")));
+            QVERIFY(query.next());
+            pageSize = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        QVERIFY(page > 1 && pageSize > 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(page - 1) * pageSize));
+        QCOMPARE(file.write(QByteArray(pageSize, char(0x5A))), qint64(pageSize));
+        file.close();
+
+        QTest::ignoreMessage(QtCriticalMsg, "Error reading channels from database");
+        ProjectReader reader;
+        QVERIFY(!std::unique_ptr<Project>(reader.readProject(path)));
     }
 
     // Tables a file may lack: the read goes on without them.
