@@ -105,7 +105,12 @@ function(nv_add_test_area dir)
     target_link_libraries(${target} PRIVATE nvtestmain ${layer} ${emulator} nvtestsupport nvdevicelibrary Qt5::Test)
     if(NV_UNITY)
         # Parsing the Qt and project headers is most of a test source's compile time.
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+    # Test code mostly calls into the libraries: unoptimised it compiles a third faster
+    # and the tests run about as fast. The libraries keep the flavour's optimisation.
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        target_compile_options(${target} PRIVATE -O0)
     endif()
     foreach(source IN LISTS sources)
         get_filename_component(name ${source} NAME_WE)

@@ -12,6 +12,7 @@
 #include "controller/link/upgrader_515_517_296.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
+#include "connectionwindowtest.h"
 #include "controlleremulator.h"
 #include "core/apppaths.h"
 #include "core/preferences.h"
@@ -41,16 +42,6 @@
 #include <zlib.h>
 
 namespace {
-
-void clickMenuEntry(QMenu* menu, QAction* action)
-{
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QRect rect = menu->actionGeometry(action);
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 QByteArray firmwareImage(const QByteArray& version)
 {
@@ -128,7 +119,7 @@ private slots:
         login(menu->manager(), controller);
         QTRY_VERIFY_WITH_TIMEOUT(menu->manager()->isLoggedIn(), 10000);
         QTRY_VERIFY(menu->adminToolsAction()->isEnabled());
-        clickMenuEntry(window.controllerMenu(), menu->adminToolsAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), menu->adminToolsAction());
         QTRY_VERIFY(admin->isVisible());
         QTRY_COMPARE(admin->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text(), QString::fromUtf8(controller.name()));
         QTRY_VERIFY(!admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
@@ -222,7 +213,7 @@ private slots:
             QVERIFY(qobject_cast<UpgradeOutdatedFirmwareFileDialog*>(dialog));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
         });
-        clickMenuEntry(window.controllerMenu(), menu->monitoringAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), menu->monitoringAction());
         QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
         QTRY_COMPARE(started.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);

@@ -9,6 +9,7 @@
 #include "controller/link/upgrader_515_517_296.h"
 #include "controller/monitoring/dmxvaluelistmodel.h"
 #include "controller/monitoring/drivermonitoringwidget.h"
+#include "connectionwindowtest.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
 #include "model/project.h"
@@ -30,20 +31,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-void clickMenuEntry(QMenu* menu, QAction* action)
-{
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QRect rect = menu->actionGeometry(action);
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
-} // namespace
 
 class TestWindowMonitoring : public QObject
 {
@@ -109,7 +96,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
         QTRY_VERIFY(menu->monitoringAction()->isEnabled());
 
-        clickMenuEntry(window.controllerMenu(), menu->monitoringAction());
+        nvtest::clickMenuEntry(window.controllerMenu(), menu->monitoringAction());
         QTRY_VERIFY(monitoring->isVisible());
         QCOMPARE(monitoring->windowTitle(), QStringLiteral("Monitoring"));
         QTRY_COMPARE_WITH_TIMEOUT(monitoring->lineModel(0)->rowCount(), 512, 10000);

@@ -13,6 +13,10 @@
 
 namespace effecttest {
 
+// Red, green, blue and dimmer: the usual colour fixture of these tests.
+inline const QList<ChannelItem::channel_type_enum> kRgbDimmer{ChannelItem::ColorRed, ChannelItem::ColorGreen,
+                                                              ChannelItem::ColorBlue, ChannelItem::Dimmer};
+
 inline std::unique_ptr<Project> emptyProject()
 {
     ProjectFixture::Options options;

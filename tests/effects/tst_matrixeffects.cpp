@@ -87,9 +87,6 @@ public:
     void setIntro(bool on) { m_intro = on; }
 };
 
-const QList<ChannelItem::channel_type_enum> kRgbDimmer{ChannelItem::ColorRed, ChannelItem::ColorGreen,
-                                                       ChannelItem::ColorBlue, ChannelItem::Dimmer};
-
 } // namespace
 
 class TestMatrixEffects : public QObject
@@ -155,7 +152,7 @@ private slots:
     void programOfOneScenePerStep()
     {
         auto project = effecttest::emptyProject();
-        const auto element = effecttest::addElement(*project, QPointF(5.5, 12.5), kRgbDimmer, 0, 1);
+        const auto element = effecttest::addElement(*project, QPointF(5.5, 12.5), effecttest::kRgbDimmer, 0, 1);
         QUndoStack stack;
         PatternEffect effect;
         effect.setProject(project.get());
@@ -520,7 +517,7 @@ private slots:
     {
         QFETCH(bool, withEvent);
         auto project = effecttest::emptyProject();
-        effecttest::addElement(*project, QPointF(10.5, 10.5), kRgbDimmer, 0, 1);
+        effecttest::addElement(*project, QPointF(10.5, 10.5), effecttest::kRgbDimmer, 0, 1);
         QUndoStack stack;
         DropsEffect effect;
         effect.setProject(project.get());

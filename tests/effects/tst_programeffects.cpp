@@ -45,9 +45,6 @@ namespace {
 
 using Elements = QList<QSharedPointer<ProjectElement>>;
 
-const QList<ChannelItem::channel_type_enum> kRgbDimmer{ChannelItem::ColorRed, ChannelItem::ColorGreen,
-                                                       ChannelItem::ColorBlue, ChannelItem::Dimmer};
-
 // A project of plan elements of one fixture with one dimmer channel each.
 struct DimmerRow
 {
@@ -358,7 +355,7 @@ private slots:
     void chaserCopiesBetweenFixtures()
     {
         auto project = effecttest::emptyProject();
-        const auto rgb = effecttest::addElement(*project, QPointF(0, 0), kRgbDimmer, 0, 1);
+        const auto rgb = effecttest::addElement(*project, QPointF(0, 0), effecttest::kRgbDimmer, 0, 1);
         const auto twoReds = effecttest::addElement(
             *project, QPointF(1, 0), {ChannelItem::ColorRed, ChannelItem::ColorRed, ChannelItem::Water}, 0, 10);
         QSharedPointer<ProjectScene> source(new ProjectScene);
@@ -552,7 +549,7 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QColor, expected);
         auto project = effecttest::emptyProject();
-        const auto element = effecttest::addElement(*project, QPointF(0, 0), kRgbDimmer, 0, 1);
+        const auto element = effecttest::addElement(*project, QPointF(0, 0), effecttest::kRgbDimmer, 0, 1);
         const auto dimmerOnly = effecttest::addElement(*project, QPointF(1, 0), {ChannelItem::Dimmer}, 0, 10);
         const auto sceneOf = [&](const QColor& c, int dimmer) {
             QSharedPointer<ProjectScene> scene(new ProjectScene);

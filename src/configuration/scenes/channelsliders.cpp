@@ -24,23 +24,11 @@ ChannelSliders::ChannelSliders(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
-    auto* inner = new QWidget;
-    inner->setAutoFillBackground(true);
-    auto* flow = new FlowLayout(inner, -1, -1, -1);
-    scrollArea->setWidget(inner);
+    m_inner = new QWidget;
+    m_inner->setAutoFillBackground(true);
+    new FlowLayout(m_inner, -1, -1, -1);
+    scrollArea->setWidget(m_inner);
     layout->addWidget(scrollArea);
-
-    for (int i = 0; i < SliderCount; ++i) {
-        auto* slider = new LabeledChannelSliderSpinBox(1, 1, inner);
-        slider->setFrame(true);
-        slider->setUniverseAndChannel(0, i);
-        flow->addWidget(slider);
-        m_sliders << slider;
-        connect(slider, &LabeledSliderSpinBoxFrame::pressed, this, &ChannelSliders::onSliderPressed,
-                Qt::UniqueConnection);
-        connect(slider, &LabeledSliderSpinBox::sliderMoved, this, &ChannelSliders::onSliderValueChanged,
-                Qt::UniqueConnection);
-    }
 
     for (int digit = 2; digit <= 9; ++digit) {
         const auto key = Qt::Key(Qt::Key_0 + digit);
@@ -60,6 +48,55 @@ ChannelSliders::ChannelSliders(QWidget* parent) : QWidget(parent)
 }
 
 bool ChannelSliders::isOnLine(const LabeledChannelSliderSpinBox* slider) { return !slider->isHidden(); }
+
+LabeledChannelSliderSpinBox* ChannelSliders::sliderAt(int index)
+{
+    if (index < 0 || index >= SliderCount)
+        return nullptr;
+    ensureSliders();
+    return m_sliders.at(index);
+}
+
+void ChannelSliders::ensureSliders()
+{
+    if (!m_sliders.isEmpty())
+        return;
+    QLayout* flow = m_inner->layout();
+    m_sliders.reserve(SliderCount);
+    for (int i = 0; i < SliderCount; ++i) {
+        auto* slider = new LabeledChannelSliderSpinBox(1, 1, m_inner);
+        slider->setFrame(true);
+        slider->setUniverseAndChannel(m_universe, i);
+        flow->addWidget(slider);
+        m_sliders << slider;
+        connect(slider, &LabeledSliderSpinBoxFrame::pressed, this, &ChannelSliders::onSliderPressed,
+                Qt::UniqueConnection);
+        connect(slider, &LabeledSliderSpinBox::sliderMoved, this, &ChannelSliders::onSliderValueChanged,
+                Qt::UniqueConnection);
+    }
+    // What the calls before this one set on the sliders they would have reached.
+    dmxLineChannelCountChanged();
+    if (m_labelled)
+        setLabels();
+    if (m_readOnlySet)
+        setReadOnly(m_readOnly);
+    const Enabling last = m_lastEnabling;
+    if (last == Enabling::Zones) {
+        enableByPreview();
+        updateZones();
+    } else if (last == Enabling::Preview) {
+        updateZones();
+        enableByPreview();
+    }
+    m_lastEnabling = last;
+    // Sliders made under a shown panel show as they would have with it.
+    if (m_inner->isVisible()) {
+        for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
+            if (!slider->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                slider->show();
+        }
+    }
+}
 
 void ChannelSliders::setProject(QPointer<Project> project)
 {
@@ -110,6 +147,7 @@ void ChannelSliders::setLabels()
 {
     if (!m_project)
         return;
+    m_labelled = true;
     m_channelTypes.clear();
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
         const int universe = slider->dmxUniverse();
@@ -152,6 +190,15 @@ void ChannelSliders::setPreviewScene(QSharedPointer<ProjectScene> scene)
     m_previewScene = scene;
     if (m_previewScene)
         connect(m_previewScene.data(), &ProjectScene::valueChanged, this, &ChannelSliders::previewSceneValuesChanged);
+    m_previewSet = true;
+    m_lastEnabling = Enabling::Preview;
+    enableByPreview();
+}
+
+void ChannelSliders::enableByPreview()
+{
+    if (!m_previewSet)
+        return;
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
         const QSignalBlocker blocker(slider);
         slider->setEnabled(!m_previewScene.isNull());
@@ -213,6 +260,7 @@ void ChannelSliders::selectedConfigElementsChanged()
 
 void ChannelSliders::updateZones()
 {
+    m_lastEnabling = Enabling::Zones;
     enableByZones(m_sliders, m_ignoreZones, m_project.data(),
                   [](LabeledChannelSliderSpinBox* slider, const QSharedPointer<ProjectZone>& zone) {
                       return zone->containsChannel(slider->dmxUniverse(), slider->channel());
@@ -293,6 +341,8 @@ void ChannelSliders::setValue(int value)
 
 void ChannelSliders::setReadOnly(bool readOnly)
 {
+    m_readOnly = readOnly;
+    m_readOnlySet = true;
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders))
         slider->setReadOnly(readOnly);
 }
@@ -300,6 +350,7 @@ void ChannelSliders::setReadOnly(bool readOnly)
 void ChannelSliders::showEvent(QShowEvent* event)
 {
     m_shown = true;
+    ensureSliders();
     previewSceneValuesChanged();
     QWidget::showEvent(event);
 }
@@ -392,6 +443,7 @@ void ChannelSliders::mousePressEvent(QMouseEvent* event)
 
 void ChannelSliders::selectAll()
 {
+    ensureSliders();
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
         if (slider->canBeSelected() && isOnLine(slider))
             addToSelected(slider);
@@ -406,6 +458,7 @@ void ChannelSliders::deselectAll()
 
 void ChannelSliders::selectDeselectAll()
 {
+    ensureSliders();
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
         if (slider->canBeSelected() && isOnLine(slider) && !m_selected.contains(slider)) {
             selectAll();
@@ -417,6 +470,7 @@ void ChannelSliders::selectDeselectAll()
 
 void ChannelSliders::invertSelection()
 {
+    ensureSliders();
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
         if (slider->canBeSelected() && isOnLine(slider) && !m_selected.contains(slider))
             addToSelected(slider);
@@ -427,6 +481,7 @@ void ChannelSliders::invertSelection()
 
 void ChannelSliders::selectChannels(ChannelItem::channel_type_enum type)
 {
+    ensureSliders();
     deselectAll();
     for (LabeledChannelSliderSpinBox* slider : m_channelTypes.value(type)) {
         if (isOnLine(slider))
@@ -442,6 +497,7 @@ void ChannelSliders::selectBlue() { selectChannels(ChannelItem::ColorBlue); }
 
 void ChannelSliders::selectEveryNElement(uint interval, QItemSelectionModel::SelectionFlag op)
 {
+    ensureSliders();
     if (interval < 1)
         return;
     for (qint64 i = 0; i < m_sliders.size(); i += interval) {
@@ -457,6 +513,7 @@ void ChannelSliders::selectEveryNElement(uint interval, QItemSelectionModel::Sel
 
 void ChannelSliders::selectEveryNElement(uint interval, int first, int last, SelectionDialog::SelectionMode command)
 {
+    ensureSliders();
     if (interval < 1 || first >= last)
         return;
     for (qint64 j = first; j < last; ++j) {
@@ -483,6 +540,7 @@ void ChannelSliders::selectEveryNElement(uint interval, int first, int last, Sel
 
 void ChannelSliders::selectSliderAt(int index, bool state)
 {
+    ensureSliders();
     if (index < 0 || index >= m_sliders.size())
         return;
     if (state)
@@ -493,6 +551,7 @@ void ChannelSliders::selectSliderAt(int index, bool state)
 
 void ChannelSliders::invertSliderSelectionAt(int index)
 {
+    ensureSliders();
     if (index < 0 || index >= m_sliders.size())
         return;
     if (m_selected.contains(m_sliders[index]))
@@ -503,6 +562,7 @@ void ChannelSliders::invertSliderSelectionAt(int index)
 
 void ChannelSliders::selectDeselectActionTriggered()
 {
+    ensureSliders();
     auto* action = qobject_cast<QAction*>(sender());
     if (!action)
         return;

@@ -21,7 +21,8 @@ class QAction;
 // One labelled slider for each of the 512 channels of one DMX line. The sliders show the
 // preview scene and a moved slider writes its value into the channels of every selected
 // slider of the scenes or masks selected in the project (straight into the scenes, not
-// through the undo stack).
+// through the undo stack). The 512 sliders are made when the panel is first shown or
+// asked for one: every tab that can show the panel holds one, most never open it.
 class ChannelSliders : public QWidget
 {
     Q_OBJECT
@@ -36,8 +37,9 @@ public:
     QPointer<Project> project() const { return m_project; }
     QList<QSharedPointer<ProjectScene>> scenes() const { return m_scenes; }
     bool ignoreZones() const { return m_ignoreZones; }
-    int size() const { return m_sliders.size(); }
-    LabeledChannelSliderSpinBox* sliderAt(int index) const { return m_sliders.value(index); }
+    int size() const { return SliderCount; }
+    LabeledChannelSliderSpinBox* sliderAt(int index);
+    bool slidersMade() const { return !m_sliders.isEmpty(); }
     QList<LabeledChannelSliderSpinBox*> selectedSliders() const { return m_selected; }
     int firstSelectedIndex() const;
     // The zones of the project's selected elements, in selection order. Empty when a
@@ -111,8 +113,14 @@ private slots:
     void selectDeselectActionTriggered();
 
 private:
+    // Which of the two calls that enable sliders came last: making the sliders late
+    // replays them in the same order.
+    enum class Enabling { None, Preview, Zones };
+
     // A slider beyond the line's channel count is hidden; no bulk selection reaches it.
     static bool isOnLine(const LabeledChannelSliderSpinBox* slider);
+    void ensureSliders();
+    void enableByPreview();
 
     QList<LabeledChannelSliderSpinBox*> m_sliders;
     QList<LabeledChannelSliderSpinBox*> m_selected;
@@ -122,6 +130,12 @@ private:
     QList<QAction*> m_deselectActions;
     bool m_ignoreZones = false;
     bool m_shown = false;
+    bool m_labelled = false;
+    bool m_readOnly = false;
+    bool m_readOnlySet = false;
+    bool m_previewSet = false;
+    Enabling m_lastEnabling = Enabling::None;
+    QWidget* m_inner = nullptr;
     QPointer<Project> m_project;
     QSharedPointer<ProjectScene> m_previewScene;
     QSharedPointer<DMXoutConfig> m_line;

@@ -47,7 +47,7 @@ struct Sliders
     }
     ~Sliders() { view.setProject(nullptr); }
 
-    LabeledChannelSliderSpinBox* at(int index) const { return view.sliderAt(index); }
+    LabeledChannelSliderSpinBox* at(int index) { return view.sliderAt(index); }
     void select(const QList<int>& indexes)
     {
         view.deselectAll();

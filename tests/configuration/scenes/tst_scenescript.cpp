@@ -28,7 +28,7 @@ using SceneList = QList<QSharedPointer<ProjectScene>>;
 
 namespace {
 
-std::unique_ptr<Project> project(const QString& family = QStringLiteral("NV515"), int slaves = 0)
+std::unique_ptr<Project> scriptProject(const QString& family = QStringLiteral("NV515"), int slaves = 0)
 {
     ProjectFixture::Options options;
     options.family = family;
@@ -84,7 +84,7 @@ private slots:
     {
         QFETCH(QString, body);
         QFETCH(int, stored);
-        std::unique_ptr<Project> p = project();
+        std::unique_ptr<Project> p = scriptProject();
         const QSharedPointer<ProjectScene> scene = p->getProjectSceneAt(0);
         scene->setValue(0, 0, 200);
         scene->setValue(0, 1, 33);
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, message);
         Preferences::getInstance()->setDeveloper(true);
-        std::unique_ptr<Project> p = project();
+        std::unique_ptr<Project> p = scriptProject();
         const SceneList scenes = {p->getProjectSceneAt(0), p->getProjectSceneAt(1)};
         p->setSelectedConfigElements(QVariant::fromValue(scenes));
         ProjectScenesWidget page;
@@ -135,7 +135,7 @@ private slots:
 
     void oneUndoStepRestoresEveryScene()
     {
-        std::unique_ptr<Project> p = project();
+        std::unique_ptr<Project> p = scriptProject();
         const SceneList scenes = {p->getProjectSceneAt(0), p->getProjectSceneAt(1)};
         p->setSelectedConfigElements(QVariant::fromValue(scenes));
         QCOMPARE(SceneScript::targetScenes(p.get()), scenes);
@@ -160,7 +160,7 @@ private slots:
 
     void nothingOpenedAsksNothing()
     {
-        std::unique_ptr<Project> p = project();
+        std::unique_ptr<Project> p = scriptProject();
         ProjectScenesWidget page;
         page.setProject(p.get());
         QVERIFY(SceneScript::targetScenes(p.get()).isEmpty());
@@ -172,7 +172,7 @@ private slots:
 
     void anActiveMaskIsScriptedAndDefinesTheChannels()
     {
-        std::unique_ptr<Project> p = project();
+        std::unique_ptr<Project> p = scriptProject();
         const QSharedPointer<ProjectMask> mask = p->getProjectMaskAt(0);
         mask->setProjectZone({});
         p->setActiveConfigElement(mask);
@@ -189,7 +189,7 @@ private slots:
     // and the value of the slave's line is read and written.
     void slaveChannelsUseTheSlaveLines()
     {
-        std::unique_ptr<Project> p = project(QStringLiteral("NV296"), 1);
+        std::unique_ptr<Project> p = scriptProject(QStringLiteral("NV296"), 1);
         const QSharedPointer<SystemSettings> settings = p->getSystemSettings();
         QCOMPARE(settings->getDriverCount(), 2);
         const QSharedPointer<Driver> slave = settings->getDriverByNumber(1);

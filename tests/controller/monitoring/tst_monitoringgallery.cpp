@@ -31,18 +31,6 @@
 
 using monitortest::ThreadedSession;
 
-namespace {
-
-void save(QWidget* widget, const QString& fileName)
-{
-    const QImage image = nvtest::grabShown(widget);
-    QVERIFY(!image.isNull());
-    const QString path = QDir::current().absoluteFilePath(fileName);
-    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
-}
-
-} // namespace
-
 class TestMonitoringGallery : public QObject
 {
     Q_OBJECT
@@ -90,23 +78,23 @@ private slots:
 
         QTRY_COMPARE(window.tabBar()->currentIndex(), 0);
         QTRY_VERIFY(window.dmxOutView()->model()->rowCount() == 512);
-        save(&window, QStringLiteral("monitoring-dmxout.png"));
+        nvtest::saveShown(&window, QStringLiteral("monitoring-dmxout.png"));
 
         window.show();
         window.tabBar()->setCurrentIndex(DriverMonitoringWidget::InputsIndex);
         QTRY_VERIFY(!window.externalInputsView()->values().isEmpty());
-        save(&window, QStringLiteral("monitoring-inputs.png"));
+        nvtest::saveShown(&window, QStringLiteral("monitoring-inputs.png"));
 
         window.show();
         window.tabBar()->setCurrentIndex(DriverMonitoringWidget::StatuesIndex);
         QTRY_VERIFY(window.statusText()->toPlainText().contains(QStringLiteral("Program: 1")));
-        save(&window, QStringLiteral("monitoring-status.png"));
+        nvtest::saveShown(&window, QStringLiteral("monitoring-status.png"));
 
         window.show();
         window.tabBar()->setCurrentIndex(DriverMonitoringWidget::ControllersIndex);
         QTRY_VERIFY(window.pidView()->isVisible());
         QTRY_VERIFY(window.pidView()->model()->controllers().value(0).active);
-        save(&window, QStringLiteral("monitoring-controllers.png"));
+        nvtest::saveShown(&window, QStringLiteral("monitoring-controllers.png"));
         window.hide();
     }
 
@@ -129,7 +117,7 @@ private slots:
         QTRY_VERIFY(!window.findChild<QLineEdit*>(QStringLiteral("rtcCalEdit"))->text().isEmpty());
         QTRY_VERIFY(!window.firmwareEdit()->text().isEmpty());
         QTRY_VERIFY(!window.findChild<QLineEdit*>(QStringLiteral("ntpServerIp"))->text().isEmpty());
-        save(&window, QStringLiteral("monitoring-admin.png"));
+        nvtest::saveShown(&window, QStringLiteral("monitoring-admin.png"));
         window.hide();
     }
 
@@ -147,7 +135,7 @@ private slots:
         third->setFocus();
         QTest::keyClick(third, Qt::Key_Space);
         QVERIFY(!third->isChecked());
-        save(&dialog, QStringLiteral("monitoring-logselection.png"));
+        nvtest::saveShown(&dialog, QStringLiteral("monitoring-logselection.png"));
     }
 };
 

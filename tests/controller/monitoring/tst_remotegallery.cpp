@@ -24,14 +24,6 @@
 
 namespace {
 
-void save(QWidget* widget, const QString& fileName)
-{
-    const QImage image = nvtest::grabShown(widget);
-    QVERIFY(!image.isNull());
-    const QString path = QDir::current().absoluteFilePath(fileName);
-    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
-}
-
 DriverInfo remote(const QString& name, const QString& serial, const QString& address)
 {
     DriverInfo info;
@@ -67,10 +59,10 @@ private slots:
         model.addDriver(remote(QStringLiteral("Annex"), QStringLiteral("21140043"), QStringLiteral("203.0.113.7")),
                         true);
         RemoteDevicesManagerDialog manager(&model);
-        save(&manager, QStringLiteral("remotedevicesmanagerdialog.png"));
+        nvtest::saveShown(&manager, QStringLiteral("remotedevicesmanagerdialog.png"));
 
         EditRemoteDeviceDialog edit(model.driverAt(0), &model);
-        save(&edit, QStringLiteral("editremotedevicedialog.png"));
+        nvtest::saveShown(&edit, QStringLiteral("editremotedevicedialog.png"));
     }
 
     void configurationSelection()
@@ -80,7 +72,7 @@ private slots:
                               {QStringLiteral("Hall"), QStringLiteral("22010002")},
                               {QStringLiteral("Bar"), QStringLiteral("22010003")}});
         dialog.configModel()->setData(dialog.configModel()->index(1, 0), false);
-        save(&dialog, QStringLiteral("panelconfigdownloaddialog.png"));
+        nvtest::saveShown(&dialog, QStringLiteral("panelconfigdownloaddialog.png"));
     }
 
     void panelAdministration()
@@ -106,7 +98,7 @@ private slots:
         dialog.updateSystemVersionWidget(QStringLiteral("3.2.1"));
         // Tall enough to show every row without the scroll bar.
         dialog.resize(684, 760);
-        save(&dialog, QStringLiteral("driveradmintoolsdialog268.png"));
+        nvtest::saveShown(&dialog, QStringLiteral("driveradmintoolsdialog268.png"));
     }
 
     void modbusReport()
@@ -118,7 +110,7 @@ private slots:
         report.createLists();
         report.createTablesFromLists();
         report.resize(520, 700);
-        save(&report, QStringLiteral("modbusraportdialog.png"));
+        nvtest::saveShown(&report, QStringLiteral("modbusraportdialog.png"));
     }
 };
 

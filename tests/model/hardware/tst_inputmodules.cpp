@@ -3,6 +3,7 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/inputsconfiglist.h"
 #include "support/testenv.h"
+#include "hardwaretesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -19,14 +20,6 @@ AnalogList listAt(const QList<int>& addresses, int max)
     for (int address : addresses)
         list.addInput(QSharedPointer<AnalogInputConfig>::create(), address);
     return list;
-}
-
-QList<int> signalInts(const QSignalSpy& spy)
-{
-    QList<int> values;
-    for (const auto& args : spy)
-        values.append(args.at(0).toInt());
-    return values;
 }
 
 } // namespace
@@ -129,7 +122,7 @@ private slots:
         QSignalSpy count(&module, &DMXModbusModule::inputsCountChanged);
         module.setInputsCount(512);
         module.setInputsCount(10);
-        QCOMPARE(signalInts(count), (QList<int>{10}));
+        QCOMPARE(hardwaretest::signalInts(count), (QList<int>{10}));
     }
 
     void dmxModbusModuleCopyIsDeep()
@@ -163,8 +156,8 @@ private slots:
         QSignalSpy removed(&module, &AnalogModule::inputRemoved);
         QSignalSpy count(&module, &DMXModbusModule::inputsCountChanged);
         module.removeInput();
-        QCOMPARE(signalInts(removed), (QList<int>{3}));
-        QCOMPARE(signalInts(count), (QList<int>{3}));
+        QCOMPARE(hardwaretest::signalInts(removed), (QList<int>{3}));
+        QCOMPARE(hardwaretest::signalInts(count), (QList<int>{3}));
     }
 
     void analogModuleExternal()
@@ -176,7 +169,7 @@ private slots:
         module.addInput();
         module.addInput();
         module.addInput(); // at the maximum
-        QCOMPARE(signalInts(inserted), (QList<int>{0, 1, 2}));
+        QCOMPARE(hardwaretest::signalInts(inserted), (QList<int>{0, 1, 2}));
         const auto second = module.getInputAtAddress(1);
         QCOMPARE(module.setInputAddress(second, 7), 7);
         QCOMPARE(module.addresses(), (QList<int>{0, 7, 2}));
@@ -269,7 +262,7 @@ private slots:
         module.setInputAddress(first, 2);
         QCOMPARE(module.addresses(), (QList<int>{3, 1, 2}));     // next free above 2
         module.setInputAddress(QSharedPointer<DigitalInputConfig>::create(), 0);
-        QCOMPARE(signalInts(moved), (QList<int>{0, 0, -1}));
+        QCOMPARE(hardwaretest::signalInts(moved), (QList<int>{0, 0, -1}));
         QCOMPARE(module.addresses(), (QList<int>{3, 1, 2}));
     }
 

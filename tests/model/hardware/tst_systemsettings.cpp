@@ -3,6 +3,7 @@
 #include "model/hardware/suntimes.h"
 #include "model/hardware/systemsettings.h"
 #include "support/testenv.h"
+#include "hardwaretesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QSettings>
@@ -10,14 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QList<int> signalInts(const QSignalSpy& spy)
-{
-    QList<int> values;
-    for (const auto& args : spy)
-        values.append(args.at(0).toInt());
-    return values;
-}
 
 // A project's settings without a default location.
 QSharedPointer<SystemSettings> settingsWithoutCity(const QString& type)
@@ -118,7 +111,7 @@ private slots:
         settings->addSlaveDriver(first);
         settings->insertSlaveDriver(9, second); // past the end: appended as slave 1
         settings->insertSlaveDriver(3, {});
-        QCOMPARE(signalInts(added), (QList<int>{0, 1}));
+        QCOMPARE(hardwaretest::signalInts(added), (QList<int>{0, 1}));
         QCOMPARE(settings->getDriverNumber(second), 2);
         QCOMPARE(settings->getDriverNumber(second.data()), 2);
         QCOMPARE(settings->getDriverNumber(QSharedPointer<Driver>()), -1);
@@ -135,7 +128,7 @@ private slots:
         settings->removeSlaveDriver(-1);
         QCOMPARE(removed.count(), 0);
         settings->removeSlaveDriver(0);
-        QCOMPARE(signalInts(removed), (QList<int>{0}));
+        QCOMPARE(hardwaretest::signalInts(removed), (QList<int>{0}));
         QCOMPARE(settings->getSlaveDriverAt(0), second);
         QCOMPARE(settings->getDmxUniverseCount(), 4);
         QCOMPARE(settings->dmxUniverse(2), second->getDmxLine(0));
@@ -155,7 +148,7 @@ private slots:
         settings->addUser(a);
         settings->insertUser(10, b); // appended at 1
         settings->insertUser(-4, c); // at the front
-        QCOMPARE(signalInts(added), (QList<int>{0, 1, 0}));
+        QCOMPARE(hardwaretest::signalInts(added), (QList<int>{0, 1, 0}));
         QCOMPARE(settings->getUsers(), (QList<QSharedPointer<User>>{c, a, b}));
         QCOMPARE(settings->getUserIndex(b), 2);
         QVERIFY(!settings->getUserAt(3));
@@ -165,7 +158,7 @@ private slots:
         QCOMPARE(removed.count(), 0);
         QCOMPARE(settings->getUsersCount(), 3);
         settings->removeUser(1);
-        QCOMPARE(signalInts(removed), (QList<int>{1}));
+        QCOMPARE(hardwaretest::signalInts(removed), (QList<int>{1}));
         QCOMPARE(settings->getUsers(), (QList<QSharedPointer<User>>{c, b}));
     }
 
@@ -181,8 +174,8 @@ private slots:
         settings->setSunsetOffset(20);
         settings->setUseModbus(false);
         settings->setUseModbus(true);
-        QCOMPARE(signalInts(sunrise), (QList<int>{-15}));
-        QCOMPARE(signalInts(sunset), (QList<int>{20}));
+        QCOMPARE(hardwaretest::signalInts(sunrise), (QList<int>{-15}));
+        QCOMPARE(hardwaretest::signalInts(sunset), (QList<int>{20}));
         QCOMPARE(modbus.count(), 1);
     }
 
@@ -198,9 +191,9 @@ private slots:
         const auto slave = QSharedPointer<Driver>::create("NV296", false);
         settings->addSlaveDriver(slave);
         slave->setDMXoutputsCount(100);
-        QCOMPARE(signalInts(modbus), (QList<int>{10}));
-        QCOMPARE(signalInts(dmxIn), (QList<int>{20}));
-        QCOMPARE(signalInts(dmxOut), (QList<int>{600}));
+        QCOMPARE(hardwaretest::signalInts(modbus), (QList<int>{10}));
+        QCOMPARE(hardwaretest::signalInts(dmxIn), (QList<int>{20}));
+        QCOMPARE(hardwaretest::signalInts(dmxOut), (QList<int>{600}));
     }
 
     void copyIsDeep()
@@ -232,7 +225,7 @@ private slots:
         QSignalSpy dmxOut(&copy, &SystemSettings::dmxOutputCountChanged);
         copy.getMasterDriver()->setDMXoutputsCount(10);
         source->getMasterDriver()->setDMXoutputsCount(20);
-        QCOMPARE(signalInts(dmxOut), (QList<int>{10}));
+        QCOMPARE(hardwaretest::signalInts(dmxOut), (QList<int>{10}));
     }
 
     // The autosave writes the assigned copy on its own thread while the project is
@@ -265,8 +258,8 @@ private slots:
         source->getModbusConfig()->setInputsCount(1);
         target->getMasterDriver()->setDMXoutputsCount(2);
         target->getModbusConfig()->setInputsCount(3);
-        QCOMPARE(signalInts(dmxOut), (QList<int>{2}));
-        QCOMPARE(signalInts(modbus), (QList<int>{3}));
+        QCOMPARE(hardwaretest::signalInts(dmxOut), (QList<int>{2}));
+        QCOMPARE(hardwaretest::signalInts(modbus), (QList<int>{3}));
     }
 
     void localSunTimes()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
@@ -47,6 +48,15 @@ inline QImage grabShown(QWidget* widget)
         qWarning("widget not exposed");
     QCoreApplication::processEvents();
     return widget->grab().toImage();
+}
+
+// Shows the widget and writes it as a PNG into the test's working folder.
+inline void saveShown(QWidget* widget, const QString& fileName)
+{
+    const QImage image = grabShown(widget);
+    QVERIFY(!image.isNull());
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
 }
 
 } // namespace nvtest

@@ -24,10 +24,10 @@
 namespace {
 
 // Stand-ins for project elements: the model only holds, names and compares them.
-class FakeElement : public ProjectConfigElement
+class StandInElement : public ProjectConfigElement
 {
 public:
-    explicit FakeElement(Type type)
+    explicit StandInElement(Type type)
         : m_type(type)
     {
     }
@@ -39,7 +39,7 @@ private:
 
 QSharedPointer<ProjectConfigElement> element(ProjectConfigElement::Type type, const QString& name = QString())
 {
-    QSharedPointer<ProjectConfigElement> e(new FakeElement(type));
+    QSharedPointer<ProjectConfigElement> e(new StandInElement(type));
     if (!name.isEmpty())
         e->setName(name);
     return e;

@@ -31,18 +31,6 @@
 
 #include <memory>
 
-namespace {
-
-void save(QWidget* widget, const QString& fileName)
-{
-    const QImage image = nvtest::grabShown(widget);
-    QVERIFY(!image.isNull());
-    const QString path = QDir::current().absoluteFilePath(fileName);
-    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
-}
-
-} // namespace
-
 class TestConnectionGallery : public QObject
 {
     Q_OBJECT
@@ -64,7 +52,7 @@ private slots:
         window.slotBeginUpload();
         static_cast<ManualClock*>(Clock::instance())->advance(47000);
         window.slotSetPercentage(38.5f);
-        save(&window, QStringLiteral("configsendwidget.png"));
+        nvtest::saveShown(&window, QStringLiteral("configsendwidget.png"));
         window.slotEndUpload(true);
     }
 
@@ -74,20 +62,20 @@ private slots:
         download.slotBeginUpload();
         static_cast<ManualClock*>(Clock::instance())->advance(12000);
         download.slotSetPercentage(64.f);
-        save(&download, QStringLiteral("configdownloadwidget.png"));
+        nvtest::saveShown(&download, QStringLiteral("configdownloadwidget.png"));
         download.slotEndDownload(true, {});
 
         MovieDownloadWidget shows(nullptr);
         shows.slotBeginUpload();
         static_cast<ManualClock*>(Clock::instance())->advance(5000);
         shows.slotSetPercentage(20.f);
-        save(&shows, QStringLiteral("moviedownloadwidget.png"));
+        nvtest::saveShown(&shows, QStringLiteral("moviedownloadwidget.png"));
         shows.slotEndUpload(true);
 
         DownloadRecordedShowsDialog choice({{QStringLiteral("Morning show"), 0},
                                             {QStringLiteral("Evening show"), 1},
                                             {QStringLiteral("Recorded concert"), 4}});
-        save(&choice, QStringLiteral("downloadrecordedshowsdialog.png"));
+        nvtest::saveShown(&choice, QStringLiteral("downloadrecordedshowsdialog.png"));
     }
 
     void loginWindows()
@@ -96,13 +84,13 @@ private slots:
         session.setPortNumber(0, 50000);
         session.setPortNumber(1, 50001);
         DriverLoginDialog remote(DriverLoginDialog::RemoteMode, &session);
-        save(&remote, QStringLiteral("driverlogindialog.png"));
+        nvtest::saveShown(&remote, QStringLiteral("driverlogindialog.png"));
 
         DriverLoginWidget form;
         form.setLogin(QStringLiteral("ADMIN"));
         form.setPassword(QStringLiteral("hidden"));
         form.setAutoLogin(true);
-        save(&form, QStringLiteral("driverloginwidget.png"));
+        nvtest::saveShown(&form, QStringLiteral("driverloginwidget.png"));
     }
 
     void searchDialog()
@@ -130,7 +118,7 @@ private slots:
                          false);
         DriversSearchDialog dialog;
         dialog.driversTable()->selectRow(0);
-        save(&dialog, QStringLiteral("driverssearchdialog.png"));
+        nvtest::saveShown(&dialog, QStringLiteral("driverssearchdialog.png"));
         model->clear();
     }
 
@@ -175,7 +163,7 @@ private slots:
         dialog.driversTable()->model()->setData(dialog.driversTable()->model()->index(0, DriverInfoModel::ConfigColumn), 1,
                                                 DriverInfoModel::ConfigComboIndexRole);
         dialog.resize(1100, 560);
-        save(&dialog, QStringLiteral("driverssendconfigdialog.png"));
+        nvtest::saveShown(&dialog, QStringLiteral("driverssendconfigdialog.png"));
         model->clear();
         ProjectManager::getInstance()->setCurrentProject(nullptr);
     }
@@ -186,7 +174,7 @@ private slots:
         QMenu menu(QStringLiteral("NV&X515"));
         auto* manager = new DriverCommunicationGUImanager(nullptr, QStringLiteral("NV515"), &window);
         new ControllerMenu(manager, &menu, &window);
-        save(&menu, QStringLiteral("controllermenu.png"));
+        nvtest::saveShown(&menu, QStringLiteral("controllermenu.png"));
         delete manager;
     }
 
@@ -196,10 +184,10 @@ private slots:
         auto* manager = new DriverCommunicationGUImanager(nullptr, QStringLiteral("NV515"), &window);
         DriverConnectionStatusWidget strip;
         strip.setCommunicationManager(manager);
-        save(&strip, QStringLiteral("driverconnectionstatuswidget-disconnected.png"));
+        nvtest::saveShown(&strip, QStringLiteral("driverconnectionstatuswidget-disconnected.png"));
         QVERIFY(QMetaObject::invokeMethod(&strip, "slotLogin"));
         strip.adjustSize(); // the two-line name needs more room than the first state
-        save(&strip, QStringLiteral("driverconnectionstatuswidget-connected.png"));
+        nvtest::saveShown(&strip, QStringLiteral("driverconnectionstatuswidget-connected.png"));
         strip.setCommunicationManager(nullptr);
         delete manager;
     }

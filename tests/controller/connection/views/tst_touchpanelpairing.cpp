@@ -35,7 +35,7 @@
 
 namespace {
 
-QSharedPointer<DriverInfoTableItem> device(const QString& name, device_type_e type, const QString& serial,
+QSharedPointer<DriverInfoTableItem> pairingDevice(const QString& name, device_type_e type, const QString& serial,
                                            const QString& ip, bool remote = false)
 {
     DriverInfo info;
@@ -54,10 +54,10 @@ QSharedPointer<DriverInfoTableItem> device(const QString& name, device_type_e ty
 
 QList<QSharedPointer<DriverInfoTableItem>> devices()
 {
-    return {device("Hall", DEVICE_NV515, "21140042", "10.0.0.2"),
-            device("Panel A", DEVICE_NV268, "22010005", "10.0.0.5"),
-            device("Stage", DEVICE_NV296_MASTER, "21140043", "10.0.0.3"),
-            device("Panel B", DEVICE_NV268, "22010006", "10.0.0.6", true)};
+    return {pairingDevice("Hall", DEVICE_NV515, "21140042", "10.0.0.2"),
+            pairingDevice("Panel A", DEVICE_NV268, "22010005", "10.0.0.5"),
+            pairingDevice("Stage", DEVICE_NV296_MASTER, "21140043", "10.0.0.3"),
+            pairingDevice("Panel B", DEVICE_NV268, "22010006", "10.0.0.6", true)};
 }
 
 template <typename T>
