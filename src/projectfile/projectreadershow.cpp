@@ -22,6 +22,7 @@
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "model/universechannels.h"
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
@@ -95,13 +96,17 @@ bool ProjectReader::readScenes(Run& run)
                 projectReaderNote(QStringLiteral("projectScene"),
                                   QStringLiteral("values past universe %1 left out of %2").arg(universes).arg(scene->getName()),
                                   rowNumber);
-            // A block at a time: a largest project holds millions of values.
-            QMutexLocker lock(&scene->getLock());
+            // Gathered apart and taken at once: the scene then holds its values in one
+            // allocation rather than one per universe, which a large project frees faster.
+            UniverseChannels values;
+            values.setDefaultValue(static_cast<unsigned char>(scene->getDefaultValue()));
             for (int at = 0; at < count; at += 512) {
-                unsigned char* block = scene->getDriverChannelsArray(at / 512);
+                unsigned char* block = values.getArray(static_cast<unsigned char>(at / 512));
                 if (block)
                     std::memcpy(block, blob.constData() + at, size_t(qMin(512, count - at)));
             }
+            QMutexLocker lock(&scene->getLock());
+            *scene = values;
         }
         run.project->addProjectScene(scene);
     };
