@@ -18,31 +18,56 @@ UniverseChannels& UniverseChannels::operator=(const UniverseChannels& other)
         return *this;
     QMutexLocker otherLock(&other.m_mutex);
     QMutexLocker lock(&m_mutex);
-    m_universes.clear();
+    removeAll();
+    const std::size_t count = other.m_universes.size();
+    m_universes.reserve(count);
+    if (count > 0)
+        m_pool.reset(new (std::nothrow) unsigned char[count * _channelCount]);
+    unsigned char* pooled = m_pool.get();
     for (const auto& entry : other.m_universes) {
-        if (createArray(entry.first))
-            std::memcpy(m_universes[entry.first].get(), entry.second.get(), _channelCount);
+        if (pooled) {
+            // In the source's order, which is ascending.
+            std::memcpy(pooled, entry.second.get(), _channelCount);
+            m_universes.emplace_back(entry.first, Block(pooled, BlockDeleter{false}));
+            pooled += _channelCount;
+        } else if (unsigned char* block = getArray(entry.first)) {
+            std::memcpy(block, entry.second.get(), _channelCount);
+        }
     }
     return *this;
+}
+
+void UniverseChannels::removeAll()
+{
+    m_universes.clear();
+    m_pool.reset();
+}
+
+std::vector<UniverseChannels::Entry>::iterator UniverseChannels::find(unsigned char universe) const
+{
+    return std::lower_bound(m_universes.begin(), m_universes.end(), universe,
+                            [](const Entry& entry, unsigned char key) { return entry.first < key; });
 }
 
 bool UniverseChannels::hasKey(unsigned char universe) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_universes.find(universe) != m_universes.end();
+    const auto it = find(universe);
+    return it != m_universes.end() && it->first == universe;
 }
 
 bool UniverseChannels::createArray(unsigned char universe) const
 {
     QMutexLocker lock(&m_mutex);
-    if (hasKey(universe))
+    const auto it = find(universe);
+    if (it != m_universes.end() && it->first == universe)
         return true;
     Block block(new (std::nothrow) unsigned char[_channelCount]);
     if (!block)
         return false;
     std::memset(block.get(), m_defaultValue, _channelCount);
     try {
-        m_universes.emplace(universe, std::move(block));
+        m_universes.emplace(it, universe, std::move(block));
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -54,14 +79,14 @@ unsigned char* UniverseChannels::getArray(unsigned char universe)
     QMutexLocker lock(&m_mutex);
     if (!createArray(universe))
         return nullptr;
-    return m_universes[universe].get();
+    return find(universe)->second.get();
 }
 
 const unsigned char* UniverseChannels::getArray(unsigned char universe) const
 {
     QMutexLocker lock(&m_mutex);
-    const auto it = m_universes.find(universe);
-    return it == m_universes.end() ? nullptr : it->second.get();
+    const auto it = find(universe);
+    return it == m_universes.end() || it->first != universe ? nullptr : it->second.get();
 }
 
 QList<unsigned char> UniverseChannels::keys() const
@@ -71,7 +96,6 @@ QList<unsigned char> UniverseChannels::keys() const
     result.reserve(int(m_universes.size()));
     for (const auto& entry : m_universes)
         result.append(entry.first);
-    std::sort(result.begin(), result.end());
     return result;
 }
 
@@ -85,8 +109,9 @@ void UniverseChannels::clear()
 void UniverseChannels::clearUniverse(int universe)
 {
     QMutexLocker lock(&m_mutex);
-    const auto it = m_universes.find(static_cast<unsigned char>(universe & 0xff));
-    if (it != m_universes.end())
+    const unsigned char key = static_cast<unsigned char>(universe & 0xff);
+    const auto it = find(key);
+    if (it != m_universes.end() && it->first == key)
         std::memset(it->second.get(), m_defaultValue, _channelCount);
 }
 
@@ -102,7 +127,7 @@ std::unordered_map<unsigned char, QByteArray> UniverseChannels::compressed() con
 void UniverseChannels::fromCompressed(const std::unordered_map<unsigned char, QByteArray>& data)
 {
     QMutexLocker lock(&m_mutex);
-    m_universes.clear();
+    removeAll();
     m_universes.reserve(data.size());
     for (const auto& entry : data) {
         unsigned char* block = getArray(entry.first);

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QDataStream;
 
@@ -56,10 +58,31 @@ public:
     bool storeStreamBlock(QDataStream& stream, unsigned char universe, const char* values, int length);
 
 private:
-    using Block = std::unique_ptr<unsigned char[]>;
+    // Frees a block allocated alone; a block inside m_pool goes with the pool.
+    struct BlockDeleter
+    {
+        bool owned = true;
+        void operator()(unsigned char* block) const
+        {
+            if (owned)
+                delete[] block;
+        }
+    };
+    using Block = std::unique_ptr<unsigned char[], BlockDeleter>;
+    using Entry = std::pair<unsigned char, Block>;
+
+    // Drops every universe and the pool; the lock is held.
+    void removeAll();
+
+    // The entry of the universe, or where it would go; the lock is held.
+    std::vector<Entry>::iterator find(unsigned char universe) const;
 
     mutable QRecursiveMutex m_mutex;
-    mutable std::unordered_map<unsigned char, Block> m_universes;
+    // Ascending by universe. A set holds a few universes and a project thousands of sets:
+    // a sorted vector spares the node and buckets a hash map allocates for each.
+    mutable std::vector<Entry> m_universes;
+    // The blocks a copy took at once: one allocation instead of one per universe.
+    std::unique_ptr<unsigned char[]> m_pool;
     unsigned char m_defaultValue = 0;
 };
 

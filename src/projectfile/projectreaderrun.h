@@ -67,11 +67,13 @@ inline bool projectReaderRefOk(int value, int count) { return value >= -1 && val
 // A reference to something the file does not hold, in a row that others name by its
 // position: the reference is dropped (-1) with a warning and the row is kept, since
 // skipping it would move every later row of the table onto a position another row means.
-inline int projectReaderKeptRef(const char* table, const char* column, int value, int count)
+inline int projectReaderKeptRef(const char* table, const char* column, int value, int count,
+                                int row = kProjectReaderQueryRow)
 {
     if (projectReaderRefOk(value, count))
         return value;
-    projectReaderNote(QLatin1String(table), QStringLiteral("%1 %2 names nothing, dropped").arg(QLatin1String(column)).arg(value));
+    projectReaderNote(QLatin1String(table), QStringLiteral("%1 %2 names nothing, dropped").arg(QLatin1String(column)).arg(value),
+                      row);
     return -1;
 }
 

@@ -22,12 +22,14 @@
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "model/universechannels.h"
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "model/universechannelsvector.h"
 #include "projectfile/blobcodec.h"
 #include "projectfile/projectreaderrun.h"
+#include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpconfig.h"
@@ -43,50 +45,130 @@
 
 // ---- Scenes, masks ---------------------------------------------------------------------------
 
+namespace {
+
+// What one row of the scene table holds, however it was read.
+struct ProjectReaderSceneRow
+{
+    int zoneIndex = -1;
+    int groupIndex = -1;
+    QString name;
+    QString description;
+    QString risingTime;
+    QString lastTime;
+    QString fallingTime;
+    bool infiniteTime = false;
+    int masterValue = 0;
+    bool editable = false;
+    bool forceSend = false;
+    bool hasValues = false;
+    QByteArray values;
+};
+
+} // namespace
+
 bool ProjectReader::readScenes(Run& run)
 {
-    if (!run.exec(run.orderedSelect(QStringLiteral("projectScene"), QStringLiteral("sceneIndex"))))
-        return fail(run, "Error reading scenes from database");
-    SqlRow row(*run.query);
-    const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
-    const bool blobColumn = row.has(QStringLiteral("valuesBlob"));
     const int universes = kMaxUniverses;
-    while (row.next()) {
-        const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
-                                                   run.project->getProjectZonesCount());
-        const int groupIndex =
-            projectReaderKeptRef("projectScene", "groupIndex", row.reference(QStringLiteral("groupIndex")),
-                                 run.project->getProjectSceneProgramGroupsCount());
+    const auto add = [&run, universes](const ProjectReaderSceneRow& stored, int rowNumber) {
+        const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
+                                                   run.project->getProjectZonesCount(), rowNumber);
+        const int groupIndex = projectReaderKeptRef("projectScene", "groupIndex", stored.groupIndex,
+                                                    run.project->getProjectSceneProgramGroupsCount(), rowNumber);
         const auto scene = QSharedPointer<ProjectScene>::create();
         if (zoneIndex >= 0)
             scene->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
         if (groupIndex >= 0)
             scene->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
-        scene->setName(row.text(QStringLiteral("name")));
-        scene->setDescription(row.text(QStringLiteral("description")));
-        scene->setRisingTime(row.time(QStringLiteral("risingTime"), kProjectReaderTimeFormat));
-        scene->setLastTime(row.time(QStringLiteral("lastTime"), kProjectReaderTimeFormat));
-        scene->setFallingTime(row.time(QStringLiteral("fallingTime"), kProjectReaderTimeFormat));
-        scene->setInfiniteTime(row.flag(QStringLiteral("infiniteTime")));
-        scene->setMasterValue(row.integer(QStringLiteral("masterValue")));
-        scene->setEditable(row.flag(QStringLiteral("editable")));
-        scene->setForceSend(forceSendColumn && row.flag(QStringLiteral("forceSend")));
-        if (blobColumn) {
-            const QByteArray blob = row.bytes(QStringLiteral("valuesBlob"));
+        scene->setName(stored.name);
+        scene->setDescription(stored.description);
+        scene->setRisingTime(SqlRow::timeOf(stored.risingTime, kProjectReaderTimeFormat));
+        scene->setLastTime(SqlRow::timeOf(stored.lastTime, kProjectReaderTimeFormat));
+        scene->setFallingTime(SqlRow::timeOf(stored.fallingTime, kProjectReaderTimeFormat));
+        scene->setInfiniteTime(stored.infiniteTime);
+        scene->setMasterValue(stored.masterValue);
+        scene->setEditable(stored.editable);
+        scene->setForceSend(stored.forceSend);
+        if (stored.hasValues) {
+            const QByteArray& blob = stored.values;
             const int count = qMin(blob.size(), universes * 512);
             if (count < blob.size())
-                projectReaderNote(QStringLiteral("projectScene"), QStringLiteral("values past universe %1 left out of %2")
-                                                                      .arg(universes)
-                                                                      .arg(scene->getName()));
-            // A block at a time: a largest project holds millions of values.
-            QMutexLocker lock(&scene->getLock());
+                projectReaderNote(QStringLiteral("projectScene"),
+                                  QStringLiteral("values past universe %1 left out of %2").arg(universes).arg(scene->getName()),
+                                  rowNumber);
+            // Gathered apart and taken at once: the scene then holds its values in one
+            // allocation rather than one per universe, which a large project frees faster.
+            UniverseChannels values;
+            values.setDefaultValue(static_cast<unsigned char>(scene->getDefaultValue()));
             for (int at = 0; at < count; at += 512) {
-                unsigned char* block = scene->getDriverChannelsArray(at / 512);
+                unsigned char* block = values.getArray(static_cast<unsigned char>(at / 512));
                 if (block)
                     std::memcpy(block, blob.constData() + at, size_t(qMin(512, count - at)));
             }
+            QMutexLocker lock(&scene->getLock());
+            *scene = values;
         }
         run.project->addProjectScene(scene);
+    };
+    const QString select = run.orderedSelect(QStringLiteral("projectScene"), QStringLiteral("sceneIndex"));
+    // Straight from SQLite: through Qt SQL every row's values would be copied once more.
+    SqliteRows direct(run.db, select);
+    if (direct.isValid()) {
+        const int zone = direct.column("zoneIndex");
+        const int group = direct.column("groupIndex");
+        const int name = direct.column("name");
+        const int description = direct.column("description");
+        const int rising = direct.column("risingTime");
+        const int last = direct.column("lastTime");
+        const int falling = direct.column("fallingTime");
+        const int infinite = direct.column("infiniteTime");
+        const int master = direct.column("masterValue");
+        const int editable = direct.column("editable");
+        const int forceSend = direct.column("forceSend");
+        const int values = direct.column("valuesBlob");
+        ProjectReaderSceneRow stored;
+        for (int rowNumber = 0; direct.next(); ++rowNumber) {
+            stored.zoneIndex = direct.reference(zone);
+            stored.groupIndex = direct.reference(group);
+            stored.name = direct.value(name).toString();
+            stored.description = direct.value(description).toString();
+            stored.risingTime = direct.value(rising).toString();
+            stored.lastTime = direct.value(last).toString();
+            stored.fallingTime = direct.value(falling).toString();
+            stored.infiniteTime = direct.flag(infinite);
+            stored.masterValue = direct.integer(master);
+            stored.editable = direct.flag(editable);
+            stored.forceSend = forceSend >= 0 && direct.flag(forceSend);
+            stored.hasValues = values >= 0;
+            stored.values = stored.hasValues ? direct.bytes(values) : QByteArray();
+            add(stored, rowNumber);
+        }
+        // A damaged table fails the read, as it does through Qt SQL.
+        if (direct.failed())
+            return fail(run, "Error reading scenes from database");
+        return true;
+    }
+    if (!run.exec(select))
+        return fail(run, "Error reading scenes from database");
+    SqlRow row(*run.query);
+    const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
+    const bool blobColumn = row.has(QStringLiteral("valuesBlob"));
+    ProjectReaderSceneRow stored;
+    while (row.next()) {
+        stored.zoneIndex = row.reference(QStringLiteral("zoneIndex"));
+        stored.groupIndex = row.reference(QStringLiteral("groupIndex"));
+        stored.name = row.text(QStringLiteral("name"));
+        stored.description = row.text(QStringLiteral("description"));
+        stored.risingTime = row.text(QStringLiteral("risingTime"));
+        stored.lastTime = row.text(QStringLiteral("lastTime"));
+        stored.fallingTime = row.text(QStringLiteral("fallingTime"));
+        stored.infiniteTime = row.flag(QStringLiteral("infiniteTime"));
+        stored.masterValue = row.integer(QStringLiteral("masterValue"));
+        stored.editable = row.flag(QStringLiteral("editable"));
+        stored.forceSend = forceSendColumn && row.flag(QStringLiteral("forceSend"));
+        stored.hasValues = blobColumn;
+        stored.values = blobColumn ? row.bytes(QStringLiteral("valuesBlob")) : QByteArray();
+        add(stored, kProjectReaderQueryRow);
     }
     return true;
 }

@@ -105,3 +105,12 @@ int SqliteRows::reference(int column) const
 {
     return SqlRow::referenceOf(value(column));
 }
+
+QByteArray SqliteRows::bytes(int column) const
+{
+    if (!m_statement || column < 0 || column >= sqlite3_column_count(m_statement)
+        || sqlite3_column_type(m_statement, column) != SQLITE_BLOB)
+        return value(column).toByteArray();
+    const char* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArray::fromRawData(data, sqlite3_column_bytes(m_statement, column));
+}

@@ -34,6 +34,9 @@ public:
     bool flag(int column) const;
     // -1 for NULL or a missing column, -2 for a value that is no position (SqlRow::reference).
     int reference(int column) const;
+    // value(column).toByteArray(); a stored blob is not copied, so the bytes are only
+    // valid until the next row.
+    QByteArray bytes(int column) const;
 
 private:
     bool holdsInteger(int column) const;

@@ -69,9 +69,8 @@ int SqlRow::referenceOf(const QVariant& stored)
     return int(number);
 }
 
-QTime SqlRow::time(const QString& column, const QString& format) const
+QTime SqlRow::timeOf(const QString& stored, const QString& format)
 {
-    const QString stored = text(column);
     // NULL or empty: no time in any format.
     if (stored.isEmpty())
         return QTime();

@@ -39,7 +39,9 @@ public:
     // "hh:mm:ss.zzz" and "hh:mm:ss:zzz" are read directly (QTime::fromString consults the
     // time zone on every call, which dominates reading a large file); any other format or
     // text goes through QTime::fromString.
-    QTime time(const QString& column, const QString& format) const;
+    QTime time(const QString& column, const QString& format) const { return timeOf(text(column), format); }
+    // The same reading of a stored text.
+    static QTime timeOf(const QString& stored, const QString& format);
 
 private:
     int lookup(const QString& column) const;

@@ -165,6 +165,36 @@ private slots:
         QCOMPARE(blockOf(target, 4), pattern(4));
     }
 
+    // A copy takes its blocks at once; it must still grow, stay apart from its source
+    // and give way to later assignments like any other set.
+    void copyGrowsAndReassigns()
+    {
+        UniverseChannels source;
+        fill(source, 2, pattern(2));
+        fill(source, 9, pattern(9));
+        UniverseChannels copy;
+        copy = source;
+        fill(copy, 5, pattern(5));
+        fill(copy, 0, pattern(0));
+        fill(copy, 200, pattern(200));
+        copy.getArray(2)[0] = 0xee;
+        QCOMPARE(copy.keys(), QList<unsigned char>({0, 2, 5, 9, 200}));
+        QCOMPARE(blockOf(copy, 9), pattern(9));
+        QCOMPARE(blockOf(copy, 5), pattern(5));
+        QCOMPARE(int(copy.getArray(2)[0]), 0xee);
+        QCOMPARE(blockOf(source, 2), pattern(2));
+        QCOMPARE(source.keys(), QList<unsigned char>({2, 9}));
+
+        UniverseChannels again;
+        again = copy;
+        QCOMPARE(write(again), write(copy));
+        copy = source;
+        QCOMPARE(copy.keys(), QList<unsigned char>({2, 9}));
+        QCOMPARE(blockOf(copy, 2), pattern(2));
+        copy.fromCompressed(again.compressed());
+        QCOMPARE(write(copy), write(again));
+    }
+
     void compressedFormIsPlainZlibAfterLength()
     {
         UniverseChannels set;

@@ -271,9 +271,20 @@ private slots:
     }
 
     // A table whose pages are damaged fails the read instead of opening the project
-    // without the table's rows.
-    void damagedElementChannelsFailTheRead()
+    // without the table's rows. Both tables are read straight from SQLite.
+    void damagedTableFailsTheRead_data()
     {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("element channels") << QStringLiteral("elementChannel")
+                                          << QStringLiteral("Error reading channels from database");
+        QTest::newRow("scenes") << QStringLiteral("projectScene") << QStringLiteral("Error reading scenes from database");
+    }
+
+    void damagedTableFailsTheRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
         const QString path = newPath();
         QVERIFY(projectfiledb::write(path, projectfiledb::currentSchema() + projectfiledb::minimalRows()));
         int page = 0;
@@ -283,7 +294,9 @@ private slots:
             db.setDatabaseName(path);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'elementChannel'")));
+            query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+            query.addBindValue(table);
+            QVERIFY(query.exec());
             QVERIFY(query.next());
             page = query.value(0).toInt();
             QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")));
@@ -298,7 +311,7 @@ private slots:
         QCOMPARE(file.write(QByteArray(pageSize, char(0x5A))), qint64(pageSize));
         file.close();
 
-        QTest::ignoreMessage(QtCriticalMsg, "Error reading channels from database");
+        QTest::ignoreMessage(QtCriticalMsg, message.toUtf8().constData());
         ProjectReader reader;
         QVERIFY(!std::unique_ptr<Project>(reader.readProject(path)));
     }

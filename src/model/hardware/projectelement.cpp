@@ -25,6 +25,7 @@ ProjectElement::ProjectElement(const ProjectElement& other)
     , m_position(other.m_position)
     , m_rotation(other.m_rotation)
 {
+    m_channels.reserve(other.m_channels.size());
     for (const QSharedPointer<ChannelItem>& channel : other.m_channels)
         m_channels.append(channel ? channel->copy() : nullptr);
 }
@@ -58,6 +59,7 @@ void ProjectElement::setFixture(std::shared_ptr<Fixture> fixture)
             channel->disconnect(this);
     }
     m_channels.clear();
+    m_channels.reserve(m_fixture->getChannelsCount());
     for (int i = 0; i < m_fixture->getChannelsCount(); ++i) {
         const QSharedPointer<ChannelItem> source = m_fixture->getChannelAt(i);
         const QSharedPointer<ChannelItem> channel = source ? source->copy() : QSharedPointer<ChannelItem>::create();

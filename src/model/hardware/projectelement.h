@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QSharedPointer>
+#include <QVector>
 #include <QWeakPointer>
 
 #include <memory>
@@ -108,7 +109,8 @@ signals:
 private:
     QString addressingLabel(const QString& controller, const QString& line, const QString& address) const;
 
-    QList<QSharedPointer<ChannelItem>> m_channels;
+    // A vector: a list would allocate a node per channel, and a large plan holds many.
+    QVector<QSharedPointer<ChannelItem>> m_channels;
     bool m_splitted = false;
     // Weak: the group holds its elements, and a strong pointer back would keep both alive.
     QWeakPointer<ProjectElementGroup> m_group;
