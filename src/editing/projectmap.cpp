@@ -309,7 +309,8 @@ void ProjectMap::copyConfigElements()
         const QSharedPointer<ProjectScene> scene = source.getProjectSceneAt(i);
         if (!scene)
             continue;
-        QSharedPointer<ProjectScene> clone(new ProjectScene(*scene));
+        // Made with the copy's zone: the copy never points at nor listens to the source's.
+        QSharedPointer<ProjectScene> clone(new ProjectScene(*scene, m_zones.copyOf(scene->getProjectZone())));
         adopt(clone.data());
         m_scenes.record(scene, clone);
         copy.addProjectScene(clone);

@@ -17,22 +17,39 @@ ProjectScene::ProjectScene(const ProjectScene& other)
     *this = other;
 }
 
-ProjectScene& ProjectScene::operator=(const ProjectScene& other)
+ProjectScene::ProjectScene(const ProjectScene& other, const QSharedPointer<ProjectZone>& zone)
+    : ProjectConfigElement(other)
 {
-    if (this == &other)
-        return *this;
+    copyFields(other);
+    m_zone = zone;
+    if (m_zone) {
+        // Brought up to date only if it is stale: a copied zone was computed when it was made.
+        m_zone->recalculateChannelsInZone(false);
+        connect(m_zone.data(), &ProjectZone::zoneUpdated, this, &ProjectScene::zoneUpdated);
+    }
+}
+
+void ProjectScene::copyFields(const ProjectScene& other)
+{
     m_risingTime = other.m_risingTime;
     m_lastTime = other.m_lastTime;
     m_fallingTime = other.m_fallingTime;
     m_infiniteTime = other.m_infiniteTime;
     m_masterValue = other.m_masterValue;
     m_editable = other.m_editable;
-    setProjectZone(other.getProjectZone());
-    setProjectSceneProgramGroup(other.getProjectSceneProgramGroup());
     m_defaultValue = other.m_defaultValue;
     m_channels.setDefaultValue(clampValue(m_defaultValue));
     m_forceSend = other.m_forceSend;
     m_channels = other.m_channels;
+}
+
+ProjectScene& ProjectScene::operator=(const ProjectScene& other)
+{
+    if (this == &other)
+        return *this;
+    copyFields(other);
+    setProjectZone(other.getProjectZone());
+    setProjectSceneProgramGroup(other.getProjectSceneProgramGroup());
     notifyBigChange();
     return *this;
 }

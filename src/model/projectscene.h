@@ -24,6 +24,9 @@ public:
     ProjectScene();
     // A sibling of `other` with the same name, project and content.
     ProjectScene(const ProjectScene& other);
+    // The same, for a copy of the whole project: `zone` (the copy of other's zone) in place
+    // of other's, and no group yet. The copy never points at, nor listens to, the source.
+    ProjectScene(const ProjectScene& other, const QSharedPointer<ProjectZone>& zone);
     // Takes everything but the name, the description and the project.
     ProjectScene& operator=(const ProjectScene& other);
     ProjectScene& operator=(const UniverseChannels& channels);
@@ -112,6 +115,8 @@ protected:
     mutable QRecursiveMutex m_lock;
 
 private:
+    // Everything operator= takes but the zone and the group.
+    void copyFields(const ProjectScene& other);
     int m_defaultValue = 0;
     mutable UniverseChannels m_channels;
     QTime m_risingTime = QTime(0, 0);

@@ -62,6 +62,8 @@ void projectReaderNote(const QString& table, const QString& reason, int row)
     ProjectReader::Run* run = projectReaderCurrentRun;
     if (row != kProjectReaderQueryRow)
         problem.row = row;
+    else if (run && run->direct && run->direct->at() >= 0)
+        problem.row = run->direct->at();
     else if (run && run->query && run->query->isActive() && run->query->at() >= 0)
         problem.row = run->query->at();
     qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
@@ -139,6 +141,7 @@ Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPoi
         } else {
             ok = fail(run, "Error reading project from database");
         }
+        run.direct.reset();
         run.query.reset();
         if (run.db.isOpen()) {
             run.db.rollback();

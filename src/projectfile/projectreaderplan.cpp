@@ -28,9 +28,9 @@
 
 bool ProjectReader::readElements(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectElement ORDER BY elementIndex;")))
+    if (!run.select(QStringLiteral("SELECT * FROM projectElement ORDER BY elementIndex;")))
         return fail(run, "Error reading elements from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     DeviceLibrary* library = run.project->getProjectDeviceLibrary();
     // Elements of one library fixture share one copy of its definition; an edit of one
     // element's definition takes it out of the sharing.
@@ -53,6 +53,9 @@ bool ProjectReader::readElements(Run& run)
         element->setRotation(row.value(QStringLiteral("rotation")).toFloat());
         run.project->addProjectElement(element);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading elements from database");
     return true;
 }
 

@@ -4,6 +4,7 @@
 // table reader applies to the values of its rows. Private to the reader's sources.
 
 #include "projectfile/projectreader.h"
+#include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
 
 #include <QHash>
@@ -115,7 +116,25 @@ struct ProjectReader::Run
     device_type_e deviceType = DEVICE_NV515;
     QList<ProjectReader::Problem> problems;
 
-    bool exec(const QString& sql) { return query->exec(sql); }
+    // The rows of the last select(), where they come straight from SQLite.
+    std::unique_ptr<SqliteRows> direct;
+
+    bool exec(const QString& sql)
+    {
+        direct.reset();
+        return query->exec(sql);
+    }
+    // A SELECT over many rows: straight from SQLite where the connection allows, else
+    // through the shared query. Read it through row(), and check row().failed() at the
+    // end: only the rows from SQLite stop on an error the caller must see.
+    bool select(const QString& sql)
+    {
+        direct.reset(new SqliteRows(db, sql));
+        if (direct->isValid())
+            return true;
+        return exec(sql);
+    }
+    SqlRow row() { return direct ? SqlRow(*direct) : SqlRow(*query); }
     // SELECT * of a table in the order of a key column. The saver stores rows in that order,
     // and then they are read as stored: sorting a large table (the scene values) goes
     // through a temporary file and costs more than reading it.

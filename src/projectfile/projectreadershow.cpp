@@ -380,9 +380,9 @@ bool ProjectReader::readPrograms(Run& run)
 
 bool ProjectReader::readProgramSteps(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM programStep ORDER BY stepNo;")))
+    if (!run.select(QStringLiteral("SELECT * FROM programStep ORDER BY stepNo;")))
         return fail(run, "Error reading program steps from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     while (row.next()) {
         const QSharedPointer<ProjectProgram> program =
             run.project->getProjectProgramAt(row.reference(QStringLiteral("programIndex")));
@@ -404,6 +404,9 @@ bool ProjectReader::readProgramSteps(Run& run)
         step->setInfiniteTime(row.flag(QStringLiteral("infTime")));
         program->addStep(step);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading program steps from database");
     return true;
 }
 
@@ -658,9 +661,9 @@ bool projectReaderActionTargetOk(const SqlRow& row, Project* project)
 
 bool ProjectReader::readDelayActions(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM sequenceDelayAction ORDER BY eventNo;")))
+    if (!run.select(QStringLiteral("SELECT * FROM sequenceDelayAction ORDER BY eventNo;")))
         return fail(run, "Error reading delays from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     while (row.next()) {
         const int sequenceIndex = row.reference(QStringLiteral("sequenceIndex"));
         const int delayNo = row.reference(QStringLiteral("delayNo"));
@@ -678,14 +681,17 @@ bool ProjectReader::readDelayActions(Run& run)
         readEventActionRow(row, run.project, run.statuses, *action);
         owner->addEventAction(action);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading delays from database");
     return true;
 }
 
 bool ProjectReader::readEventActions(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM eventAction ORDER BY eventNo;")))
+    if (!run.select(QStringLiteral("SELECT * FROM eventAction ORDER BY eventNo;")))
         return fail(run, "Error reading event actions from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     while (row.next()) {
         const QSharedPointer<ProjectEvent> event = run.project->getProjectEventAt(row.reference(QStringLiteral("eventIndex")));
         if (!event || !projectReaderActionTargetOk(row, run.project)) {
@@ -696,6 +702,9 @@ bool ProjectReader::readEventActions(Run& run)
         readEventActionRow(row, run.project, run.statuses, *action);
         event->addEventAction(action);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading event actions from database");
     return true;
 }
 

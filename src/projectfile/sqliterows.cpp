@@ -44,9 +44,12 @@ bool SqliteRows::next()
     if (!m_statement || m_failed)
         return false;
     const int result = sqlite3_step(m_statement);
-    if (result == SQLITE_ROW)
+    if (result == SQLITE_ROW) {
+        ++m_at;
         return true;
+    }
     m_failed = result != SQLITE_DONE;
+    m_at = -2;
     return false;
 }
 

@@ -23,6 +23,8 @@ public:
     // False at the end and on an error (then failed() is true).
     bool next();
     bool failed() const { return m_failed; }
+    // The number of the current row from 0, as QSqlQuery::at: -1 before the first, -2 after the last.
+    int at() const { return m_at; }
 
     // -1 for a column the result lacks.
     int column(const char* name) const;
@@ -43,4 +45,5 @@ private:
 
     sqlite3_stmt* m_statement = nullptr;
     bool m_failed = false;
+    int m_at = -1;
 };

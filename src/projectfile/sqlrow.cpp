@@ -1,11 +1,33 @@
 #include "projectfile/sqlrow.h"
 
+#include "projectfile/sqliterows.h"
+
 #include <climits>
 
 SqlRow::SqlRow(QSqlQuery& query)
-    : m_query(query)
+    : m_query(&query)
     , m_record(query.record())
 {
+}
+
+SqlRow::SqlRow(SqliteRows& rows)
+    : m_direct(&rows)
+{
+}
+
+bool SqlRow::next()
+{
+    return m_direct ? m_direct->next() : m_query->next();
+}
+
+bool SqlRow::first()
+{
+    return m_direct ? false : m_query->first();
+}
+
+bool SqlRow::failed() const
+{
+    return m_direct && m_direct->failed();
 }
 
 int SqlRow::position(const QString& column) const
@@ -36,7 +58,7 @@ int SqlRow::lookup(const QString& column) const
     auto found = m_positions.constFind(column);
     if (found != m_positions.constEnd())
         return found.value();
-    const int position = m_record.indexOf(column);
+    const int position = m_direct ? m_direct->column(column.toUtf8().constData()) : m_record.indexOf(column);
     m_positions.insert(column, position);
     return position;
 }
@@ -44,7 +66,24 @@ int SqlRow::lookup(const QString& column) const
 QVariant SqlRow::value(const QString& column) const
 {
     const int at = position(column);
-    return at < 0 ? QVariant() : m_query.value(at);
+    if (at < 0)
+        return QVariant();
+    return m_direct ? m_direct->value(at) : m_query->value(at);
+}
+
+int SqlRow::integer(const QString& column) const
+{
+    // Rows from SQLite give a stored integer without a QVariant.
+    if (m_direct)
+        return m_direct->integer(position(column));
+    return value(column).toInt();
+}
+
+bool SqlRow::flag(const QString& column) const
+{
+    if (m_direct)
+        return m_direct->flag(position(column));
+    return value(column).toBool();
 }
 
 int SqlRow::integer(const QString& column, int min, int max, bool* ok) const

@@ -9,21 +9,28 @@
 #include <QVariant>
 #include <QVector>
 
+class SqliteRows;
+
 // The current row of an executed query, its columns looked up by name once. A column
 // the result lacks reads as an empty value: 0, false, empty text, an invalid time.
 class SqlRow
 {
 public:
     explicit SqlRow(QSqlQuery& query);
+    // The same reading over rows taken straight from SQLite; first() is not available.
+    explicit SqlRow(SqliteRows& rows);
 
-    bool next() { return m_query.next(); }
-    bool first() { return m_query.first(); }
+    bool next();
+    bool first();
+    // True when the rows stopped on an error rather than at their end. Only rows from
+    // SQLite tell: a query's next() gives no such difference.
+    bool failed() const;
 
     int position(const QString& column) const;
     bool has(const QString& column) const { return position(column) >= 0; }
     QVariant value(const QString& column) const;
 
-    int integer(const QString& column) const { return value(column).toInt(); }
+    int integer(const QString& column) const;
     // Integers that must fit a range; `ok` false (and the value 0) when the stored value
     // is no number or lies outside.
     int integer(const QString& column, int min, int max, bool* ok) const;
@@ -32,7 +39,7 @@ public:
     int reference(const QString& column) const { return referenceOf(value(column)); }
     // The same reading of a stored value.
     static int referenceOf(const QVariant& stored);
-    bool flag(const QString& column) const { return value(column).toBool(); }
+    bool flag(const QString& column) const;
     double real(const QString& column) const { return value(column).toDouble(); }
     QString text(const QString& column) const { return value(column).toString(); }
     QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
@@ -46,7 +53,8 @@ public:
 private:
     int lookup(const QString& column) const;
 
-    QSqlQuery& m_query;
+    QSqlQuery* m_query = nullptr;
+    SqliteRows* m_direct = nullptr;
     QSqlRecord m_record;
     mutable QHash<QString, int> m_positions;
     // The names asked for so far, in the order of asking, with their positions. A loop

@@ -11,6 +11,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
+#include "model/hardware/projectzone.h"
 #include "model/movielayer.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
@@ -226,6 +227,28 @@ private slots:
         QCOMPARE(copied->storedInputNumbers(), numbers);
         const int high = numbers.last();
         QCOMPARE(copied->storedInputConfig(high)->getSceneControl(), copy->getProjectSceneAt(0));
+    }
+
+    // A copied scene listens to the copy's zone, never to the source's, and the source
+    // scene keeps listening to its own.
+    void scenesListenToTheirOwnZone()
+    {
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV296"));
+        const QSharedPointer<ProjectScene> scene = source->getProjectSceneAt(1);
+        QVERIFY(scene && scene->getProjectZone());
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        const QSharedPointer<ProjectScene> copied = copy->getProjectSceneAt(1);
+        QVERIFY(copied && copied->getProjectZone());
+        QCOMPARE(copied->getProjectZone(), copy->getProjectZoneAt(source->getProjectZoneIndex(scene->getProjectZone())));
+
+        QSignalSpy sourceSpy(scene.data(), &ProjectScene::valueChanged);
+        QSignalSpy copySpy(copied.data(), &ProjectScene::valueChanged);
+        emit scene->getProjectZone()->zoneUpdated();
+        QCOMPARE(sourceSpy.count(), 1);
+        QCOMPARE(copySpy.count(), 0);
+        emit copied->getProjectZone()->zoneUpdated();
+        QCOMPARE(sourceSpy.count(), 1);
+        QCOMPARE(copySpy.count(), 1);
     }
 
     // Channel output settings are held as values until a channel's object is asked for;

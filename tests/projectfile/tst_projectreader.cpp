@@ -271,7 +271,7 @@ private slots:
     }
 
     // A table whose pages are damaged fails the read instead of opening the project
-    // without the table's rows. Both tables are read straight from SQLite.
+    // without the table's rows. These tables are read straight from SQLite.
     void damagedTableFailsTheRead_data()
     {
         QTest::addColumn<QString>("table");
@@ -279,6 +279,14 @@ private slots:
         QTest::newRow("element channels") << QStringLiteral("elementChannel")
                                           << QStringLiteral("Error reading channels from database");
         QTest::newRow("scenes") << QStringLiteral("projectScene") << QStringLiteral("Error reading scenes from database");
+        QTest::newRow("elements") << QStringLiteral("projectElement")
+                                  << QStringLiteral("Error reading elements from database");
+        QTest::newRow("program steps") << QStringLiteral("programStep")
+                                       << QStringLiteral("Error reading program steps from database");
+        QTest::newRow("delay actions") << QStringLiteral("sequenceDelayAction")
+                                       << QStringLiteral("Error reading delays from database");
+        QTest::newRow("event actions") << QStringLiteral("eventAction")
+                                       << QStringLiteral("Error reading event actions from database");
     }
 
     void damagedTableFailsTheRead()

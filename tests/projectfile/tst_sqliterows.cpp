@@ -79,8 +79,34 @@ private slots:
         QCOMPARE(direct.integer(cell), expected.toInt());
         QCOMPARE(direct.flag(cell), expected.toBool());
         QCOMPARE(direct.reference(cell), row.reference(QStringLiteral("cell")));
+        QCOMPARE(direct.at(), 0);
         QVERIFY(!direct.next());
         QVERIFY(!direct.failed());
+        QCOMPARE(direct.at(), -2);
+
+        // The table readers take their rows through SqlRow either way.
+        SqliteRows rows(m_db, select);
+        SqlRow directRow(rows);
+        QCOMPARE(rows.at(), -1);
+        QVERIFY(directRow.next());
+        const QString name = QStringLiteral("cell");
+        QCOMPARE(directRow.value(name), expected);
+        QCOMPARE(directRow.value(name).type(), expected.type());
+        QCOMPARE(directRow.integer(name), row.integer(name));
+        QCOMPARE(directRow.flag(name), row.flag(name));
+        QCOMPARE(directRow.reference(name), row.reference(name));
+        QCOMPARE(directRow.text(name), row.text(name));
+        QCOMPARE(directRow.real(name), row.real(name));
+        QCOMPARE(directRow.bytes(name), row.bytes(name));
+        bool directOk = false;
+        bool qtOk = false;
+        QCOMPARE(directRow.integer(name, -1, 100, &directOk), row.integer(name, -1, 100, &qtOk));
+        QCOMPARE(directOk, qtOk);
+        QVERIFY(!directRow.has(QStringLiteral("absent")));
+        QCOMPARE(directRow.integer(QStringLiteral("absent")), 0);
+        QVERIFY(!directRow.next());
+        QVERIFY(!directRow.failed());
+        QVERIFY(!row.failed());
     }
 
     void missingColumnAndBadStatement()
