@@ -240,6 +240,34 @@ private slots:
         QVERIFY(scene->getValue(0, 100, true) != 77);
     }
 
+    // The sliders are made late: what was set on a panel before it had them reaches them.
+    void stateSetBeforeTheSlidersExistReachesThem()
+    {
+        std::unique_ptr<Project> project = slidertest::project(10);
+        const QSharedPointer<DMXoutConfig> line = masterLine(*project);
+        line->setDmxChannelCount(100);
+        ChannelSliders view;
+        view.setProject(project.get());
+        view.setDmxLine(line);
+        view.setLabels();
+        view.setReadOnly(true);
+        QVERIFY(!view.slidersMade());
+
+        LabeledChannelSliderSpinBox* first = view.sliderAt(0);
+        QVERIFY(view.slidersMade());
+        QCOMPARE(first->channel(), 0);
+        QCOMPARE(view.sliderAt(511)->channel(), 511);
+        QVERIFY(first->readOnly());
+        QVERIFY(!first->isHidden());
+        QVERIFY(view.sliderAt(100)->isHidden());
+        QCOMPARE(first->secondaryLabelAt(0)->text(), QStringLiteral("001"));
+        view.selectAll();
+        QVERIFY(view.selectedSliders().isEmpty()); // read-only sliders take no selection
+        view.setReadOnly(false);
+        view.selectAll();
+        QCOMPARE(view.selectedSliders().size(), 100);
+    }
+
     void dragWritesEverySelectedChannelOfEverySelectedScene()
     {
         Sliders sliders;
