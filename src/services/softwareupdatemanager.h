@@ -4,7 +4,7 @@
 
 class NvSoftwareUpdateChecker;
 
-// Holds the application's one update checker for the whole run.
+// Holds the application's one update checker; it lives as long as the application object.
 class SoftwareUpdateManager : public QObject
 {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
     NvSoftwareUpdateChecker* softwareChecker() const { return m_checker; }
 
 private:
-    SoftwareUpdateManager();
+    explicit SoftwareUpdateManager(QObject* parent);
 
     NvSoftwareUpdateChecker* m_checker;
 };
