@@ -321,7 +321,8 @@ void ProjectMap::copyConfigElements()
         const QSharedPointer<ProjectMask> mask = source.getProjectMaskAt(i);
         if (!mask)
             continue;
-        QSharedPointer<ProjectMask> clone(new ProjectMask(*mask));
+        // Like the scenes: made with the copy's zone.
+        QSharedPointer<ProjectMask> clone(new ProjectMask(*mask, m_zones.copyOf(mask->getProjectZone())));
         adopt(clone.data());
         m_masks.record(mask, clone);
         copy.addProjectMask(clone);
