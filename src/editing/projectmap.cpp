@@ -258,6 +258,10 @@ void ProjectMap::copyConfigElements()
     m_elements.reserve(elements.size());
     QList<QSharedPointer<ProjectElement>> elementCopies;
     elementCopies.reserve(elements.size());
+    // Each copy's source group, read while the source is at hand: looked up again later,
+    // every element would be fetched from memory a second time.
+    QVector<QSharedPointer<ProjectElementGroup>> sourceGroups;
+    sourceGroups.reserve(elements.size());
     for (const QSharedPointer<ProjectElement>& element : elements) {
         if (!element)
             continue;
@@ -265,6 +269,7 @@ void ProjectMap::copyConfigElements()
         projectMapDetach(clone.data());
         m_elements.record(element, clone);
         elementCopies.append(clone);
+        sourceGroups.append(element->getProjectElementGroup());
     }
     // The copy's library was made a copy of the source's above.
     copy.addCopiedProjectElements(elementCopies);
@@ -290,6 +295,8 @@ void ProjectMap::copyConfigElements()
         m_elementGroups.record(group, clone);
         copy.addProjectElementGroup(clone);
     }
+    for (int i = 0; i < elementCopies.size(); ++i)
+        elementCopies.at(i)->setProjectElementGroup(m_elementGroups.copyOf(sourceGroups.at(i)));
 
     m_zones.reserve(source.getProjectZonesCount() + 1);
     m_zones.record(source.globalZone(), copy.globalZone());
@@ -718,9 +725,6 @@ void ProjectMap::fixMovie(const ProjectMovie& source, ProjectMovie& copy) const
 
 void ProjectMap::copyDependencies()
 {
-    for (auto it = m_elements.toCopy().cbegin(); it != m_elements.toCopy().cend(); ++it)
-        it.value()->setProjectElementGroup(m_elementGroups.copyOf(it.key()->getProjectElementGroup()));
-
     for (auto it = m_scenes.toCopy().cbegin(); it != m_scenes.toCopy().cend(); ++it) {
         it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
         it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
