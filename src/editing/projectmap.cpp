@@ -311,6 +311,18 @@ void ProjectMap::copyConfigElements()
         copy.addProjectZone(clone);
     }
 
+    // Before the scenes and masks, which take their group as they are made.
+    m_groups.reserve(source.getProjectSceneProgramGroupsCount());
+    for (int i = 0; i < source.getProjectSceneProgramGroupsCount(); ++i) {
+        const QSharedPointer<ProjectSceneProgramGroup> group = source.getProjectSceneProgramGroupAt(i);
+        if (!group)
+            continue;
+        QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
+        adopt(clone.data());
+        m_groups.record(group, clone);
+        copy.addProjectSceneProgramGroup(clone);
+    }
+
     m_scenes.reserve(source.getProjectScenesCount());
     for (int i = 0; i < source.getProjectScenesCount(); ++i) {
         const QSharedPointer<ProjectScene> scene = source.getProjectSceneAt(i);
@@ -321,6 +333,7 @@ void ProjectMap::copyConfigElements()
         adopt(clone.data());
         m_scenes.record(scene, clone);
         copy.addProjectScene(clone);
+        clone->setProjectSceneProgramGroup(m_groups.copyOf(scene->getProjectSceneProgramGroup()));
     }
 
     m_masks.reserve(source.getProjectMasksCount());
@@ -333,6 +346,7 @@ void ProjectMap::copyConfigElements()
         adopt(clone.data());
         m_masks.record(mask, clone);
         copy.addProjectMask(clone);
+        clone->setProjectSceneProgramGroup(m_groups.copyOf(mask->getProjectSceneProgramGroup()));
     }
 
     m_programs.reserve(source.getProjectProgramsCount());
@@ -414,17 +428,6 @@ void ProjectMap::copyConfigElements()
         adopt(clone.data());
         m_statuses.record(status, clone);
         copy.addProjectStatus(clone);
-    }
-
-    m_groups.reserve(source.getProjectSceneProgramGroupsCount());
-    for (int i = 0; i < source.getProjectSceneProgramGroupsCount(); ++i) {
-        const QSharedPointer<ProjectSceneProgramGroup> group = source.getProjectSceneProgramGroupAt(i);
-        if (!group)
-            continue;
-        QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
-        adopt(clone.data());
-        m_groups.record(group, clone);
-        copy.addProjectSceneProgramGroup(clone);
     }
 }
 
@@ -725,14 +728,6 @@ void ProjectMap::fixMovie(const ProjectMovie& source, ProjectMovie& copy) const
 
 void ProjectMap::copyDependencies()
 {
-    for (auto it = m_scenes.toCopy().cbegin(); it != m_scenes.toCopy().cend(); ++it) {
-        it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
-        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
-    }
-    for (auto it = m_masks.toCopy().cbegin(); it != m_masks.toCopy().cend(); ++it) {
-        it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
-        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
-    }
     for (auto it = m_programs.toCopy().cbegin(); it != m_programs.toCopy().cend(); ++it) {
         const ProjectProgram& source = *it.key();
         ProjectProgram& copy = *it.value();
