@@ -258,6 +258,10 @@ void ProjectMap::copyConfigElements()
     m_elements.reserve(elements.size());
     QList<QSharedPointer<ProjectElement>> elementCopies;
     elementCopies.reserve(elements.size());
+    // Each copy's source group, read while the source is at hand: looked up again later,
+    // every element would be fetched from memory a second time.
+    QVector<QSharedPointer<ProjectElementGroup>> sourceGroups;
+    sourceGroups.reserve(elements.size());
     for (const QSharedPointer<ProjectElement>& element : elements) {
         if (!element)
             continue;
@@ -265,6 +269,7 @@ void ProjectMap::copyConfigElements()
         projectMapDetach(clone.data());
         m_elements.record(element, clone);
         elementCopies.append(clone);
+        sourceGroups.append(element->getProjectElementGroup());
     }
     // The copy's library was made a copy of the source's above.
     copy.addCopiedProjectElements(elementCopies);
@@ -290,6 +295,8 @@ void ProjectMap::copyConfigElements()
         m_elementGroups.record(group, clone);
         copy.addProjectElementGroup(clone);
     }
+    for (int i = 0; i < elementCopies.size(); ++i)
+        elementCopies.at(i)->setProjectElementGroup(m_elementGroups.copyOf(sourceGroups.at(i)));
 
     m_zones.reserve(source.getProjectZonesCount() + 1);
     m_zones.record(source.globalZone(), copy.globalZone());
@@ -304,6 +311,18 @@ void ProjectMap::copyConfigElements()
         copy.addProjectZone(clone);
     }
 
+    // Before the scenes and masks, which take their group as they are made.
+    m_groups.reserve(source.getProjectSceneProgramGroupsCount());
+    for (int i = 0; i < source.getProjectSceneProgramGroupsCount(); ++i) {
+        const QSharedPointer<ProjectSceneProgramGroup> group = source.getProjectSceneProgramGroupAt(i);
+        if (!group)
+            continue;
+        QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
+        adopt(clone.data());
+        m_groups.record(group, clone);
+        copy.addProjectSceneProgramGroup(clone);
+    }
+
     m_scenes.reserve(source.getProjectScenesCount());
     for (int i = 0; i < source.getProjectScenesCount(); ++i) {
         const QSharedPointer<ProjectScene> scene = source.getProjectSceneAt(i);
@@ -314,6 +333,7 @@ void ProjectMap::copyConfigElements()
         adopt(clone.data());
         m_scenes.record(scene, clone);
         copy.addProjectScene(clone);
+        clone->setProjectSceneProgramGroup(m_groups.copyOf(scene->getProjectSceneProgramGroup()));
     }
 
     m_masks.reserve(source.getProjectMasksCount());
@@ -321,10 +341,12 @@ void ProjectMap::copyConfigElements()
         const QSharedPointer<ProjectMask> mask = source.getProjectMaskAt(i);
         if (!mask)
             continue;
-        QSharedPointer<ProjectMask> clone(new ProjectMask(*mask));
+        // Like the scenes: made with the copy's zone.
+        QSharedPointer<ProjectMask> clone(new ProjectMask(*mask, m_zones.copyOf(mask->getProjectZone())));
         adopt(clone.data());
         m_masks.record(mask, clone);
         copy.addProjectMask(clone);
+        clone->setProjectSceneProgramGroup(m_groups.copyOf(mask->getProjectSceneProgramGroup()));
     }
 
     m_programs.reserve(source.getProjectProgramsCount());
@@ -406,17 +428,6 @@ void ProjectMap::copyConfigElements()
         adopt(clone.data());
         m_statuses.record(status, clone);
         copy.addProjectStatus(clone);
-    }
-
-    m_groups.reserve(source.getProjectSceneProgramGroupsCount());
-    for (int i = 0; i < source.getProjectSceneProgramGroupsCount(); ++i) {
-        const QSharedPointer<ProjectSceneProgramGroup> group = source.getProjectSceneProgramGroupAt(i);
-        if (!group)
-            continue;
-        QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
-        adopt(clone.data());
-        m_groups.record(group, clone);
-        copy.addProjectSceneProgramGroup(clone);
     }
 }
 
@@ -717,17 +728,6 @@ void ProjectMap::fixMovie(const ProjectMovie& source, ProjectMovie& copy) const
 
 void ProjectMap::copyDependencies()
 {
-    for (auto it = m_elements.toCopy().cbegin(); it != m_elements.toCopy().cend(); ++it)
-        it.value()->setProjectElementGroup(m_elementGroups.copyOf(it.key()->getProjectElementGroup()));
-
-    for (auto it = m_scenes.toCopy().cbegin(); it != m_scenes.toCopy().cend(); ++it) {
-        it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
-        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
-    }
-    for (auto it = m_masks.toCopy().cbegin(); it != m_masks.toCopy().cend(); ++it) {
-        it.value()->setProjectZone(m_zones.copyOf(it.key()->getProjectZone()));
-        it.value()->setProjectSceneProgramGroup(m_groups.copyOf(it.key()->getProjectSceneProgramGroup()));
-    }
     for (auto it = m_programs.toCopy().cbegin(); it != m_programs.toCopy().cend(); ++it) {
         const ProjectProgram& source = *it.key();
         ProjectProgram& copy = *it.value();

@@ -343,8 +343,10 @@ void Project::addCopiedProjectElements(QList<QSharedPointer<ProjectElement>> ele
     if (elements.isEmpty())
         return;
     const int index = m_elements.size();
+    m_channelTablesStale = true;
+    // Fresh copies are connected to nothing yet: no lookup for an existing connection.
     for (const QSharedPointer<ProjectElement>& element : qAsConst(elements))
-        adoptProjectElement(element, false);
+        connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged);
     m_elements.append(elements);
     emit ProjectElementsAdded(index, elements);
 }

@@ -18,6 +18,14 @@ ProjectMask::ProjectMask(const ProjectMask& other)
     setDefaultValue(other.getDefaultValue());
 }
 
+ProjectMask::ProjectMask(const ProjectMask& other, const QSharedPointer<ProjectZone>& zone)
+    : ProjectScene(other, zone)
+    , m_definedChannels(other.m_definedChannels)
+    , m_maskType(other.m_maskType)
+{
+    setDefaultValue(other.getDefaultValue());
+}
+
 QBitArray& ProjectMask::definedSet(int universe) const
 {
     QBitArray& bits = m_definedChannels[static_cast<unsigned char>(universe)];

@@ -21,6 +21,9 @@ public:
 
     ProjectMask();
     ProjectMask(const ProjectMask& other);
+    // The same, for a copy of the whole project: `zone` (the copy of other's zone) in place
+    // of other's, and no group yet.
+    ProjectMask(const ProjectMask& other, const QSharedPointer<ProjectZone>& zone);
 
     Type type() const override { return Mask; }
 

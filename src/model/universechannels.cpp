@@ -37,6 +37,26 @@ UniverseChannels& UniverseChannels::operator=(const UniverseChannels& other)
     return *this;
 }
 
+bool UniverseChannels::assignConsecutive(const unsigned char* values, int count)
+{
+    QMutexLocker lock(&m_mutex);
+    removeAll();
+    if (count <= 0)
+        return true;
+    const int blocks = (count + _channelCount - 1) / _channelCount;
+    m_pool.reset(new (std::nothrow) unsigned char[std::size_t(blocks) * _channelCount]);
+    if (!m_pool)
+        return false;
+    unsigned char* pooled = m_pool.get();
+    std::memcpy(pooled, values, std::size_t(count));
+    std::memset(pooled + count, m_defaultValue, std::size_t(blocks) * _channelCount - std::size_t(count));
+    m_universes.reserve(std::size_t(blocks));
+    for (int universe = 0; universe < blocks; ++universe)
+        m_universes.emplace_back(static_cast<unsigned char>(universe),
+                                 Block(pooled + std::size_t(universe) * _channelCount, BlockDeleter{false}));
+    return true;
+}
+
 void UniverseChannels::removeAll()
 {
     m_universes.clear();

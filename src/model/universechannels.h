@@ -36,6 +36,11 @@ public:
     // The universes held, ascending.
     QList<unsigned char> keys() const;
 
+    // Replaces every block with universes 0, 1, ... cut from `count` consecutive values,
+    // all in one allocation; the last block is filled up with the default value. False,
+    // with the set empty, when memory runs out.
+    bool assignConsecutive(const unsigned char* values, int count);
+
     // Fill held blocks with the default value; no universe is removed.
     void clear();
     void clearUniverse(int universe);

@@ -361,9 +361,9 @@ QSharedPointer<AnalogInputConfig> ProjectReader::findInputConfig(Project* projec
 
 bool ProjectReader::readDigitalInputs(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM keysConfig;")))
+    if (!run.select(QStringLiteral("SELECT * FROM keysConfig;")))
         return fail(run, "Error reading digital inputs from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const QSharedPointer<Driver> master = run.project->getSystemSettings()->getMasterDriver();
     while (row.next()) {
         const int source = row.integer(QStringLiteral("source"));
@@ -395,14 +395,17 @@ bool ProjectReader::readDigitalInputs(Run& run)
         if (source == 5)
             master->getExternalDigitalInputs()->addInput(keyNo, input);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading digital inputs from database");
     return true;
 }
 
 bool ProjectReader::readAnalogInputs(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM analogInputConfig;")))
+    if (!run.select(QStringLiteral("SELECT * FROM analogInputConfig;")))
         return fail(run, "Error reading analog inputs from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const QSharedPointer<Driver> master = run.project->getSystemSettings()->getMasterDriver();
     const bool filter = row.has(QStringLiteral("filterSamplesCount")) && row.has(QStringLiteral("filterSamplingPeriod"))
                         && row.has(QStringLiteral("filterFunction"));
@@ -458,14 +461,17 @@ bool ProjectReader::readAnalogInputs(Run& run)
         if (external)
             master->getExternalAnalogInputs()->addInput(address, input);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading analog inputs from database");
     return true;
 }
 
 bool ProjectReader::readAnalogInputRanges(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM analogInputZoneConfig ORDER BY zoneNo;")))
+    if (!run.select(QStringLiteral("SELECT * FROM analogInputZoneConfig ORDER BY zoneNo;")))
         return fail(run, "Error reading analog input zones from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     while (row.next()) {
         const QSharedPointer<AnalogInputConfig> input =
             findInputConfig(run.project, row.integer(QStringLiteral("source")), row.integer(QStringLiteral("sourceNo")),
@@ -483,6 +489,9 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
         input->insertMultizone(qMin(zoneNo, input->getMultizonesCount()), range);
         run.ranges.insert(projectReaderRangeKey(row), range);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading analog input zones from database");
     return true;
 }
 

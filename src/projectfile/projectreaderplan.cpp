@@ -186,9 +186,9 @@ bool ProjectReader::readElementGroupMembers(Run& run)
 
 bool ProjectReader::readZones(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectZone ORDER BY zoneIndex;")))
+    if (!run.select(QStringLiteral("SELECT * FROM projectZone ORDER BY zoneIndex;")))
         return fail(run, "Error reading zones from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     while (row.next()) {
         const auto zone = QSharedPointer<ProjectZone>::create();
         zone->setName(row.text(QStringLiteral("name")));
@@ -201,14 +201,17 @@ bool ProjectReader::readZones(Run& run)
         zone->setMasterValue(row.integer(QStringLiteral("masterValue")));
         run.project->addProjectZone(zone);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading zones from database");
     return true;
 }
 
 bool ProjectReader::readZonePolygons(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM zoneVertex ORDER BY zoneIndex, polygonNo, vertNo;")))
+    if (!run.select(QStringLiteral("SELECT * FROM zoneVertex ORDER BY zoneIndex, polygonNo, vertNo;")))
         return fail(run, "Error reading zone polygons from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     QMap<int, QList<QPolygonF>> polygons;
     int currentZone = -1;
     int currentPolygon = 0;
@@ -244,6 +247,9 @@ bool ProjectReader::readZonePolygons(Run& run)
         }
         zone->setProjectElements(inside);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading zone polygons from database");
     return true;
 }
 

@@ -100,11 +100,7 @@ bool ProjectReader::readScenes(Run& run)
             // allocation rather than one per universe, which a large project frees faster.
             UniverseChannels values;
             values.setDefaultValue(static_cast<unsigned char>(scene->getDefaultValue()));
-            for (int at = 0; at < count; at += 512) {
-                unsigned char* block = values.getArray(static_cast<unsigned char>(at / 512));
-                if (block)
-                    std::memcpy(block, blob.constData() + at, size_t(qMin(512, count - at)));
-            }
+            values.assignConsecutive(reinterpret_cast<const unsigned char*>(blob.constData()), count);
             QMutexLocker lock(&scene->getLock());
             *scene = values;
         }
@@ -177,9 +173,9 @@ bool ProjectReader::readSceneEntries(Run& run)
 {
     if (!run.tables.contains(QStringLiteral("sceneEntry")))
         return true;
-    if (!run.exec(QStringLiteral("SELECT * FROM sceneEntry;")))
+    if (!run.select(QStringLiteral("SELECT * FROM sceneEntry;")))
         return fail(run, "Error reading scene entries from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const int universes = kMaxUniverses;
     while (row.next()) {
         const QSharedPointer<ProjectScene> scene = run.project->getProjectSceneAt(row.reference(QStringLiteral("sceneIndex")));
@@ -191,14 +187,17 @@ bool ProjectReader::readSceneEntries(Run& run)
         }
         scene->initValue(universe, channel, qBound(0, row.integer(QStringLiteral("value")), 255));
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading scene entries from database");
     return true;
 }
 
 bool ProjectReader::readMasks(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectMask ORDER BY maskIndex")))
+    if (!run.select(QStringLiteral("SELECT * FROM projectMask ORDER BY maskIndex")))
         return fail(run, "Error reading masks from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const bool groupColumn = row.has(QStringLiteral("groupIndex"));
     while (row.next()) {
         const int zoneIndex = projectReaderKeptRef("projectMask", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
@@ -230,14 +229,17 @@ bool ProjectReader::readMasks(Run& run)
         else if (!groupColumn)
             mask->setProjectSceneProgramGroup({});
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading masks from database");
     return true;
 }
 
 bool ProjectReader::readMaskEntries(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM maskEntry;")))
+    if (!run.select(QStringLiteral("SELECT * FROM maskEntry;")))
         return fail(run, "Error reading mask entries from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const int universes = kMaxUniverses;
     while (row.next()) {
         const int maskIndex = row.reference(QStringLiteral("maskIndex"));
@@ -255,6 +257,9 @@ bool ProjectReader::readMaskEntries(Run& run)
         run.project->getProjectMaskAt(maskIndex)->initValue(universe, channel % 512,
                                                             qBound(0, row.integer(QStringLiteral("value")), 255));
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading mask entries from database");
     return true;
 }
 
@@ -262,9 +267,9 @@ bool ProjectReader::readMaskEntries(Run& run)
 
 bool ProjectReader::readEvents(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectEvent ORDER BY eventIndex;")))
+    if (!run.select(QStringLiteral("SELECT * FROM projectEvent ORDER BY eventIndex;")))
         return fail(run, "Error reading events from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const bool modeColumn = row.has(QStringLiteral("timeEventMode"));
     while (row.next()) {
         const auto event = QSharedPointer<ProjectEvent>::create();
@@ -309,14 +314,17 @@ bool ProjectReader::readEvents(Run& run)
         event->setTimeEventMode(mode);
         run.project->addProjectEvent(event);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading events from database");
     return true;
 }
 
 bool ProjectReader::readAnalogRangeEvents(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM analogInputZoneConfig;")))
+    if (!run.select(QStringLiteral("SELECT * FROM analogInputZoneConfig;")))
         return fail(run, "Error reading analog input zones from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const int events = run.project->getProjectEventsCount();
     while (row.next()) {
         const QSharedPointer<AnalogInputZoneConfig> range = run.ranges.value(projectReaderRangeKey(row));
@@ -333,14 +341,17 @@ bool ProjectReader::readAnalogRangeEvents(Run& run)
         if (const QSharedPointer<ProjectEvent> event = range->getOutEvent())
             event->setMultizoneOut(range, event);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading analog input zones from database");
     return true;
 }
 
 bool ProjectReader::readPrograms(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectProgram ORDER BY programIndex;")))
+    if (!run.select(QStringLiteral("SELECT * FROM projectProgram ORDER BY programIndex;")))
         return fail(run, "Error reading programs from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const bool zoneColumn = row.has(QStringLiteral("zoneIndex"));
     const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
     const bool audioColumn = row.has(QStringLiteral("audioFileName"));
@@ -375,6 +386,9 @@ bool ProjectReader::readPrograms(Run& run)
             program->setAudioFileName(row.text(QStringLiteral("audioFileName")));
         run.project->addProjectProgram(program);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading programs from database");
     return true;
 }
 
@@ -412,9 +426,9 @@ bool ProjectReader::readProgramSteps(Run& run)
 
 bool ProjectReader::readSequences(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM projectSequence ORDER BY sequenceIndex;")))
+    if (!run.select(QStringLiteral("SELECT * FROM projectSequence ORDER BY sequenceIndex;")))
         return fail(run, "Error reading sequences from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     const bool loopedColumn = row.has(QStringLiteral("looped"));
     while (row.next()) {
         const auto sequence = QSharedPointer<ProjectSequence>::create();
@@ -425,14 +439,17 @@ bool ProjectReader::readSequences(Run& run)
             sequence->setLooped(row.flag(QStringLiteral("looped")));
         run.project->addProjectSequence(sequence);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading sequences from database");
     return true;
 }
 
 bool ProjectReader::readSequenceDelays(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT * FROM sequenceDelay ORDER BY sequenceIndex, delayNo;")))
+    if (!run.select(QStringLiteral("SELECT * FROM sequenceDelay ORDER BY sequenceIndex, delayNo;")))
         return fail(run, "Error reading delays from database");
-    SqlRow row(*run.query);
+    SqlRow row = run.row();
     while (row.next()) {
         const int sequenceIndex = row.reference(QStringLiteral("sequenceIndex"));
         const QSharedPointer<ProjectSequence> sequence = run.project->getProjectSequenceAt(sequenceIndex);
@@ -455,6 +472,9 @@ bool ProjectReader::readSequenceDelays(Run& run)
         else
             run.project->addProjectDelay(delay);
     }
+    // A damaged table fails the read.
+    if (row.failed())
+        return fail(run, "Error reading delays from database");
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QtTest>
 
+#include <cstring>
+
 #include <zlib.h>
 
 namespace {
@@ -193,6 +195,42 @@ private slots:
         QCOMPARE(blockOf(copy, 2), pattern(2));
         copy.fromCompressed(again.compressed());
         QCOMPARE(write(copy), write(again));
+    }
+
+    // A scene read from a file takes its consecutive universes at once: the same blocks
+    // as writing them one by one, the short last one filled up with the default, and
+    // every block held before gone; the pooled blocks must still grow like any other.
+    void assignConsecutive_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<unsigned char>>("universes");
+        QTest::newRow("nothing") << 0 << QList<unsigned char>();
+        QTest::newRow("one short block") << 3 << QList<unsigned char>({0});
+        QTest::newRow("two whole blocks") << 1024 << QList<unsigned char>({0, 1});
+        QTest::newRow("three, the last short") << 1100 << QList<unsigned char>({0, 1, 2});
+    }
+
+    void assignConsecutive()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<unsigned char>, universes);
+        QByteArray values;
+        for (int i = 0; i < count; ++i)
+            values.append(char(i * 7 + 3));
+        UniverseChannels set, expected;
+        set.setDefaultValue(42);
+        expected.setDefaultValue(42);
+        fill(set, 7, pattern(7));
+        for (int at = 0; at < count; at += 512)
+            std::memcpy(expected.getArray(static_cast<unsigned char>(at / 512)), values.constData() + at,
+                        size_t(qMin(512, count - at)));
+        QVERIFY(set.assignConsecutive(reinterpret_cast<const unsigned char*>(values.constData()), count));
+        QCOMPARE(set.keys(), universes);
+        QCOMPARE(write(set), write(expected));
+        fill(set, 5, pattern(5));
+        QCOMPARE(blockOf(set, 5), pattern(5));
+        if (count > 0)
+            QCOMPARE(int(set.getArray(0)[0]), 3);
     }
 
     void compressedFormIsPlainZlibAfterLength()

@@ -287,6 +287,20 @@ private slots:
                                        << QStringLiteral("Error reading delays from database");
         QTest::newRow("event actions") << QStringLiteral("eventAction")
                                        << QStringLiteral("Error reading event actions from database");
+        QTest::newRow("zones") << QStringLiteral("projectZone") << QStringLiteral("Error reading zones from database");
+        QTest::newRow("zone polygons") << QStringLiteral("zoneVertex")
+                                       << QStringLiteral("Error reading zone polygons from database");
+        QTest::newRow("masks") << QStringLiteral("projectMask") << QStringLiteral("Error reading masks from database");
+        QTest::newRow("events") << QStringLiteral("projectEvent")
+                                << QStringLiteral("Error reading events from database");
+        QTest::newRow("programs") << QStringLiteral("projectProgram")
+                                  << QStringLiteral("Error reading programs from database");
+        QTest::newRow("sequences") << QStringLiteral("projectSequence")
+                                   << QStringLiteral("Error reading sequences from database");
+        QTest::newRow("sequence delays") << QStringLiteral("sequenceDelay")
+                                         << QStringLiteral("Error reading delays from database");
+        QTest::newRow("analog inputs") << QStringLiteral("analogInputConfig")
+                                       << QStringLiteral("Error reading analog inputs from database");
     }
 
     void damagedTableFailsTheRead()

@@ -2,6 +2,7 @@
 
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
+#include "model/hardware/projectelement.h"
 #include "model/hardware/storeifchanged.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
@@ -17,10 +18,25 @@ ChannelItem::ChannelItem()
 
 ChannelItem::ChannelItem(const ChannelItem& other)
     : QObject(other.parent())
+    , m_type(other.m_type)
+    , m_description(other.m_description)
+    , m_minValue(other.m_minValue)
+    , m_maxValue(other.m_maxValue)
+    , m_function(other.m_function)
+    , m_hystLo(other.m_hystLo)
+    , m_hystHi(other.m_hystHi)
+    , m_double(other.m_double)
     , m_universe(other.m_universe)
     , m_address(other.m_address)
 {
-    *this = other;
+    // Every element of a project copies its channels: fresh zones need no check for an
+    // existing connection, and nobody listens yet to hear them inserted.
+    m_zones.reserve(other.m_zones.size());
+    for (const QSharedPointer<ChannelZone>& zone : other.m_zones) {
+        const auto copy = QSharedPointer<ChannelZone>::create(*zone);
+        connect(copy.data(), &ChannelZone::changed, this, &ChannelItem::channelZonesChanged);
+        m_zones.append(copy);
+    }
 }
 
 ChannelItem& ChannelItem::operator=(const ChannelItem& other)
@@ -171,19 +187,27 @@ void ChannelItem::setDouble(bool isDouble)
 void ChannelItem::setUniverseIndex(int universe)
 {
     if (storeIfChanged(m_universe, universe))
-        emit addressingChanged();
+        announceAddressing();
 }
 
 void ChannelItem::setAddress(int address)
 {
     if (storeIfChanged(m_address, address))
-        emit addressingChanged();
+        announceAddressing();
 }
 
 void ChannelItem::invalidateAddress()
 {
     m_universe = -1;
     m_address = -1;
+    announceAddressing();
+}
+
+void ChannelItem::announceAddressing()
+{
+    // The owner first, where its connection used to stand.
+    if (m_owner && !signalsBlocked())
+        m_owner->slotChannelAddr();
     emit addressingChanged();
 }
 

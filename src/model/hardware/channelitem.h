@@ -11,6 +11,7 @@
 #include <QString>
 
 class Project;
+class ProjectElement;
 class ProjectScene;
 
 // One logical DMX channel of a fixture: what it controls, how its level is applied, its
@@ -132,6 +133,12 @@ public:
     bool operator<(const ChannelItem& other) const;
     bool operator<=(const ChannelItem& other) const;
 
+    // The plan element told of every change of the patch, as if connected to
+    // addressingChanged (a blocked channel tells nobody); a copy has none. A connection
+    // per channel costs more to make and to free than the call.
+    void setOwner(ProjectElement* owner) { m_owner = owner; }
+    ProjectElement* owner() const { return m_owner; }
+
     // Stores the type without coercing zones or notifying: for readers of stored data.
     void loadType(channel_type_enum type) { m_type = type; }
 
@@ -159,6 +166,7 @@ protected slots:
 
 private:
     void connectZone(const QSharedPointer<ChannelZone>& zone);
+    void announceAddressing();
 
     channel_type_enum m_type = NotDefined;
     Description m_description;
@@ -171,6 +179,7 @@ private:
     QList<QSharedPointer<ChannelZone>> m_zones;
     int m_universe = -1;
     int m_address = -1;
+    ProjectElement* m_owner = nullptr;
 };
 
 Q_DECLARE_METATYPE(ChannelItem::channel_type_enum)

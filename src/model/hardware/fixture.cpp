@@ -54,7 +54,8 @@ Fixture& Fixture::operator=(const Fixture& other)
         }
         const QSharedPointer<ChannelItem> copy = channel->copy();
         m_channels.append(copy);
-        connectChannel(copy);
+        // A fresh copy: no lookup for an existing connection.
+        connect(copy.data(), &ChannelItem::updated, this, &Fixture::channelsUpdated);
     }
     return *this;
 }

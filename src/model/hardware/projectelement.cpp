@@ -30,7 +30,23 @@ ProjectElement::ProjectElement(const ProjectElement& other)
         m_channels.append(channel ? channel->copy() : nullptr);
 }
 
-ProjectElement::~ProjectElement() = default;
+ProjectElement::~ProjectElement()
+{
+    // A channel held elsewhere must not call back into a freed element.
+    for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels)) {
+        if (channel && channel->owner() == this)
+            channel->setOwner(nullptr);
+    }
+}
+
+void ProjectElement::releaseChannel(const QSharedPointer<ChannelItem>& channel)
+{
+    if (!channel)
+        return;
+    channel->disconnect(this);
+    if (channel->owner() == this)
+        channel->setOwner(nullptr);
+}
 
 Fixture* ProjectElement::getFixtureForEdit()
 {
@@ -54,16 +70,14 @@ void ProjectElement::setFixture(std::shared_ptr<Fixture> fixture)
     if (!fixture)
         return;
     m_fixture = std::move(fixture);
-    for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels)) {
-        if (channel)
-            channel->disconnect(this);
-    }
+    for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels))
+        releaseChannel(channel);
     m_channels.clear();
     m_channels.reserve(m_fixture->getChannelsCount());
     for (int i = 0; i < m_fixture->getChannelsCount(); ++i) {
         const QSharedPointer<ChannelItem> source = m_fixture->getChannelAt(i);
         const QSharedPointer<ChannelItem> channel = source ? source->copy() : QSharedPointer<ChannelItem>::create();
-        connect(channel.data(), &ChannelItem::addressingChanged, this, &ProjectElement::slotChannelAddr);
+        channel->setOwner(this);
         m_channels.append(channel);
     }
 }
@@ -99,8 +113,7 @@ void ProjectElement::setChannelAt(int index, const QSharedPointer<ChannelItem>& 
 {
     if (index < 0 || index >= m_channels.size())
         return;
-    if (m_channels.at(index))
-        m_channels.at(index)->disconnect(this);
+    releaseChannel(m_channels.at(index));
     m_channels[index] = channel;
     if (channel)
         connect(channel.data(), &ChannelItem::addressingChanged, this, &ProjectElement::addressingChanged);
@@ -108,10 +121,8 @@ void ProjectElement::setChannelAt(int index, const QSharedPointer<ChannelItem>& 
 
 void ProjectElement::setChannelsCount(int count)
 {
-    for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels)) {
-        if (channel)
-            channel->disconnect(this);
-    }
+    for (const QSharedPointer<ChannelItem>& channel : qAsConst(m_channels))
+        releaseChannel(channel);
     m_channels.clear();
     for (int i = 0; i < count; ++i)
         addChannel(QSharedPointer<ChannelItem>::create());

@@ -108,6 +108,8 @@ signals:
 
 private:
     QString addressingLabel(const QString& controller, const QString& line, const QString& address) const;
+    // Cuts a channel leaving this element off from it.
+    void releaseChannel(const QSharedPointer<ChannelItem>& channel);
 
     // A vector: a list would allocate a node per channel, and a large plan holds many.
     QVector<QSharedPointer<ChannelItem>> m_channels;

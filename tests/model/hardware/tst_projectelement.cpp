@@ -232,6 +232,42 @@ private slots:
         QCOMPARE(element->getChannelAt(0)->getAddress(), 20);
     }
 
+    // An element hears its own channels' patch changes as a connection would: once per
+    // change, nothing from a blocked channel, nothing from a channel it let go of; and a
+    // channel that outlives its element changes without reaching it.
+    void elementHearsOnlyItsOwnChannels()
+    {
+        auto element = patch::element({false, false});
+        const QSharedPointer<ChannelItem> first = element->getChannelAt(0);
+        QSignalSpy spy(element.data(), &ProjectElement::addressingChanged);
+        first->setAddress(5);
+        first->setAddress(5);
+        first->setUniverseIndex(1);
+        first->invalidateAddress();
+        QCOMPARE(spy.count(), 3);
+        {
+            const QSignalBlocker blocker(first.data());
+            first->setAddress(6);
+        }
+        QCOMPARE(spy.count(), 3);
+
+        const QSharedPointer<ChannelItem> replaced = element->getChannelAt(1);
+        element->setChannelAt(1, QSharedPointer<ChannelItem>::create());
+        replaced->setAddress(9);
+        element->setChannelsCount(1);
+        first->setAddress(7);
+        QCOMPARE(spy.count(), 3);
+        element->getChannelAt(0)->setAddress(8);
+        QCOMPARE(spy.count(), 4);
+
+        auto other = patch::element({false});
+        const QSharedPointer<ChannelItem> kept = other->getChannelAt(0);
+        QSignalSpy channelSpy(kept.data(), &ChannelItem::addressingChanged);
+        other.reset();
+        kept->setAddress(3);
+        QCOMPARE(channelSpy.count(), 1);
+    }
+
     // Copies read one definition; whichever side edits gets its own first, so an edit
     // never reaches the other side, and the other side's definition stays where it was.
     void copiesShareTheFixtureUntilEdited_data()
