@@ -70,7 +70,7 @@ struct ProjectReaderSceneRow
 bool ProjectReader::readScenes(Run& run)
 {
     const int universes = kMaxUniverses;
-    const auto add = [&run, universes](const ProjectReaderSceneRow& stored, int rowNumber) {
+    const auto add = [this, &run, universes](const ProjectReaderSceneRow& stored, int rowNumber) {
         const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
                                                    run.project->getProjectZonesCount(), rowNumber);
         const int groupIndex = projectReaderKeptRef("projectScene", "groupIndex", stored.groupIndex,
@@ -100,11 +100,14 @@ bool ProjectReader::readScenes(Run& run)
             // allocation rather than one per universe, which a large project frees faster.
             UniverseChannels values;
             values.setDefaultValue(static_cast<unsigned char>(scene->getDefaultValue()));
-            values.assignConsecutive(reinterpret_cast<const unsigned char*>(blob.constData()), count);
+            // Out of memory: failing beats opening the scene with its values silently lost.
+            if (!values.assignConsecutive(reinterpret_cast<const unsigned char*>(blob.constData()), count))
+                return fail(run, "Error reading scenes from database");
             QMutexLocker lock(&scene->getLock());
             *scene = values;
         }
         run.project->addProjectScene(scene);
+        return true;
     };
     const QString select = run.orderedSelect(QStringLiteral("projectScene"), QStringLiteral("sceneIndex"));
     // Straight from SQLite: through Qt SQL every row's values would be copied once more.
@@ -137,7 +140,8 @@ bool ProjectReader::readScenes(Run& run)
             stored.forceSend = forceSend >= 0 && direct.flag(forceSend);
             stored.hasValues = values >= 0;
             stored.values = stored.hasValues ? direct.bytes(values) : QByteArray();
-            add(stored, rowNumber);
+            if (!add(stored, rowNumber))
+                return false;
         }
         // A damaged table fails the read, as it does through Qt SQL.
         if (direct.failed())
@@ -164,7 +168,8 @@ bool ProjectReader::readScenes(Run& run)
         stored.forceSend = forceSendColumn && row.flag(QStringLiteral("forceSend"));
         stored.hasValues = blobColumn;
         stored.values = blobColumn ? row.bytes(QStringLiteral("valuesBlob")) : QByteArray();
-        add(stored, kProjectReaderQueryRow);
+        if (!add(stored, kProjectReaderQueryRow))
+            return false;
     }
     return true;
 }
