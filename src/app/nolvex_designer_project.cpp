@@ -6,6 +6,7 @@
 #include "app/nolvex_designer.h"
 
 #include "addressing/addresstab.h"
+#include "configuration/programs/projectdelayparamswidget.h"
 #include "configuration/programs/projectsequenceparamswidget.h"
 #include "configuration/programs/projectsequencewidget.h"
 #include "configuration/scenes/configurationtoolbox.h"

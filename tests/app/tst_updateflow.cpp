@@ -114,12 +114,12 @@ class TestUpdateFlow : public QObject
 
     // A check whose answer the window has handled on return: the window's handler runs in
     // the same emission as the manager's finished signal, so once a spy has seen it, the
-    // handler is done.
+    // handler is done. A download the handler starts may finish before the spy is read.
     void checkAndWaitForAnswer(const QByteArray& serviceAnswer)
     {
         QSignalSpy finished(networkManager(), &QNetworkAccessManager::finished);
         check(serviceAnswer);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_VERIFY(finished.count() >= 1);
     }
 
     // A request of the test's own through the window's manager, answered: a request the
@@ -151,6 +151,7 @@ private slots:
     void initTestCase()
     {
         Preferences::getInstance();
+        qRegisterMetaType<QNetworkReply*>();
         nvtest::prepareWindowRun();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
         m_window = std::make_unique<Nolvex_Designer>();
