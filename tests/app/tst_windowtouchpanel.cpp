@@ -45,6 +45,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,6 +62,14 @@
 #include <QUndoStack>
 #include <QtTest>
 
+namespace {
+
+// The bound of a wait for the window or its QML workspace: they build and draw on the
+// software renderer under the sanitizers, seconds on a loaded machine. A wait ends as soon
+// as its event is in, so only a failure takes this long.
+constexpr int QmlWaitMs = 60000;
+
+} // namespace
 
 class TestWindowTouchpanel : public QObject
 {
@@ -98,11 +107,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
-        QVERIFY(CommandLine::getInstance()->parse({ QStringLiteral("NvDesigner") }));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        TouchpanelQmlTypes::registerTypes();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void tabAndDocksInTheWindow()
@@ -133,7 +139,7 @@ private slots:
         Project* project = built.release();
         window.projectReadOk(project, QString());
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, QmlWaitMs));
 
         auto* tab = window.findChild<TouchpanelTab*>();
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
@@ -144,7 +150,7 @@ private slots:
         QCOMPARE(tab->currentPage(), page.data());
 
         TpWorkspaceQuickWidget* view = tab->workspaceView();
-        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         // The whole page in sight, as after zooming out.
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
         QVERIFY(zoom);
@@ -164,7 +170,7 @@ private slots:
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(view->quickWindow(), &event);
         }
-        QTRY_COMPARE(page->selectedWidgetCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->selectedWidgetCount(), 1, QmlWaitMs);
         QCOMPARE(page->selectedWidgets().first()->position(), QPointF(40, 40));
         QCOMPARE(tab->parametersWidget()->xSpinBox()->value(), 40);
         QCOMPARE(stack->index(), steps);
@@ -191,7 +197,7 @@ private slots:
         Nolvex_Designer window;
         window.resize(1400, 900);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, QmlWaitMs));
         std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
         Project* project = built.release();
         window.projectReadOk(project, QString());
@@ -203,7 +209,7 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->project(), project);
         toolBox->expandItem(list);
-        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), QmlWaitMs);
 
         TouchpanelConfigListModel* configs = project->getTpConfigModel();
         const int rows = configs->rowCount();
@@ -237,13 +243,13 @@ private slots:
         Project* project = built.release();
         window.projectReadOk(project, QString());
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, QmlWaitMs));
         auto* tab = window.findChild<TouchpanelTab*>();
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
         tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
         tab->setCurrentConfigIndex(0);
         TpWorkspaceQuickWidget* view = tab->workspaceView();
-        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
         zoom->setState(QString());
         zoom->setPosition(QPointF(0, 100));
@@ -271,7 +277,7 @@ private slots:
         QCOMPARE(workspace->state(), QStringLiteral("addingWidget"));
         QCOMPARE(workspace->virtualPage()->rowCount(), 1);
         click(view, workspacePoint(view, QPointF(600, 600)));
-        QTRY_COMPARE(page->rowCount(), widgets + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->rowCount(), widgets + 1, QmlWaitMs);
         QCOMPARE(page->widgetAt(widgets)->widgetType(), TpWidget::Slider);
         QCOMPARE(stack->index(), steps + 1);
         stack->undo();
@@ -279,7 +285,7 @@ private slots:
 
         // F2 on the selected button: three pixels right, one undo step.
         click(view, workspacePoint(view, QPointF(100, 60)));
-        QTRY_COMPARE(page->selectedWidgetCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->selectedWidgetCount(), 1, QmlWaitMs);
         const QSharedPointer<TpWidget> button = page->selectedWidgets().first();
         answer<TouchpanelEditWidgetDialog>([](TouchpanelEditWidgetDialog* dialog) {
             auto* x = dialog->findChild<QSpinBox*>(QStringLiteral("xSpinBox"));
@@ -288,9 +294,9 @@ private slots:
         });
         // The add dialog took the activation; F2 belongs to the workspace when it has focus.
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, QmlWaitMs));
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), QmlWaitMs);
         QTest::keyClick(view, Qt::Key_F2);
         QVERIFY(nvtest::modalHandled());
         QCOMPARE(button->x(), 43);
@@ -343,13 +349,13 @@ private slots:
         Project* project = built.release();
         window.projectReadOk(project, QString());
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, QmlWaitMs));
         auto* tab = window.findChild<TouchpanelTab*>();
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
         tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
         tab->setCurrentConfigIndex(0);
         TpWorkspaceQuickWidget* view = tab->workspaceView();
-        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
         zoom->setState(QString());
         zoom->setPosition(QPointF(0, 100));
@@ -359,7 +365,7 @@ private slots:
         const int steps = stack->index();
 
         click(view, workspacePoint(view, QPointF(100, 60)));
-        QTRY_COMPARE(page->selectedWidgetCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->selectedWidgetCount(), 1, QmlWaitMs);
         const QSharedPointer<TpWidget> button = page->selectedWidgets().first();
         QCOMPARE(button->widgetType(), TpWidget::Button);
         answer<TouchpanelEditWidgetDialog>([](TouchpanelEditWidgetDialog* dialog) {
@@ -378,9 +384,9 @@ private slots:
             QVERIFY(nvtest::modalHandled());
         });
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, QmlWaitMs));
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), QmlWaitMs);
         QTest::keyClick(view, Qt::Key_F2);
         QVERIFY(nvtest::modalHandled());
         const QList<TpWidgetItem*> looks = button->widgetItems();
@@ -405,13 +411,13 @@ private slots:
         Project* project = built.release();
         window.projectReadOk(project, QString());
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, QmlWaitMs));
         auto* tab = window.findChild<TouchpanelTab*>();
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
         tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
         tab->setCurrentConfigIndex(0);
         TpWorkspaceQuickWidget* view = tab->workspaceView();
-        QTRY_VERIFY(view->rootObject() && view->rootObject()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
         zoom->setState(QString());
         zoom->setPosition(QPointF(0, 100));
@@ -432,8 +438,8 @@ private slots:
         const QPoint point = workspacePoint(view, QPointF(630, 450));
         QVERIFY(view->rect().contains(point));
         click(view, point);
-        QTRY_VERIFY(loader->property("active").toBool());
-        QTRY_VERIFY(view->rootObject()->findChild<QQuickItem*>(QStringLiteral("colorPickerEditor")));
+        QTRY_VERIFY_WITH_TIMEOUT(loader->property("active").toBool(), QmlWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->findChild<QQuickItem*>(QStringLiteral("colorPickerEditor")), QmlWaitMs);
 
         QTest::keyClick(mode, Qt::Key_Up);
         QCOMPARE(tab->workspace()->mode(), TpWorkspace::EditMode);

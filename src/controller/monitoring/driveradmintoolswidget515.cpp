@@ -452,6 +452,7 @@ void DriverAdminToolsWidget515::startDownload(
     auto* downloader = new DriverMultipleFilesDownloader;
     downloader->setIODevices(files);
     downloader->setUpgrader(session);
+    downloader->fileDownloader()->setIdleTimeoutMs(m_downloadIdleTimeoutMs);
     downloader->moveToThread(session->thread());
     connect(downloader, &DriverMultipleFilesDownloader::downloadingFinished2, this, done);
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, done](bool result) {

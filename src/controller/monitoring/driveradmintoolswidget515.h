@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/link/driverfiledownloader.h"
 #include "controller/link/drivermultiplefilesdownloader.h"
 #include "controller/link/firmware.h"
 #include "controller/monitoring/driveradmintoolswidget.h"
@@ -30,6 +31,9 @@ public:
     NvButton* formatButton() const { return m_formatButton; }
     NvButton* logButton() const { return m_logButton; }
     bool isNtpStatusLinked() const { return m_ntpStatusLinked; }
+    // How long a log download waits for a silent controller before it fails.
+    int downloadIdleTimeoutMs() const { return m_downloadIdleTimeoutMs; }
+    void setDownloadIdleTimeoutMs(int ms) { m_downloadIdleTimeoutMs = ms; }
 
 public slots:
     void setDriverManager(DriverCommunicationGUImanager* manager) override;
@@ -78,6 +82,7 @@ private:
                        bool withProgress);
 
     Upgrader_515_517_296* m_upgrader515 = nullptr;
+    int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;
     ConfigSendWidget* m_upgradeWindow = nullptr;
     QLineEdit* m_firmwareEdit = nullptr;
     QLineEdit* m_bootloaderEdit = nullptr;

@@ -26,6 +26,18 @@ inline Upgrader_515_517_296::Timings fastTimings()
     return timings;
 }
 
+// For tests that never wait for a silent controller: every wait for the emulator's answer
+// is long, since a loaded machine may stall the emulator's thread for seconds. An answer
+// ends the wait at once, so a test takes no longer for it.
+inline Upgrader_515_517_296::Timings patientTimings()
+{
+    Upgrader_515_517_296::Timings timings = fastTimings();
+    timings.connectMs = 60000;
+    timings.writeMs = 60000;
+    timings.replyWaitFactor = 30;
+    return timings;
+}
+
 template<typename Session>
 std::unique_ptr<Session> makeSession(const ControllerEmulator& emulator, QString user = QStringLiteral("ADMIN"),
                                      QString password = QString())

@@ -1,7 +1,8 @@
 #pragma once
 
 // A controller session on a thread of its own, as the program runs it, pointed at an
-// emulator on 127.0.0.1.
+// emulator on 127.0.0.1. Its waits for the emulator are long: these tests never wait for
+// a silent controller through the session.
 
 #include "controller/link/sessionfixture.h"
 
@@ -10,6 +11,10 @@
 #include <memory>
 
 namespace monitortest {
+
+// How long a test waits for an answer to reach the window: the bound of a failure, never
+// a pause, so it is long enough for a loaded machine.
+constexpr int AnswerWaitMs = 60000;
 
 class ThreadedSession
 {
@@ -23,6 +28,7 @@ public:
     {
         std::unique_ptr<ThreadedSession> result(new ThreadedSession);
         result->m_session = linktest::makeSession<Session>(emulator, user, password).release();
+        result->m_session->setTimings(linktest::patientTimings());
         result->m_thread.setObjectName(QStringLiteral("Upgrader thread"));
         result->m_session->moveToThread(&result->m_thread);
         result->m_thread.start();

@@ -4,6 +4,7 @@
 #include "controller/connection/views/configsendwidget.h"
 #include "controller/connection/views/drivernetconfigdialog.h"
 #include "controller/link/crypt.h"
+#include "controller/link/driverfiledownloader.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/serialnumberdialog.h"
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <zlib.h>
 
+using monitortest::AnswerWaitMs;
 using monitortest::ThreadedSession;
 
 namespace {
@@ -109,11 +111,11 @@ class TestDriverAdminToolsWidget : public QObject
         m_window->setUpgrader(m_session->get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(!part<QLineEdit>("serialNoInfo")->text().isEmpty());
-        QTRY_VERIFY(!part<QLineEdit>("nameEdit")->text().isEmpty());
-        QTRY_VERIFY(!part<QLineEdit>("macEdit")->text().isEmpty());
-        QTRY_VERIFY(!part<QLineEdit>("rtcCalEdit")->text().isEmpty());
-        QTRY_VERIFY(!part<QLineEdit>("ntpServerIp")->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("serialNoInfo")->text().isEmpty(), AnswerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("nameEdit")->text().isEmpty(), AnswerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("macEdit")->text().isEmpty(), AnswerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("rtcCalEdit")->text().isEmpty(), AnswerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("ntpServerIp")->text().isEmpty(), AnswerWaitMs);
     }
 
 private slots:
@@ -162,9 +164,9 @@ private slots:
         QCOMPARE(asked(*m_prompts, QStringLiteral("Name length"),
                        QStringLiteral("Maximum name length is 16 characters. Do you want to continue (name will be clipped)?")),
                  warned);
-        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Driver name"), QStringLiteral("Driver name set")));
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Driver name"), QStringLiteral("Driver name set")), AnswerWaitMs);
         QVERIFY(name.startsWith(QString::fromUtf8(m_emulator->name())));
-        QTRY_COMPARE(part<QLineEdit>("nameEdit")->text(), QString::fromUtf8(m_emulator->name()));
+        QTRY_COMPARE_WITH_TIMEOUT(part<QLineEdit>("nameEdit")->text(), QString::fromUtf8(m_emulator->name()), AnswerWaitMs);
     }
 
     void renamingCancelledAtTheWarning()
@@ -190,7 +192,7 @@ private slots:
             QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         QTest::mouseClick(part<QPushButton>("changeAdminButton"), Qt::LeftButton);
-        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Admin password"), QStringLiteral("Admin password set OK.")));
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Admin password"), QStringLiteral("Admin password set OK.")), AnswerWaitMs);
         QCOMPARE(m_emulator->user(2).hash, QCryptographicHash::hash("s3cret", QCryptographicHash::Md5));
 
         // An empty password is refused by the dialog: nothing is sent.
@@ -219,10 +221,15 @@ private slots:
             QVERIFY(now);
             QTest::mouseClick(now, Qt::LeftButton);
         });
-        const QDateTime before = QDateTime::currentDateTimeUtc();
+        // The time sent is the moment of the click on "now": between these two, in whole seconds.
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
         QTest::mouseClick(part<QPushButton>("setTimeButton"), Qt::LeftButton);
-        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Set time"), QStringLiteral("Time set OK.")));
-        QVERIFY(qAbs(m_emulator->dateTimeUtc().secsTo(before)) <= 5);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Set time"), QStringLiteral("Time set OK.")), AnswerWaitMs);
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        const QDateTime sent = m_emulator->dateTimeUtc();
+        QVERIFY2(sent >= before && sent <= after,
+                 qPrintable(sent.toString(Qt::ISODate) + QStringLiteral(" not in ") + before.toString(Qt::ISODate)
+                            + QStringLiteral(" .. ") + after.toString(Qt::ISODate)));
     }
 
     void rtcCalibration()
@@ -233,12 +240,12 @@ private slots:
         m_prompts->texts.enqueue(QStringLiteral("-7"));
         QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
         QCOMPARE(m_prompts->offeredTexts.last(), QStringLiteral("-5"));
-        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("RTC calibration"), QStringLiteral("RTC calibration set OK.")));
-        QTRY_COMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("-7"));
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("RTC calibration"), QStringLiteral("RTC calibration set OK.")), AnswerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("-7"), AnswerWaitMs);
         // The input stops at the ends of -31..31.
         m_prompts->texts.enqueue(QStringLiteral("32"));
         QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
-        QTRY_COMPARE(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("31"));
+        QTRY_COMPARE_WITH_TIMEOUT(part<QLineEdit>("rtcCalEdit")->text(), QStringLiteral("31"), AnswerWaitMs);
     }
 
     void ntpStatus_data()
@@ -320,7 +327,7 @@ private slots:
         });
         QTest::mouseClick(part<QPushButton>("ntpSetButton"), Qt::LeftButton);
         if (sent) {
-            QTRY_VERIFY(asked(*m_prompts, QStringLiteral("NTP"), QStringLiteral("NTP server set OK.")));
+            QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("NTP"), QStringLiteral("NTP server set OK.")), AnswerWaitMs);
             QCOMPARE(m_emulator->ntpServer().first, use);
             if (use)
                 QCOMPARE(m_emulator->ntpServer().second, QHostAddress(address));
@@ -345,7 +352,7 @@ private slots:
         const DriverInfo info = sent.at(0).at(0).value<DriverInfo>();
         QCOMPARE(info.getMac(), part<QLineEdit>("macEdit")->text());
         QCOMPARE(info.getIp().toString(), part<QLineEdit>("ipEdit")->text());
-        QTRY_VERIFY(!m_emulator->lastNetConfigFrame().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_emulator->lastNetConfigFrame().isEmpty(), AnswerWaitMs);
     }
 
     void resetWithForce()
@@ -356,7 +363,7 @@ private slots:
         QSignalSpy reset(m_window.get(), &DriverAdminToolsWidget::reset);
         QTest::mouseClick(part<QPushButton>("resetButton"), Qt::LeftButton);
         QCOMPARE(reset.at(0).at(0).toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Reset"), QStringLiteral("Reset OK.")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Reset"), QStringLiteral("Reset OK.")), AnswerWaitMs);
         QCOMPARE(m_emulator->resetCount(), before + 1);
     }
 
@@ -385,7 +392,7 @@ private slots:
         QTest::mouseClick(m_window->formatButton(), Qt::LeftButton);
         QCOMPARE(m_prompts->asked.at(m_prompts->asked.size() - (formatted ? 1 : 2)).title, QStringLiteral("Format memory"));
         if (formatted) {
-            QTRY_COMPARE_WITH_TIMEOUT(m_emulator->formatCount(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_emulator->formatCount(), 1, AnswerWaitMs);
         } else {
             QVERIFY(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Incorrect serial number.")));
             m_session->flush();
@@ -460,10 +467,10 @@ private slots:
         });
         QTest::mouseClick(m_window->upgradeButton(), Qt::LeftButton);
         QCOMPARE(started.count(), 1);
-        QTRY_VERIFY(m_window->upgradeWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeWindow()->isVisible(), AnswerWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Upgrade firmware status"),
                                             QStringLiteral("Upgrade firmware completed successfully in ")),
-                                 30000);
+                                 AnswerWaitMs);
         QFile sent(same);
         QVERIFY(sent.open(QIODevice::ReadOnly));
         QCOMPARE(m_emulator->file(QStringLiteral("upgrade.upg")), sent.readAll());
@@ -517,7 +524,7 @@ private slots:
             QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Log files downloaded successfully")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Log files downloaded successfully")), AnswerWaitMs);
         auto content = [&target](const QString& name) {
             QFile file(target.filePath(name));
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -546,7 +553,7 @@ private slots:
             QTest::mouseClick(qobject_cast<LogMapSelectionDialog*>(window)->downloadButton(), Qt::LeftButton);
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Log files downloaded successfully")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Info"), QStringLiteral("Log files downloaded successfully")), AnswerWaitMs);
         QFile kept(existing.fileName());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
@@ -571,7 +578,7 @@ private slots:
             QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY(nvtest::modalHandled());
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), AnswerWaitMs);
         QVERIFY(m_prompts->asked.isEmpty()); // no folder asked
     }
 
@@ -583,7 +590,7 @@ private slots:
             QTest::mouseClick(qobject_cast<LogMapSelectionDialog*>(window)->downloadButton(), Qt::LeftButton);
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY(nvtest::modalHandled());
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), AnswerWaitMs);
         QCOMPARE(m_prompts->asked.size(), 1); // the folder, answered with a cancel
         // A download would have put up its progress window at once.
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -608,7 +615,7 @@ private slots:
         nack.code = -1;
         m_emulator->addFault(nack);
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), AnswerWaitMs);
     }
 
     // The downloader runs on the session's thread; its idle timeout must run there too, or
@@ -616,12 +623,14 @@ private slots:
     void logMapSilentController()
     {
         open();
+        QCOMPARE(m_window->downloadIdleTimeoutMs(), int(DriverFileDownloader::DefaultIdleTimeoutMs));
+        m_window->setDownloadIdleTimeoutMs(500); // the failure, not the wait, is what is tested
         ControllerEmulator::Fault silence;
         silence.kind = ControllerEmulator::Silence;
         silence.code = 0x00;
         m_emulator->addFault(silence);
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), AnswerWaitMs);
     }
 };
 

@@ -33,8 +33,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -46,16 +48,33 @@
 #include <atomic>
 #include <cstring>
 
+using monitortest::AnswerWaitMs;
 using monitortest::ThreadedSession;
 
 namespace {
 
-// A controller that takes the state request and never answers it.
+// A controller that takes the state request and never answers it; it notes when each
+// request reached it, on the clock the test starts.
 class SilentSession : public Upgrader_NV515
 {
 public:
     std::atomic<int> asked{0};
-    void monitorStates() override { ++asked; }
+    QElapsedTimer clock;
+    void monitorStates() override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_askedAt.append(clock.elapsed());
+        ++asked;
+    }
+    QList<qint64> askedAt() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_askedAt;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<qint64> m_askedAt;
 };
 
 constexpr quint8 kDmxOut = 0x11;
@@ -124,8 +143,8 @@ private slots:
         QVERIFY(window.lineSelector()->isVisible());
 
         // The first answer fills both lines.
-        QTRY_COMPARE(window.lineModel(0)->rowCount(), 512);
-        QTRY_COMPARE(window.lineModel(1)->rowCount(), 512);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lineModel(0)->rowCount(), 512, AnswerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lineModel(1)->rowCount(), 512, AnswerWaitMs);
         QCOMPARE(window.lineModel(1)->values().at(3), 252);
         QCOMPARE(window.dmxOutView()->model(), window.lineModel(0));
         window.lineComboBox()->setCurrentIndex(1);
@@ -136,13 +155,13 @@ private slots:
         const int universe0 = settings->getDmxUniverseIndex(settings->getDriverByNumber(0)->getDmxLine(0));
         const int universe1 = settings->getDmxUniverseIndex(settings->getDriverByNumber(0)->getDmxLine(1));
         QVERIFY(universe0 >= 0 && universe1 >= 0);
-        QTRY_COMPARE(window.previewScene()->getValue(universe0, 200, true), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(window.previewScene()->getValue(universe0, 200, true), 200, AnswerWaitMs);
         QCOMPARE(window.previewScene()->getValue(universe1, 200, true), 55);
         showPage(window, DriverMonitoringWidget::PreviewIndex);
         QVERIFY(!window.lineSelector()->isVisible());
         QVERIFY(window.previewWidget()->isShowOnly());
         const int before = emulator.receivedCount(kDmxOut);
-        QTRY_VERIFY(emulator.receivedCount(kDmxOut) > before); // the plan page asks for DMX out too
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.receivedCount(kDmxOut) > before, AnswerWaitMs); // the plan page asks for DMX out too
         showPage(window, DriverMonitoringWidget::DMXOutIndex);
         QVERIFY(window.lineSelector()->isVisible());
     }
@@ -176,28 +195,28 @@ private slots:
         QVERIFY(!window.tabBar()->isTabEnabled(DriverMonitoringWidget::PreviewIndex)); // no project
 
         showPage(window, DriverMonitoringWidget::DMXInIndex);
-        QTRY_COMPARE(window.dmxInModel()->values(), QList<int>({7, 200}));
+        QTRY_COMPARE_WITH_TIMEOUT(window.dmxInModel()->values(), QList<int>({7, 200}), AnswerWaitMs);
 
         showPage(window, DriverMonitoringWidget::InputsIndex);
-        QTRY_COMPARE(window.internalInputsView()->values().size(), 16);
+        QTRY_COMPARE_WITH_TIMEOUT(window.internalInputsView()->values().size(), 16, AnswerWaitMs);
         QVERIFY(window.internalInputsView()->values().at(0));
-        QTRY_COMPARE(window.externalInputsView()->values().size(), 256);
+        QTRY_COMPARE_WITH_TIMEOUT(window.externalInputsView()->values().size(), 256, AnswerWaitMs);
         QVERIFY(window.externalInputsView()->values().at(5));
         QVERIFY(window.externalInputsView()->isVisible());
 
         // The analog page asks out, in, out, ... starting with the outputs.
         QTest::mouseClick(window.pauseButton(), Qt::LeftButton);
-        QTRY_VERIFY(!window.isPolling());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isPolling(), AnswerWaitMs);
         session->flush();
-        QTRY_VERIFY(!window.isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isWaiting(), AnswerWaitMs);
         emulator.clearReceived();
         showPage(window, DriverMonitoringWidget::AnalogIndex);
         QTest::mouseClick(window.pauseButton(), Qt::LeftButton);
-        QTRY_VERIFY(emulator.received().size() >= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.received().size() >= 4, AnswerWaitMs);
         const QList<int> codes = monitoringCodes(emulator).mid(0, 4);
         QCOMPARE(codes, QList<int>({kAnalogOut, kAnalogIn, kAnalogOut, kAnalogIn}));
-        QTRY_COMPARE(window.analogOutputsView()->valueSliders().size(), 2);
-        QTRY_COMPARE(window.analogInputsView()->previews().size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(window.analogOutputsView()->valueSliders().size(), 2, AnswerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.analogInputsView()->previews().size(), 4, AnswerWaitMs);
         QCOMPARE(window.analogInputsView()->previews().at(1)->slider()->value1(), 11);
         QCOMPARE(window.analogInputsView()->previews().at(1)->slider()->value2(), 21);
     }
@@ -338,7 +357,7 @@ private slots:
         window.tabBar()->setCurrentIndex(DriverMonitoringWidget::StatuesIndex);
         window.showWidget();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(window.statusText()->toPlainText().startsWith(QStringLiteral("Scene: 3\nScene: 7\n")));
+        QTRY_VERIFY_WITH_TIMEOUT(window.statusText()->toPlainText().startsWith(QStringLiteral("Scene: 3\nScene: 7\n")), AnswerWaitMs);
     }
 
     void clockWithSunTimes()
@@ -396,7 +415,7 @@ private slots:
         window.showWidget();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAbstractItemModel* model = window.pidView()->table()->model();
-        QTRY_VERIFY(model->index(7, 1).data(PIDControllerTableModel::ControllerRole).value<PidControllerInfo>().active);
+        QTRY_VERIFY_WITH_TIMEOUT(model->index(7, 1).data(PIDControllerTableModel::ControllerRole).value<PidControllerInfo>().active, AnswerWaitMs);
         const PidControllerInfo info = model->index(7, 1).data(PIDControllerTableModel::ControllerRole).value<PidControllerInfo>();
         QCOMPARE(int(info.input), 70);
         QCOMPARE(int(info.error), -10);
@@ -427,14 +446,14 @@ private slots:
         connect(session->get(), &Upgrader::monitoredDriverStatusInfo, &window, [&answers] { ++answers; });
         window.showWidget();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(answers >= 4, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers >= 4, AnswerWaitMs);
         window.hide();
         const int sentAtHide = emulator.receivedCount(kScenes);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isWaiting(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isWaiting(), AnswerWaitMs);
         session->flush();
         // At most the request in flight at the hide was still to come; no backlog.
         QVERIFY(emulator.receivedCount(kScenes) <= sentAtHide + 1);
-        QTRY_COMPARE(answers, emulator.receivedCount(kScenes));
+        QTRY_COMPARE_WITH_TIMEOUT(answers, emulator.receivedCount(kScenes), AnswerWaitMs);
     }
 
     // No answer: the next request waits for the response timeout.
@@ -451,15 +470,18 @@ private slots:
         window.setResponseTimeout(1500);
         window.setUpgrader(silent);
         window.tabBar()->setCurrentIndex(DriverMonitoringWidget::StatuesIndex);
-        QElapsedTimer clock;
-        clock.start();
+        silent->clock.start();
         window.showWidget();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(silent->asked.load(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(silent->asked.load(), 2, 20000);
-        // The response timer is a coarse timer, which may fire up to 5 % early.
-        QVERIFY(clock.elapsed() >= 1500 * 95 / 100);
-        QVERIFY(window.isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(silent->asked.load() >= 2, AnswerWaitMs);
+        // Each request leaves only after the one before it timed out, however late this
+        // thread gets to look. The response timer is a coarse timer, which may fire up to
+        // 5 % early.
+        const QList<qint64> askedAt = silent->askedAt();
+        for (int i = 1; i < askedAt.size(); ++i)
+            QVERIFY2(askedAt.at(i) >= i * 1500 * 95 / 100,
+                     qPrintable(QStringLiteral("request %1 after %2 ms").arg(i + 1).arg(askedAt.at(i))));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isWaiting(), AnswerWaitMs);
     }
 
     void pauseAndResume()
@@ -473,16 +495,16 @@ private slots:
         window.tabBar()->setCurrentIndex(DriverMonitoringWidget::StatuesIndex);
         window.showWidget();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(emulator.receivedCount(kScenes) >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.receivedCount(kScenes) >= 2, AnswerWaitMs);
 
         QTest::mouseClick(window.pauseButton(), Qt::LeftButton);
         QCOMPARE(window.pauseButton()->text(), QStringLiteral("Resume"));
         QVERIFY(window.isPaused());
-        QTRY_VERIFY(!window.isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isWaiting(), AnswerWaitMs);
         session->flush();
-        QTRY_VERIFY(!window.isPolling()); // the cycle ended at its next step
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isPolling(), AnswerWaitMs); // the cycle ended at its next step
         session->flush();
-        QTRY_VERIFY(!window.isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isWaiting(), AnswerWaitMs);
         const int paused = emulator.receivedCount(kScenes);
 
         QEvent change(QEvent::LanguageChange);
@@ -492,7 +514,7 @@ private slots:
         window.refreshSpinBox()->setValue(10000); // only the immediate step within the test
         QTest::mouseClick(window.pauseButton(), Qt::LeftButton);
         QCOMPARE(window.pauseButton()->text(), QStringLiteral("Pause"));
-        QTRY_COMPARE(emulator.receivedCount(kScenes), paused + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.receivedCount(kScenes), paused + 1, AnswerWaitMs);
     }
 
     void logoffHidesTheWindow()
@@ -506,7 +528,7 @@ private slots:
         window.showWidget();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         session->logoff();
-        QTRY_VERIFY(!window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), AnswerWaitMs);
     }
 
     // Another session takes over: the old one no longer reaches the window.
