@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -139,6 +140,36 @@ private slots:
         QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Error"));
     }
 
+    // Help > License shows the licence the installation ships.
+    void installedLicense()
+    {
+        Nolvex_Designer window;
+        QAction* command = nullptr;
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == QLatin1String("License"))
+                command = action;
+        }
+        QVERIFY(command);
+        QString shown;
+        QTimer poll;
+        // The dialog runs its own loop: look for it there, read it, close it.
+        connect(&poll, &QTimer::timeout, &poll, [&shown, &poll] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (!dialog || !dialog->isVisible() || dialog->windowTitle() != QLatin1String("License"))
+                    continue;
+                if (auto* text = dialog->findChild<QTextEdit*>())
+                    shown = text->toPlainText();
+                poll.stop();
+                dialog->accept();
+            }
+        });
+        poll.start(10);
+        command->trigger();
+        QVERIFY(m_prompts->asked.isEmpty());
+        QVERIFY2(shown.startsWith(QStringLiteral("NvDesigner\n")), qPrintable(shown.left(200)));
+    }
+
     void aboutShowsBuildTimeToDevelopers()
     {
         QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
@@ -249,8 +280,9 @@ private slots:
         window.openMultipleConfigsFromPath(folder);
         QVERIFY(switched.wait(5000));
         QCOMPARE(window.getCurrentPath(), folder + QStringLiteral("/1-first.cfg515"));
-        QTRY_VERIFY_WITH_TIMEOUT(askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.")),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.\nnot an SQLite file")),
+            5000);
         QTRY_VERIFY(window.findChildren<MultipleProjectReader*>().isEmpty());
 
         window.openProjectFromPath(later);

@@ -1,10 +1,9 @@
-// Runs the project reader on mutated project files. An input that begins with the
-// SQLite file header is read as a file as it is; any other input is taken as SQL run
-// on a small valid project before the read, so the fuzzer mutates rows and schema
-// rather than only the bytes of database pages.
+// Runs the project reader on mutated project files, in memory: nothing goes through the
+// file system. An input that begins with the SQLite file header is read as a file as it
+// is; any other input is taken as SQL run on a small valid project before the read, so
+// the fuzzer mutates rows and schema rather than only the bytes of database pages.
 //
-// The files live in /dev/shm where it exists: the database stays in memory and a run
-// is not bound by the disk.
+// The small project is built once; each SQL input runs on a copy of its bytes.
 //
 // `fuzz_projectreader --write-seeds=DIR` writes a small project file of every family
 // (as the saver writes it) into DIR and exits: the seeds of tests/fuzz/corpus.
@@ -18,12 +17,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,9 +31,14 @@
 #include <cstring>
 #include <memory>
 
+// The system's font library keeps a cache it never frees; the reader's embedded fonts
+// reach it through Qt. Not ours to mend, so not reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
-QTemporaryDir* fuzzDir = nullptr;
+// The bytes of the small valid project that SQL inputs change.
+QByteArray* minimalImage = nullptr;
 
 // Runs statements on a file through a connection of its own.
 void runSql(const QString& path, const QStringList& statements)
@@ -90,6 +95,42 @@ int writeSeeds(const QString& folder)
     return 0;
 }
 
+// The statements may change the database in memory and nothing else: no other file is
+// attached (ATTACH, VACUUM INTO go through the same check).
+int fuzzAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+{
+    return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+}
+
+// The minimal project changed by the statements of `input`, as the bytes of its file.
+QByteArray changedMinimal(const QByteArray& input)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {};
+    }
+    const auto size = sqlite3_int64(minimalImage->size());
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(size)));
+    QByteArray result;
+    if (copy) {
+        std::memcpy(copy, minimalImage->constData(), size_t(size));
+        const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+        if (sqlite3_deserialize(db, "main", copy, size, size, flags) == SQLITE_OK) {
+            sqlite3_set_authorizer(db, fuzzAuthorizer, nullptr);
+            for (const QByteArray& statement : input.split(';'))
+                sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr);
+            sqlite3_int64 length = 0;
+            unsigned char* bytes = sqlite3_serialize(db, "main", &length, 0);
+            if (bytes)
+                result = QByteArray(reinterpret_cast<const char*>(bytes), int(length));
+            sqlite3_free(bytes);
+        }
+    }
+    sqlite3_close(db);
+    return result;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -103,37 +144,27 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (std::strncmp((*argv)[i], prefix, std::strlen(prefix)) == 0)
             std::exit(writeSeeds(QString::fromLocal8Bit((*argv)[i] + std::strlen(prefix))));
     }
-    const QString memory = QStringLiteral("/dev/shm");
-    fuzzDir = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
-                  ? new QTemporaryDir(memory + QStringLiteral("/nvfuzz-XXXXXX"))
-                  : new QTemporaryDir;
-    // libFuzzer ends the process with exit(): remove the folder then, memory is short.
-    std::atexit([] { delete fuzzDir; });
+    // Written once to a file, the only one the target writes, and kept as bytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("minimal.nvp"));
+    QFile file(path);
+    if (!dir.isValid() || !projectfiledb::writeMinimal(path) || !file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot build the minimal project\n");
+        std::exit(1);
+    }
+    minimalImage = new QByteArray(file.readAll());
+    std::atexit([] { delete minimalImage; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), int(size));
-    const QString path = fuzzDir->filePath(QStringLiteral("input.nvp"));
-    QFile::remove(path);
-    if (input.startsWith(QByteArray("SQLite format 3\0", 16))) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(input);
-        file.close();
-    } else {
-        projectfiledb::writeMinimal(path);
-        QStringList statements;
-        for (const QByteArray& statement : input.split(';'))
-            statements << QString::fromUtf8(statement);
-        runSql(path, statements);
-    }
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    const bool database = input.startsWith(QByteArray("SQLite format 3\0", 16));
+    const QByteArray bytes = database ? input : changedMinimal(input);
     ProjectReader reader;
-    std::unique_ptr<Project> project(reader.readProject(path));
+    std::unique_ptr<Project> project(reader.readProjectData(bytes, QStringLiteral("input.nvp")));
     // The problems are texts the caller prints: build them.
-    for (const ProjectReader::Problem& problem : reader.getProblems())
-        ProjectReader::problemText(problem);
+    ProjectReader::problemsText(reader.getProblems());
     return 0;
 }
