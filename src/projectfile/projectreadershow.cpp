@@ -74,7 +74,7 @@ bool ProjectReader::readScenes(Run& run)
     // The values hold every universe of the project's lines, 512 bytes each: anything else
     // is a cut or damaged blob, whose missing channels would go out as 0.
     const int expectedBytes = run.project->getSystemSettings()->getDmxUniverseCount() * 512;
-    const auto add = [this, &run, universes, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
+    const auto add = [this, &run, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
         const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
                                                    run.project->getProjectZonesCount(), rowNumber);
         const int groupIndex = projectReaderKeptRef("projectScene", "groupIndex", stored.groupIndex,

@@ -478,6 +478,22 @@ private slots:
         QVERIFY(emulator.writtenFiles().isEmpty());
     }
 
+    // A project of another family in a file named for this one: the family is the reason
+    // given, not a row the other family's read happens to lack.
+    void otherFamilyIsNamed()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV517"), QStringLiteral("cfg515"));
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::SendFailed));
+        QVERIFY2(messages().contains(QStringLiteral("the project is for NV517 controllers, the file name for NV515")),
+                 qPrintable(messages()));
+        QVERIFY2(!messages().contains(QStringLiteral("damaged")), qPrintable(messages()));
+        QVERIFY(emulator.lastLoginFrame().isEmpty());
+        QVERIFY(emulator.writtenFiles().isEmpty());
+    }
+
     // The family is the last suffix's: dots before it are part of the name.
     void dottedNameIsSent()
     {

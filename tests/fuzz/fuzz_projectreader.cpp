@@ -9,7 +9,11 @@
 // (as the saver writes it) into DIR and exits: the seeds of tests/fuzz/corpus.
 
 #include "core/controllerfamily.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "model/projectdetails.h"
 #include "projectfile/projectfiledb.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
@@ -23,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -35,26 +40,34 @@
 // reach it through Qt. Not ours to mend, so not reported.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+// Each input frees what the last one allocated: a quarter of the default quarantine still
+// holds many inputs' worth of freed memory for use-after-free reports, and keeps it in the
+// cache instead of faulting in fresh pages at every input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=64"; }
+
 namespace {
 
 // The bytes of the small valid project that SQL inputs change.
 QByteArray* minimalImage = nullptr;
 
-// Runs statements on a file through a connection of its own.
-void runSql(const QString& path, const QStringList& statements)
+// Runs statements on a file through a connection of its own; false when one fails.
+bool runSql(const QString& path, const QStringList& statements)
 {
     const QString connection = QStringLiteral("fuzz");
+    bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery query(db);
+            ok = true;
             for (const QString& statement : statements)
-                query.exec(statement);
+                ok = query.exec(statement) && ok;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    return ok;
 }
 
 // Small projects of every family with a little of everything; 512-byte pages and no
@@ -81,6 +94,17 @@ int writeSeeds(const QString& folder)
         options.fixtures = 2;
         std::unique_ptr<Project> project = ProjectFixture::build(options);
         ProjectFixture::addCrossReferences(*project);
+        // A row for every DMX and Modbus input and every DMX channel would be most of the
+        // file: a few of each give the fuzzer the same structure at a fraction of the cost.
+        const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+        for (int i = 0; i < settings->getDriverCount(); ++i) {
+            const QSharedPointer<Driver> driver = settings->getDriverByNumber(i);
+            driver->setDMXoutputsCount(ProjectDetails::getMinDMXoutCount(family.name));
+            if (driver->isMasterDriver())
+                driver->setDMXinputsCount(qMin(2, driver->getDMXinputsCount()));
+        }
+        if (settings->getModbusConfig())
+            settings->getModbusConfig()->setInputsCount(qMin(2, settings->getModbusConfig()->getInputsCount()));
         const QString path = QDir(folder).filePath(QStringLiteral("seed.") + family.suffixes().value(0));
         ProjectSaver saver;
         if (!saver.saveProject(project.get(), path)) {
@@ -102,39 +126,43 @@ int fuzzAuthorizer(void*, int action, const char*, const char*, const char*, con
     return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
 }
 
-// The minimal project changed by the statements of `input`, as the bytes of its file.
-QByteArray changedMinimal(const QByteArray& input)
+// The statements of `input` run on a copy of the minimal project; its bytes after them,
+// or null when SQLite gave none. The buffer is SQLite's: free it with sqlite3_free.
+unsigned char* changedMinimal(const QByteArray& input, sqlite3_int64* length)
 {
+    *length = 0;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        return {};
+        return nullptr;
     }
     const auto size = sqlite3_int64(minimalImage->size());
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(size)));
-    QByteArray result;
+    unsigned char* bytes = nullptr;
     if (copy) {
         std::memcpy(copy, minimalImage->constData(), size_t(size));
         const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
         if (sqlite3_deserialize(db, "main", copy, size, size, flags) == SQLITE_OK) {
             sqlite3_set_authorizer(db, fuzzAuthorizer, nullptr);
-            for (const QByteArray& statement : input.split(';'))
+            for (const QByteArray& part : input.split(';')) {
+                // A copy of its own ends in a NUL; a part of the fuzzer's bytes does not.
+                const QByteArray statement(part.constData(), part.size());
                 sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr);
-            sqlite3_int64 length = 0;
-            unsigned char* bytes = sqlite3_serialize(db, "main", &length, 0);
-            if (bytes)
-                result = QByteArray(reinterpret_cast<const char*>(bytes), int(length));
-            sqlite3_free(bytes);
+            }
+            bytes = sqlite3_serialize(db, "main", length, 0);
         }
     }
     sqlite3_close(db);
-    return result;
+    return bytes;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Without a sanitizer: the heap's top is not handed back to the system after every
+    // input only to be asked for again by the next one.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = new QGuiApplication(*argc, *argv);
     Q_UNUSED(app)
@@ -144,11 +172,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (std::strncmp((*argv)[i], prefix, std::strlen(prefix)) == 0)
             std::exit(writeSeeds(QString::fromLocal8Bit((*argv)[i] + std::strlen(prefix))));
     }
-    // Written once to a file, the only one the target writes, and kept as bytes.
+    // Written once to a file, the only one the target writes, and kept as bytes; small
+    // pages keep the copy each SQL input starts from small.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("minimal.nvp"));
     QFile file(path);
-    if (!dir.isValid() || !projectfiledb::writeMinimal(path) || !file.open(QIODevice::ReadOnly)) {
+    if (!dir.isValid() || !projectfiledb::writeMinimal(path)
+        || !runSql(path, {QStringLiteral("PRAGMA page_size = 512"), QStringLiteral("VACUUM")})
+        || !file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot build the minimal project\n");
         std::exit(1);
     }
@@ -161,7 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     const bool database = input.startsWith(QByteArray("SQLite format 3\0", 16));
-    const QByteArray bytes = database ? input : changedMinimal(input);
+    sqlite3_int64 length = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> changed(database ? nullptr : changedMinimal(input, &length),
+                                                           sqlite3_free);
+    const QByteArray bytes =
+        database ? input : QByteArray::fromRawData(reinterpret_cast<const char*>(changed.get()), int(length));
     ProjectReader reader;
     std::unique_ptr<Project> project(reader.readProjectData(bytes, QStringLiteral("input.nvp")));
     // The problems are texts the caller prints: build them.
