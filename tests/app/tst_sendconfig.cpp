@@ -479,13 +479,14 @@ private slots:
     }
 
     // A project of another family in a file named for this one: the family is the reason
-    // given, not a row the other family's read happens to lack.
+    // given, not a row its read happens to drop.
     void otherFamilyIsNamed()
     {
         ControllerEmulator emulator;
         QVERIFY(emulator.start());
         const QString path = savedProject(QStringLiteral("NV517"), QStringLiteral("cfg515"));
         QVERIFY(!path.isEmpty());
+        QVERIFY(TestSendConfig::damage(path, {QStringLiteral("UPDATE programStep SET sceneIndex = 99")}));
         QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::SendFailed));
         QVERIFY2(messages().contains(QStringLiteral("the project is for NV517 controllers, the file name for NV515")),
                  qPrintable(messages()));
