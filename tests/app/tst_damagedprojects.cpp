@@ -16,8 +16,6 @@
 
 #include <memory>
 
-namespace {
-
 // Notes, at each prompt, the project the window showed then.
 class DamagedWindowPrompts : public ScriptedPrompts
 {
@@ -32,6 +30,8 @@ public:
         return ScriptedPrompts::message(parent, icon, title, text, buttonSet, defaultButton);
     }
 };
+
+namespace {
 
 int damagedAskedIndex(const ScriptedPrompts* prompts, const QString& title)
 {

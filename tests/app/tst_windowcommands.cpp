@@ -18,6 +18,7 @@
 #include "widgets/nvbutton.h"
 #include "support/testregistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
