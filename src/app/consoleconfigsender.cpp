@@ -292,18 +292,21 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     const std::unique_ptr<Project> project(reader.readProject(file));
     const QList<ProjectReader::Problem> problems = reader.getProblems();
     if (!project) {
-        QString message = tr("Cannot send: the project file \"%1\" could not be read.").arg(file);
-        for (const ProjectReader::Problem& problem : problems)
-            message += QLatin1Char('\n') + ProjectReader::problemText(problem);
-        report(message);
+        report(tr("Cannot send: the project file \"%1\" could not be read.").arg(file) + QLatin1Char('\n')
+               + ProjectReader::problemsText(problems));
         return FileUnreadable;
+    }
+    // A file of another family is read as that family's: what its rows then lack says
+    // nothing, the family does.
+    if (project->getDriverType() != model) {
+        report(tr("Cannot send \"%1\": the project is for %2 controllers, the file name for %3.")
+                   .arg(file, project->getDriverType(), model));
+        return SendFailed;
     }
     if (!problems.isEmpty()) {
         // A controller must not get a silently partial configuration.
-        QString message = tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file);
-        for (const ProjectReader::Problem& problem : problems)
-            message += QLatin1Char('\n') + ProjectReader::problemText(problem);
-        report(message);
+        report(tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file)
+               + QLatin1Char('\n') + ProjectReader::problemsText(problems));
         return FileUnreadable;
     }
     session->setProject(project.get());

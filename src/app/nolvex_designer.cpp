@@ -163,6 +163,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     m_viewMenu->installEventFilter(this);
     setEditMenuEnabled(false);
     m_closeProjectAction->setEnabled(false);
+    m_saveAction->setEnabled(false);
+    m_saveAsAction->setEnabled(false);
     m_importCsvAction->setEnabled(false);
     m_exportCsvAction->setEnabled(false);
 

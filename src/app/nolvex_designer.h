@@ -342,6 +342,9 @@ private:
     // The project and its file.
     Project* m_project = nullptr;
     QString m_currentPath;
+    // The file the current project was read from with problems, until it is saved over
+    // once after a question; null otherwise.
+    QString m_damagedPath;
     QUndoStack* m_undoStack = nullptr;
     std::unique_ptr<ProjectReader> m_projectReader;
     std::unique_ptr<ProjectAutosaver> m_autosaver;

@@ -150,12 +150,33 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(), BRAND_NOLVEX);
     if (project->getDriverType() != driverType) {
         QApplication::restoreOverrideCursor();
+        const QString family = project->getDriverType();
         delete project;
-        showErrorMessage(tr("Couldn't open project. File type unsupported."));
+        showErrorMessage(tr("Couldn't open project. File type unsupported.") + QLatin1Char('\n')
+                         + tr("The file holds a project for %1 controllers, this program works with %2 controllers.")
+                               .arg(family, driverType));
         return;
+    }
+    // What the reader left out or changed is said before the project shows, so that nobody
+    // works on, saves or sends a damaged project unaware.
+    const QList<ProjectReader::Problem> problems =
+        sender() == m_projectReader.get() ? m_projectReader->getProblems() : QList<ProjectReader::Problem>();
+    if (!problems.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        UserPrompts::MessageStyle style;
+        style.longText = true;
+        UserPrompts::instance()->styledMessage(
+            this, UserPrompts::Icon::Warning, tr("Damaged project"),
+            tr("\"%1\" is damaged. The project opens with what could be read; reading it left out or changed:")
+                    .arg(QDir::toNativeSeparators(path))
+                + QStringLiteral("\n\n") + ProjectReader::problemsText(problems),
+            UserPrompts::Ok, UserPrompts::Ok, style);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     setCurrentPath(path);
     currentProjectChanged(project);
+    if (!problems.isEmpty())
+        m_damagedPath = path;
     if (!path.isEmpty()) {
         Preferences::getInstance()->appendRecentProjectPath(path);
         refreshRecentFiles();
@@ -166,7 +187,11 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
 void Nolvex_Designer::projectReadFailed()
 {
     QApplication::restoreOverrideCursor();
-    showErrorMessage(tr("Couldn't open project. File contains errors."));
+    // Why: an unreadable file, a damaged database and a missing table need different help.
+    QString text = tr("Couldn't open project. File contains errors.");
+    if (sender() == m_projectReader.get() && !m_projectReader->getProblems().isEmpty())
+        text += QLatin1Char('\n') + ProjectReader::problemsText(m_projectReader->getProblems());
+    showErrorMessage(text);
 }
 
 bool Nolvex_Designer::slotSaveActionTriggered()
@@ -196,10 +221,26 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
         showErrorMessage(tr("Error! Couldn't save project."));
         return false;
     }
+    if (!m_damagedPath.isNull() && path == m_damagedPath) {
+        const QStringList buttons = {tr("&Save"), tr("Save &as..."), tr("&Cancel")};
+        const int answer = UserPrompts::instance()->choose(
+            this, UserPrompts::Icon::Warning, tr("Save damaged project?"),
+            tr("\"%1\" was damaged when it was opened, and the project holds only what could be read from it. "
+               "Saving writes over the file: what could not be read is then lost from it for good.")
+                .arg(QDir::toNativeSeparators(path)),
+            buttons, 1, 2);
+        if (answer == 1)
+            return slotSaveAsActionTriggered();
+        if (answer != 0)
+            return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProjectSaver saver;
     const bool saved = saver.saveProject(m_project, path);
     if (saved) {
+        // The user chose to keep what could be read.
+        if (path == m_damagedPath)
+            m_damagedPath.clear();
         m_undoStack->setClean();
         m_project->setModified(false);
         setCurrentPath(path);
@@ -209,7 +250,10 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
         QApplication::restoreOverrideCursor();
     } else {
         QApplication::restoreOverrideCursor();
-        showErrorMessage(tr("Error! Couldn't save project."));
+        QString text = tr("Error! Couldn't save project.");
+        if (!saver.errorString().isEmpty())
+            text += QLatin1Char('\n') + saver.errorString();
+        showErrorMessage(text);
     }
     // The user's touch-panel widget library is saved with the project.
     if (saved && TouchpanelLibraryModel::getInstance()->modified())
@@ -398,8 +442,12 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
     }
     m_undoStack->clear();
     m_project = newProject;
+    m_damagedPath.clear();
     ProjectManager::getInstance()->setCurrentProject(newProject);
     m_closeProjectAction->setEnabled(newProject);
+    // Without a project there is nothing to save: Ctrl+S does nothing.
+    m_saveAction->setEnabled(newProject);
+    m_saveAsAction->setEnabled(newProject);
 
     handProjectToViews(newProject);
     emptyEditors();

@@ -2,6 +2,7 @@
 
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
+#include "core/controllerfamily.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/analogmodule.h"
@@ -28,12 +29,19 @@
 #include <QAtomicInteger>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtEndian>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
 
@@ -73,9 +81,21 @@ void projectReaderNote(const QString& table, const QString& reason, int row)
 
 QString ProjectReader::problemText(const Problem& problem)
 {
+    // The file's own problems belong to no table.
+    if (problem.table.isEmpty())
+        return problem.reason;
     if (problem.row < 0)
         return QStringLiteral("%1: %2").arg(problem.table, problem.reason);
     return QStringLiteral("%1: %2 (row %3)").arg(problem.table, problem.reason).arg(problem.row);
+}
+
+QString ProjectReader::problemsText(const QList<Problem>& problems)
+{
+    QStringList lines;
+    lines.reserve(problems.size());
+    for (const Problem& problem : problems)
+        lines << problemText(problem);
+    return lines.join(QLatin1Char('\n'));
 }
 
 ProjectReader::ProjectReader(QObject* parent)
@@ -91,7 +111,7 @@ Project* ProjectReader::readProject(QFile* file)
 {
     if (!file || !file->exists())
         return nullptr;
-    return readFile(file->fileName(), {}, DEVICE_NV515);
+    return readFile(file->fileName(), nullptr, {}, DEVICE_NV515);
 }
 
 Project* ProjectReader::readProject(QSharedPointer<QFile> projectCfg) { return readProject(projectCfg.data()); }
@@ -99,19 +119,119 @@ Project* ProjectReader::readProject(QSharedPointer<QFile> projectCfg) { return r
 Project* ProjectReader::readProject(QString filename, QList<QSharedPointer<QIODevice>> binFiles,
                                    device_type_e deviceType)
 {
-    return readFile(filename, binFiles, deviceType);
+    return readFile(filename, nullptr, binFiles, deviceType);
 }
 
-Project* ProjectReader::readProject(QString filename) { return readFile(filename, {}, DEVICE_NV515); }
+Project* ProjectReader::readProject(QString filename) { return readFile(filename, nullptr, {}, DEVICE_NV515); }
 
 Project* ProjectReader::readProject(QSharedPointer<QFile> projectCfg, QList<QSharedPointer<QIODevice>> binFiles,
                                    device_type_e deviceType)
 {
-    return readFile(projectCfg ? projectCfg->fileName() : QString(), binFiles, deviceType);
+    return readFile(projectCfg ? projectCfg->fileName() : QString(), nullptr, binFiles, deviceType);
 }
 
-Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPointer<QIODevice>>& binFiles,
-                                 device_type_e deviceType)
+Project* ProjectReader::readProjectData(const QByteArray& data, const QString& name)
+{
+    return readFile(name, &data, {}, DEVICE_NV515);
+}
+
+namespace {
+
+constexpr int kProjectReaderHeaderSize = 100;
+
+quint32 projectReaderBigEndian(const QByteArray& bytes, int at)
+{
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + at);
+}
+
+// Why bytes that begin with `header` and are `size` long cannot be a whole SQLite
+// database; empty when they may be one. SQLite reads the missing end of a cut file as
+// zeros and its own check passes, so the length is checked against the header here.
+QString projectReaderHeaderProblem(const QByteArray& header, qint64 size)
+{
+    if (size == 0)
+        return QStringLiteral("the file is empty");
+    if (size < kProjectReaderHeaderSize || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return QStringLiteral("not an SQLite file");
+    const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
+    int pageSize = bytes[16] << 8 | bytes[17];
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return QStringLiteral("damaged database: the header gives no valid page size");
+    if (size % pageSize != 0)
+        return QStringLiteral("damaged database: the file ends %1 bytes into a page of %2 bytes, it is cut short")
+            .arg(size % pageSize)
+            .arg(pageSize);
+    // The page count of the header holds only while its stamp matches the change counter.
+    const quint32 pages = projectReaderBigEndian(header, 28);
+    if (pages != 0 && projectReaderBigEndian(header, 24) == projectReaderBigEndian(header, 92)
+        && size < qint64(pages) * pageSize)
+        return QStringLiteral("damaged database: the file holds %1 of its %2 pages, it is cut short")
+            .arg(size / pageSize)
+            .arg(pages);
+    return QString();
+}
+
+QString projectReaderFileProblem(const QString& filename)
+{
+    const QFileInfo info(filename);
+    if (filename.isEmpty() || !info.exists())
+        return QStringLiteral("the file does not exist");
+    if (!info.isFile())
+        return QStringLiteral("not a file");
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file cannot be read: %1").arg(file.errorString());
+    return projectReaderHeaderProblem(file.read(kProjectReaderHeaderSize), file.size());
+}
+
+sqlite3* projectReaderHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+QString projectReaderSqliteError(const QSqlDatabase& db)
+{
+    sqlite3* handle = projectReaderHandle(db);
+    return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("unknown error");
+}
+
+// Puts the bytes behind an open in-memory connection, read-only and without a copy:
+// they must outlive the connection.
+bool projectReaderDeserialize(const QSqlDatabase& db, const QByteArray& data)
+{
+    sqlite3* handle = projectReaderHandle(db);
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData()));
+    return handle
+           && sqlite3_deserialize(handle, "main", bytes, data.size(), data.size(), SQLITE_DESERIALIZE_READONLY)
+                  == SQLITE_OK;
+}
+
+// SQLite's own check of the file's pages; empty when they are whole, else its first
+// finding. Cheap next to the read: one pass over the pages, no index checks.
+QString projectReaderDamage(const QSqlDatabase& db)
+{
+    QSqlQuery check(db);
+    check.setForwardOnly(true);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1);")) || !check.next())
+        return QStringLiteral("damaged database: %1").arg(check.lastError().databaseText());
+    QString first = check.value(0).toString();
+    if (first == QLatin1String("ok"))
+        return QString();
+    const QString prefix = QStringLiteral("*** in database main ***\n");
+    if (first.startsWith(prefix))
+        first.remove(0, prefix.size());
+    return QStringLiteral("damaged database: %1").arg(first.section(QLatin1Char('\n'), 0, 0));
+}
+
+} // namespace
+
+Project* ProjectReader::readFile(const QString& filename, const QByteArray* data,
+                                 const QList<QSharedPointer<QIODevice>>& binFiles, device_type_e deviceType)
 {
     m_path = filename;
     m_problems.clear();
@@ -128,16 +248,40 @@ Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPoi
         QStringLiteral("projectReader-%1").arg(projectReaderConnectionCounter.fetchAndAddRelaxed(1));
     bool ok = false;
     {
-        run.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        run.db.setDatabaseName(filename);
-        run.db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!filename.isEmpty() && QFileInfo(filename).isFile() && run.db.open()) {
+        const QString unfit = data ? projectReaderHeaderProblem(data->left(kProjectReaderHeaderSize), data->size())
+                                   : projectReaderFileProblem(filename);
+        bool opened = false;
+        if (unfit.isEmpty()) {
+            run.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            if (data) {
+                run.db.setDatabaseName(QStringLiteral(":memory:"));
+                opened = run.db.open() && projectReaderDeserialize(run.db, *data);
+            } else {
+                run.db.setDatabaseName(filename);
+                run.db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+                opened = run.db.open();
+            }
+            if (!opened)
+                projectReaderNote(QString(), QStringLiteral("the file cannot be opened as a database: %1")
+                                                 .arg(run.db.lastError().text()), -1);
+        } else {
+            projectReaderNote(QString(), unfit, -1);
+        }
+        run.failureNoted = !opened;
+        if (opened) {
             run.db.transaction();
-            run.tables = SqliteUtils::tableList(run.db);
-            run.query.reset(new QSqlQuery(run.db));
-            // Every step walks its rows once: no cache of the rows already seen.
-            run.query->setForwardOnly(true);
-            ok = readAll(run);
+            const QString damage = projectReaderDamage(run.db);
+            if (damage.isEmpty()) {
+                run.tables = SqliteUtils::tableList(run.db);
+                run.query.reset(new QSqlQuery(run.db));
+                // Every step walks its rows once: no cache of the rows already seen.
+                run.query->setForwardOnly(true);
+                ok = readAll(run);
+            } else {
+                projectReaderNote(QString(), damage, -1);
+                run.failureNoted = true;
+                ok = fail(run, "Error reading project from database");
+            }
         } else {
             ok = fail(run, "Error reading project from database");
         }
@@ -153,8 +297,11 @@ Project* ProjectReader::readFile(const QString& filename, const QList<QSharedPoi
     projectReaderCurrentRun = outer;
     m_problems = run.problems;
 
-    if (!ok)
+    // Signalled once the problems are known, so that the slot can say why.
+    if (!ok) {
+        emit projectReadFailed();
         return nullptr;
+    }
     emit projectReadOk(run.project, filename);
     return run.project;
 }
@@ -163,7 +310,16 @@ bool ProjectReader::fail(Run& run, const char* message)
 {
     if (message)
         qCCritical(projectReaderLog, "%s", message);
-    emit projectReadFailed();
+    // A refused file always says why: the table the failing step read, missing or damaged.
+    if (!run.failureNoted) {
+        if (run.table.isEmpty())
+            projectReaderNote(QString(), QStringLiteral("the file cannot be read as a project"), -1);
+        else if (!run.tables.contains(run.table))
+            projectReaderNote(run.table, QStringLiteral("table missing"), -1);
+        else
+            projectReaderNote(run.table, QStringLiteral("the table cannot be read: %1").arg(projectReaderSqliteError(run.db)), -1);
+        run.failureNoted = true;
+    }
     delete run.project;
     run.project = nullptr;
     return false;
@@ -181,9 +337,12 @@ bool ProjectReader::readAll(Run& run)
     readSunTimes(run);
     readTransitionTimes(run);
     DevicesLibraryReader().readDeviceLibrary(run.project->getProjectDeviceLibrary(), run.db);
-    // The controller step logs nothing of its own.
-    if (!readDrivers(run.db, run.project))
+    // The controller step logs nothing of its own; it notes why it failed.
+    run.table = QStringLiteral("drivers");
+    if (!readDrivers(run.db, run.project)) {
+        run.failureNoted = true;
         return fail(run, nullptr);
+    }
     readAnalogOutputs(run);
     if (!readDigitalInputs(run) || !readAnalogInputs(run) || !readAnalogInputRanges(run) || !readElements(run)
         || !readElementChannels(run) || !readElementGroups(run) || !readElementGroupMembers(run) || !readZones(run)
@@ -249,11 +408,21 @@ bool ProjectReader::readProjectRecord(Run& run)
         return fail(run, "Error reading project from database");
     SqlRow row(*run.query);
     // A project table without its row is no project.
-    if (!row.first())
+    if (!row.first()) {
+        projectReaderNote(QStringLiteral("project"), QStringLiteral("no project row"), -1);
+        run.failureNoted = true;
         return fail(run, "Error reading project from database");
+    }
+    // Every step after this one reads the file as a project of this family.
+    const QString family = row.text(QStringLiteral("driverType"));
+    if (!ControllerFamily::find(family)) {
+        projectReaderNote(QStringLiteral("project"), QStringLiteral("controller family \"%1\" unknown").arg(family), -1);
+        run.failureNoted = true;
+        return fail(run, "Error reading project from database");
+    }
 
     const QString dateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
-    Project* project = new Project(row.text(QStringLiteral("driverType")));
+    Project* project = new Project(family);
     run.project = project;
     project->setVersion(run.version);
     project->setName(row.text(QStringLiteral("name")));
@@ -390,6 +559,9 @@ bool ProjectReader::readDigitalInputs(Run& run)
             input->setConfig(DigitalInputConfig::NormalOpen);
         else if (wiring == QLatin1String("NormalClose"))
             input->setConfig(DigitalInputConfig::NormalClose);
+        else
+            projectReaderNote(QStringLiteral("keysConfig"),
+                              QStringLiteral("wiring \"%1\" of input %2 unknown, the default kept").arg(wiring).arg(keyNo));
         input->setPressRepeat(row.flag(QStringLiteral("pressRepeat")));
         input->setPressRepeatTime(row.integer(QStringLiteral("pressRepeatTime")));
         if (source == 5)
@@ -443,6 +615,11 @@ bool ProjectReader::readAnalogInputs(Run& run)
         input->setOutDmxLine(row.has(QStringLiteral("outDmxLine")) ? row.integer(QStringLiteral("outDmxLine")) : 0);
         const int merge = projectReaderKeyValue<AnalogInputConfig::MergeMode>(row.value(QStringLiteral("merging")));
         input->setMergeMode(AnalogInputConfig::MergeMode(merge >= 0 ? merge : AnalogInputConfig::BigWins));
+        if (merge < 0 && row.has(QStringLiteral("merging")))
+            projectReaderNote(QStringLiteral("analogInputConfig"),
+                              QStringLiteral("merging \"%1\" of input %2 unknown, biggest wins")
+                                  .arg(row.text(QStringLiteral("merging")))
+                                  .arg(address));
         input->setRange(row.integer(QStringLiteral("minValue")), row.integer(QStringLiteral("maxValue")));
         input->setHysteresis(row.integer(QStringLiteral("hystLvlDn")), row.integer(QStringLiteral("hystLvlUp")));
         input->setInverted(row.flag(QStringLiteral("inverted")));
@@ -850,6 +1027,23 @@ const QList<SqliteUtils::Column>& projectReaderCurrentDriverColumns()
     return columns;
 }
 
+bool projectReaderHasTable(QSqlDatabase& db, const QString& table)
+{
+    if (const ProjectReader::Run* run = projectReaderCurrentRun)
+        return run->tables.contains(table);
+    return SqliteUtils::tableList(db).contains(table);
+}
+
+// Notes why a query of the controller step failed; false, for the step to return.
+bool projectReaderQueryFailed(QSqlDatabase& db, const QString& table)
+{
+    projectReaderNote(table, projectReaderHasTable(db, table)
+                                 ? QStringLiteral("the table cannot be read: %1").arg(projectReaderSqliteError(db))
+                                 : QStringLiteral("table missing"),
+                      -1);
+    return false;
+}
+
 // The controller a drivers row configures: the master, or a new slave (at most the
 // limit; further slave rows give none).
 QSharedPointer<Driver> projectReaderDriverFor(const SqlRow& row, Project* project)
@@ -924,8 +1118,20 @@ bool ProjectReader::readDrivers(QSqlDatabase& db, Project* project)
     }
     if (legacyLayout)
         return readLegacyDrivers(db, project);
-    if (!SqliteUtils::missingTableColumns(db, QStringLiteral("drivers"), projectReaderCurrentDriverColumns()).isEmpty())
+    const QList<SqliteUtils::Column> missing =
+        SqliteUtils::missingTableColumns(db, QStringLiteral("drivers"), projectReaderCurrentDriverColumns());
+    if (!missing.isEmpty()) {
+        if (!projectReaderHasTable(db, QStringLiteral("drivers"))) {
+            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("table missing"), -1);
+        } else {
+            QStringList names;
+            for (const SqliteUtils::Column& column : missing)
+                names << column.first;
+            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("the columns fit no layout of the program, %1 missing")
+                                                             .arg(names.join(QStringLiteral(", "))), -1);
+        }
         return false;
+    }
     return readCurrentDrivers(db, project);
 }
 
@@ -934,7 +1140,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
-        return false;
+        return projectReaderQueryFailed(db, QStringLiteral("drivers"));
     SqlRow row(query);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
     while (row.next()) {
@@ -960,7 +1166,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
     }
 
     if (!query.exec(QStringLiteral("SELECT * FROM DMXoutChannel;")))
-        return false;
+        return projectReaderQueryFailed(db, QStringLiteral("DMXoutChannel"));
     SqlRow channelRow(query);
     while (channelRow.next()) {
         const QSharedPointer<Driver> driver = settings->getDriverByNumber(channelRow.integer(QStringLiteral("driverId")));
@@ -998,7 +1204,12 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
-        return false;
+        return projectReaderQueryFailed(db, QStringLiteral("drivers"));
+    // Without these tables every line would go out with the defaults instead of its settings.
+    for (const QString& table : {QStringLiteral("DmxUniverse"), QStringLiteral("DmxChannel")}) {
+        if (!projectReaderHasTable(db, table))
+            projectReaderNote(table, QStringLiteral("table missing, the DMX lines keep their default settings"), -1);
+    }
     SqlRow row(query);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
     QSqlQuery lines(db);
@@ -1023,11 +1234,28 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); });
         projectReaderDriverCounts(row, project, driver.data(), master);
 
-        if (!lines.prepare(QStringLiteral("SELECT * FROM DmxUniverse WHERE driverId = :driverId ORDER BY id;")))
+        // The file holds a row for every line, and one for every channel a line counts.
+        const int driverId = row.integer(QStringLiteral("id"));
+        std::vector<bool> linesRead(size_t(qMax(0, driver->getDmxLineCount())), false);
+        const auto noteMissingLines = [&]() {
+            for (size_t i = 0; i < linesRead.size(); ++i) {
+                if (!linesRead[i])
+                    projectReaderNote(QStringLiteral("DmxUniverse"), QStringLiteral("no row for line %1 of controller %2, "
+                                                                                    "its settings are not read")
+                                                                         .arg(i + 1)
+                                                                         .arg(driverId),
+                                      -1);
+            }
+        };
+        if (!lines.prepare(QStringLiteral("SELECT * FROM DmxUniverse WHERE driverId = :driverId ORDER BY id;"))) {
+            noteMissingLines();
             continue;
+        }
         lines.bindValue(QStringLiteral(":driverId"), row.integer(QStringLiteral("id")));
-        if (!lines.exec())
+        if (!lines.exec()) {
+            noteMissingLines();
             continue;
+        }
         SqlRow lineRow(lines);
         while (lineRow.next()) {
             const int index = lineRow.integer(QStringLiteral("universeIndex"));
@@ -1037,16 +1265,21 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                 projectReaderSkip("DmxUniverse", QStringLiteral("no line %1").arg(index));
                 continue;
             }
+            linesRead[size_t(index)] = true;
             line->setMtbf(lineRow.integer(QStringLiteral("mtbf")));
             line->setDmxChannelCount(qBound(0, lineRow.integer(QStringLiteral("channelCount")),
                                             int(DMXoutConfig::kChannelsPerLine)));
-            const auto applyChannel = [&line](const ProjectReaderChannelRow& values) {
+            const int expected = qMin(line->dmxChannelCount(), line->outputConfigCount());
+            std::vector<bool> channelsRead(size_t(qMax(0, expected)), false);
+            const auto applyChannel = [&line, &channelsRead](const ProjectReaderChannelRow& values) {
                 const int channelIndex = values[0];
                 if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
                     || channelIndex >= line->outputConfigCount()) {
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
                     return;
                 }
+                if (size_t(channelIndex) < channelsRead.size())
+                    channelsRead[size_t(channelIndex)] = true;
                 // As values: making every channel's object would cost more than the rest.
                 DMXchannelConfig::Settings channel = line->outputSettings(channelIndex);
                 channel.minValue = values[1];
@@ -1063,18 +1296,27 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             if (lineChannels.grouped) {
                 for (const ProjectReaderChannelRow& values : lineChannels.rows.value(lineId))
                     applyChannel(values);
-                continue;
+            } else if (channels.prepare(QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;"))) {
+                channels.bindValue(QStringLiteral(":dmxUniverseId"), lineId);
+                if (channels.exec()) {
+                    int positions[kProjectReaderChannelColumns];
+                    projectReaderChannelPositions(channels.record(), positions);
+                    while (channels.next())
+                        applyChannel(projectReaderChannelValues(channels, positions));
+                }
             }
-            if (!channels.prepare(QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;")))
-                continue;
-            channels.bindValue(QStringLiteral(":dmxUniverseId"), lineId);
-            if (!channels.exec())
-                continue;
-            int positions[kProjectReaderChannelColumns];
-            projectReaderChannelPositions(channels.record(), positions);
-            while (channels.next())
-                applyChannel(projectReaderChannelValues(channels, positions));
+            const int unread = int(std::count(channelsRead.begin(), channelsRead.end(), false));
+            if (unread > 0)
+                projectReaderNote(QStringLiteral("DmxChannel"),
+                                  QStringLiteral("no row for %1 of the %2 channels of line %3 of controller %4, "
+                                                 "they keep their default limits and modes")
+                                      .arg(unread)
+                                      .arg(expected)
+                                      .arg(index + 1)
+                                      .arg(driverId),
+                                  -1);
         }
+        noteMissingLines();
     }
     return true;
 }

@@ -28,7 +28,9 @@ Q_DECLARE_LOGGING_CATEGORY(projectReaderLog)
 // controller, stream-show and touch-panel layouts. The file is outside input: every
 // index, count and reference is checked, and a row that names something that does not
 // exist is skipped with a warning on the "projectReader" category, and noted for the
-// caller (getProblems).
+// caller (getProblems), as is a row that names a value the reader does not know and a
+// row the file lacks. A file cut short or whose pages SQLite's check finds damaged is
+// not read at all.
 class ProjectReader : public QObject
 {
     Q_OBJECT
@@ -38,7 +40,8 @@ public:
 
     // Something of the file the project does not hold as written: a row left out, a
     // reference or value dropped, a table missing. `row` counts the rows of the table's
-    // query from 0; -1 when the problem is not one row's.
+    // query from 0; -1 when the problem is not one row's. `table` is empty for the
+    // problems of the file as a whole.
     struct Problem
     {
         QString table;
@@ -63,12 +66,19 @@ public:
     static QString getVersion();
 
     // What the last read dropped or repaired, in the order met; empty for a whole read.
+    // A failed read ends with the reason it failed: the file (not an SQLite file, empty,
+    // damaged) or the table it could not read.
     QList<Problem> getProblems() const { return m_problems; }
     // "projectElement: row skipped, no fixture 9 in the library (row 3)"
     static QString problemText(const Problem& problem);
+    // The problems' texts, one a line.
+    static QString problemsText(const QList<Problem>& problems);
 
     // A file that does not exist gives null at once, without a signal.
     Project* readProject(QFile* file);
+    // The bytes of a project file, read in memory as the file would be; `name` is what
+    // getPath() and projectReadOk give. The bytes are not copied.
+    Project* readProjectData(const QByteArray& data, const QString& name = QString());
     Project* readProject(QSharedPointer<QFile> projectCfg);
 
     // The stamps of project_version; "0.0.0" when they cannot be read.
@@ -104,7 +114,8 @@ public:
     struct Run;
 
 private:
-    Project* readFile(const QString& filename, const QList<QSharedPointer<QIODevice>>& binFiles,
+    // `data`, when given, holds the file's bytes and `filename` only names them.
+    Project* readFile(const QString& filename, const QByteArray* data, const QList<QSharedPointer<QIODevice>>& binFiles,
                       device_type_e deviceType);
     bool readAll(Run& run);
     bool fail(Run& run, const char* message);
@@ -152,7 +163,7 @@ private:
     bool readCurrentDrivers(QSqlDatabase& db, Project* project);
 
     // Fills an action from the current row of an action table.
-    static void readEventActionRow(const SqlRow& row, Project* project, const StatusMap& statuses,
+    static void readEventActionRow(const char* table, const SqlRow& row, Project* project, const StatusMap& statuses,
                                    EventAction& action);
 
     QString m_path;

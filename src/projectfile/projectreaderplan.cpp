@@ -19,6 +19,7 @@
 #include <QPolygonF>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -59,16 +60,79 @@ bool ProjectReader::readElements(Run& run)
     return true;
 }
 
+namespace {
+
+// Which channels of the plan's elements a row of elementChannel has addressed: the file
+// holds one for each, and a channel without one would silently lose its DMX address.
+class ProjectReaderChannelRows
+{
+public:
+    explicit ProjectReaderChannelRows(Project* project)
+        : m_project(project)
+    {
+        m_first.reserve(size_t(project->getProjectElementsCount()) + 1);
+        int total = 0;
+        for (int i = 0; i < project->getProjectElementsCount(); ++i) {
+            m_first.push_back(total);
+            total += project->getProjectElementAt(i)->getChannelCount();
+        }
+        m_first.push_back(total);
+        m_read.assign(size_t(total), false);
+    }
+
+    void mark(int element, int channel) { m_read[size_t(m_first[size_t(element)] + channel)] = true; }
+
+    // One problem per element with unaddressed channels, or one for them all when the
+    // table is not there.
+    void noteUnread(bool tableMissing) const
+    {
+        int elements = 0;
+        for (size_t i = 0; i + 1 < m_first.size(); ++i) {
+            const auto begin = m_read.begin() + m_first[i];
+            const auto end = m_read.begin() + m_first[i + 1];
+            const int unread = int(std::count(begin, end, false));
+            if (unread == 0)
+                continue;
+            ++elements;
+            if (!tableMissing)
+                projectReaderNote(QStringLiteral("elementChannel"),
+                                  QStringLiteral("no row for %1 of the %2 channels of element %3 (%4), "
+                                                 "they keep no DMX address")
+                                      .arg(unread)
+                                      .arg(int(end - begin))
+                                      .arg(i)
+                                      .arg(m_project->getProjectElementAt(int(i))->getName()),
+                                  -1);
+        }
+        if (tableMissing && elements > 0)
+            projectReaderNote(QStringLiteral("elementChannel"),
+                              QStringLiteral("table missing, the channels of %1 plan elements keep no DMX address")
+                                  .arg(elements),
+                              -1);
+    }
+
+private:
+    Project* m_project;
+    std::vector<int> m_first;
+    std::vector<bool> m_read;
+};
+
+} // namespace
+
 bool ProjectReader::readElementChannels(Run& run)
 {
+    run.table = QStringLiteral("elementChannel");
+    ProjectReaderChannelRows read(run.project);
     const QSqlRecord columns = run.db.record(QStringLiteral("elementChannel"));
     const bool hasAddress = columns.contains(QStringLiteral("address"));
     const bool controllerNumbering = hasAddress && columns.contains(QStringLiteral("driver"));
-    if (!controllerNumbering && !(hasAddress && columns.contains(QStringLiteral("universe"))))
+    if (!controllerNumbering && !(hasAddress && columns.contains(QStringLiteral("universe")))) {
+        read.noteUnread(columns.isEmpty());
         return true;
+    }
     // One row per channel of every element: the largest table after the scene values.
-    const auto apply = [&run, controllerNumbering](int address, int driverOrUniverse, int elementIndex, int channelNo,
-                                                   int rowNumber) {
+    const auto apply = [&run, &read, controllerNumbering](int address, int driverOrUniverse, int elementIndex,
+                                                          int channelNo, int rowNumber) {
         int universe = driverOrUniverse;
         if (controllerNumbering) {
             const int driver = driverOrUniverse;
@@ -85,6 +149,7 @@ bool ProjectReader::readElementChannels(Run& run)
         }
         channel->setUniverseIndex(universe);
         channel->setAddress(address);
+        read.mark(elementIndex, channelNo);
     };
     const QString select = QStringLiteral("SELECT * FROM elementChannel ORDER BY channelNo;");
     SqliteRows direct(run.db, select);
@@ -99,6 +164,7 @@ bool ProjectReader::readElementChannels(Run& run)
         // A damaged table fails the read, as it does through Qt SQL.
         if (direct.failed())
             return fail(run, "Error reading channels from database");
+        read.noteUnread(false);
         return true;
     }
     if (!run.exec(select))
@@ -110,6 +176,7 @@ bool ProjectReader::readElementChannels(Run& run)
               row.reference(QStringLiteral("elementIndex")), row.integer(QStringLiteral("channelNo")),
               kProjectReaderQueryRow);
     }
+    read.noteUnread(false);
     return true;
 }
 
@@ -133,6 +200,10 @@ bool ProjectReader::readElementGroups(Run& run)
             shape = ProjectElementGroup::Rectangle;
         else if (shapeText == QLatin1String("Ellipse"))
             shape = ProjectElementGroup::Ellipse;
+        else if (!shapeText.isEmpty())
+            projectReaderNote(QStringLiteral("projectElementGroup"),
+                              QStringLiteral("shape \"%1\" of %2 unknown, the group is a plain list")
+                                  .arg(shapeText, group->getName()));
         if (shape != ProjectElementGroup::NoTemplate) {
             const int fixture = row.integer(QStringLiteral("fixture_id"));
             const int count1 = qMax(0, row.integer(QStringLiteral("count1")));
@@ -305,6 +376,9 @@ void projectReaderSmartphoneItems(ProjectReader::Run& run, const char* table,
             projectReaderSkip(table, QStringLiteral("no such zone, target or state item"));
             continue;
         }
+        if (typeValue < 0)
+            projectReaderNote(QLatin1String(table), QStringLiteral("item type \"%1\" unknown, the item does nothing")
+                                                        .arg(row.text(QStringLiteral("type"))));
         const auto item = QSharedPointer<SmartphoneZoneConfigItem>::create();
         item->setName(row.text(QStringLiteral("name")));
         item->setDescription(row.text(QStringLiteral("description")));

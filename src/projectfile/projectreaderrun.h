@@ -118,10 +118,15 @@ struct ProjectReader::Run
 
     // The rows of the last select(), where they come straight from SQLite.
     std::unique_ptr<SqliteRows> direct;
+    // The table of the step running, named when the step fails.
+    QString table;
+    // The failing step has noted its reason itself.
+    bool failureNoted = false;
 
     bool exec(const QString& sql)
     {
         direct.reset();
+        table = tableOf(sql);
         return query->exec(sql);
     }
     // A SELECT over many rows: straight from SQLite where the connection allows, else
@@ -130,9 +135,16 @@ struct ProjectReader::Run
     bool select(const QString& sql)
     {
         direct.reset(new SqliteRows(db, sql));
+        table = tableOf(sql);
         if (direct->isValid())
             return true;
         return exec(sql);
+    }
+    // "SELECT * FROM keysConfig;" -> "keysConfig".
+    static QString tableOf(const QString& sql)
+    {
+        const int from = sql.indexOf(QLatin1String(" FROM "));
+        return from < 0 ? QString() : sql.mid(from + 6).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(';'));
     }
     SqlRow row() { return direct ? SqlRow(*direct) : SqlRow(*query); }
     // SELECT * of a table in the order of a key column. The saver stores rows in that order,

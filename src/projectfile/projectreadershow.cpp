@@ -26,6 +26,7 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
+#include "model/hardware/systemsettings.h"
 #include "model/universechannelsvector.h"
 #include "projectfile/blobcodec.h"
 #include "projectfile/projectreaderrun.h"
@@ -70,7 +71,10 @@ struct ProjectReaderSceneRow
 bool ProjectReader::readScenes(Run& run)
 {
     const int universes = kMaxUniverses;
-    const auto add = [this, &run, universes](const ProjectReaderSceneRow& stored, int rowNumber) {
+    // The values hold every universe of the project's lines, 512 bytes each: anything else
+    // is a cut or damaged blob, whose missing channels would go out as 0.
+    const int expectedBytes = run.project->getSystemSettings()->getDmxUniverseCount() * 512;
+    const auto add = [this, &run, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
         const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
                                                    run.project->getProjectZonesCount(), rowNumber);
         const int groupIndex = projectReaderKeptRef("projectScene", "groupIndex", stored.groupIndex,
@@ -91,6 +95,15 @@ bool ProjectReader::readScenes(Run& run)
         scene->setForceSend(stored.forceSend);
         if (stored.hasValues) {
             const QByteArray& blob = stored.values;
+            if (blob.size() != expectedBytes)
+                projectReaderNote(QStringLiteral("projectScene"),
+                                  blob.isEmpty() ? QStringLiteral("the channel values of %1 are missing").arg(stored.name)
+                                                 : QStringLiteral("the channel values of %1 have the wrong length: %2 bytes, "
+                                                                  "its DMX lines take %3")
+                                                       .arg(stored.name)
+                                                       .arg(blob.size())
+                                                       .arg(expectedBytes),
+                                  rowNumber);
             const int count = qMin(blob.size(), universes * 512);
             if (count < blob.size())
                 projectReaderNote(QStringLiteral("projectScene"),
@@ -109,6 +122,7 @@ bool ProjectReader::readScenes(Run& run)
         run.project->addProjectScene(scene);
         return true;
     };
+    run.table = QStringLiteral("projectScene");
     const QString select = run.orderedSelect(QStringLiteral("projectScene"), QStringLiteral("sceneIndex"));
     // Straight from SQLite: through Qt SQL every row's values would be copied once more.
     SqliteRows direct(run.db, select);
@@ -221,6 +235,10 @@ bool ProjectReader::readMasks(Run& run)
             mask->setMaskType(ProjectMask::Minimal);
         else if (type == QLatin1String("Maximal"))
             mask->setMaskType(ProjectMask::Maximal);
+        else if (row.has(QStringLiteral("maskType")))
+            projectReaderNote(QStringLiteral("projectMask"),
+                              QStringLiteral("mask type \"%1\" of %2 unknown, the default kept")
+                                  .arg(type, row.text(QStringLiteral("name"))));
         mask->setName(row.text(QStringLiteral("name")));
         mask->setDescription(row.text(QStringLiteral("description")));
         mask->setRisingTime(row.time(QStringLiteral("risingTime"), kProjectReaderTimeFormat));
@@ -313,8 +331,11 @@ bool ProjectReader::readEvents(Run& run)
                               QStringLiteral("time values out of range left out of %1").arg(event->getName()));
         if (modeColumn) {
             const int stored = row.integer(QStringLiteral("timeEventMode"));
-            mode = projectReaderIsEnumValue<ProjectEvent::TimeEventMode>(stored) ? ProjectEvent::TimeEventMode(stored)
-                                                                                 : ProjectEvent::TimeMode;
+            const bool known = projectReaderIsEnumValue<ProjectEvent::TimeEventMode>(stored);
+            mode = known ? ProjectEvent::TimeEventMode(stored) : ProjectEvent::TimeMode;
+            if (!known)
+                projectReaderNote(QStringLiteral("projectEvent"),
+                                  QStringLiteral("time mode %1 of %2 unknown, a time of day kept").arg(stored).arg(event->getName()));
         }
         event->setTimeEventMode(mode);
         run.project->addProjectEvent(event);
@@ -549,28 +570,39 @@ void ProjectReader::readStatuses(Run& run)
 
 namespace {
 
-void projectReaderTimeLimit(const QString& text, EventAction::TimeRestr* restriction, QTime* time)
+// False for a text that is no time limit, which leaves none.
+bool projectReaderTimeLimit(const QString& text, EventAction::TimeRestr* restriction, QTime* time)
 {
     *time = QTime(0, 0);
-    if (text == QLatin1String("None")) {
-        *restriction = EventAction::None;
-    } else if (text == QLatin1String("Dawn")) {
+    *restriction = EventAction::None;
+    if (text == QLatin1String("None"))
+        return true;
+    if (text == QLatin1String("Dawn")) {
         *restriction = EventAction::Sunrise;
-    } else if (text == QLatin1String("Dusk")) {
-        *restriction = EventAction::Sunset;
-    } else {
-        *restriction = EventAction::Time;
-        *time = QTime::fromString(text, kProjectReaderTimeFormat);
+        return true;
     }
+    if (text == QLatin1String("Dusk")) {
+        *restriction = EventAction::Sunset;
+        return true;
+    }
+    const QTime limit = QTime::fromString(text, kProjectReaderTimeFormat);
+    if (!limit.isValid())
+        return false;
+    *restriction = EventAction::Time;
+    *time = limit;
+    return true;
 }
 
 } // namespace
 
-void ProjectReader::readEventActionRow(const SqlRow& row, Project* project, const StatusMap& statuses,
-                                       EventAction& action)
+void ProjectReader::readEventActionRow(const char* table, const SqlRow& row, Project* project,
+                                       const StatusMap& statuses, EventAction& action)
 {
     const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.value(QStringLiteral("actionType")));
     const auto type = EventAction::ActionType(typeValue >= 0 ? typeValue : EventAction::NoAction);
+    if (typeValue < 0)
+        projectReaderNote(QLatin1String(table), QStringLiteral("action type \"%1\" unknown, the action does nothing")
+                                                    .arg(row.text(QStringLiteral("actionType"))));
     if (row.has(QStringLiteral("parameter")) && row.has(QStringLiteral("parameterEnabled"))) {
         action.setParameterEnabled(row.flag(QStringLiteral("parameterEnabled")));
         action.setParameter(row.integer(QStringLiteral("parameter")));
@@ -625,21 +657,32 @@ void ProjectReader::readEventActionRow(const SqlRow& row, Project* project, cons
                               row.flag(QStringLiteral("allPanels")));
     EventAction::TimeRestr restriction = EventAction::None;
     QTime time;
-    projectReaderTimeLimit(row.text(QStringLiteral("timeFrom")), &restriction, &time);
-    action.setTimeFrom(restriction, time);
-    projectReaderTimeLimit(row.text(QStringLiteral("timeTo")), &restriction, &time);
-    action.setTimeTo(restriction, time);
+    for (const char* column : {"timeFrom", "timeTo"}) {
+        const QString name = QLatin1String(column);
+        // Older files have no limits at all.
+        const QString text = row.has(name) ? row.text(name) : QStringLiteral("None");
+        if (!projectReaderTimeLimit(text, &restriction, &time))
+            projectReaderNote(QLatin1String(table),
+                              QStringLiteral("time limit \"%1\" of %2 unknown, no limit kept").arg(text, name));
+        if (name == QLatin1String("timeFrom"))
+            action.setTimeFrom(restriction, time);
+        else
+            action.setTimeTo(restriction, time);
+    }
     for (const QString& item : row.text(QStringLiteral("stateCond")).split(QLatin1Char(';'))) {
         if (item.isEmpty())
             continue;
         const QStringList pieces = item.split(QLatin1Char(' '));
-        if (pieces.size() < 2)
-            continue;
-        const QSharedPointer<ProjectStatus> status = statuses.value(pieces.at(0).toInt(nullptr, 10));
-        if (pieces.at(1) == QLatin1String("WhenSet"))
+        bool numbered = false;
+        const int number = pieces.size() == 2 ? pieces.at(0).toInt(&numbered, 10) : 0;
+        const QSharedPointer<ProjectStatus> status = numbered ? statuses.value(number) : nullptr;
+        if (status && pieces.at(1) == QLatin1String("WhenSet"))
             action.setStatus(status, EventAction::WhenSet);
-        else if (pieces.at(1) == QLatin1String("WhenUnset"))
+        else if (status && pieces.at(1) == QLatin1String("WhenUnset"))
             action.setStatus(status, EventAction::WhenUnset);
+        else
+            projectReaderNote(QLatin1String(table),
+                              QStringLiteral("status condition \"%1\" names no status or state, left out").arg(item));
     }
 }
 
@@ -703,7 +746,7 @@ bool ProjectReader::readDelayActions(Run& run)
             continue;
         }
         const auto action = QSharedPointer<EventAction>::create();
-        readEventActionRow(row, run.project, run.statuses, *action);
+        readEventActionRow("sequenceDelayAction", row, run.project, run.statuses, *action);
         owner->addEventAction(action);
     }
     // A damaged table fails the read.
@@ -724,7 +767,7 @@ bool ProjectReader::readEventActions(Run& run)
             continue;
         }
         const auto action = QSharedPointer<EventAction>::create();
-        readEventActionRow(row, run.project, run.statuses, *action);
+        readEventActionRow("eventAction", row, run.project, run.statuses, *action);
         event->addEventAction(action);
     }
     // A damaged table fails the read.

@@ -221,15 +221,22 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "missing.cfg515" << "Couldn't open project. File doesn't exists.";
-        QTest::newRow("corrupt") << "corrupt.cfg515" << "Couldn't open project. File contains errors.";
-        QTest::newRow("other family") << "other.cfg517" << "Couldn't open project. File type unsupported.";
+        QTest::addColumn<QString>("reason"); // the line after the message, empty for none
+        QTest::newRow("missing") << "missing.cfg515" << "Couldn't open project. File doesn't exists." << "";
+        QTest::newRow("corrupt") << "corrupt.cfg515" << "Couldn't open project. File contains errors."
+                                 << "not an SQLite file";
+        QTest::newRow("other family") << "other.cfg517" << "Couldn't open project. File type unsupported."
+                                      << "The file holds a project for NV517 controllers, this program works with "
+                                         "NV515 controllers.";
     }
 
     void refusedFiles()
     {
         QFETCH(QString, file);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
+        if (!reason.isEmpty())
+            message += QLatin1Char('\n') + reason;
         QFile corrupt(path(QStringLiteral("corrupt.cfg515")));
         QVERIFY(corrupt.open(QIODevice::WriteOnly));
         corrupt.write("not a project at all");
@@ -248,6 +255,39 @@ private slots:
         QCOMPARE(window.getCurrentPath(), m_fileA);
         QCOMPARE(window.windowTitle(), title);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A save that fails says why, and changes neither the path nor the unsaved mark.
+    void failedSaveGivesReason()
+    {
+        Nolvex_Designer& window = m_window.get();
+        openA(window, true);
+        const QString gone = path(QStringLiteral("no-such-folder/hall.cfg515"));
+        QVERIFY(!window.saveProjectToPath(gone));
+        const QStringList texts = askedTexts(m_prompts);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.at(0).startsWith(QStringLiteral("Error! Couldn't save project.\n")), qPrintable(texts.at(0)));
+        QVERIFY2(texts.at(0).contains(QStringLiteral("no-such-folder")), qPrintable(texts.at(0)));
+        QCOMPARE(window.getCurrentPath(), m_fileA);
+        QVERIFY(window.windowTitle().endsWith(QLatin1String(" *")));
+    }
+
+    // With no project there is nothing to save: Ctrl+S does nothing and says nothing.
+    void saveKeyWithoutProject()
+    {
+        Nolvex_Designer& window = m_window.get();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!window.getProject());
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(m_prompts->asked.isEmpty(), qPrintable(askedTexts(m_prompts).join(QLatin1Char('\n'))));
+        // Opened, the project can be saved with the key.
+        openA(window, true);
+        m_prompts->choices.clear();
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(firstSceneName(m_fileA), QStringLiteral("Renamed"));
     }
 
     void saveWithoutPathAsksForAFile()

@@ -87,7 +87,8 @@ class TestSendConfig : public QObject
         return savedProject(options, name + QLatin1Char('.') + extension);
     }
 
-    QString savedProject(const ProjectFixture::Options& options, const QString& fileName)
+    QString savedProject(const ProjectFixture::Options& options, const QString& fileName,
+                         std::unique_ptr<Project>* kept = nullptr)
     {
         std::unique_ptr<Project> project = ProjectFixture::build(options);
         if (options.family != QLatin1String("NV517")) {
@@ -96,7 +97,10 @@ class TestSendConfig : public QObject
         }
         const QString path = m_dir.filePath(fileName);
         ProjectSaver saver;
-        return saver.saveProject(project.get(), path) ? path : QString();
+        const bool saved = saver.saveProject(project.get(), path);
+        if (kept)
+            *kept = std::move(project);
+        return saved ? path : QString();
     }
 
     // Runs SQL on a saved file, as a damaged copy would be made.
@@ -143,7 +147,9 @@ class TestSendConfig : public QObject
 
     // Empty when the controller got exactly the files built here from the same project file,
     // in order, as configuration 0 (a lone controller is the master); else what differs.
-    static QString uploadDifference(const ControllerEmulator& emulator, const QString& path, int model)
+    // With `source`, the files are built from that project instead of the file read back.
+    static QString uploadDifference(const ControllerEmulator& emulator, const QString& path, int model,
+                                    Project* source = nullptr)
     {
         const QList<QPair<QString, QByteArray>> written = emulator.writtenFiles();
         QByteArray database;
@@ -153,16 +159,20 @@ class TestSendConfig : public QObject
         if (!database.startsWith("SQLite format 3"))
             return QStringLiteral("no database was written");
         ProjectReader reader;
-        const std::unique_ptr<Project> read(reader.readProject(path));
-        if (!read)
-            return QStringLiteral("the saved project cannot be read back");
+        std::unique_ptr<Project> readBack;
+        if (!source) {
+            readBack.reset(reader.readProject(path));
+            if (!readBack)
+                return QStringLiteral("the saved project cannot be read back");
+        }
+        Project* read = source ? source : readBack.get();
         const device_type_e type = model == ControllerEmulator::NV515 ? DEVICE_NV515
             : model == ControllerEmulator::NV517                      ? DEVICE_NV517
                                                                       : DEVICE_NV296_MASTER;
         const int showCapacity = model == ControllerEmulator::NV517 ? 0 : 256;
         const int checksum = int(Crypt::crc32c(database));
         const std::unique_ptr<ProjectStruct> image(
-            ProjectStructFactory::createProjectStruct(type, read.get(), 0, checksum, {}));
+            ProjectStructFactory::createProjectStruct(type, read, 0, checksum, {}));
         if (!image)
             return QStringLiteral("no image builder");
         const QString difference = uploadcheck::compare(written, uploadcheck::expectedFiles(*image, database, showCapacity));
@@ -179,7 +189,7 @@ class TestSendConfig : public QObject
         if (model == ControllerEmulator::NV296) {
             // A slave's scenes differ from the master's: the master's were sent.
             const std::unique_ptr<ProjectStruct> slave(
-                ProjectStructFactory::createProjectStruct(DEVICE_NV296_SLAVE, read.get(), 1, checksum, {}));
+                ProjectStructFactory::createProjectStruct(DEVICE_NV296_SLAVE, read, 1, checksum, {}));
             if (emulator.file(QStringLiteral("scenes.bin")) == QByteArray(slave->getScenesValues(), slave->getScenesValuesSize()))
                 return QStringLiteral("the slave's scenes were sent");
         }
@@ -346,7 +356,11 @@ private slots:
         QFETCH(int, model);
         ControllerEmulator emulator{ControllerEmulator::Model(model)};
         QVERIFY(emulator.start());
-        const QString path = savedProject(family, extension);
+        ProjectFixture::Options options;
+        options.family = family;
+        options.slaves = family == QLatin1String("NV296") ? 1 : 0;
+        std::unique_ptr<Project> saved;
+        const QString path = savedProject(options, QStringLiteral("project.") + extension, &saved);
         QVERIFY(!path.isEmpty());
         const int code = sendTo(emulator, path);
         QVERIFY2(code == ConsoleConfigSender::Sent, qPrintable(messages()));
@@ -355,6 +369,10 @@ private slots:
         QVERIFY(!emulator.isSessionOpen()); // logged off at the end
         const QString difference = uploadDifference(emulator, path, model);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // Byte for byte what the project that was saved gives: the file's checks change
+        // nothing of an undamaged project on its way to the controller.
+        const QString fromSaved = uploadDifference(emulator, path, model, saved.get());
+        QVERIFY2(fromSaved.isEmpty(), qPrintable(fromSaved));
     }
 
     void sendFailures_data()
@@ -456,6 +474,23 @@ private slots:
         }
         for (const QString& text : named)
             QVERIFY2(messages().contains(text), qPrintable(text + QStringLiteral(" not in: ") + messages()));
+        QVERIFY(emulator.lastLoginFrame().isEmpty());
+        QVERIFY(emulator.writtenFiles().isEmpty());
+    }
+
+    // A project of another family in a file named for this one: the family is the reason
+    // given, not a row its read happens to drop.
+    void otherFamilyIsNamed()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV517"), QStringLiteral("cfg515"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(TestSendConfig::damage(path, {QStringLiteral("UPDATE programStep SET sceneIndex = 99")}));
+        QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::SendFailed));
+        QVERIFY2(messages().contains(QStringLiteral("the project is for NV517 controllers, the file name for NV515")),
+                 qPrintable(messages()));
+        QVERIFY2(!messages().contains(QStringLiteral("damaged")), qPrintable(messages()));
         QVERIFY(emulator.lastLoginFrame().isEmpty());
         QVERIFY(emulator.writtenFiles().isEmpty());
     }

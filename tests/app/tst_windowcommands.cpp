@@ -18,6 +18,7 @@
 #include "widgets/nvbutton.h"
 #include "support/testregistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -138,6 +140,36 @@ private slots:
         nvtest::isolate();
         QCOMPARE(askedTexts(), QStringList{"Couldn't find license file"});
         QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Error"));
+    }
+
+    // Help > License shows the licence the installation ships.
+    void installedLicense()
+    {
+        Nolvex_Designer window;
+        QAction* command = nullptr;
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == QLatin1String("License"))
+                command = action;
+        }
+        QVERIFY(command);
+        QString shown;
+        QTimer poll;
+        // The dialog runs its own loop: look for it there, read it, close it.
+        connect(&poll, &QTimer::timeout, &poll, [&shown, &poll] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (!dialog || !dialog->isVisible() || dialog->windowTitle() != QLatin1String("License"))
+                    continue;
+                if (auto* text = dialog->findChild<QTextEdit*>())
+                    shown = text->toPlainText();
+                poll.stop();
+                dialog->accept();
+            }
+        });
+        poll.start(10);
+        command->trigger();
+        QVERIFY(m_prompts->asked.isEmpty());
+        QVERIFY2(shown.startsWith(QStringLiteral("NvDesigner\n")), qPrintable(shown.left(200)));
     }
 
     void aboutShowsBuildTimeToDevelopers()
@@ -258,7 +290,7 @@ private slots:
         // Gone, the folder's reader opens nothing more: from then on nothing else may come.
         QTRY_VERIFY_WITH_TIMEOUT(reader.isNull(), 10000);
         QCOMPARE(opened, QStringList{folder + QStringLiteral("/1-first.cfg515")});
-        QVERIFY(askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.")));
+        QVERIFY(askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.\nnot an SQLite file")));
 
         window.openProjectFromPath(later);
         QTRY_COMPARE(window.getCurrentPath(), later);

@@ -1,16 +1,19 @@
-// Runs the project reader on mutated project files. An input that begins with the
-// SQLite file header is read as a file as it is; any other input is taken as SQL run
-// on a small valid project before the read, so the fuzzer mutates rows and schema
-// rather than only the bytes of database pages.
+// Runs the project reader on mutated project files, in memory: nothing goes through the
+// file system. An input that begins with the SQLite file header is read as a file as it
+// is; any other input is taken as SQL run on a small valid project before the read, so
+// the fuzzer mutates rows and schema rather than only the bytes of database pages.
 //
-// The files live in /dev/shm where it exists: the database stays in memory and a run
-// is not bound by the disk.
+// The small project is built once; each SQL input runs on a copy of its bytes.
 //
 // `fuzz_projectreader --write-seeds=DIR` writes a small project file of every family
 // (as the saver writes it) into DIR and exits: the seeds of tests/fuzz/corpus.
 
 #include "core/controllerfamily.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "model/projectdetails.h"
 #include "projectfile/projectfiledb.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
@@ -18,12 +21,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <malloc.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,25 +36,38 @@
 #include <cstring>
 #include <memory>
 
+// The system's font library keeps a cache it never frees; the reader's embedded fonts
+// reach it through Qt. Not ours to mend, so not reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+// Each input frees what the last one allocated: a quarter of the default quarantine still
+// holds many inputs' worth of freed memory for use-after-free reports, and keeps it in the
+// cache instead of faulting in fresh pages at every input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=64"; }
+
 namespace {
 
-QTemporaryDir* fuzzDir = nullptr;
+// The bytes of the small valid project that SQL inputs change.
+QByteArray* minimalImage = nullptr;
 
-// Runs statements on a file through a connection of its own.
-void runSql(const QString& path, const QStringList& statements)
+// Runs statements on a file through a connection of its own; false when one fails.
+bool runSql(const QString& path, const QStringList& statements)
 {
     const QString connection = QStringLiteral("fuzz");
+    bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery query(db);
+            ok = true;
             for (const QString& statement : statements)
-                query.exec(statement);
+                ok = query.exec(statement) && ok;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    return ok;
 }
 
 // Small projects of every family with a little of everything; 512-byte pages and no
@@ -76,6 +94,17 @@ int writeSeeds(const QString& folder)
         options.fixtures = 2;
         std::unique_ptr<Project> project = ProjectFixture::build(options);
         ProjectFixture::addCrossReferences(*project);
+        // A row for every DMX and Modbus input and every DMX channel would be most of the
+        // file: a few of each give the fuzzer the same structure at a fraction of the cost.
+        const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+        for (int i = 0; i < settings->getDriverCount(); ++i) {
+            const QSharedPointer<Driver> driver = settings->getDriverByNumber(i);
+            driver->setDMXoutputsCount(ProjectDetails::getMinDMXoutCount(family.name));
+            if (driver->isMasterDriver())
+                driver->setDMXinputsCount(qMin(2, driver->getDMXinputsCount()));
+        }
+        if (settings->getModbusConfig())
+            settings->getModbusConfig()->setInputsCount(qMin(2, settings->getModbusConfig()->getInputsCount()));
         const QString path = QDir(folder).filePath(QStringLiteral("seed.") + family.suffixes().value(0));
         ProjectSaver saver;
         if (!saver.saveProject(project.get(), path)) {
@@ -90,10 +119,50 @@ int writeSeeds(const QString& folder)
     return 0;
 }
 
+// The statements may change the database in memory and nothing else: no other file is
+// attached (ATTACH, VACUUM INTO go through the same check).
+int fuzzAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+{
+    return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+}
+
+// The statements of `input` run on a copy of the minimal project; its bytes after them,
+// or null when SQLite gave none. The buffer is SQLite's: free it with sqlite3_free.
+unsigned char* changedMinimal(const QByteArray& input, sqlite3_int64* length)
+{
+    *length = 0;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    const auto size = sqlite3_int64(minimalImage->size());
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(size)));
+    unsigned char* bytes = nullptr;
+    if (copy) {
+        std::memcpy(copy, minimalImage->constData(), size_t(size));
+        const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+        if (sqlite3_deserialize(db, "main", copy, size, size, flags) == SQLITE_OK) {
+            sqlite3_set_authorizer(db, fuzzAuthorizer, nullptr);
+            for (const QByteArray& part : input.split(';')) {
+                // A copy of its own ends in a NUL; a part of the fuzzer's bytes does not.
+                const QByteArray statement(part.constData(), part.size());
+                sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr);
+            }
+            bytes = sqlite3_serialize(db, "main", length, 0);
+        }
+    }
+    sqlite3_close(db);
+    return bytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Without a sanitizer: the heap's top is not handed back to the system after every
+    // input only to be asked for again by the next one.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = new QGuiApplication(*argc, *argv);
     Q_UNUSED(app)
@@ -103,37 +172,34 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (std::strncmp((*argv)[i], prefix, std::strlen(prefix)) == 0)
             std::exit(writeSeeds(QString::fromLocal8Bit((*argv)[i] + std::strlen(prefix))));
     }
-    const QString memory = QStringLiteral("/dev/shm");
-    fuzzDir = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
-                  ? new QTemporaryDir(memory + QStringLiteral("/nvfuzz-XXXXXX"))
-                  : new QTemporaryDir;
-    // libFuzzer ends the process with exit(): remove the folder then, memory is short.
-    std::atexit([] { delete fuzzDir; });
+    // Written once to a file, the only one the target writes, and kept as bytes; small
+    // pages keep the copy each SQL input starts from small.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("minimal.nvp"));
+    QFile file(path);
+    if (!dir.isValid() || !projectfiledb::writeMinimal(path)
+        || !runSql(path, {QStringLiteral("PRAGMA page_size = 512"), QStringLiteral("VACUUM")})
+        || !file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot build the minimal project\n");
+        std::exit(1);
+    }
+    minimalImage = new QByteArray(file.readAll());
+    std::atexit([] { delete minimalImage; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), int(size));
-    const QString path = fuzzDir->filePath(QStringLiteral("input.nvp"));
-    QFile::remove(path);
-    if (input.startsWith(QByteArray("SQLite format 3\0", 16))) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(input);
-        file.close();
-    } else {
-        projectfiledb::writeMinimal(path);
-        QStringList statements;
-        for (const QByteArray& statement : input.split(';'))
-            statements << QString::fromUtf8(statement);
-        runSql(path, statements);
-    }
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    const bool database = input.startsWith(QByteArray("SQLite format 3\0", 16));
+    sqlite3_int64 length = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> changed(database ? nullptr : changedMinimal(input, &length),
+                                                           sqlite3_free);
+    const QByteArray bytes =
+        database ? input : QByteArray::fromRawData(reinterpret_cast<const char*>(changed.get()), int(length));
     ProjectReader reader;
-    std::unique_ptr<Project> project(reader.readProject(path));
+    std::unique_ptr<Project> project(reader.readProjectData(bytes, QStringLiteral("input.nvp")));
     // The problems are texts the caller prints: build them.
-    for (const ProjectReader::Problem& problem : reader.getProblems())
-        ProjectReader::problemText(problem);
+    ProjectReader::problemsText(reader.getProblems());
     return 0;
 }

@@ -117,7 +117,7 @@ inline QStringList currentSchema()
     };
 }
 
-// A valid NV515 project with the master controller alone and nothing else.
+// A valid NV515 project with the master controller and its DMX line alone, nothing else.
 inline QStringList minimalRows()
 {
     return {
@@ -126,6 +126,10 @@ inline QStringList minimalRows()
         "'2024-01-02 03:04:05.006', 5, 7, 100, 50, 2, 3, 0.2, 0.4, 0.6, NULL, 1, 132, 52.25, 21.0, "
         "'Europe/Warsaw', 15, -20, 'Warsaw')",
         "INSERT INTO drivers VALUES (0, 'Master', 'the master', 1, 1, 24, 1, 2, 16, 1, 0)",
+        // Its one DMX line with every channel at the defaults, as the saver writes them.
+        "INSERT INTO DmxUniverse VALUES (0, 0, 0, NULL, 20, 512)",
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 511) "
+        "INSERT INTO DmxChannel SELECT i, 0, 0, 255, 0, 0, 1 FROM n",
     };
 }
 

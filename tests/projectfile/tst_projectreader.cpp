@@ -271,42 +271,20 @@ private slots:
     }
 
     // A table whose pages are damaged fails the read instead of opening the project
-    // without the table's rows. These tables are read straight from SQLite.
+    // without the table's rows: SQLite's check of the pages finds it before any step.
     void damagedTableFailsTheRead_data()
     {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("element channels") << QStringLiteral("elementChannel")
-                                          << QStringLiteral("Error reading channels from database");
-        QTest::newRow("scenes") << QStringLiteral("projectScene") << QStringLiteral("Error reading scenes from database");
-        QTest::newRow("elements") << QStringLiteral("projectElement")
-                                  << QStringLiteral("Error reading elements from database");
-        QTest::newRow("program steps") << QStringLiteral("programStep")
-                                       << QStringLiteral("Error reading program steps from database");
-        QTest::newRow("delay actions") << QStringLiteral("sequenceDelayAction")
-                                       << QStringLiteral("Error reading delays from database");
-        QTest::newRow("event actions") << QStringLiteral("eventAction")
-                                       << QStringLiteral("Error reading event actions from database");
-        QTest::newRow("zones") << QStringLiteral("projectZone") << QStringLiteral("Error reading zones from database");
-        QTest::newRow("zone polygons") << QStringLiteral("zoneVertex")
-                                       << QStringLiteral("Error reading zone polygons from database");
-        QTest::newRow("masks") << QStringLiteral("projectMask") << QStringLiteral("Error reading masks from database");
-        QTest::newRow("events") << QStringLiteral("projectEvent")
-                                << QStringLiteral("Error reading events from database");
-        QTest::newRow("programs") << QStringLiteral("projectProgram")
-                                  << QStringLiteral("Error reading programs from database");
-        QTest::newRow("sequences") << QStringLiteral("projectSequence")
-                                   << QStringLiteral("Error reading sequences from database");
-        QTest::newRow("sequence delays") << QStringLiteral("sequenceDelay")
-                                         << QStringLiteral("Error reading delays from database");
-        QTest::newRow("analog inputs") << QStringLiteral("analogInputConfig")
-                                       << QStringLiteral("Error reading analog inputs from database");
+        for (const char* table : {"elementChannel", "projectScene", "projectElement", "programStep",
+                                  "sequenceDelayAction", "eventAction", "projectZone", "zoneVertex", "projectMask",
+                                  "projectEvent", "projectProgram", "projectSequence", "sequenceDelay",
+                                  "analogInputConfig"})
+            QTest::newRow(table) << QString::fromLatin1(table);
     }
 
     void damagedTableFailsTheRead()
     {
         QFETCH(QString, table);
-        QFETCH(QString, message);
         const QString path = newPath();
         QVERIFY(projectfiledb::write(path, projectfiledb::currentSchema() + projectfiledb::minimalRows()));
         int page = 0;
@@ -333,9 +311,14 @@ private slots:
         QCOMPARE(file.write(QByteArray(pageSize, char(0x5A))), qint64(pageSize));
         file.close();
 
-        QTest::ignoreMessage(QtCriticalMsg, message.toUtf8().constData());
+        QTest::ignoreMessage(QtCriticalMsg, "Error reading project from database");
         ProjectReader reader;
         QVERIFY(!std::unique_ptr<Project>(reader.readProject(path)));
+        const QList<ProjectReader::Problem> problems = reader.getProblems();
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().table.isEmpty()
+                     && problems.first().reason.startsWith(QStringLiteral("damaged database: Page %1").arg(page)),
+                 qPrintable(ProjectReader::problemText(problems.first())));
     }
 
     // Tables a file may lack: the read goes on without them.
@@ -646,8 +629,9 @@ private slots:
         const QSharedPointer<EventAction> scene = event->getEventActionAt(0);
         QCOMPARE(scene->getAction(), EventAction::SCENE_ON);
         QCOMPARE(scene->getProjectScene(), project->getProjectSceneAt(1));
-        QCOMPARE(scene->getTimeToRestr(), EventAction::Time);
-        QVERIFY(!scene->getTimeTo().isValid());
+        // A limit, a condition or a type the reader does not know is noted, never silently
+        // taken for another.
+        QCOMPARE(scene->getTimeToRestr(), EventAction::None);
         QCOMPARE(event->getEventActionAt(1)->getKeyboardDiodeNumber(), 4);
         const QSharedPointer<EventAction> status = event->getEventActionAt(2);
         QCOMPARE(status->getProjectStatus(), project->getProjectStatusByNumber(5));
@@ -660,6 +644,15 @@ private slots:
         QCOMPARE(conditions.value(project->getProjectStatusByNumber(3)), EventAction::WhenSet);
         QCOMPARE(conditions.value(project->getProjectStatusByNumber(5)), EventAction::WhenUnset);
         QCOMPARE(event->getEventActionAt(3)->getAction(), EventAction::NoAction);
+        QStringList noted;
+        for (const ProjectReader::Problem& problem : result.problems) {
+            if (problem.table == QLatin1String("eventAction"))
+                noted << ProjectReader::problemText(problem);
+        }
+        QCOMPARE(noted, QStringList({"eventAction: time limit \"dusk\" of timeTo unknown, no limit kept (row 0)",
+                                     "eventAction: status condition \"7 WhenSet\" names no status or state, left out (row 2)",
+                                     "eventAction: status condition \"nospace\" names no status or state, left out (row 2)",
+                                     "eventAction: action type \"NO_SUCH_ACTION\" unknown, the action does nothing (row 3)"}));
     }
 
     void actionsWithoutParameterColumns()
@@ -1137,8 +1130,8 @@ private slots:
             << "analogInputZoneConfig";
         QTest::newRow("range event")
             << QStringList{event,
-                           "INSERT INTO analogInputConfig (source, sourceNo, address, function, filterFunction) "
-                           "VALUES (0, 2, 0, 'Value', 'NoFilter')",
+                           "INSERT INTO analogInputConfig (source, sourceNo, address, function, filterFunction, merging) "
+                           "VALUES (0, 2, 0, 'Value', 'NoFilter', 'BigWins')",
                            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 0, 0, '', '', 0, 1, 7, -1)"}
             << "analogInputZoneConfig";
         QTest::newRow("projectElement")
@@ -1154,7 +1147,8 @@ private slots:
             << QStringList{"INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex) VALUES (0, 3, -1)"}
             << "projectScene";
         QTest::newRow("sceneEntry")
-            << QStringList{"INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex) VALUES (0, -1, -1)",
+            << QStringList{"INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, valuesBlob) "
+                           "VALUES (0, -1, -1, zeroblob(512))",
                            "INSERT INTO sceneEntry VALUES (0, 0, 512, 1)"}
             << "sceneEntry";
         QTest::newRow("projectMask")
@@ -1194,11 +1188,13 @@ private slots:
         QTest::newRow("DmxChannel") << QStringList{"INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)",
                                                    "INSERT INTO DmxChannel VALUES (-1, 0, 0, 255, 0, 0, 0)"}
                                     << "DmxChannel";
-        QTest::newRow("drivers") << QStringList{"INSERT INTO drivers VALUES (1, 'S', '', 1, 0, 24, 0, 0, 0, 0, 9)"}
+        QTest::newRow("drivers") << QStringList{"INSERT INTO drivers VALUES (1, 'S', '', 1, 0, 24, 0, 0, 0, 0, 9)",
+                                                "INSERT INTO DmxUniverse VALUES (1, 0, 1, NULL, 20, 0)"}
                                  << "drivers";
         const QString show = "INSERT INTO projectMovie (movieIndex, name, chain, framesCount, movieType) "
                              "VALUES (0, 'M', -1, 10, 0)";
-        const QString scene = "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex) VALUES (0, -1, -1)";
+        const QString scene = "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, valuesBlob) "
+                              "VALUES (0, -1, -1, zeroblob(512))";
         QTest::newRow("projectMovie zone")
             << QStringList{"INSERT INTO projectMovie (movieIndex, zoneIndex, chain) VALUES (0, 2, -1)"} << "projectMovie";
         QTest::newRow("projectMovie chain")
