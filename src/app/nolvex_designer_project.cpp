@@ -5,6 +5,10 @@
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
 
+#include "addressing/addresstab.h"
+#include "configuration/programs/projectdelayparamswidget.h"
+#include "configuration/programs/projectsequenceparamswidget.h"
+#include "configuration/programs/projectsequencewidget.h"
 #include "configuration/scenes/configurationtoolbox.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
