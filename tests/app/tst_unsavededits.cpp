@@ -56,6 +56,7 @@
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
