@@ -4,10 +4,13 @@
 #include "model/hardware/driver.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/drivertransitiontimes.h"
+#include "model/hardware/pidcontroller.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
+#include "model/hardware/smartphonezone.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -32,13 +35,14 @@ namespace {
 
 // The method indexes of the signals of a class that report a change of content: all it
 // declares above QObject but those that report a view's selection or a link being made
-// (markersUpdated comes with a marker's selection as well). Worked out once per class: a
+// (markersUpdated comes with a marker's selection as well), or ask views to show an
+// element again (eventNameUpdate follows an event's editor whether it changed or not). Worked out once per class: a
 // large project has thousands of objects of a few classes.
 const QVector<int>& contentSignals(const QMetaObject* meta)
 {
     static const QSet<QByteArray> others{
         "projectChanged",    "selectedChanged",         "selectionChanged", "elementSelected",
-        "elementDeselected", "elementSelectionChanged", "markersUpdated",
+        "elementDeselected", "elementSelectionChanged", "markersUpdated",   "eventNameUpdate",
     };
     static QHash<const QMetaObject*, QVector<int>> known;
     auto it = known.find(meta);
@@ -145,24 +149,48 @@ void ProjectChangeListener::watchSequence(ProjectSequence* sequence)
         [this](ProjectSequenceStep* step) { watchEvent(step); });
 }
 
+void ProjectChangeListener::watchZone(ProjectZone* zone)
+{
+    if (!zone)
+        return;
+    watch(zone);
+    // The zone's smartphone page and its controls.
+    SmartphoneZone* page = zone->smartphoneZone();
+    watchWithChildren(
+        page, page ? page->getItemsCount() : 0, [](SmartphoneZone* z, int i) { return z->getItemAt(i).data(); },
+        &SmartphoneZone::itemAdded, [this](SmartphoneZoneConfigItem* item) { watch(item); });
+}
+
 void ProjectChangeListener::watchSettings()
 {
     const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
     if (!settings)
         return;
+    // A module announces the changes of its inputs, a line those of its channels: inputs
+    // and channel settings are made on demand, by the hundred.
     const auto watchDriver = [this](const QSharedPointer<Driver>& driver) {
         if (!driver)
             return;
         watch(driver.data());
         for (const QSharedPointer<DMXoutConfig>& line : driver->getDmxLines())
             watch(line.data());
+        watch(driver->getDMXinputs().data());
+        watch(driver->getAnalogInputs().data());
+        watch(driver->getExternalAnalogInputs().data());
+        watch(driver->getDigitalInputs().data());
+        watch(driver->getExternalDigitalInputs().data());
     };
     watch(settings.data());
     watch(settings->driverTransitionTimes().data());
+    watch(settings->getModbusConfig().data());
     for (int d = 0; d < settings->getDriverCount(); ++d)
         watchDriver(settings->getDriverByNumber(d));
     connect(settings.data(), &SystemSettings::slaveDriverAdded, this,
             [settings, watchDriver](int index) { watchDriver(settings->getSlaveDriverAt(index)); });
+    for (const QSharedPointer<User>& user : settings->getUsers())
+        watch(user.data());
+    connect(settings.data(), &SystemSettings::userAdded, this,
+            [this, settings](int index) { watch(settings->getUserAt(index).data()); });
 }
 
 void ProjectChangeListener::watchProject()
@@ -214,7 +242,7 @@ void ProjectChangeListener::watchProject()
             added([this, p](int i) { watchEvent(p->getProjectEventAt(i).data()); }));
     connect(p, &Project::projectStatusAdded, this,
             added([this, p](int i) { watch(p->getProjectStatusAt(i).data()); }));
-    connect(p, &Project::ProjectZoneAdded, this, added([this, p](int i) { watch(p->getProjectZoneAt(i).data()); }));
+    connect(p, &Project::ProjectZoneAdded, this, added([this, p](int i) { watchZone(p->getProjectZoneAt(i).data()); }));
     connect(p, &Project::ProjectSceneProgramGroupAdded, this,
             added([this, p](int i) { watch(p->getProjectSceneProgramGroupAt(i).data()); }));
     connect(p, &Project::ProjectElementAdded, this,
@@ -245,13 +273,15 @@ void ProjectChangeListener::watchProject()
     for (const QSharedPointer<ProjectStatus>& status : p->getStatusList())
         watch(status.data());
     for (const QSharedPointer<ProjectZone>& zone : p->getProjectZoneList())
-        watch(zone.data());
-    watch(p->globalZone().data());
+        watchZone(zone.data());
+    watchZone(p->globalZone().data());
     for (int i = 0; i < p->getProjectSceneProgramGroupsCount(); ++i)
         watch(p->getProjectSceneProgramGroupAt(i).data());
     for (const QSharedPointer<ProjectElement>& element : p->getElementList())
         watch(element.data());
     for (const QSharedPointer<ProjectElementGroup>& group : p->getElementGroupList())
         watch(group.data());
+    for (int i = 0; i < p->getPIDControllerCount(); ++i)
+        watch(p->getPIDControllerAt(i).data());
     watchSettings();
 }

@@ -7,11 +7,12 @@ class Project;
 class ProjectEvent;
 class ProjectProgram;
 class ProjectSequence;
+class ProjectZone;
 class QUndoStack;
 
 // Hears the change signals of a project and of everything in it (configuration elements
-// with their steps and actions, zones, statuses, groups, plan elements, the controller
-// settings) and marks the project modified when a change did not come from the undo stack:
+// with their steps and actions, zones with their smartphone pages, statuses, groups, plan
+// elements, PID controllers, the controller settings with their modules and users) and marks the project modified when a change did not come from the undo stack:
 // a command's change is followed, before control returns to the event loop, by the
 // stack's indexChanged; a form or slider that writes straight into the model is not. So
 // an edit the user could lose without a question is one the project remembers until the
@@ -51,6 +52,7 @@ private:
     void watchProgram(ProjectProgram* program);
     void watchSequence(ProjectSequence* sequence);
     void watchEvent(ProjectEvent* event);
+    void watchZone(ProjectZone* zone);
     void followStack(QUndoStack* stack);
 
     Project* m_project = nullptr;

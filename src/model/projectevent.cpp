@@ -39,7 +39,18 @@ QSharedPointer<ProjectEvent> ProjectEvent::copy(const QSharedPointer<ProjectEven
     return event ? QSharedPointer<ProjectEvent>::create(*event) : QSharedPointer<ProjectEvent>();
 }
 
-void ProjectEvent::setEventType(EventType type)
+ProjectEvent::TriggerState ProjectEvent::triggerState() const
+{
+    return {m_sourceType, m_eventType, m_sourceNumber, m_inputNumber, m_inputState, m_multizone.toStrongRef().data()};
+}
+
+void ProjectEvent::announceTrigger(const TriggerState& before)
+{
+    if (before != triggerState())
+        emit triggerChanged();
+}
+
+void ProjectEvent::changeEventType(EventType type)
 {
     // Any change of trigger breaks the mutual link with a value zone.
     if (const QSharedPointer<AnalogInputZoneConfig> zone = getMultizone()) {
@@ -56,6 +67,13 @@ void ProjectEvent::setEventType(EventType type)
     emit eventTypeChanged(type);
 }
 
+void ProjectEvent::setEventType(EventType type)
+{
+    const TriggerState before = triggerState();
+    changeEventType(type);
+    announceTrigger(before);
+}
+
 void ProjectEvent::setPowerOn()
 {
     setEventType(PowerOn);
@@ -68,16 +86,22 @@ void ProjectEvent::setInternal()
 
 void ProjectEvent::setInput(EventType type, int inputNumber, InputState inputState)
 {
-    setEventType(type);
+    const TriggerState before = triggerState();
+    changeEventType(type);
     m_inputNumber = inputNumber;
     m_inputState = inputState;
+    announceTrigger(before);
 }
 
 void ProjectEvent::setModuleInput(EventType type, int inputNumber, InputState inputState, SourceType sourceType, int sourceNumber)
 {
-    setInput(type, inputNumber, inputState);
+    const TriggerState before = triggerState();
+    changeEventType(type);
+    m_inputNumber = inputNumber;
+    m_inputState = inputState;
     m_sourceType = sourceType;
     m_sourceNumber = sourceNumber;
+    announceTrigger(before);
 }
 
 void ProjectEvent::setDMXinput(int channel, InputState inputState)
@@ -117,13 +141,16 @@ void ProjectEvent::setExternalAnalogInput(int inputNumber, InputState inputState
 
 void ProjectEvent::setController(int controllerNumber)
 {
-    setEventType(ControllerOutput);
+    const TriggerState before = triggerState();
+    changeEventType(ControllerOutput);
     m_inputNumber = controllerNumber;
+    announceTrigger(before);
 }
 
 void ProjectEvent::setMultizone(QSharedPointer<AnalogInputZoneConfig> zone, QSharedPointer<ProjectEvent> thisEvent, bool in)
 {
-    setEventType(Multizone);
+    const TriggerState before = triggerState();
+    changeEventType(Multizone);
     m_inputState = in ? MultizoneIn : MultizoneOut;
     m_multizone = zone;
     m_ownMultizone.clear();
@@ -133,6 +160,7 @@ void ProjectEvent::setMultizone(QSharedPointer<AnalogInputZoneConfig> zone, QSha
         else
             zone->setOutEvent(thisEvent);
     }
+    announceTrigger(before);
 }
 
 void ProjectEvent::setMultizoneIn(QSharedPointer<AnalogInputZoneConfig> zone, QSharedPointer<ProjectEvent> thisEvent)

@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QTime>
 
+#include <tuple>
+
 class AnalogInputZoneConfig;
 
 // Something that happens to a controller (power-on, a time, an input, a remote key, the
@@ -179,6 +181,8 @@ signals:
     void eventActionAdded(int index);
     void eventActionRemoved(int index);
     void eventTypeChanged(ProjectEvent::EventType type);
+    // The trigger: its type, source, input, state or value range.
+    void triggerChanged();
     void eventNameUpdate();
     void timeEventChanged();
     void timeEventModeChanged(ProjectEvent::TimeEventMode mode);
@@ -190,6 +194,13 @@ protected:
     QTime m_delayTime;
 
 private:
+    using TriggerState = std::tuple<SourceType, EventType, int, int, InputState, AnalogInputZoneConfig*>;
+    TriggerState triggerState() const;
+    // triggerChanged when the trigger differs from `before`: the stores that follow a
+    // change of type announce themselves once, after it.
+    void announceTrigger(const TriggerState& before);
+    // setEventType without triggerChanged.
+    void changeEventType(EventType type);
     void setInput(EventType type, int inputNumber, InputState inputState);
     void setModuleInput(EventType type, int inputNumber, InputState inputState, SourceType sourceType, int sourceNumber);
     void setMultizone(QSharedPointer<AnalogInputZoneConfig> zone, QSharedPointer<ProjectEvent> thisEvent, bool in);

@@ -601,8 +601,14 @@ void GraphicProjectWidget::projectSettingsTriggered()
         return;
     m_project->setProjectRect(dialog.getProjectRect());
     m_project->setGridSize(dialog.getGridSize());
-    m_project->setBackground(dialog.getImageData(), dialog.getBackgroundImageAcpectRatioMode(),
-                             dialog.getBackgroundImageAlignment(), dialog.getBackgroundColor());
+    // The project announces every background it is given; the one the dialog hands back
+    // unchanged is no edit.
+    if (dialog.getImageData() != m_project->getImageData()
+        || dialog.getBackgroundImageAcpectRatioMode() != m_project->getBackgroundImageAcpectRatioMode()
+        || dialog.getBackgroundImageAlignment() != m_project->getBackgroundImageAlignment()
+        || dialog.getBackgroundColor() != m_project->getBackgroundColor())
+        m_project->setBackground(dialog.getImageData(), dialog.getBackgroundImageAcpectRatioMode(),
+                                 dialog.getBackgroundImageAlignment(), dialog.getBackgroundColor());
 }
 
 void GraphicProjectWidget::retranslateUi()

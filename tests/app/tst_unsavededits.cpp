@@ -4,6 +4,9 @@
 // step of the window, so Ctrl+Z takes back the values, not the scene they went into.
 
 #include "app/nolvex_designer.h"
+#include "configuration/events/eventparamswidget.h"
+#include "configuration/events/newprojecteventwidget.h"
+#include "configuration/events/timeeventparamswidget.h"
 #include "configuration/programs/lasttimecell.h"
 #include "configuration/programs/programtimeline.h"
 #include "configuration/programs/programtimelinewidget.h"
@@ -25,11 +28,35 @@
 #include "configuration/scenes/projectsceneswidget.h"
 #include "configuration/scenes/projectscenedialog.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
+#include "controller/settings/analoginputssubtab.h"
+#include "controller/settings/analoginputsconfigwidget.h"
+#include "controller/settings/analoginputwidget.h"
+#include "controller/settings/analogoutputwidget.h"
+#include "controller/settings/analogouttab.h"
+#include "controller/settings/digitalinputssubtab.h"
+#include "controller/settings/dmxinputconfigsubtab.h"
+#include "controller/settings/dmxoutsettingswidget.h"
+#include "controller/settings/dmxouttab.h"
+#include "controller/settings/inputkeysconfigwidget.h"
+#include "controller/settings/inputkeysrepetitivedelegate.h"
+#include "controller/settings/intputkeystableview.h"
+#include "controller/settings/pidcontrollerssubtab.h"
+#include "controller/settings/pidcontrollerwidget.h"
+#include "controller/settings/settingstab.h"
+#include "controller/settings/smartphonezoneconfigwidget.h"
+#include "controller/settings/systemtimesubtab.h"
+#include "controller/settings/userssubtab.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/driver.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/systemsettings.h"
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
+#include "model/projectevent.h"
 #include "model/projectmask.h"
+#include "model/projectmovie.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
@@ -42,6 +69,9 @@
 #include "projectfile/projectsaver.h"
 #include "projectfile/touchpanellibraryfile.h"
 #include "shows/movietimeedit.h"
+#include "widgets/customtableview.h"
+#include "widgets/pagewidget.h"
+#include "widgets/tabwidget.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
@@ -51,16 +81,22 @@
 #include "support/testregistry.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -94,6 +130,82 @@ void dragThrough(LabeledChannelSliderSpinBox* slider, const QList<int>& values)
     for (int value : values)
         part->setSliderPosition(value);
     QTest::mouseRelease(part, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Picks a page of the Settings tab by its row in the section tree, as the user does.
+void openSettingsPage(Nolvex_Designer& window, const QString& name)
+{
+    window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
+    QTreeWidget* tree = window.settingsTab()->tree();
+    QTreeWidgetItem* item = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QVERIFY2(item, qPrintable(name));
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QVERIFY(item->isSelected());
+}
+
+// Steps a combo box one item down from the keyboard.
+void stepDown(QComboBox* combo)
+{
+    QTRY_VERIFY(combo->isVisible() && combo->isEnabled());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+}
+
+// Picks the fourth input of a DMX or Modbus input grid and gives it the next function.
+void editLevelInput(DMXinputConfigSubTab* page)
+{
+    CustomTableView* grid = page->grid();
+    QTRY_VERIFY(grid->isVisible() && grid->isEnabled());
+    const QPoint cell = grid->visualRect(grid->model()->index(0, 3)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(page->editor()->channels().size(), 1);
+    stepDown(child<QComboBox>(page->editor(), "functionCombo"));
+}
+
+// Clicks a check box on its box.
+void clickCheckBox(QAbstractButton* box)
+{
+    QTRY_VERIFY(box->isVisible() && box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(qMin(8, box->width() / 2), box->height() / 2));
+}
+
+// The project's content as the snapshot gives it, with what the Settings pages and the
+// time event editor write and the snapshot leaves out.
+QStringList contentOf(const Project& project)
+{
+    QStringList lines = ProjectSnapshot::take(project);
+    const QSharedPointer<SystemSettings> settings = project.getSystemSettings();
+    lines << QStringLiteral("place %1/%2 %3")
+                 .arg(settings->getLatitude())
+                 .arg(settings->getLongitude())
+                 .arg(QString::fromLatin1(settings->getTimeZone()));
+    for (int d = 0; d < settings->getDriverCount(); ++d) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(d);
+        for (int i = 0; i < driver->getAnalogOutputsCount(); ++i)
+            lines << QStringLiteral("driver%1 analog out%2 %3/%4")
+                         .arg(d)
+                         .arg(i)
+                         .arg(driver->isAnalogOutputUsed(i))
+                         .arg(driver->getAnalogOutput(i));
+        const QSharedPointer<DigitalModule> keys = driver->getDigitalInputs();
+        for (int i = 0; i < keys->inputsCount(); ++i)
+            lines << QStringLiteral("driver%1 key%2 repeat %3/%4")
+                         .arg(d)
+                         .arg(i)
+                         .arg(keys->getInputAtIndex(i)->isPressRepeat())
+                         .arg(keys->getInputAtIndex(i)->getPressRepeatTime());
+    }
+    for (int i = 0; i < project.getProjectEventsCount(); ++i) {
+        for (const QList<int>& list : project.getProjectEventAt(i)->getTimeEvent()) {
+            QStringList values;
+            for (int v : list)
+                values << QString::number(v);
+            lines << QStringLiteral("event#%1 time %2").arg(i).arg(values.join(QLatin1Char(',')));
+        }
+    }
+    return lines;
 }
 
 QList<int> universeValues(const ProjectScene& scene, int universe = 0)
@@ -155,6 +267,102 @@ class TestUnsavedEdits : public QObject
         project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<T>>{element}));
     }
 
+    // Nothing to save: the project unmarked, and Close asks nothing.
+    void closesWithoutAsking(Nolvex_Designer& window)
+    {
+        QTest::qWait(50);
+        QVERIFY(!window.getProject()->isModified());
+        QVERIFY(!window.windowTitle().endsWith(QLatin1String(" *")));
+        window.slotCloseProject();
+        QVERIFY(!window.getProject());
+        QVERIFY(!reminded());
+    }
+
+    // The Settings tab's pages, the smartphone page and the event editors write straight
+    // into the project.
+    void editWithoutCommand(Nolvex_Designer& window, const QString& route)
+    {
+        Project* project = window.getProject();
+        SettingsTab* tab = window.settingsTab();
+        if (route == QLatin1String("time page")) {
+            openSettingsPage(window, QStringLiteral("Time"));
+            auto* minutes = child<QSpinBox>(tab->timePage(), "latMinSpinBox");
+            QTRY_VERIFY(minutes->isVisible());
+            minutes->setFocus();
+            QTest::keyClick(minutes, minutes->value() < minutes->maximum() ? Qt::Key_Up : Qt::Key_Down);
+        } else if (route == QLatin1String("DMX input page")) {
+            openSettingsPage(window, QStringLiteral("DMX input"));
+            editLevelInput(tab->dmxInputPage());
+        } else if (route == QLatin1String("Modbus page")) {
+            openSettingsPage(window, QStringLiteral("Modbus"));
+            editLevelInput(tab->modbusPage());
+        } else if (route == QLatin1String("digital inputs page")) {
+            openSettingsPage(window, QStringLiteral("Digital inputs"));
+            IntputKeysTableView* view = tab->digitalInputsPage()->builtInWidget()->view();
+            QTRY_VERIFY(view->isVisible());
+            const QRect box = InputKeysRepetitiveDelegate::hitRect(view->visualRect(view->model()->index(1, 2)));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+        } else if (route == QLatin1String("analog inputs page")) {
+            openSettingsPage(window, QStringLiteral("Analog inputs"));
+            AnalogInputsConfigWidget* list = tab->analogInputsPage()->builtInList();
+            PageWidget* page = list->pageAt(1);
+            QTRY_VERIFY(page->isVisible());
+            if (page->isCollapsed())
+                QTest::mouseClick(page->header(), Qt::LeftButton, {}, QPoint(page->header()->width() / 2, 4));
+            QVERIFY(page->isExpanded());
+            stepDown(child<QComboBox>(list->editors().value(1), "functionCombo"));
+        } else if (route == QLatin1String("PID controllers page")) {
+            openSettingsPage(window, QStringLiteral("PID controllers"));
+            clickCheckBox(child<QCheckBox>(tab->pidPage()->editors().value(2), "activeCheckBox"));
+        } else if (route == QLatin1String("DMX output page")) {
+            openSettingsPage(window, QStringLiteral("DMX output"));
+            QListView* grid = tab->dmxOutputPage()->channelGrid();
+            QTRY_VERIFY(grid->isVisible());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(5, 0)).center());
+            clickCheckBox(tab->dmxOutputPage()->settingsWidget()->findChild<QCheckBox*>());
+        } else if (route == QLatin1String("analog outputs page")) {
+            openSettingsPage(window, QStringLiteral("Analog"));
+            clickCheckBox(tab->analogOutputsPage()->rows().value(1)->usedCheckBox());
+        } else if (route == QLatin1String("users page")) {
+            openSettingsPage(window, QStringLiteral("Users"));
+            QTableWidget* table = tab->usersPage()->table();
+            QTRY_VERIFY(table->isVisible());
+            m_prompts->texts.enqueue(QStringLiteral("Janitor"));
+            const QPoint name = table->visualRect(table->model()->index(1, 0)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, name);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, name);
+            QCOMPARE(project->getSystemSettings()->getUserAt(1)->getUsername(), QStringLiteral("Janitor"));
+        } else if (route == QLatin1String("smartphone page")) {
+            open(project, project->getProjectZoneAt(0));
+            auto* name = child<QLineEdit>(&window, "smartphoneZoneNameEdit");
+            QTRY_VERIFY(name->isVisible());
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Hall"));
+        } else if (route == QLatin1String("input event")) {
+            const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(1);
+            QCOMPARE(event->getEventType(), ProjectEvent::DigitalInput);
+            open(project, event);
+            auto* change = child<QPushButton>(child<EventParamsWidget>(&window, "EventParamsWidget"), "changeTypeButton");
+            QTRY_VERIFY(change->isVisible());
+            nvtest::answerNextModal<NewProjectEventWidget>(true, [](NewProjectEventWidget* dialog) {
+                auto* input = child<QSpinBox>(dialog, "inputSpinBox");
+                input->setFocus();
+                QTest::keyClick(input, Qt::Key_Up);
+            });
+            QTest::mouseClick(change, Qt::LeftButton);
+            QCOMPARE(event->getEventType(), ProjectEvent::DigitalInput);
+        } else if (route == QLatin1String("time event")) {
+            open(project, project->getProjectEventAt(3));
+            auto* hours = child<QWidget>(child<TimeEventParamsWidget>(&window, "timer515"), "hoursGroup");
+            QTRY_VERIFY(hours->isVisible());
+            auto* nine = hours->findChildren<QAbstractButton*>().value(9);
+            QVERIFY(nine);
+            QTest::mouseClick(nine, Qt::LeftButton);
+        } else {
+            QFAIL(qPrintable(route));
+        }
+    }
+
     void writeDamagedWidgetLibrary()
     {
         // The user's widget library, one widget of it damaged, is there before the first
@@ -194,6 +402,10 @@ private slots:
         options.fixtures = 6;
         const std::unique_ptr<Project> project = ProjectFixture::build(options);
         ProjectFixture::addShowsAndGroups(*project);
+        // The input pages in use, and a time event to edit.
+        project->getSystemSettings()->getMasterDriver()->setUseDMXinput(true);
+        project->getSystemSettings()->setUseModbus(true);
+        project->getProjectEventAt(3)->setTimeEvent(7, 30, -1, -1, -1, -1);
         QVERIFY(ProjectSaver().saveProject(project.get(), m_file + QStringLiteral(".original")));
         writeDamagedWidgetLibrary();
     }
@@ -220,7 +432,10 @@ private slots:
         QTest::addColumn<QString>("route");
         for (const char* route : {"scene form", "mask form", "program form", "sequence form", "delay form",
                                   "program step cell", "step tool bar", "timeline drag", "plan settings",
-                                  "channel sliders", "device sliders"})
+                                  "channel sliders", "device sliders", "time page", "DMX input page",
+                                  "digital inputs page", "analog inputs page", "PID controllers page", "Modbus page",
+                                  "DMX output page", "analog outputs page", "users page", "smartphone page",
+                                  "input event", "time event"})
             QTest::newRow(route) << route;
     }
 
@@ -233,7 +448,7 @@ private slots:
         Project* project = window.getProject();
         ConfigTab* tab = configTab(window);
         QVERIFY(!window.windowTitle().endsWith(QLatin1String(" *")));
-        const QStringList before = ProjectSnapshot::take(*project);
+        const QStringList before = contentOf(*project);
 
         if (route == QLatin1String("scene form")) {
             open(project, project->getProjectSceneAt(1));
@@ -337,10 +552,12 @@ private slots:
                 slider = view->deviceSliders()->panels().first()->sliders().first();
             }
             dragThrough(slider, {17, 33});
+        } else if (route.endsWith(QLatin1String(" page")) || route.endsWith(QLatin1String(" event"))) {
+            editWithoutCommand(window, route);
         }
 
         QTRY_VERIFY(window.windowTitle().endsWith(QLatin1String(" *")));
-        const QStringList edited = ProjectSnapshot::take(*project);
+        const QStringList edited = contentOf(*project);
         QVERIFY(edited != before);
         m_prompts->choices.enqueue(3); // Return
         window.slotCloseProject();
@@ -358,7 +575,7 @@ private slots:
         ProjectReader reader;
         const std::unique_ptr<Project> saved(reader.readProject(m_file));
         QVERIFY(saved);
-        QVERIFY(ProjectSnapshot::take(*saved) != before);
+        QVERIFY(contentOf(*saved) != before);
     }
 
     // Looking around changes nothing: opening elements of every kind, the tabs, the sliders
@@ -384,12 +601,31 @@ private slots:
         open(project, project->getEventList().first());
         QVERIFY(project->getProjectMoviesCount() > 0);
         open(project, project->getProjectMovieAt(project->getProjectMoviesCount() - 1));
-        QTest::qWait(50);
-        QVERIFY(!project->isModified());
-        QVERIFY(!window.windowTitle().endsWith(QLatin1String(" *")));
-        window.slotCloseProject();
-        QVERIFY(!window.getProject());
-        QVERIFY(!reminded());
+        closesWithoutAsking(window);
+    }
+
+    // A dialog accepted without a change changes nothing: the plan settings and an event's
+    // trigger.
+    void dialogsAcceptedUnchangedLeaveNothingToSave()
+    {
+        Nolvex_Designer& window = openFile();
+        Project* project = window.getProject();
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+        QWidget* planTab = window.mainTabWidget()->widget(Nolvex_Designer::VisualProject);
+        auto* plan = qobject_cast<GraphicProjectWidget*>(planTab);
+        if (!plan)
+            plan = child<GraphicProjectWidget>(planTab);
+        nvtest::answerNextModal<ProjectSettingsDialog>(true);
+        child<QAction>(plan, "projectSettingsAction")->trigger();
+
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        open(project, project->getProjectEventAt(1));
+        auto* change = child<QPushButton>(child<EventParamsWidget>(&window, "EventParamsWidget"), "changeTypeButton");
+        QTRY_VERIFY(change->isVisible());
+        nvtest::answerNextModal<NewProjectEventWidget>(true);
+        QTest::mouseClick(change, Qt::LeftButton);
+
+        closesWithoutAsking(window);
     }
 
     // A scene made new and then given values by a slider drag: Ctrl+Z takes back the values

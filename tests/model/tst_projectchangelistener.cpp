@@ -4,6 +4,11 @@
 // leave it unmodified.
 
 #include "model/eventaction.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/smartphonezone.h"
+#include "model/hardware/user.h"
 #include "model/hardware/drivertransitiontimes.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
@@ -124,6 +129,89 @@ private slots:
         });
         QTest::newRow("scene added") << Edit([](Project& p) { p.addProjectScene(QSharedPointer<ProjectScene>::create()); });
         QTest::newRow("program removed") << Edit([](Project& p) { p.removeProjectProgramAt(2); });
+
+        // The controller settings, down to the inputs and channels made on demand.
+        QTest::newRow("latitude") << Edit([](Project& p) {
+            SystemSettings& settings = *p.getSystemSettings();
+            settings.setCoordinates(settings.getLatitude() + 0.5, settings.getLongitude());
+        });
+        QTest::newRow("city") << Edit([](Project& p) { p.getSystemSettings()->setCity("Elsewhere"); });
+        QTest::newRow("time zone") << Edit([](Project& p) { p.getSystemSettings()->setTimezone("Asia/Tokyo"); });
+        QTest::newRow("sun table") << Edit([](Project& p) {
+            SystemSettings::SunTimesTable table = p.getSystemSettings()->getSunTimes();
+            table[10].first = table[10].first.addSecs(60);
+            p.getSystemSettings()->setSunTimes(table);
+        });
+        QTest::newRow("timing synchronisation") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->setTimingSynchronisation(Driver::SynchroMaster);
+        });
+        QTest::newRow("controller address") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->setAddress(9);
+        });
+        QTest::newRow("analog output") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->setAnalogOutput(1, 40);
+        });
+        QTest::newRow("DMX output channel") << Edit([](Project& p) {
+            p.getSystemSettings()->dmxUniverse(0)->getOutputConfig(300)->setMode(DMXchannelConfig::NonLinear);
+        });
+        QTest::newRow("DMX output channel kept as a value") << Edit([](Project& p) {
+            DMXchannelConfig::Settings settings;
+            settings.masterable = DMXchannelConfig::NeverMasterable;
+            p.getSystemSettings()->dmxUniverse(0)->setOutputSettings(301, settings);
+        });
+        QTest::newRow("DMX input") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->getDMXinputs()->getInputConfig(40)->setHystHi(99);
+        });
+        QTest::newRow("Modbus input") << Edit([](Project& p) {
+            p.getSystemSettings()->getModbusConfig()->getInputConfig(7)->setInverted(true);
+        });
+        QTest::newRow("analog input") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->getAnalogInputs()->getInputAtIndex(0)->setFilterFunction(
+                AnalogInputConfig::Median);
+        });
+        QTest::newRow("analog input target") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->getAnalogInputs()->getInputAtIndex(1)->setSceneControl(
+                p.getProjectSceneAt(0));
+        });
+        QTest::newRow("external analog input added") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->getExternalAnalogInputs()->addInput();
+        });
+        QTest::newRow("digital input wiring") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->getDigitalInputs()->getInputAtIndex(2)->setConfig(
+                DigitalInputConfig::NormalClose);
+        });
+        QTest::newRow("digital input address") << Edit([](Project& p) {
+            const QSharedPointer<DigitalModule> module = p.getSystemSettings()->getMasterDriver()->getDigitalInputs();
+            module->setInputAddress(module->getInputAtIndex(0), 40);
+        });
+        QTest::newRow("PID controller") << Edit([](Project& p) { p.getPIDControllerAt(0)->setKp(0.75); });
+        QTest::newRow("user name") << Edit([](Project& p) { p.getSystemSettings()->getUserAt(0)->setUsername("Ann"); });
+        QTest::newRow("user permissions") << Edit([](Project& p) {
+            p.getSystemSettings()->getUserAt(1)->setPermissions(User::LoginAllowed | User::ReadConfig);
+        });
+        QTest::newRow("user password") << Edit([](Project& p) {
+            p.getSystemSettings()->getUserAt(0)->setPasswordHash(User::passwordToHash("other"));
+        });
+        QTest::newRow("user zones") << Edit([](Project& p) {
+            p.getSystemSettings()->getUserAt(0)->setAllowedZones({p.getProjectZoneAt(1)});
+        });
+        QTest::newRow("smartphone page name") << Edit([](Project& p) {
+            p.getProjectZoneAt(0)->smartphoneZone()->setName("Phone");
+        });
+        QTest::newRow("smartphone control added") << Edit([](Project& p) {
+            p.getProjectZoneAt(1)->smartphoneZone()->addItem(
+                QSharedPointer<SmartphoneZoneConfigItem>::create(p.getProjectSceneAt(0)));
+        });
+
+        // An event's trigger beyond its type.
+        QTest::newRow("event input number") << Edit([](Project& p) {
+            const QSharedPointer<ProjectEvent> event = p.getProjectEventAt(1);
+            event->setDigitalInput(event->getInputNumber() + 1, event->getInputState());
+        });
+        QTest::newRow("event input state") << Edit([](Project& p) {
+            const QSharedPointer<ProjectEvent> event = p.getProjectEventAt(2);
+            event->setDMXinput(event->getInputNumber(), ProjectEvent::On);
+        });
     }
 
     void directEditsMarkTheProject()
@@ -160,6 +248,95 @@ private slots:
             QVERIFY(project.isModified());
             project.setModified(false);
         }
+    }
+
+    // Parts made after listening began speak through what holds them: a new slave, user,
+    // value range, smartphone control, and a time event's schedule.
+    void partsAddedLaterAreHeard()
+    {
+        Project& project = listening();
+        SystemSettings& settings = *project.getSystemSettings();
+        const auto user = QSharedPointer<User>::create("late", "x");
+        settings.addUser(user);
+        const QSharedPointer<AnalogInputConfig> input = settings.getModbusConfig()->getInputConfig(20);
+        const auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+        input->setMode(AnalogInputConfig::Multirange);
+        input->addMultizone(range);
+        const auto control = QSharedPointer<SmartphoneZoneConfigItem>::create(project.getProjectSceneAt(1));
+        project.getProjectZoneAt(0)->smartphoneZone()->addItem(control);
+        const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(3);
+        event->setTimeEvent(7, 30, -1, -1, -1, -1);
+        settle();
+        project.setModified(false);
+        for (const Edit& edit : {Edit([&](Project&) { user->setAllZones(true); }),
+                                 Edit([&](Project&) { range->setRange(10, 20); }),
+                                 Edit([&](Project&) { control->setAllowMaster(true); }),
+                                 Edit([&](Project&) { event->setTimeEventMinutes(QList<int>{0, 30}); })}) {
+            edit(project);
+            settle();
+            QVERIFY(project.isModified());
+            project.setModified(false);
+        }
+    }
+
+    // Writing back what is there is no edit: a form filled again, an event's editor
+    // applying the same trigger.
+    void sameValuesLeaveItUnmodified_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("location") << Edit([](Project& p) {
+            SystemSettings& settings = *p.getSystemSettings();
+            settings.setCoordinates(settings.getLatitude(), settings.getLongitude());
+            settings.setCity(settings.getCity());
+            settings.setTimezone(settings.getTimeZone());
+            settings.setSunTimes(settings.getSunTimes());
+        });
+        QTest::newRow("event trigger") << Edit([](Project& p) {
+            const QSharedPointer<ProjectEvent> event = p.getProjectEventAt(1);
+            event->setDigitalInput(event->getInputNumber(), event->getInputState());
+            event->update();
+        });
+        QTest::newRow("value range relinked") << Edit([](Project& p) {
+            const QSharedPointer<ProjectEvent> event = p.getProjectEventAt(5);
+            event->setMultizoneIn(event->getMultizone(), event);
+        });
+        QTest::newRow("input setting") << Edit([](Project& p) {
+            const QSharedPointer<AnalogInputConfig> input =
+                p.getSystemSettings()->getMasterDriver()->getAnalogInputs()->getInputAtIndex(0);
+            input->setHysteresis(input->hystLvlLo(), input->hystLvlHi());
+            input->setMode(input->getMode());
+        });
+        QTest::newRow("digital inputs in order") << Edit([](Project& p) {
+            p.getSystemSettings()->getMasterDriver()->getDigitalInputs()->sortByAddress(Qt::AscendingOrder);
+        });
+        QTest::newRow("user") << Edit([](Project& p) {
+            const QSharedPointer<User> user = p.getSystemSettings()->getUserAt(0);
+            user->setPermissions(user->getPermissions());
+            user->setAllowedZones(user->getAllowedZones());
+        });
+        QTest::newRow("channel kept as a value") << Edit([](Project& p) {
+            const QSharedPointer<DMXoutConfig> line = p.getSystemSettings()->dmxUniverse(0);
+            line->setOutputSettings(302, line->outputSettings(302));
+        });
+    }
+
+    void sameValuesLeaveItUnmodified()
+    {
+        QFETCH(Edit, edit);
+        ProjectFixture::Options options;
+        options.fixtures = 4;
+        m_project = ProjectFixture::build(options);
+        Project& project = *m_project;
+        // A range event linked to its value zone.
+        const QSharedPointer<AnalogInputConfig> input = project.getSystemSettings()->getModbusConfig()->getInputConfig(3);
+        input->setMode(AnalogInputConfig::Multirange);
+        input->addMultizone(QSharedPointer<AnalogInputZoneConfig>::create());
+        project.getProjectEventAt(5)->setMultizoneIn(input->getMultizone(0), project.getProjectEventAt(5));
+        project.listenForChanges();
+        settle();
+        edit(project);
+        settle();
+        QVERIFY(!project.isModified());
     }
 
     // What the undo stack does is the stack's: undoing back to the saved state leaves

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <tuple>
+
 AnalogInputConfig::AnalogInputConfig(QObject* parent)
     : NamedEntity(parent)
 {
@@ -13,9 +15,11 @@ AnalogInputConfig::AnalogInputConfig(const AnalogInputConfig& other)
     : NamedEntity(other)
 {
     copySettings(other);
-    for (const auto& zone : other.m_multizones)
+    for (const auto& zone : other.m_multizones) {
         m_multizones.append(zone ? QSharedPointer<AnalogInputZoneConfig>::create(*zone)
                                  : QSharedPointer<AnalogInputZoneConfig>());
+        relayMultizone(m_multizones.last());
+    }
 }
 
 AnalogInputConfig& AnalogInputConfig::operator=(const AnalogInputConfig& other)
@@ -63,11 +67,23 @@ void AnalogInputConfig::clearTargets()
     m_sequence.reset();
 }
 
-void AnalogInputConfig::setControl(ControlMode controlMode)
+auto AnalogInputConfig::targetState() const
 {
+    return std::make_tuple(m_controlMode, m_scene, m_mask, m_program, m_sequence);
+}
+
+template <typename T>
+void AnalogInputConfig::setTarget(ControlMode controlMode, QSharedPointer<T>& field, const QSharedPointer<T>& target)
+{
+    // The switch to mode Control is announced with the target, not by modeChanged.
+    const bool modeChange = m_mode != Control;
+    const auto before = targetState();
     m_mode = Control;
     m_controlMode = controlMode;
     clearTargets();
+    field = target;
+    if (modeChange || before != targetState())
+        emit settingsChanged();
 }
 
 QSharedPointer<ProjectScene> AnalogInputConfig::getSceneControl() const
@@ -97,37 +113,33 @@ QSharedPointer<ProjectProgram> AnalogInputConfig::getProgramSpeedControl() const
 
 void AnalogInputConfig::setSceneControl(QSharedPointer<ProjectScene> scene)
 {
-    setControl(SceneValue);
-    m_scene = scene;
+    setTarget(SceneValue, m_scene, scene);
 }
 
 void AnalogInputConfig::setMaskControl(QSharedPointer<ProjectMask> mask)
 {
-    setControl(MaskValue);
-    m_mask = mask;
+    setTarget(MaskValue, m_mask, mask);
 }
 
 void AnalogInputConfig::setProgramControl(QSharedPointer<ProjectProgram> program)
 {
-    setControl(ProgramValue);
-    m_program = program;
+    setTarget(ProgramValue, m_program, program);
 }
 
 void AnalogInputConfig::setSequenceControl(QSharedPointer<ProjectSequence> sequence)
 {
-    setControl(SequenceValue);
-    m_sequence = sequence;
+    setTarget(SequenceValue, m_sequence, sequence);
 }
 
 void AnalogInputConfig::setProgramSpeedControl(QSharedPointer<ProjectProgram> program)
 {
-    setControl(ProgramSpeed);
-    m_program = program;
+    setTarget(ProgramSpeed, m_program, program);
 }
 
 void AnalogInputConfig::setMode(Mode mode)
 {
     const bool changed = m_mode != mode;
+    const auto before = targetState();
     m_mode = mode;
     if (mode != Control) {
         m_controlMode = ControlModeUndefined;
@@ -135,6 +147,9 @@ void AnalogInputConfig::setMode(Mode mode)
     }
     if (changed)
         emit modeChanged(mode);
+    // Leaving mode Control drops the target as well.
+    if (before != targetState())
+        emit settingsChanged();
 }
 
 void AnalogInputConfig::setOutDmxLine(int newOutDmxLine)
@@ -145,19 +160,21 @@ void AnalogInputConfig::setOutDmxLine(int newOutDmxLine)
 
 void AnalogInputConfig::setOutAddress(int outAddress)
 {
-    m_outAddress = qBound(0, outAddress, 511);
+    store(m_outAddress, qBound(0, outAddress, 511));
 }
 
 void AnalogInputConfig::setRange(int minValue, int maxValue)
 {
-    m_minValue = minValue;
-    m_maxValue = maxValue;
+    const bool minChanged = storeIfChanged(m_minValue, minValue);
+    if (storeIfChanged(m_maxValue, maxValue) || minChanged)
+        emit settingsChanged();
 }
 
 void AnalogInputConfig::setHysteresis(int lvllo, int lvlhi)
 {
-    m_hystLvlLo = lvllo;
-    m_hystLvlHi = lvlhi;
+    const bool loChanged = storeIfChanged(m_hystLvlLo, lvllo);
+    if (storeIfChanged(m_hystLvlHi, lvlhi) || loChanged)
+        emit settingsChanged();
 }
 
 QSharedPointer<AnalogInputZoneConfig> AnalogInputConfig::getMultizone(int index) const
@@ -172,9 +189,24 @@ int AnalogInputConfig::getMultizoneIndex(QSharedPointer<AnalogInputZoneConfig> m
     return m_multizones.indexOf(multizone);
 }
 
+void AnalogInputConfig::relayMultizone(const QSharedPointer<AnalogInputZoneConfig>& multizone)
+{
+    relayChanges(
+        this, multizone.data(),
+        [this](AnalogInputZoneConfig* zone) {
+            for (int i = 0; i < m_multizones.size(); ++i) {
+                if (m_multizones.at(i).data() == zone)
+                    return i;
+            }
+            return -1;
+        },
+        [this](int index) { emit multizoneChanged(index); });
+}
+
 void AnalogInputConfig::addMultizone(QSharedPointer<AnalogInputZoneConfig> multizone)
 {
     m_multizones.append(multizone);
+    relayMultizone(multizone);
     emit multizoneAdded(m_multizones.size() - 1);
 }
 
@@ -182,6 +214,7 @@ void AnalogInputConfig::insertMultizone(int index, QSharedPointer<AnalogInputZon
 {
     index = qBound(0, index, m_multizones.size());
     m_multizones.insert(index, multizone);
+    relayMultizone(multizone);
     emit multizoneAdded(index);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/connecteach.h"
+#include "model/hardware/storeifchanged.h"
 #include "model/namedentity.h"
 
 #include <QList>
@@ -86,8 +88,8 @@ public:
     QSharedPointer<ProjectSequence> getSequenceControl() const;
     QSharedPointer<ProjectProgram> getProgramSpeedControl() const;
 
-    // Each switches to mode Control and clears the other targets; no signal. Plain
-    // methods rather than slots: the target classes are only declared here.
+    // Each switches to mode Control and clears the other targets; settingsChanged, no
+    // modeChanged. Plain methods rather than slots: the target classes are only declared here.
     void setSceneControl(QSharedPointer<ProjectScene> scene);
     void setMaskControl(QSharedPointer<ProjectMask> mask);
     void setProgramControl(QSharedPointer<ProjectProgram> program);
@@ -106,32 +108,59 @@ public:
 
 public slots:
     void setMode(AnalogInputConfig::Mode mode);
-    void setMergeMode(AnalogInputConfig::MergeMode mergeMode) { m_mergeMode = mergeMode; }
+    void setMergeMode(AnalogInputConfig::MergeMode mergeMode) { store(m_mergeMode, mergeMode); }
     void setOutDmxLine(int newOutDmxLine);
     // Limited to the channels of one line, 0..511.
     void setOutAddress(int outAddress);
-    void setStartValue(bool startValue) { m_startValue = startValue; }
-    void setDirectValue(bool directValue) { m_directValue = directValue; }
+    void setStartValue(bool startValue) { store(m_startValue, startValue); }
+    void setDirectValue(bool directValue) { store(m_directValue, directValue); }
     void setRange(int minValue, int maxValue);
     void setHysteresis(int lvllo, int lvlhi);
-    void setHystLo(int lvllo) { m_hystLvlLo = lvllo; }
-    void setHystHi(int lvlhi) { m_hystLvlHi = lvlhi; }
-    void setInverted(bool inverted) { m_inverted = inverted; }
-    void setLinear(bool linear) { m_linear = linear; }
-    void setFilterSamplesCount(int filterSamplesCount) { m_filterSamplesCount = filterSamplesCount; }
-    void setFilterSamplingPeriod(QTime filterSamplingPeriod) { m_filterSamplingPeriod = filterSamplingPeriod; }
-    void setFilterFunction(AnalogInputConfig::FilterFunction filterFunction) { m_filterFunction = filterFunction; }
+    void setHystLo(int lvllo) { store(m_hystLvlLo, lvllo); }
+    void setHystHi(int lvlhi) { store(m_hystLvlHi, lvlhi); }
+    void setInverted(bool inverted) { store(m_inverted, inverted); }
+    void setLinear(bool linear) { store(m_linear, linear); }
+    void setFilterSamplesCount(int filterSamplesCount) { store(m_filterSamplesCount, filterSamplesCount); }
+    void setFilterSamplingPeriod(QTime filterSamplingPeriod) { store(m_filterSamplingPeriod, filterSamplingPeriod); }
+    void setFilterFunction(AnalogInputConfig::FilterFunction filterFunction) { store(m_filterFunction, filterFunction); }
 
 signals:
     void modeChanged(AnalogInputConfig::Mode mode);
     void outDmxLineChanged(int outDmxLine);
+    // Any other setting: merge, output address, flags, range, hysteresis, filter, target.
+    void settingsChanged();
     void multizoneAdded(int index);
     void multizoneRemoved(int index);
+    // A setting of the range at `index`.
+    void multizoneChanged(int index);
+
+public:
+    // Calls `onChange` (in the context of `context`) after each change the signals above
+    // announce, the name and description included.
+    template <typename Functor>
+    void connectChanges(QObject* context, Functor onChange)
+    {
+        connectEach(this, context, onChange, &AnalogInputConfig::modeChanged, &AnalogInputConfig::outDmxLineChanged,
+                    &AnalogInputConfig::settingsChanged, &AnalogInputConfig::multizoneAdded,
+                    &AnalogInputConfig::multizoneRemoved, &AnalogInputConfig::multizoneChanged,
+                    &NamedEntity::nameChanged, &NamedEntity::descriptionChanged);
+    }
 
 private:
+    template <typename T>
+    void store(T& field, const T& value)
+    {
+        if (storeIfChanged(field, value))
+            emit settingsChanged();
+    }
     void copySettings(const AnalogInputConfig& other);
     void clearTargets();
-    void setControl(ControlMode controlMode);
+    // Control mode and targets.
+    auto targetState() const;
+    // The target setters: mode Control with `controlMode` aiming at `target` alone.
+    template <typename T>
+    void setTarget(ControlMode controlMode, QSharedPointer<T>& field, const QSharedPointer<T>& target);
+    void relayMultizone(const QSharedPointer<AnalogInputZoneConfig>& multizone);
 
     Mode m_mode = Ignore;
     MergeMode m_mergeMode = BigWins;

@@ -18,6 +18,9 @@ AnalogInputZoneConfig::~AnalogInputZoneConfig() = default;
 
 void AnalogInputZoneConfig::setRange(int from, int to)
 {
+    if (from == m_from && to == m_to)
+        return;
     m_from = from;
     m_to = to;
+    emit rangeChanged(from, to);
 }

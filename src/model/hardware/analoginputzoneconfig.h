@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/hardware/connecteach.h"
 #include "model/namedentity.h"
 
 #include <QSharedPointer>
@@ -24,14 +25,25 @@ public:
     QSharedPointer<ProjectEvent> getOutEvent() const { return m_outEvent; }
     bool containsValue(int value) const { return m_from <= value && value <= m_to; }
 
-    // Plain methods rather than slots: the event class is only declared here.
+    // Plain methods rather than slots: the event class is only declared here. Silent: the
+    // event that links itself here announces the change of its trigger.
     void setInEvent(QSharedPointer<ProjectEvent> inEvent) { m_inEvent = inEvent; }
     void setOutEvent(QSharedPointer<ProjectEvent> outEvent) { m_outEvent = outEvent; }
 
+    template <typename Functor>
+    void connectChanges(QObject* context, Functor onChange)
+    {
+        connectEach(this, context, onChange, &AnalogInputZoneConfig::rangeChanged, &NamedEntity::nameChanged,
+                    &NamedEntity::descriptionChanged);
+    }
+
 public slots:
     void setRange(int from, int to);
-    void setFrom(int from) { m_from = from; }
-    void setTo(int to) { m_to = to; }
+    void setFrom(int from) { setRange(from, m_to); }
+    void setTo(int to) { setRange(m_from, to); }
+
+signals:
+    void rangeChanged(int from, int to);
 
 private:
     int m_from = 0;

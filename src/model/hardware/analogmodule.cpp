@@ -7,6 +7,7 @@ AnalogModule::AnalogModule(int count, int maxCount, QObject* parent)
 {
     for (int i = 0; i < count; ++i)
         m_list.addInput(QSharedPointer<AnalogInputConfig>::create());
+    relayInputs();
 }
 
 AnalogModule::AnalogModule(const AnalogModule& other)
@@ -15,6 +16,7 @@ AnalogModule::AnalogModule(const AnalogModule& other)
 {
     copyModuleSettings(other);
     m_list.copyFrom(other.m_list);
+    relayInputs();
 }
 
 AnalogModule& AnalogModule::operator=(const AnalogModule& other)
@@ -27,6 +29,7 @@ AnalogModule& AnalogModule::operator=(const AnalogModule& other)
     m_maxInputsCount = other.m_maxInputsCount;
     copyModuleSettings(other);
     m_list.copyFrom(other.m_list);
+    relayInputs();
     return *this;
 }
 
@@ -37,8 +40,24 @@ QSharedPointer<AnalogInputConfig> AnalogModule::getInputConfig(int address)
     return m_list.atAddress(address);
 }
 
+void AnalogModule::relayInputs()
+{
+    for (int i = 0; i < m_list.count(); ++i)
+        relayInput(m_list.atIndex(i));
+}
+
+int AnalogModule::inputNumberOf(const AnalogInputConfig* input) const
+{
+    for (int i = 0; i < m_list.count(); ++i) {
+        if (m_list.atIndex(i).data() == input)
+            return m_list.addressAtIndex(i);
+    }
+    return -1;
+}
+
 void AnalogModule::inserted(int index)
 {
+    relayInput(m_list.atIndex(index));
     emit inputInserted(index);
     emit inputsCountChanged(m_list.count());
 }

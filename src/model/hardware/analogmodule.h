@@ -44,8 +44,12 @@ signals:
     void inputRemoved(int index);
     void inputAddressChanged();
 
+protected:
+    int inputNumberOf(const AnalogInputConfig* input) const override;
+
 private:
     void inserted(int index);
+    void relayInputs();
 
     InputsConfigList<AnalogInputConfig> m_list;
     int m_maxInputsCount;

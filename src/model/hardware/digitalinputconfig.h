@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/hardware/connecteach.h"
+#include "model/hardware/storeifchanged.h"
 #include "model/namedentity.h"
 
 // One contact input of a controller: its wiring and whether holding it repeats the press.
@@ -22,12 +24,30 @@ public:
     bool isPressRepeat() const { return m_pressRepeat; }
     int getPressRepeatTime() const { return m_pressRepeatTime; }
 
+    template <typename Functor>
+    void connectChanges(QObject* context, Functor onChange)
+    {
+        connectEach(this, context, onChange, &DigitalInputConfig::settingsChanged, &NamedEntity::nameChanged,
+                    &NamedEntity::descriptionChanged);
+    }
+
 public slots:
-    void setConfig(DigitalInputConfig::InputConfig config) { m_config = config; }
-    void setPressRepeat(bool pressRepeat) { m_pressRepeat = pressRepeat; }
-    void setPressRepeatTime(int milliseconds) { m_pressRepeatTime = milliseconds; }
+    void setConfig(DigitalInputConfig::InputConfig config) { store(m_config, config); }
+    void setPressRepeat(bool pressRepeat) { store(m_pressRepeat, pressRepeat); }
+    void setPressRepeatTime(int milliseconds) { store(m_pressRepeatTime, milliseconds); }
+
+signals:
+    // The wiring or the repeat of a held press.
+    void settingsChanged();
 
 private:
+    template <typename T>
+    void store(T& field, const T& value)
+    {
+        if (storeIfChanged(field, value))
+            emit settingsChanged();
+    }
+
     InputConfig m_config = NormalOpen;
     bool m_pressRepeat = false;
     int m_pressRepeatTime = 250;

@@ -1,5 +1,6 @@
 #include "model/hardware/digitalmodule.h"
 
+#include "model/hardware/connecteach.h"
 #include "model/hardware/storeifchanged.h"
 
 DigitalModule::DigitalModule(int count, int maxCount, QObject* parent)
@@ -12,6 +13,7 @@ DigitalModule::DigitalModule(int count, int maxCount, QObject* parent)
     m_defaultConfig->setConfig(DigitalInputConfig::NormalOpen);
     for (int i = 0; i < count; ++i)
         m_list.addInput(QSharedPointer<DigitalInputConfig>::create());
+    relayInputs();
 }
 
 DigitalModule::DigitalModule(const DigitalModule& other)
@@ -22,6 +24,7 @@ DigitalModule::DigitalModule(const DigitalModule& other)
     , m_maxInputsCount(other.m_maxInputsCount)
 {
     m_list.copyFrom(other.m_list);
+    relayInputs();
 }
 
 DigitalModule& DigitalModule::operator=(const DigitalModule& other)
@@ -36,6 +39,7 @@ DigitalModule& DigitalModule::operator=(const DigitalModule& other)
     m_declaredCount = other.m_declaredCount;
     m_address = other.m_address;
     m_list.copyFrom(other.m_list);
+    relayInputs();
     return *this;
 }
 
@@ -53,8 +57,29 @@ void DigitalModule::setInputsCount(int count)
         emit inputsCountChanged(count);
 }
 
+void DigitalModule::relayInput(const QSharedPointer<DigitalInputConfig>& input)
+{
+    relayChanges(
+        this, input.data(),
+        [this](DigitalInputConfig* config) {
+            for (int i = 0; i < m_list.count(); ++i) {
+                if (m_list.atIndex(i).data() == config)
+                    return m_list.addressAtIndex(i);
+            }
+            return -1;
+        },
+        [this](int address) { emit inputChanged(address); });
+}
+
+void DigitalModule::relayInputs()
+{
+    for (int i = 0; i < m_list.count(); ++i)
+        relayInput(m_list.atIndex(i));
+}
+
 void DigitalModule::inserted(int index)
 {
+    relayInput(m_list.atIndex(index));
     emit inputInserted(index);
     emit inputsCountChanged(m_list.count());
 }
@@ -95,8 +120,11 @@ void DigitalModule::setInputAddress(QSharedPointer<DigitalInputConfig> input, in
 
 void DigitalModule::sortByAddress(Qt::SortOrder order)
 {
+    const QList<int> before = m_list.addresses();
     m_list.sortByAddress(order);
-    emit sorted();
+    // The stored order is the project's; sorting a list already in order changes nothing.
+    if (m_list.addresses() != before)
+        emit sorted();
 }
 
 void DigitalModule::setDefaultConfig(QSharedPointer<DigitalInputConfig> config)

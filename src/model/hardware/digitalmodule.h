@@ -47,6 +47,8 @@ public slots:
     // Takes the requested address, or the next free one above it, else the lowest free one.
     void setInputAddress(QSharedPointer<DigitalInputConfig> input, int address);
     void sortByAddress(Qt::SortOrder order);
+    // The by-number table and the default are the module's working state, not saved with
+    // the project: they announce nothing.
     void setInput(int number, QSharedPointer<DigitalInputConfig> input) { m_byNumber.insert(number, input); }
     // A null configuration is ignored: the default is never null.
     void setDefaultConfig(QSharedPointer<DigitalInputConfig> config);
@@ -57,9 +59,14 @@ signals:
     void inputRemoved(int index);
     void inputAddressChanged(int index);
     void sorted();
+    // A setting of the listed input at `address`.
+    void inputChanged(int address);
 
 private:
     void inserted(int index);
+    // Announces the input's changes as the module's while the list holds it.
+    void relayInput(const QSharedPointer<DigitalInputConfig>& input);
+    void relayInputs();
 
     QMap<int, QSharedPointer<DigitalInputConfig>> m_byNumber;
     int m_declaredCount;

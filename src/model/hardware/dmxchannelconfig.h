@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/hardware/connecteach.h"
 #include "model/namedentity.h"
 
 #include <utility>
@@ -26,6 +27,14 @@ public:
         int hystLvlDown = 50;
         int hystLvlUp = 200;
         bool useMasterSmooth = true;
+
+        bool operator==(const Settings& other) const
+        {
+            return mode == other.mode && masterable == other.masterable && minValue == other.minValue
+                   && maxValue == other.maxValue && hystLvlDown == other.hystLvlDown && hystLvlUp == other.hystLvlUp
+                   && useMasterSmooth == other.useMasterSmooth;
+        }
+        bool operator!=(const Settings& other) const { return !(*this == other); }
     };
 
     explicit DMXchannelConfig(QObject* parent = nullptr);
@@ -43,6 +52,15 @@ public:
     int getHystUp() const { return m_settings.hystLvlUp; }
     bool useMasterSmooth() const { return m_settings.useMasterSmooth; }
     const Settings& settings() const { return m_settings; }
+
+    template <typename Functor>
+    void connectChanges(QObject* context, Functor onChange)
+    {
+        connectEach(this, context, onChange, &DMXchannelConfig::ModeChanged, &DMXchannelConfig::RangeChanged,
+                    &DMXchannelConfig::HystChanged, &DMXchannelConfig::MasterableChanged,
+                    &DMXchannelConfig::useMasterSmoothChanged, &NamedEntity::nameChanged,
+                    &NamedEntity::descriptionChanged);
+    }
 
 public slots:
     void setMode(DMXchannelConfig::Mode mode);

@@ -1,5 +1,6 @@
 #include "model/hardware/dmxmodbusmodule.h"
 
+#include "model/hardware/connecteach.h"
 #include "model/hardware/storeifchanged.h"
 
 DMXModbusModule::DMXModbusModule(int inputsCount, QObject* parent)
@@ -33,8 +34,24 @@ void DMXModbusModule::copyInputs(const DMXModbusModule& other)
     m_inputs.clear();
     for (auto it = other.m_inputs.cbegin(); it != other.m_inputs.cend(); ++it) {
         if (it.value())
-            m_inputs.insert(it.key(), QSharedPointer<AnalogInputConfig>::create(*it.value()));
+            relayInput(*m_inputs.insert(it.key(), QSharedPointer<AnalogInputConfig>::create(*it.value())));
     }
+}
+
+void DMXModbusModule::relayInput(const QSharedPointer<AnalogInputConfig>& input)
+{
+    relayChanges(
+        this, input.data(), [this](const AnalogInputConfig* config) { return inputNumberOf(config); },
+        [this](int number) { emit inputChanged(number); });
+}
+
+int DMXModbusModule::inputNumberOf(const AnalogInputConfig* input) const
+{
+    for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
+        if (it.value().data() == input)
+            return it.key();
+    }
+    return -1;
 }
 
 void DMXModbusModule::copyModuleSettings(const DMXModbusModule& other)
@@ -47,14 +64,26 @@ void DMXModbusModule::copyModuleSettings(const DMXModbusModule& other)
 QSharedPointer<AnalogInputConfig> DMXModbusModule::getInputConfig(int inputNo)
 {
     auto it = m_inputs.find(inputNo);
-    if (it == m_inputs.end() || !it.value())
+    if (it == m_inputs.end() || !it.value()) {
         it = m_inputs.insert(inputNo, QSharedPointer<AnalogInputConfig>::create(m_defaultConfig));
+        relayInput(it.value());
+    }
     return it.value();
 }
 
 void DMXModbusModule::setInput(int inputNo, QSharedPointer<AnalogInputConfig> config)
 {
+    if (m_inputs.value(inputNo) == config)
+        return;
     m_inputs.insert(inputNo, config);
+    relayInput(config);
+    emit inputChanged(inputNo);
+}
+
+void DMXModbusModule::setAddress(int address)
+{
+    if (storeIfChanged(m_address, address))
+        emit addressChanged(address);
 }
 
 void DMXModbusModule::setInputsCount(int analogInputsCount)

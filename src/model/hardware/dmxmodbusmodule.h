@@ -39,14 +39,21 @@ public:
 public slots:
     virtual void setInput(int inputNo, QSharedPointer<AnalogInputConfig> config);
     void setInputsCount(int analogInputsCount);
-    void setAddress(int address) { m_address = address; }
+    void setAddress(int address);
 
 signals:
     void inputsCountChanged(int inputsCount);
+    void addressChanged(int address);
+    // A setting of the input with that number (address, in the analog module).
+    void inputChanged(int inputNo);
 
 protected:
     // For the analog module, whose inputs live in its own list.
     void copyModuleSettings(const DMXModbusModule& other);
+    // Announces the input's changes as the module's while the module holds it.
+    void relayInput(const QSharedPointer<AnalogInputConfig>& input);
+    // The number the module holds the input under; -1 when it does not hold it.
+    virtual int inputNumberOf(const AnalogInputConfig* input) const;
     AnalogInputConfig m_defaultConfig;
 
 private:

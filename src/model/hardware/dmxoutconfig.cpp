@@ -28,9 +28,10 @@ DMXoutConfig::DMXoutConfig(const DMXoutConfig& other)
         if (!output)
             continue;
         // Only a name (older files gave channels one) needs an object of its own.
-        if (output->getName() != defaultName || !output->getDescription().isEmpty())
+        if (output->getName() != defaultName || !output->getDescription().isEmpty()) {
             m_outputs[i] = QSharedPointer<DMXchannelConfig>::create(*output);
-        else
+            relayOutput(int(i));
+        } else
             m_settings[i] = output->settings();
     }
 }
@@ -48,8 +49,21 @@ QSharedPointer<DMXchannelConfig> DMXoutConfig::getOutputConfig(int index) const
         if (index < m_copiedOutputs)
             output->setName(output->getName());
         output->setSettings(m_settings[size_t(index)]);
+        relayOutput(index);
     }
     return output;
+}
+
+void DMXoutConfig::relayOutput(int index) const
+{
+    // Made on demand, also from const readers: the line announces its channels all the same.
+    auto* self = const_cast<DMXoutConfig*>(this);
+    DMXchannelConfig* output = m_outputs[size_t(index)].data();
+    output->connectChanges(self, [self, output, index] {
+        // A channel object replaced at its index no longer speaks for the line.
+        if (self->m_outputs[size_t(index)].data() == output)
+            emit self->outputChanged(index);
+    });
 }
 
 DMXchannelConfig::Settings DMXoutConfig::outputSettings(int index) const
@@ -66,8 +80,8 @@ bool DMXoutConfig::setOutputSettings(int index, const DMXchannelConfig::Settings
         return false;
     if (const QSharedPointer<DMXchannelConfig>& output = m_outputs[size_t(index)])
         output->setSettings(settings);
-    else
-        m_settings[size_t(index)] = settings;
+    else if (storeIfChanged(m_settings[size_t(index)], settings))
+        emit outputChanged(index);
     return true;
 }
 
@@ -108,9 +122,12 @@ void DMXoutConfig::setDriver(QPointer<Driver> newDriver)
 
 void DMXoutConfig::setOutput(int outputNo, QSharedPointer<DMXchannelConfig> config)
 {
-    if (outputNo < 0 || outputNo >= outputConfigCount())
+    if (outputNo < 0 || outputNo >= outputConfigCount() || m_outputs[size_t(outputNo)] == config)
         return;
     m_outputs[size_t(outputNo)] = config;
+    if (config)
+        relayOutput(outputNo);
+    emit outputChanged(outputNo);
 }
 
 // The property of type QPointer<Driver> needs the complete class in the generated code.

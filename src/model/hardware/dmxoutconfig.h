@@ -58,8 +58,13 @@ signals:
     void dmxChannelCountChanged(int dmxChannelCount);
     void mtbfChanged(int mtbf);
     void driverChanged(QPointer<Driver> driver);
+    // A setting of the channel at `index`.
+    void outputChanged(int index);
 
 private:
+    // Announces the changes of a channel's object as changes of the line.
+    void relayOutput(int index) const;
+
     // A line holds 512 channel settings and every autosave copies them all, while few
     // are ever looked at: each is a value until its object is asked for.
     std::vector<DMXchannelConfig::Settings> m_settings;

@@ -125,10 +125,29 @@ void Driver::connectDmxInputs()
     connect(m_dmxInputs.data(), &DMXModbusModule::inputsCountChanged, this, &Driver::DmxInputCountChanged);
 }
 
+void Driver::setMasterDriver(bool master)
+{
+    if (storeIfChanged(m_master, master))
+        emit roleChanged();
+}
+
 void Driver::setSlaveDriverNo(int number)
 {
-    m_slaveNo = number;
-    m_master = false;
+    const bool wasMaster = storeIfChanged(m_master, false);
+    if (storeIfChanged(m_slaveNo, number) || wasMaster)
+        emit roleChanged();
+}
+
+void Driver::setAddress(int address)
+{
+    if (storeIfChanged(m_address, address))
+        emit addressChanged(address);
+}
+
+void Driver::setTimingSynchronisation(TimingSynchronisation synchronisation)
+{
+    if (storeIfChanged(m_timingSynchronisation, synchronisation))
+        emit timingSynchronisationChanged(synchronisation);
 }
 
 QSharedPointer<DMXoutConfig> Driver::getDmxLine(int index) const
@@ -193,22 +212,26 @@ int Driver::getAnalogOutput(int i) const
 
 void Driver::setUseAnalogOutput(int i, bool used)
 {
-    if (i >= 0 && i < m_analogOutputUsed.size())
-        m_analogOutputUsed[i] = used;
+    if (i >= 0 && i < m_analogOutputUsed.size() && storeIfChanged(m_analogOutputUsed[i], used))
+        emit analogOutputChanged(i);
 }
 
 void Driver::setAnalogOutput(int i, int channel)
 {
-    if (i >= 0 && i < m_analogOutputChannel.size())
-        m_analogOutputChannel[i] = channel;
+    if (i >= 0 && i < m_analogOutputChannel.size() && storeIfChanged(m_analogOutputChannel[i], channel))
+        emit analogOutputChanged(i);
 }
 
 void Driver::setAnalogOutputsCount(int n)
 {
+    const bool changed = m_analogOutputUsed.size() != qMax(0, n) || m_analogOutputUsed.contains(true)
+                         || m_analogOutputChannel.count(-1) != m_analogOutputChannel.size();
     m_analogOutputUsed.clear();
     m_analogOutputChannel.clear();
     for (int i = 0; i < qMax(0, n); ++i) {
         m_analogOutputUsed.append(false);
         m_analogOutputChannel.append(-1);
     }
+    if (changed)
+        emit analogOutputsCountChanged(n);
 }

@@ -81,12 +81,9 @@ public:
     int getAnalogOutput(int i) const;
 
 public slots:
-    void setMasterDriver(bool master) { m_master = master; }
-    void setAddress(int address) { m_address = address; }
-    void setTimingSynchronisation(Driver::TimingSynchronisation synchronisation)
-    {
-        m_timingSynchronisation = synchronisation;
-    }
+    void setMasterDriver(bool master);
+    void setAddress(int address);
+    void setTimingSynchronisation(Driver::TimingSynchronisation synchronisation);
     // Also makes the controller a slave.
     void setSlaveDriverNo(int number);
 
@@ -117,6 +114,13 @@ signals:
     void DmxInputCountChanged(int count);
     void DMXoutputsCountChanged(int count);
     void useDMXinputChanged(bool used);
+    // Master or slave, and the slave's number.
+    void roleChanged();
+    void addressChanged(int address);
+    void timingSynchronisationChanged(Driver::TimingSynchronisation synchronisation);
+    // Whether analog output `index` is used, or the channel it copies.
+    void analogOutputChanged(int index);
+    void analogOutputsCountChanged(int count);
 
 private:
     int lineCountOfType() const;

@@ -197,8 +197,27 @@ void SystemSettings::setUseModbus(bool use)
 
 void SystemSettings::setCoordinates(double latitude, double longitude)
 {
-    m_latitude = latitude;
-    m_longitude = longitude;
+    const bool latitudeChanged = storeIfChanged(m_latitude, latitude);
+    if (storeIfChanged(m_longitude, longitude) || latitudeChanged)
+        emit coordinatesChanged(latitude, longitude);
+}
+
+void SystemSettings::setTimezone(const QByteArray& timeZone)
+{
+    if (storeIfChanged(m_timeZone, timeZone))
+        emit timeZoneChanged(timeZone);
+}
+
+void SystemSettings::setCity(const QString& city)
+{
+    if (storeIfChanged(m_city, city))
+        emit cityChanged(city);
+}
+
+void SystemSettings::setSunTimes(const SunTimesTable& sunTimes)
+{
+    if (storeIfChanged(m_sunTimes, sunTimes))
+        emit sunTimesChanged();
 }
 
 void SystemSettings::setSunriseOffset(int minutes)

@@ -86,9 +86,9 @@ public slots:
 
     void setUseModbus(bool use);
     void setCoordinates(double latitude, double longitude);
-    void setTimezone(const QByteArray& timeZone) { m_timeZone = timeZone; }
-    void setCity(const QString& city) { m_city = city; }
-    void setSunTimes(const SunTimesTable& sunTimes) { m_sunTimes = sunTimes; }
+    void setTimezone(const QByteArray& timeZone);
+    void setCity(const QString& city);
+    void setSunTimes(const SunTimesTable& sunTimes);
     void setSunriseOffset(int minutes);
     void setSunsetOffset(int minutes);
 
@@ -99,6 +99,10 @@ signals:
     void userRemoved(int index);
     void sunriseOffsetChanged(int mins);
     void sunsetOffsetChanged(int mins);
+    void coordinatesChanged(double latitude, double longitude);
+    void timeZoneChanged(const QByteArray& timeZone);
+    void cityChanged(const QString& city);
+    void sunTimesChanged();
     void useModbusChanged(bool value);
     void modbusCountChanged(int value);
     void dmxInputCountChanged(int value);

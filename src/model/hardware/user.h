@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFlags>
 #include <QList>
+#include <QObject>
 #include <QSharedPointer>
 #include <QString>
 
@@ -10,8 +11,10 @@ class ProjectZone;
 
 // A login account of the controllers: name, MD5 digest of the password, rights and the
 // zones the user may operate.
-class User
+class User : public QObject
 {
+    Q_OBJECT
+
 public:
     enum UserPermission {
         LoginAllowed = 0x01,
@@ -26,27 +29,39 @@ public:
 
     User() = default;
     User(const QString& name, const QString& password);
+    // Same account, same zones (shared), no parent.
+    User(const User& other);
+    // Takes the account without announcing it.
+    User& operator=(const User& other);
+    ~User() override = default;
 
     // MD5 of the UTF-8 bytes; the controllers compare these digests.
     static QByteArray passwordToHash(const QString& password);
 
     QString getUsername() const { return m_username; }
-    void setUsername(const QString& name) { m_username = name; }
+    void setUsername(const QString& name);
 
     UserPermissions getPermissions() const { return m_permissions; }
-    void setPermissions(UserPermissions permissions) { m_permissions = permissions; }
+    void setPermissions(UserPermissions permissions);
     bool hasAllZones() const { return m_permissions.testFlag(AllZones); }
-    void setAllZones(bool all) { m_permissions.setFlag(AllZones, all); }
+    void setAllZones(bool all) { setPermissions(UserPermissions(m_permissions).setFlag(AllZones, all)); }
 
     QList<QSharedPointer<ProjectZone>> getAllowedZones() const { return m_allowedZones; }
-    void setAllowedZones(const QList<QSharedPointer<ProjectZone>>& zones) { m_allowedZones = zones; }
+    void setAllowedZones(const QList<QSharedPointer<ProjectZone>>& zones);
     QList<QSharedPointer<ProjectZone>> getAllowedMasterZones() const { return m_allowedMasterZones; }
-    void setAllowedMasterZones(const QList<QSharedPointer<ProjectZone>>& zones) { m_allowedMasterZones = zones; }
+    void setAllowedMasterZones(const QList<QSharedPointer<ProjectZone>>& zones);
 
     // Refuses the change when a password is set and `oldPassword` does not match it.
     bool setPassword(const QString& newPassword, const QString& oldPassword);
-    void setPasswordHash(const QByteArray& hash) { m_passwordHash = hash; }
+    void setPasswordHash(const QByteArray& hash);
     QByteArray getPasswordHash() const { return m_passwordHash; }
+
+signals:
+    void usernameChanged(const QString& name);
+    void permissionsChanged();
+    // The zones the user may operate, or those whose master it may set.
+    void allowedZonesChanged();
+    void passwordChanged();
 
 private:
     QString m_username;

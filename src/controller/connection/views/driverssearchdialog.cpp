@@ -85,10 +85,10 @@ void DriversSearchDialog::initAutoLogin()
     Preferences* preferences = Preferences::getInstance();
     if (!preferences->autoLogin() || !preferences->isPasswordRemembered())
         return;
-    // The stored record decides: the preference holds the controller's serial text.
-    bool found = false;
-    DriverDatabase::getInstance()->lastDriver(&found);
-    if (!found)
+    // The preference holds the serial text of the last controller saved with auto login;
+    // its digits read as an address, so only an empty or foreign text stops here. Whether
+    // that controller's record is stored is asked when it is found.
+    if (preferences->lastDriver().isNull())
         return;
     m_autoLoginPending = true;
     search();

@@ -115,14 +115,19 @@ private slots:
     {
         QTest::addColumn<bool>("autoLogin");
         QTest::addColumn<bool>("remember");
-        QTest::addColumn<QString>("lastSerial"); // empty: no last controller stored
+        QTest::addColumn<QString>("lastSerial"); // the "lastDriver" preference; empty: not set
+        QTest::addColumn<QString>("recordSerial"); // the remembered last controller; empty: none
         QTest::addColumn<bool>("searches");
         QTest::addColumn<bool>("logsIn");
-        QTest::newRow("last controller found") << true << true << "21140042" << true << true;
-        QTest::newRow("auto login off") << false << true << "21140042" << false << false;
-        QTest::newRow("remember off") << true << false << "21140042" << false << false;
-        QTest::newRow("nothing stored") << true << true << "" << false << false;
-        QTest::newRow("another controller") << true << true << "21140077" << true << false;
+        QTest::newRow("last controller found") << true << true << "21140042" << "21140042" << true << true;
+        QTest::newRow("auto login off") << false << true << "21140042" << "21140042" << false << false;
+        QTest::newRow("remember off") << true << false << "21140042" << "21140042" << false << false;
+        QTest::newRow("nothing stored") << true << true << "" << "" << false << false;
+        QTest::newRow("another controller") << true << true << "21140077" << "21140077" << true << false;
+        // The preference decides whether to search; the record whether a found controller
+        // is logged in to.
+        QTest::newRow("preference without record") << true << true << "21140042" << "" << true << false;
+        QTest::newRow("record without preference") << true << true << "" << "21140042" << false << false;
     }
 
     void autoLoginAtStartUp()
@@ -130,6 +135,7 @@ private slots:
         QFETCH(bool, autoLogin);
         QFETCH(bool, remember);
         QFETCH(QString, lastSerial);
+        QFETCH(QString, recordSerial);
         QFETCH(bool, searches);
         QFETCH(bool, logsIn);
         QSettings().clear();
@@ -151,9 +157,10 @@ private slots:
         Preferences::getInstance()->setAutoLogin(autoLogin);
         Preferences::getInstance()->setPasswordRemember(remember);
         const QList<int> ports{controller.loginPort(), controller.commandPort()};
-        if (!lastSerial.isEmpty()) {
+        if (!lastSerial.isEmpty())
             Preferences::getInstance()->setLastDriver(lastSerial);
-            QVERIFY(DriverDatabase::getInstance()->setLastDriver(Crypt::serialFromString(lastSerial),
+        if (!recordSerial.isEmpty()) {
+            QVERIFY(DriverDatabase::getInstance()->setLastDriver(Crypt::serialFromString(recordSerial),
                                                                  QStringLiteral("Operator"), QStringLiteral("s3cret"),
                                                                  controller.address(), ports, DEVICE_NV515));
         }
@@ -194,6 +201,8 @@ private slots:
             QVERIFY(results.isEmpty());
             QVERIFY(!session->isLoggedIn());
             QCOMPARE(accepted.count(), 0);
+            // Still waiting for the last controller: a later search may find it.
+            QCOMPARE(dialog.isAutoLoginPending(), searches);
         }
         QCOMPARE(logins.count(), logsIn ? 1 : 0);
         QVERIFY(!dialog.isVisible());
