@@ -1,6 +1,15 @@
-// Upload throughput of a controller session to the emulator, next to what plain TCP
-// carries on the same loopback interface in the same run.
+// Upload throughput of a controller session to the emulator, beside stop-and-wait anchors
+// of the same block size on the same loopback interface, in the same run.
+//
+// Both anchors send the session's frames (1029 bytes: a 1024-byte block behind its header
+// and length) and wait for a 4-byte acknowledgement before the next one, with one send and
+// one receive call per block on blocking sockets:
+// - raw peer: the peer is a blocking socket on its own thread (read a frame, answer);
+// - Qt peer: the peer is an event-loop thread answering on readyRead, as the emulator does,
+//   so the difference to the session is the session's own cost.
+// Run with --benchmark_enable_random_interleaving=true and repetitions to interleave them.
 #include "controlleremulator.h"
+#include "controller/link/linkframe.h"
 #include "controller/link/upgrader_nv515.h"
 
 #include <QCoreApplication>
@@ -8,28 +17,40 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
-// Reads everything it is sent and answers one byte per `chunk` bytes received.
-class RawSink : public QObject
+constexpr int frameSize = LinkFrame::HeaderSize + 2 + LinkFrame::BlockSize; // 1029
+constexpr int ackSize = 4;
+
+// Answers every whole frame it receives with a 4-byte acknowledgement, from an event loop.
+class QtPeer : public QObject
 {
 public:
-    explicit RawSink(qint64 chunk)
-        : m_chunk(chunk)
-    {
-    }
     quint16 listen()
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                m_received += socket->readAll().size();
-                while (m_received >= m_chunk) {
-                    m_received -= m_chunk;
-                    socket->write("k", 1);
+                m_buffer.append(socket->readAll());
+                while (m_buffer.size() >= LinkFrame::HeaderSize) {
+                    const int total = LinkFrame::totalLength(m_buffer.constData());
+                    if (m_buffer.size() < total)
+                        break;
+                    m_buffer.remove(0, total);
+                    socket->write(LinkFrame::make(5, ackSize));
                 }
             });
         });
@@ -38,10 +59,93 @@ public:
     }
 
 private:
-    QTcpServer m_server{this}; // a child, so it moves with the sink
-    qint64 m_chunk;
-    qint64 m_received = 0;
+    QTcpServer m_server{this}; // a child, so it moves with the peer
+    QByteArray m_buffer;
 };
+
+bool sendAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= size_t(sent);
+    }
+    return true;
+}
+
+bool receiveAll(int fd, char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = ::recv(fd, data, size, 0);
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= size_t(got);
+    }
+    return true;
+}
+
+void setNoDelay(int fd)
+{
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+int connectTo(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    setNoDelay(fd);
+    return fd;
+}
+
+// The blocking side: one send of a whole frame, one receive of its acknowledgement.
+bool stopAndWait(int fd, const std::vector<char>& frame, qint64 bytes)
+{
+    char ack[ackSize];
+    for (qint64 sent = 0; sent < bytes; sent += LinkFrame::BlockSize) {
+        if (!sendAll(fd, frame.data(), frame.size()) || !receiveAll(fd, ack, sizeof ack))
+            return false;
+    }
+    return true;
+}
+
+std::vector<char> blockFrame()
+{
+    std::vector<char> frame(frameSize, '\x5A');
+    frame[0] = 5;
+    frame[1] = char(frameSize & 0xFF);
+    frame[2] = char(frameSize >> 8);
+    return frame;
+}
+
+// The timed part of an anchor: the same blocks sent one by one over the connection.
+void runStopAndWait(benchmark::State& state, int fd)
+{
+    if (fd < 0) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    const std::vector<char> frame = blockFrame();
+    for (auto _ : state) {
+        if (!stopAndWait(fd, frame, state.range(0))) {
+            state.SkipWithError("exchange failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    ::close(fd);
+}
 
 struct Link
 {
@@ -77,42 +181,65 @@ void BM_UploadToEmulator(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RawTcpLoopback(benchmark::State& state)
+void BM_StopAndWaitQtPeer(benchmark::State& state)
 {
-    const qint64 size = state.range(0);
     QThread thread;
-    auto* sink = new RawSink(size);
-    sink->moveToThread(&thread);
+    auto* peer = new QtPeer;
+    peer->moveToThread(&thread);
     thread.start();
     quint16 port = 0;
-    QMetaObject::invokeMethod(sink, [sink, &port] { port = sink->listen(); }, Qt::BlockingQueuedConnection);
-    QTcpSocket socket;
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(3000)) {
-        state.SkipWithError("no connection");
-    } else {
-        const QByteArray data(int(size), '\x5A');
-        for (auto _ : state) {
-            socket.write(data);
-            while (socket.bytesToWrite() > 0)
-                socket.waitForBytesWritten(3000);
-            while (socket.bytesAvailable() < 1)
-                socket.waitForReadyRead(3000);
-            socket.read(1);
-        }
-        state.SetBytesProcessed(state.iterations() * size);
-    }
-    socket.abort();
-    QMetaObject::invokeMethod(sink, [sink] { delete sink; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(peer, [peer, &port] { port = peer->listen(); }, Qt::BlockingQueuedConnection);
+    runStopAndWait(state, connectTo(port));
+    QMetaObject::invokeMethod(peer, [peer] { delete peer; }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
+}
+
+void BM_StopAndWaitRawPeer(benchmark::State& state)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        state.SkipWithError("no listener");
+        if (listener >= 0)
+            ::close(listener);
+        return;
+    }
+    // The peer reads a header, the rest of the frame, and answers.
+    std::thread peer([listener] {
+        const int fd = ::accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        setNoDelay(fd);
+        std::vector<char> frame(65536);
+        const QByteArray ack = LinkFrame::make(5, ackSize);
+        for (;;) {
+            if (!receiveAll(fd, frame.data(), LinkFrame::HeaderSize))
+                break;
+            const int total = LinkFrame::totalLength(frame.data());
+            if (total < LinkFrame::HeaderSize || !receiveAll(fd, frame.data() + LinkFrame::HeaderSize,
+                                                             size_t(total - LinkFrame::HeaderSize)))
+                break;
+            if (!sendAll(fd, ack.constData(), size_t(ack.size())))
+                break;
+        }
+        ::close(fd);
+    });
+    runStopAndWait(state, connectTo(ntohs(address.sin_port)));
+    ::shutdown(listener, SHUT_RDWR);
+    peer.join();
+    ::close(listener);
 }
 
 } // namespace
 
 BENCHMARK(BM_UploadToEmulator)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawTcpLoopback)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StopAndWaitQtPeer)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StopAndWaitRawPeer)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -781,6 +781,21 @@ void Nolvex_Designer::changeEvent(QEvent* event)
     TouchpanelLibraryModel::getInstance()->retranslateModel();
 }
 
+bool Nolvex_Designer::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::UpdateRequest && !m_touchpanelViewsScheduled) {
+        // The window is on screen: the touch-panel tab's QML views are made while the user
+        // looks at it, so that the first switch to that tab does not wait for them.
+        m_touchpanelViewsScheduled = true;
+        QTimer::singleShot(300, this, [this] {
+            if (m_ui->tabWidgetMain->isTabVisible(Touchpanel))
+                m_touchpanelTab->prepareViews();
+        });
+    }
+    return handled;
+}
+
 bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_viewMenu)

@@ -192,6 +192,7 @@ signals:
     void signalAutosaveProject(Project* project);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -351,6 +352,8 @@ private:
     QTimer* m_autosaveTimer = nullptr;
 
     bool m_fullScreen = false;
+    // The touch-panel tab's views are made once the window has been drawn.
+    bool m_touchpanelViewsScheduled = false;
     bool m_slidersShown = false;
     bool m_dockSizeSet = false;
 };

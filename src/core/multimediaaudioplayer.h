@@ -28,9 +28,14 @@ public:
 
 private:
     static State fromMediaState(QMediaPlayer::State state);
+    QMediaPlayer* player();
 
-    QMediaPlayer* m_player;
+    QMediaPlayer* m_player = nullptr;
     QString m_media;
+    // Kept for the player until it is made.
+    int m_volume = 100;
+    double m_rate = 1.0;
+    bool m_rateSet = false;
 };
 
 class MultimediaAudioPlayerFactory : public AudioPlayerFactory

@@ -162,13 +162,11 @@ bool ProjectAutosaver::canRetrieveProject() const
 
 bool ProjectAutosaver::isBusy() const
 {
-    QMutexLocker locker(&m_mutex);
     return m_busy;
 }
 
 void ProjectAutosaver::setBusy(bool busy)
 {
-    QMutexLocker locker(&m_mutex);
     m_busy = busy;
 }
 
@@ -226,17 +224,20 @@ void ProjectAutosaver::submit(Project* copy)
 {
     if (!copy)
         return;
+    // The GUI thread hands the copy over without waiting for a write in progress.
+    Project* superseded = nullptr;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_pendingMutex);
         if (m_done) {
             delete copy;
             return;
         }
-        delete m_pending;
+        superseded = m_pending;
         m_pending = copy;
         if (m_thread)
             copy->moveToThread(m_thread);
     }
+    delete superseded;
     QMetaObject::invokeMethod(this, &ProjectAutosaver::writePending, Qt::QueuedConnection);
 }
 
@@ -244,7 +245,7 @@ void ProjectAutosaver::writePending()
 {
     Project* project = nullptr;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_pendingMutex);
         project = m_pending;
         m_pending = nullptr;
     }
@@ -261,9 +262,13 @@ void ProjectAutosaver::stop()
         delete m_thread;
         m_thread = nullptr;
     }
-    QMutexLocker locker(&m_mutex);
-    delete m_pending;
-    m_pending = nullptr;
+    Project* pending = nullptr;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        pending = m_pending;
+        m_pending = nullptr;
+    }
+    delete pending;
 }
 
 void ProjectAutosaver::done()
@@ -272,7 +277,10 @@ void ProjectAutosaver::done()
     QMutexLocker locker(&m_mutex);
     if (m_done)
         return;
-    m_done = true;
+    {
+        QMutexLocker pendingLocker(&m_pendingMutex);
+        m_done = true;
+    }
     for (const auto& claimed : qAsConst(m_claimed)) {
         if (autosaverIsPlainFile(claimed->autosavePath))
             QFile::remove(claimed->autosavePath);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class Project;
@@ -68,6 +69,10 @@ public slots:
 signals:
     void projectAutosaved(bool ok);
 
+protected:
+    // Writes the copy to this instance's autosave file, on the autosaver's thread.
+    virtual bool writeProject(Project* project);
+
 private slots:
     void writePending();
 
@@ -77,15 +82,18 @@ private:
     bool preparePrivateFolder();
     void claimCrashedInstances();
     QString recoveryPath() const;
-    bool writeProject(Project* project);
 
     QString m_folder;
     QString m_instanceId;
     QString m_autosavePath;
     bool m_usable = false;
-    bool m_busy = false;
-    bool m_done = false;
+    // Read by the GUI thread while a write runs: never behind the write's lock.
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_done{false};
+    // Held for a write, for done() and for the files of crashed instances.
     mutable QRecursiveMutex m_mutex;
+    // Held only to hand a copy over.
+    QMutex m_pendingMutex;
     std::unique_ptr<QLockFile> m_lock;
     QList<std::shared_ptr<Claimed>> m_claimed;
     QThread* m_thread = nullptr;

@@ -60,6 +60,23 @@ EffectsWidget::EffectsWidget(QWidget* parent)
     m_paramsLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslate();
 
+    connect(m_effectsCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &EffectsWidget::slotEffectsComboIndexChanged);
+    connect(m_resetButton, &QPushButton::clicked, this, &EffectsWidget::slotReset);
+}
+
+void EffectsWidget::ensureEffects() const
+{
+    // The effects and their panels are made when the panel is first shown or asked for:
+    // the window starts without it in view.
+    if (m_effectsMade)
+        return;
+    const_cast<EffectsWidget*>(this)->makeEffects();
+}
+
+void EffectsWidget::makeEffects()
+{
+    m_effectsMade = true;
     // The panel's order.
     auto* circles = new DropsEffect;
     m_effects.append(QSharedPointer<AbstractEffect>(new SineEffect));
@@ -76,25 +93,65 @@ EffectsWidget::EffectsWidget(QWidget* parent)
     m_effects.append(QSharedPointer<AbstractEffect>(new MetaballsEffect));
     connect(this, &EffectsWidget::refresh, circles, &DropsEffect::recalculateAll);
 
-    for (const auto& effect : qAsConst(m_effects)) {
-        m_effectsCombo->addItem(effect->getIcon(), effect->getName());
-        m_effectsCombo->setItemData(m_effectsCombo->count() - 1, effect->getDescription(), Qt::ToolTipRole);
-        connect(effect.data(), &AbstractEffect::activeScene, this, &EffectsWidget::activeScene);
-        connect(effect.data(), &AbstractEffect::activeListScene, this, &EffectsWidget::activeListScene);
+    {
+        // Chosen as at the panel's start: no project takes the first effect as its active
+        // element here.
+        const QSignalBlocker comboBlocker(m_effectsCombo);
+        Project* project = m_project;
+        m_project = nullptr;
+        for (const auto& effect : qAsConst(m_effects)) {
+            m_effectsCombo->addItem(effect->getIcon(), effect->getName());
+            m_effectsCombo->setItemData(m_effectsCombo->count() - 1, effect->getDescription(), Qt::ToolTipRole);
+            connect(effect.data(), &AbstractEffect::activeScene, this, &EffectsWidget::activeScene);
+            connect(effect.data(), &AbstractEffect::activeListScene, this, &EffectsWidget::activeListScene);
+        }
+        if (!m_effects.isEmpty()) {
+            m_effectsCombo->setCurrentIndex(0);
+            slotEffectsComboIndexChanged(0);
+        } else {
+            slotEffectsComboIndexChanged(-1);
+        }
+        for (const auto& effect : qAsConst(m_effects))
+            effect->hide();
+        m_project = project;
     }
-    if (!m_effects.isEmpty()) {
-        const QSignalBlocker blocker(m_effectsCombo);
-        m_effectsCombo->setCurrentIndex(0);
-        slotEffectsComboIndexChanged(0);
-    } else {
-        slotEffectsComboIndexChanged(-1);
-    }
-    for (const auto& effect : qAsConst(m_effects))
-        effect->hide();
 
-    connect(m_effectsCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &EffectsWidget::slotEffectsComboIndexChanged);
-    connect(m_resetButton, &QPushButton::clicked, this, &EffectsWidget::slotReset);
+    // What the window handed over before the effects were made.
+    for (const auto& effect : qAsConst(m_effects)) {
+        if (m_configTab)
+            effect->setConfigTab(m_configTab);
+        if (m_undoStack)
+            effect->setUndoStack(m_undoStack);
+        if (m_project)
+            effect->setProject(m_project);
+        if (m_elementsGiven)
+            effect->setProjectElements(m_elements);
+    }
+    m_elements.clear();
+}
+
+void EffectsWidget::showEvent(QShowEvent* event)
+{
+    ensureEffects();
+    QWidget::showEvent(event);
+}
+
+QList<QSharedPointer<AbstractEffect>> EffectsWidget::effects() const
+{
+    ensureEffects();
+    return m_effects;
+}
+
+QComboBox* EffectsWidget::effectsCombo() const
+{
+    ensureEffects();
+    return m_effectsCombo;
+}
+
+QWidget* EffectsWidget::paramsWidget() const
+{
+    ensureEffects();
+    return m_paramsWidget;
 }
 
 EffectsWidget::~EffectsWidget()
@@ -149,6 +206,11 @@ void EffectsWidget::setProject(Project* project)
 
 void EffectsWidget::setProjectElements(QList<QSharedPointer<ProjectElement>> elements)
 {
+    if (!m_effectsMade) {
+        m_elements = elements;
+        m_elementsGiven = true;
+        return;
+    }
     for (const auto& effect : qAsConst(m_effects))
         effect->setProjectElements(elements);
 }

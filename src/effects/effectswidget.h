@@ -30,10 +30,11 @@ public:
     void setProject(Project* project);
     void stopAllEffects();
 
-    QList<QSharedPointer<AbstractEffect>> effects() const { return m_effects; }
-    QComboBox* effectsCombo() const { return m_effectsCombo; }
+    // The effects, made on first use.
+    QList<QSharedPointer<AbstractEffect>> effects() const;
+    QComboBox* effectsCombo() const;
     QPushButton* resetButton() const { return m_resetButton; }
-    QWidget* paramsWidget() const { return m_paramsWidget; }
+    QWidget* paramsWidget() const;
 
 public slots:
     void setProjectElements(QList<QSharedPointer<ProjectElement>> elements);
@@ -44,6 +45,7 @@ signals:
     void activeListScene(QList<QSharedPointer<ProjectScene>> scenes);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -53,6 +55,8 @@ private slots:
 
 private:
     void retranslate();
+    void ensureEffects() const;
+    void makeEffects();
 
     QList<QSharedPointer<AbstractEffect>> m_effects;
     QComboBox* m_effectsCombo = nullptr;
@@ -62,4 +66,8 @@ private:
     Project* m_project = nullptr;
     QUndoStack* m_undoStack = nullptr;
     QPointer<ConfigTab> m_configTab;
+    bool m_effectsMade = false;
+    // The selection handed over before the effects were made.
+    QList<QSharedPointer<ProjectElement>> m_elements;
+    bool m_elementsGiven = false;
 };

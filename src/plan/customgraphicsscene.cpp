@@ -249,6 +249,8 @@ void CustomGraphicsScene::clearProject()
     m_dragStartPositions.clear();
     emit selectionChanged(m_selectedElements);
     const QList<QGraphicsItem*> items = m_itemToElement.keys();
+    for (auto it = m_elementToItem.cbegin(); it != m_elementToItem.cend(); ++it)
+        followElement(it.key(), false);
     m_itemToElement.clear();
     m_elementToItem.clear();
     for (QGraphicsItem* item : items) {
@@ -321,8 +323,26 @@ void CustomGraphicsScene::addElementItem(const QSharedPointer<ProjectElement>& e
     item->setProjectElement(element);
     item->setActiveScene(m_activeScene);
     item->setZoom(float(m_zoom));
+    followElement(element, m_masterScene);
     if (m_snapToGrid || m_layoutEnabled)
         calculateItems();
+}
+
+void CustomGraphicsScene::followElement(const QSharedPointer<ProjectElement>& element, bool follow)
+{
+    if (!element)
+        return;
+    if (follow)
+        connect(element.data(), &ProjectElement::positionChanged, this, &CustomGraphicsScene::zoneElementMoved);
+    else
+        disconnect(element.data(), &ProjectElement::positionChanged, this, &CustomGraphicsScene::zoneElementMoved);
+}
+
+void CustomGraphicsScene::zoneElementMoved()
+{
+    // The zones' element lists follow the elements' positions (kept by the master scene).
+    for (ProjectZoneGraphics* graphics : qAsConst(m_zoneGraphics))
+        graphics->calculateElements();
 }
 
 void CustomGraphicsScene::slotProjectElementAdded(int index)
@@ -345,6 +365,7 @@ void CustomGraphicsScene::slotProjectElementRemoved(int index, QSharedPointer<Pr
     emit disableUpdates(true);
     QGraphicsItem* item = m_elementToItem.value(element);
     if (item) {
+        followElement(element, false);
         auto* device = static_cast<DeviceGraphicsItem*>(item);
         if (DeviceGraphicsItem* child = device->getChildItem()) {
             removeItem(child);
@@ -906,6 +927,10 @@ void CustomGraphicsScene::slotProjectElementGroupRemoved(int index, QSharedPoint
 
 void CustomGraphicsScene::setMasterGraphicsScene(bool master)
 {
+    if (master != m_masterScene) {
+        for (auto it = m_elementToItem.cbegin(); it != m_elementToItem.cend(); ++it)
+            followElement(it.key(), master);
+    }
     m_masterScene = master;
     for (ProjectZoneGraphics* graphics : qAsConst(m_zoneGraphics))
         graphics->calculateElements();

@@ -171,6 +171,7 @@ public slots:
     void mouseLeaved();
 
 private slots:
+    void zoneElementMoved();
     void slotProjectElementAdded(int index);
     void slotProjectElementsAdded(int index, QList<QSharedPointer<ProjectElement>> elements);
     void slotProjectElementRemoved(int index, QSharedPointer<ProjectElement> element);
@@ -196,6 +197,8 @@ protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
 private:
+    // Tells the zone drawings when the element moves (master scene only).
+    void followElement(const QSharedPointer<ProjectElement>& element, bool follow);
     void addElementItem(const QSharedPointer<ProjectElement>& element);
     void itemSetSelected(QGraphicsItem* item, bool selected);
     void clearItemSelection();

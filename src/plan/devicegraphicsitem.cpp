@@ -85,7 +85,30 @@ DeviceGraphicsItem::DeviceGraphicsItem(const Fixture& fixture, bool child, QGrap
     }
     // Paint only what the view exposes: a deep zoom makes the item far larger than the view.
     setFlag(ItemUsesExtendedStyleOption);
-    m_fixture = fixture;
+    // What the drawing takes from the fixture: its type, shape and sizes, and the kinds of its
+    // channels. The channels themselves stay with the fixture: copying them for every item of
+    // every plan view made up much of a project's opening.
+    m_fixture.setType(fixture.getType());
+    m_fixture.setShape(fixture.getShape());
+    m_fixture.setColorMixing(fixture.getColorMixing());
+    m_fixture.setLightWidth(fixture.getLightWidth());
+    m_fixture.setLightHeight(fixture.getLightHeight());
+    m_fixture.setLightDiameter(fixture.getLightDiameter());
+    m_fixture.setLightOuterDiameter(fixture.getLightOuterDiameter());
+    m_fixture.setLightInnerDiameter(fixture.getLightInnerDiameter());
+    m_fixture.setWaterHeight(fixture.getWaterHeight());
+    m_fixture.setWaterAngle(fixture.getWaterAngle());
+    m_fixture.setHeadMinX(fixture.getHeadMinX());
+    m_fixture.setHeadMaxX(fixture.getHeadMaxX());
+    m_fixture.setHeadMinY(fixture.getHeadMinY());
+    m_fixture.setHeadMaxY(fixture.getHeadMaxY());
+    m_fixtureChannelTypes.reserve(fixture.getChannelsCount());
+    for (int i = 0; i < fixture.getChannelsCount(); ++i) {
+        if (const auto channel = fixture.getChannelAt(i))
+            m_fixtureChannelTypes.append(channel->getType());
+        else
+            m_fixtureChannelTypes.append(ChannelItem::channel_type_enum(-1));
+    }
     m_waterColor = QColor(Qt::cyan);
     m_waterColor.setAlphaF(0.5);
     m_waterPercentage = 100;
@@ -98,7 +121,7 @@ DeviceGraphicsItem::DeviceGraphicsItem(const Fixture& fixture, bool child, QGrap
     setHeadY(0);
     setHeadX(0);
     m_drawDimensions = false;
-    m_mediaRows = 2 + (m_fixture.getChannelsCount() > 4 ? 1 : 0);
+    m_mediaRows = 2 + (m_fixtureChannelTypes.size() > 4 ? 1 : 0);
     countMediaChannels();
     m_showAddress = false;
     setZoom(1);
@@ -137,10 +160,8 @@ void DeviceGraphicsItem::countMediaChannels()
                 count(channel->getType());
         }
     } else {
-        for (int i = 0; i < m_fixture.getChannelsCount(); ++i) {
-            if (const auto channel = m_fixture.getChannelAt(i))
-                count(channel->getType());
-        }
+        for (const ChannelItem::channel_type_enum type : qAsConst(m_fixtureChannelTypes))
+            count(type);
     }
 }
 
@@ -781,36 +802,56 @@ void DeviceGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     // Bounded by what a view can expose; the cap only guards a pathological device.
     constexpr int kMaxImageSide = 16384;
     if (!area.isEmpty() && area.width() < kMaxImageSide && area.height() < kMaxImageSide) {
-        const int x1 = area.left();
-        const int y1 = area.top();
-        QImage image(area.width() + 2, area.height() + 2, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.translate(-x1 + 1, -y1 + 1);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setFont(painter->font());
-            drawFixture(&p);
-            if (m_drawDimensions)
-                drawDimensions(&p);
-            if (isSelected() && !m_isChild) {
-                p.setPen(plainPen(QColor(Qt::cyan)));
-                QColor fill(Qt::cyan);
-                fill.setAlpha(128);
-                p.setBrush(m_activeScene ? QBrush(Qt::transparent) : QBrush(fill));
-                if (m_fixture.getType() == Fixture::MovingHead) {
-                    const float s = m_headSize;
-                    p.drawRect(intRect(-s, -s, 2 * s, 2 * s));
-                } else {
-                    p.drawRect(m_boundingRect);
-                }
+        // What the item draws is cut to its rectangle and a one-pixel margin.
+        const QRect drawn = area.adjusted(-1, -1, 1, 1);
+        if (painter->opacity() < 1.0) {
+            // A translucent item fades as one picture: parts that overlap do not show
+            // through each other.
+            QImage image(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                p.translate(-drawn.topLeft());
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setFont(painter->font());
+                drawBody(&p);
             }
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->drawImage(drawn.topLeft(), image);
+        } else {
+            // Opaque: the parts go straight onto the view, as they would compose there
+            // from a picture of their own, without a picture to fill and blend per item.
+            painter->save();
+            painter->setClipRect(drawn, Qt::IntersectClip);
+            painter->setPen(QPen());
+            painter->setBrush(QBrush());
+            painter->setRenderHint(QPainter::Antialiasing);
+            drawBody(painter);
+            painter->restore();
+            painter->setRenderHint(QPainter::Antialiasing);
         }
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->drawImage(QPoint(x1 - 1, y1 - 1), image);
     }
     if (m_showAddress)
         drawAddress(painter);
+}
+
+void DeviceGraphicsItem::drawBody(QPainter* painter)
+{
+    drawFixture(painter);
+    if (m_drawDimensions)
+        drawDimensions(painter);
+    if (isSelected() && !m_isChild) {
+        painter->setPen(plainPen(QColor(Qt::cyan)));
+        QColor fill(Qt::cyan);
+        fill.setAlpha(128);
+        painter->setBrush(m_activeScene ? QBrush(Qt::transparent) : QBrush(fill));
+        if (m_fixture.getType() == Fixture::MovingHead) {
+            const float s = m_headSize;
+            painter->drawRect(intRect(-s, -s, 2 * s, 2 * s));
+        } else {
+            painter->drawRect(m_boundingRect);
+        }
+    }
 }
 
 void DeviceGraphicsItem::drawAddress(QPainter* painter)
@@ -1101,10 +1142,10 @@ void DeviceGraphicsItem::drawSwitch(QPainter* painter)
 
 void DeviceGraphicsItem::drawMovingHead(QPainter* painter)
 {
+    // Every part sets the pen and brush it draws with; only the transform is put back.
     const float s = m_headSize;
     const QColor gray(Qt::gray);
     if (!m_isChild) {
-        painter->save();
         painter->setPen(gray);
         painter->setBrush(gray);
         painter->drawEllipse(QPointF(0, 0), s / 2, s / 2);
@@ -1116,7 +1157,6 @@ void DeviceGraphicsItem::drawMovingHead(QPainter* painter)
         painter->drawLine(QPointF(t / 2 - R, 0), QPointF(R - t / 2, 0));
         painter->drawLine(QPointF(0, R + t / 2), QPointF(0, R + 1.5f * t));
         painter->drawLine(QPointF(-1.5f * t, R + 1.5f * t), QPointF(1.5f * t, R + 1.5f * t));
-        painter->restore();
         return;
     }
 
@@ -1129,8 +1169,8 @@ void DeviceGraphicsItem::drawMovingHead(QPainter* painter)
     const float Y = m_headY * z;
     QColor beam = m_lightColor;
     beam.setAlphaF(0.5);
+    const QTransform base = painter->transform();
 
-    painter->save();
     painter->setPen(QColor(Qt::black));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(intRect(minX * z, minY * z, (maxX - minX) * z, (maxY - minY) * z));
@@ -1144,31 +1184,27 @@ void DeviceGraphicsItem::drawMovingHead(QPainter* painter)
     if (!(minY < maxY))
         std::swap(ay, by);
     painter->drawLine(QPointF(ax, ay), QPointF(bx, by));
-    painter->restore();
 
     // The tangents from the head to the spot exist only while the target lies outside it.
     const float L = std::sqrt(X * X + Y * Y);
     if (L > 2 * s) {
-        painter->save();
         painter->setPen(beam);
-        painter->setBrush(Qt::NoBrush);
         painter->rotate(qRadiansToDegrees(std::atan2(Y, X)));
         const float k = std::sqrt(L * L - 4 * s * s);
         const float e = 2 * s * k / L;
         const float a = std::sqrt(std::max(k * k - e * e, 0.0f));
         painter->drawLine(QPointF(0, 0), QPointF(a, e));
         painter->drawLine(QPointF(0, 0), QPointF(a, -e));
-        painter->restore();
+        painter->setTransform(base);
     }
 
-    painter->save();
     painter->translate(X, Y);
     painter->setPen(beam);
     painter->setBrush(m_gobo.isNull() ? QBrush(beam) : QBrush(Qt::transparent));
     painter->drawEllipse(intRect(-2 * s, -2 * s, 4 * s, 4 * s));
     if (!m_gobo.isNull())
         drawGoboSpot(painter, s);
-    painter->restore();
+    painter->setTransform(base);
 }
 
 void DeviceGraphicsItem::drawGoboSpot(QPainter* painter, float s)

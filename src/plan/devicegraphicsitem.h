@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/hardware/channelitem.h"
 #include "model/hardware/channelzone.h"
 #include "model/hardware/fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QSharedPointer>
+#include <QVector>
 #include <QString>
 
 class ProjectElement;
@@ -65,6 +67,7 @@ public:
     QString getLabel() const { return m_label; }
     int getMediaRows() const { return m_mediaRows; }
     bool getShowAddress() const { return m_showAddress; }
+    // The fixture's type, shape and sizes (its channels stay with the fixture).
     const Fixture& getFixture() const { return m_fixture; }
 
 public slots:
@@ -95,6 +98,8 @@ private:
     void countMediaChannels();
     void computeGeometry(float zoom);
     void computeWaterGeometry(bool minSize);
+    // The fixture, its dimensions and the selection mark, in item coordinates.
+    void drawBody(QPainter* painter);
     void drawFixture(QPainter* painter);
     void drawNotDefined(QPainter* painter);
     void drawMultimedia(QPainter* painter);
@@ -128,6 +133,8 @@ private:
     float m_playerTreble = 0;
     float m_zoom = -1;
     Fixture m_fixture;
+    // The kinds of the fixture's channels, in order (-1 for an empty place).
+    QVector<ChannelItem::channel_type_enum> m_fixtureChannelTypes;
     bool m_drawDimensions = false;
     QSharedPointer<ProjectElement> m_element;
     int m_mediaRows = 2;

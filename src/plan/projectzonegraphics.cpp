@@ -71,8 +71,6 @@ ProjectZoneGraphics::ProjectZoneGraphics(QSharedPointer<ProjectZone> zone, Custo
         connect(project, &Project::ProjectElementAdded, this, &ProjectZoneGraphics::slotElementsAdded);
         connect(project, &Project::ProjectElementsAdded, this, &ProjectZoneGraphics::slotProjectElementsAdded);
         connect(project, &Project::ProjectElementRemoved, this, &ProjectZoneGraphics::slotElementsRemoved);
-        for (int i = 0; i < project->getProjectElementsCount(); ++i)
-            slotElementsAdded(i);
     }
     setZvalue(-0.25f);
     slotNumberOfPolygonsChanged();
@@ -277,19 +275,10 @@ void ProjectZoneGraphics::calculateElements()
     m_zone->setProjectElements(inside);
 }
 
-void ProjectZoneGraphics::connectElement(const QSharedPointer<ProjectElement>& element)
-{
-    if (element)
-        connect(element.data(), &ProjectElement::positionChanged, this, &ProjectZoneGraphics::calculateElements,
-                Qt::UniqueConnection);
-}
-
 void ProjectZoneGraphics::slotElementsAdded(int index)
 {
-    Project* project = m_scene ? m_scene->getProject() : nullptr;
-    if (!project)
-        return;
-    connectElement(project->getProjectElementAt(index));
+    // Moves of the elements reach the zone drawings through their scene, which follows them.
+    Q_UNUSED(index)
     if (!m_constructing)
         calculateElements();
 }
@@ -297,8 +286,7 @@ void ProjectZoneGraphics::slotElementsAdded(int index)
 void ProjectZoneGraphics::slotProjectElementsAdded(int index, QList<QSharedPointer<ProjectElement>> elements)
 {
     Q_UNUSED(index)
-    for (const QSharedPointer<ProjectElement>& element : qAsConst(elements))
-        connectElement(element);
+    Q_UNUSED(elements)
     if (!m_constructing)
         calculateElements();
 }
@@ -308,7 +296,6 @@ void ProjectZoneGraphics::slotElementsRemoved(int index, QSharedPointer<ProjectE
     Q_UNUSED(index)
     if (!element)
         return;
-    disconnect(element.data(), nullptr, this, nullptr);
     if (!m_scene || !m_scene->isMasterGraphicsScene() || !m_zone)
         return;
     QList<QSharedPointer<ProjectElement>> elements = m_zone->getProjectElements();

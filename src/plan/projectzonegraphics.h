@@ -69,7 +69,6 @@ private slots:
     void setColorsVisibility();
 
 private:
-    void connectElement(const QSharedPointer<ProjectElement>& element);
     void clearItems();
 
     QSharedPointer<ProjectZone> m_zone;

@@ -15,10 +15,20 @@ const char* const SoftwareUpdateChecker::defaultClientId = "Tq7wRmZa3KdYx9NfLc2V
 
 SoftwareUpdateChecker::SoftwareUpdateChecker(QObject* parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
 {
-    m_manager->setAutoDeleteReplies(false);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &SoftwareUpdateChecker::networkAcessManagerFinished);
+}
+
+QNetworkAccessManager* SoftwareUpdateChecker::manager()
+{
+    // Made for the first request: a network manager loads the network plugins, which the
+    // program's start need not wait for.
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        m_manager->setAutoDeleteReplies(false);
+        connect(m_manager, &QNetworkAccessManager::finished, this,
+                &SoftwareUpdateChecker::networkAcessManagerFinished);
+    }
+    return m_manager;
 }
 
 QUrl SoftwareUpdateChecker::nolvexUrl()
@@ -53,7 +63,7 @@ QNetworkReply* SoftwareUpdateChecker::postQuery(const QString& softwareId)
     // and nothing leaves the machine.
     QNetworkRequest request(queryUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    return m_manager->post(request, query.toString(QUrl::FullyEncoded).toUtf8());
+    return manager()->post(request, query.toString(QUrl::FullyEncoded).toUtf8());
 }
 
 QNetworkReply* SoftwareUpdateChecker::checkForUpdatesReply() { return postQuery(QLatin1String("")); }
@@ -67,7 +77,7 @@ SoftwareVersionReply* SoftwareUpdateChecker::checkForUpdates(int id)
 
 QNetworkReply* SoftwareUpdateChecker::downloadFile(const QString& fileName, const QUrl& url)
 {
-    QNetworkReply* reply = m_manager->get(QNetworkRequest(url));
+    QNetworkReply* reply = manager()->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::downloadProgress, this, &SoftwareUpdateChecker::downloadProgress);
     connect(reply, &QObject::destroyed, this, &SoftwareUpdateChecker::replyDeleted);
     m_downloads.insert(reply, SoftwareDownloadFile{fileName, url});
@@ -76,7 +86,7 @@ QNetworkReply* SoftwareUpdateChecker::downloadFile(const QString& fileName, cons
 
 SoftwareFile* SoftwareUpdateChecker::downloadFile(QIODevice* device, const QUrl& url)
 {
-    return new SoftwareFile(m_manager->get(QNetworkRequest(url)), device, nullptr);
+    return new SoftwareFile(manager()->get(QNetworkRequest(url)), device, nullptr);
 }
 
 void SoftwareUpdateChecker::abort()

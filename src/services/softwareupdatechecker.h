@@ -63,6 +63,8 @@ private slots:
 private:
     QNetworkReply* postQuery(const QString& softwareId);
 
-    QNetworkAccessManager* m_manager;
+    QNetworkAccessManager* manager();
+
+    QNetworkAccessManager* m_manager = nullptr;
     QHash<QNetworkReply*, SoftwareDownloadFile> m_downloads;
 };

@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/preferences.h"
+#include "widgets/lazyiconengine.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,13 +46,18 @@ void IconLoader::loadIcons()
     for (const Scan& scan : scans)
         addIcons2(base + QLatin1String(scan.folder), QSize(), scan.mode, scan.state);
 
-    QIcon freeze;
-    freeze.addFile(getIconPath(QStringLiteral("time_freeze")), iconSize, QIcon::Normal, QIcon::Off);
-    freeze.addFile(getIconPath(QStringLiteral("time_freeze_n")), iconSize, QIcon::Active, QIcon::Off);
-    m_icons.insert(QStringLiteral("time_freeze"), freeze);
+    auto* freeze = new LazyIconEngine;
+    freeze->addFile(getIconPath(QStringLiteral("time_freeze")), iconSize, QIcon::Normal, QIcon::Off);
+    freeze->addFile(getIconPath(QStringLiteral("time_freeze_n")), iconSize, QIcon::Active, QIcon::Off);
+    m_engines.insert(QStringLiteral("time_freeze"), freeze);
+    m_icons.insert(QStringLiteral("time_freeze"), QIcon(freeze));
 }
 
-void IconLoader::unloadIcons() { m_icons.clear(); }
+void IconLoader::unloadIcons()
+{
+    m_engines.clear();
+    m_icons.clear();
+}
 
 QIcon IconLoader::getIcon(QString name) const { return m_icons.value(name); }
 
@@ -65,12 +71,18 @@ QString IconLoader::getIconPath(const QString& name) const
     return dir + QLatin1Char('/') + folderPath + QLatin1Char('/') + name + fileExtension;
 }
 
-QIcon& IconLoader::iconFor(const QString& name)
+LazyIconEngine* IconLoader::iconFor(const QString& name)
 {
-    auto it = m_icons.find(name);
-    if (it == m_icons.end())
-        it = m_icons.insert(name, QIcon());
-    return it.value();
+    // Each image is read when its icon is first drawn, not while the program starts. The
+    // files go to the engine itself: a QIcon asks its engine whether it is null before
+    // every file it is given, which would read the images at once.
+    LazyIconEngine* engine = m_engines.value(name);
+    if (!engine) {
+        engine = new LazyIconEngine;
+        m_engines.insert(name, engine);
+        m_icons.insert(name, QIcon(engine));
+    }
+    return engine;
 }
 
 void IconLoader::addIcons(const QString& path, const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -81,7 +93,7 @@ void IconLoader::addIcons(const QString& path, const QSize& size, QIcon::Mode mo
     for (const QFileInfo& file : files) {
         const QRegularExpressionMatch match = pattern.match(file.fileName());
         const QString name = match.hasMatch() ? match.captured(1) : file.baseName();
-        iconFor(name).addFile(file.filePath(), size, mode, state);
+        iconFor(name)->addFile(file.filePath(), size, mode, state);
     }
 }
 
@@ -96,6 +108,6 @@ void IconLoader::addIcons2(const QString& path, const QSize& size, QIcon::Mode m
         if (!mimes.mimeTypeForFile(file).name().contains(imageType))
             continue;
         const QString name = root.relativeFilePath(file);
-        iconFor(name).addFile(QFileInfo(file).absoluteFilePath(), size, mode, state);
+        iconFor(name)->addFile(QFileInfo(file).absoluteFilePath(), size, mode, state);
     }
 }

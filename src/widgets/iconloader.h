@@ -5,8 +5,11 @@
 #include <QSize>
 #include <QString>
 
-// The application's icons by name, loaded once at start-up from the installation's
-// icon folders. Views ask for names, never for files.
+class LazyIconEngine;
+
+// The application's icons by name, found once at start-up in the installation's icon
+// folders (each image is read when its icon is first drawn). Views ask for names, never
+// for files.
 class IconLoader
 {
 public:
@@ -33,7 +36,9 @@ public:
 
 private:
     IconLoader() = default;
-    QIcon& iconFor(const QString& name);
+    LazyIconEngine* iconFor(const QString& name);
 
     QHash<QString, QIcon> m_icons;
+    // The engines of the icons above (each owned by its icon), which take the files.
+    QHash<QString, LazyIconEngine*> m_engines;
 };

@@ -14,8 +14,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QSemaphore>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -61,6 +65,29 @@ int autosaveChildMain(int argc, char** argv)
     std::fflush(stdout);
     return app.exec();
 }
+
+// Each write waits until the test lets it go.
+class HeldAutosaver : public ProjectAutosaver
+{
+public:
+    ~HeldAutosaver() override
+    {
+        // No write is left waiting when the thread is asked to end.
+        release.release(1000);
+        stop();
+    }
+
+    QSemaphore writing;
+    QSemaphore release;
+
+protected:
+    bool writeProject(Project*) override
+    {
+        writing.release();
+        release.acquire();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -186,6 +213,43 @@ private slots:
         autosaver.submit(late);
         QVERIFY(!late);
         QVERIFY(!QFileInfo::exists(autosaver.autosavePath()));
+    }
+
+    // While a write runs, the GUI thread learns that the autosaver is busy and hands the
+    // next copy over without waiting for the write to end.
+    void guiThreadNeverWaitsForAWrite()
+    {
+        HeldAutosaver autosaver;
+        autosaver.start();
+        QSignalSpy spy(&autosaver, &ProjectAutosaver::projectAutosaved);
+        autosaver.submit(new Project(QStringLiteral("NV515")));
+        QVERIFY(autosaver.writing.tryAcquire(1, 60000));
+
+        // Should the GUI thread wait after all, the write is let go after a while, and the
+        // test sees that it was.
+        QSemaphore answered;
+        std::atomic<bool> letGoByWatchdog{false};
+        std::thread watchdog([&] {
+            if (!answered.tryAcquire(1, 5000))
+                letGoByWatchdog = true;
+            autosaver.release.release();
+        });
+        const bool busy = autosaver.isBusy();
+        QPointer<Project> next = new Project(QStringLiteral("NV515"));
+        autosaver.submit(next);
+        const bool waited = letGoByWatchdog;
+        answered.release();
+        watchdog.join();
+
+        // The copy handed over meanwhile is written next, and deleted.
+        const bool nextWritten = autosaver.writing.tryAcquire(1, 60000);
+        autosaver.release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), nextWritten ? 2 : 1, 60000);
+        autosaver.stop();
+        QVERIFY2(!waited, "the GUI thread waited for the write");
+        QVERIFY(busy);
+        QVERIFY(nextWritten);
+        QVERIFY(!next);
     }
 };
 

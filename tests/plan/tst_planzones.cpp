@@ -64,6 +64,34 @@ private slots:
         QCOMPARE(zone->getProjectElements(), QList<QSharedPointer<ProjectElement>>{plan.element(0)});
     }
 
+    void membershipFollowsMovesOnlyWhileMaster()
+    {
+        // The scene is made the master after it got the project, as the window does.
+        Plan plan(plantest::project(3, {QPointF(8, 8), QPointF(8, 9), QPointF(9, 8)}), false);
+        const QSharedPointer<ProjectZone> zone = plan.project->getProjectZoneAt(0);
+        zone->setPolygons({square(0, 0, 4)});
+        plan.scene.setMasterGraphicsScene(true);
+        QVERIFY(zone->getProjectElements().isEmpty());
+        plan.element(0)->setPosition(QPointF(1, 1));
+        QCOMPARE(zone->getProjectElements(), QList<QSharedPointer<ProjectElement>>{plan.element(0)});
+
+        // An element removed and added again is followed again; while it is out, its
+        // moves count for nothing.
+        const QSharedPointer<ProjectElement> later = plan.element(2);
+        plan.project->removeProjectElementAt(2);
+        later->setPosition(QPointF(2, 2));
+        QCOMPARE(zone->getProjectElements(), QList<QSharedPointer<ProjectElement>>{plan.element(0)});
+        later->setPosition(QPointF(9, 9));
+        plan.project->addProjectElement(later);
+        later->setPosition(QPointF(3, 3));
+        QCOMPARE(zone->getProjectElements(), (QList<QSharedPointer<ProjectElement>>{plan.element(0), later}));
+
+        // No longer the master: moves leave the zone's list as it is.
+        plan.scene.setMasterGraphicsScene(false);
+        plan.element(1)->setPosition(QPointF(1, 2));
+        QCOMPARE(zone->getProjectElements(), (QList<QSharedPointer<ProjectElement>>{plan.element(0), later}));
+    }
+
     void otherPlansLeaveMembershipAlone()
     {
         Plan plan(plantest::project(2, {QPointF(1, 1), QPointF(3, 3)}), false);

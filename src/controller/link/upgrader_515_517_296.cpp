@@ -8,6 +8,10 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#if defined(Q_OS_UNIX)
+#include <sys/socket.h>
+#endif
+
 QAtomicInt Upgrader_515_517_296::lastCMD(0);
 
 QString Upgrader_515_517_296::nackReasonName(int reason)
@@ -240,15 +244,25 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
     const bool sameConnection = m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->peerPort() == port;
     if (!establishConnection(port))
         return false;
+    const bool replyTakenWhole = m_replyTakenWhole;
+    m_replyTakenWhole = false;
     if (sameConnection) {
         // Whatever an earlier exchange left (a late reply, the rest of a cut frame) is not
-        // the answer to this request.
+        // the answer to this request. After an answer taken whole there is nothing to
+        // look for, and the look would cost a system call per block of an upload.
+        if (replyTakenWhole && m_socket->bytesAvailable() == 0)
+            return sendFrame(msg, size, port, disconnect);
         discardUnread();
         if (m_socket->state() != QAbstractSocket::ConnectedState && !establishConnection(port))
             return false;
     } else {
         m_lateCodes.clear(); // a new connection carries no answer of the old one
     }
+    return sendFrame(msg, size, port, disconnect);
+}
+
+bool Upgrader_515_517_296::sendFrame(const char* msg, int size, int port, bool disconnect)
+{
     m_expectedCodes.clear();
     if (size > 0) {
         const quint8 code = quint8(msg[0]);
@@ -258,8 +272,22 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
             m_expectedCodes = {code};
     }
     m_connectionHeld = !disconnect;
-    const qint64 written = m_socket->write(msg, size);
-    m_socket->flush();
+    qint64 sent = 0;
+#if defined(Q_OS_UNIX)
+    // Straight to the system while the socket holds nothing unsent: its own buffer would
+    // arm and disarm the write notifier around every frame, two more system calls each.
+    if (size > 0 && m_socket->bytesToWrite() == 0 && m_socket->socketDescriptor() >= 0) {
+        const ssize_t direct = ::send(int(m_socket->socketDescriptor()), msg, size_t(size), MSG_NOSIGNAL);
+        if (direct > 0)
+            sent = direct;
+    }
+#endif
+    qint64 written = sent;
+    if (sent < size) {
+        const qint64 rest = m_socket->write(msg + sent, size - sent);
+        written = rest < 0 ? rest : sent + rest;
+        m_socket->flush();
+    }
     while (written == size && m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(m_timings.writeMs))
             break;
@@ -304,6 +332,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     reply.clear();
     m_replyUnreadable = false;
     m_replySilent = true;
+    m_replyTakenWhole = false;
     m_connectionHeld = !disconnect;
     if (!m_socket)
         return false;
@@ -370,6 +399,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
         return false;
     }
     setConnectionError(false);
+    const bool answered = !reply.isEmpty();
     if (reply.isEmpty())
         reply = unexpected; // the caller names the code it did not expect
     if (disconnect)
@@ -392,6 +422,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
         m_replyUnreadable = true;
         return false;
     }
+    m_replyTakenWhole = answered && !disconnect && m_socket->bytesAvailable() == 0;
     return true;
 }
 

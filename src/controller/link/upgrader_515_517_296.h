@@ -403,6 +403,8 @@ protected:
                            int delayMs);
     // Drops what is buffered or already arrived on the socket.
     void discardUnread();
+    // Writes one frame on the connected socket (writeMessage's steps after the connection).
+    bool sendFrame(const char* msg, int size, int port, bool disconnect);
     // Whether a whole frame answers the request on its way.
     bool answersRequest(const QByteArray& frame) const;
     bool sendClosingBlock();
@@ -461,6 +463,8 @@ protected:
     bool m_replyUnreadable = false;
     // The last wait got no byte at all.
     bool m_replySilent = false;
+    // The last wait took exactly the answer to its request and left nothing unread.
+    bool m_replyTakenWhole = false;
     Rdm515* m_rdm = nullptr;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)

@@ -304,10 +304,33 @@ void DriverMonitoringWidget::setProject(Project* project)
     if (project)
         connect(project, &QObject::destroyed, this, &DriverMonitoringWidget::projectDestroyed, Qt::UniqueConnection);
     m_previewScene->clearScene();
-    m_previewWidget->setProject(project);
-    m_previewWidget->getScene()->setActiveScene(m_previewScene);
+    m_previewStale = true;
+    if (isVisible())
+        previewWidget();
     recalculateStruct();
     m_tabBar->setTabEnabled(PreviewIndex, project != nullptr);
+}
+
+GraphicProjectWidget* DriverMonitoringWidget::previewWidget() const
+{
+    if (m_previewStale) {
+        auto* self = const_cast<DriverMonitoringWidget*>(this);
+        self->m_previewStale = false;
+        m_previewWidget->setProject(m_project);
+        m_previewWidget->getScene()->setActiveScene(m_previewScene);
+    }
+    return m_previewWidget;
+}
+
+ProjectStruct* DriverMonitoringWidget::projectStruct() const
+{
+    auto* session = qobject_cast<Upgrader_515_517_296*>(m_upgrader);
+    if (m_structStale && m_project && session) {
+        auto* self = const_cast<DriverMonitoringWidget*>(this);
+        self->m_structStale = false;
+        self->m_struct.reset(session->createProjectStruct(m_project));
+    }
+    return m_struct.get();
 }
 
 void DriverMonitoringWidget::projectDestroyed()
@@ -317,6 +340,8 @@ void DriverMonitoringWidget::projectDestroyed()
     // The image and the plan read the project's lists: let go of both now.
     m_project = nullptr;
     m_struct.reset();
+    m_structStale = false;
+    m_previewStale = false;
     m_previewScene->clearScene();
     m_previewWidget->setProject(nullptr);
     m_previewWidget->getScene()->setActiveScene(m_previewScene);
@@ -326,11 +351,15 @@ void DriverMonitoringWidget::projectDestroyed()
 void DriverMonitoringWidget::recalculateStruct()
 {
     m_struct.reset();
+    m_structStale = false;
     auto* session = qobject_cast<Upgrader_515_517_296*>(m_upgrader);
     if (!m_project || !session)
         return;
     session->setDriverNumber(session->getSlaveId());
-    m_struct.reset(session->createProjectStruct(m_project));
+    // Built when the window is shown (showEvent builds it anew) or the image is asked for.
+    m_structStale = !isVisible();
+    if (!m_structStale)
+        m_struct.reset(session->createProjectStruct(m_project));
 }
 
 void DriverMonitoringWidget::setTimeUpdater(DriverDateTimeUpdater* updater)
@@ -369,6 +398,7 @@ void DriverMonitoringWidget::showWidget()
 void DriverMonitoringWidget::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    previewWidget();
     if (!m_upgrader)
         return;
     const device_type_e type = m_upgrader->getDeviceType();
@@ -491,7 +521,7 @@ void DriverMonitoringWidget::slotAnalogInRawValues(QList<int> values)
 
 QString DriverMonitoringWidget::statusReport(const Upgrader::DriverStatusInfo& info) const
 {
-    ProjectStruct* image = m_struct.get();
+    ProjectStruct* image = projectStruct();
     const QChar br = QLatin1Char('\n');
     QString text;
     for (int index : info.activeScenes) {

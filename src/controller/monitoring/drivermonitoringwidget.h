@@ -57,7 +57,8 @@ public:
 
     Upgrader* upgrader() const { return m_upgrader; }
     Project* project() const { return m_project; }
-    ProjectStruct* projectStruct() const { return m_struct.get(); }
+    // Made when the window is shown or this is asked for.
+    ProjectStruct* projectStruct() const;
     QSharedPointer<ProjectScene> previewScene() const { return m_previewScene; }
     bool isPaused() const { return m_paused; }
     bool isWaiting() const { return m_waiting; }
@@ -77,7 +78,7 @@ public:
     QTextEdit* statusText() const { return m_statusText; }
     DmxValueListView* dmxOutView() const { return m_dmxOutView; }
     DmxValueListView* dmxInView() const { return m_dmxInView; }
-    GraphicProjectWidget* previewWidget() const { return m_previewWidget; }
+    GraphicProjectWidget* previewWidget() const;
     DigitalInputsView* internalInputsView() const { return m_internalInputs; }
     DigitalInputsView* externalInputsView() const { return m_externalInputs; }
     AnalogsView* analogInputsView() const { return m_analogInputs; }
@@ -135,6 +136,10 @@ private:
     Upgrader* m_upgrader = nullptr;
     Project* m_project = nullptr;
     std::unique_ptr<ProjectStruct> m_struct;
+    // The image and the plan preview wait for the window to be shown: it is hidden while a
+    // project opens, and both cost as much as the rest of the opening.
+    bool m_structStale = false;
+    bool m_previewStale = false;
     QLabel* m_todayLabel = nullptr;
     QSharedPointer<ProjectScene> m_previewScene;
     QList<DmxValueListModel*> m_lineModels;

@@ -17,12 +17,26 @@
 #include "model/projectdetails.h"
 
 #include <QEvent>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 SettingsTab::SettingsTab(QWidget* parent)
     : VerticalTabWidget(parent, true, true)
 {
     setAutoFillBackground(true);
+}
+
+void SettingsTab::ensurePages() const
+{
+    // The pages are made when the tab is first shown or one of them is asked for: the
+    // window starts without the tab in view.
+    if (!m_pagesMade)
+        const_cast<SettingsTab*>(this)->makePages();
+}
+
+void SettingsTab::makePages()
+{
+    m_pagesMade = true;
     m_controllers = new SystemControllersSubTab(nullptr);
     m_time = new SystemTimeSubTab(nullptr);
     m_parameters = new SystemParametersSubTab(nullptr);
@@ -57,6 +71,33 @@ SettingsTab::SettingsTab(QWidget* parent)
     connect(m_controllers, &SystemControllersSubTab::projectConfigChanged, this,
             &SettingsTab::slotProjectConfigChanged);
     connect(m_dmxOutput, &DMXoutTab::dmxChannelNoChanged, this, &SettingsTab::dmxChannelNoChanged);
+
+    // What the window handed over before the pages were made, in the order it comes.
+    if (m_timeUpdater)
+        m_time->setTimeUpdater(m_timeUpdater);
+    if (m_driverManager) {
+        m_externalModules->setDriverManager(m_driverManager);
+        m_pid->setDriverManager(m_driverManager);
+    }
+    if (m_projectGiven)
+        setProject(m_project);
+    if (m_loggedIn)
+        slotLogged(true);
+}
+
+void SettingsTab::showEvent(QShowEvent* event)
+{
+    // Shown for a moment as a plain child of the window while the window puts it into its
+    // tab widget: made on the next turn of the event loop if it is still in view then.
+    if (!m_pagesMade && !isWindow() && !qobject_cast<QStackedWidget*>(parentWidget())) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible())
+                ensurePages();
+        }, Qt::QueuedConnection);
+    } else {
+        ensurePages();
+    }
+    VerticalTabWidget::showEvent(event);
 }
 
 void SettingsTab::retranslateUi()
@@ -81,13 +122,16 @@ void SettingsTab::retranslateUi()
 void SettingsTab::changeEvent(QEvent* event)
 {
     VerticalTabWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && m_pagesMade)
         retranslateUi();
 }
 
 void SettingsTab::setProject(Project* project)
 {
     m_project = project;
+    m_projectGiven = true;
+    if (!m_pagesMade)
+        return;
     m_controllers->setProject(project);
     m_pid->setProject(project);
     m_time->setProject(project);
@@ -127,8 +171,10 @@ void SettingsTab::setDriverManager(DriverCommunicationGUImanager* manager)
         disconnect(this, nullptr, m_driverManager, nullptr);
     }
     m_driverManager = manager;
-    m_externalModules->setDriverManager(manager);
-    m_pid->setDriverManager(manager);
+    if (m_pagesMade) {
+        m_externalModules->setDriverManager(manager);
+        m_pid->setDriverManager(manager);
+    }
     if (m_driverManager)
         connect(m_driverManager, &DriverCommunicationGUImanager::loggedChanged, this, &SettingsTab::slotLogged,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -137,7 +183,9 @@ void SettingsTab::setDriverManager(DriverCommunicationGUImanager* manager)
 
 void SettingsTab::setTimeUpdater(DriverDateTimeUpdater* updater)
 {
-    m_time->setTimeUpdater(updater);
+    m_timeUpdater = updater;
+    if (m_pagesMade)
+        m_time->setTimeUpdater(updater);
 }
 
 void SettingsTab::slotProjectConfigChanged()
@@ -153,6 +201,9 @@ void SettingsTab::dmxChannelNoChanged()
 
 void SettingsTab::slotLogged(bool logged)
 {
+    m_loggedIn = logged;
+    if (!m_pagesMade)
+        return;
     if (logged) {
         int type = -1;
         if (DriverCommunicationGUImanager* manager = CommunicationManager::getInstance()->driverGuiManager()) {

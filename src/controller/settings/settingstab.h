@@ -38,18 +38,24 @@ public:
     // The pages write straight into the model; there is nothing to undo.
     void setUndoStack(QUndoStack*) {}
 
-    SystemControllersSubTab* controllersPage() const { return m_controllers; }
-    SystemTimeSubTab* timePage() const { return m_time; }
-    SystemParametersSubTab* parametersPage() const { return m_parameters; }
-    DMXinputConfigSubTab* dmxInputPage() const { return m_dmxInput; }
-    DigitalInputsSubTab* digitalInputsPage() const { return m_digitalInputs; }
-    AnalogInputsSubTab* analogInputsPage() const { return m_analogInputs; }
-    KeyboardsSubTab* externalModulesPage() const { return m_externalModules; }
-    PIDControllersSubTab* pidPage() const { return m_pid; }
-    DMXinputConfigSubTab* modbusPage() const { return m_modbus; }
-    DMXoutTab* dmxOutputPage() const { return m_dmxOutput; }
-    AnalogOutTab* analogOutputsPage() const { return m_analogOutputs; }
-    UsersSubTab* usersPage() const { return m_users; }
+    // The names and pages, with the pages made (they are made on first use).
+    QTreeWidget* tree() const { return ensurePages(), VerticalTabWidget::tree(); }
+    QStackedWidget* stack() const { return ensurePages(), VerticalTabWidget::stack(); }
+    QWidget* currentTab() const { return ensurePages(), VerticalTabWidget::currentTab(); }
+
+    // The pages, made on first use.
+    SystemControllersSubTab* controllersPage() const { return ensurePages(), m_controllers; }
+    SystemTimeSubTab* timePage() const { return ensurePages(), m_time; }
+    SystemParametersSubTab* parametersPage() const { return ensurePages(), m_parameters; }
+    DMXinputConfigSubTab* dmxInputPage() const { return ensurePages(), m_dmxInput; }
+    DigitalInputsSubTab* digitalInputsPage() const { return ensurePages(), m_digitalInputs; }
+    AnalogInputsSubTab* analogInputsPage() const { return ensurePages(), m_analogInputs; }
+    KeyboardsSubTab* externalModulesPage() const { return ensurePages(), m_externalModules; }
+    PIDControllersSubTab* pidPage() const { return ensurePages(), m_pid; }
+    DMXinputConfigSubTab* modbusPage() const { return ensurePages(), m_modbus; }
+    DMXoutTab* dmxOutputPage() const { return ensurePages(), m_dmxOutput; }
+    AnalogOutTab* analogOutputsPage() const { return ensurePages(), m_analogOutputs; }
+    UsersSubTab* usersPage() const { return ensurePages(), m_users; }
 
 public slots:
     void setDriverManager(DriverCommunicationGUImanager* manager);
@@ -65,12 +71,20 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void retranslateUi();
+    void ensurePages() const;
+    void makePages();
 
     QPointer<Project> m_project;
     DriverCommunicationGUImanager* m_driverManager = nullptr;
+    // Handed over before the pages were made.
+    bool m_pagesMade = false;
+    bool m_projectGiven = false;
+    bool m_loggedIn = false;
+    DriverDateTimeUpdater* m_timeUpdater = nullptr;
 
     SystemControllersSubTab* m_controllers = nullptr;
     SystemTimeSubTab* m_time = nullptr;

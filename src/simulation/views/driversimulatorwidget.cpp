@@ -118,6 +118,8 @@ DriverSimulatorWidget::DriverSimulatorWidget(SimulationTab* tab, QWidget* parent
     m_externalAnalogPanel = new ExternalAnalogModuleSimulationWidget(true, this);
     connect(m_externalAnalogPanel, &ExternalAnalogModuleSimulationWidget::AnalogInputChanged, m_simulator,
             &DriverSimulator::analogInput);
+    for (QWidget* panel : panels())
+        panel->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -211,9 +213,7 @@ void DriverSimulatorWidget::setSimulationTab(SimulationTab* tab)
     m_tab = tab;
     if (!m_tab) {
         // The panels live in docks; without a tab they stay out of sight.
-        for (QWidget* panel : {static_cast<QWidget*>(m_digitalPanel), static_cast<QWidget*>(m_externalDigitalPanel),
-                               static_cast<QWidget*>(m_analogPanel), static_cast<QWidget*>(m_dmxPanel),
-                               static_cast<QWidget*>(m_externalAnalogPanel)})
+        for (QWidget* panel : panels())
             panel->hide();
         return;
     }
@@ -275,16 +275,23 @@ void DriverSimulatorWidget::setProject(Project* project)
         m_externalAnalogPanel->setAnalogModule(nullptr);
     }
     m_project = project;
+    m_panelModulesStale = false;
 
     if (m_project) {
         if (QSharedPointer<Driver> master = m_project->getSystemSettings()->getMasterDriver()) {
-            m_dmxPanel->setDMXmodule(master->getDMXinputs());
             slotUseDMXinputChanged(master->isDMXinputUsed());
             connect(master.data(), &Driver::useDMXinputChanged, this, &DriverSimulatorWidget::slotUseDMXinputChanged);
-            m_digitalPanel->setDigitalModule(master->getDigitalInputs());
-            m_externalDigitalPanel->setDigitalModule(master->getExternalDigitalInputs());
-            m_analogPanel->setAnalogModule(master->getAnalogInputs(), 0, -1);
-            m_externalAnalogPanel->setAnalogModule(master->getExternalAnalogInputs());
+            // The input panels make a control per input: made when the panels come into
+            // view, not while a project opens on another tab. Their names (the check
+            // boxes and dock titles) follow the modules at once.
+            m_dmxPanel->setNamedEntity(master->getDMXinputs());
+            m_digitalPanel->setNamedEntity(master->getDigitalInputs());
+            m_externalDigitalPanel->setNamedEntity(master->getExternalDigitalInputs());
+            m_analogPanel->setNamedEntity(master->getAnalogInputs());
+            m_externalAnalogPanel->setNamedEntity(master->getExternalAnalogInputs());
+            m_panelModulesStale = true;
+            if (panelsInView())
+                applyPanelModules();
         }
         const QString type = m_project->getDriverType();
         if (!m_tab) {
@@ -303,6 +310,50 @@ void DriverSimulatorWidget::setProject(Project* project)
         }
     }
     m_simulator->setProject(project);
+}
+
+QList<QWidget*> DriverSimulatorWidget::panels() const
+{
+    return {m_digitalPanel, m_externalDigitalPanel, m_analogPanel, m_dmxPanel, m_externalAnalogPanel};
+}
+
+bool DriverSimulatorWidget::panelsInView() const
+{
+    if (isVisible())
+        return true;
+    for (QWidget* panel : panels())
+        if (panel && panel->isVisible())
+            return true;
+    return false;
+}
+
+void DriverSimulatorWidget::applyPanelModules()
+{
+    if (!m_panelModulesStale)
+        return;
+    m_panelModulesStale = false;
+    const QSharedPointer<Driver> master = m_project ? m_project->getSystemSettings()->getMasterDriver()
+                                                    : QSharedPointer<Driver>();
+    if (!master)
+        return;
+    m_dmxPanel->setDMXmodule(master->getDMXinputs());
+    m_digitalPanel->setDigitalModule(master->getDigitalInputs());
+    m_externalDigitalPanel->setDigitalModule(master->getExternalDigitalInputs());
+    m_analogPanel->setAnalogModule(master->getAnalogInputs(), 0, -1);
+    m_externalAnalogPanel->setAnalogModule(master->getExternalAnalogInputs());
+}
+
+void DriverSimulatorWidget::showEvent(QShowEvent* event)
+{
+    applyPanelModules();
+    QWidget::showEvent(event);
+}
+
+bool DriverSimulatorWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        applyPanelModules();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DriverSimulatorWidget::setCurrentPath(QString currentPath) { m_simulator->setCurrentPath(currentPath); }

@@ -81,6 +81,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void slotStartButton();
@@ -98,10 +100,17 @@ private slots:
 private:
     void retranslateUi();
     void setPauseText();
+    // The five input panels.
+    QList<QWidget*> panels() const;
+    bool panelsInView() const;
+    // Gives the input panels the master controller's modules, when they are due.
+    void applyPanelModules();
 
     SimulationTimer* m_refreshTimer = nullptr;
     DriverSimulator* m_simulator = nullptr;
     QPointer<Project> m_project;
+    // The input panels wait for the master controller's modules until they come into view.
+    bool m_panelModulesStale = false;
     QPointer<SimulationTab> m_tab;
 
     QDateTimeEdit* m_dateTimeEdit = nullptr;

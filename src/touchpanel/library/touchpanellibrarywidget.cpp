@@ -38,20 +38,12 @@ TouchpanelLibraryWidget::TouchpanelLibraryWidget(QWidget* parent)
     // The library is filled before the view first reads it.
     TouchpanelLibraryModel::getInstance()->loadStartLibraries();
 
-    m_view = new TpWidgetLibraryQuickWidget(this);
-    QQmlContext* context = m_view->rootContext();
-    context->setContextProperty(QStringLiteral("touchpanelTab"), this);
-    for (QAction* action : qAsConst(m_actions))
-        context->setContextProperty(action->property("contextName").toString(), action);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/qml/TpWidgetLibraryView.qml")));
-
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("Touch panel library tool bar"));
     m_toolBar->addActions(m_actions);
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view, 0, 0);
-    layout->addWidget(m_toolBar, 1, 0);
+    m_layout = new QGridLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_toolBar, 1, 0);
     setMinimumWidth(180);
 
     connect(m_addNewWidgetAction, &QAction::triggered, this, &TouchpanelLibraryWidget::addNewWidget);
@@ -70,6 +62,30 @@ QAction* TouchpanelLibraryWidget::makeAction(const QString& text, const QString&
     return action;
 }
 
+TpWidgetLibraryQuickWidget* TouchpanelLibraryWidget::libraryView() const
+{
+    // The view is made when the library is first shown or asked for: a QML view starts the
+    // OpenGL and QML machinery, which the program's start need not wait for.
+    if (!m_view) {
+        auto* self = const_cast<TouchpanelLibraryWidget*>(this);
+        self->m_view = new TpWidgetLibraryQuickWidget(self);
+        QQmlContext* context = m_view->rootContext();
+        context->setContextProperty(QStringLiteral("touchpanelTab"), self);
+        for (QAction* action : qAsConst(m_actions))
+            context->setContextProperty(action->property("contextName").toString(), action);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/TpWidgetLibraryView.qml")));
+        self->m_layout->addWidget(m_view, 0, 0);
+        QWidget::setTabOrder(m_view, m_toolBar);
+    }
+    return m_view;
+}
+
+void TouchpanelLibraryWidget::showEvent(QShowEvent* event)
+{
+    libraryView();
+    QWidget::showEvent(event);
+}
+
 QSize TouchpanelLibraryWidget::sizeHint() const
 {
     return QSize(300, -1);
@@ -77,7 +93,8 @@ QSize TouchpanelLibraryWidget::sizeHint() const
 
 QSharedPointer<TpLibWidget> TouchpanelLibraryWidget::selectedWidget() const
 {
-    TpWidgetLibraryView* view = m_view->libraryItem();
+    // Nothing is selected in a view not made yet.
+    TpWidgetLibraryView* view = m_view ? m_view->libraryItem() : nullptr;
     return view ? view->selectedWidget().toStrongRef() : QSharedPointer<TpLibWidget>();
 }
 
@@ -145,7 +162,7 @@ void TouchpanelLibraryWidget::removeSelectedWidget()
     }
     TouchpanelLibraryModel::getInstance()->removeWidget(entry);
     // The views may still hold the entry for a moment; the selection ends now.
-    if (TpWidgetLibraryView* view = m_view->libraryItem())
+    if (TpWidgetLibraryView* view = m_view ? m_view->libraryItem() : nullptr)
         view->setSelectedWidget({});
 }
 

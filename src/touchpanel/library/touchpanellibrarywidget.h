@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAction;
+class QGridLayout;
 class QToolBar;
 class TpLibWidget;
 class TpWidgetLibraryQuickWidget;
@@ -20,7 +21,8 @@ public:
 
     QSize sizeHint() const override;
 
-    TpWidgetLibraryQuickWidget* libraryView() const { return m_view; }
+    // Made on first use.
+    TpWidgetLibraryQuickWidget* libraryView() const;
     QToolBar* toolBar() const { return m_toolBar; }
     // The selected library widget, null when none is selected or it is gone.
     QSharedPointer<TpLibWidget> selectedWidget() const;
@@ -42,11 +44,15 @@ public slots:
     void editSelectedWidget();
     void duplicateSelectedWidget();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QAction* makeAction(const QString& text, const QString& icon, const char* property);
     void reportFailure(const QString& title);
 
     TpWidgetLibraryQuickWidget* m_view = nullptr;
+    QGridLayout* m_layout = nullptr;
     QToolBar* m_toolBar = nullptr;
     QAction* m_addNewWidgetAction = nullptr;
     QAction* m_removeSelectedWidgetAction = nullptr;

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QQuickWindow>
 #include <QEvent>
 #include <QGridLayout>
 #include <QQmlContext>
@@ -89,16 +90,9 @@ TouchpanelTab::TouchpanelTab(QWidget* parent)
     m_toolBar->addWidget(m_modeCombo);
     grid->addWidget(m_toolBar, 0, 0);
 
-    m_workspaceQuickWidget = new TpWorkspaceQuickWidget(central);
-    QQmlContext* workspaceContext = m_workspaceQuickWidget->rootContext();
-    workspaceContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
-    workspaceContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
-    workspaceContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
-    workspaceContext->setContextProperty(QStringLiteral("configCombo"), m_configCombo);
-    m_workspaceQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    grid->addWidget(m_workspaceQuickWidget, 1, 0);
     central->setLayout(grid);
     setCentralWidget(central);
+    m_centralGrid = grid;
 
     m_libraryDock = new QDockWidget;
     m_libraryDock->setObjectName(QStringLiteral("touchpanelLibraryDock"));
@@ -112,13 +106,6 @@ TouchpanelTab::TouchpanelTab(QWidget* parent)
 
     m_libraryWidget = new TouchpanelLibraryWidget(this);
     m_libraryDock->setWidget(m_libraryWidget);
-    m_pageListQuickWidget = new TpPageListQuickWidget;
-    QQmlContext* pageListContext = m_pageListQuickWidget->rootContext();
-    pageListContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
-    pageListContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
-    pageListContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
-    m_pageListQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/TpPageListView.qml")));
-    m_pageManagerDock->setWidget(m_pageListQuickWidget);
     m_parametersWidget = new TpParametersWidget;
     m_parametersDock->setWidget(m_parametersWidget);
 
@@ -129,10 +116,6 @@ TouchpanelTab::TouchpanelTab(QWidget* parent)
     connect(m_actions.at(DuplicateWidget), &QAction::triggered, this, &TouchpanelTab::duplicateSelectedWidgets);
     connect(m_actions.at(Copy), &QAction::triggered, this, &TouchpanelTab::copySelectedWidgets);
     connect(m_actions.at(Paste), &QAction::triggered, this, &TouchpanelTab::pasteWidgets);
-    if (TpWorkspace* controller = workspace()) {
-        connect(m_actions.at(ShowGrid), &QAction::toggled, controller, &TpWorkspace::setShowGrid);
-        connect(m_actions.at(SnapToGrid), &QAction::toggled, controller, &TpWorkspace::setSnapToGrid);
-    }
     connect(m_actions.at(GridSettings), &QAction::triggered, this, &TouchpanelTab::openGridSettingsDialog);
     connect(m_actions.at(SetBackground), &QAction::triggered, this, &TouchpanelTab::openPagePropertiesDialog);
     connect(m_actions.at(SetPermissions), &QAction::triggered, this, &TouchpanelTab::openPagePermissionsDialog);
@@ -155,6 +138,78 @@ TouchpanelTab::TouchpanelTab(QWidget* parent)
     connect(m_parametersWidget, &TpParametersWidget::distributeHSpace, this, &TouchpanelTab::distributeHSpace);
 }
 
+void TouchpanelTab::prepareViews() const
+{
+    if (m_viewsMade)
+        return;
+    // The QML views are made when the tab is first shown or asked for, or ahead of that
+    // once the window is on screen: compiling their QML need not hold up the start.
+    auto* self = const_cast<TouchpanelTab*>(this);
+    self->m_viewsMade = true;
+    self->makeViews();
+}
+
+void TouchpanelTab::makeViews()
+{
+    m_workspaceQuickWidget = new TpWorkspaceQuickWidget(centralWidget());
+    QQmlContext* workspaceContext = m_workspaceQuickWidget->rootContext();
+    workspaceContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
+    workspaceContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
+    workspaceContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
+    workspaceContext->setContextProperty(QStringLiteral("configCombo"), m_configCombo);
+    m_workspaceQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    m_centralGrid->addWidget(m_workspaceQuickWidget, 1, 0);
+
+    m_pageListQuickWidget = new TpPageListQuickWidget;
+    QQmlContext* pageListContext = m_pageListQuickWidget->rootContext();
+    pageListContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
+    pageListContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
+    pageListContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
+    m_pageListQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/TpPageListView.qml")));
+    m_pageManagerDock->setWidget(m_pageListQuickWidget);
+    // Switching tabs hides the views: they keep what they have rendered with until the
+    // next showing instead of building it anew.
+    for (QQuickWidget* view : {static_cast<QQuickWidget*>(m_workspaceQuickWidget),
+                               static_cast<QQuickWidget*>(m_pageListQuickWidget)}) {
+        view->quickWindow()->setPersistentOpenGLContext(true);
+        view->quickWindow()->setPersistentSceneGraph(true);
+    }
+
+    if (TpWorkspace* controller = workspace()) {
+        connect(m_actions.at(ShowGrid), &QAction::toggled, controller, &TpWorkspace::setShowGrid);
+        connect(m_actions.at(SnapToGrid), &QAction::toggled, controller, &TpWorkspace::setSnapToGrid);
+        // What was chosen before the views were made.
+        if (m_actions.at(ShowGrid)->isChecked())
+            controller->setShowGrid(true);
+        if (m_actions.at(SnapToGrid)->isChecked())
+            controller->setSnapToGrid(true);
+        if (m_modeCombo->currentIndex() > 0)
+            onModeComboIndexChanged(m_modeCombo->currentIndex());
+    }
+    if (m_project) {
+        m_workspaceQuickWidget->setProject(m_project);
+        m_pageListQuickWidget->setProject(m_project);
+    }
+}
+
+void TouchpanelTab::showEvent(QShowEvent* event)
+{
+    prepareViews();
+    QMainWindow::showEvent(event);
+}
+
+TpWorkspaceQuickWidget* TouchpanelTab::workspaceView() const
+{
+    prepareViews();
+    return m_workspaceQuickWidget;
+}
+
+TpPageListQuickWidget* TouchpanelTab::pageListView() const
+{
+    prepareViews();
+    return m_pageListQuickWidget;
+}
+
 TouchpanelTab::~TouchpanelTab()
 {
     // The views' QML holds the models; the views go first.
@@ -164,7 +219,11 @@ TouchpanelTab::~TouchpanelTab()
     m_pageManagerDock = nullptr;
 }
 
-TpWorkspace* TouchpanelTab::workspace() const { return m_workspaceQuickWidget ? m_workspaceQuickWidget->workspaceItem() : nullptr; }
+TpWorkspace* TouchpanelTab::workspace() const
+{
+    prepareViews();
+    return m_workspaceQuickWidget ? m_workspaceQuickWidget->workspaceItem() : nullptr;
+}
 
 int TouchpanelTab::currentConfigIndex() const { return m_configCombo->currentIndex(); }
 
@@ -185,8 +244,10 @@ void TouchpanelTab::setProject(Project* project)
         TouchpanelConfigListModel* list = project->getTpConfigModel();
         m_configCombo->setModel(list);
         setConfigModel(list);
-        m_workspaceQuickWidget->setProject(project);
-        m_pageListQuickWidget->setProject(project);
+        if (m_viewsMade) {
+            m_workspaceQuickWidget->setProject(project);
+            m_pageListQuickWidget->setProject(project);
+        }
         if (project->hasTouchPanelConfig()) {
             const QSharedPointer<TpConfig> first = list->configAt(0);
             m_currentConfigModel->setCurrentConfig(first);
@@ -202,8 +263,10 @@ void TouchpanelTab::setProject(Project* project)
             m_configProxyModel->setSourceModel(nullptr);
             emit configModelChanged(nullptr);
         }
-        m_workspaceQuickWidget->setProject(nullptr);
-        m_pageListQuickWidget->setProject(nullptr);
+        if (m_viewsMade) {
+            m_workspaceQuickWidget->setProject(nullptr);
+            m_pageListQuickWidget->setProject(nullptr);
+        }
         m_currentConfigModel->setCurrentConfig({});
         m_currentPageModel->setCurrentPage({});
     }
@@ -290,7 +353,7 @@ void TouchpanelTab::addNewWidget()
         return;
     // The widget follows the pointer on the virtual page until a click places it.
     controller->interactiveAddWidget(widget);
-    m_workspaceQuickWidget->setFocus(Qt::OtherFocusReason);
+    workspaceView()->setFocus(Qt::OtherFocusReason);
 }
 
 void TouchpanelTab::removeSelectedWidgets()
@@ -320,7 +383,7 @@ void TouchpanelTab::pasteWidgets()
 {
     if (TpWorkspace* controller = workspace())
         controller->interactivePasteFromClipboard();
-    m_workspaceQuickWidget->setFocus(Qt::OtherFocusReason);
+    workspaceView()->setFocus(Qt::OtherFocusReason);
 }
 
 void TouchpanelTab::openGridSettingsDialog()

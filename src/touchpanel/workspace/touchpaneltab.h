@@ -12,6 +12,7 @@ class NvComboBox;
 class Project;
 class QAction;
 class QDockWidget;
+class QGridLayout;
 class QToolBar;
 
 class TouchpanelLibraryWidget;
@@ -60,9 +61,12 @@ public:
     TpConfigComboBox* configCombo() const { return m_configCombo; }
     NvComboBox* modeCombo() const { return m_modeCombo; }
     QList<QAction*> toolActions() const { return m_actions; }
-    TpWorkspaceQuickWidget* workspaceView() const { return m_workspaceQuickWidget; }
+    // The QML views, made on first use.
+    TpWorkspaceQuickWidget* workspaceView() const;
     TpWorkspace* workspace() const;
-    TpPageListQuickWidget* pageListView() const { return m_pageListQuickWidget; }
+    TpPageListQuickWidget* pageListView() const;
+    // Makes the QML views now, so that the first showing of the tab need not.
+    void prepareViews() const;
     TpParametersWidget* parametersWidget() const { return m_parametersWidget; }
     TouchpanelLibraryWidget* libraryWidget() const { return m_libraryWidget; }
 
@@ -114,9 +118,11 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void retranslateUi();
+    void makeViews();
     void moveWithUndo(void (TpPage::*operation)());
     void alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type);
 
@@ -128,6 +134,8 @@ private:
     QList<QAction*> m_actions;
     TpWorkspaceQuickWidget* m_workspaceQuickWidget = nullptr;
     TpPageListQuickWidget* m_pageListQuickWidget = nullptr;
+    QGridLayout* m_centralGrid = nullptr;
+    bool m_viewsMade = false;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;
     QDockWidget* m_libraryDock = nullptr;

@@ -35,6 +35,27 @@ std::vector<std::complex<double>> referenceDft(const std::vector<Complex>& x, bo
     return result;
 }
 
+// A plain recursive transform in double precision, to check sizes too large for the direct
+// sum.
+void referenceFft(std::complex<double>* data, size_t n, bool inverse)
+{
+    if (n < 2)
+        return;
+    std::vector<std::complex<double>> even(n / 2), odd(n / 2);
+    for (size_t i = 0; i < n / 2; ++i) {
+        even[i] = data[2 * i];
+        odd[i] = data[2 * i + 1];
+    }
+    referenceFft(even.data(), n / 2, inverse);
+    referenceFft(odd.data(), n / 2, inverse);
+    const double sign = inverse ? 1.0 : -1.0;
+    for (size_t k = 0; k < n / 2; ++k) {
+        const std::complex<double> t = std::polar(1.0, sign * 2.0 * M_PI * double(k) / double(n)) * odd[k];
+        data[k] = even[k] + t;
+        data[k + n / 2] = even[k] - t;
+    }
+}
+
 std::vector<Complex> randomSignal(int n, unsigned seed)
 {
     std::mt19937 random(seed);
@@ -140,6 +161,44 @@ private slots:
         QVERIFY(transform(engine, spectrum, back, budget, true));
         std::vector<std::complex<double>> original(x.begin(), x.end());
         QVERIFY(relativeError(back, original) < 1e-5);
+    }
+
+    void matchesAReferenceAtLargeSizes_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("budget");
+        // Across the sizes whose stages are tabled and those whose twiddles are made in runs.
+        for (int n : {1 << 13, 1 << 14, 1 << 17}) {
+            for (int budget : {1, 4})
+                QTest::addRow("N=%d budget %d", n, budget) << n << budget;
+        }
+    }
+
+    void matchesAReferenceAtLargeSizes()
+    {
+        QFETCH(int, n);
+        QFETCH(int, budget);
+        std::vector<Complex> x = randomSignal(n, unsigned(n + budget));
+        std::vector<std::complex<double>> want(x.begin(), x.end());
+        referenceFft(want.data(), want.size(), false);
+        std::vector<Complex> spectrum(static_cast<size_t>(n));
+        MultithreadFFT engine;
+        QVERIFY(transform(engine, x, spectrum, budget, false));
+        QVERIFY2(relativeError(spectrum, want) < 1e-5, "forward");
+        std::vector<Complex> back(static_cast<size_t>(n));
+        QVERIFY(transform(engine, spectrum, back, budget, true));
+        std::vector<std::complex<double>> original(x.begin(), x.end());
+        QVERIFY2(relativeError(back, original) < 1e-5, "round trip");
+    }
+
+    void onePartReportPerSubTransform()
+    {
+        // A recursion of 64 values makes 32 + 16 + ... + 1 sub-transforms.
+        std::vector<Complex> x = randomSignal(64, 5), out(64);
+        MultithreadFFT engine;
+        QSignalSpy parts(&engine, &MultithreadFFT::partFinished);
+        QVERIFY(transform(engine, x, out, 1, false));
+        QCOMPARE(parts.count(), 63);
     }
 
     void impulseAndConstant()
