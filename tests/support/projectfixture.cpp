@@ -56,6 +56,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPolygonF>
 
 #include <QTime>
 #include <QVector>
@@ -769,4 +770,48 @@ void ProjectFixture::addChannelSettings(Project& project)
     values.useMasterSmooth = false;
     line->setOutputSettings(6, values);
     line->setOutputSettings(line->dmxChannelCount() - 1, values);
+}
+
+void ProjectFixture::addKeptSettings(Project& project)
+{
+    const QSharedPointer<ProjectZone> zone = project.getProjectZoneAt(0);
+    const QPolygonF outline({QPointF(-0.5, -0.5), QPointF(49.5, -0.5), QPointF(49.5, 0.5), QPointF(-0.5, 0.5)});
+    zone->setPolygons({outline});
+    QList<QSharedPointer<ProjectElement>> inside;
+    for (const QSharedPointer<ProjectElement>& element : project.getElementList()) {
+        if (outline.containsPoint(element->getPosition(), Qt::OddEvenFill))
+            inside.append(element);
+    }
+    zone->setProjectElements(inside);
+
+    SystemSettings& settings = *project.getSystemSettings();
+    if (const QSharedPointer<Driver> slave = settings.getSlaveDriverAt(0)) {
+        slave->setUseDMXinput(true);
+        slave->setDMXinputsCount(24);
+        const QSharedPointer<AnalogInputConfig> input = slave->getDMXinputs()->getInputConfig(3);
+        input->setName(QStringLiteral("Slave input"));
+        input->setMode(AnalogInputConfig::Multirange);
+        auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+        range->setName(QStringLiteral("Upper half"));
+        range->setRange(128, 255);
+        input->addMultizone(range);
+        auto event = QSharedPointer<ProjectEvent>::create();
+        event->setName(QStringLiteral("Slave range in"));
+        project.addProjectEvent(event);
+        event->setMultizoneIn(range, event);
+    }
+
+    const QSharedPointer<DMXModbusModule> modbus = settings.getModbusConfig();
+    const QSharedPointer<AnalogInputConfig> kept = modbus->getInputConfig(modbus->getInputsCount() + 2);
+    kept->setName(QStringLiteral("Kept Modbus input"));
+    kept->setDescription(QStringLiteral("above the count"));
+    kept->setSceneControl(project.getProjectSceneAt(0));
+    kept->setRange(10, 200);
+    auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+    range->setRange(0, 50);
+    kept->addMultizone(range);
+    auto left = QSharedPointer<ProjectEvent>::create();
+    left->setName(QStringLiteral("Kept range out"));
+    project.addProjectEvent(left);
+    left->setMultizoneOut(range, left);
 }
