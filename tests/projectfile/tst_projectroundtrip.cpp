@@ -271,8 +271,8 @@ private slots:
         for (const QString& family : {QStringLiteral("NV515"), QStringLiteral("NV517"), QStringLiteral("NV296")}) {
             QTest::newRow(qPrintable(QStringLiteral("largest ") + family)) << family << "largest";
             QTest::newRow(qPrintable(QStringLiteral("plain ") + family)) << family << "plain";
+            QTest::newRow(qPrintable(QStringLiteral("downloaded ") + family)) << family << "downloaded";
         }
-        QTest::newRow("downloaded NV515") << "NV515" << "downloaded";
     }
 
     void wholeProject()
@@ -288,6 +288,7 @@ private slots:
             ProjectFixture::addChannelSettings(*original);
             ProjectFixture::addKeptSettings(*original);
             ProjectFixture::addTouchpanelWidgets(*original);
+            ProjectFixture::addEveryField(*original);
             roundTripNormalise(*original);
         } else {
             original.reset(ProjectFixture::build(family).release());

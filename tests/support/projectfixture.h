@@ -120,4 +120,9 @@ public:
     // leaving starts a new event "Kept range out".
     // Needs a project built with at least one zone, scene and event.
     static void addKeptSettings(Project& project);
+
+    // Gives fields the other builders leave at their defaults a value of their own
+    // (descriptions, times, colours, rotations, the project's and controllers' details,
+    // phone pages and items), so that a round trip dropping one of them shows it.
+    static void addEveryField(Project& project);
 };
