@@ -7,7 +7,7 @@
 #include "model/project.h"
 
 #include <QColor>
-#include <QFile>
+#include <QSaveFile>
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,6 +21,19 @@
 #include <QXmlStreamWriter>
 
 namespace addressingexport {
+
+bool writeWhole(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Flushed here: commit() does not see a write that fails only when its buffer goes out.
+    if (!write(file) || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
 
 namespace {
 
@@ -123,24 +136,20 @@ DocumentFormat documentFormat(const QString& chosenFilter, const QString& fileNa
 
 bool writeCsv(Project& project, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        return false;
-    QTextStream out(&file);
-    out << "Group, Device, Channel type, Address" << Qt::endl;
-    for (const Row& row : tableRows(project)) {
-        out << csvField(row.group) << ',' << csvField(row.device) << ',' << csvField(row.type) << ','
-            << csvField(row.address) << Qt::endl;
-    }
-    out.flush();
-    return true;
+    return writeWhole(path, [&project](QIODevice& file) {
+        QTextStream out(&file);
+        out << "Group, Device, Channel type, Address" << Qt::endl;
+        for (const Row& row : tableRows(project)) {
+            out << csvField(row.group) << ',' << csvField(row.device) << ',' << csvField(row.type) << ','
+                << csvField(row.address) << Qt::endl;
+        }
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    });
 }
 
 bool writeHtml(Project& project, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        return false;
     QString body;
     QXmlStreamWriter xml(&body);
     xml.setAutoFormatting(false);
@@ -176,25 +185,24 @@ bool writeHtml(Project& project, const QString& path)
         xml.writeEndElement();
     }
 
-    QTextStream out(&file);
-    out << "<!DOCTYPE html><html><head><style>table {font-family: arial, sans-serif;border-collapse: "
-           "collapse;width: 100%;}td, th {border: 1px solid black;text-align: left;padding: 8px;vertical-align: "
-           "text-top;}</style></head><body><table>"
-        << Qt::endl;
-    out << body << Qt::endl;
-    out << "</table></body></html>" << Qt::endl;
-    out.flush();
-    return true;
+    return writeWhole(path, [&body](QIODevice& file) {
+        QTextStream out(&file);
+        out << "<!DOCTYPE html><html><head><style>table {font-family: arial, sans-serif;border-collapse: "
+               "collapse;width: 100%;}td, th {border: 1px solid black;text-align: left;padding: 8px;vertical-align: "
+               "text-top;}</style></head><body><table>"
+            << Qt::endl;
+        out << body << Qt::endl;
+        out << "</table></body></html>" << Qt::endl;
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    });
 }
 
-bool writePdf(Project& project, const QString& path)
+namespace {
+
+// The patch table as a PDF page sequence.
+void printPatch(Project& project, QPdfWriter& writer)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setResolution(72);
-    writer.setPageSize(QPageSize(QPageSize::A4));
     QTextDocument document;
     document.setPageSize(writer.pageLayout().pageSize().rectPoints().size());
 
@@ -218,7 +226,20 @@ bool writePdf(Project& project, const QString& path)
             table->cellAt(r, c).lastCursorPosition().insertText(cells.at(c));
     }
     document.print(&writer);
-    return true;
+}
+
+} // namespace
+
+bool writePdf(Project& project, const QString& path)
+{
+    return writeWhole(path, [&project](QIODevice& file) {
+        // The writer finishes the file when it goes, before the file is committed.
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        printPatch(project, writer);
+        return true;
+    });
 }
 
 // The plan drawing
@@ -335,12 +356,8 @@ QString planSvg(Project& project, bool showAddresses)
 
 bool writeSvg(Project& project, const QString& path, bool showAddresses)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(planSvg(project, showAddresses).toUtf8());
-    file.close();
-    return true;
+    const QByteArray svg = planSvg(project, showAddresses).toUtf8();
+    return writeWhole(path, [&svg](QIODevice& file) { return file.write(svg) == svg.size(); });
 }
 
 } // namespace addressingexport

@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -262,6 +264,13 @@ void AddressTab::slotExportToImage()
     QWidget* plan = m_projectWidget->getMainWidget();
     QPixmap pixmap(plan->size());
     plan->render(&pixmap, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (!pixmap.save(fileName))
+    // Encoded in memory first: the file is then written whole or not at all (and the
+    // encoder never meets a failing write part way).
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    const bool made = pixmap.save(&buffer, QFileInfo(fileName).suffix().toLatin1().constData());
+    if (!made
+        || !addressingexport::writeWhole(fileName, [&encoded](QIODevice& file) { return file.write(encoded) == encoded.size(); }))
         warn(tr("The picture could not be saved as %1.").arg(fileName));
 }

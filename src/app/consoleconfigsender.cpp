@@ -22,6 +22,16 @@
 
 #include "projectfile/projectreader.h"
 
+namespace {
+
+std::optional<Upgrader_515_517_296::Timings>& consoleConfigSenderDefaultTimings()
+{
+    static std::optional<Upgrader_515_517_296::Timings> timings;
+    return timings;
+}
+
+} // namespace
+
 ConsoleConfigSender::ConsoleConfigSender(QObject* parent, QIODevice* messages)
     : QObject(parent)
     , m_messages(messages)
@@ -31,9 +41,12 @@ ConsoleConfigSender::ConsoleConfigSender(QObject* parent, QIODevice* messages)
         err->open(stderr, QIODevice::WriteOnly);
         m_ownMessages = m_messages = err;
     }
-    const QString timings = qEnvironmentVariable("NV_SEND_TIMINGS");
-    if (!timings.isEmpty())
-        m_timings = parseTimings(timings);
+    m_timings = consoleConfigSenderDefaultTimings();
+}
+
+void ConsoleConfigSender::setDefaultTimings(const std::optional<Upgrader_515_517_296::Timings>& timings)
+{
+    consoleConfigSenderDefaultTimings() = timings;
 }
 
 ConsoleConfigSender::~ConsoleConfigSender()

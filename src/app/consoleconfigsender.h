@@ -44,6 +44,10 @@ public:
 
     // Waits of the session (tests shorten them); the session's own defaults otherwise.
     void setTimings(const Upgrader_515_517_296::Timings& timings) { m_timings = timings; }
+    std::optional<Upgrader_515_517_296::Timings> timings() const { return m_timings; }
+    // The waits of every sender made from now on (none: the session's defaults). Set only
+    // by tests, also in the test build of the program the send tests start.
+    static void setDefaultTimings(const std::optional<Upgrader_515_517_296::Timings>& timings);
     // "resetRoundMs=20,replyWaitFactor=10": the named waits changed from the defaults, so a
     // test can shorten them in a program it starts; nothing when a name or value is wrong.
     static std::optional<Upgrader_515_517_296::Timings> parseTimings(const QString& text);

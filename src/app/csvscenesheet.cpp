@@ -35,10 +35,25 @@ int sheetUniverse(const Project& project, int controller, int channel)
 
 int sheetTenths(const QTime& time) { return time.isValid() ? time.msecsSinceStartOfDay() / 100 : 0; }
 
-QTime sheetTime(int tenths) { return QTime(0, 0).addMSecs(qMax(0, tenths) * 100); }
+// The longest time a scene holds, in tenths of a second: a time of day.
+constexpr int kMaxTenths = 24 * 3600 * 10 - 1;
 
-// A number as the sheet counts it: anything else is 0.
-int sheetNumber(const QString& field) { return field.trimmed().toInt(); }
+QTime sheetTime(int tenths) { return QTime(0, 0).addMSecs(qBound(0, tenths, kMaxTenths) * 100); }
+
+// A number as the sheet counts it: anything else is 0. A number too large for the row
+// clears `inRange` (a time past a day, or anything an int cannot hold).
+int sheetNumber(const QString& field, bool* inRange, bool time = false)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?\\d+$"));
+    const QString trimmed = field.trimmed();
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    if (ok)
+        *inRange = !time || value <= kMaxTenths;
+    else
+        *inRange = !digits.match(trimmed).hasMatch();
+    return ok ? value : 0;
+}
 
 } // namespace
 
@@ -94,28 +109,47 @@ QString CsvSceneSheet::toText(const Project& project, ProjectType family)
 }
 
 QList<QSharedPointer<ProjectScene>> CsvSceneSheet::fromText(const QString& text, const Project& project,
-                                                             ProjectType family)
+                                                             ProjectType family, QString* error)
 {
     static const QRegularExpression slaveKey(QStringLiteral("S(\\d+)_C(\\d+)"));
     const int channels = ProjectManager::dmxChannelCount(family);
     const QSharedPointer<SystemSettings> settings = project.getSystemSettings();
     const int controllers = settings ? settings->getDriverCount() : 1;
     QList<QSharedPointer<ProjectScene>> scenes;
+    if (error)
+        error->clear();
 
-    for (const QString& line : CSVparser::splitTextIntoLines(text, kQuote, CSVparser::EolAny)) {
+    const QStringList lines = CSVparser::splitTextIntoLines(text, kQuote, CSVparser::EolAny);
+    for (int lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         QStringList fields;
-        for (const QString& raw : CSVparser::splitLineIntoFields(line, kSeparator, kQuote))
+        for (const QString& raw : CSVparser::splitLineIntoFields(lines.at(lineIndex), kSeparator, kQuote))
             fields << CSVparser::parseField(raw, kQuote);
         if (fields.isEmpty())
             continue;
         const QString key = fields.first();
+        // A number the row cannot hold refuses the whole sheet: taken as some other
+        // value, it would give scenes the user never wrote.
+        bool refused = false;
+        const auto number = [&](int field, bool time = false) {
+            bool inRange = true;
+            const int value = sheetNumber(fields.at(field), &inRange, time);
+            if (!inRange && !refused) {
+                refused = true;
+                if (error)
+                    *error = QCoreApplication::translate("Nolvex_Designer",
+                                                         "Line %1 (%2): the number %3 is out of range.")
+                                 .arg(lineIndex + 1)
+                                 .arg(key, fields.at(field).trimmed());
+            }
+            return value;
+        };
         // Field k + 1 belongs to the k-th scene of this sheet; missing fields change nothing.
         const int given = qMin(fields.size() - 1, scenes.size());
 
         if (key == QLatin1String("scene")) {
             for (int k = 1; k < fields.size(); ++k) {
                 auto scene = QSharedPointer<ProjectScene>::create();
-                scene->setName(QCoreApplication::translate("Nolvex_Designer", "CSV scene %1").arg(sheetNumber(fields.at(k))));
+                scene->setName(QCoreApplication::translate("Nolvex_Designer", "CSV scene %1").arg(number(k)));
                 scenes << scene;
             }
         } else if (key == QLatin1String("Name")) {
@@ -123,12 +157,12 @@ QList<QSharedPointer<ProjectScene>> CsvSceneSheet::fromText(const QString& text,
                 scenes.at(k)->setName(fields.at(k + 1));
         } else if (key == QLatin1String("RiseTime")) {
             for (int k = 0; k < given; ++k) {
-                const int tenths = sheetNumber(fields.at(k + 1));
+                const int tenths = number(k + 1, true);
                 scenes.at(k)->setRisingTime(sheetTime(tenths == -1 ? 0 : tenths));
             }
         } else if (key == QLatin1String("LastTime")) {
             for (int k = 0; k < given; ++k) {
-                const int tenths = sheetNumber(fields.at(k + 1));
+                const int tenths = number(k + 1, true);
                 if (tenths == -1) {
                     scenes.at(k)->setInfiniteTime(true);
                 } else {
@@ -138,7 +172,7 @@ QList<QSharedPointer<ProjectScene>> CsvSceneSheet::fromText(const QString& text,
             }
         } else if (key == QLatin1String("FallTime")) {
             for (int k = 0; k < given; ++k)
-                scenes.at(k)->setFallingTime(sheetTime(sheetNumber(fields.at(k + 1))));
+                scenes.at(k)->setFallingTime(sheetTime(number(k + 1, true)));
         } else if (key.size() >= 2 && (key.startsWith(QLatin1Char('C')) || key.startsWith(QLatin1Char('S')))) {
             int controller = 0;
             int channel = 0;
@@ -160,10 +194,12 @@ QList<QSharedPointer<ProjectScene>> CsvSceneSheet::fromText(const QString& text,
                 continue;
             for (int k = 0; k < given; ++k) {
                 // A value is a byte: its low eight bits.
-                const int value = sheetNumber(fields.at(k + 1)) & 0xFF;
+                const int value = number(k + 1) & 0xFF;
                 scenes.at(k)->setValue(universe, (channel - 1) % kLineChannels, value, false);
             }
         }
+        if (refused)
+            return {};
     }
     return scenes;
 }

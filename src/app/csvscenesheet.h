@@ -19,9 +19,10 @@ public:
     // The scenes the sheet describes, new and not yet in the project. Rows naming a
     // channel the controller has no line for, a channel past the family's count or a
     // slave the project lacks are skipped; a row with too few fields leaves the
-    // remaining scenes as they are.
+    // remaining scenes as they are. A number a row cannot hold (a time past a day, a
+    // value beyond an int) gives no scenes, and `error` names its line.
     static QList<QSharedPointer<ProjectScene>> fromText(const QString& text, const Project& project,
-                                                         ProjectType family);
+                                                         ProjectType family, QString* error = nullptr);
 
     // A field as written: in double quotes, inner quotes doubled, when it holds ";", a
     // quote or a line break; otherwise as it is.

@@ -233,8 +233,13 @@ void Nolvex_Designer::slotScenesReadCSV()
         UserPrompts::instance()->critical(this, tr("Error"), tr("Couldn't read %1.").arg(file));
         return;
     }
+    QString error;
     const QList<QSharedPointer<ProjectScene>> scenes = CsvSceneSheet::fromText(
-        QString::fromUtf8(in.readAll()), *m_project, ProjectManager::getInstance()->projectType());
+        QString::fromUtf8(in.readAll()), *m_project, ProjectManager::getInstance()->projectType(), &error);
+    if (!error.isEmpty()) {
+        UserPrompts::instance()->critical(this, tr("Error"), tr("Couldn't read %1.").arg(file) + QLatin1Char('\n') + error);
+        return;
+    }
     for (const QSharedPointer<ProjectScene>& scene : scenes)
         m_project->addProjectScene(scene);
     // Not an undo command: the mark keeps the import from being lost without a question.

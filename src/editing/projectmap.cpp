@@ -306,6 +306,13 @@ void ProjectMap::copyConfigElements()
             continue;
         QSharedPointer<ProjectZone> clone(new ProjectZone(*zone));
         adopt(clone.data());
+        // The copy's own elements: its channels in the zone follow from them.
+        QList<QSharedPointer<ProjectElement>> inside;
+        for (const QSharedPointer<ProjectElement>& element : zone->getProjectElements()) {
+            if (const QSharedPointer<ProjectElement> elementCopy = m_elements.copyOf(element))
+                inside.append(elementCopy);
+        }
+        clone->setProjectElements(inside);
         clone->recalculateChannelsInZone(true);
         m_zones.record(zone, clone);
         copy.addProjectZone(clone);

@@ -199,6 +199,15 @@ QList<QPair<int, short>> ProjectScene::definedDriversChannels() const
     return result;
 }
 
+QList<int> ProjectScene::heldUniverses() const
+{
+    QList<int> result;
+    for (unsigned char universe : m_channels.keys())
+        result.append(universe);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
 void ProjectScene::clearScene()
 {
     m_channels.clear();

@@ -51,6 +51,9 @@ public:
     // 0-255 or when memory runs out.
     virtual unsigned char* getDriverChannelsArray(int universe) const;
     QList<QPair<int, short>> definedDriversChannels() const;
+    // The universes the scene holds a block of values for, ascending. Unlike
+    // getDriverChannelsArray, asking makes no block.
+    QList<int> heldUniverses() const;
 
     void clearScene();
     void clearUniverse(int universe);

@@ -354,6 +354,7 @@ bool ProjectReader::readAll(Run& run)
     projectReaderGroupOutlines(run);
     projectReaderUserGlobalZones(run);
     projectReaderInputControls(run);
+    projectReaderKeptInputs(run);
     readShows(run);
     readShowElements(run);
     readStatuses(run);
@@ -573,6 +574,44 @@ bool ProjectReader::readDigitalInputs(Run& run)
     return true;
 }
 
+void projectReaderInputSettings(const SqlRow& row, AnalogInputConfig& input, bool filter, const char* table,
+                                int address)
+{
+    input.setName(row.text(QStringLiteral("name")));
+    input.setDescription(row.text(QStringLiteral("description")));
+    const int mode = projectReaderKeyValue<AnalogInputConfig::Mode>(row.value(QStringLiteral("function")));
+    if (mode >= 0)
+        input.setMode(AnalogInputConfig::Mode(mode));
+    else
+        projectReaderNote(QLatin1String(table),
+                          QStringLiteral("unknown function of input %1, the default kept").arg(address));
+    input.setStartValue(row.flag(QStringLiteral("onStartHigh")));
+    input.setDirectValue(row.flag(QStringLiteral("directValue")));
+    input.setOutAddress(row.integer(QStringLiteral("outAddress")));
+    input.setOutDmxLine(row.has(QStringLiteral("outDmxLine")) ? row.integer(QStringLiteral("outDmxLine")) : 0);
+    const int merge = projectReaderKeyValue<AnalogInputConfig::MergeMode>(row.value(QStringLiteral("merging")));
+    input.setMergeMode(AnalogInputConfig::MergeMode(merge >= 0 ? merge : AnalogInputConfig::BigWins));
+    if (merge < 0 && row.has(QStringLiteral("merging")))
+        projectReaderNote(QLatin1String(table), QStringLiteral("merging \"%1\" of input %2 unknown, biggest wins")
+                                                    .arg(row.text(QStringLiteral("merging")))
+                                                    .arg(address));
+    input.setRange(row.integer(QStringLiteral("minValue")), row.integer(QStringLiteral("maxValue")));
+    input.setHysteresis(row.integer(QStringLiteral("hystLvlDn")), row.integer(QStringLiteral("hystLvlUp")));
+    input.setInverted(row.flag(QStringLiteral("inverted")));
+    input.setLinear(row.flag(QStringLiteral("linear")));
+    if (filter) {
+        input.setFilterSamplesCount(row.integer(QStringLiteral("filterSamplesCount")));
+        input.setFilterSamplingPeriod(row.time(QStringLiteral("filterSamplingPeriod"), kProjectReaderTimeFormat));
+        const int function =
+            projectReaderKeyValue<AnalogInputConfig::FilterFunction>(row.value(QStringLiteral("filterFunction")));
+        if (function >= 0)
+            input.setFilterFunction(AnalogInputConfig::FilterFunction(function));
+        else
+            projectReaderNote(QLatin1String(table),
+                              QStringLiteral("unknown filter function of input %1, the default kept").arg(address));
+    }
+}
+
 bool ProjectReader::readAnalogInputs(Run& run)
 {
     if (!run.select(QStringLiteral("SELECT * FROM analogInputConfig;")))
@@ -601,40 +640,7 @@ bool ProjectReader::readAnalogInputs(Run& run)
                                                        .arg(sourceNo));
             continue;
         }
-        input->setName(row.text(QStringLiteral("name")));
-        input->setDescription(row.text(QStringLiteral("description")));
-        const int mode = projectReaderKeyValue<AnalogInputConfig::Mode>(row.value(QStringLiteral("function")));
-        if (mode >= 0)
-            input->setMode(AnalogInputConfig::Mode(mode));
-        else
-            projectReaderNote(QStringLiteral("analogInputConfig"),
-                              QStringLiteral("unknown function of input %1, the default kept").arg(address));
-        input->setStartValue(row.flag(QStringLiteral("onStartHigh")));
-        input->setDirectValue(row.flag(QStringLiteral("directValue")));
-        input->setOutAddress(row.integer(QStringLiteral("outAddress")));
-        input->setOutDmxLine(row.has(QStringLiteral("outDmxLine")) ? row.integer(QStringLiteral("outDmxLine")) : 0);
-        const int merge = projectReaderKeyValue<AnalogInputConfig::MergeMode>(row.value(QStringLiteral("merging")));
-        input->setMergeMode(AnalogInputConfig::MergeMode(merge >= 0 ? merge : AnalogInputConfig::BigWins));
-        if (merge < 0 && row.has(QStringLiteral("merging")))
-            projectReaderNote(QStringLiteral("analogInputConfig"),
-                              QStringLiteral("merging \"%1\" of input %2 unknown, biggest wins")
-                                  .arg(row.text(QStringLiteral("merging")))
-                                  .arg(address));
-        input->setRange(row.integer(QStringLiteral("minValue")), row.integer(QStringLiteral("maxValue")));
-        input->setHysteresis(row.integer(QStringLiteral("hystLvlDn")), row.integer(QStringLiteral("hystLvlUp")));
-        input->setInverted(row.flag(QStringLiteral("inverted")));
-        input->setLinear(row.flag(QStringLiteral("linear")));
-        if (filter) {
-            input->setFilterSamplesCount(row.integer(QStringLiteral("filterSamplesCount")));
-            input->setFilterSamplingPeriod(row.time(QStringLiteral("filterSamplingPeriod"), kProjectReaderTimeFormat));
-            const int function =
-                projectReaderKeyValue<AnalogInputConfig::FilterFunction>(row.value(QStringLiteral("filterFunction")));
-            if (function >= 0)
-                input->setFilterFunction(AnalogInputConfig::FilterFunction(function));
-            else
-                projectReaderNote(QStringLiteral("analogInputConfig"),
-                                  QStringLiteral("unknown filter function of input %1, the default kept").arg(address));
-        }
+        projectReaderInputSettings(row, *input, filter, "analogInputConfig", address);
         if (external)
             master->getExternalAnalogInputs()->addInput(address, input);
     }
@@ -642,6 +648,17 @@ bool ProjectReader::readAnalogInputs(Run& run)
     if (row.failed())
         return fail(run, "Error reading analog inputs from database");
     return true;
+}
+
+QSharedPointer<AnalogInputZoneConfig> projectReaderAddRange(const SqlRow& row, AnalogInputConfig& input, int zoneNo)
+{
+    const auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+    range->setName(row.text(QStringLiteral("name")));
+    range->setDescription(row.text(QStringLiteral("description")));
+    range->setFrom(row.integer(QStringLiteral("_from")));
+    range->setTo(row.integer(QStringLiteral("_to")));
+    input.insertMultizone(qMin(zoneNo, input.getMultizonesCount()), range);
+    return range;
 }
 
 bool ProjectReader::readAnalogInputRanges(Run& run)
@@ -658,13 +675,7 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
             projectReaderSkip("analogInputZoneConfig", QStringLiteral("no such analog input or range"));
             continue;
         }
-        const auto range = QSharedPointer<AnalogInputZoneConfig>::create();
-        range->setName(row.text(QStringLiteral("name")));
-        range->setDescription(row.text(QStringLiteral("description")));
-        range->setFrom(row.integer(QStringLiteral("_from")));
-        range->setTo(row.integer(QStringLiteral("_to")));
-        input->insertMultizone(qMin(zoneNo, input->getMultizonesCount()), range);
-        run.ranges.insert(projectReaderRangeKey(row), range);
+        run.ranges.insert(projectReaderRangeKey(row), projectReaderAddRange(row, *input, zoneNo));
     }
     // A damaged table fails the read.
     if (row.failed())

@@ -19,7 +19,9 @@
 
 #include <memory>
 
+class AnalogInputConfig;
 class AnalogInputZoneConfig;
+class Project;
 
 inline const QString kProjectReaderTimeFormat = QStringLiteral("hh:mm:ss.zzz");
 
@@ -99,6 +101,21 @@ void projectReaderGroupOutlines(ProjectReader::Run& run);
 void projectReaderUserGlobalZones(ProjectReader::Run& run);
 void projectReaderInputControls(ProjectReader::Run& run);
 void projectReaderGlobalSmartphone(ProjectReader::Run& run);
+// The inputs the master's input tables leave out (keptInputConfig and its ranges and
+// control targets) and the slaves' DMX input settings (slaveDmxInput).
+void projectReaderKeptInputs(ProjectReader::Run& run);
+
+// What the input tables and the kept input tables share, row by row.
+// An input's settings from its row; notes go to `table`.
+void projectReaderInputSettings(const SqlRow& row, AnalogInputConfig& input, bool filter, const char* table,
+                                int address);
+// A range made from its row, inserted into the input at the row's zoneNo (at most its end).
+QSharedPointer<AnalogInputZoneConfig> projectReaderAddRange(const SqlRow& row, AnalogInputConfig& input, int zoneNo);
+// The range's in and out events from its row; false when the range or an event is missing.
+bool projectReaderRangeEvents(const SqlRow& row, const QSharedPointer<AnalogInputZoneConfig>& range, Project* project);
+// The control target a row gives a controlling input; noted in `table` when it cannot.
+void projectReaderInputControl(const SqlRow& row, const QSharedPointer<AnalogInputConfig>& input, Project* project,
+                               const char* table);
 
 // The state of one read, alive for the duration of readProject.
 struct ProjectReader::Run

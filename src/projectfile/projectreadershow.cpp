@@ -346,26 +346,30 @@ bool ProjectReader::readEvents(Run& run)
     return true;
 }
 
+bool projectReaderRangeEvents(const SqlRow& row, const QSharedPointer<AnalogInputZoneConfig>& range, Project* project)
+{
+    const int events = project->getProjectEventsCount();
+    const int in = row.reference(QStringLiteral("inEvent"));
+    const int out = row.reference(QStringLiteral("outEvent"));
+    if (!range || !projectReaderRefOk(in, events) || !projectReaderRefOk(out, events))
+        return false;
+    range->setInEvent(project->getProjectEventAt(in));
+    range->setOutEvent(project->getProjectEventAt(out));
+    if (const QSharedPointer<ProjectEvent> event = range->getInEvent())
+        event->setMultizoneIn(range, event);
+    if (const QSharedPointer<ProjectEvent> event = range->getOutEvent())
+        event->setMultizoneOut(range, event);
+    return true;
+}
+
 bool ProjectReader::readAnalogRangeEvents(Run& run)
 {
     if (!run.select(QStringLiteral("SELECT * FROM analogInputZoneConfig;")))
         return fail(run, "Error reading analog input zones from database");
     SqlRow row = run.row();
-    const int events = run.project->getProjectEventsCount();
     while (row.next()) {
-        const QSharedPointer<AnalogInputZoneConfig> range = run.ranges.value(projectReaderRangeKey(row));
-        const int in = row.reference(QStringLiteral("inEvent"));
-        const int out = row.reference(QStringLiteral("outEvent"));
-        if (!range || !projectReaderRefOk(in, events) || !projectReaderRefOk(out, events)) {
+        if (!projectReaderRangeEvents(row, run.ranges.value(projectReaderRangeKey(row)), run.project))
             projectReaderSkip("analogInputZoneConfig", QStringLiteral("no such range or event"));
-            continue;
-        }
-        range->setInEvent(run.project->getProjectEventAt(in));
-        range->setOutEvent(run.project->getProjectEventAt(out));
-        if (const QSharedPointer<ProjectEvent> event = range->getInEvent())
-            event->setMultizoneIn(range, event);
-        if (const QSharedPointer<ProjectEvent> event = range->getOutEvent())
-            event->setMultizoneOut(range, event);
     }
     // A damaged table fails the read.
     if (row.failed())
@@ -516,30 +520,36 @@ void projectReaderInputControls(ProjectReader::Run& run)
         const QSharedPointer<AnalogInputConfig> input =
             ProjectReader::findInputConfig(project, row.integer(QStringLiteral("source")),
                                            row.integer(QStringLiteral("sourceNo")), row.integer(QStringLiteral("address")));
-        const int mode = projectReaderKeyValue<AnalogInputConfig::ControlMode>(row.value(QStringLiteral("controlMode")));
-        const int target = row.reference(QStringLiteral("targetIndex"));
-        const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(target);
-        const QSharedPointer<ProjectMask> mask = project->getProjectMaskAt(target);
-        const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(target);
-        const QSharedPointer<ProjectSequence> sequence = project->getProjectSequenceAt(target);
-        bool applied = input && input->getMode() == AnalogInputConfig::Control;
-        if (applied) {
-            if (mode == AnalogInputConfig::SceneValue && scene)
-                input->setSceneControl(scene);
-            else if (mode == AnalogInputConfig::MaskValue && mask)
-                input->setMaskControl(mask);
-            else if (mode == AnalogInputConfig::ProgramValue && program)
-                input->setProgramControl(program);
-            else if (mode == AnalogInputConfig::SequenceValue && sequence)
-                input->setSequenceControl(sequence);
-            else if (mode == AnalogInputConfig::ProgramSpeed && program)
-                input->setProgramSpeedControl(program);
-            else
-                applied = false;
-        }
-        if (!applied)
-            projectReaderSkip("inputControl", QStringLiteral("no controlling input or no target %1").arg(target));
+        projectReaderInputControl(row, input, project, "inputControl");
     }
+}
+
+void projectReaderInputControl(const SqlRow& row, const QSharedPointer<AnalogInputConfig>& input, Project* project,
+                               const char* table)
+{
+    const int mode = projectReaderKeyValue<AnalogInputConfig::ControlMode>(row.value(QStringLiteral("controlMode")));
+    const int target = row.reference(QStringLiteral("targetIndex"));
+    const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(target);
+    const QSharedPointer<ProjectMask> mask = project->getProjectMaskAt(target);
+    const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(target);
+    const QSharedPointer<ProjectSequence> sequence = project->getProjectSequenceAt(target);
+    bool applied = input && input->getMode() == AnalogInputConfig::Control;
+    if (applied) {
+        if (mode == AnalogInputConfig::SceneValue && scene)
+            input->setSceneControl(scene);
+        else if (mode == AnalogInputConfig::MaskValue && mask)
+            input->setMaskControl(mask);
+        else if (mode == AnalogInputConfig::ProgramValue && program)
+            input->setProgramControl(program);
+        else if (mode == AnalogInputConfig::SequenceValue && sequence)
+            input->setSequenceControl(sequence);
+        else if (mode == AnalogInputConfig::ProgramSpeed && program)
+            input->setProgramSpeedControl(program);
+        else
+            applied = false;
+    }
+    if (!applied)
+        projectReaderSkip(table, QStringLiteral("no controlling input or no target %1").arg(target));
 }
 
 // ---- Statuses --------------------------------------------------------------------------------

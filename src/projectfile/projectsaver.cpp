@@ -181,7 +181,25 @@ const char* const kProjectSaverSchema[] = {
     "CREATE TABLE IF NOT EXISTS Tp_Action (id INTEGER, action_type INTEGER, element_id INTEGER, "
     "element_type INTEGER, element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER);",
     "CREATE TABLE IF NOT EXISTS userPageMap (user INTEGER, page INTEGER);",
+    // Inputs the tables above leave out, in the columns of theirs: source is the
+    // controller's number, sourceNo 2 its DMX inputs or 3 the Modbus inputs. Held are the
+    // inputs a module keeps above its count and every DMX input of a slave.
+    "CREATE TABLE IF NOT EXISTS keptInputConfig (source INTEGER, sourceNo INTEGER, address INTEGER, name TEXT, "
+    "description TEXT, function TEXT, onStartHigh BOOLEAN, directValue BOOLEAN, merging TEXT, outAddress INTEGER, "
+    "outDmxLine INTEGER, minValue INTEGER, maxValue INTEGER, hystLvlDn INTEGER, hystLvlUp INTEGER, inverted BOOLEAN, "
+    "linear BOOLEAN, filterSamplesCount INTEGER, filterSamplingPeriod TEXT, filterFunction TEXT);",
+    "CREATE TABLE IF NOT EXISTS keptInputZoneConfig (source INTEGER, sourceNo INTEGER, address INTEGER, "
+    "zoneNo INTEGER, name TEXT, description TEXT, _from INTEGER, _to INTEGER, inEvent INTEGER, outEvent INTEGER);",
+    "CREATE TABLE IF NOT EXISTS keptInputControl (source INTEGER, sourceNo INTEGER, address INTEGER, "
+    "controlMode TEXT, targetIndex INTEGER);",
+    // The DMX input settings of the slaves (the drivers table has them for the master only).
+    "CREATE TABLE IF NOT EXISTS slaveDmxInput (driverId INTEGER, dmxInChanNo INTEGER, useDMXin BOOLEAN);",
 };
+
+// Where the rows of an input go: the master's tables, or those of the kept inputs.
+const ProjectSaver::InputTables kProjectSaverInputTables{"analogInputConfig", "analogInputZoneConfig", "inputControl"};
+const ProjectSaver::InputTables kProjectSaverKeptInputTables{"keptInputConfig", "keptInputZoneConfig",
+                                                             "keptInputControl"};
 
 QString projectSaverQuoted(const QString& identifier)
 {
@@ -643,6 +661,7 @@ void ProjectSaver::saveProjectDb(Project* project, QSqlDatabase& db)
         saveAnalogModule(3, 0, settings->getModbusConfig(), project, db);
         saveAnalogModule(4, 0, master->getExternalAnalogInputs(), project, db);
     }
+    saveKeptInputs(project, db);
 
     for (const QSharedPointer<ProjectStatus>& status : project->getStatusList()) {
         if (status)
@@ -693,12 +712,49 @@ void ProjectSaver::saveAnalogModule(int sourceNo, int source, QSharedPointer<DMX
     }
 }
 
+void ProjectSaver::saveKeptInputs(Project* project, QSqlDatabase& db)
+{
+    const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+    if (!settings)
+        return;
+    const auto keep = [&](int source, int sourceNo, const QSharedPointer<DMXModbusModule>& module, int from) {
+        if (!module)
+            return;
+        for (int number : module->storedInputNumbers()) {
+            if (number >= from)
+                saveInputRows(kProjectSaverKeptInputTables, source, sourceNo, number,
+                              module->storedInputConfig(number), project, db);
+        }
+    };
+    for (int n = 0; n < settings->getDriverCount(); ++n) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(n);
+        if (!driver)
+            continue;
+        const QSharedPointer<DMXModbusModule> inputs = driver->getDMXinputs();
+        if (driver->isMasterDriver()) {
+            keep(n, 2, inputs, driver->getDMXinputsCount());
+            continue;
+        }
+        insert(db, "slaveDmxInput",
+               {{"driverId", n}, {"dmxInChanNo", driver->getDMXinputsCount()}, {"useDMXin", flag(driver->isDMXinputUsed())}});
+        keep(n, 2, inputs, 0);
+    }
+    if (const QSharedPointer<DMXModbusModule> modbus = settings->getModbusConfig())
+        keep(0, 3, modbus, modbus->getInputsCount());
+}
+
 void ProjectSaver::saveAnalogConfig(int source, int sourceNo, int address, QSharedPointer<AnalogInputConfig> config,
                                     Project* project, QSqlDatabase& db)
 {
+    saveInputRows(kProjectSaverInputTables, source, sourceNo, address, config, project, db);
+}
+
+void ProjectSaver::saveInputRows(const InputTables& tables, int source, int sourceNo, int address,
+                                 const QSharedPointer<AnalogInputConfig>& config, Project* project, QSqlDatabase& db)
+{
     if (!config)
         return;
-    insert(db, "analogInputConfig",
+    insert(db, tables.inputs,
            {{"source", source},
             {"sourceNo", sourceNo},
             {"address", address},
@@ -740,7 +796,7 @@ void ProjectSaver::saveAnalogConfig(int source, int sourceNo, int address, QShar
         break;
     }
     if (config->getMode() == AnalogInputConfig::Control && target >= 0)
-        insert(db, "inputControl",
+        insert(db, tables.controls,
                {{"source", source},
                 {"sourceNo", sourceNo},
                 {"address", address},
@@ -750,7 +806,7 @@ void ProjectSaver::saveAnalogConfig(int source, int sourceNo, int address, QShar
         const QSharedPointer<AnalogInputZoneConfig> range = config->getMultizone(i);
         if (!range)
             continue;
-        insert(db, "analogInputZoneConfig",
+        insert(db, tables.ranges,
                {{"source", source},
                 {"sourceNo", sourceNo},
                 {"address", address},

@@ -49,7 +49,7 @@ public:
     // Why the last save failed; empty after a successful one.
     QString errorString() const { return m_error; }
 
-    // The 56 project tables, created in their fixed order inside a transaction of their own.
+    // The project tables, created in their fixed order inside a transaction of their own.
     bool initDB(QSqlDatabase& db);
     // Drops every table the database holds (SQLite's own tables excepted).
     bool dumpDB(QSqlDatabase& db);
@@ -58,12 +58,23 @@ public:
     void saveProjectDb(Project* project, QSqlDatabase& db);
     void saveSceneProgramGroups(Project* project, QSqlDatabase& db);
 
+    // The tables the rows of one input go to: its own row, its ranges, its control target.
+    struct InputTables
+    {
+        const char* inputs;
+        const char* ranges;
+        const char* controls;
+    };
+
     // Inputs, keys and PID controllers.
     void saveAnalogModule(int sourceNo, int source, QSharedPointer<DMXModbusModule> module, Project* project,
                           QSqlDatabase& db);
     void saveAnalogConfig(int source, int sourceNo, int address, QSharedPointer<AnalogInputConfig> config,
                           Project* project, QSqlDatabase& db);
     void saveDigitalKeys(int source, int sourceNo, QSharedPointer<DigitalModule> module, QSqlDatabase& db);
+    // The inputs the master's tables leave out: a module's inputs kept above its count,
+    // and the DMX inputs of the slaves with their count and use.
+    void saveKeptInputs(Project* project, QSqlDatabase& db);
     void savePidController(int number, QSharedPointer<PIDController> controller, Project* project,
                            QSqlDatabase& db);
 
@@ -105,6 +116,9 @@ signals:
 
 private:
     using Value = std::pair<const char*, QVariant>;
+
+    void saveInputRows(const InputTables& tables, int source, int sourceNo, int address,
+                       const QSharedPointer<AnalogInputConfig>& config, Project* project, QSqlDatabase& db);
 
     // One row into `table`: the named columns take the values, by parameter. Table and
     // column names are string literals: the prepared statements are found by their addresses.

@@ -86,10 +86,21 @@ void ProjectSaver::saveScene(int index, QSharedPointer<ProjectScene> scene, Proj
 {
     if (!scene)
         return;
-    const int universes = projectSaverUniverseCount(project);
-    QByteArray values(universes * 512, char(0));
+    QByteArray values;
     {
         QMutexLocker lock(&scene->getLock());
+        // The controllers' universes, and past them every universe the scene holds a
+        // value for (kept by the scene after its line went away, or from another family):
+        // readers take the blob's length as it comes.
+        int universes = projectSaverUniverseCount(project);
+        const QList<int> held = scene->heldUniverses();
+        for (int i = held.size() - 1; i >= 0 && held.at(i) >= universes; --i) {
+            if (!scene->definedChannels(held.at(i)).isEmpty()) {
+                universes = held.at(i) + 1;
+                break;
+            }
+        }
+        values = QByteArray(universes * 512, char(0));
         for (int u = 0; u < universes; ++u) {
             const unsigned char* channels = scene->getDriverChannelsArray(u);
             if (channels)
@@ -128,8 +139,10 @@ void ProjectSaver::saveMask(int index, QSharedPointer<ProjectMask> mask, Project
             {"infiniteTime", flag(mask->getInfiniteTime())},
             {"masterValue", mask->getMasterValue()},
             {"groupIndex", project->getProjectSceneProgramGroupIndex(mask->getProjectSceneProgramGroup())}});
-    const int universes = projectSaverUniverseCount(project);
-    for (int u = 0; u < universes && !failed(); ++u) {
+    // Every universe the mask defines channels in, also past the controllers' universes.
+    for (const int u : mask->definedDrivers()) {
+        if (failed())
+            break;
         // Only the channels the mask defines, ascending; asking each of 512 took a lock apiece.
         for (const short c : mask->definedChannels(u)) {
             insert(db, "maskEntry",

@@ -15,6 +15,7 @@
 #include "support/testregistry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,7 +23,34 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// While alive, no file of this process may grow past `bytes`: writes beyond fail as on a
+// full disk (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
 
 QByteArray fileHead(const QString& path, int size)
 {
@@ -165,6 +193,54 @@ private slots:
         // Cancelled: nothing asked further.
         m_tab->exportDocumentationAction()->trigger();
         QCOMPARE(warnings(), 2);
+    }
+
+    // A write that fails part way (a full disk) is reported, and the file that was there
+    // stays as it was: no half file, nothing left beside it.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("CSV") << "patch.csv" << "CSV (*.csv)";
+        QTest::newRow("HTML") << "patch.html" << "HTML (*.html)";
+        QTest::newRow("PDF") << "patch.pdf" << "PDF (*.pdf)";
+        QTest::newRow("SVG") << "plan.svg" << "";
+        QTest::newRow("PNG") << "plan.png" << "";
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        Preferences::getInstance()->setDeveloper(true);
+        m_tab->resize(1000, 800);
+        m_tab->show();
+        m_tab->showVisualProjectAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+        const QByteArray before("the export of yesterday\n");
+        QFile old(path(name));
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(before);
+        old.close();
+        const QStringList files = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        {
+            const FileSizeLimit limit(before.size() + 8);
+            if (filter.isEmpty())
+                exportImage(name);
+            else
+                exportDocumentation(name, filter);
+        }
+        QCOMPARE(warnings(), 1);
+        QCOMPARE(fileHead(path(name), 1000), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+        // With room enough the same export is written.
+        if (filter.isEmpty())
+            exportImage(name);
+        else
+            exportDocumentation(name, filter);
+        QCOMPARE(warnings(), 1);
+        QVERIFY(fileHead(path(name), 1000) != before);
     }
 
     void svg()

@@ -191,6 +191,47 @@ private slots:
         QCOMPARE(scenes.at(1)->getValue(2, 0, false), 255);
     }
 
+    // A number a row cannot hold refuses the sheet and names its line; the largest time
+    // a scene holds (a day less a tenth) is read.
+    void numbersOutOfRange_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("rise time past int") << "RiseTime;2147483648;1"
+                                            << "Line 3 (RiseTime): the number 2147483648 is out of range.";
+        QTest::newRow("rise time overflowing milliseconds") << "RiseTime;1;30000000"
+                                                            << "Line 3 (RiseTime): the number 30000000 is out of range.";
+        QTest::newRow("last time past a day") << "LastTime;864000;1"
+                                              << "Line 3 (LastTime): the number 864000 is out of range.";
+        QTest::newRow("fall time far below int") << "FallTime;1;-99999999999"
+                                                 << "Line 3 (FallTime): the number -99999999999 is out of range.";
+        QTest::newRow("channel value past int") << "C2;1; 4294967296 "
+                                                << "Line 3 (C2): the number 4294967296 is out of range.";
+        QTest::newRow("largest times") << "RiseTime;863999;863999\nLastTime;863999;-1\nFallTime;0;863999" << "";
+    }
+
+    void numbersOutOfRange()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, error);
+        const std::unique_ptr<Project> project = nv517Project();
+        const QString sheet = QStringLiteral("NOLVEX DMX sheet\nscene;1;2\n") + row + QStringLiteral("\nC1;5;6\n");
+        QString reason = QStringLiteral("left from before");
+        const auto scenes = CsvSceneSheet::fromText(sheet, *project, PROJECT_NV517, &reason);
+        QCOMPARE(reason, error);
+        if (!error.isEmpty()) {
+            QVERIFY(scenes.isEmpty());
+            return;
+        }
+        QCOMPARE(scenes.size(), 2);
+        const QTime longest = QTime(23, 59, 59, 900);
+        QCOMPARE(scenes.at(0)->getRisingTime(), longest);
+        QCOMPARE(scenes.at(0)->getLastTime(), longest);
+        QVERIFY(scenes.at(1)->getInfiniteTime());
+        QCOMPARE(scenes.at(1)->getFallingTime(), longest);
+        QCOMPARE(scenes.at(1)->getValue(0, 0, false), 6);
+    }
+
     void quotedNamesRoundTrip()
     {
         QCOMPARE(CsvSceneSheet::quoted(QStringLiteral("plain")), QStringLiteral("plain"));
@@ -244,6 +285,19 @@ private slots:
         QCOMPARE(open->getProjectSceneAt(2)->getName(), QStringLiteral("Warm"));
         QCOMPARE(open->getProjectSceneAt(3)->getValue(0, 1, false), 128);
         QVERIFY(window.windowTitle().endsWith(QLatin1String(" *")));
+
+        // A sheet with a number out of range adds nothing and says where.
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("scene;1\nName;Long\nRiseTime;99999999\n");
+        damaged.close();
+        prompts->fileNames.enqueue(file);
+        command(QStringLiteral("Import CSV"))->trigger();
+        QCOMPARE(open->getProjectScenesCount(), 4);
+        QVERIFY(!prompts->asked.isEmpty());
+        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Critical);
+        QVERIFY2(prompts->asked.last().text.contains(QStringLiteral("Line 3 (RiseTime): the number 99999999 is out of range.")),
+                 qPrintable(prompts->asked.last().text));
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 };

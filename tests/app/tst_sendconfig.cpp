@@ -122,7 +122,9 @@ class TestSendConfig : public QObject
 
     int sendTo(const ControllerEmulator& emulator, const QString& path) { return send(loginArguments(emulator, path)); }
 
-    static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"); }
+    // The program with the test seam for the protocol waits (NV_SEND_TIMINGS): the same
+    // main as the shipped one, which reads no such variable.
+    static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesignerSendTest"); }
 
     static QStringList loginArguments(const ControllerEmulator& emulator, const QString& path)
     {
@@ -256,6 +258,23 @@ private slots:
         QCOMPARE(timings->resetRoundMs, resetRoundMs);
         QCOMPARE(timings->replyWaitFactor, replyWaitFactor);
         QCOMPARE(timings->writeMs, writeMs);
+    }
+
+    // The environment changes no wait of the program's sends; only a test sets them.
+    void environmentSetsNoWaits()
+    {
+        qputenv("NV_SEND_TIMINGS", "resetRoundMs=20,replyWaitFactor=30");
+        const ConsoleConfigSender plain(nullptr, &m_messages);
+        qunsetenv("NV_SEND_TIMINGS");
+        QVERIFY(!plain.timings().has_value());
+
+        ConsoleConfigSender::setDefaultTimings(sendTestTimings());
+        const ConsoleConfigSender seamed(nullptr, &m_messages);
+        ConsoleConfigSender::setDefaultTimings(std::nullopt);
+        QVERIFY(seamed.timings().has_value());
+        QCOMPARE(seamed.timings()->resetRoundMs, 20);
+        QCOMPARE(seamed.timings()->replyWaitFactor, 30);
+        QVERIFY(!ConsoleConfigSender(nullptr, &m_messages).timings().has_value());
     }
 
     void fileChecks_data()

@@ -280,22 +280,8 @@ private slots:
                  qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
 
-        // What a save and a read make of the sent project is what must come back.
-        QTemporaryDir folder;
-        const QString savedPath = folder.filePath(QStringLiteral("sent.cfg515"));
-        ProjectSaver saver;
-        QVERIFY2(saver.saveProject(sent, savedPath), qPrintable(saver.errorString()));
-        // The download reads the controller's images with it, so the comparison does too.
-        QList<QSharedPointer<QIODevice>> images;
-        for (const char* name : {"config.bin", "scenes.bin"}) {
-            auto buffer = QSharedPointer<QBuffer>::create();
-            buffer->setData(controller.file(QString::fromLatin1(name)));
-            images << buffer;
-        }
-        ProjectReader reader;
-        std::unique_ptr<Project> readBack(reader.readProject(savedPath, images, DEVICE_NV515));
-        QVERIFY(readBack);
-        const QStringList expected = ProjectSnapshot::take(*readBack);
+        // What must come back is the project in memory as it was sent.
+        const QStringList expected = ProjectSnapshot::take(*sent);
 
         // Download: the project comes back and opens in the window.
         m_prompts->choices.enqueue(2); // discard changes, if the window asks

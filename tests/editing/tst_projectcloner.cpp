@@ -49,6 +49,7 @@ std::unique_ptr<Project> crossReferencedProject(const QString& family)
     ProjectFixture::addCrossReferences(*project);
     ProjectFixture::addShowsAndGroups(*project);
     ProjectFixture::addChannelSettings(*project);
+    ProjectFixture::addKeptSettings(*project);
     project->setDescription(QStringLiteral("A project for the copy"));
     project->setDateCreated(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     project->setDateLastModified(QDateTime(QDate(2024, 3, 2), QTime(11, 30)));
@@ -227,6 +228,24 @@ private slots:
         QCOMPARE(copied->storedInputNumbers(), numbers);
         const int high = numbers.last();
         QCOMPARE(copied->storedInputConfig(high)->getSceneControl(), copy->getProjectSceneAt(0));
+    }
+
+    // A copied zone holds the copy's elements that stand in it, and so the same channels.
+    void copiedZoneHoldsItsElements()
+    {
+        std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
+        const QSharedPointer<ProjectZone> zone = source->getProjectZoneAt(0);
+        QCOMPARE(zone->getProjectElements().size(), 6);
+        zone->recalculateChannelsInZone(true);
+        QVERIFY(zone->channelsInZone().count(true) > 0);
+        std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
+        const QSharedPointer<ProjectZone> copied = copy->getProjectZoneAt(0);
+        QList<QSharedPointer<ProjectElement>> expected;
+        for (const QSharedPointer<ProjectElement>& element : zone->getProjectElements())
+            expected << copy->getProjectElementAt(source->getProjectElementIndex(element));
+        QCOMPARE(copied->getProjectElements(), expected);
+        QCOMPARE(copied->channelsInZone(), zone->channelsInZone());
+        QVERIFY(copied->containsChannel(0, 0));
     }
 
     // A copied scene listens to the copy's zone, never to the source's, and the source

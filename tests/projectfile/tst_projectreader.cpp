@@ -6,6 +6,7 @@
 #include "model/hardware/digitalinputconfig.h"
 #include "model/hardware/digitalmodule.h"
 #include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/drivertransitiontimes.h"
@@ -1076,6 +1077,65 @@ private slots:
         QVERIFY(read);
         QCOMPARE(read->getProjectSceneAt(1)->getValue(0, 7, true) == 0x5A, applied);
         QCOMPARE(read->getProjectSceneAt(1)->getValue(0, 8, true), project->getProjectSceneAt(1)->getValue(0, 8, true));
+    }
+
+    // Inputs kept above a module's count and a slave's DMX inputs have tables of their
+    // own; rows that name no slave, no module or an impossible input are left out, noted.
+    void keptInputs()
+    {
+        for (const char* warning : {"^slaveDmxInput: row skipped", "^keptInputConfig: row skipped, no input 70000",
+                                    "^keptInputConfig: row skipped, no input 1 of source 0/9",
+                                    "^keptInputZoneConfig: row skipped"})
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1String(warning)));
+        const QString input = QStringLiteral("'', 'Multirange', 0, 0, 'BigWins', 0, 0, 0, 255, 10, 20, 0, 1, 1, "
+                                             "'00:00:00.010', 'NoFilter')");
+        const ReadResult result = readMinimal({
+            "INSERT INTO drivers VALUES (1, 'Slave', '', 2, 0, NULL, NULL, 2, NULL, NULL, 0)",
+            "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, name) VALUES (0, -1, -1, 'A')",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
+            "VALUES (0, 'Entered', 'Driver', 'Internal', 'On')",
+            "CREATE TABLE slaveDmxInput (driverId INTEGER, dmxInChanNo INTEGER, useDMXin BOOLEAN)",
+            "CREATE TABLE keptInputConfig (source INTEGER, sourceNo INTEGER, address INTEGER, name TEXT, "
+            "description TEXT, function TEXT, onStartHigh BOOLEAN, directValue BOOLEAN, merging TEXT, "
+            "outAddress INTEGER, outDmxLine INTEGER, minValue INTEGER, maxValue INTEGER, hystLvlDn INTEGER, "
+            "hystLvlUp INTEGER, inverted BOOLEAN, linear BOOLEAN, filterSamplesCount INTEGER, "
+            "filterSamplingPeriod TEXT, filterFunction TEXT)",
+            "CREATE TABLE keptInputZoneConfig (source INTEGER, sourceNo INTEGER, address INTEGER, zoneNo INTEGER, "
+            "name TEXT, description TEXT, _from INTEGER, _to INTEGER, inEvent INTEGER, outEvent INTEGER)",
+            "CREATE TABLE keptInputControl (source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
+            "targetIndex INTEGER)",
+            "INSERT INTO slaveDmxInput VALUES (1, 32, 1)",
+            "INSERT INTO slaveDmxInput VALUES (0, 8, 0)", // the master has its row in drivers
+            "INSERT INTO keptInputConfig VALUES (1, 2, 40, 'On the slave', " + input,
+            "INSERT INTO keptInputConfig VALUES (0, 3, 100, 'Above the count', " + QString(input).replace(QStringLiteral("Multirange"), QStringLiteral("Control")),
+            "INSERT INTO keptInputConfig VALUES (0, 2, 70000, 'Impossible', " + input,
+            "INSERT INTO keptInputConfig VALUES (0, 9, 1, 'No module', " + input,
+            "INSERT INTO keptInputZoneConfig VALUES (1, 2, 40, 0, 'Upper', '', 128, 255, 0, -1)",
+            "INSERT INTO keptInputZoneConfig VALUES (1, 2, 41, 0, 'Not stored', '', 0, 1, -1, -1)",
+            "INSERT INTO keptInputControl VALUES (0, 3, 100, 'SceneValue', 0)",
+        });
+        QVERIFY(result.project);
+        const QSharedPointer<SystemSettings> settings = result.project->getSystemSettings();
+        const QSharedPointer<Driver> slave = settings->getSlaveDriverAt(0);
+        QVERIFY(slave);
+        QCOMPARE(slave->getDMXinputsCount(), 32);
+        QVERIFY(slave->isDMXinputUsed());
+        QCOMPARE(settings->getMasterDriver()->getDMXinputsCount(), 24);
+        QCOMPARE(slave->getDMXinputs()->storedInputNumbers(), QList<int>{40});
+        const QSharedPointer<AnalogInputConfig> onSlave = slave->getDMXinputs()->storedInputConfig(40);
+        QCOMPARE(onSlave->getName(), QStringLiteral("On the slave"));
+        QCOMPARE(onSlave->getMode(), AnalogInputConfig::Multirange);
+        QCOMPARE(onSlave->getFilterSamplingPeriod(), QTime(0, 0, 0, 10));
+        QCOMPARE(onSlave->getMultizonesCount(), 1);
+        QCOMPARE(onSlave->getMultizone(0)->getName(), QStringLiteral("Upper"));
+        QCOMPARE(onSlave->getMultizone(0)->getInEvent(), result.project->getProjectEventAt(0));
+        QCOMPARE(result.project->getProjectEventAt(0)->getMultizone(), onSlave->getMultizone(0));
+        const QSharedPointer<DMXModbusModule> modbus = settings->getModbusConfig();
+        QCOMPARE(modbus->getInputsCount(), 16);
+        QCOMPARE(modbus->storedInputConfig(100)->getName(), QStringLiteral("Above the count"));
+        QCOMPARE(modbus->storedInputConfig(100)->getSceneControl(), result.project->getProjectSceneAt(0));
+        QVERIFY(!settings->getMasterDriver()->getDMXinputs()->storedInputConfig(70000));
+        QCOMPARE(result.problems.size(), 4);
     }
 
     // A row naming a zone, group or chain event the file does not hold keeps its place,

@@ -94,8 +94,6 @@ using OwnedProject = std::unique_ptr<Project, ProjectReleaser>;
 
 // Brings the cross-referenced fixture to what the editors can make and the file can hold:
 // - no empty smartphone item;
-// - inputs of the master's modules up to their counts only (an input kept above the
-//   count, or on a slave, has no row in the file);
 // - a value range and the events it triggers name each other (the event editor sets
 //   both sides; the fixture sets only the range's side of two of them);
 // - touch-panel buttons control scenes, masks, programs, shows and statuses only;
@@ -113,16 +111,6 @@ void roundTripNormalise(Project& project)
         }
     }
     const QSharedPointer<SystemSettings> settings = project.getSystemSettings();
-    QList<QSharedPointer<DMXModbusModule>> modules{settings->getModbusConfig()};
-    for (int d = 0; d < settings->getDriverCount(); ++d)
-        modules << settings->getDriverByNumber(d)->getDMXinputs();
-    for (const QSharedPointer<DMXModbusModule>& module : qAsConst(modules)) {
-        const bool master = module == settings->getModbusConfig() || module == settings->getMasterDriver()->getDMXinputs();
-        for (int number : module->storedInputNumbers()) {
-            if (number >= module->getInputsCount() || !master)
-                module->setInput(number, {});
-        }
-    }
     const QSharedPointer<AnalogInputConfig> ranged = settings->getModbusConfig()->getInputConfig(5);
     for (int r = 0; r < ranged->getMultizonesCount(); ++r) {
         const QSharedPointer<AnalogInputZoneConfig> range = ranged->getMultizone(r);
@@ -198,6 +186,8 @@ const QStringList& roundTripAddedTables()
 {
     static const QStringList tables{QStringLiteral("elementGroupOutline"), QStringLiteral("globalZoneSmartphone"),
                                     QStringLiteral("globalZoneSmartphoneItem"), QStringLiteral("inputControl"),
+                                    QStringLiteral("keptInputConfig"),  QStringLiteral("keptInputControl"),
+                                    QStringLiteral("keptInputZoneConfig"), QStringLiteral("slaveDmxInput"),
                                     QStringLiteral("userGlobalZone")};
     return tables;
 }
@@ -266,6 +256,104 @@ private slots:
                                                                         .arg(it.key())
                                                                         .arg(i)
                                                                         .arg(it.value().at(i), rows.at(i))));
+        }
+    }
+
+    // Open, save, open: the project opened second equals the one opened first, and that
+    // one the project saved, field by field; both files hold the same rows in every table.
+    // For the largest project of each family with everything a file holds, the plain test
+    // projects, and a project downloaded from a controller (its file read with the images
+    // it was sent), compared with the project in memory before it was sent.
+    void wholeProject_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("kind");
+        for (const QString& family : {QStringLiteral("NV515"), QStringLiteral("NV517"), QStringLiteral("NV296")}) {
+            QTest::newRow(qPrintable(QStringLiteral("largest ") + family)) << family << "largest";
+            QTest::newRow(qPrintable(QStringLiteral("plain ") + family)) << family << "plain";
+            QTest::newRow(qPrintable(QStringLiteral("downloaded ") + family)) << family << "downloaded";
+        }
+    }
+
+    void wholeProject()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, kind);
+        OwnedProject original;
+        if (kind == QLatin1String("largest")) {
+            original.reset(ProjectFixture::build(ProjectFixture::largest(family)).release());
+            ProjectFixture::addCrossReferences(*original);
+            ProjectFixture::addShows(*original);
+            ProjectFixture::addElementGroups(*original);
+            ProjectFixture::addChannelSettings(*original);
+            ProjectFixture::addKeptSettings(*original);
+            ProjectFixture::addTouchpanelWidgets(*original);
+            ProjectFixture::addEveryField(*original);
+            roundTripNormalise(*original);
+        } else {
+            original.reset(ProjectFixture::build(family).release());
+        }
+        const QString first = m_dir.filePath(QStringLiteral("%1-%2-first.cfg").arg(family, kind));
+        const QString second = m_dir.filePath(QStringLiteral("%1-%2-second.cfg").arg(family, kind));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(original.get(), first), qPrintable(saver.errorString()));
+        const QStringList saved = roundTripStored(ProjectSnapshot::take(*original));
+        // Every field is seen: none the comparison could not read.
+        static const QRegularExpression unreadable(QStringLiteral("([A-Za-z_0-9]+)=<unreadable ([^ ]+)"));
+        QStringList hidden;
+        for (const QString& line : saved) {
+            for (auto match = unreadable.globalMatch(line); match.hasNext();) {
+                const QRegularExpressionMatch field = match.next();
+                hidden << QStringLiteral("%1 %2 (%3)").arg(line.section(QLatin1Char(' '), 0, 0), field.captured(1),
+                                                             field.captured(2));
+            }
+        }
+        hidden.removeDuplicates();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+
+        // A download reads the project file the controller keeps with the images it was sent.
+        QList<QSharedPointer<QIODevice>> images;
+        const device_type_e type =
+            ProjectManager::deviceTypeFromProjectType(ProjectManager::projectTypeFromString(family));
+        QByteArray config;
+        QByteArray values;
+        if (kind == QLatin1String("downloaded")) {
+            const std::unique_ptr<ProjectStruct> image(
+                ProjectStructFactory::createProjectStruct(type, original.get(), 0, 0, {}));
+            QVERIFY(image);
+            config = QByteArray(image->getConfig(), image->getConfigSize());
+            values = QByteArray(image->getScenesValues(), image->getScenesValuesSize());
+            images << QSharedPointer<QBuffer>::create(&config) << QSharedPointer<QBuffer>::create(&values);
+        }
+        ProjectReader reader;
+        OwnedProject opened(reader.readProject(first, images, type));
+        QVERIFY(opened);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemText(reader.getProblems().value(0))));
+        const QStringList firstOpened = roundTripStored(ProjectSnapshot::take(*opened));
+        QVERIFY2(firstOpened == saved, qPrintable(ProjectSnapshot::firstDifference(saved, firstOpened)));
+
+        QVERIFY2(saver.saveProject(opened.get(), second), qPrintable(saver.errorString()));
+        OwnedProject reopened(reader.readProject(second));
+        QVERIFY(reopened);
+        const QStringList whole = ProjectSnapshot::take(*opened);
+        const QStringList secondOpened = ProjectSnapshot::take(*reopened);
+        QVERIFY2(secondOpened == whole, qPrintable(ProjectSnapshot::firstDifference(whole, secondOpened)));
+
+        const QMap<QString, QStringList> before = dumpFile(first);
+        const QMap<QString, QStringList> after = dumpFile(second);
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+            const QStringList rows = after.value(it.key());
+            for (int i = 0; i < qMin(rows.size(), it.value().size()); ++i)
+                QVERIFY2(rows.at(i) == it.value().at(i), qPrintable(QStringLiteral("%1 row %2:\n  %3\n  %4")
+                                                                        .arg(it.key())
+                                                                        .arg(i)
+                                                                        .arg(it.value().at(i).left(2000),
+                                                                             rows.at(i).left(2000))));
+            QVERIFY2(rows.size() == it.value().size(), qPrintable(QStringLiteral("%1: %2 rows, then %3")
+                                                                     .arg(it.key())
+                                                                     .arg(it.value().size())
+                                                                     .arg(rows.size())));
         }
     }
 

@@ -427,8 +427,18 @@ private slots:
             "Tp_Action(id INTEGER, action_type INTEGER, element_id INTEGER, element_type INTEGER, "
             "element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER)",
             "userPageMap(user INTEGER, page INTEGER)",
+            "keptInputConfig(source INTEGER, sourceNo INTEGER, address INTEGER, name TEXT, description TEXT, "
+            "function TEXT, onStartHigh BOOLEAN, directValue BOOLEAN, merging TEXT, outAddress INTEGER, "
+            "outDmxLine INTEGER, minValue INTEGER, maxValue INTEGER, hystLvlDn INTEGER, hystLvlUp INTEGER, "
+            "inverted BOOLEAN, linear BOOLEAN, filterSamplesCount INTEGER, filterSamplingPeriod TEXT, "
+            "filterFunction TEXT)",
+            "keptInputZoneConfig(source INTEGER, sourceNo INTEGER, address INTEGER, zoneNo INTEGER, name TEXT, "
+            "description TEXT, _from INTEGER, _to INTEGER, inEvent INTEGER, outEvent INTEGER)",
+            "keptInputControl(source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
+            "targetIndex INTEGER)",
+            "slaveDmxInput(driverId INTEGER, dmxInChanNo INTEGER, useDMXin BOOLEAN)",
         };
-        QCOMPARE(expected.size(), 61);
+        QCOMPARE(expected.size(), 65);
         const QStringList rows = sqlite(
             m_detailed,
             QStringLiteral("SELECT m.name || '(' || group_concat(p.name || ' ' || p.type || "
@@ -667,6 +677,31 @@ private slots:
         QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM userPageMap;")).toInt() > 0);
         QVERIFY(sqliteOne(file, QStringLiteral("SELECT count(*) FROM smartphoneZoneConfig;")).toInt() > 0);
         ProjectFixture::releaseReferences(*project);
+    }
+
+    // Values a scene or mask holds past the controllers' universes are kept: a scene's
+    // blob runs on to its last universe with a value, a mask gets its entries there.
+    void valuesPastTheControllersUniverses()
+    {
+        auto project = std::make_unique<Project>(QStringLiteral("NV515"));
+        QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 1);
+        auto inside = QSharedPointer<ProjectScene>::create();
+        inside->setValue(0, 3, 7, true);
+        auto past = QSharedPointer<ProjectScene>::create();
+        past->setValue(2, 5, 9, true);
+        past->getDriverChannelsArray(4); // a universe held, but without a value
+        auto mask = QSharedPointer<ProjectMask>::create();
+        mask->setValue(3, 6, 40, true);
+        project->addProjectScene(inside);
+        project->addProjectScene(past);
+        project->addProjectMask(mask);
+        const QString file = path(QStringLiteral("universes.cfg515"));
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(project.get(), file), qPrintable(saver.errorString()));
+        QCOMPARE(sqlite(file, QStringLiteral("SELECT sceneIndex, length(valuesBlob), hex(substr(valuesBlob, 4, 1)), "
+                                             "hex(substr(valuesBlob, 1030, 1)) FROM projectScene ORDER BY sceneIndex;")),
+                 (QStringList{"0|512|07|", "1|1536|00|09"}));
+        QCOMPARE(sqlite(file, QStringLiteral("SELECT driver, channel, value FROM maskEntry;")), QStringList{"1|518|40"});
     }
 
     void emptyMovieDataIsALengthOfZero()

@@ -39,6 +39,7 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
+#include "model/namedentity.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/analogmodule.h"
@@ -56,6 +57,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPolygonF>
 
 #include <QTime>
 #include <QVector>
@@ -769,4 +771,119 @@ void ProjectFixture::addChannelSettings(Project& project)
     values.useMasterSmooth = false;
     line->setOutputSettings(6, values);
     line->setOutputSettings(line->dmxChannelCount() - 1, values);
+}
+
+void ProjectFixture::addKeptSettings(Project& project)
+{
+    const QSharedPointer<ProjectZone> zone = project.getProjectZoneAt(0);
+    const QPolygonF outline({QPointF(-0.5, -0.5), QPointF(49.5, -0.5), QPointF(49.5, 0.5), QPointF(-0.5, 0.5)});
+    zone->setPolygons({outline});
+    QList<QSharedPointer<ProjectElement>> inside;
+    for (const QSharedPointer<ProjectElement>& element : project.getElementList()) {
+        if (outline.containsPoint(element->getPosition(), Qt::OddEvenFill))
+            inside.append(element);
+    }
+    zone->setProjectElements(inside);
+
+    SystemSettings& settings = *project.getSystemSettings();
+    if (const QSharedPointer<Driver> slave = settings.getSlaveDriverAt(0)) {
+        slave->setUseDMXinput(true);
+        slave->setDMXinputsCount(24);
+        const QSharedPointer<AnalogInputConfig> input = slave->getDMXinputs()->getInputConfig(3);
+        input->setName(QStringLiteral("Slave input"));
+        input->setMode(AnalogInputConfig::Multirange);
+        auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+        range->setName(QStringLiteral("Upper half"));
+        range->setRange(128, 255);
+        input->addMultizone(range);
+        auto event = QSharedPointer<ProjectEvent>::create();
+        event->setName(QStringLiteral("Slave range in"));
+        project.addProjectEvent(event);
+        event->setMultizoneIn(range, event);
+    }
+
+    const QSharedPointer<DMXModbusModule> modbus = settings.getModbusConfig();
+    const QSharedPointer<AnalogInputConfig> kept = modbus->getInputConfig(modbus->getInputsCount() + 2);
+    kept->setName(QStringLiteral("Kept Modbus input"));
+    kept->setDescription(QStringLiteral("above the count"));
+    kept->setSceneControl(project.getProjectSceneAt(0));
+    kept->setRange(10, 200);
+    auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+    range->setRange(0, 50);
+    kept->addMultizone(range);
+    auto left = QSharedPointer<ProjectEvent>::create();
+    left->setName(QStringLiteral("Kept range out"));
+    project.addProjectEvent(left);
+    left->setMultizoneOut(range, left);
+}
+
+void ProjectFixture::addEveryField(Project& project)
+{
+    const auto describe = [](NamedEntity* entity, const QString& kind, int i) {
+        if (entity)
+            entity->setDescription(QStringLiteral("%1 %2 described").arg(kind).arg(i + 1));
+    };
+    project.setDescription(QStringLiteral("Every field set"));
+    project.setDateCreated(QDateTime(QDate(2025, 4, 5), QTime(6, 7, 8), Qt::UTC));
+    SystemSettings& settings = *project.getSystemSettings();
+    settings.setSunriseOffset(-15);
+    settings.setSunsetOffset(25);
+    for (int d = 0; d < settings.getDriverCount(); ++d) {
+        const QSharedPointer<Driver> driver = settings.getDriverByNumber(d);
+        driver->setDescription(QStringLiteral("Controller %1 described").arg(d + 1));
+        driver->setAddress(d + 3);
+    }
+    for (int i = 0; i < project.getProjectScenesCount(); ++i) {
+        const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(i);
+        scene->setRisingTime(QTime(0, 0, 1, 500));
+        scene->setFallingTime(QTime(0, 0, 2, 300));
+        scene->setForceSend(i % 2 == 1);
+    }
+    for (int i = 0; i < project.getProjectMasksCount(); ++i) {
+        const QSharedPointer<ProjectMask> mask = project.getProjectMaskAt(i);
+        describe(mask.data(), QStringLiteral("Mask"), i);
+        mask->setRisingTime(QTime(0, 0, 3));
+        mask->setFallingTime(QTime(0, 0, 4, 100));
+    }
+    for (int i = 0; i < project.getProjectProgramsCount(); ++i) {
+        const QSharedPointer<ProjectProgram> program = project.getProjectProgramAt(i);
+        describe(program.data(), QStringLiteral("Program"), i);
+        program->setForceSend(i % 2 == 0);
+        for (int s = 0; s < program->getStepCount(); ++s) {
+            describe(program->getStep(s).data(), QStringLiteral("Step"), s);
+            program->getStep(s)->setSwitchInTime(QTime(0, 0, 0, 200 * (s + 1)));
+        }
+    }
+    for (int i = 0; i < project.getProjectSequencesCount(); ++i) {
+        describe(project.getProjectSequenceAt(i).data(), QStringLiteral("Sequence"), i);
+        project.getProjectSequenceAt(i)->setLooped(true);
+    }
+    for (int i = 0; i < project.getProjectDelaysCount(); ++i)
+        describe(project.getProjectDelayAt(i).data(), QStringLiteral("Delay"), i);
+    for (int i = 0; i < project.getProjectEventsCount(); ++i)
+        describe(project.getProjectEventAt(i).data(), QStringLiteral("Event"), i);
+    for (int i = 0; i < project.getProjectStatusCount(); ++i)
+        describe(project.getProjectStatusAt(i).data(), QStringLiteral("Status"), i);
+    for (int i = 0; i < project.getProjectSceneProgramGroupsCount(); ++i)
+        describe(project.getProjectSceneProgramGroupAt(i).data(), QStringLiteral("Group"), i);
+    for (int i = 0; i < project.getProjectElementsCount(); ++i) {
+        const QSharedPointer<ProjectElement> element = project.getProjectElementAt(i);
+        describe(element.data(), QStringLiteral("Element"), i);
+        element->setRotation(float(i % 360));
+    }
+    QList<QSharedPointer<ProjectZone>> zones{project.globalZone()};
+    for (int i = 0; i < project.getProjectZonesCount(); ++i)
+        zones << project.getProjectZoneAt(i);
+    for (int i = 0; i < zones.size(); ++i) {
+        const QSharedPointer<ProjectZone> zone = zones.at(i);
+        if (!zone)
+            continue;
+        describe(zone.data(), QStringLiteral("Zone"), i);
+        zone->setColor(QColor(10 + i % 200, 20 + i % 200, 30 + i % 200));
+        SmartphoneZone* page = zone->smartphoneZone();
+        page->setName(QStringLiteral("Phone page %1").arg(i + 1));
+        describe(page, QStringLiteral("Phone page"), i);
+        for (int k = 0; k < page->getItemsCount(); ++k)
+            describe(page->getItemAt(k).data(), QStringLiteral("Phone item"), k);
+    }
 }

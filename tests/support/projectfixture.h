@@ -111,4 +111,18 @@ public:
     // Output settings on a few channels of the first line: some given through the
     // channel's object, some as values only (no object made).
     static void addChannelSettings(Project& project);
+
+    // Adds what older files had no place for and a file must keep all the same: the first
+    // zone outlined around the plan elements of the first row (which then stand in it); on
+    // the first slave, where there is one, the DMX input in use with a count of 24 and
+    // input 3 with a value range whose entering starts a new event "Slave range in"; a
+    // Modbus input kept above the module's count with a control target and a range whose
+    // leaving starts a new event "Kept range out".
+    // Needs a project built with at least one zone, scene and event.
+    static void addKeptSettings(Project& project);
+
+    // Gives fields the other builders leave at their defaults a value of their own
+    // (descriptions, times, colours, rotations, the project's and controllers' details,
+    // phone pages and items), so that a round trip dropping one of them shows it.
+    static void addEveryField(Project& project);
 };

@@ -13,6 +13,11 @@
 #include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
 #include "model/hardware/channelitem.h"
+#include "model/hardware/channelzone.h"
+#include "model/hardware/category.h"
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/drivertransitiontimes.h"
+#include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
@@ -26,6 +31,8 @@
 #include "model/projectevent.h"
 #include "model/projectmask.h"
 #include "model/movielayer.h"
+#include "model/moviemarker.h"
+#include "model/moviemarkerslist.h"
 #include "model/movieprogram.h"
 #include "model/moviescene.h"
 #include "model/moviestream.h"
@@ -39,6 +46,27 @@
 #include "touchpanel/model/touchpanelconfiglistmodel.h"
 #include "touchpanel/model/tpaction.h"
 #include "touchpanel/model/tpconfig.h"
+#include "touchpanel/model/tpbrush.h"
+#include "touchpanel/model/tpclockitem.h"
+#include "touchpanel/model/tpclocksubitem.h"
+#include "touchpanel/model/tpcolorpickerdisplayitem.h"
+#include "touchpanel/model/tpcolorpickeredititem.h"
+#include "touchpanel/model/tpdialogbuttonitem.h"
+#include "touchpanel/model/tpindicatoritem.h"
+#include "touchpanel/model/tpitemmargin.h"
+#include "touchpanel/model/tpitemrectangle.h"
+#include "touchpanel/model/tplabel.h"
+#include "touchpanel/model/tplogbookfullitem.h"
+#include "touchpanel/model/tplogbookpreviewitem.h"
+#include "touchpanel/model/tplogsettingsitemstate.h"
+#include "touchpanel/model/tppen.h"
+#include "touchpanel/model/tpshadow.h"
+#include "touchpanel/model/tpsliderbackgrounditem.h"
+#include "touchpanel/model/tpsliderhandleitem.h"
+#include "touchpanel/model/tpslidervalue.h"
+#include "touchpanel/model/tptimerdata.h"
+#include "touchpanel/model/tptimerdisplayitem.h"
+#include "touchpanel/model/tptimeredititem.h"
 #include "touchpanel/model/tpimageresource.h"
 #include "touchpanel/model/tplogsettingsitem.h"
 #include "touchpanel/model/tplogsettingsmodel.h"
@@ -46,13 +74,34 @@
 #include "touchpanel/model/tpwidget.h"
 #include "touchpanel/model/tpwidgetitem.h"
 
+#include <QAbstractItemModel>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QMetaProperty>
+#include <QPolygonF>
+#include <QSequentialIterable>
+#include <QFont>
+#include <QImage>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 #include <functional>
 
 namespace {
+
+template <typename... T>
+void snapshotRegisterObjects()
+{
+    (qMetaTypeId<T*>(), ...);
+}
+
+template <typename... T>
+void snapshotRegisterShared()
+{
+    (qMetaTypeId<QSharedPointer<T>>(), ...);
+}
 
 class SnapshotWalker
 {
@@ -60,6 +109,15 @@ public:
     explicit SnapshotWalker(const Project& project)
         : m_project(project)
     {
+        // Property types whose class the model's headers only declare: made known here,
+        // so that they read whichever code ran before.
+        snapshotRegisterObjects<TpLabel, TpBrush, TpPen, TpItemRectangle, TpItemMargin, TpShadow, TpSliderValue,
+                                TpSliderHandleItem, TpSliderBackgroundItem, TpDialogButtonItem, TpClockItem,
+                                TpClockSubItem, TpTimerEditItem, TpTimerDisplayItem, TpLogBookPreviewItem,
+                                TpLogBookFullItem, TpIndicatorItem, TpColorPickerEditItem, TpColorPickerDisplayItem>();
+        snapshotRegisterShared<TpImageResource, TpPage, TpConfig, TpAction, TpLogSettingsModel, TpLogSettingsItem,
+                               TpLogSettingsItemState, ProjectConfigElement>();
+        qMetaTypeId<QList<QSharedPointer<TpLogSettingsItem>>>();
         index();
     }
 
@@ -98,6 +156,11 @@ private:
     void forEachWidget(const std::function<void(const QString&, const TpWidget&)>& visit) const;
     QString action(const EventAction& action) const;
     QString actions(const ProjectEvent& event) const;
+    // Every readable stored property of a Qt object as "name=value", the objects it
+    // holds in braces (to `depth` levels), those of the project by their label.
+    QString properties(const QObject* object, int depth) const;
+    QString propertyValue(const QVariant& value, const QMetaProperty& property, int depth) const;
+    QString objectText(const QObject* object, int depth) const;
 
     const Project& m_project;
     QHash<const void*, QString> m_labels;
@@ -107,6 +170,119 @@ private:
 QString snapshotTime(const QTime& time)
 {
     return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss.zzz")) : QStringLiteral("invalid");
+}
+
+QString snapshotHash(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString snapshotNumbers(const QList<int>& numbers)
+{
+    QStringList parts;
+    for (int number : numbers)
+        parts << QString::number(number);
+    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QString snapshotDescription(const Description& description)
+{
+    QStringList parts;
+    for (const QString& language : description.getLanguages())
+        parts << QStringLiteral("%1:'%2'").arg(language, description.get(language));
+    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString snapshotPoint(const QPointF& point) { return QStringLiteral("%1,%2").arg(point.x()).arg(point.y()); }
+
+QString snapshotChannel(const ChannelItem& channel)
+{
+    QStringList zones;
+    for (const QSharedPointer<ChannelZone>& zone : channel.getChannelZones()) {
+        if (!zone) {
+            zones << QStringLiteral("null");
+            continue;
+        }
+        zones << QStringLiteral("%1-%2:%3/%4 '%5' colour=%6 gobo=%7")
+                     .arg(zone->getStart())
+                     .arg(zone->getEnd())
+                     .arg(int(zone->getValue()))
+                     .arg(zone->getIntegerValue())
+                     .arg(zone->getLabel(), zone->getOwnColor().name(QColor::HexArgb),
+                          zone->getGobo().isNull() ? QStringLiteral("-")
+                                                   : snapshotHash(QByteArray(reinterpret_cast<const char*>(zone->getGobo().constBits()),
+                                                                             int(zone->getGobo().sizeInBytes()))));
+    }
+    return QStringLiteral("type=%1 range=%2..%3 function=%4 hysteresis=%5/%6 double=%7 description=%8 zones=[%9]")
+        .arg(int(channel.getType()))
+        .arg(channel.minValue())
+        .arg(channel.maxValue())
+        .arg(int(channel.getFunction()))
+        .arg(channel.hystLvlLo())
+        .arg(channel.hystLvlHi())
+        .arg(channel.isDouble())
+        .arg(snapshotDescription(channel.getDescription()), zones.join(QStringLiteral("; ")));
+}
+
+QString snapshotImage(const QImage& image)
+{
+    if (image.isNull())
+        return QStringLiteral("-");
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    return QStringLiteral("%1x%2:%3").arg(argb.width()).arg(argb.height())
+        .arg(snapshotHash(QByteArray(reinterpret_cast<const char*>(argb.constBits()), int(argb.sizeInBytes()))));
+}
+
+QString snapshotFixture(const Fixture& fixture)
+{
+    QStringList channels;
+    for (int c = 0; c < fixture.getChannelsCount(); ++c) {
+        const QSharedPointer<ChannelItem> channel = fixture.getChannelAt(c);
+        channels << (channel ? snapshotChannel(*channel) : QStringLiteral("null"));
+    }
+    return QStringLiteral("'%1' '%2' '%3' description=%4 type=%5 shape=%6 mixing=%7 light=%8/%9/%10/%11/%12 "
+                          "water=%13/%14 head=%15/%16/%17/%18 categories=[%19] editable=%20 image=%21 "
+                          "created=%22 modified=%23 channels: %24")
+        .arg(fixture.getProvider(), fixture.getModel(), fixture.getVariant(), snapshotDescription(fixture.getDescription()))
+        .arg(int(fixture.getType()))
+        .arg(int(fixture.getShape()))
+        .arg(int(fixture.getColorMixing()))
+        .arg(double(fixture.getLightWidth()))
+        .arg(double(fixture.getLightHeight()))
+        .arg(double(fixture.getLightDiameter()))
+        .arg(double(fixture.getLightOuterDiameter()))
+        .arg(double(fixture.getLightInnerDiameter()))
+        .arg(double(fixture.getWaterHeight()))
+        .arg(double(fixture.getWaterAngle()))
+        .arg(double(fixture.getHeadMinX()))
+        .arg(double(fixture.getHeadMaxX()))
+        .arg(double(fixture.getHeadMinY()))
+        .arg(double(fixture.getHeadMaxY()))
+        .arg(QStringList(fixture.getCategories()).join(QLatin1Char(',')))
+        .arg(fixture.isEditable())
+        .arg(snapshotImage(fixture.getImage().toImage()),
+             fixture.getCreationDate().toString(Qt::ISODateWithMs),
+             fixture.getModificationDate().toString(Qt::ISODateWithMs), channels.join(QStringLiteral(" | ")));
+}
+
+// The analog input's own settings, which every module's inputs share.
+QString snapshotInputSettings(const AnalogInputConfig& input)
+{
+    return QStringLiteral("'%1' merge=%2 out=%3/%4 start=%5 direct=%6 hysteresis=%7/%8 inverted=%9 linear=%10 "
+                          "filter=%11/%12/%13")
+        .arg(input.getDescription())
+        .arg(int(input.getMergeMode()))
+        .arg(input.outDmxLine())
+        .arg(input.getOutAddress())
+        .arg(input.getStartValue())
+        .arg(input.getDirectValue())
+        .arg(input.hystLvlLo())
+        .arg(input.hystLvlHi())
+        .arg(input.isInverted())
+        .arg(input.isLinear())
+        .arg(input.getFilterSamplesCount())
+        .arg(snapshotTime(input.getFilterSamplingPeriod()))
+        .arg(int(input.getFilterFunction()));
 }
 
 void SnapshotWalker::forEachInput(const std::function<void(const QString&, const AnalogInputConfig&)>& visit) const
@@ -307,6 +483,128 @@ QString SnapshotWalker::actions(const ProjectEvent& event) const
     return list.join(QStringLiteral(" | "));
 }
 
+// Properties that are the view's state, not the project's.
+bool snapshotViewState(const char* name)
+{
+    static const QSet<QByteArray> names{"objectName", "selected", "currentPageIndex", "currentPage", "pageListModel"};
+    return names.contains(QByteArray(name));
+}
+
+QString SnapshotWalker::properties(const QObject* object, int depth) const
+{
+    if (!object)
+        return QStringLiteral("-");
+    QStringList parts;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isReadable() || !property.isStored() || snapshotViewState(property.name()))
+            continue;
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(property.name()),
+                                             propertyValue(property.read(object), property, depth));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString SnapshotWalker::objectText(const QObject* object, int depth) const
+{
+    if (!object)
+        return QStringLiteral("-");
+    if (m_labels.contains(object))
+        return m_labels.value(object);
+    if (const auto image = qobject_cast<const TpImageResource*>(object))
+        return image->idUrl().toString();
+    if (depth >= 6)
+        return QStringLiteral("<%1>").arg(QLatin1String(object->metaObject()->className()));
+    QString text = QStringLiteral("{%1 %2").arg(QLatin1String(object->metaObject()->className()), properties(object, depth + 1));
+    // A list model's rows, by its role names.
+    if (const auto model = qobject_cast<const QAbstractItemModel*>(object)) {
+        const QHash<int, QByteArray> roles = model->roleNames();
+        QList<int> keys = roles.keys();
+        std::sort(keys.begin(), keys.end());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int role : keys) {
+                const QVariant value = model->data(model->index(row, 0), role);
+                if (value.isValid())
+                    cells << QStringLiteral("%1=%2").arg(QLatin1String(roles.value(role)),
+                                                         propertyValue(value, QMetaProperty(), depth + 1));
+            }
+            text += QStringLiteral(" row%1(%2)").arg(row).arg(cells.join(QLatin1Char(' ')));
+        }
+    }
+    return text + QLatin1Char('}');
+}
+
+QString SnapshotWalker::propertyValue(const QVariant& value, const QMetaProperty& property, int depth) const
+{
+    if (!value.isValid()) {
+        // A type Qt cannot handle yet reads as nothing: say so, rather than hide the field.
+        if (property.isValid() && property.userType() == QMetaType::UnknownType)
+            return QStringLiteral("<unreadable %1>").arg(QLatin1String(property.typeName()));
+        return QStringLiteral("none");
+    }
+    if (property.isValid() && property.isEnumType()) {
+        const QMetaEnum meta = property.enumerator();
+        return QString::fromLatin1(meta.isFlag() ? meta.valueToKeys(value.toInt()) : QByteArray(meta.valueToKey(value.toInt())));
+    }
+    const int type = value.userType();
+    const QMetaType::TypeFlags flags = QMetaType::typeFlags(type);
+    if (flags & (QMetaType::PointerToQObject | QMetaType::SharedPointerToQObject | QMetaType::WeakPointerToQObject
+                 | QMetaType::TrackingPointerToQObject))
+        return objectText(value.value<QObject*>(), depth);
+    switch (type) {
+    case QMetaType::QColor:
+        return value.value<QColor>().name(QColor::HexArgb);
+    case QMetaType::QTime:
+        return snapshotTime(value.toTime());
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QPointF:
+    case QMetaType::QPoint:
+        return snapshotPoint(value.toPointF());
+    case QMetaType::QSizeF:
+    case QMetaType::QSize:
+        return QStringLiteral("%1x%2").arg(value.toSizeF().width()).arg(value.toSizeF().height());
+    case QMetaType::QRectF:
+    case QMetaType::QRect: {
+        const QRectF rect = value.toRectF();
+        return QStringLiteral("%1,%2,%3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+    case QMetaType::QByteArray:
+        return snapshotHash(value.toByteArray());
+    case QMetaType::QImage:
+        return snapshotImage(value.value<QImage>());
+    case QMetaType::QUrl:
+        return value.toUrl().toString();
+    case QMetaType::QFont:
+        return value.value<QFont>().toString();
+    default:
+        break;
+    }
+    if (type == qMetaTypeId<TpTimerData>()) {
+        const TpTimerData timer = value.value<TpTimerData>();
+        return QStringLiteral("timer(%1 %2 %3 %4 %5 %6 %7/%8)")
+            .arg(int(timer.mode()))
+            .arg(timer.minutes())
+            .arg(timer.hours())
+            .arg(timer.daysOfMonths())
+            .arg(timer.months())
+            .arg(timer.daysOfWeek())
+            .arg(timer.year())
+            .arg(timer.useYear());
+    }
+    if (type != QMetaType::QString && type != QMetaType::QByteArray && value.canConvert<QVariantList>()) {
+        QStringList items;
+        for (const QVariant& item : value.value<QSequentialIterable>())
+            items << propertyValue(item, QMetaProperty(), depth);
+        return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    if (value.canConvert<QString>())
+        return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+    return QStringLiteral("<unreadable %1>").arg(QLatin1String(value.typeName()));
+}
+
 QStringList SnapshotWalker::lines() const
 {
     const Project& p = m_project;
@@ -327,6 +625,21 @@ QStringList SnapshotWalker::lines() const
                .arg(p.getBackgroundColor().name(QColor::HexArgb));
     for (const QByteArray& font : p.embeddedFonts())
         out << QStringLiteral("font %1").arg(QString::fromLatin1(QCryptographicHash::hash(font, QCryptographicHash::Sha1).toHex()));
+    if (const DeviceLibrary* library = p.getProjectDeviceLibrary()) {
+        for (int i = 0; i < library->getCategoriesCount(); ++i) {
+            const Category category = library->getCategoryAt(i);
+            out << QStringLiteral("library category#%1 '%2' description=%3 editable=%4 none=%5 all=%6")
+                       .arg(i)
+                       .arg(category.getName(), snapshotDescription(category.getDescription()))
+                       .arg(category.isEditable())
+                       .arg(category.isNoCategory())
+                       .arg(category.isAllCategory());
+        }
+        for (int i = 0; i < library->getFixturesCount(); ++i) {
+            const Fixture* fixture = library->getFixtureAt(i);
+            out << QStringLiteral("library fixture#%1 %2").arg(i).arg(fixture ? snapshotFixture(*fixture) : QStringLiteral("null"));
+        }
+    }
 
     for (int i = 0; i < p.getProjectElementsCount(); ++i) {
         const QSharedPointer<ProjectElement> element = p.getProjectElementAt(i);
@@ -352,6 +665,14 @@ QStringList SnapshotWalker::lines() const
                    .arg(i)
                    .arg(element->isSplitted() ? 1 : 0)
                    .arg(patch.join(QLatin1Char(' ')));
+        out << QStringLiteral("element#%1 description='%2' fixture=%3")
+                   .arg(i)
+                   .arg(element->getDescription(),
+                        element->getFixture() ? snapshotFixture(*element->getFixture()) : QStringLiteral("-"));
+        for (int c = 0; c < element->getChannelCount(); ++c) {
+            if (const QSharedPointer<ChannelItem> channel = element->getChannelAt(c))
+                out << QStringLiteral("element#%1 channel#%2 %3").arg(i).arg(c).arg(snapshotChannel(*channel));
+        }
     }
     for (int i = 0; i < p.getProjectElementGroupsCount(); ++i) {
         const QSharedPointer<ProjectElementGroup> group = p.getProjectElementGroupAt(i);
@@ -360,6 +681,19 @@ QStringList SnapshotWalker::lines() const
         QStringList members;
         for (const QSharedPointer<ProjectElement>& member : group->getProjectElements())
             members << ref(member);
+        QStringList grid;
+        for (const auto& row : group->getGrid()) {
+            QStringList cells;
+            for (const auto& cell : row)
+                cells << ref(cell);
+            grid << cells.join(QLatin1Char(','));
+        }
+        out << QStringLiteral("elementgroup#%1 description='%2' counts=%3x%4 grid=[%5] template=%6")
+                   .arg(i)
+                   .arg(group->getDescription())
+                   .arg(group->getCount1())
+                   .arg(group->getCount2())
+                   .arg(grid.join(QLatin1Char(';')), snapshotFixture(group->getFixture()));
         out << QStringLiteral("elementgroup#%1 '%2' shape=%3 from=%4,%5 to=%6,%7 members: %8")
                    .arg(i)
                    .arg(group->getName())
@@ -378,6 +712,18 @@ QStringList SnapshotWalker::lines() const
                    .arg(label, zone->getName(), zone->getDescription(), zone->getColor().name(QColor::HexArgb))
                    .arg(zone->getMasterValue())
                    .arg(zone->getPolygons().size());
+        QStringList outline;
+        for (const QPolygonF& polygon : zone->getPolygons()) {
+            QStringList points;
+            for (const QPointF& point : polygon)
+                points << snapshotPoint(point);
+            outline << points.join(QLatin1Char(' '));
+        }
+        QStringList inside;
+        for (const QSharedPointer<ProjectElement>& element : zone->getProjectElements())
+            inside << ref(element);
+        out << QStringLiteral("%1 outline=[%2] elements=[%3]").arg(label, outline.join(QStringLiteral(" | ")),
+                                                                  inside.join(QLatin1Char(',')));
         const SmartphoneZone* page = zone->smartphoneZone();
         out << QStringLiteral("%1 phone page '%2' '%3'").arg(label, page->getName(), page->getDescription());
         for (int i = 0; i < page->getItemsCount(); ++i) {
@@ -406,19 +752,22 @@ QStringList SnapshotWalker::lines() const
 
     const auto sceneLine = [&](const QString& label, const ProjectScene& scene) {
         QStringList values;
-        const QList<QPair<int, short>> channels = scene.definedDriversChannels();
-        for (const QPair<int, short>& channel : channels)
-            values.append(QStringLiteral("%1.%2=%3")
-                              .arg(channel.first)
-                              .arg(channel.second)
-                              .arg(scene.getValue(channel.first, channel.second, true)));
-        return QStringLiteral("%1 '%2' '%3' zone=%4 group=%5 times=%6/%7/%8/%9 master=%10 values=%11")
+        // Every universe: a scene's own list of defined universes stops at 7.
+        const QList<int> universes = scene.type() == ProjectConfigElement::Mask ? scene.definedDrivers() : scene.heldUniverses();
+        for (int universe : universes) {
+            for (short channel : scene.definedChannels(universe))
+                values.append(QStringLiteral("%1.%2=%3").arg(universe).arg(channel).arg(scene.getValue(universe, channel, true)));
+        }
+        return QStringLiteral("%1 '%2' '%3' zone=%4 group=%5 times=%6/%7/%8/%9 master=%10 values=%11 editable=%12 "
+                              "send=%13")
             .arg(label, scene.getName(), scene.getDescription(), ref(scene.getProjectZone()),
                  ref(scene.getProjectSceneProgramGroup()), snapshotTime(scene.getRisingTime()),
                  snapshotTime(scene.getLastTime()), snapshotTime(scene.getFallingTime()))
             .arg(scene.getInfiniteTime())
             .arg(scene.getMasterValue())
-            .arg(values.join(QLatin1Char(',')));
+            .arg(values.join(QLatin1Char(',')))
+            .arg(scene.isEditable())
+            .arg(scene.getForceSend());
     };
     for (int i = 0; i < p.getProjectScenesCount(); ++i) {
         if (const QSharedPointer<ProjectScene> scene = p.getProjectSceneAt(i))
@@ -440,12 +789,17 @@ QStringList SnapshotWalker::lines() const
                    .arg(program->isLooped())
                    .arg(program->getMasterValue())
                    .arg(program->getSpeed());
+        out << QStringLiteral("program#%1 break=%2 end=%3 audio='%4' send=%5")
+                   .arg(i)
+                   .arg(snapshotTime(program->getBrkTime()), snapshotTime(program->getEndTime()), program->getAudioFileName())
+                   .arg(program->getForceSend());
         for (int s = 0; s < program->getStepCount(); ++s) {
             const QSharedPointer<ProgramStep> step = program->getStep(s);
-            out << QStringLiteral("program#%1 step%2 '%3' scene=%4 event=%5 times=%6/%7/%8")
+            out << QStringLiteral("program#%1 step%2 '%3' '%4' scene=%5 event=%6 times=%7/%8/%9")
                        .arg(i)
                        .arg(s)
-                       .arg(step ? step->getName() : QString(), step ? ref(step->getProjectScene()) : QString(),
+                       .arg(step ? step->getName() : QString(), step ? step->getDescription() : QString(),
+                            step ? ref(step->getProjectScene()) : QString(),
                             step ? ref(step->getProjectEvent()) : QString(),
                             step ? snapshotTime(step->getSwitchInTime()) : QString(),
                             step ? snapshotTime(step->getStepTime()) : QString())
@@ -463,6 +817,36 @@ QStringList SnapshotWalker::lines() const
                    .arg(int(movie->movieType()))
                    .arg(movie->isStream())
                    .arg(movie->streamFramesCount());
+        QStringList markers;
+        if (const QSharedPointer<MovieMarkersList> list = movie->markers()) {
+            for (const QSharedPointer<MovieMarker>& marker : list->markers())
+                markers << (marker ? QString::number(marker->position().ms()) : QStringLiteral("null"));
+        }
+        QStringList frames;
+        for (int f = 0; f < movie->streamFramesCount(); ++f) {
+            const UniverseChannels* frame = movie->streamFrame(f);
+            QStringList blocks;
+            for (int universe = 0; frame && universe < 256; ++universe) {
+                if (const unsigned char* block = frame->getArray(static_cast<unsigned char>(universe)))
+                    blocks << QStringLiteral("%1:%2").arg(universe).arg(
+                        snapshotHash(QByteArray(reinterpret_cast<const char*>(block), UniverseChannels::_channelCount)));
+            }
+            frames << blocks.join(QLatin1Char(','));
+        }
+        for (const std::vector<unsigned char>& frame : movie->legacyFrameBuffers())
+            frames << QStringLiteral("legacy:") + snapshotHash(QByteArray(reinterpret_cast<const char*>(frame.data()), int(frame.size())));
+        out << QStringLiteral("movie#%1 frame=%2 repeat=%3 loop=%4 master=%5 accel=%6 audio='%7' fade=%8 send=%9 "
+                              "layers=%10 markers=[%11] frames=[%12]")
+                   .arg(i)
+                   .arg(snapshotTime(movie->getFrameLength()))
+                   .arg(movie->getRepeat())
+                   .arg(movie->getLoopMovie())
+                   .arg(movie->getMasterValue())
+                   .arg(movie->getAccel())
+                   .arg(movie->getAudioFileName(), snapshotTime(movie->fade()))
+                   .arg(movie->forceSend())
+                   .arg(movie->layerCount())
+                   .arg(markers.join(QLatin1Char(',')), frames.join(QStringLiteral(" | ")));
         for (int l = 0; l < movie->layerCount(); ++l) {
             const QSharedPointer<MovieLayer> layer = movie->layer(l);
             for (int e = 0; layer && e < layer->elementsCount(); ++e) {
@@ -474,7 +858,8 @@ QStringList SnapshotWalker::lines() const
                     content = ref(program->program());
                 else if (const auto stream = qobject_cast<MovieStream*>(element.data()))
                     content = ref(stream->movie());
-                out << QStringLiteral("movie#%1/layer%2/element%3 type=%4 times=%5/%6/%7/%8 merge=%9 plays=%10")
+                out << QStringLiteral("movie#%1/layer%2/element%3 type=%4 times=%5/%6/%7/%8 merge=%9 plays=%10 "
+                                      "loop=%11 lockScale=%12 proportional=%13 keepTimes=%14 index=%15")
                            .arg(i)
                            .arg(l)
                            .arg(e)
@@ -484,11 +869,22 @@ QStringList SnapshotWalker::lines() const
                            .arg(element ? element->lastTime().ms() : 0)
                            .arg(element ? element->fallingTime().ms() : 0)
                            .arg(element ? int(element->merge()) : -1)
-                           .arg(content);
+                           .arg(content)
+                           .arg(element && element->loop())
+                           .arg(element && element->lockScale())
+                           .arg(element && element->proportionalScale())
+                           .arg(element && element->keepOrginalTimes())
+                           .arg(layer->index());
             }
         }
     }
     forEachEvent([&](const QString& label, const ProjectEvent& event) {
+        out << QStringLiteral("%1 delay=%2 mode=%3 hours=%4 minutes=%5 weekdays=%6 days=%7 months=%8 years=%9")
+                   .arg(label, snapshotTime(event.storedDelayTime()))
+                   .arg(int(event.timeEventMode()))
+                   .arg(snapshotNumbers(event.getTimeEventHours()), snapshotNumbers(event.getTimeEventMinutes()),
+                        snapshotNumbers(event.getTimeEventDaysOfWeek()), snapshotNumbers(event.getTimeEventDaysOfMonth()),
+                        snapshotNumbers(event.getTimeEventMonths()), snapshotNumbers(event.getTimeEventYears()));
         out << QStringLiteral("%1 '%2' '%3' type=%4 source=%5/%6 input=%7/%8 range=%9 actions: %10")
                    .arg(label, event.getName(), event.getDescription())
                    .arg(int(event.getEventType()))
@@ -503,13 +899,23 @@ QStringList SnapshotWalker::lines() const
             out << QStringLiteral("delay#%1 wait=%2 accel=%3").arg(i).arg(snapshotTime(delay->getDelayTime())).arg(delay->getAllowAccel());
     }
     for (int i = 0; i < p.getProjectSequencesCount(); ++i) {
-        if (const QSharedPointer<ProjectSequence> sequence = p.getProjectSequenceAt(i))
-            out << QStringLiteral("sequence#%1 '%2' '%3' steps=%4 accel=%5 loop=%6")
-                       .arg(i)
-                       .arg(sequence->getName(), sequence->getDescription())
-                       .arg(sequence->getSequenceStepsCount())
-                       .arg(double(sequence->getAccel()))
-                       .arg(sequence->isLooped());
+        const QSharedPointer<ProjectSequence> sequence = p.getProjectSequenceAt(i);
+        if (!sequence)
+            continue;
+        out << QStringLiteral("sequence#%1 '%2' '%3' steps=%4 accel=%5 loop=%6")
+                   .arg(i)
+                   .arg(sequence->getName(), sequence->getDescription())
+                   .arg(sequence->getSequenceStepsCount())
+                   .arg(double(sequence->getAccel()))
+                   .arg(sequence->isLooped());
+        for (int s = 0; s < sequence->getSequenceStepsCount(); ++s) {
+            if (const QSharedPointer<ProjectSequenceStep> step = sequence->getSequenceStepAt(s))
+                out << QStringLiteral("sequence#%1/step%2 wait=%3 accel=%4")
+                           .arg(i)
+                           .arg(s)
+                           .arg(snapshotTime(step->getDelayTime()))
+                           .arg(step->getAllowAccel());
+        }
     }
     for (int i = 0; i < p.getProjectStatusCount(); ++i) {
         if (const QSharedPointer<ProjectStatus> status = p.getProjectStatusAt(i))
@@ -532,11 +938,36 @@ QStringList SnapshotWalker::lines() const
                .arg(settings->getCity())
                .arg(settings->getSunriseOffset())
                .arg(settings->getSunsetOffset());
+    // Sun times are computed, and the file keeps them to the second.
+    const auto second = [](const QTime& time) { return time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : time; };
+    QStringList sunTimes;
+    for (const auto& day : settings->getSunTimes())
+        sunTimes << snapshotTime(second(day.first)) + QLatin1Char('-') + snapshotTime(second(day.second));
+    const QSharedPointer<DriverTransitionTimes> transitions = settings->driverTransitionTimes();
+    out << QStringLiteral("settings at=%1,%2 zone='%3' sun=%4/%5 modbus=%6 transitions=%7")
+               .arg(settings->getLatitude(), 0, 'g', 12)
+               .arg(settings->getLongitude(), 0, 'g', 12)
+               .arg(QString::fromLatin1(settings->getTimeZone()))
+               .arg(sunTimes.size())
+               .arg(snapshotHash(sunTimes.join(QLatin1Char(' ')).toLatin1()))
+               .arg(settings->getModbusConfig() ? settings->getModbusConfig()->getInputsCount() : -1)
+               .arg(transitions ? properties(transitions.data(), 0) : QStringLiteral("-"));
     for (int d = 0; d < settings->getDriverCount(); ++d) {
         const QSharedPointer<Driver> driver = settings->getDriverByNumber(d);
         if (!driver)
             continue;
         out << QStringLiteral("driver%1 '%2' master=%3 lines=%4").arg(d).arg(driver->getName()).arg(driver->isMasterDriver()).arg(driver->getDmxLineCount());
+        QStringList outputs;
+        for (int o = 0; o < driver->getAnalogOutputsCount(); ++o)
+            outputs << QStringLiteral("%1:%2").arg(driver->isAnalogOutputUsed(o)).arg(driver->getAnalogOutput(o));
+        out << QStringLiteral("driver%1 '%2' address=%3 sync=%4 dmxin=%5/%6 analog outputs=[%7]")
+                   .arg(d)
+                   .arg(driver->getDescription())
+                   .arg(driver->getAddress())
+                   .arg(int(driver->getTimingSynchronisation()))
+                   .arg(driver->getDMXinputsCount())
+                   .arg(driver->isDMXinputUsed())
+                   .arg(outputs.join(QLatin1Char(',')));
         // The output settings of the channels the line sends (the file keeps no hysteresis
         // levels), as values: asking for a channel's object would make one.
         const DMXchannelConfig::Settings defaults;
@@ -557,20 +988,24 @@ QStringList SnapshotWalker::lines() const
                                    .arg(v.maxValue)
                                    .arg(v.useMasterSmooth);
             }
-            out << QStringLiteral("driver%1 line%2 channels=%3 changed %4")
+            // (The line's name is not the user's: nothing names a line.)
+            out << QStringLiteral("driver%1 line%2 channels=%3 mtbf=%4 changed %5")
                        .arg(d)
                        .arg(l)
                        .arg(line->dmxChannelCount())
+                       .arg(line->mtbf())
                        .arg(changed.join(QLatin1Char(' ')));
         }
         for (const QSharedPointer<DigitalModule>& m : {driver->getDigitalInputs(), driver->getExternalDigitalInputs()}) {
             for (int i = 0; m && i < m->inputsCount(); ++i) {
                 const QSharedPointer<DigitalInputConfig> input = m->getInputAtIndex(i);
-                out << QStringLiteral("driver%1 digital @%2 '%3' config=%4")
+                out << QStringLiteral("driver%1 digital @%2 '%3' '%4' config=%5 repeat=%6/%7")
                            .arg(d)
                            .arg(m->getAddressAtIndex(i))
-                           .arg(input ? input->getName() : QString())
-                           .arg(input ? int(input->getConfig()) : -1);
+                           .arg(input ? input->getName() : QString(), input ? input->getDescription() : QString())
+                           .arg(input ? int(input->getConfig()) : -1)
+                           .arg(input && input->isPressRepeat())
+                           .arg(input ? input->getPressRepeatTime() : -1);
             }
         }
     }
@@ -595,21 +1030,23 @@ QStringList SnapshotWalker::lines() const
         default:
             break;
         }
-        out << QStringLiteral("input:%1 '%2' mode=%3/%4 target=%5 range=%6..%7")
+        out << QStringLiteral("input:%1 '%2' mode=%3/%4 target=%5 range=%6..%7 %8")
                    .arg(path, input.getName())
                    .arg(int(input.getMode()))
                    .arg(int(input.getControlMode()))
                    .arg(target)
                    .arg(input.minValue())
-                   .arg(input.maxValue());
+                   .arg(input.maxValue())
+                   .arg(snapshotInputSettings(input));
         for (int z = 0; z < input.getMultizonesCount(); ++z) {
             const QSharedPointer<AnalogInputZoneConfig> range = input.getMultizone(z);
-            out << QStringLiteral("range:%1/%2 %3..%4 in=%5 out=%6")
+            out << QStringLiteral("range:%1/%2 '%7' '%8' %3..%4 in=%5 out=%6")
                        .arg(path)
                        .arg(z)
                        .arg(range ? range->getFrom() : -1)
                        .arg(range ? range->getTo() : -1)
-                       .arg(range ? ref(range->getInEvent()) : QString(), range ? ref(range->getOutEvent()) : QString());
+                       .arg(range ? ref(range->getInEvent()) : QString(), range ? ref(range->getOutEvent()) : QString(),
+                            range ? range->getName() : QString(), range ? range->getDescription() : QString());
         }
     });
     for (int i = 0; i < settings->getUsersCount(); ++i) {
@@ -630,6 +1067,8 @@ QStringList SnapshotWalker::lines() const
     }
     for (int i = 0; i < p.getPIDControllerCount(); ++i) {
         const QSharedPointer<PIDController> pid = p.getPIDControllerAt(i);
+        if (pid)
+            out << QStringLiteral("pid%1 %2").arg(i).arg(properties(pid.data(), 0));
         if (pid)
             out << QStringLiteral("pid%1 active=%2 k=%3/%4/%5 input=%6/%7")
                        .arg(i)
@@ -661,6 +1100,7 @@ QStringList SnapshotWalker::lines() const
                             page->image() ? page->image()->idUrl().toString() : QStringLiteral("-"))
                        .arg(page->isPublic())
                        .arg(users.join(QLatin1Char(',')));
+            out << QStringLiteral("tp#%1/page%2 %3").arg(c).arg(pg).arg(properties(page.data(), 0));
         }
     }
     forEachWidget([&](const QString& path, const TpWidget& widget) {
@@ -688,6 +1128,10 @@ QStringList SnapshotWalker::lines() const
                         a ? ref(a->page()) : QString())
                    .arg(a ? a->channel() : -1)
                    .arg(log.join(QLatin1Char(',')));
+        out << QStringLiteral("%1 %2").arg(path, properties(&widget, 0));
+        const QList<TpWidgetItem*> items = widget.widgetItems();
+        for (int k = 0; k < items.size(); ++k)
+            out << QStringLiteral("%1/item%2 %3").arg(path).arg(k).arg(objectText(items.at(k), 0));
     });
     return out;
 }
@@ -874,8 +1318,21 @@ QString ProjectSnapshot::firstDifference(const QStringList& expected, const QStr
     for (int i = 0; i < count; ++i) {
         const QString a = expected.value(i, QStringLiteral("<none>"));
         const QString b = actual.value(i, QStringLiteral("<none>"));
-        if (a != b)
-            return QStringLiteral("line %1:\n  expected: %2\n  actual:   %3").arg(i).arg(a, b);
+        if (a == b)
+            continue;
+        // The object is the line's first word; the field, its first word that differs.
+        const QStringList expectedWords = a.split(QLatin1Char(' '));
+        const QStringList actualWords = b.split(QLatin1Char(' '));
+        int word = 0;
+        while (word < expectedWords.size() && word < actualWords.size() && expectedWords.at(word) == actualWords.at(word))
+            ++word;
+        const QString differing = expectedWords.value(word, QStringLiteral("<end>"));
+        const QString field = differing.contains(QLatin1Char('=')) ? differing.section(QLatin1Char('='), 0, 0)
+                                                                   : QStringLiteral("word %1").arg(word);
+        return QStringLiteral("line %1, %2: %3 differs (expected %4, actual %5)\n  expected: %6\n  actual:   %7")
+            .arg(i)
+            .arg(expectedWords.first(), field, differing.left(300),
+                 actualWords.value(word, QStringLiteral("<end>")).left(300), a.left(4000), b.left(4000));
     }
     return QString();
 }

@@ -11,13 +11,35 @@
 #include "model/projectscene.h"
 
 #include <QCoreApplication>
+#include <QVector>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
 const uchar* projectStructBytes(const QByteArray& image)
 {
     return reinterpret_cast<const uchar*>(image.constData());
+}
+
+// Takes from a record's values only the channels that differ from what the project sends
+// for it: what the controller did not change keeps its state, a mask's channel left
+// unset stays unset (its record holds the type's value), a scene's channel outside its
+// zone keeps its value (its record holds 0). The values are `lines` blocks of `block`
+// channels, the first for universe `base`.
+void projectStructTakeChanged(ProjectScene& scene, const uchar* values, int base, int lines, int block)
+{
+    QVector<unsigned char> sent(block);
+    for (int line = 0; line < lines; ++line) {
+        std::fill(sent.begin(), sent.end(), 0);
+        scene.copyValues(sent.data(), block, base + line, false);
+        const uchar* read = values + qsizetype(line) * block;
+        for (int c = 0; c < block; ++c) {
+            if (read[c] != sent.at(c))
+                scene.setValue(base + line, c, read[c], true);
+        }
+    }
 }
 
 } // namespace
@@ -55,9 +77,8 @@ bool ProjectStruct::updateFromBin(QSharedPointer<ProjectScene> scene, const QByt
     const uchar* image = projectStructBytes(config);
     scene->setMasterValue(image[m_layout.scenes + ProjectStructLayout::kSceneRecordSize * index + 15]);
     const int base = m_layout.isNV296Slave ? 2 * (image[m_layout.slaveField] + 1) : 0;
-    const uchar* values = projectStructBytes(sceneValues) + qsizetype(index) * channels;
-    for (int j = 0; j < channels; ++j)
-        scene->setValue(base + j / 512, j % 512, values[j], true);
+    projectStructTakeChanged(*scene, projectStructBytes(sceneValues) + qsizetype(index) * channels, base, m_layout.lines,
+                             m_layout.block);
     return true;
 }
 
@@ -73,8 +94,7 @@ bool ProjectStruct::updateFromBin(QSharedPointer<ProjectMask> mask, const QByteA
     const int channels = m_layout.channels();
     mask->setMasterValue(image[at + 14 + channels]);
     const int base = m_layout.isNV296Slave ? 2 * (image[m_layout.slaveField] + 1) : 0;
-    for (int j = 0; j < channels; ++j)
-        mask->setValue(base + j / 512, j % 512, image[at + 12 + j], true);
+    projectStructTakeChanged(*mask, image + at + 12, base, m_layout.lines, m_layout.block);
     return true;
 }
 

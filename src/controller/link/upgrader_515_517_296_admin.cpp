@@ -152,8 +152,15 @@ void Upgrader_515_517_296::requestDateTime()
     const QDate date(LinkFrame::get<quint16>(reply, 9), LinkFrame::byteAt(reply, 8), LinkFrame::byteAt(reply, 7));
     const QTime time(LinkFrame::byteAt(reply, 5), LinkFrame::byteAt(reply, 4), LinkFrame::byteAt(reply, 3));
     const int offsetMinutes = LinkFrame::get<qint16>(reply, 11) + LinkFrame::get<qint16>(reply, 13);
-    const QDateTime utc(date, time, Qt::UTC);
-    emit driverDateTime(utc.toTimeZone(QTimeZone(offsetMinutes * 60)));
+    const QTimeZone zone(offsetMinutes * 60);
+    // A date, time or offset no clock can show: the controller's time is unknown (an
+    // invalid date and time), never a day the views would look up.
+    if (!date.isValid() || !time.isValid() || !zone.isValid()) {
+        qCWarning(lcUpgrader).noquote() << "unreadable date and time in the reply:" << reply.toHex(' ');
+        emit driverDateTime(QDateTime());
+        return;
+    }
+    emit driverDateTime(QDateTime(date, time, Qt::UTC).toTimeZone(zone));
 }
 
 void Upgrader_515_517_296::setDateTime(QDateTime dateTime)

@@ -144,6 +144,12 @@ void DriverAdminToolsWidget::showEvent(QShowEvent* event)
 
 void DriverAdminToolsWidget::driverDateTime(QDateTime dateTime)
 {
+    // The controller's reply held no date a clock can show.
+    if (!dateTime.isValid()) {
+        m_ui->driverDate->setText(tr("unknown"));
+        m_ui->driverTime->setText(tr("unknown"));
+        return;
+    }
     m_ui->driverDate->setText(dateTime.toString(QStringLiteral("yyyy-MM-dd, "))
                               + Upgrader::dayOfWeekToText(uchar(dateTime.date().dayOfWeek())));
     m_ui->driverTime->setText(dateTime.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ")

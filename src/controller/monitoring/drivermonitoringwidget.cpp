@@ -605,6 +605,11 @@ void DriverMonitoringWidget::slotStates(Upgrader::DriverStatusInfo info)
 
 void DriverMonitoringWidget::driverDateTime(QDateTime dateTime)
 {
+    // The controller's reply held no date a clock can show.
+    if (!dateTime.isValid()) {
+        m_todayLabel->setText(tr("Driver time:\nunknown"));
+        return;
+    }
     const QDate date = dateTime.date();
     QString text = tr("Driver time:\n%1\n%2\n%3")
                        .arg(date.toString(QStringLiteral("yyyy-MM-dd")),
@@ -617,7 +622,7 @@ void DriverMonitoringWidget::driverDateTime(QDateTime dateTime)
         // The table has a row for 29 February in every year.
         if (!QDate::isLeapYear(date.year()) && date.month() > 2)
             ++day;
-        if (sun.size() >= day) {
+        if (day >= 1 && sun.size() >= day) {
             const QPair<QTime, QTime>& entry = sun.at(day - 1);
             const QTime sunrise = entry.first.addSecs(settings->getSunriseOffset() * 60);
             const QTime sunset = entry.second.addSecs(settings->getSunsetOffset() * 60);

@@ -315,6 +315,14 @@ void SystemTimeSubTab::readData()
 
 void SystemTimeSubTab::driverDateTime(QDateTime dateTime)
 {
+    // The controller's reply held no date a clock can show.
+    if (!dateTime.isValid()) {
+        const QString unknown = tr("unknown");
+        ui->driverTimeLabel->setText(unknown);
+        ui->driverDateLabel->setText(unknown);
+        ui->dayOfWeekLabel->setText(unknown);
+        return;
+    }
     ui->driverTimeLabel->setText(dateTime.time().toString(QStringLiteral("HH:mm:ss")));
     ui->driverDateLabel->setText(dateTime.date().toString(QStringLiteral("yyyy-MM-dd")));
     ui->dayOfWeekLabel->setText(Upgrader::dayOfWeekToText(uchar(dateTime.date().dayOfWeek())));

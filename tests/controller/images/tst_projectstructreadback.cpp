@@ -120,7 +120,10 @@ private slots:
         QCOMPARE(scene->getValue(universe, 100, true), 201);
         QCOMPARE(mask->getMasterValue(), 92);
         QCOMPARE(mask->getValue(universe, 7, true), 33);
-        QVERIFY(mask->isChannelModified(universe, 300 % (type == 1 ? 128 : 512)));
+        // Read back as sent: a channel the mask leaves unset stays unset, at its type's value.
+        const int unset = 300 % (type == 1 ? 128 : 512);
+        QVERIFY(!mask->isChannelModified(universe, unset));
+        QCOMPARE(mask->getValue(universe, unset, true), ProjectMask::defaultValueOf(mask->getMaskType()));
         QCOMPARE(program->getMasterValue(), 128);
         QCOMPARE(program->getSpeed(), 50);
         QCOMPARE(time->getTimeEventHours(), QList<int>{7});
@@ -128,6 +131,36 @@ private slots:
         QCOMPARE(time->getTimeEventMonths(), QList<int>{5});
         QCOMPARE(time->getTimeEventYears(), QList<int>{2030});
         QCOMPARE(time->timeEventMode(), ProjectEvent::SunriseMode);
+    }
+
+    // What a record holds for channels the project does not send (outside a scene's or
+    // mask's zone, or left unset in a mask) changes nothing when read back; a value the
+    // controller changed is taken.
+    void channelsNotSentKeepTheirState()
+    {
+        std::unique_ptr<Project> project = readableProject(QStringLiteral("NV515"));
+        const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(0);
+        QVERIFY(!zone->containsChannel(0, 40)); // the zone holds no element: no channel
+        const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(0);
+        const QSharedPointer<ProjectMask> mask = project->getProjectMaskAt(0);
+        scene->setProjectZone(zone);
+        scene->setValue(0, 40, 77, true);
+        mask->setValue(0, 41, 12, true);
+        const auto builder = build(*project, DEVICE_NV515);
+        const QByteArray config(builder->getConfig(), builder->getConfigSize());
+        QByteArray values(builder->getScenesValues(), builder->getScenesValuesSize());
+        const int record = builder->getSceneIndex(scene);
+        QVERIFY(record >= 0);
+        QCOMPARE(int(uchar(values.at(record * 512 + 40))), 0); // sent as 0: outside the zone
+        values[record * 512 + 41] = char(99);                     // changed by the controller
+        QString error;
+        QVERIFY2(builder->updateFromBin(scene, config, values, &error), qPrintable(error));
+        QVERIFY2(builder->updateFromBin(mask, config, &error), qPrintable(error));
+        QCOMPARE(scene->getValue(0, 40, true), 77);
+        QCOMPARE(scene->getValue(0, 41, true), 99);
+        QCOMPARE(mask->definedChannels(0), (QList<short>{0, 41}));
+        QCOMPARE(mask->getValue(0, 41, true), 12);
+        QCOMPARE(mask->getValue(0, 42, true), 255);
     }
 
     void calendarFlags()

@@ -407,6 +407,30 @@ private slots:
         QCOMPARE(session->getName(), QString::fromUtf8(stored));
     }
 
+    // A reply whose date, time or offset no clock can show gives an unknown time, never
+    // a date the views would look up.
+    void unreadableClock_data()
+    {
+        QTest::addColumn<QDateTime>("clock");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("no date, no time") << QDateTime() << 60;
+        QTest::newRow("offset of weeks") << QDateTime(QDate(2026, 7, 1), QTime(10, 0), Qt::UTC) << 30000;
+    }
+
+    void unreadableClock()
+    {
+        QFETCH(QDateTime, clock);
+        QFETCH(int, offset);
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        m_emulator->setDateTime(clock, qint16(offset), 0);
+        QSignalSpy read(session.get(), &Upgrader::driverDateTime);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^unreadable date and time in the reply")));
+        session->requestDateTime();
+        QCOMPARE(read.size(), 1);
+        QVERIFY(!read.at(0).at(0).toDateTime().isValid());
+    }
+
     void clock()
     {
         auto session = makeSession<Upgrader_NV515>(*m_emulator);

@@ -214,6 +214,11 @@ private slots:
         QMetaObject::invokeMethod(m_window.get(), "driverDateTime", Q_ARG(QDateTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
         QCOMPARE(part<QLineEdit>("driverDate")->text(), QStringLiteral("2024-05-06, ") + Upgrader::dayOfWeekToText(1));
         QVERIFY(part<QLineEdit>("driverTime")->text().startsWith(QStringLiteral("07:08:09  ")));
+        // A clock the controller's reply did not hold shows as unknown.
+        QMetaObject::invokeMethod(m_window.get(), "driverDateTime", Q_ARG(QDateTime, QDateTime()));
+        QCOMPARE(part<QLineEdit>("driverDate")->text(), QStringLiteral("unknown"));
+        QCOMPARE(part<QLineEdit>("driverTime")->text(), QStringLiteral("unknown"));
+        QMetaObject::invokeMethod(m_window.get(), "driverDateTime", Q_ARG(QDateTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
 
         nvtest::whenModalShown([](QWidget* window) {
             QVERIFY(qobject_cast<SetDriverTimeDialog*>(window));

@@ -383,6 +383,9 @@ private slots:
         QMetaObject::invokeMethod(&window, "driverDateTime", Q_ARG(QDateTime, QDateTime(QDate(2024, 2, 29), QTime(1, 0))));
         QVERIFY(window.clockLabel()->text().endsWith(
             settings->getLocalSunTimes(2024).at(59).second.addSecs(-1200).toString(QStringLiteral("hh:mm"))));
+        // A time the controller's reply did not hold: shown as unknown, no sun times.
+        QMetaObject::invokeMethod(&window, "driverDateTime", Q_ARG(QDateTime, QDateTime()));
+        QCOMPARE(window.clockLabel()->text(), QStringLiteral("Driver time:\nunknown"));
         QMetaObject::invokeMethod(&window, "notConnected");
         QCOMPARE(window.clockLabel()->text(), QStringLiteral("Not connected"));
         window.setProject(nullptr);

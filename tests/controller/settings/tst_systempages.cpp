@@ -485,6 +485,11 @@ private slots:
         QCOMPARE(child<QLabel>(&page, "driverDateLabel")->text(), QStringLiteral("2026-03-01"));
         QCOMPARE(child<QLabel>(&page, "dayOfWeekLabel")->text(), Upgrader::dayOfWeekToText(7));
 
+        // A clock the controller's reply did not hold shows as unknown.
+        QMetaObject::invokeMethod(&page, "driverDateTime", Q_ARG(QDateTime, QDateTime()));
+        for (const char* label : {"driverTimeLabel", "driverDateLabel", "dayOfWeekLabel"})
+            QCOMPARE(child<QLabel>(&page, label)->text(), QStringLiteral("unknown"));
+
         QVERIFY(session->logoff());
         QTRY_COMPARE(time->text(), QStringLiteral("Not connected"));
         QCOMPARE(child<QLabel>(&page, "dayOfWeekLabel")->text(), QStringLiteral("Not connected"));
