@@ -1,10 +1,10 @@
 #pragma once
 
-#include "lists/projectconfigelementcombobox.h"
+#include "lists/typedconfigelementcombobox.h"
 #include "model/projectmovie.h"
 
 // Picks one show of the project, optionally with a leading "none" row.
-class ProjectMovieComboBox : public ProjectConfigElementComboBox
+class ProjectMovieComboBox : public TypedConfigElementComboBox<ProjectMovie, ProjectMovieComboBox>
 {
     Q_OBJECT
 
@@ -12,30 +12,12 @@ public:
     explicit ProjectMovieComboBox(QWidget* parent = nullptr);
     ProjectMovieComboBox(bool noneMovie, QWidget* parent = nullptr);
 
-    QSharedPointer<ProjectMovie> getCurrentProjectMovie() const;
+    QSharedPointer<ProjectMovie> getCurrentProjectMovie() const { return currentItem(); }
 
 public slots:
-    void setCurrentProjectMovie(QSharedPointer<ProjectMovie> movie);
-    void setNoneMovie(bool noneMovie);
-    // With useZone set, only the items of the zone are listed (for a null zone those
-    // without one, or none at all with disallowGlobalZone).
-    void setProjectZone(QSharedPointer<ProjectZone> zone, bool useZone = true, bool disallowGlobalZone = false);
+    void setCurrentProjectMovie(QSharedPointer<ProjectMovie> movie) { setCurrentItem(movie); }
+    void setNoneMovie(bool noneMovie) { setNoneRow(noneMovie); }
 
 signals:
     void ProjectMovieChanged(QSharedPointer<ProjectMovie> movie);
-
-public slots:
-    virtual void slotMovieAdded(int index);
-    void slotMovieRemoved(int index);
-    void insertMovieItem(int index, QSharedPointer<ProjectMovie> movie);
-    void redoMovie();
-
-protected:
-    int projectCount(Project* project) const override;
-    Element projectAt(Project* project, int index) const override;
-    void connectProject(Project* project) override;
-    void connectElement(ProjectConfigElement* element) override;
-    void addOperation(int index) override;
-    void announce(const Element& element) override;
-
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "lists/projectconfigelementcombobox.h"
+#include "lists/typedconfigelementcombobox.h"
 #include "model/projectscene.h"
 
 // Picks one scene of the project, optionally with a leading "none" row.
-class ProjectSceneComboBox : public ProjectConfigElementComboBox
+class ProjectSceneComboBox : public TypedConfigElementComboBox<ProjectScene, ProjectSceneComboBox>
 {
     Q_OBJECT
 
@@ -12,30 +12,12 @@ public:
     explicit ProjectSceneComboBox(QWidget* parent = nullptr);
     ProjectSceneComboBox(bool noneScene, QWidget* parent = nullptr);
 
-    QSharedPointer<ProjectScene> getCurrentProjectScene() const;
+    QSharedPointer<ProjectScene> getCurrentProjectScene() const { return currentItem(); }
 
 public slots:
-    void setCurrentProjectScene(QSharedPointer<ProjectScene> scene);
-    void setNoneScene(bool noneScene);
-    // With useZone set, only the items of the zone are listed (for a null zone those
-    // without one, or none at all with disallowGlobalZone).
-    void setProjectZone(QSharedPointer<ProjectZone> zone, bool useZone = true, bool disallowGlobalZone = false);
+    void setCurrentProjectScene(QSharedPointer<ProjectScene> scene) { setCurrentItem(scene); }
+    void setNoneScene(bool noneScene) { setNoneRow(noneScene); }
 
 signals:
     void ProjectSceneChanged(QSharedPointer<ProjectScene> scene);
-
-protected slots:
-    virtual void slotSceneAdded(int index);
-    void slotSceneRemoved(int index);
-    void insertSceneItem(int index, QSharedPointer<ProjectScene> scene);
-    void redoScene();
-
-protected:
-    int projectCount(Project* project) const override;
-    Element projectAt(Project* project, int index) const override;
-    void connectProject(Project* project) override;
-    void connectElement(ProjectConfigElement* element) override;
-    void addOperation(int index) override;
-    void announce(const Element& element) override;
-
 };
