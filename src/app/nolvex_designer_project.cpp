@@ -112,6 +112,13 @@ void Nolvex_Designer::slotNewProjectRequested()
     currentProjectChanged(project);
 }
 
+QString Nolvex_Designer::familyNotAllowedText(const QString& family)
+{
+    return tr("This installation does not allow projects of the %1 family: the families it allows are listed in "
+              "%2.")
+        .arg(family, QDir::toNativeSeparators(Preferences::getAllowedDriversFilePath()));
+}
+
 void Nolvex_Designer::slotOpenRequested()
 {
     if (!saveCurrentProjectReminder())
@@ -146,8 +153,15 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(), BRAND_NOLVEX);
     if (project->getDriverType() != driverType) {
         QApplication::restoreOverrideCursor();
+        const QString family = project->getDriverType();
         delete project;
-        showErrorMessage(tr("Couldn't open project. File type unsupported."));
+        // The run's family is fixed at start: say why and where the other family opens.
+        const QString why = Preferences::getInstance()->getPossibleDriverTypes().contains(family)
+            ? tr("This window works on %1 projects; %2 projects open when NvDesigner is started for the %2 "
+                 "family.")
+                  .arg(driverType, family)
+            : familyNotAllowedText(family);
+        showErrorMessage(tr("Couldn't open project. File type unsupported.") + QLatin1Char('\n') + why);
         return;
     }
     setCurrentPath(path);

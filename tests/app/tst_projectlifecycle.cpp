@@ -223,7 +223,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "missing.cfg515" << "Couldn't open project. File doesn't exists.";
         QTest::newRow("corrupt") << "corrupt.cfg515" << "Couldn't open project. File contains errors.";
-        QTest::newRow("other family") << "other.cfg517" << "Couldn't open project. File type unsupported.";
+        QTest::newRow("other family") << "other.cfg517"
+                                      << "Couldn't open project. File type unsupported.\nThis window works on NV515 "
+                                         "projects; NV517 projects open when NvDesigner is started for the NV517 "
+                                         "family.";
     }
 
     void refusedFiles()
