@@ -12,6 +12,7 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
+#include "windowtest.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 #include "widgets/separatetabwidget.h"
@@ -39,10 +40,7 @@ private slots:
     {
         // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
         QVERIFY(tptest::openGLAvailable());
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        Preferences::getInstance();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
 
     void init()
@@ -131,7 +129,11 @@ private slots:
             return end;
         };
         QTRY_VERIFY2(lastTabEnd() < bar->width(),
-                     qPrintable(QStringLiteral("tabs end at %1 in a bar %2 wide").arg(lastTabEnd()).arg(bar->width())));
+                     qPrintable(QStringLiteral("tabs end at %1 in a bar %2 wide (asks %3, window %4)")
+                                    .arg(lastTabEnd())
+                                    .arg(bar->width())
+                                    .arg(bar->sizeHint().width())
+                                    .arg(window.width())));
         const QFontMetrics metrics(bar->captionFont());
         int shown = 0;
         for (int i = 0; i < bar->count(); ++i) {
