@@ -212,9 +212,18 @@ private slots:
     // Library's tool bar still shows every button.
     void deviceLibraryToolBarKeepsItsButtons()
     {
-        openOnSkin(QStringLiteral("default"));
-        const auto hiddenButtons = [this] {
-            QToolBar* bar = m_window->findChild<DeviceLibraryWidget*>()->toolBar();
+        QVERIFY(nvtest::applyDefaultSkin());
+        Nolvex_Designer window;
+        window.showNormal();
+        window.resize(1920, 1080);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ProjectFixture::Options options;
+        options.fixtures = 12;
+        window.projectReadOk(ProjectFixture::build(options).release(), QString());
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
+        auto* library = window.findChild<DeviceLibraryWidget*>();
+        const auto hiddenButtons = [library] {
+            QToolBar* bar = library->toolBar();
             int hidden = 0;
             for (QAction* action : bar->actions()) {
                 QWidget* widget = bar->widgetForAction(action);
@@ -223,15 +232,19 @@ private slots:
             }
             return hidden;
         };
-        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
-        QTRY_VERIFY(m_window->findChild<DeviceLibraryWidget*>()->isVisible());
+        QTRY_VERIFY(library->isVisible());
         QTRY_COMPARE(hiddenButtons(), 0);
-        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
-        QCoreApplication::processEvents();
-        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
-        QTRY_VERIFY(m_window->findChild<DeviceLibraryWidget*>()->isVisible());
-        QCoreApplication::processEvents();
-        QCOMPARE(hiddenButtons(), 0);
+        for (int round = 0; round < 2; ++round) {
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+            QTest::qWait(50);
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+            QTRY_VERIFY(library->isVisible());
+            QTest::qWait(50);
+            QVERIFY2(library->width() >= library->toolBar()->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(library->width()).arg(library->toolBar()->sizeHint().width())));
+            QCOMPARE(hiddenButtons(), 0);
+        }
+        window.currentProjectChanged(nullptr);
     }
 
     void windowOnEachSkin_data() { toolBarIconsReadOnEachSkin_data(); }

@@ -177,6 +177,13 @@ private slots:
         // Showing a step in the fields wrote nothing into the others.
         QCOMPARE(second->getSwitchInTime(), QTime(0, 0, 0, 500));
         QVERIFY(second->getInfiniteTime());
+        // A selection made on the program timeline shows its step too.
+        ProgramTimelineWidget* timeline = m_window->findChild<ConfigTab*>()->getProgramTimeline();
+        emit timeline->selectedStepsChanged({second});
+        QCOMPARE(table()->riseTimeEdit()->time(), QTime(0, 0, 0, 500));
+        QVERIFY(table()->lastTimeCell()->infTime());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
+        QCOMPARE(table()->riseTimeEdit()->time(), QTime(0, 0, 1));
 
         // The last time typed into the first row's cell.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(0, 2));

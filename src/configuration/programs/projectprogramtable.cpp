@@ -361,8 +361,16 @@ void ProjectProgramTable::eventChanged(QSharedPointer<ProjectEvent> event)
 
 void ProjectProgramTable::showStepInToolBar()
 {
-    const QSharedPointer<ProgramStep> step = m_program && !selectedRows().isEmpty() ? currentStep()
-                                                                                   : QSharedPointer<ProgramStep>();
+    if (!m_program)
+        return;
+    // The current step when it is selected, else the first selected one (a selection made
+    // on the timeline leaves no current row).
+    const QModelIndex current = m_view->currentIndex();
+    QSharedPointer<ProgramStep> step;
+    if (current.isValid() && m_view->selectionModel()->isSelected(current))
+        step = m_model->stepAt(current.row());
+    else
+        step = selectedSteps().value(0);
     if (!step)
         return;
     // Only what differs is set: a field being typed in keeps its text and cursor.

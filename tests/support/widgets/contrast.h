@@ -65,8 +65,10 @@ inline double strongestContrast(const QImage& image)
     return best;
 }
 
-// The strongest contrast between a button's icon and the face it is drawn on, as it shows
-// in its parent: the button drawn with its icon against the same button drawn without it.
+// The contrast of a button's icon with the face it is drawn on, as it shows in its parent:
+// the button drawn with its icon against the same button drawn without it. The icon's
+// colour is the one most of its changed pixels take (its strokes, not a small coloured
+// sign), the face's the one most of the button shows.
 inline double iconContrast(QToolButton* button)
 {
     QWidget* host = button->parentWidget();
@@ -76,14 +78,24 @@ inline double iconContrast(QToolButton* button)
     button->setIcon(QIcon());
     const QImage face = host ? host->grab(area).toImage() : rendered(button);
     button->setIcon(icon);
-    double best = 1;
+    QHash<QRgb, int> strokes;
     for (int y = 0; y < qMin(face.height(), withIcon.height()); ++y) {
         for (int x = 0; x < qMin(face.width(), withIcon.width()); ++x) {
             if (withIcon.pixel(x, y) != face.pixel(x, y))
-                best = qMax(best, contrast(withIcon.pixelColor(x, y), face.pixelColor(x, y)));
+                ++strokes[withIcon.pixel(x, y)];
         }
     }
-    return best;
+    if (strokes.isEmpty())
+        return 1;
+    QRgb stroke = 0;
+    int most = -1;
+    for (auto it = strokes.cbegin(); it != strokes.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            stroke = it.key();
+        }
+    }
+    return contrast(QColor::fromRgba(stroke), dominantColour(face));
 }
 
 } // namespace nvtest
