@@ -114,6 +114,8 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, allInSight);
+        // The style sizes the tabs for the program's font, smaller than the captions.
+        const nvtest::ProgramFont programFont;
         Nolvex_Designer window;
         window.showNormal();
         window.resize(size);

@@ -24,7 +24,9 @@
 #include "support/testregistry.h"
 
 #include <QAbstractSpinBox>
+#include <QDockWidget>
 #include <QListView>
+#include <QMainWindow>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
 #include <QToolBar>
@@ -213,6 +215,7 @@ private slots:
     void deviceLibraryToolBarKeepsItsButtons()
     {
         QVERIFY(nvtest::applyDefaultSkin());
+        const nvtest::ProgramFont programFont;
         Nolvex_Designer window;
         window.showNormal();
         window.resize(1920, 1080);
@@ -244,6 +247,18 @@ private slots:
                      qPrintable(QStringLiteral("%1 < %2").arg(library->width()).arg(library->toolBar()->sizeHint().width())));
             QCOMPARE(hiddenButtons(), 0);
         }
+        // The side's width is handed between the tabs' docks: the narrowest it may get.
+        QDockWidget* dock = nullptr;
+        for (QWidget* up = library->parentWidget(); up && !dock; up = up->parentWidget())
+            dock = qobject_cast<QDockWidget*>(up);
+        QVERIFY(dock);
+        auto* dockWindow = qobject_cast<QMainWindow*>(dock->parentWidget());
+        QVERIFY(dockWindow);
+        dockWindow->resizeDocks({dock}, {40}, Qt::Horizontal);
+        QCoreApplication::processEvents();
+        QVERIFY2(library->width() >= library->toolBar()->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(library->width()).arg(library->toolBar()->sizeHint().width())));
+        QTRY_COMPARE(hiddenButtons(), 0);
         window.currentProjectChanged(nullptr);
     }
 

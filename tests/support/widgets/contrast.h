@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QToolButton>
 #include <QtMath>
 
@@ -75,7 +76,10 @@ inline double iconContrast(QToolButton* button)
     const QRect area = button->geometry();
     const QImage withIcon = host ? host->grab(area).toImage() : rendered(button);
     const QIcon icon = button->icon();
-    button->setIcon(QIcon());
+    // A button without an icon shows its text instead: a blank icon leaves the bare face.
+    QPixmap blank(button->iconSize());
+    blank.fill(Qt::transparent);
+    button->setIcon(QIcon(blank));
     const QImage face = host ? host->grab(area).toImage() : rendered(button);
     button->setIcon(icon);
     QHash<QRgb, int> strokes;
