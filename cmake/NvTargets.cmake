@@ -103,6 +103,13 @@ function(nv_add_test_area dir)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE nvtestmain ${layer} ${emulator} nvtestsupport nvdevicelibrary Qt5::Test)
+    # What the tests read besides their own code, so that building one area's executable
+    # is enough to run its tests: the installation folder the tests point the program at
+    # (assets, skins, icons), and for the window's area the program, which its tests start.
+    add_dependencies(${target} nvinstallfiles nvicons)
+    if(layer STREQUAL "nvapp")
+        add_dependencies(${target} NvDesigner)
+    endif()
     if(NV_UNITY)
         # Parsing the Qt and project headers is most of a test source's compile time.
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)

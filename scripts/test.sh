@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, checks that no include points up the layers, builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test and prints the wall
-# times. Arguments go to ctest.
+# AddressSanitizer and UndefinedBehaviorSanitizer, checks that the changed files compile
+# on their own, runs every test and prints the wall times. Arguments go to ctest.
 set -e
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -9,6 +9,8 @@ start=$(date +%s)
 python3 scripts/check-layers.py
 t0=$(date +%s)
 ./scripts/build.sh test
+# What the unity batches hide: a changed file that compiles only beside its neighbours.
+python3 scripts/check-includes.py build/test
 t1=$(date +%s)
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 

@@ -3,6 +3,7 @@
 // Complete types: the signals carry shared pointers to them.
 #include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
+#include "model/project.h"
 
 #include <QPointer>
 #include <QFrame>
@@ -14,7 +15,6 @@ class DmxAddressListModel;
 class DmxAddressListView;
 class DriversLinesComboBox;
 class GraphicProjectWidget;
-class Project;
 class QAction;
 class QSplitter;
 class QToolBar;

@@ -3,6 +3,7 @@
 // Complete types: the signals and properties carry shared pointers to them.
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/projectelement.h"
+#include "model/project.h"
 
 #include <QPointer>
 #include <QAbstractListModel>
@@ -12,7 +13,6 @@
 #include <QSharedPointer>
 
 class ChannelItem;
-class Project;
 
 // What one slot of the address grid holds: the element and channels patched there.
 struct DmxAddressModelData

@@ -5,6 +5,7 @@
 #include "model/hardware/projectelement.h"
 
 #include "editing/dmxaddressinternaldata.h"
+#include "model/project.h"
 
 #include <QPointer>
 #include <QBasicTimer>
@@ -18,7 +19,6 @@
 class AddressDragAndDropCommand;
 class DmxAddressListModel;
 struct DmxAddressModelData;
-class Project;
 
 // The slots of one DMX line as a wrapping grid of cells. Fixtures and channels are picked
 // by clicks, moved by dragging the selection, and patched by dragging fixtures, groups and

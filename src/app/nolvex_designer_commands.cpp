@@ -34,6 +34,7 @@
 #include <QSpacerItem>
 #include <QTextCodec>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 

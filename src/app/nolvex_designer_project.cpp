@@ -5,6 +5,10 @@
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
 
+#include "addressing/addresstab.h"
+#include "configuration/programs/projectdelayparamswidget.h"
+#include "configuration/programs/projectsequenceparamswidget.h"
+#include "configuration/programs/projectsequencewidget.h"
 #include "configuration/scenes/configurationtoolbox.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
@@ -469,6 +473,10 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
         activeConnectionManagerChanged(static_cast<DriverCommunicationGUImanager*>(nullptr));
     }
     delete oldProject;
+    // Edits made from here on, in a form or slider as much as through the undo stack, are
+    // the user's and are asked about before they could be lost.
+    if (newProject)
+        newProject->listenForChanges();
     refreshWindowTitle();
 }
 

@@ -441,8 +441,11 @@ QStringList Preferences::getLanguages() const
 
 void Preferences::setLanguage(const QString& language)
 {
-    static const QStringList accepted{QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("fr")};
-    if (!accepted.contains(language))
+    // The three languages of the program, and any other whose catalogue is installed: the
+    // Language page offers those, and a choice it offers must be kept. Codes are matched
+    // exactly, and nothing outside the offered list reaches a catalogue path.
+    static const QStringList own{QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("fr")};
+    if (!own.contains(language) && !getLanguages().contains(language))
         return;
     m_language = language;
     writeSetting(QStringLiteral("language"), language);

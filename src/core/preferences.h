@@ -79,6 +79,9 @@ public:
     void setPasswordRemember(bool remember);
     bool autoLogin() const;
     void setAutoLogin(bool autoLogin);
+    // The stored text read as a host address. A remembered login stores the controller's
+    // serial text there, whose eight digits read as a one-number IPv4 address: only
+    // whether it is null (nothing remembered) means anything.
     QHostAddress lastDriver() const;
     void setLastDriver(const QString& driver);
     void setUserDeviceLibrary(const QString& path);
@@ -122,6 +125,8 @@ public:
     QString getLanguage() const { return m_language; }
     static QString getDefaultLanguage() { return QStringLiteral("en"); }
     QStringList getLanguages() const;
+    // Refuses (changes nothing for) a code that is neither en, pl, fr nor offered by
+    // getLanguages().
     void setLanguage(const QString& language);
     void translateWithCurrentLanguage();
     void installTranslatorFromFile(const QString& path);

@@ -1,6 +1,6 @@
 #include "editing/setchannelsvaluesinscenes.h"
 
-#include "model/projectscene.h"
+#include "model/projectmask.h"
 
 #include <QSignalBlocker>
 
@@ -26,7 +26,9 @@ SetChannelsValuesInScenes::SetChannelsValuesInScenes(const QList<QSharedPointer<
         for (const QSharedPointer<ProjectScene>& scene : scenes) {
             if (!scene)
                 continue;
-            m_oldValues[scene.data()].append({scene, channel, scene->getValue(channel.first, channel.second, false)});
+            const auto* mask = qobject_cast<const ProjectMask*>(scene.data());
+            m_oldValues[scene.data()].append({scene, channel, scene->getValue(channel.first, channel.second, false),
+                                              !mask || mask->isChannelModified(channel.first, channel.second)});
         }
     }
 }
@@ -38,9 +40,13 @@ void SetChannelsValuesInScenes::undo()
     for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
         if (!scene)
             continue;
+        auto* mask = qobject_cast<ProjectMask*>(scene.data());
         writeQuietly(*scene, [&] {
-            for (const OldValue& old : m_oldValues.value(scene.data()))
+            for (const OldValue& old : m_oldValues.value(scene.data())) {
                 scene->setValue(old.channel.first, old.channel.second, old.value, false);
+                if (mask && !old.defined)
+                    mask->undefineChannel(old.channel.first, old.channel.second);
+            }
         });
     }
 }

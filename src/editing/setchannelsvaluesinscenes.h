@@ -21,6 +21,8 @@ public:
         QSharedPointer<ProjectScene> scene;
         QPair<int, int> channel;
         int value = 0;
+        // Whether a mask defined the channel; undo makes it undefined again.
+        bool defined = true;
     };
 
     static constexpr int commandId = 6;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QPoint>
+#include <QWidget>
 
 class ColorView;
 class LabelWithSpinBox;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QPair>
+#include <QWidget>
 
 class EmptyDialog;
 class FlameEffectWidget;

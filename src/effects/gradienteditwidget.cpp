@@ -139,11 +139,18 @@ void GradientEditWidget::addGradient()
 void GradientEditWidget::saveGradients()
 {
     QString error;
-    if (!GradientListModel::getInstance()->saveGradients(&error)) {
+    QString kept;
+    if (!GradientListModel::getInstance()->saveGradients(&error, &kept)) {
         // The presets stay in the list for this run; only the file is behind.
         UserPrompts::instance()->warning(this, tr("Save gradients"),
                                          tr("The gradients could not be saved to %1:\n%2")
                                              .arg(GradientListModel::userGradientsPath, error),
+                                         UserPrompts::Ok);
+    } else if (!kept.isEmpty()) {
+        UserPrompts::instance()->warning(this, tr("Save gradients"),
+                                         tr("The gradients file %1 could not be read whole. It was kept as %2, "
+                                            "and the gradients of this session were saved in a new file.")
+                                             .arg(GradientListModel::userGradientsPath, kept),
                                          UserPrompts::Ok);
     }
 }

@@ -2,8 +2,10 @@
 
 #include "core/apppaths.h"
 #include "core/preferences.h"
+#include "core/unreadablefile.h"
 #include "effects/gradientsreadersaver.h"
 
+#include <QFileInfo>
 #include <QSize>
 
 GradientListModel* GradientListModel::instance = nullptr;
@@ -32,7 +34,11 @@ void GradientListModel::load()
     m_gradients = GradientsReaderSaver::readGradients(appGradientsPath, AbstractGradient::RGB_GradientType);
     for (const auto& gradient : qAsConst(m_gradients))
         gradient->setEditable(false);
-    const auto user = GradientsReaderSaver::readGradients(userGradientsPath, AbstractGradient::RGB_GradientType);
+    const auto user =
+        GradientsReaderSaver::readGradients(userGradientsPath, AbstractGradient::RGB_GradientType, &m_userFileError);
+    m_unreadUserPath = m_userFileError.isEmpty() ? QString() : userGradientsPath;
+    if (!m_userFileError.isEmpty())
+        qCWarning(lcGradientPresets) << "not read whole:" << userGradientsPath << m_userFileError;
     for (const auto& gradient : user) {
         gradient->setEditable(true);
         m_gradients.append(gradient);
@@ -69,8 +75,23 @@ void GradientListModel::addGradient(QSharedPointer<AbstractGradient> gradient)
     endInsertRows();
 }
 
-bool GradientListModel::saveGradients(QString* error)
+bool GradientListModel::saveGradients(QString* error, QString* keptAside)
 {
+    if (keptAside)
+        keptAside->clear();
+    if (!m_unreadUserPath.isEmpty() && m_unreadUserPath == userGradientsPath && QFileInfo::exists(userGradientsPath)) {
+        const QString kept = UnreadableFile::keepAside(userGradientsPath);
+        if (kept.isEmpty()) {
+            if (error)
+                *error = tr("The file could not be read whole at start (%1) and could not be kept aside.")
+                             .arg(m_userFileError);
+            return false;
+        }
+        m_userFileError.clear();
+        m_unreadUserPath.clear();
+        if (keptAside)
+            *keptAside = kept;
+    }
     QList<QSharedPointer<AbstractGradient>> editable;
     for (const auto& gradient : qAsConst(m_gradients)) {
         if (gradient && gradient->isEditable())

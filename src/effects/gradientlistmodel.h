@@ -30,7 +30,12 @@ public slots:
     void setGradients(QList<QSharedPointer<AbstractGradient>> gradients);
     void addGradient(QSharedPointer<AbstractGradient> gradient);
     // Writes the editable gradients to the user file; false, with error set, on failure.
-    bool saveGradients(QString* error = nullptr);
+    // A user file that was not read whole is first renamed aside (keptAside gets its new
+    // name), never written over: it may hold presets this list does not.
+    bool saveGradients(QString* error = nullptr, QString* keptAside = nullptr);
+    // Why the user file was not read whole at the last load; empty when it was (or when
+    // there was none).
+    QString userFileError() const { return m_userFileError; }
     void updateModel();
     // Reads the two files again (the application's, then the user's).
     void load();
@@ -41,4 +46,7 @@ signals:
 private:
     static GradientListModel* instance;
     QList<QSharedPointer<AbstractGradient>> m_gradients;
+    QString m_userFileError;
+    // The user file that was not read whole, until it is kept aside.
+    QString m_unreadUserPath;
 };

@@ -9,14 +9,23 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+Q_LOGGING_CATEGORY(lcGradientPresets, "nv.gradientpresets")
+
 QList<QSharedPointer<AbstractGradient>> GradientsReaderSaver::readGradients(QString path,
                                                                           AbstractGradient::GradientType type,
                                                                           QString* error)
 {
     QList<QSharedPointer<AbstractGradient>> result;
+    if (error)
+        error->clear();
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return result;
+    }
     QXmlStreamReader reader(&file);
     while (!reader.atEnd() && !reader.hasError()) {
         reader.readNext();

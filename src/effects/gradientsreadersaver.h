@@ -3,8 +3,11 @@
 #include "widgets/abstractgradient.h"
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QSharedPointer>
 #include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcGradientPresets)
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -14,8 +17,9 @@ class GradientsReaderSaver
 {
 public:
     // The gradients of the file in file order; empty when it is missing or unreadable.
-    // Reading stops at the first XML error and keeps what was read before it; error,
-    // when given, receives a description of that error.
+    // Reading stops at the first XML error and keeps what was read before it. error, when
+    // given, is set whenever a file is there but was not read whole (it cannot be opened,
+    // or an XML error cut the reading short), and left empty otherwise.
     static QList<QSharedPointer<AbstractGradient>> readGradients(QString path, AbstractGradient::GradientType type,
                                                                  QString* error = nullptr);
     static QSharedPointer<AbstractGradient> readGradient(QXmlStreamReader& reader, AbstractGradient::GradientType type);

@@ -3,6 +3,7 @@
 #include "effects/matrixdynamiceffect.h"
 
 #include <QColor>
+#include <QWidget>
 
 class ColorView;
 class QDoubleSpinBox;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QWidget>
 
 class ColorView;
 class LabelWithDoubleSpinBox;

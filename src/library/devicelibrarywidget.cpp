@@ -1,6 +1,7 @@
 #include "library/devicelibrarywidget.h"
 
 #include "core/preferences.h"
+#include "core/unreadablefile.h"
 #include "core/userprompts.h"
 #include "library/addelementsgroupdialog.h"
 #include "library/devicelibrarycategoryview.h"
@@ -514,9 +515,8 @@ bool DeviceLibraryWidget::saveUserDeviceLibrary()
     const QString path = Preferences::getInstance()->getUserDeviceLibraryPath();
     UserPrompts* prompts = UserPrompts::instance();
     if (m_userLibraryUnreadable && QFileInfo::exists(path)) {
-        const QString kept =
-            path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        if (!QFile::rename(path, kept)) {
+        const QString kept = UnreadableFile::keepAside(path);
+        if (kept.isEmpty()) {
             prompts->critical(this, tr("Device library"),
                               tr("The device library %1 could not be read and could not be kept aside; "
                                  "the devices of this session were not saved.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/hardware/description.h"
+#include "model/hardware/fixture.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -10,7 +11,6 @@
 #include <QVector>
 
 class ChannelItem;
-class Fixture;
 
 // A channel's description travels as item data (the ChannelDescription role).
 Q_DECLARE_METATYPE(Description)

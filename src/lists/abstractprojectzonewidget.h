@@ -1,12 +1,12 @@
 #pragma once
 
 #include "lists/projectconfigelementwidget.h"
+#include "plan/customgraphicsscene.h"
 
 #include <QModelIndex>
 #include <QPointer>
 
 class AbstractZoneListView;
-class CustomGraphicsScene;
 class ProjectConfigElementFilterModel;
 class ProjectZone;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/project.h"
+
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
@@ -7,7 +9,6 @@
 
 class NamedEntity;
 class NamedEntityListWidget;
-class Project;
 class ProjectConfigElement;
 class QAction;
 class QGridLayout;

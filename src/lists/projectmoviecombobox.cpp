@@ -1,5 +1,6 @@
 #include "lists/projectmoviecombobox.h"
 
+#include "model/hardware/projectzone.h"
 #include "model/project.h"
 
 ProjectMovieComboBox::ProjectMovieComboBox(QWidget* parent)

@@ -1,5 +1,6 @@
 #include "lists/projectprogramcombobox.h"
 
+#include "model/hardware/projectzone.h"
 #include "model/project.h"
 
 ProjectProgramComboBox::ProjectProgramComboBox(QWidget* parent)

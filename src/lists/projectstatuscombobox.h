@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/project.h"
+
 #include <QComboBox>
 #include <QPointer>
 #include <QSharedPointer>
 
-class Project;
 class ProjectStatus;
 
 // The project's statuses as they were when the project was set.

@@ -18,6 +18,7 @@
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/smartphonezoneconfigitem.h"
 #include "model/hardware/systemsettings.h"
+#include "model/projectchangelistener.h"
 #include "model/projectconfigelementgroupmodel.h"
 #include "model/projectdelaymodel.h"
 #include "model/programstep.h"
@@ -185,11 +186,21 @@ Project::Project(const QString& driverType, const QSharedPointer<SystemSettings>
     connect(settingsObject, &SystemSettings::dmxInputCountChanged, this, &Project::dmxInputChannelsCountChanged);
     connect(settingsObject, &SystemSettings::dmxOutputCountChanged, this, &Project::dmxOutputChannelsCountChanged);
     connect(m_tpConfigModel, &TouchpanelConfigListModel::rowCountChanged, this, &Project::touchpanelConfigCountChanged);
+    m_changes = new ProjectChangeListener(this);
 }
 
 Project::~Project()
 {
+    // Taking the project apart is no edit.
+    delete m_changes;
+    m_changes = nullptr;
     releaseCrossReferences();
+}
+
+void Project::listenForChanges()
+{
+    if (m_changes)
+        m_changes->start();
 }
 
 void Project::releaseCrossReferences()
@@ -1260,6 +1271,8 @@ void Project::setPreviewScene(QSharedPointer<ProjectScene> scene)
 
 void Project::setModified(bool modified)
 {
+    if (m_changes)
+        m_changes->discardPending();
     if (m_modified == modified)
         return;
     m_modified = modified;
@@ -1275,6 +1288,14 @@ void Project::setProjectRect(const QRectF& rect)
         return;
     m_projectRect = rect;
     emit projectRectChanged(rect);
+}
+
+void Project::setGridSize(const QSizeF& size)
+{
+    if (size == m_gridSize)
+        return;
+    m_gridSize = size;
+    emit gridSizeChanged(size);
 }
 
 void Project::setBackground(const QByteArray& imageData, Qt::AspectRatioMode mode, Qt::Alignment alignment,

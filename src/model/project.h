@@ -23,6 +23,7 @@
 class DMXoutConfig;
 class DeviceLibrary;
 class PIDController;
+class ProjectChangeListener;
 class ProjectConfigElementGroupModel;
 class ProjectDelay;
 class ProjectDelayModel;
@@ -105,6 +106,11 @@ public:
     // Changes that bypass the undo history (a recovered project, an import, the forms that
     // write straight into the model) still count as unsaved until the next save.
     bool isModified() const { return m_modified; }
+    // From now on every change of the project's content that does not come from the undo
+    // stack marks it modified, once control returns to the event loop. The window calls it
+    // when the project becomes the one the user edits; what happened before is not the
+    // user's edit.
+    void listenForChanges();
 
     // Plan elements, in project order.
     QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
@@ -362,7 +368,7 @@ public slots:
     void setDateCreated(const QDateTime& date) { m_dateCreated = date; }
     void setDateLastModified(const QDateTime& date) { m_dateLastModified = date; }
     void setProjectRect(const QRectF& rect);
-    void setGridSize(const QSizeF& size) { m_gridSize = size; }
+    void setGridSize(const QSizeF& size);
     // Bytes that do not decode give a null pixmap and are not kept.
     void setBackground(const QByteArray& imageData, Qt::AspectRatioMode mode, Qt::Alignment alignment,
                        const QColor& color);
@@ -421,6 +427,7 @@ signals:
     void modifiedChanged(bool modified);
     void backgroundChanged();
     void projectRectChanged(QRectF projectRect);
+    void gridSizeChanged(QSizeF gridSize);
     void useModbusChanged(bool value);
     void modbusCountChanged(bool value);
     void dmxInputChannelsCountChanged(int value);
@@ -489,6 +496,7 @@ private:
     QColor m_backgroundColor = QColor(33, 40, 48);
     QString m_driverType;
     bool m_modified = false;
+    ProjectChangeListener* m_changes = nullptr;
     QByteArray m_imageData;
     QString m_version;
     QList<int> m_fontIds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/projectlistops.h"
+#include "model/projectsceneprogramgroup.h"
 
 #include <QSharedPointer>
 #include <QUndoCommand>

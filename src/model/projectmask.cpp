@@ -57,6 +57,22 @@ void ProjectMask::setValue(int universe, int channel, int value)
     setValue(universe, channel, value, false);
 }
 
+void ProjectMask::undefineChannel(int universe, int channel)
+{
+    QMutexLocker lock(&m_lock);
+    if (!isValidAddress(universe, channel))
+        return;
+    const auto it = m_definedChannels.find(static_cast<unsigned char>(universe));
+    if (it == m_definedChannels.end() || !it->testBit(channel))
+        return;
+    it->clearBit(channel);
+    unsigned char* block = ProjectScene::getDriverChannelsArray(universe);
+    if (!block)
+        return;
+    block[channel] = static_cast<unsigned char>(getDefaultValue());
+    emit valueChanged(universe, channel, block[channel]);
+}
+
 void ProjectMask::initValue(int universe, int channel, int value)
 {
     if (channel < 0)

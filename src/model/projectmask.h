@@ -47,6 +47,9 @@ public slots:
     // Marks the channel as defined, also when the write is refused or changes nothing.
     void setValue(int universe, int channel, int value, bool ignoreZone) override;
     void setValue(int universe, int channel, int value);
+    // Makes a defined channel undefined again, holding the type's default value: how an
+    // undone write leaves the mask.
+    void undefineChannel(int universe, int channel);
 
 signals:
     void maskTypeChanged(ProjectMask::ProjectMaskType maskType);

@@ -9,6 +9,7 @@
 #include "model/projectsceneprogramgroup.h"
 #include "model/universechannels.h"
 
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -84,6 +85,21 @@ ProjectProgram::ProjectProgram(const ProjectProgram& other, bool duplicateScenes
 }
 
 ProjectProgram::~ProjectProgram() = default;
+
+void ProjectProgram::setForceSend(bool forceSend)
+{
+    if (changeField(m_forceSend, forceSend))
+        emit forceSendChanged(forceSend);
+}
+
+void ProjectProgram::setAudioFileName(const QString& fileName)
+{
+    // Files keep only the name: the same file found in another folder is no change.
+    const bool otherFile = QFileInfo(m_audioFileName).fileName() != QFileInfo(fileName).fileName();
+    m_audioFileName = fileName;
+    if (otherFile)
+        emit audioFileNameChanged(fileName);
+}
 
 void ProjectProgram::setProjectZone(QSharedPointer<ProjectZone> zone)
 {

@@ -52,7 +52,7 @@ public:
     static float speedFromInt(int speed) { return float(speed) / 100.0f; }
     QString getAudioFileName() const { return m_audioFileName; }
     bool getForceSend() const { return m_forceSend; }
-    void setForceSend(bool forceSend) { m_forceSend = forceSend; }
+    void setForceSend(bool forceSend);
 
     QSharedPointer<ProgramStep> getStep(int index) const;
     QSharedPointer<ProgramStep> getLastStep() const;
@@ -92,13 +92,16 @@ public slots:
     void setLoopProgram(bool loop);
     void setMasterValue(int value);
     void setAccel(int speed);
-    void setAudioFileName(const QString& fileName) { m_audioFileName = fileName; }
+    // Announces a change only when the file name differs (files store no folder).
+    void setAudioFileName(const QString& fileName);
     void addStep(QSharedPointer<ProgramStep> step);
     // An index outside 0..count is clamped into it.
     void insertStep(int index, QSharedPointer<ProgramStep> step);
     void removeStep(int index);
 
 signals:
+    void forceSendChanged(bool forceSend);
+    void audioFileNameChanged(QString fileName);
     void projectZoneChanged(QSharedPointer<ProjectZone> zone);
     void ProjectSceneProgramGroupChanged(QSharedPointer<ProjectSceneProgramGroup> group);
     void chainEventChanged(QSharedPointer<ProjectEvent> event);

@@ -245,6 +245,12 @@ void ProjectScene::copyValues(std::vector<unsigned char>& values, int universeCo
     }
 }
 
+void ProjectScene::setForceSend(bool value)
+{
+    if (changeField(m_forceSend, value))
+        emit forceSendChanged(value);
+}
+
 void ProjectScene::setRisingTime(QTime time)
 {
     if (changeField(m_risingTime, time))

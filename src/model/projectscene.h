@@ -79,7 +79,7 @@ public slots:
     virtual void setValue(int universe, int channel, int value, bool ignoreZone);
     void setValue(int universe, int channel, int value);
     virtual void setValueFromList(int driver, QList<int> values);
-    void setForceSend(bool value) { m_forceSend = value; }
+    void setForceSend(bool value);
     void clearValue(int driver, int channel);
     void setRisingTime(QTime time);
     void setLastTime(QTime time);
@@ -94,6 +94,7 @@ public slots:
 
 signals:
     void valueChanged(int universe, int channel, int value);
+    void forceSendChanged(bool forceSend);
     void risingTimeChanged(QTime time);
     void lastTimeChanged(QTime time);
     void fallingTimeChanged(QTime time);

@@ -259,6 +259,7 @@ struct LibraryWidgetRow
     bool theSameTextInAllStates = false;
     QJsonObject json;
     bool hasJson = false;
+    bool damaged = false;
 };
 
 QList<QByteArray> libraryBlobs(QSqlDatabase& db, const QString& table, const QStringList& tables)
@@ -330,11 +331,14 @@ bool TouchpanelLibraryFile::save(const QString& fileName, const QList<Entry>& en
     return ok;
 }
 
-bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries, QString* error)
+bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries, QString* error,
+                                 QStringList* damaged)
 {
     QString ignored;
     if (!error)
         error = &ignored;
+    error->clear();
+    QStringList damagedNames;
     entries->clear();
     if (!QFileInfo(fileName).isFile()) {
         *error = tr("The widget library \"%1\" does not exist.").arg(fileName);
@@ -385,13 +389,14 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
             const QByteArray compressed = jsonColumn ? row.bytes(QStringLiteral("json")) : QByteArray();
             if (!compressed.isEmpty()) {
                 QByteArray text;
-                if (!inflateJson(compressed, &text)) {
-                    *error = tr("The widget \"%1\" of \"%2\" is damaged.").arg(widget.name, fileName);
-                    qCWarning(tpReaderLog) << *error;
-                    return false;
+                // A damaged row falls back to its stored type and geometry, as a row
+                // without JSON does; the other widgets of the file are not lost with it.
+                if (inflateJson(compressed, &text)) {
+                    widget.json = QJsonDocument::fromJson(text).object();
+                    widget.hasJson = true;
+                } else {
+                    widget.damaged = true;
                 }
-                widget.json = QJsonDocument::fromJson(text).object();
-                widget.hasJson = true;
             }
             rows.append(widget);
         }
@@ -408,6 +413,11 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
         QSharedPointer<TpWidget> widget;
         if (row.hasJson)
             widget = TpConfigJsonReader::readWidgetFromLibrary(row.json);
+        // JSON that holds no widget is as lost as JSON that does not inflate.
+        if (row.damaged || (row.hasJson && !widget)) {
+            damagedNames.append(row.name);
+            qCWarning(tpReaderLog) << "damaged widget" << row.name << "in" << fileName;
+        }
         if (!widget) {
             if (!row.typeOk || row.type < TpWidget::Button || row.type > TpWidget::LogBook)
                 continue;
@@ -429,5 +439,10 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
         }
         entries->append({row.name, widget});
     }
+    if (!damagedNames.isEmpty())
+        *error = tr("Damaged widgets of \"%1\", read with default looks or left out: %2")
+                     .arg(fileName, damagedNames.join(QStringLiteral(", ")));
+    if (damaged)
+        *damaged = damagedNames;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 class QIODevice;
 class QProgressDialog;
 class QTemporaryFile;
-class QWidget;
 class SoftwareFile;
 class SoftwareUpdateChecker;
 

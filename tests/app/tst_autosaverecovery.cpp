@@ -36,8 +36,7 @@ private slots:
     {
         // The window asks the command line for its options.
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        if (!QFile::exists(programPath()))
-            QSKIP("the program is not built");
+        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
         Preferences::getInstance();
         IconLoader::getInstance()->loadIcons();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));

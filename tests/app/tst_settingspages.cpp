@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(page.initLanguage(), QStringLiteral("fr"));
     }
 
+    // A language the installation offers beside the program's own three is kept when chosen.
+    void installedLanguageIsKept()
+    {
+        writeFile(QStringLiteral("translations/de.qm"), QByteArray());
+        {
+            LanguageSettings page;
+            auto* languages = child<QComboBox>(page, "languageCombo");
+            const int german = languages->findData(QStringLiteral("de"));
+            QVERIFY(german > 0);
+            languages->setCurrentIndex(german);
+            QVERIFY(page.needsRestart());
+            page.accept();
+        }
+        QCOMPARE(prefs()->getLanguage(), QStringLiteral("de"));
+        prefs()->initParameters();
+        LanguageSettings again;
+        QCOMPARE(again.currentLanguage(), QStringLiteral("de"));
+        QVERIFY(QFile::remove(m_installation.filePath(QStringLiteral("translations/de.qm"))));
+        prefs()->setLanguage(QStringLiteral("en"));
+    }
+
     void appearance_data()
     {
         QTest::addColumn<bool>("value");

@@ -7,7 +7,8 @@
 #include "controller/link/upgarchreader.h"
 #include "core/preferences.h"
 #include "model/projectmanager.h"
-#include "services/softwareupdatechecker.h"
+#include "services/nvsoftwareupdatechecker.h"
+#include "services/softwareupdatemanager.h"
 #include "support/localhttpserver.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -21,9 +22,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,10 +106,52 @@ class TestUpdateFlow : public QObject
         m_window->checkForUpdates();
     }
 
+    // Every request of the update check goes through this one manager.
+    static QNetworkAccessManager* networkManager()
+    {
+        return SoftwareUpdateManager::getInstance()->softwareChecker()->findChild<QNetworkAccessManager*>();
+    }
+
+    // A check whose answer the window has handled on return: the window's handler runs in
+    // the same emission as the manager's finished signal, so once a spy has seen it, the
+    // handler is done. A download the handler starts may finish before the spy is read.
+    void checkAndWaitForAnswer(const QByteArray& serviceAnswer)
+    {
+        QSignalSpy finished(networkManager(), &QNetworkAccessManager::finished);
+        check(serviceAnswer);
+        QTRY_VERIFY(finished.count() >= 1);
+    }
+
+    // A request of the test's own through the window's manager, answered: a request the
+    // window made before it has reached the server by then (one queue per host). The probe
+    // is taken out of the server's records again.
+    void settleNetwork()
+    {
+        const QByteArray path = "/settle-probe";
+        m_server->paths.insert(path, {204, QByteArray(), 0});
+        QNetworkReply* probe = nullptr;
+        bool reported = false;
+        QObject listening; // ends the connection on every way out
+        connect(networkManager(), &QNetworkAccessManager::finished, &listening,
+                [&probe, &reported](QNetworkReply* reply) { reported = reported || reply == probe; });
+        probe = networkManager()->get(QNetworkRequest(m_server->url(QString::fromLatin1(path))));
+        // Reported by the manager: its reports of earlier replies have come too.
+        QTRY_VERIFY(reported);
+        const QNetworkReply::NetworkError error = probe->error();
+        probe->deleteLater();
+        QCOMPARE(error, QNetworkReply::NoError);
+        for (int i = m_server->requests.size() - 1; i >= 0; --i) {
+            if (m_server->requests.at(i).path == path)
+                m_server->requests.removeAt(i);
+        }
+        --m_server->connections;
+    }
+
 private slots:
     void initTestCase()
     {
         Preferences::getInstance();
+        qRegisterMetaType<QNetworkReply*>();
         nvtest::prepareWindowRun();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
         m_window = std::make_unique<Nolvex_Designer>();
@@ -125,19 +172,19 @@ private slots:
     void noServiceSendsNothing()
     {
         QSettings().remove(QLatin1String(SoftwareUpdateChecker::serviceAddressKey));
+        QSignalSpy finished(networkManager(), &QNetworkAccessManager::finished);
         check(answer(QStringLiteral("9.0.0")));
         QCOMPARE(askedTexts(), QStringList{QStringLiteral("No update service is set.")});
-        QTest::qWait(50);
+        // Any request, even one Qt refuses at once, finishes before the probe's answer.
+        settleNetwork();
+        QCOMPARE(finished.count(), 1);
         QCOMPARE(m_server->connections, 0);
     }
 
     void answerWithoutApplicationSaysNothing()
     {
-        m_server->paths.insert("/api/getupdate.php",
-                               {200, "[{\"responseData\":[{\"id\":213,\"details\":{\"version\":\"9.0\",\"path\":\"x\"}}]}]", 0});
-        m_window->checkForUpdates();
-        QTRY_COMPARE(m_server->requests.size(), 1);
-        QTest::qWait(100);
+        checkAndWaitForAnswer("[{\"responseData\":[{\"id\":213,\"details\":{\"version\":\"9.0\",\"path\":\"x\"}}]}]");
+        QCOMPARE(m_server->requests.size(), 1);
         QVERIFY(m_prompts->asked.isEmpty());
     }
 
@@ -188,11 +235,11 @@ private slots:
     {
         m_prompts->buttons.enqueue(UserPrompts::Yes);
         m_prompts->fileNames.enqueue(QString());
-        check(answer(QStringLiteral("1.2.0")));
+        checkAndWaitForAnswer(answer(QStringLiteral("1.2.0")));
         // The question, then the file dialog; nothing after it.
-        QTRY_COMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.size(), 2);
         QCOMPARE(m_prompts->asked.at(1).title, QStringLiteral("Save as"));
-        QTest::qWait(100);
+        settleNetwork();
         QCOMPARE(m_prompts->asked.size(), 2);
         QCOMPARE(m_server->requests.size(), 1);
     }
@@ -243,16 +290,16 @@ private slots:
         m_prompts->buttons.enqueue(UserPrompts::Ok);
         m_prompts->buttons.enqueue(UserPrompts::Yes);
 
-        check(answer(QStringLiteral("1.1.3.0"), service));
-        QTRY_VERIFY(!m_prompts->asked.isEmpty());
+        checkAndWaitForAnswer(answer(QStringLiteral("1.1.3.0"), service));
+        QVERIFY(!m_prompts->asked.isEmpty());
         QCOMPARE(m_prompts->asked.first().text, QStringLiteral("NvDesigner is up to date."));
         if (asked) {
-            QTRY_VERIFY(m_prompts->asked.size() >= 2);
+            QVERIFY(m_prompts->asked.size() >= 2);
             QCOMPARE(m_prompts->asked.at(1).text, QStringLiteral("NV268 upgrade available.\nDo you want to download it?"));
             QTRY_COMPARE(m_prompts->asked.size(), 3);
             QVERIFY2(m_prompts->asked.last().text.startsWith(message), qPrintable(m_prompts->asked.last().text));
         } else {
-            QTest::qWait(100);
+            settleNetwork();
             QCOMPARE(m_prompts->asked.size(), 1);
             QCOMPARE(m_server->requests.size(), 1);
         }

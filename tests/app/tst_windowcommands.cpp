@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -258,20 +259,23 @@ private slots:
         QVERIFY(ProjectSaver().saveProject(a.get(), later));
 
         Nolvex_Designer window;
-        QSignalSpy switched(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged);
+        QStringList opened;
+        connect(ProjectManager::getInstance(), &ProjectManager::currentProjectChanged, &window,
+                [&window, &opened](Project* project) {
+                    if (project)
+                        opened << window.getCurrentPath();
+                });
         window.openMultipleConfigsFromPath(folder);
-        QVERIFY(switched.wait(5000));
-        QCOMPARE(window.getCurrentPath(), folder + QStringLiteral("/1-first.cfg515"));
-        QTRY_VERIFY_WITH_TIMEOUT(askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.")),
-                                 5000);
-        QTRY_VERIFY(window.findChildren<MultipleProjectReader*>().isEmpty());
+        QPointer<MultipleProjectReader> reader = window.findChild<MultipleProjectReader*>();
+        QVERIFY(reader);
+        // Gone, the folder's reader opens nothing more: from then on nothing else may come.
+        QTRY_VERIFY_WITH_TIMEOUT(reader.isNull(), 10000);
+        QCOMPARE(opened, QStringList{folder + QStringLiteral("/1-first.cfg515")});
+        QVERIFY(askedTexts().contains(QStringLiteral("Couldn't open project. File contains errors.")));
 
         window.openProjectFromPath(later);
         QTRY_COMPARE(window.getCurrentPath(), later);
-        switched.clear();
-        // Two seconds and a half: the next file of the folder would have come after two.
-        QVERIFY(!switched.wait(2500));
-        QCOMPARE(window.getCurrentPath(), later);
+        QCOMPARE(opened, (QStringList{folder + QStringLiteral("/1-first.cfg515"), later}));
     }
 };
 

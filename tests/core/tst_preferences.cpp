@@ -315,6 +315,22 @@ private slots:
         QCOMPARE(prefs()->lastDriver(), QHostAddress(QHostAddress::LocalHostIPv6));
     }
 
+    // What a remembered login stores is the controller's serial text (year 11 to 42, week,
+    // number): the lowest and the highest read back as set, the way the automatic login
+    // asks; nothing stored reads as not set.
+    void lastDriverOfAStoredSerial()
+    {
+        for (const char* serial : {"11000000", "21350042", "42638191"}) {
+            prefs()->setLastDriver(QString::fromLatin1(serial));
+            QVERIFY2(!prefs()->lastDriver().isNull(), serial);
+            QCOMPARE(QSettings().value("lastDriver").toString(), QString::fromLatin1(serial));
+        }
+        prefs()->setLastDriver(QString());
+        QVERIFY(prefs()->lastDriver().isNull());
+        QSettings().remove("lastDriver");
+        QVERIFY(prefs()->lastDriver().isNull());
+    }
+
     void recentProjects()
     {
         QTemporaryDir dir;
@@ -512,11 +528,22 @@ private slots:
             QVERIFY(QFile::copy(src + name, m_install->filePath(QStringLiteral("translations/") + name)));
         Preferences* p = prefs();
 
-        p->setLanguage("PL");
-        p->setLanguage("de"); // offered by the folder, but not accepted
-        QCOMPARE(p->getLanguage(), QStringLiteral("en"));
-        QVERIFY(!QSettings().contains("language"));
-        QCOMPARE(QCoreApplication::translate("Testde", "Hello"), QStringLiteral("Hello"));
+        // Codes are matched exactly, and one without a catalogue beside the program's own
+        // three is not offered, so not kept.
+        for (const char* refused : {"PL", "it", "qt_pl", "../translations/pl"}) {
+            p->setLanguage(refused);
+            QCOMPARE(p->getLanguage(), QStringLiteral("en"));
+            QVERIFY(!QSettings().contains("language"));
+        }
+        QCOMPARE(QCoreApplication::translate("Testpl", "Hello"), QStringLiteral("Hello"));
+
+        // A language the folder offers beside the three is the user's choice to keep.
+        p->setLanguage("de");
+        QCOMPARE(p->getLanguage(), QStringLiteral("de"));
+        QCOMPARE(QSettings().value("language").toString(), QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("Testde", "Hello"), QStringLiteral("Hallo"));
+        restart();
+        QCOMPARE(p->getLanguage(), QStringLiteral("de"));
 
         p->setLanguage("pl");
         QCOMPARE(QSettings().value("language").toString(), QStringLiteral("pl"));

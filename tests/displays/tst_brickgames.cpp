@@ -524,17 +524,21 @@ private slots:
                    {fullRowBut({4, 5}), fullRowBut({4, 5}), row({0})});
         QCOMPARE(game.fallen(30), 19);
         QVERIFY(game.paused());
-        // Erased from the middle outwards: what is left of the bottom row is its two ends.
+        // Erased from the middle outwards at the game's own pace, two bricks a step: what is
+        // left of the bottom row is its two ends. Five steps empty the row, a sixth removes it.
+        int steps = 0;
         while (game.paused()) {
+            QVERIFY2(++steps <= 6, "the erase does not end");
+            const QList<QPoint> shown = game.getSolidPoints();
             QList<int> left;
-            for (const QPoint& p : game.getSolidPoints()) {
+            for (const QPoint& p : shown) {
                 if (p.y() == 19)
                     left << p.x();
             }
             for (int x : left)
                 QVERIFY2(left.contains(x < 5 ? x - 1 : x + 1) || x == 0 || x == 9, qPrintable(QString::number(x)));
             QVERIFY(left.contains(0) || left.isEmpty());
-            QTest::qWait(10);
+            QTRY_VERIFY(game.getSolidPoints() != shown || !game.paused());
         }
         QCOMPARE(game.getScore(), 100);
         QVERIFY(!game.paused());

@@ -880,19 +880,26 @@ private slots:
         QVERIFY(!scene->isEditable());
     }
 
-    // Values set in a mask define its channels; undo writes the old values back through
-    // the mask, so the channels stay defined.
-    void maskChannelsStayDefined()
+    // Values set in a mask define its channels; undo leaves the mask as it was: a channel
+    // the command defined is undefined again, one defined before keeps its old value.
+    void maskChannelsUndoAsTheyWere()
     {
         auto mask = QSharedPointer<ProjectMask>::create();
+        mask->setValue(0, 6, 40);
         QVERIFY(!mask->isChannelModified(0, 5));
         const int initial = mask->getValue(0, 5, true);
         QUndoStack stack;
-        stack.push(new SetChannelsValuesInScenes({mask}, {{0, 5}}, {99}, false));
+        stack.push(new SetChannelsValuesInScenes({mask}, {{0, 5}, {0, 6}}, {99, 98}, false));
         QCOMPARE(mask->getValue(0, 5, true), 99);
         QVERIFY(mask->isChannelModified(0, 5));
         stack.undo();
         QCOMPARE(mask->getValue(0, 5, true), initial);
+        QVERIFY(!mask->isChannelModified(0, 5));
+        QCOMPARE(mask->getValue(0, 6, true), 40);
+        QVERIFY(mask->isChannelModified(0, 6));
+        QCOMPARE(mask->definedChannels(0), QList<short>{6});
+        stack.redo();
+        QCOMPARE(mask->getValue(0, 5, true), 99);
         QVERIFY(mask->isChannelModified(0, 5));
     }
 

@@ -8,6 +8,8 @@
 #include "effects/gradientlistmodel.h"
 #include "effects/gradientsreadersaver.h"
 #include "effects/gradientview.h"
+#include "core/clock.h"
+#include "core/preferences.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/coloreditor.h"
@@ -392,6 +394,68 @@ private slots:
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first()->getName(), QStringLiteral("Mine"));
         GradientListModel::userGradientsPath = saved;
+    }
+
+    // A user file cut short by an XML error is kept aside before the first save, never
+    // written over with the part that was read; the user is told where it went.
+    void damagedUserPresetsAreKeptAside()
+    {
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        ManualClock* clock = new ManualClock(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        Clock::install(clock);
+        const QString folder = Preferences::getInstance()->getUserFilesPath();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("gradients.xml");
+        const auto removeUserFiles = [&folder]() {
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("gradients.xml*")}))
+                QFile::remove(folder + name);
+        };
+        removeUserFiles();
+        const QByteArray damaged("<gradients><gradient><name>Kept A</name></gradient>"
+                                 "<gradient><name>Kept B</name></gradient>"
+                                 "<gradient><name>Lost</nam></gradient><gradient><name>After</name></gradient>");
+        QVERIFY(writeFile(path, damaged));
+
+        GradientListModel* presets = GradientListModel::getInstance();
+        presets->load();
+        QCOMPARE(GradientListModel::userGradientsPath, path);
+        QVERIFY(!presets->userFileError().isEmpty());
+        const int rows = presets->rowCount();
+        QCOMPARE(presets->gradientAt(rows - 1)->getName(), QStringLiteral("Kept B"));
+
+        GradientEditWidget editor(AbstractGradient::RGB_GradientType);
+        editor.setGradientStops({{0.25f, QColor(4, 5, 6)}});
+        editor.comboBox()->setCurrentIndex(rows - 1);
+        QPushButton* overwrite = nullptr;
+        for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Overwrite current gradient"))
+                overwrite = button;
+        }
+        QVERIFY(overwrite);
+        prompts->buttons.enqueue(UserPrompts::Yes);
+        QTest::mouseClick(overwrite, Qt::LeftButton);
+
+        const QString kept = path + QStringLiteral(".unreadable-20260304-050607");
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), damaged);
+        QVERIFY(prompts->asked.last().text.contains(kept));
+        const auto written = GradientsReaderSaver::readGradients(path, AbstractGradient::RGB_GradientType);
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(written.at(1)->getGradientStops().first().second, QColor(4, 5, 6));
+
+        // The new file is whole: the next save writes over it and keeps nothing more.
+        prompts->asked.clear();
+        clock->advance(60000);
+        prompts->buttons.enqueue(UserPrompts::Yes);
+        QTest::mouseClick(overwrite, Qt::LeftButton);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("gradients.xml.unreadable-*")}), QStringList{QFileInfo(kept).fileName()});
+        for (const ScriptedPrompts::Asked& asked : qAsConst(prompts->asked))
+            QVERIFY(!asked.text.contains(QLatin1String("kept as")));
+        removeUserFiles();
+        presets->load();
+        Clock::install(nullptr);
+        ScriptedPrompts::install();
     }
 
     void overwriteAsksAndRefusesShippedPresets()

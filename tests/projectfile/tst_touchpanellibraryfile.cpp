@@ -71,6 +71,8 @@ private slots:
     void rowsWithoutJson();
     void malformedFilesGiveNothing_data();
     void malformedFilesGiveNothing();
+    void damagedRowsCostOnlyThemselves_data();
+    void damagedRowsCostOnlyThemselves();
     void failedSaveKeepsTheOldFile();
 
 private:
@@ -272,8 +274,6 @@ void TestTouchpanelLibraryFile::malformedFilesGiveNothing_data()
 {
     QTest::addColumn<QByteArray>("kind");
     QTest::newRow("no tables") << QByteArray("empty");
-    QTest::newRow("json that does not inflate") << QByteArray("garbage");
-    QTest::newRow("json announcing a huge size") << QByteArray("huge");
     QTest::newRow("not SQLite") << QByteArray("text");
     QTest::newRow("no file") << QByteArray("missing");
 }
@@ -284,30 +284,6 @@ void TestTouchpanelLibraryFile::malformedFilesGiveNothing()
     const QString path = m_dir->filePath(QStringLiteral("bad.wl"));
     if (kind == "empty") {
         runSql(path, {QStringLiteral("CREATE TABLE Something (a INTEGER)")});
-    } else if (kind == "garbage" || kind == "huge") {
-        // A good widget first: one bad value spoils the whole file.
-        QString error;
-        QVERIFY(TouchpanelLibraryFile::save(path, fixtureEntries().mid(0, 1), &error));
-        QByteArray bad;
-        if (kind == "garbage") {
-            bad = QByteArray::fromHex("000000107a6c6962206e6f74");
-        } else {
-            // Announces 1 GiB, followed by a real zlib stream of a few bytes.
-            bad = qCompress(QByteArray("{}"));
-            qToBigEndian<quint32>(0x40000000u, reinterpret_cast<uchar*>(bad.data()));
-        }
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bad"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO Tp_Widget SELECT * FROM Tp_Widget")));
-            QVERIFY(query.prepare(QStringLiteral("UPDATE Tp_Widget SET json = ? WHERE rowid = 2")));
-            query.addBindValue(bad);
-            QVERIFY(query.exec());
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bad"));
     } else if (kind == "text") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -322,6 +298,73 @@ void TestTouchpanelLibraryFile::malformedFilesGiveNothing()
     QVERIFY(!error.isEmpty());
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QFile::exists(path), kind != "missing");
+}
+
+void TestTouchpanelLibraryFile::damagedRowsCostOnlyThemselves_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("widgetType"); // stored in the damaged row
+    QTest::addColumn<bool>("keptAsDefault");
+    QTest::newRow("json that does not inflate") << QByteArray::fromHex("000000107a6c6962206e6f74") << 5 << true;
+    // Announces 1 GiB, followed by a real zlib stream of a few bytes.
+    QByteArray huge = qCompress(QByteArray("{}"));
+    qToBigEndian<quint32>(0x40000000u, reinterpret_cast<uchar*>(huge.data()));
+    QTest::newRow("json announcing a huge size") << huge << 5 << true;
+    QTest::newRow("json that is no object") << qCompress(QByteArray("[1, 2")) << 5 << true;
+    QTest::newRow("json that is no widget") << qCompress(QByteArray("{\"type\": 42}")) << 5 << true;
+    QTest::newRow("damaged, of an unknown type") << QByteArray::fromHex("0000001000") << 12 << false;
+}
+
+// One damaged row among good ones: the others read whole, the damaged one as the default
+// widget of its stored type (or left out), and the read names it.
+void TestTouchpanelLibraryFile::damagedRowsCostOnlyThemselves()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, widgetType);
+    QFETCH(bool, keptAsDefault);
+    const QString path = m_dir->filePath(QStringLiteral("lib.wl"));
+    const QList<TouchpanelLibraryFile::Entry> saved = fixtureEntries().mid(0, 3);
+    QString error;
+    QVERIFY(TouchpanelLibraryFile::save(path, saved, &error));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bad"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("UPDATE Tp_Widget SET json = ?, widget_type = ? WHERE name = ?")));
+        query.addBindValue(json);
+        query.addBindValue(widgetType);
+        query.addBindValue(QStringLiteral("entry 1"));
+        QVERIFY(query.exec());
+        QCOMPARE(query.numRowsAffected(), 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bad"));
+
+    QList<TouchpanelLibraryFile::Entry> read;
+    QStringList damaged;
+    QVERIFY(TouchpanelLibraryFile::read(path, &read, &error, &damaged));
+    QCOMPARE(damaged, QStringList{QStringLiteral("entry 1")});
+    QVERIFY(error.contains(QLatin1String("entry 1")));
+    QStringList names;
+    for (const TouchpanelLibraryFile::Entry& entry : qAsConst(read))
+        names << entry.name;
+    QCOMPARE(names, keptAsDefault ? QStringList({"entry 0", "entry 1", "entry 2"})
+                                  : QStringList({"entry 0", "entry 2"}));
+    QCOMPARE(read.first().widget->widgetType(), saved.at(0).widget->widgetType());
+    QCOMPARE(read.last().widget->widgetType(), saved.at(2).widget->widgetType());
+    QCOMPARE(read.last().widget->widgetItems().size(), saved.at(2).widget->widgetItems().size());
+    if (keptAsDefault) {
+        const TpWidget* fallback = read.at(1).widget.data();
+        QCOMPARE(int(fallback->widgetType()), widgetType);
+        QCOMPARE(fallback->rect().size(), saved.at(1).widget->rect().size());
+    }
+
+    // A whole file names nothing.
+    QVERIFY(TouchpanelLibraryFile::save(path, saved, &error));
+    QVERIFY(TouchpanelLibraryFile::read(path, &read, &error, &damaged));
+    QVERIFY(damaged.isEmpty());
+    QVERIFY(error.isEmpty());
 }
 
 void TestTouchpanelLibraryFile::failedSaveKeepsTheOldFile()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/project.h"
+
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -10,7 +12,6 @@
 class AudioPlayer;
 class ProgramStep;
 class ProgramTimeline;
-class Project;
 class ProjectProgram;
 class ProjectScene;
 class QAction;

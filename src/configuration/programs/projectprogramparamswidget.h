@@ -14,6 +14,7 @@ class ProgramStep;
 class Project;
 class ProjectProgram;
 class ProjectZone;
+class QMimeData;
 class QUndoStack;
 
 // The parameters of one program. Fields write straight into the program and follow its

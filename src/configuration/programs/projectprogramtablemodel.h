@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/project.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
 
 class ProgramStep;
-class Project;
 class ProjectProgram;
 class QUndoStack;
 

@@ -1,6 +1,8 @@
 #include "configuration/scenes/channelsliders.h"
 
+#include "configuration/scenes/dmxchannelslider.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
+#include "editing/setchannelsvaluesinscenes.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
@@ -8,6 +10,7 @@
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectscene.h"
+#include "model/undostack.h"
 #include "widgets/flowlayout.h"
 
 #include <QAction>
@@ -16,6 +19,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 ChannelSliders::ChannelSliders(QWidget* parent) : QWidget(parent)
@@ -73,6 +77,7 @@ void ChannelSliders::ensureSliders()
                 Qt::UniqueConnection);
         connect(slider, &LabeledSliderSpinBox::sliderMoved, this, &ChannelSliders::onSliderValueChanged,
                 Qt::UniqueConnection);
+        connect(slider->slider(), &QAbstractSlider::sliderPressed, this, [this]() { m_dragWritten = false; });
     }
     // What the calls before this one set on the sliders they would have reached.
     dmxLineChannelCountChanged();
@@ -283,9 +288,9 @@ QList<QSharedPointer<ProjectZone>> ChannelSliders::selectionZones(const Project&
     return zones;
 }
 
-QList<ProjectScene*> ChannelSliders::writableScenes(const Project* project)
+QList<QSharedPointer<ProjectScene>> ChannelSliders::writableScenes(const Project* project)
 {
-    QList<ProjectScene*> scenes;
+    QList<QSharedPointer<ProjectScene>> scenes;
     if (!project)
         return scenes;
     const ProjectConfigElement::Type type = project->selectedElementsType();
@@ -293,10 +298,25 @@ QList<ProjectScene*> ChannelSliders::writableScenes(const Project* project)
         return scenes;
     for (const QSharedPointer<ProjectConfigElement>& element :
          Project::selectionElements(project->selectedConfigElements())) {
-        if (auto* scene = qobject_cast<ProjectScene*>(element.data()))
+        if (auto scene = element.dynamicCast<ProjectScene>())
             scenes << scene;
     }
     return scenes;
+}
+
+void ChannelSliders::writeToSelectedScenes(const Project* project, const QList<QPair<int, int>>& channels,
+                                           const QList<int>& values, bool merge)
+{
+    const QList<QSharedPointer<ProjectScene>> scenes = writableScenes(project);
+    if (scenes.isEmpty() || channels.isEmpty())
+        return;
+    auto* command = new SetChannelsValuesInScenes(scenes, channels, values, merge);
+    if (QUndoStack* stack = UndoStack::getUndoStack()) {
+        stack->push(command);
+    } else {
+        command->redo();
+        delete command;
+    }
 }
 
 void ChannelSliders::setIgnoreZones(bool ignoreZones)
@@ -312,22 +332,19 @@ void ChannelSliders::onSliderValueChanged(int value)
     auto* sender = qobject_cast<LabeledChannelSliderSpinBox*>(this->sender());
     if (!sender || !m_sliders.contains(sender))
         return;
-    const QList<ProjectScene*> scenes = writableScenes(m_project.data());
-    QList<ProjectScene*> touched;
+    QList<QPair<int, int>> channels;
+    QList<int> values;
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_selected)) {
         // Channels the user cannot see (beyond the line, or of no universe) are never written.
         if (!isOnLine(slider) || slider->dmxUniverse() < 0)
             continue;
-        for (ProjectScene* scene : scenes) {
-            const QSignalBlocker sliderBlocker(slider);
-            const QSignalBlocker sceneBlocker(scene);
-            if (!touched.contains(scene))
-                touched << scene;
-            scene->setValue(slider->dmxUniverse(), slider->channel(), value, false);
-        }
+        channels << qMakePair(slider->dmxUniverse(), slider->channel());
+        values << value;
     }
-    for (ProjectScene* scene : qAsConst(touched))
-        scene->notifyBigChange();
+    // The command writes each scene quietly and then announces it once.
+    const bool dragging = sender->slider()->isSliderDown();
+    writeToSelectedScenes(m_project.data(), channels, values, dragging && m_dragWritten);
+    m_dragWritten = dragging;
 }
 
 void ChannelSliders::setValue(int value)

@@ -20,9 +20,9 @@ class QAction;
 
 // One labelled slider for each of the 512 channels of one DMX line. The sliders show the
 // preview scene and a moved slider writes its value into the channels of every selected
-// slider of the scenes or masks selected in the project (straight into the scenes, not
-// through the undo stack). The 512 sliders are made when the panel is first shown or
-// asked for one: every tab that can show the panel holds one, most never open it.
+// slider of the scenes or masks selected in the project, one undo step per drag (press to
+// release) or per step of a spin box. The 512 sliders are made when the panel is first
+// shown or asked for one: every tab that can show the panel holds one, most never open it.
 class ChannelSliders : public QWidget
 {
     Q_OBJECT
@@ -64,7 +64,12 @@ public:
     }
     // The selected scenes and masks a slider writes into: none while the selection holds
     // other kinds.
-    static QList<ProjectScene*> writableScenes(const Project* project);
+    static QList<QSharedPointer<ProjectScene>> writableScenes(const Project* project);
+    // Writes the values into those scenes through one undo command on the application's
+    // stack; `merge` folds it into the command on top (the same sliders still moving).
+    // Nothing happens without a scene or a channel.
+    static void writeToSelectedScenes(const Project* project, const QList<QPair<int, int>>& channels,
+                                      const QList<int>& values, bool merge);
 
     void setLabels();
     void setPreviewScene(QSharedPointer<ProjectScene> scene);
@@ -134,6 +139,9 @@ private:
     bool m_readOnly = false;
     bool m_readOnlySet = false;
     bool m_previewSet = false;
+    // Set by the first write of a drag, cleared by the next press: the writes of one drag
+    // merge into one undo step.
+    bool m_dragWritten = false;
     Enabling m_lastEnabling = Enabling::None;
     QWidget* m_inner = nullptr;
     QPointer<Project> m_project;

@@ -4,6 +4,7 @@
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "effects/abstracteffect.h"
+#include "model/hardware/projectelement.h"
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectmovie.h"

@@ -1,6 +1,8 @@
 #include "configuration/scenes/devicesliders.h"
 
 #include "configuration/scenes/channelsliders.h"
+#include "configuration/scenes/dmxchannelslider.h"
+#include "configuration/scenes/labeledchannelsliderspinbox.h"
 #include "configuration/scenes/projectelementsliderwidget.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
@@ -51,6 +53,8 @@ void DeviceSliders::insertPanel(int index, const QSharedPointer<ProjectElement>&
     connect(panel, &ProjectElementSliderWidget::sliderValueUpdated, this, &DeviceSliders::sliderMoved,
             Qt::UniqueConnection);
     panel->setProjectElement(element);
+    for (LabeledChannelSliderSpinBox* slider : panel->sliders())
+        connect(slider->slider(), &QAbstractSlider::sliderPressed, this, [this]() { m_dragWritten = false; });
     // Panels made while the view is read-only start read-only.
     if (m_readOnly)
         panel->setReadOnly(true);
@@ -165,8 +169,14 @@ void DeviceSliders::updateZone()
 
 void DeviceSliders::sliderMoved(int universe, int channel, int value)
 {
-    for (ProjectScene* scene : ChannelSliders::writableScenes(m_project.data()))
-        scene->setValue(universe, channel, value, false);
+    bool dragging = false;
+    if (auto* panel = qobject_cast<ProjectElementSliderWidget*>(sender())) {
+        for (LabeledChannelSliderSpinBox* slider : panel->sliders())
+            dragging = dragging || slider->slider()->isSliderDown();
+    }
+    ChannelSliders::writeToSelectedScenes(m_project.data(), {qMakePair(universe, channel)}, {value},
+                                          dragging && m_dragWritten);
+    m_dragWritten = dragging;
 }
 
 void DeviceSliders::showEvent(QShowEvent* event)

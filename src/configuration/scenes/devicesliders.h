@@ -12,8 +12,8 @@ class ProjectElementSliderWidget;
 class ProjectScene;
 
 // One panel per fixture of the project with one slider per fixture channel. A moved
-// panel slider writes its channel into the scenes or masks selected in the project
-// (straight into the scenes, not through the undo stack).
+// panel slider writes its channel into the scenes or masks selected in the project, one
+// undo step per drag (press to release) or per other change.
 class DeviceSliders : public QWidget
 {
     Q_OBJECT
@@ -65,5 +65,7 @@ private:
     bool m_ignoreZone = false;
     bool m_shown = false;
     bool m_readOnly = false;
+    // Set by the first write of a drag, cleared by the next press.
+    bool m_dragWritten = false;
     QList<QMetaObject::Connection> m_projectLinks;
 };

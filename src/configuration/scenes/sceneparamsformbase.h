@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/project.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
@@ -7,7 +9,6 @@
 #include <QTime>
 #include <QWidget>
 
-class Project;
 class ProjectScene;
 class ProjectSceneProgramGroup;
 class ProjectZone;

@@ -2,6 +2,7 @@
 #include "controller/link/externalmoduleparamsdiff.h"
 #include "controller/link/linkframe.h"
 #include "controller/link/modulesettngs.h"
+#include "controller/link/rdm515.h"
 #include "controller/link/upgrader_515_517_296.h"
 
 #include <QSignalBlocker>

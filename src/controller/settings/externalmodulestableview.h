@@ -1,10 +1,11 @@
 #pragma once
 
+#include "controller/settings/externalmodulestablemodel.h"
+
 #include <QPointer>
 #include <QTableView>
 
 class ExternalModuleEditParamsDelegate;
-class ExternalModulesTableModel;
 class IdentifyDelegate;
 class LogicalAddressDelegate;
 class Project;

@@ -1,6 +1,8 @@
 #include "touchpanel/library/touchpanellibrarymodel.h"
 
 #include "core/preferences.h"
+#include "core/unreadablefile.h"
+#include "core/userprompts.h"
 #include "projectfile/touchpanellibraryfile.h"
 #include "touchpanel/library/touchpanellibrarycategorymodel.h"
 #include "touchpanel/model/tpimageresource.h"
@@ -160,6 +162,7 @@ bool TouchpanelLibraryModel::readLibrary(const QString& fileName, bool editable)
 {
     QList<TouchpanelLibraryFile::Entry> entries;
     m_lastError.clear();
+    // Damaged rows still give their entries; lastError then names them.
     if (!TouchpanelLibraryFile::read(fileName, &entries, &m_lastError))
         return false;
     for (const TouchpanelLibraryFile::Entry& read : qAsConst(entries)) {
@@ -180,7 +183,30 @@ bool TouchpanelLibraryModel::readLibrary(const QString& fileName)
 
 bool TouchpanelLibraryModel::saveUserLibrary()
 {
-    return saveLibrary(Preferences::getInstance()->getUserWidgetLibraryPath(), EditableWidgets);
+    const QString path = Preferences::getInstance()->getUserWidgetLibraryPath();
+    // Entries of a file never read are not in the model: writing would drop them all.
+    if (!m_userLibraryRead && QFileInfo::exists(path))
+        return false;
+    UserPrompts* prompts = UserPrompts::instance();
+    if (m_userLibraryUnreadable && QFileInfo::exists(path)) {
+        const QString kept = UnreadableFile::keepAside(path);
+        if (kept.isEmpty()) {
+            m_lastError = tr("The widget library %1 could not be read whole and could not be kept aside; the "
+                             "widgets of this session were not saved.")
+                              .arg(path);
+            prompts->critical(nullptr, tr("Widget library"), m_lastError);
+            return false;
+        }
+        m_userLibraryUnreadable = false;
+        prompts->warning(nullptr, tr("Widget library"),
+                         tr("The widget library %1 could not be read whole. It was kept as %2, and the widgets of "
+                            "this session were saved in a new library.")
+                             .arg(path, kept));
+    }
+    if (!saveLibrary(path, EditableWidgets))
+        return false;
+    m_userLibraryRead = true;
+    return true;
 }
 
 bool TouchpanelLibraryModel::readEmbeddedLibrary()
@@ -199,9 +225,14 @@ bool TouchpanelLibraryModel::readEmbeddedLibrary()
 bool TouchpanelLibraryModel::readUserLibrary()
 {
     const QString path = Preferences::getInstance()->getUserWidgetLibraryPath();
+    m_userLibraryRead = true;
+    m_userLibraryUnreadable = false;
     if (!QFileInfo::exists(path))
         return true;
-    return readLibrary(path, true);
+    const bool read = readLibrary(path, true);
+    // Damaged widgets came in with default looks: the file still holds more than the model.
+    m_userLibraryUnreadable = !read || !m_lastError.isEmpty();
+    return read && !m_userLibraryUnreadable;
 }
 
 void TouchpanelLibraryModel::loadStartLibraries()

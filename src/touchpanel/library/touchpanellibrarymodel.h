@@ -45,8 +45,11 @@ public:
     QList<QSharedPointer<TpLibWidget>> widgets() const;
     // Pictures used by the looks of all entries, each once, in the order first met.
     QList<QSharedPointer<TpImageResource>> images() const;
-    // Why the last read or save failed.
+    // Why the last read or save failed, or which widgets the last read found damaged.
     QString lastError() const { return m_lastError; }
+    // The user's library file was there but not read whole: it is kept aside before the
+    // next save of the user library instead of being written over.
+    bool userLibraryUnreadable() const { return m_userLibraryUnreadable; }
 
     void retranslateModel();
 
@@ -55,6 +58,10 @@ public slots:
     bool saveLibrary(const QString& fileName);
     bool readLibrary(const QString& fileName, bool editable);
     bool readLibrary(const QString& fileName);
+    // Writes the editable entries to the user's library file. Nothing is written over a
+    // file that was never read; one that was not read whole is first renamed
+    // "<name>.unreadable-<date-time>" and the user is told so. False when nothing could be
+    // saved.
     bool saveUserLibrary();
     // The library built into the program, read from a temporary copy of the resource.
     bool readEmbeddedLibrary();
@@ -75,5 +82,7 @@ private:
     QList<QSharedPointer<TpLibWidget>> m_hidden;
     bool m_modified = false;
     bool m_startLibrariesLoaded = false;
+    bool m_userLibraryRead = false;
+    bool m_userLibraryUnreadable = false;
     QString m_lastError;
 };

@@ -107,8 +107,13 @@ bool TouchpanelLibraryWidget::saveLibrary(const QString& fileName)
 
 bool TouchpanelLibraryWidget::readLibrary(const QString& fileName, bool editable)
 {
-    if (TouchpanelLibraryModel::getInstance()->readLibrary(fileName, editable))
+    TouchpanelLibraryModel* model = TouchpanelLibraryModel::getInstance();
+    if (model->readLibrary(fileName, editable)) {
+        // Read, but some widgets came in with default looks.
+        if (!model->lastError().isEmpty())
+            reportFailure(tr("Read library"));
         return true;
+    }
     reportFailure(tr("Cannot read library"));
     return false;
 }

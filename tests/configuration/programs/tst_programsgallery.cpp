@@ -75,6 +75,7 @@ private slots:
     {
         QVERIFY(nvtest::applyDefaultSkin());
         m_project = programtest::fixtureProject();
+        QVERIFY(m_project);
         m_program = programtest::timedProgram(
             m_project.get(), {{1000, 5000}, {2000, 3000}, {500, 4000}, {1500, 0, true}, {1000, 2500}},
             QStringLiteral("Evening walk"));
@@ -86,7 +87,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        ProjectFixture::releaseReferences(*m_project);
+        // Also after a failed setup, which may have left no project.
+        if (m_project)
+            ProjectFixture::releaseReferences(*m_project);
         m_project.reset();
     }
 

@@ -12,12 +12,14 @@
 #include "model/projectmask.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "model/undostack.h"
 #include "slidertesthelpers.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace slidertest;
@@ -299,6 +301,82 @@ private slots:
         }
         // The view shows what the preview holds, not what it wrote.
         QCOMPARE(sliders.at(40)->value(), sliders.preview->getValue(0, 40, false));
+    }
+
+    // One drag, press to release, is one undo step however many moves it makes, and a
+    // step of a slider's spin box is one of its own. Undo gives back exactly what the
+    // scenes held, redo the last value written.
+    void eachDragIsOneUndoStep()
+    {
+        Sliders sliders;
+        Project& project = *sliders.project;
+        QUndoStack* stack = UndoStack::getUndoStack();
+        stack->clear();
+        const QList<QSharedPointer<ProjectScene>> selected = scenes(project, {0, 1});
+        project.setSelectedConfigElements(QVariant::fromValue(selected));
+        const QList<int> before0 = values(*selected[0], 0);
+        const QList<int> before1 = values(*selected[1], 0);
+        press(sliders.at(40));
+        press(sliders.at(42), Qt::ControlModifier);
+
+        DmxChannelSlider* part = sliders.at(42)->slider();
+        QTest::mousePress(part, Qt::LeftButton, Qt::NoModifier, handleCentre(part));
+        for (int value : {10, 90, 200})
+            part->setSliderPosition(value);
+        QTest::mouseRelease(part, Qt::LeftButton, Qt::NoModifier, handleCentre(part));
+        QCOMPARE(stack->count(), 1);
+        const auto written = [](QList<int> expected, int value) {
+            expected[40] = expected[42] = value;
+            return expected;
+        };
+        QCOMPARE(values(*selected[0], 0), written(before0, 200));
+        stack->undo();
+        QCOMPARE(values(*selected[0], 0), before0);
+        QCOMPARE(values(*selected[1], 0), before1);
+        stack->redo();
+        QCOMPARE(values(*selected[1], 0), written(before1, 200));
+
+        // The next drag of the same sliders is a step of its own.
+        drag(sliders.at(42), 60);
+        QCOMPARE(stack->count(), 2);
+
+        DmxChannelSpinBox* spin = sliders.at(42)->spinBox();
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(stack->count(), 4);
+        QCOMPARE(values(*selected[0], 0), written(before0, 62));
+        stack->undo();
+        QCOMPARE(values(*selected[0], 0), written(before0, 61));
+        stack->undo();
+        stack->undo();
+        QCOMPARE(values(*selected[1], 0), written(before1, 200));
+        stack->clear();
+    }
+
+    // A mask channel the drag defined is undefined again after undo, as it was.
+    void undoneDragLeavesMaskChannelsUndefined()
+    {
+        Sliders sliders;
+        Project& project = *sliders.project;
+        QUndoStack* stack = UndoStack::getUndoStack();
+        stack->clear();
+        const QSharedPointer<ProjectMask> mask = project.getProjectMaskAt(0);
+        project.setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectMask>>{mask}));
+        const QList<int> before = values(*mask, 0);
+        const QList<short> defined = mask->definedChannels(0);
+        QVERIFY(!mask->isChannelModified(0, 300));
+        press(sliders.at(300));
+        drag(sliders.at(300), 9);
+        QVERIFY(mask->isChannelModified(0, 300));
+        stack->undo();
+        QVERIFY(!mask->isChannelModified(0, 300));
+        QCOMPARE(mask->definedChannels(0), defined);
+        QCOMPARE(values(*mask, 0), before);
+        stack->redo();
+        QVERIFY(mask->isChannelModified(0, 300));
+        QCOMPARE(mask->getValue(0, 300, true), 9);
+        stack->clear();
     }
 
     void dragMarksMaskChannelsDefined()

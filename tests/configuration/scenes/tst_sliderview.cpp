@@ -8,6 +8,7 @@
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/projectmask.h"
+#include "model/undostack.h"
 #include "slidertesthelpers.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -192,6 +194,38 @@ private slots:
             QCOMPARE(mask->getValue(0, 2, true), 100);
             QVERIFY(mask->isChannelModified(0, 2));
         }
+    }
+
+    // A drag of a panel slider is one undo step; undo gives back the masks exactly.
+    void panelDragIsOneUndoStep()
+    {
+        View view(3);
+        click(view.view, QStringLiteral("Mode"));
+        QUndoStack* stack = UndoStack::getUndoStack();
+        stack->clear();
+        const QList<QSharedPointer<ProjectMask>> masks{view.project->getProjectMaskAt(0),
+                                                       view.project->getProjectMaskAt(1)};
+        view.selectScenes(QVariant::fromValue(masks));
+        const QList<int> before0 = values(*masks[0], 0);
+        const QList<int> before1 = values(*masks[1], 0);
+        const QList<short> defined1 = masks[1]->definedChannels(0);
+        LabeledChannelSliderSpinBox* green = view.panels()[1]->sliders()[1];
+        DmxChannelSlider* part = green->slider();
+        QTest::mousePress(part, Qt::LeftButton, Qt::NoModifier, handleCentre(part));
+        for (int value : {30, 70, 100})
+            part->setSliderPosition(value);
+        QTest::mouseRelease(part, Qt::LeftButton, Qt::NoModifier, handleCentre(part));
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(masks[0]->getValue(0, 2, true), 100);
+        stack->undo();
+        QCOMPARE(values(*masks[0], 0), before0);
+        QCOMPARE(values(*masks[1], 0), before1);
+        QCOMPARE(masks[1]->definedChannels(0), defined1);
+        stack->redo();
+        QCOMPARE(masks[1]->getValue(0, 2, true), 100);
+        drag(green, 5);
+        QCOMPARE(stack->count(), 2);
+        stack->clear();
     }
 
     void panelSliderRespectsZonesAndReadOnly()

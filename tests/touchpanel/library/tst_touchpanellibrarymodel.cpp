@@ -1,7 +1,9 @@
+#include "core/clock.h"
 #include "core/preferences.h"
 #include "model/project.h"
 #include "projectfile/touchpanellibraryfile.h"
 #include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "touchpanel/library/touchpanellibrarycategorymodel.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
@@ -12,6 +14,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +40,95 @@ private slots:
         for (const QSharedPointer<TpLibWidget>& entry : m_model->widgets())
             m_model->removeWidget(entry);
         QVERIFY(m_model->widgets().isEmpty());
+    }
+
+    // Before any read of the user's library: its entries are not in the model, so a save
+    // would drop them all. Runs first, while nothing has read the user library yet.
+    void userLibraryNeverReadIsLeftAlone()
+    {
+        const QString path = userLibraryPath();
+        writeLibrary(path, {{QStringLiteral("mine"), widgetOf(TpWidget::Button)}});
+        const QByteArray before = bytes(path);
+        QVERIFY(!m_model->saveUserLibrary());
+        QCOMPARE(bytes(path), before);
+        QVERIFY(QFile::remove(path));
+    }
+
+    void userLibraryReadNotWhole_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("read"); // the entries the model got
+        QTest::newRow("one damaged widget") << "row" << QStringList({"first", "second", "third"});
+        QTest::newRow("no library at all") << "text" << QStringList();
+    }
+
+    // A user library not read whole is kept aside at the save, with the user told where;
+    // the file written then holds what the model has, and later saves keep nothing more.
+    void userLibraryReadNotWhole()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, read);
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        auto* clock = new ManualClock(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
+        Clock::install(clock);
+        const QString path = userLibraryPath();
+        writeLibrary(path, {{QStringLiteral("first"), widgetOf(TpWidget::Button)},
+                            {QStringLiteral("second"), widgetOf(TpWidget::Slider)},
+                            {QStringLiteral("third"), widgetOf(TpWidget::Clock)}});
+        if (damage == QLatin1String("row")) {
+            runSql(path, QStringLiteral("UPDATE Tp_Widget SET json = X'0000001000' WHERE name = 'second'"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("not a widget library\n").repeated(100));
+        }
+        const QByteArray before = bytes(path);
+
+        QVERIFY(!m_model->readUserLibrary());
+        QVERIFY(m_model->userLibraryUnreadable());
+        QStringList names;
+        for (const QSharedPointer<TpLibWidget>& entry : m_model->widgets())
+            names << entry->name();
+        names.sort();
+        QCOMPARE(names, read);
+
+        QVERIFY(m_model->saveUserLibrary());
+        const QString kept = path + QStringLiteral(".unreadable-20260203-040506");
+        QCOMPARE(bytes(kept), before);
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked.first().text.contains(kept));
+        QList<TouchpanelLibraryFile::Entry> written;
+        QVERIFY(TouchpanelLibraryFile::read(path, &written, nullptr));
+        QCOMPARE(written.size(), read.size());
+
+        prompts->asked.clear();
+        clock->advance(1000);
+        QVERIFY(m_model->saveUserLibrary());
+        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList({QStringLiteral("widgetlibrary.wl.unreadable-*")}).size(), 1);
+        QVERIFY(QFile::remove(kept));
+        QVERIFY(QFile::remove(path));
+        Clock::install(nullptr);
+        ScriptedPrompts::install();
+    }
+
+    void wholeUserLibraryIsSavedInPlace()
+    {
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const QString path = userLibraryPath();
+        writeLibrary(path, {{QStringLiteral("first"), widgetOf(TpWidget::Button)}});
+        QVERIFY(m_model->readUserLibrary());
+        QVERIFY(!m_model->userLibraryUnreadable());
+        m_model->addWidget(widgetOf(TpWidget::Slider), true, QStringLiteral("added"));
+        QVERIFY(m_model->saveUserLibrary());
+        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList({QStringLiteral("widgetlibrary.wl.unreadable-*")}),
+                 QStringList());
+        QList<TouchpanelLibraryFile::Entry> written;
+        QVERIFY(TouchpanelLibraryFile::read(path, &written, nullptr));
+        QCOMPARE(written.size(), 2);
+        QVERIFY(QFile::remove(path));
+        ScriptedPrompts::install();
     }
 
     void categoriesAndRoles()
@@ -179,6 +273,38 @@ private slots:
     }
 
 private:
+    static QString userLibraryPath()
+    {
+        const QString path = Preferences::getInstance()->getUserWidgetLibraryPath();
+        QDir().mkpath(QFileInfo(path).path());
+        return path;
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeLibrary(const QString& path, const QList<TouchpanelLibraryFile::Entry>& entries)
+    {
+        QString error;
+        QVERIFY2(TouchpanelLibraryFile::save(path, entries, &error), qPrintable(error));
+    }
+
+    static void runSql(const QString& path, const QString& sql)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    }
+
     QSharedPointer<TpWidget> widgetOf(TpWidget::WidgetType type) const
     {
         for (const QSharedPointer<TpWidget>& widget : m_page->widgets()) {
