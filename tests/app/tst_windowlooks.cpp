@@ -86,37 +86,33 @@ private slots:
         QVERIFY(nvtest::applyDefaultSkin());
     }
 
-    void listMarksReadOnTheSelection_data()
-    {
-        QTest::addColumn<QString>("skin");
-        QTest::addColumn<int>("state");
-        for (const char* skin : {"default", "light"}) {
-            QTest::addRow("%s, selected in the active window", skin)
-                << skin << int(QStyle::State_Selected | QStyle::State_Active);
-            QTest::addRow("%s, selected in a window in the background", skin) << skin << int(QStyle::State_Selected);
-            QTest::addRow("%s, not selected", skin) << skin << int(QStyle::State_Active);
-        }
-    }
+    void listMarksReadOnTheSelection_data() { toolBarIconsReadOnEachSkin_data(); }
 
-    // The active scene's mark in the tool box's list, and a device of the Devices dock.
+    // The active scene's mark in the tool box's list, and a device of the Devices dock,
+    // selected in the active window, selected in a window in the background, not selected.
     void listMarksReadOnTheSelection()
     {
         QFETCH(QString, skin);
-        QFETCH(int, state);
         openOnSkin(skin);
         const QSharedPointer<ProjectScene> scene = m_project->getProjectSceneAt(0);
         m_project->setSelectedConfigElements(scene);
         QListView* scenes = m_window->findChild<ConfigurationToolBox*>()->scenesWidget()->listView();
         const QModelIndex active = scenes->model()->index(0, 0);
         QVERIFY(active.data(ProjectConfigElementListModel::IsCurrentRole).toBool());
-        const double sceneRatio = nvtest::strongestContrast(paintedRow(scenes, active, QStyle::State(state)));
-        QVERIFY2(sceneRatio >= 3, qPrintable(QString::number(sceneRatio)));
-
         ProjectElementsAndGroupsTreeWidget* devices = m_window->findChild<ProjectElementsGUI*>()->getTree();
         QVERIFY(devices->model()->rowCount() > 0);
-        const double deviceRatio =
-            nvtest::strongestContrast(paintedRow(devices, devices->model()->index(0, 0), QStyle::State(state)));
-        QVERIFY2(deviceRatio >= 3, qPrintable(QString::number(deviceRatio)));
+        const QModelIndex device = devices->model()->index(0, 0);
+        const QList<QPair<const char*, QStyle::State>> states = {
+            {"selected, active", QStyle::State_Selected | QStyle::State_Active},
+            {"selected, in the background", QStyle::State_Selected},
+            {"not selected", QStyle::State_Active}};
+        for (const auto& state : states) {
+            const double sceneRatio = nvtest::strongestContrast(paintedRow(scenes, active, state.second));
+            QVERIFY2(sceneRatio >= 3, qPrintable(QStringLiteral("scene, %1: %2").arg(QLatin1String(state.first)).arg(sceneRatio)));
+            const double deviceRatio = nvtest::strongestContrast(paintedRow(devices, device, state.second));
+            QVERIFY2(deviceRatio >= 3,
+                     qPrintable(QStringLiteral("device, %1: %2").arg(QLatin1String(state.first)).arg(deviceRatio)));
+        }
     }
 
     void toolBarIconsReadOnEachSkin_data()
