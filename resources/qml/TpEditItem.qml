@@ -24,6 +24,8 @@ TpEditItemCpp {
             objectName: "resizableItem"
             property alias xBehaviorId: xBehavior
             property alias yBehaviorId: yBehavior
+            property alias widthBehaviorId: widthBehavior
+            property alias heightBehaviorId: heightBehavior
             width: stage.width * 0.8
             height: stage.height * 0.8
             state: "initState"
@@ -37,8 +39,8 @@ TpEditItemCpp {
             }
             Behavior on x { id: xBehavior; NumberAnimation { duration: 250 } }
             Behavior on y { id: yBehavior; NumberAnimation { duration: 250 } }
-            Behavior on width { NumberAnimation { duration: 250 } }
-            Behavior on height { NumberAnimation { duration: 250 } }
+            Behavior on width { id: widthBehavior; NumberAnimation { duration: 250 } }
+            Behavior on height { id: heightBehavior; NumberAnimation { duration: 250 } }
         }
 
         Item {

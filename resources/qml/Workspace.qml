@@ -80,6 +80,16 @@ TpWorkspaceCpp {
             implicitHeight: 640
             width: implicitWidth
             height: implicitHeight
+            // Zooming and centring glide; the navigation pad switches the x and y
+            // animations off around its moves, so panning follows at once.
+            property alias xBehaviorId: xBehavior
+            property alias yBehaviorId: yBehavior
+            property alias widthBehaviorId: widthBehavior
+            property alias heightBehaviorId: heightBehavior
+            Behavior on x { id: xBehavior; NumberAnimation { duration: 250 } }
+            Behavior on y { id: yBehavior; NumberAnimation { duration: 250 } }
+            Behavior on width { id: widthBehavior; NumberAnimation { duration: 250 } }
+            Behavior on height { id: heightBehavior; NumberAnimation { duration: 250 } }
             state: "initState"
             states: State {
                 name: "initState"
@@ -406,17 +416,19 @@ TpWorkspaceCpp {
     }
 
     NavigationWidget {
+        objectName: "navigationPad"
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 10
         anchors.rightMargin: 10
         onZoomIn: { zoomItem.state = ""; zoomItem.resizeItem(1.1, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
         onZoomOut: { zoomItem.state = ""; zoomItem.resizeItem(0.9, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
-        onMoveUp: { zoomItem.state = ""; zoomItem.y += navSpeed }
-        onMoveDown: { zoomItem.state = ""; zoomItem.y -= navSpeed }
-        onMoveLeft: { zoomItem.state = ""; zoomItem.x += navSpeed }
-        onMoveRight: { zoomItem.state = ""; zoomItem.x -= navSpeed }
+        onMoveUp: { zoomItem.state = ""; yBehavior.enabled = false; zoomItem.y += navSpeed; yBehavior.enabled = true }
+        onMoveDown: { zoomItem.state = ""; yBehavior.enabled = false; zoomItem.y -= navSpeed; yBehavior.enabled = true }
+        onMoveLeft: { zoomItem.state = ""; xBehavior.enabled = false; zoomItem.x += navSpeed; xBehavior.enabled = true }
+        onMoveRight: { zoomItem.state = ""; xBehavior.enabled = false; zoomItem.x -= navSpeed; xBehavior.enabled = true }
         onMoveCenter: {
+            zoomItem.state = ""
             var r = zoomItem.calcMoveCenterSize(container, Qt.size(1024, 640))
             zoomItem.x = r.x; zoomItem.y = r.y; zoomItem.width = r.width; zoomItem.height = r.height
         }

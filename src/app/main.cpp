@@ -49,6 +49,24 @@ bool mainIsSendMode(int argc, char* argv[])
     return false;
 }
 
+// Help, version and a command line in error print and end the run: they need no display.
+bool mainOnlyPrints(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine* commandLine = CommandLine::getInstance();
+    if (!commandLine->parse(arguments))
+        return true;
+    const QStringList printing{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?"),
+                               QStringLiteral("help-all"), QStringLiteral("v"), QStringLiteral("version")};
+    for (const QString& name : commandLine->optionNames()) {
+        if (printing.contains(name))
+            return true;
+    }
+    return false;
+}
+
 // The skin's style sheet and palette, when the skin has them.
 void mainApplyLook()
 {
@@ -122,9 +140,8 @@ QString mainDecideFamily(const CommandLine& commandLine, const QString& projectP
             return QString();
         }
         if (!preferences->getPossibleDriverTypes().contains(family)) {
-            *refusal = QCoreApplication::translate("main", "Cannot open %1: this installation does not allow "
-                                                           "projects of the %2 family.")
-                           .arg(QDir::toNativeSeparators(projectPath), family);
+            *refusal = QCoreApplication::translate("main", "Cannot open %1.").arg(QDir::toNativeSeparators(projectPath))
+                       + QLatin1Char(' ') + Nolvex_Designer::familyNotAllowedText(family);
             return QString();
         }
         return family;
@@ -136,7 +153,12 @@ QString mainDecideFamily(const CommandLine& commandLine, const QString& projectP
             type = PROJECT_NV517;
         else if (device == QLatin1String("nv296"))
             type = PROJECT_NV296;
-        return ProjectManager::projectDriverString(type, BRAND_NOLVEX);
+        const QString family = ProjectManager::projectDriverString(type, BRAND_NOLVEX);
+        if (!preferences->getPossibleDriverTypes().contains(family)) {
+            *refusal = Nolvex_Designer::familyNotAllowedText(family);
+            return QString();
+        }
+        return family;
     }
     QList<QString> candidates = preferences->getChosenDriverTypes();
     if (candidates.isEmpty())
@@ -180,6 +202,8 @@ int main(int argc, char* argv[])
 {
     const bool sendMode = mainIsSendMode(argc, argv);
     if (sendMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!sendMode && mainOnlyPrints(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Messages of the program's own categories are coloured from the very first one.
     Console::install();

@@ -62,8 +62,10 @@
 #include "widgets/maintabbar.h"
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
+#include "widgets/windowtitlefitter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
@@ -98,6 +100,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
 
     m_ui->setupUi(this);
     createMenus();
+    // Narrow dialogs are widened to show their whole title.
+    qApp->installEventFilter(new WindowTitleFitter(this));
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);

@@ -110,6 +110,10 @@ public:
     // DesignerWindow
     Upgrader* createUpgrader(const QString& driverType) const override;
 
+    // Why projects of a family the installation does not allow are refused, and where it
+    // is allowed.
+    static QString familyNotAllowedText(const QString& family);
+
     // Set once at construction; tests and the views look at them.
     SeparateTabWidget* mainTabWidget() const;
     QMainWindow* dockWindow() const;

@@ -66,11 +66,24 @@ void Nolvex_Designer::slotManual()
         if (manualLanguage == language)
             translated = match.captured(0);
     }
-    // A local file URL, so "#" and "%" in the path stay part of the name.
+    QString manual;
     if (!translated.isEmpty() && QFileInfo::exists(folder + translated))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder + translated));
-    else if (QFileInfo::exists(folder + english))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder + english));
+        manual = translated;
+    else if (!english.isEmpty() && QFileInfo::exists(folder + english))
+        manual = english;
+    // Without a manual the command would otherwise do nothing at all, or show a folder
+    // without one.
+    if (manual.isEmpty()) {
+        UserPrompts::instance()->information(this, tr("Manual"),
+                                             tr("No manual is installed: the folder %1 holds none.")
+                                                 .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    // A local file URL, so "#" and "%" in the path stay part of the name.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder + manual)))
+        UserPrompts::instance()->warning(this, tr("Manual"),
+                                         tr("The manual %1 could not be opened: no program to show it was found.")
+                                             .arg(QDir::toNativeSeparators(folder + manual)));
 }
 
 void Nolvex_Designer::showAboutQt() { QMessageBox::aboutQt(this, tr("About Qt")); }

@@ -116,6 +116,13 @@ void Nolvex_Designer::slotNewProjectRequested()
     currentProjectChanged(project);
 }
 
+QString Nolvex_Designer::familyNotAllowedText(const QString& family)
+{
+    return tr("This installation does not allow projects of the %1 family: the families it allows are listed in "
+              "%2.")
+        .arg(family, QDir::toNativeSeparators(Preferences::getAllowedDriversFilePath()));
+}
+
 void Nolvex_Designer::slotOpenRequested()
 {
     if (!saveCurrentProjectReminder())
@@ -152,9 +159,13 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         QApplication::restoreOverrideCursor();
         const QString family = project->getDriverType();
         delete project;
-        showErrorMessage(tr("Couldn't open project. File type unsupported.") + QLatin1Char('\n')
-                         + tr("The file holds a project for %1 controllers, this program works with %2 controllers.")
-                               .arg(family, driverType));
+        // The run's family is fixed at start: say why and where the other family opens.
+        const QString why = Preferences::getInstance()->getPossibleDriverTypes().contains(family)
+            ? tr("This window works on %1 projects; %2 projects open when NvDesigner is started for the %2 "
+                 "family.")
+                  .arg(driverType, family)
+            : familyNotAllowedText(family);
+        showErrorMessage(tr("Couldn't open project. File type unsupported.") + QLatin1Char('\n') + why);
         return;
     }
     // What the reader left out or changed is said before the project shows, so that nobody

@@ -194,6 +194,14 @@ void Nolvex_Designer::showConfigWidget(QWidget* widget)
 void Nolvex_Designer::slotActiveProjectConfigElementChanged(QSharedPointer<ProjectConfigElement> element)
 {
     m_configTab->setActiveConfigElement(element);
+    // The Control dock is titled after the editor it holds; an element without an editor
+    // there gives it back to the device control, so no other editor's title stays behind.
+    const ProjectConfigElement::Type type = element ? element->type() : ProjectConfigElement::Unknown;
+    if (type != ProjectConfigElement::Scene && type != ProjectConfigElement::Mask && type != ProjectConfigElement::Program
+        && type != ProjectConfigElement::Movie && type != ProjectConfigElement::Effect) {
+        setDockContent(m_controlDock, m_deviceControlWidget);
+        m_controlDock->dock()->setWindowTitle(tr("Control"));
+    }
     if (!element) {
         m_effectsWidget->stopAllEffects();
         showConfigWidget(nullptr);

@@ -301,10 +301,15 @@ void Preferences::setDefaultCity(const QString& city) { writeSetting(QStringLite
 
 // --- controller families ---
 
+QString Preferences::getAllowedDriversFilePath()
+{
+    return AppPaths::installationDir() + QStringLiteral("/assets/allowedDrivers.txt");
+}
+
 QList<QString> Preferences::getPossibleDriverTypes() const
 {
     QList<QString> allowed;
-    QFile file(AppPaths::installationDir() + QStringLiteral("/assets/allowedDrivers.txt"));
+    QFile file(getAllowedDriversFilePath());
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
         QByteArray bytes = file.readAll();
         const int zero = bytes.indexOf('\0');

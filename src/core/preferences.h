@@ -104,6 +104,8 @@ public:
 
     // Controller families the installation allows and those the user chose.
     QList<QString> getPossibleDriverTypes() const;
+    // The installation's file that lists the families it allows.
+    static QString getAllowedDriversFilePath();
     QList<QString> getChosenDriverTypes() const;
     void setChosenDriverTypes(const QList<QString>& types);
 

@@ -104,6 +104,10 @@ DeviceLibraryWidget::DeviceLibraryWidget(QWidget* parent)
         m_actionTexts.append({action, spec.text, spec.tip, spec.status});
     }
     retranslateUi();
+    // The dock shares its side with the Configuration dock, which sizes it on other tabs:
+    // never narrower than a tool bar with all its buttons in sight.
+    m_toolBar->ensurePolished();
+    setMinimumWidth(qMax(minimumWidth(), m_toolBar->sizeHint().width()));
 
     DevicesLibraryReader reader;
     m_defaultLibrary = reader.readDeviceLibrary(QStringLiteral(":/assets/devicelibrary.dl"));

@@ -1,5 +1,7 @@
 #include "lists/listrowpainter.h"
 
+#include "widgets/widgetutils.h"
+
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
@@ -34,14 +36,18 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
                            const QFont& font, const QColor& textColor)
 {
     painter->save();
+    QBrush fill;
     if (!(option.state & QStyle::State_Selected))
-        painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Base));
+        fill = option.palette.brush(QPalette::Active, QPalette::Base);
     else if (option.state & QStyle::State_Active)
-        painter->fillRect(option.rect, selectedActiveBackground);
+        fill = QBrush(selectedActiveBackground);
     else
-        painter->fillRect(option.rect, option.palette.brush(QPalette::Inactive, QPalette::Highlight));
+        fill = option.palette.brush(QPalette::Inactive, QPalette::Highlight);
+    painter->fillRect(option.rect, fill);
     painter->setFont(font);
-    painter->setPen(textColor);
+    // A mark colour (the active item's green, the edited item's blue) must still read on
+    // the selection.
+    painter->setPen(WidgetUtils::readableOn(textColor, fill.color()));
     painter->setBackground(QBrush(Qt::transparent));
     painter->drawText(option.rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();

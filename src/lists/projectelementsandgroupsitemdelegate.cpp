@@ -2,6 +2,7 @@
 
 #include "lists/listrowpainter.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 
@@ -13,11 +14,13 @@ void ProjectElementsAndGroupsItemDelegate::paint(QPainter* painter, const QStyle
     if (!color.isValid())
         color = NvStyle::getInstance()->grayColor(4);
     QFont font = option.font;
+    QColor background = option.palette.color(QPalette::Active, QPalette::Base);
     if (option.state & QStyle::State_Selected) {
-        painter->fillRect(option.rect, QColor(32, 32, 32));
+        background = QColor(32, 32, 32);
+        painter->fillRect(option.rect, background);
         font.setWeight(QFont::Bold);
     }
-    painter->setPen(color);
+    painter->setPen(WidgetUtils::readableOn(color, background));
     painter->setFont(font);
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();

@@ -422,6 +422,14 @@ void DeviceGraphicsItem::updateAppearance()
     }
 
     if (dimmerCount > 0) {
+        // A lamp on dimmers alone has no colour to scale: it gives white light, which would
+        // otherwise stay black at any level.
+        if (count[0] == 0 && count[1] == 0 && count[2] == 0) {
+            for (int k = 0; k < 3; ++k) {
+                sum[k] = 255;
+                count[k] = 1;
+            }
+        }
         const int d = int(float(dimmerSum) / float(dimmerCount));
         for (int k = 0; k < 3; ++k)
             sum[k] = int(sum[k] * d / 255.0);

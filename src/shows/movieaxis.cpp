@@ -179,7 +179,11 @@ QList<MovieAxis::Tick> MovieAxis::ticks() const
             if (axisTickLeftOut(level, t))
                 continue;
             const int x = int(map.map(QPointF(double(t), 0)).x());
-            result.append({level, x, MovieTime(int(t)).toString(QLatin1String(l.format))});
+            // The millisecond within the second: Qt's "z" writes the fraction without trailing
+            // zeros, so 500 ms would read "5", the label of the next second.
+            const QString label = level == 3 ? (t < 0 ? QStringLiteral("-") : QString()) + QString::number(qAbs(t) % 1000)
+                                             : MovieTime(int(t)).toString(QLatin1String(l.format));
+            result.append({level, x, label});
         }
     }
     return result;
@@ -216,9 +220,7 @@ void MovieAxis::paintEvent(QPaintEvent* event)
         painter.setPen(pen);
         painter.drawLine(tick.x, 0, tick.x, l.tickLength);
         painter.setFont(l.labelFont ? m_labelFont : font());
-        const QRect text = painter.fontMetrics().boundingRect(tick.label);
-        const QRect box(int(tick.x - (text.width() - 1) / 2.0), 6, text.width(), text.height());
-        painter.drawText(box, Qt::AlignHCenter, tick.label);
+        painter.drawText(labelRect(tick.label, tick.x, 6, painter.font()), Qt::AlignHCenter, tick.label);
     }
     if (m_begin.ms() <= 0 && 0 <= m_end.ms()) {
         const int x0 = int(map.map(QPointF(0, 0)).x());
@@ -226,10 +228,19 @@ void MovieAxis::paintEvent(QPaintEvent* event)
         painter.drawLine(x0, 0, x0, 10);
         painter.setFont(font());
         const QString zero = QStringLiteral("0");
-        const QRect text = painter.fontMetrics().boundingRect(zero);
-        painter.drawText(QRect(int(x0 - (text.width() - 1) / 2.0), 10, text.width(), text.height()), Qt::AlignHCenter,
-                         zero);
+        painter.drawText(labelRect(zero, x0, 10, font()), Qt::AlignHCenter, zero);
     }
+}
+
+QRect MovieAxis::labelRect(const QString& label, int x, int top, const QFont& font) const
+{
+    const QRect text = QFontMetrics(font).boundingRect(label);
+    QRect box(int(x - (text.width() - 1) / 2.0), top, text.width(), text.height());
+    if (box.right() >= width())
+        box.moveRight(width() - 1);
+    if (box.left() < 0)
+        box.moveLeft(0);
+    return box;
 }
 
 void MovieAxis::mousePressEvent(QMouseEvent* event)

@@ -47,6 +47,9 @@ public:
     QSharedPointer<MovieMarker> detectMarker(const QPointF& pos) const;
     // The ticks a repaint draws at the current size and range, coarsest level first.
     QList<Tick> ticks() const;
+    // Where a label centred on x with its top at `top` is drawn: moved in from the edges,
+    // so labels at the ends of the range are not cut.
+    QRect labelRect(const QString& label, int x, int top, const QFont& font) const;
 
 public slots:
     void setCursor(MovieTime cursor);

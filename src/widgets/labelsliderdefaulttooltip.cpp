@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include <cmath>
-
 LabelSliderDefaultToolTip::LabelSliderDefaultToolTip(QString label, QWidget* parent)
     : LabelSliderDefault(label, parent)
     , m_caption(label)
@@ -39,7 +37,10 @@ QString LabelSliderDefaultToolTip::getToolTipString(float value) const
 
 void LabelSliderDefaultToolTip::showValue()
 {
-    const QString text = getToolTipString(std::trunc(getScaledValue()));
+    // The exact value, as setToolTipGetter formats it: a getter that truncated values of its
+    // own would otherwise show two texts for one position. Without a getter the text is the
+    // whole number anyway.
+    const QString text = getToolTipString(getScaledValue());
     setToolTip(text);
     LabelSliderDefault::setLabel(text);
     m_timer->start();

@@ -2,6 +2,7 @@
 
 #include "core/preferences.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyle>
@@ -24,13 +25,41 @@ MainTabBar::MainTabBar(QWidget* parent)
     }
 }
 
-void MainTabBar::paintEvent(QPaintEvent* event)
+QFont MainTabBar::captionFont() const
 {
-    QPainter painter(this);
     QFont bold = font();
     bold.setWeight(75);
     bold.setPixelSize(16);
-    painter.setFont(bold);
+    return bold;
+}
+
+QSize MainTabBar::tabSizeHint(int index) const
+{
+    // The style sizes the tab for a caption in the plain font; it is drawn larger and bold.
+    QSize size = QTabBar::tabSizeHint(index);
+    const int margin = 16;
+    const int caption = captionLeft + QFontMetrics(captionFont()).horizontalAdvance(tabText(index)) + margin;
+    size.setWidth(qMax(size.width(), caption));
+    return size;
+}
+
+QSize MainTabBar::minimumTabSizeHint(int index) const
+{
+    // Never squeezed below the whole caption: scroll buttons take over instead.
+    return tabSizeHint(index);
+}
+
+void MainTabBar::tabLayoutChange()
+{
+    // Tabs shown, hidden or renamed change the width the bar asks of the row it sits in.
+    QTabBar::tabLayoutChange();
+    updateGeometry();
+}
+
+void MainTabBar::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setFont(captionFont());
     painter.fillRect(event->rect(), m_background);
 
     for (int i = 0; i < count(); ++i) {
@@ -55,6 +84,6 @@ void MainTabBar::paintEvent(QPaintEvent* event)
         const QColor color = !enabled ? m_disabledText : (current ? m_currentText : m_text);
         painter.setPen(color);
         painter.setBrush(color);
-        painter.drawText(QPoint(r.left() + 47, r.bottom() - 14), tabText(i));
+        painter.drawText(QPoint(r.left() + captionLeft, r.bottom() - 14), tabText(i));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QTabBar>
 
 // The main window's tab bar: large icons and bold captions in the skin's colours.
@@ -17,8 +18,15 @@ public:
     QColor currentTextColor() const { return m_currentText; }
     QColor disabledTextColor() const { return m_disabledText; }
 
+    // The caption's font and where it starts in its tab.
+    QFont captionFont() const;
+    static constexpr int captionLeft = 47;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void tabLayoutChange() override;
 
 private:
     QColor m_background;

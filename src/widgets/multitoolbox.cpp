@@ -61,18 +61,25 @@ void MultiToolBox::keepFillerLast()
         QSplitter::insertWidget(count() - 1, m_filler);
 }
 
+PageWidget* MultiToolBox::addPage(int index, QWidget* widget, const QString& label, const QIcon& icon)
+{
+    auto* page = new PageWidget(label, widget, icon);
+    QSplitter::insertWidget(index, page);
+    keepFillerLast();
+    connect(page, &PageWidget::expansionChanged, this, &MultiToolBox::distributeHeights);
+    return page;
+}
+
 void MultiToolBox::addItem(QWidget* widget, QString label, QIcon icon)
 {
-    QSplitter::insertWidget(indexOf(m_filler), new PageWidget(label, widget, icon));
-    keepFillerLast();
+    addPage(indexOf(m_filler), widget, label, icon);
 }
 
 void MultiToolBox::addItem(QWidget* widget, QString label) { addItem(widget, label, QIcon()); }
 
 void MultiToolBox::insertItem(int index, QWidget* widget, QString label, QIcon icon)
 {
-    QSplitter::insertWidget(index, new PageWidget(label, widget, icon));
-    keepFillerLast();
+    addPage(index, widget, label, icon);
 }
 
 void MultiToolBox::insertItem(int index, QWidget* widget, QString label) { insertItem(index, widget, label, QIcon()); }
@@ -152,8 +159,10 @@ void MultiToolBox::setItemEnabled(QWidget* widget) { setItemEnabled(widget, true
 
 void MultiToolBox::setItemVisible(QWidget* widget, bool visible)
 {
-    if (PageWidget* page = pageForWidget(widget))
+    if (PageWidget* page = pageForWidget(widget)) {
         page->setVisible(visible);
+        distributeHeights();
+    }
 }
 
 void MultiToolBox::setItemVisible(QWidget* widget) { setItemVisible(widget, true); }
@@ -182,4 +191,48 @@ void MultiToolBox::setWidgetLabel(QWidget* widget, QString label)
 {
     if (PageWidget* page = pageForWidget(widget))
         page->setLabel(label);
+}
+
+void MultiToolBox::distributeHeights()
+{
+    // The splitter would keep the filler's size from before a page opened and squeeze
+    // the open page to a few rows.
+    if (height() <= 0)
+        return;
+    const QList<PageWidget*> all = pages();
+    // A child put in by hand is no page: the splitter keeps its own sizes then.
+    if (all.contains(nullptr))
+        return;
+    QList<int> sizes;
+    int headers = 0;
+    int wanted = 0;
+    for (PageWidget* page : all) {
+        if (page->isHidden()) {
+            sizes.append(0);
+        } else if (page->isExpanded()) {
+            sizes.append(page->sizeHint().height());
+            wanted += sizes.last();
+        } else {
+            sizes.append(page->maximumHeight());
+            headers += sizes.last();
+        }
+    }
+    const int room = qMax(0, height() - headers - (count() - 1) * handleWidth());
+    int given = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        PageWidget* page = all.at(i);
+        if (page->isHidden() || !page->isExpanded())
+            continue;
+        if (wanted > room)
+            sizes[i] = qMax(page->minimumSizeHint().height(), int(qint64(sizes.at(i)) * room / wanted));
+        given += sizes.at(i);
+    }
+    sizes.append(qMax(0, room - given));
+    setSizes(sizes);
+}
+
+void MultiToolBox::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    distributeHeights();
 }

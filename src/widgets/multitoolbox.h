@@ -45,8 +45,15 @@ public slots:
     void expandAll();
     void collapseAll();
     void setWidgetLabel(QWidget* widget, QString label);
+    // Open pages take the height they prefer, closed ones their header, the filler the
+    // rest; when the height falls short, the open pages share it by what they prefer.
+    void distributeHeights();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    PageWidget* addPage(int index, QWidget* widget, const QString& label, const QIcon& icon);
     void keepFillerLast();
     static void discardPage(PageWidget* page);
 

@@ -46,6 +46,7 @@ void PageWidget::collapse()
     setContentVisible(false);
     setMaximumHeight(m_header->sizeHint().height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    emit expansionChanged();
 }
 
 void PageWidget::expand()
@@ -53,6 +54,7 @@ void PageWidget::expand()
     setContentVisible(true);
     setMaximumHeight(QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    emit expansionChanged();
 }
 
 bool PageWidget::isExpanded() const { return m_content && m_content->isVisibleTo(this); }

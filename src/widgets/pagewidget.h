@@ -28,6 +28,10 @@ public slots:
     void setLabel(QString newLabel);
     QString getLabel();
 
+signals:
+    // The page opened or closed: its tool box shares the height out again.
+    void expansionChanged();
+
 protected slots:
     void buttonClicked(bool checked);
 

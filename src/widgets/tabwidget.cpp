@@ -1,5 +1,7 @@
 #include "widgets/tabwidget.h"
 
+#include "widgets/widgetutils.h"
+
 #include "widgets/nvlayoutitem.h"
 
 #include <QFontMetrics>
@@ -52,12 +54,14 @@ void TabWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QPen line(QColor(0x32, 0x32, 0x32), 1);
     line.setCosmetic(true);
-    painter.fillRect(rect(), QColor(0x3E, 0x3E, 0x3E));
+    const QColor face(0x3E, 0x3E, 0x3E);
+    painter.fillRect(rect(), face);
     if (!m_clicked) {
         painter.setPen(line);
         painter.drawLine(0, h - 1, w - 1, h - 1);
     }
-    painter.setPen(QPalette().color(QPalette::Text));
+    // The face stays dark on every skin; a skin's dark text would vanish on it.
+    painter.setPen(WidgetUtils::readableOn(QPalette().color(QPalette::Text), face, 4.5));
 
     int top, bottom;
     m_layout->getContentsMargins(nullptr, &top, nullptr, &bottom);

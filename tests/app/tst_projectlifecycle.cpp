@@ -226,8 +226,8 @@ private slots:
         QTest::newRow("corrupt") << "corrupt.cfg515" << "Couldn't open project. File contains errors."
                                  << "not an SQLite file";
         QTest::newRow("other family") << "other.cfg517" << "Couldn't open project. File type unsupported."
-                                      << "The file holds a project for NV517 controllers, this program works with "
-                                         "NV515 controllers.";
+                                      << "This window works on NV515 projects; NV517 projects open when NvDesigner "
+                                         "is started for the NV517 family.";
     }
 
     void refusedFiles()

@@ -32,14 +32,22 @@ private slots:
         QTest::addColumn<QString>("project");  // a project file made for the run; empty: none
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("started");     // a family was decided and the window came up
-        QTest::newRow("device option") << "NV515;NV517" << "" << QStringList{"--device", "nv517"} << true;
-        QTest::newRow("one allowed family") << "NV296" << "" << QStringList{} << true;
-        QTest::newRow("project of an allowed family") << "NV515;NV296" << "hall.cfg296" << QStringList{} << true;
+        QTest::addColumn<QStringList>("said"); // what a refusal names
+        QTest::newRow("device option") << "NV515;NV517" << "" << QStringList{"--device", "nv517"} << true
+                                       << QStringList{};
+        QTest::newRow("one allowed family") << "NV296" << "" << QStringList{} << true << QStringList{};
+        QTest::newRow("project of an allowed family")
+            << "NV515;NV296" << "hall.cfg296" << QStringList{} << true << QStringList{};
         QTest::newRow("project of a family not allowed, device given")
-            << "NV515" << "hall.cfg517" << QStringList{"--device", "nv515"} << false;
-        QTest::newRow("project with an unknown extension") << "NV515" << "hall.txt" << QStringList{} << false;
+            << "NV515" << "hall.cfg517" << QStringList{"--device", "nv515"} << false
+            << QStringList{"hall.cfg517", "NV517", "allowedDrivers.txt"};
+        QTest::newRow("project with an unknown extension")
+            << "NV515" << "hall.txt" << QStringList{} << false << QStringList{"hall.txt"};
         QTest::newRow("missing project is no project")
-            << "NV517" << "" << QStringList{"--file", "/no/such/hall.cfg296"} << true;
+            << "NV517" << "" << QStringList{"--file", "/no/such/hall.cfg296"} << true << QStringList{};
+        QTest::newRow("device of a family not allowed")
+            << "NV515;NV296" << "" << QStringList{"--device", "nv517"} << false
+            << QStringList{"NV517", "allowedDrivers.txt"};
     }
 
     void familyAndStaleStreams()
@@ -48,6 +56,7 @@ private slots:
         QFETCH(QString, project);
         QFETCH(QStringList, arguments);
         QFETCH(bool, started);
+        QFETCH(QStringList, said);
         QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
         QTemporaryDir installation;
         QTemporaryDir temp;
@@ -88,10 +97,44 @@ private slots:
             const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
             QCOMPARE(process.exitStatus(), QProcess::NormalExit);
             QVERIFY2(process.exitCode() != 0, qPrintable(errors));
-            QVERIFY2(errors.contains(QFileInfo(project).fileName()), qPrintable(errors));
+            for (const QString& text : said)
+                QVERIFY2(errors.contains(text), qPrintable(errors));
         }
         QCOMPARE(QFileInfo::exists(stale), !started);
         QVERIFY(QFileInfo::exists(foreign));
+    }
+
+    void printsWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed"); // on the standard output, or the error output when failing
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Send configuration mode";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "Device type: nv515, nv517, nv296";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "1.1.3";
+        QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1 << "no-such-option";
+    }
+
+    // Help, version and a mistaken option print and end without a display, as the send
+    // mode runs.
+    void printsWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
+        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(programPath(), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == exitCode, qPrintable(errors));
+        QVERIFY2((exitCode == 0 ? out : errors).contains(printed), qPrintable(out + errors));
     }
 
     // The shipped configuration keeps the system's fonts and adds the installation's.

@@ -202,16 +202,17 @@ private slots:
                               << "ProjectMovieParamsWidgetScrollArea" << "MovieElementParamsWidget"
                               << "Element properties" << all + QStringList{"Element properties"};
         QTest::newRow("sequence") << int(ProjectConfigElement::Sequence) << "ProjectSequenceWidget"
-                                  << "ProjectSequenceParamsWidget" << "" << "Control"
+                                  << "ProjectSequenceParamsWidget" << "DeviceControlWidget" << "Control"
                                   << QStringList{"Configuration", "Params"};
-        QTest::newRow("event") << int(ProjectConfigElement::Event) << "EventActionTable" << "EventParamsWidget" << ""
-                               << "Control" << QStringList{"Configuration", "Params"};
+        QTest::newRow("event") << int(ProjectConfigElement::Event) << "EventActionTable" << "EventParamsWidget"
+                               << "DeviceControlWidget" << "Control" << QStringList{"Configuration", "Params"};
         QTest::newRow("delay") << int(ProjectConfigElement::Delay) << "EventActionTable"
-                               << "ProjectDelayParamsWidget" << "" << "Control"
+                               << "ProjectDelayParamsWidget" << "DeviceControlWidget" << "Control"
                                << QStringList{"Configuration", "Params"};
         QTest::newRow("smartphone zone") << int(ProjectConfigElement::Zone) << "SmartphoneZoneConfigWidget" << ""
-                                         << "" << "Control" << QStringList{"Configuration"};
-        QTest::newRow("status") << int(ProjectConfigElement::Status) << "ConfigTab" << "" << "" << "Control"
+                                         << "DeviceControlWidget" << "Control" << QStringList{"Configuration"};
+        QTest::newRow("status") << int(ProjectConfigElement::Status) << "ConfigTab" << "" << "DeviceControlWidget"
+                                << "Control"
                                 << QStringList{"Devices", "Configuration", "Effects"};
     }
 
@@ -259,10 +260,14 @@ private slots:
         QCOMPARE(controlDock->dock()->windowTitle(), controlTitle);
         QCOMPARE(shownDocks(window), docks);
 
-        // Nothing selected: the Config tab comes back with its own docks.
+        // Nothing selected: the Config tab comes back with its own docks, and the Control
+        // dock, named so again in the View menu, holds the device control.
         project->setSelectedConfigElements(QVariant());
         QCOMPARE(window.mainTabWidget()->widget(Nolvex_Designer::Config)->objectName(), QStringLiteral("ConfigTab"));
         QCOMPARE(shownDocks(window), (QStringList{"Devices", "Configuration", "Effects"}));
+        QCOMPARE(controlDock->dock()->windowTitle(), QStringLiteral("Control"));
+        QCOMPARE(controlDock->toggleViewAction()->text(), QStringLiteral("Control"));
+        QCOMPARE(contentOf(controlDock), QStringLiteral("DeviceControlWidget"));
     }
 
     // A scene picked while the plan tab is current leaves the plan tab current.

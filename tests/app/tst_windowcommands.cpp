@@ -24,6 +24,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -84,13 +86,13 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("manuals");
-        QTest::addColumn<QString>("opened"); // relative to the manuals folder; "-" nothing, "." the folder
+        QTest::addColumn<QString>("opened"); // relative to the manuals folder; "-" none: a message says so
         QTest::newRow("de with de and en") << "de" << QStringList{"NVDesigner_M_en_v2.pdf", "NVDesigner_M_de.pdf"}
                                            << "NVDesigner_M_de.pdf";
         QTest::newRow("de with en only") << "de" << QStringList{"NVDesigner_M_en.pdf"} << "NVDesigner_M_en.pdf";
         QTest::newRow("en with de and en") << "en" << QStringList{"YKDesigner_M_EN.pdf", "NVDesigner_M_de.pdf"}
                                            << "YKDesigner_M_EN.pdf";
-        QTest::newRow("no manual") << "en" << QStringList{"readme.txt"} << ".";
+        QTest::newRow("no manual") << "en" << QStringList{"readme.txt"} << "-";
         QTest::newRow("no folder") << "en" << QStringList() << "-";
     }
 
@@ -113,8 +115,17 @@ private slots:
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         {
+            // Help > Manual, as the user picks it.
             Nolvex_Designer window;
-            window.slotManual();
+            QAction* manual = nullptr;
+            for (QAction* menu : window.menuBar()->actions()) {
+                if (menu->menu() && menu->text() == QLatin1String("&Help")) {
+                    for (QAction* entry : menu->menu()->actions())
+                        manual = entry->text() == QLatin1String("Manual") ? entry : manual;
+                }
+            }
+            QVERIFY(manual);
+            manual->trigger();
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         AppPaths::reset();
@@ -123,11 +134,13 @@ private slots:
 
         if (opened == QLatin1String("-")) {
             QVERIFY(recorder.opened.isEmpty());
+            QCOMPARE(askedTexts(), QStringList{QStringLiteral("No manual is installed: the folder %1 holds none.")
+                                                   .arg(QDir::toNativeSeparators(folder))});
             return;
         }
+        QVERIFY(m_prompts->asked.isEmpty());
         QCOMPARE(recorder.opened.size(), 1);
-        const QString expected = opened == QLatin1String(".") ? folder : folder + opened;
-        QCOMPARE(recorder.opened.first().toLocalFile(), expected);
+        QCOMPARE(recorder.opened.first().toLocalFile(), folder + opened);
     }
 
     void missingLicense()

@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,6 +174,77 @@ private slots:
         window.slotCloseProject();
         QVERIFY(!manager->project());
         QVERIFY(!view->uploadAction()->isEnabled());
+    }
+
+    // A search in which nothing answers says so while it runs and when it ends, and points
+    // to adding a controller by its address.
+    void searchThatFindsNothing()
+    {
+        ControllerEmulator silent(ControllerEmulator::NV515);
+        silent.setDiscoveryReplies({});
+        QVERIFY(silent.startDiscovery());
+        nvtest::searchOnLoopback(silent.discoveryPort());
+        Nolvex_Designer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->connectAction());
+        DriversSearchDialog* dialog = view->searchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        QLabel* status = dialog->searchStatusLabel();
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QString::fromUtf8("Searching…"));
+        QVERIFY(!dialog->searchButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->searchButton()->isEnabled(), 10000);
+        QVERIFY(status->isVisible());
+        QVERIFY2(status->text().startsWith(QLatin1String("No controller or touch panel answered the search."))
+                     && status->text().contains(QLatin1String("\"Manage remote\"")),
+                 qPrintable(status->text()));
+        QCOMPARE(dialog->driversTable()->rowCount(), 0);
+        QVERIFY(!silent.discoveryRequests().isEmpty());
+
+        // Searching again with a controller that answers: the message goes.
+        silent.setDiscoveryReplies({silent.discoveryReply()});
+        QTest::mouseClick(dialog->searchButton(), Qt::LeftButton);
+        QCOMPARE(status->text(), QString::fromUtf8("Searching…"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->searchButton()->isEnabled(), 10000);
+        QCOMPARE(dialog->driversTable()->rowCount(), 1);
+        QVERIFY(!status->isVisible());
+        dialog->reject();
+    }
+
+    // Leaving the program while logged in logs off without a box that would outlive the
+    // window.
+    void quittingLogsOffWithoutABox()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        auto window = std::make_unique<Nolvex_Designer>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        DriverCommunicationGUImanager* manager = window->controllerMenuView()->manager();
+        Upgrader* session = manager->getUpgrader();
+        QMetaObject::invokeMethod(
+            session,
+            [session, &controller] {
+                session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
+                session->setPortNumber(0, controller.loginPort());
+                session->setPortNumber(1, controller.commandPort());
+            },
+            Qt::BlockingQueuedConnection);
+        emit manager->signalLogin(false);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
+        m_prompts->asked.clear();
+
+        QSignalSpy loggedOff(manager, &DriverCommunicationGUImanager::loggedOff);
+        QVERIFY(window->close());
+        QVERIFY(!manager->isLoggedIn());
+        // The logoff's answer arrives once the window is gone from the screen.
+        QVERIFY(loggedOff.wait(10000));
+        QCoreApplication::processEvents();
+        QVERIFY2(!asked(*m_prompts, QStringLiteral("Logoff OK"), QStringLiteral("Logged off.")),
+                 qPrintable(m_prompts->asked.value(0).text));
     }
 
     // The whole road: find, log in, send, download, and the project comes back.

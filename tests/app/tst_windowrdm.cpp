@@ -72,6 +72,27 @@ RdmItemActionEditor* actionsOf(RdmTab* tab, int row)
     return qobject_cast<RdmItemActionEditor*>(tab->treeView()->indexWidget(index));
 }
 
+// Logs the window's controller session in to the emulator, with short RDM polls.
+void logInTo(DriverCommunicationGUImanager* manager, ControllerEmulator& controller)
+{
+    Upgrader_515_517_296* session = manager->upgrader_515_517_296();
+    QVERIFY(session);
+    QMetaObject::invokeMethod(
+        session,
+        [session, &controller] {
+            session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
+            session->setPortNumber(0, controller.loginPort());
+            session->setPortNumber(1, controller.commandPort());
+            Upgrader_515_517_296::Timings timings = session->timings();
+            timings.rdmPollMs = 10;
+            timings.reconnectionDelay = 0;
+            session->setTimings(timings);
+        },
+        Qt::BlockingQueuedConnection);
+    emit manager->signalLogin(false);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+}
+
 } // namespace
 
 class TestWindowRdm : public QObject
@@ -150,23 +171,7 @@ private slots:
         const int undoBefore = UndoStack::getUndoStack()->count();
 
         auto* tab = window.findChild<RdmTab*>();
-        DriverCommunicationGUImanager* manager = tab->driverManager();
-        Upgrader_515_517_296* session = manager->upgrader_515_517_296();
-        QVERIFY(session);
-        QMetaObject::invokeMethod(
-            session,
-            [session, &controller] {
-                session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-                session->setPortNumber(0, controller.loginPort());
-                session->setPortNumber(1, controller.commandPort());
-                Upgrader_515_517_296::Timings timings = session->timings();
-                timings.rdmPollMs = 10;
-                timings.reconnectionDelay = 0;
-                session->setTimings(timings);
-            },
-            Qt::BlockingQueuedConnection);
-        emit manager->signalLogin(false);
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        logInTo(tab->driverManager(), controller);
         QTRY_VERIFY(window.mainTabWidget()->getTabBar()->isTabEnabled(Nolvex_Designer::Rdm));
 
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Rdm);
@@ -281,6 +286,41 @@ private slots:
         // Nothing of it touched the project.
         QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
         QCOMPARE(UndoStack::getUndoStack()->count(), undoBefore);
+    }
+
+    // A search that finds nothing says whether no device answered or the controller refused
+    // to search the line.
+    void emptySearchesSayWhy()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1400, 900);
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV296"));
+        window.projectReadOk(built.release(), QString());
+        auto* tab = window.findChild<RdmTab*>();
+        logInTo(tab->driverManager(), controller);
+        QTRY_VERIFY(window.mainTabWidget()->getTabBar()->isTabEnabled(Nolvex_Designer::Rdm));
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Rdm);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RdmTreeView* tree = tab->treeView();
+        QCOMPARE(tree->model()->rowCount(), 0);
+
+        clickAction(tab->toolBar(), tab->searchAction());
+        QTRY_COMPARE_WITH_TIMEOUT(tree->hintFirstLine(), QStringLiteral("No RDM device answered on DMX line 1."), 10000);
+
+        // The controller answers the start of the search with a refusal.
+        ControllerEmulator::Fault refusal;
+        refusal.code = ':';
+        refusal.kind = ControllerEmulator::Nack;
+        refusal.param = 2;
+        refusal.count = 1;
+        controller.addFault(refusal);
+        clickAction(tab->toolBar(), tab->searchAction());
+        QTRY_COMPARE_WITH_TIMEOUT(tree->hintFirstLine(),
+                                  QStringLiteral("The controller refused the RDM search on DMX line 1."), 10000);
+        QCOMPARE(tree->model()->rowCount(), 0);
     }
 };
 

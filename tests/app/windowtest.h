@@ -13,6 +13,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -30,6 +31,25 @@ inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"))
     TpBaseQuickWidget::setSamples(0);
     ProjectManager::getInstance()->setProjectType(family);
 }
+
+// The font the program sets for itself while it lives (the tests run on Qt's default).
+class ProgramFont
+{
+public:
+    ProgramFont()
+        : m_saved(QApplication::font())
+    {
+        QFont font(QStringLiteral("Segoe UI"));
+        font.setPointSize(9);
+        QApplication::setFont(font);
+    }
+    ~ProgramFont() { QApplication::setFont(m_saved); }
+    ProgramFont(const ProgramFont&) = delete;
+    ProgramFont& operator=(const ProgramFont&) = delete;
+
+private:
+    QFont m_saved;
+};
 
 // The one window of a test at a time (two would share the program's singletons). The
 // functions and rows that check neither how a window starts nor what a turn leaves behind

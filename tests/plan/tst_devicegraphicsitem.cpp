@@ -197,6 +197,20 @@ private slots:
             << int(Fixture::Lightness) << QList<int>{red, int(ChannelItem::ColorAmber)} << QList<int>{255, 255}
             << lightness;
         QTest::newRow("none") << int(Fixture::None) << QList<int>{red} << QList<int>{255} << QColor(Qt::black);
+        // A lamp on a dimmer alone lights white at the dimmer's level.
+        const int dimmer = ChannelItem::Dimmer;
+        QTest::newRow("lightness, dimmer alone at 255")
+            << int(Fixture::Lightness) << QList<int>{dimmer} << QList<int>{255} << QColor(255, 255, 255);
+        QTest::newRow("lightness, dimmer alone at 128")
+            << int(Fixture::Lightness) << QList<int>{dimmer} << QList<int>{128} << QColor::fromHsvF(0, 0, 128 / 255.0);
+        QTest::newRow("lightness, dimmer alone at 0")
+            << int(Fixture::Lightness) << QList<int>{dimmer} << QList<int>{0} << QColor(Qt::black);
+        QTest::newRow("mean, dimmer alone at 64")
+            << int(Fixture::MeanValue) << QList<int>{dimmer} << QList<int>{64} << QColor(64, 64, 64);
+        // With colour channels the dimmer scales them, and dark colours stay dark.
+        QTest::newRow("lightness, blue at 0 under a full dimmer")
+            << int(Fixture::Lightness) << QList<int>{int(ChannelItem::ColorBlue), dimmer} << QList<int>{0, 255}
+            << QColor(Qt::black);
     }
 
     void colours()

@@ -31,6 +31,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QSharedPointer<MovieScene> sceneElement(int begin, int length)
@@ -62,6 +64,30 @@ private slots:
             {100, "10"}, {200, "20"}, {300, "30"}, {400, "40"}, {500, "50"}};
         QCOMPARE(seconds, expectedSeconds);
         QCOMPARE(minutes, (QList<QPair<int, QString>>{{600, "1"}}));
+    }
+
+    // Half seconds are labelled with their milliseconds, not with a digit that repeats
+    // the next second, and the labels at the ends stay inside the ruler.
+    void rulerLabelsHalfSecondsAndKeepsEndLabelsWhole()
+    {
+        MovieAxis axis;
+        axis.resize(600, 25);
+        axis.setRange(MovieTime(3500), MovieTime(6500));
+        QStringList labels;
+        QList<MovieAxis::Tick> ticks = axis.ticks();
+        std::sort(ticks.begin(), ticks.end(),
+                  [](const MovieAxis::Tick& a, const MovieAxis::Tick& b) { return a.x < b.x; });
+        for (const MovieAxis::Tick& tick : qAsConst(ticks))
+            labels << tick.label;
+        QCOMPARE(labels, QStringList({"500", "4", "500", "5", "500", "6", "500"}));
+        QCOMPARE(ticks.first().x, 0);
+        for (const MovieAxis::Tick& tick : qAsConst(ticks)) {
+            const QRect box = axis.labelRect(tick.label, tick.x, 6, axis.font());
+            QVERIFY2(box.left() >= 0 && box.right() < axis.width(), qPrintable(tick.label));
+        }
+        axis.setRange(MovieTime(-300), MovieTime(300));
+        const QRect zero = axis.labelRect(QStringLiteral("-300"), 0, 6, axis.font());
+        QCOMPARE(zero.left(), 0);
     }
 
     void rulerLabelsNegativeTimesAndZoomStopsAtTwentyMs()

@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -55,6 +56,7 @@ ProjectProgramTable::ProjectProgramTable(QWidget* parent)
     m_model = new ProjectProgramTableModel(this);
     m_delegate = new ProjectProgramTableDelegate(this);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ProjectProgramTable::slotCheckCorrectnessEmpty);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ProjectProgramTable::showStepInToolBar);
 
     m_view = new ProjectProgramTableView(this);
     m_view->setModel(m_model);
@@ -357,10 +359,36 @@ void ProjectProgramTable::eventChanged(QSharedPointer<ProjectEvent> event)
     applyToSelection(m_model->m_eventColumn, m_project ? m_project->getProjectEventIndex(event) : -1);
 }
 
+void ProjectProgramTable::showStepInToolBar()
+{
+    if (!m_program)
+        return;
+    // The current step when it is selected, else the first selected one (a selection made
+    // on the timeline leaves no current row).
+    const QModelIndex current = m_view->currentIndex();
+    QSharedPointer<ProgramStep> step;
+    if (current.isValid() && m_view->selectionModel()->isSelected(current))
+        step = m_model->stepAt(current.row());
+    else
+        step = selectedSteps().value(0);
+    if (!step)
+        return;
+    // Only what differs is set: a field being typed in keeps its text and cursor.
+    const QSignalBlocker riseBlocker(m_riseTimeEdit);
+    const QSignalBlocker lastBlocker(m_lastTimeCell);
+    if (m_riseTimeEdit->time() != step->getSwitchInTime())
+        m_riseTimeEdit->setTime(step->getSwitchInTime());
+    if (m_lastTimeCell->time() != step->getStepTime())
+        m_lastTimeCell->setTime(step->getStepTime());
+    if (m_lastTimeCell->infTime() != step->getInfiniteTime())
+        m_lastTimeCell->setInfTime(step->getInfiniteTime());
+}
+
 void ProjectProgramTable::slotSelectionChanged()
 {
     if (!m_program)
         return;
+    showStepInToolBar();
     const QList<QSharedPointer<ProgramStep>> steps = selectedSteps();
     if (!steps.isEmpty()) {
         const QSharedPointer<ProgramStep> step = currentStep();

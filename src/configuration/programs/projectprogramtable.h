@@ -99,6 +99,8 @@ private:
     void retranslateUi();
     QList<int> selectedRows() const;
     void applyToSelection(int column, const QVariant& value);
+    // The tool bar's time fields show the current step, without applying anything.
+    void showStepInToolBar();
     int minimumLengthMs() const;
 
     QPointer<Project> m_project;

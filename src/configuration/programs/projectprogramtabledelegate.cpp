@@ -109,3 +109,14 @@ void ProjectProgramTableDelegate::setModelData(QWidget* editor, QAbstractItemMod
         model->setData(index, qobject_cast<QComboBox*>(editor)->currentData(), Qt::EditRole);
     }
 }
+
+void ProjectProgramTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                       const QModelIndex& index) const
+{
+    Q_UNUSED(index)
+    // The editor keeps the width it needs, reaching into the next column when its own is
+    // narrower, so the whole time stays readable while it is typed.
+    QRect rect = option.rect;
+    rect.setWidth(qMax(rect.width(), editor->sizeHint().width()));
+    editor->setGeometry(rect);
+}

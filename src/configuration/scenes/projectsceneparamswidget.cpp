@@ -23,7 +23,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QThread>
+#include <QApplication>
+#include <QTimer>
 #include <QUndoStack>
 
 ProjectSceneParamsWidget::ProjectSceneParamsWidget(QWidget* parent)
@@ -66,7 +67,7 @@ void ProjectSceneParamsWidget::retranslateUi()
     retranslateCommonTexts();
     m_editableCheckBox->setText(tr("Allow editing from smartphone"));
     m_forceSend->setText(tr("Send to driver even if scene is not used"));
-    m_captureDmxInputButton->setText(tr("Copy value from DMX input"));
+    setCaptureWaiting(m_captureRequest != 0);
 }
 
 void ProjectSceneParamsWidget::changeEvent(QEvent* event)
@@ -184,7 +185,7 @@ void ProjectSceneParamsWidget::zoneEditChanged(QSharedPointer<ProjectZone> zone)
 
 void ProjectSceneParamsWidget::captureDmxInput()
 {
-    if (!m_driverManager)
+    if (!m_driverManager || m_captureRequest != 0)
         return;
     if (!m_driverManager->isLoggedIn()) {
         UserPrompts::instance()->critical(nullptr, tr("Error"), tr("You must be logged in to driver."),
@@ -192,20 +193,56 @@ void ProjectSceneParamsWidget::captureDmxInput()
         return;
     }
     Upgrader* session = m_driverManager->getUpgrader();
-    QList<int> values;
-    if (session) {
-        // A blocking queued call on the GUI's own thread would wait forever.
-        const Qt::ConnectionType type =
-            session->thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
-        QMetaObject::invokeMethod(session, "getDMXin", type, Q_RETURN_ARG(QList<int>, values));
-    }
+    if (!session)
+        return;
+    // The round trip runs on the session's thread; the answer comes back here when it is
+    // there, so the window goes on meanwhile.
+    const int request = ++m_captureSerial;
+    m_captureRequest = request;
+    m_captureScene = shownElement();
+    setCaptureWaiting(true);
+    const QPointer<ProjectSceneParamsWidget> self(this);
+    QMetaObject::invokeMethod(
+        session,
+        [session, self, request] {
+            const QList<int> values = session->getDMXin();
+            const bool answered = session->isLoggedIn();
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, request, values, answered] {
+                    if (self)
+                        self->captureAnswered(request, values, answered);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    // A session that never gets to the request (busy, or gone) must not keep the button waiting.
+    QTimer::singleShot(m_captureTimeoutMs, this, [this, request] { captureAnswered(request, {}, false); });
+}
+
+void ProjectSceneParamsWidget::captureAnswered(int request, const QList<int>& values, bool answered)
+{
+    if (request != m_captureRequest)
+        return;
+    m_captureRequest = 0;
+    setCaptureWaiting(false);
+    const QSharedPointer<ProjectScene> scene = m_captureScene.toStrongRef();
+    m_captureScene.clear();
     if (values.isEmpty()) {
-        UserPrompts::instance()->critical(nullptr, tr("Error"), tr("There is no DMX input signal."),
+        UserPrompts::instance()->critical(nullptr, tr("Error"),
+                                          answered ? tr("There is no DMX input signal.")
+                                                   : tr("The controller did not answer."),
                                           UserPrompts::Ok);
         return;
     }
-    if (const QSharedPointer<ProjectScene> scene = shownElement())
+    if (scene)
         scene->setValueFromList(0, values);
+}
+
+void ProjectSceneParamsWidget::setCaptureWaiting(bool waiting)
+{
+    m_captureDmxInputButton->setEnabled(!waiting);
+    m_captureDmxInputButton->setText(waiting ? tr("Waiting for the DMX input…") : tr("Copy value from DMX input"));
 }
 
 void ProjectSceneParamsWidget::setDriverManager(DriverCommunicationGUImanager* manager)

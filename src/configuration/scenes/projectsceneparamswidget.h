@@ -32,6 +32,8 @@ public:
     QCheckBox* editableCheckBox() const { return m_editableCheckBox; }
     QCheckBox* forceSendCheckBox() const { return m_forceSend; }
     QPushButton* captureDmxInputButton() const { return m_captureDmxInputButton; }
+    // How long an asked controller may take before the copy gives up.
+    void setCaptureTimeout(int ms) { m_captureTimeoutMs = ms; }
 
 public slots:
     void setActiveProjectScene(QSharedPointer<ProjectScene> scene);
@@ -64,6 +66,9 @@ private:
     void retranslateUi();
     void updateCaptureButton();
     void handleDrag(QDropEvent* event);
+    // The controller's answer to the request numbered `request`; late answers are dropped.
+    void captureAnswered(int request, const QList<int>& values, bool answered);
+    void setCaptureWaiting(bool waiting);
 
     QCheckBox* m_editableCheckBox = nullptr;
     QCheckBox* m_forceSend = nullptr;
@@ -71,4 +76,9 @@ private:
     QUndoStack* m_undoStack = nullptr;
     QPointer<DriverCommunicationGUImanager> m_driverManager;
     QList<QMetaObject::Connection> m_projectConnections;
+    // The copy from the DMX input in flight: its number (0 none) and the scene it fills.
+    int m_captureRequest = 0;
+    int m_captureSerial = 0;
+    QWeakPointer<ProjectScene> m_captureScene;
+    int m_captureTimeoutMs = 30000;
 };

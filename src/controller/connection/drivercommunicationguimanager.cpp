@@ -303,9 +303,11 @@ void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT resul
 
 void DriverCommunicationGUImanager::slotLoggedOff(bool ok)
 {
-    if (m_state != Idle || !ok)
+    // While the program closes the answer comes after the window has gone: a box then
+    // would stand alone on the screen.
+    if (m_state != Idle || !ok || m_quitting)
         return;
-    showLoginBox(UserPrompts::Icon::Information, m_quitting ? 5000 : -1, tr("Logoff OK"), tr("Logged off."));
+    showLoginBox(UserPrompts::Icon::Information, -1, tr("Logoff OK"), tr("Logged off."));
 }
 
 void DriverCommunicationGUImanager::loginToPanelResult(Upgrader::LOGIN_RESULT result)

@@ -350,7 +350,11 @@ void Rdm515::searchAll(int universe)
 {
     if (!m_session)
         return;
-    const auto nothingFound = [this, universe] {
+    // A refused start that finds nothing is told apart from a line where no device answers.
+    bool refused = false;
+    const auto nothingFound = [this, universe, &refused] {
+        if (refused)
+            emit searchRefused(universe);
         emit foundRdmDevices({}, universe);
         emit rdmSearchResult({});
     };
@@ -359,8 +363,10 @@ void Rdm515::searchAll(int universe)
         const quint8 code = LinkFrame::code(reply);
         if (code != CmdDiscoveryStart && code != CmdNack) {
             qCWarning(lcRdm) << "discovery start answered with code" << code;
+            emit searchRefused(universe);
             return;
         }
+        refused = code == CmdNack;
     }
 
     bool finished = false;

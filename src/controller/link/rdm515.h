@@ -74,6 +74,8 @@ public slots:
 signals:
     void rdmSearchResult(QList<RdmUid> uids);
     void foundRdmDevices(QList<QSharedPointer<AbstractRdmDevice>> devices, int universeIndex);
+    // The controller refused to run the search on the line; comes before the empty lists.
+    void searchRefused(int universeIndex);
     void searchingProgress(int value);
     void deviceInfoUpdated(RdmDev dev, RdmDeviceInfoData info);
     void deviceLabelUpdated(RdmDev dev, QString label);

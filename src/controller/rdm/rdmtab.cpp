@@ -138,6 +138,8 @@ void RdmTab::setDriverManager(DriverCommunicationGUImanager* manager)
                                      Qt::DirectConnection);
             m_connections << connect(session, &Upgrader_515_517_296::rdmSearchResult, this, &RdmTab::rdmSearchResult,
                                      Qt::QueuedConnection);
+            m_connections << connect(rdm, &Rdm515::searchRefused, this, &RdmTab::rdmSearchRefused,
+                                     Qt::QueuedConnection);
             m_connections << connect(rdm, &Rdm515::foundRdmDevices, this, &RdmTab::rdmFoundDevicesList,
                                      Qt::QueuedConnection);
             RdmTreeModel* model = m_treeModel;
@@ -164,11 +166,22 @@ void RdmTab::search()
     Upgrader_515_517_296* session = m_driverManager ? m_driverManager->upgrader_515_517_296() : nullptr;
     if (!session)
         return;
+    m_searchRefused = false;
     QMetaObject::invokeMethod(session, "rdmSearch", Qt::QueuedConnection, Q_ARG(int, m_lineSelector->currentIndex()));
+}
+
+void RdmTab::rdmSearchRefused(int universeIndex)
+{
+    m_searchRefused = true;
+    m_treeView->setHint(tr("The controller refused the RDM search on DMX line %1.").arg(universeIndex + 1),
+                        tr("Check that RDM is switched on for this line in the controller, then search again."));
 }
 
 void RdmTab::rdmFoundDevicesList(QList<QSharedPointer<AbstractRdmDevice>> devices, int universeIndex)
 {
+    if (devices.isEmpty() && !m_searchRefused)
+        m_treeView->setHint(tr("No RDM device answered on DMX line %1.").arg(universeIndex + 1),
+                            tr("Check the DMX cabling and that the devices support RDM, then search again."));
     m_treeModel->setDevices(devices, universeIndex);
 }
 

@@ -75,6 +75,7 @@ private slots:
     void onLoggedIn(Upgrader::LOGIN_RESULT result);
     void onLoggedOff();
     void rdmSearchResult(QList<RdmUid> uids);
+    void rdmSearchRefused(int universeIndex);
     // A search replaced the rows: the editor's device may be gone.
     void onRowsGone();
 
@@ -98,4 +99,6 @@ private:
     RdmTreeModel* m_treeModel;
     RdmTreeSortFilterModel* m_lineFilter;
     RdmDeviceEditor* m_deviceEditor;
+    // The controller refused the last search: its empty result says so, not "nothing found".
+    bool m_searchRefused = false;
 };

@@ -122,6 +122,13 @@ void RdmTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     QTreeView::drawRow(painter, option, index);
 }
 
+void RdmTreeView::setHint(const QString& first, const QString& second)
+{
+    m_firstText = first;
+    m_secondText = second;
+    viewport()->update();
+}
+
 void RdmTreeView::paintEvent(QPaintEvent* event)
 {
     if (model() && model()->rowCount() > 0) {

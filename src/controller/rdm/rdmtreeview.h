@@ -52,6 +52,11 @@ public:
     void setModel(QAbstractItemModel* model) override;
     RdmPersonalityDelegate* personalityDelegate() const { return m_personalityDelegate; }
 
+    // The two lines shown while the tree is empty; empty texts bring back the hint to search.
+    void setHint(const QString& first, const QString& second);
+    QString hintFirstLine() const { return m_firstText; }
+    QString hintSecondLine() const { return m_secondText; }
+
 public slots:
     void reset() override;
 

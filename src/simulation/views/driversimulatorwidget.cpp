@@ -466,17 +466,17 @@ void DriverSimulatorWidget::refreshStates()
     for (const auto& program : m_simulator->getProgramsOn()) {
         if (program.first && program.second)
             text += tr("Program: %1, Step %2\n")
-                        .arg(program.first->getName())
-                        .arg(program.first->getStepIndex(program.second) + 1);
+                        .arg(program.first->getName(),
+                             QString::number(program.first->getStepIndex(program.second) + 1));
     }
     const QPair<DriverSimulator::DelaysOn, DriverSimulator::SequencesOn> delaysSequences =
         m_simulator->getDelaysSequencesOn();
     for (const auto& sequence : delaysSequences.second) {
         if (sequence.first && sequence.second.first)
             text += tr("Sequence: %1, Step%2, Remaining time %3\n")
-                        .arg(sequence.first->getName())
-                        .arg(sequence.first->getSequenceStepIndex(sequence.second.first) + 1)
-                        .arg(remaining(sequence.second.second));
+                        .arg(sequence.first->getName(),
+                             QString::number(sequence.first->getSequenceStepIndex(sequence.second.first) + 1),
+                             remaining(sequence.second.second));
     }
     for (const auto& delay : delaysSequences.first) {
         if (delay.first)

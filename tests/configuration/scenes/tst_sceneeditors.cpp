@@ -22,6 +22,9 @@
 #include "support/testregistry.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThread>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
@@ -375,21 +378,91 @@ private slots:
         const QSharedPointer<ProjectScene> shown = fixture.scenes.at(2);
         const int otherValue = fixture.scenes.at(0)->getValue(0, 3, true);
         QTest::mouseClick(fixture.editor.captureDmxInputButton(), Qt::LeftButton);
+        QTRY_COMPARE(shown->getValue(0, 511, true), (511 * 7 + 3) % 256);
         QCOMPARE(m_prompts->asked.size(), 1);
         for (int channel : {0, 1, 200, 511})
             QCOMPARE(shown->getValue(0, channel, true), (channel * 7 + 3) % 256);
         QCOMPARE(fixture.scenes.at(0)->getValue(0, 3, true), otherValue);
+        QVERIFY(fixture.editor.captureDmxInputButton()->isEnabled());
 
         // No signal: the scene stays as it is.
         payload[514] = 0;
         emulator.setPayload(0x10, payload);
         shown->setValue(0, 1, 99, true);
         QTest::mouseClick(fixture.editor.captureDmxInputButton(), Qt::LeftButton);
-        QCOMPARE(m_prompts->asked.size(), 2);
+        QTRY_COMPARE(m_prompts->asked.size(), 2);
         QCOMPARE(m_prompts->asked.last().text, QStringLiteral("There is no DMX input signal."));
         QCOMPARE(shown->getValue(0, 1, true), 99);
         session->logoff();
         fixture.editor.setDriverManager(nullptr);
+    }
+
+    // The controller is asked from its session's thread: the editor shows that it waits
+    // and stays usable, fills the scene when the answer comes, and a controller that keeps
+    // silent ends the wait with a message.
+    void captureWaitsOffTheWindowsThread()
+    {
+        ControllerEmulator emulator{ControllerEmulator::NV515};
+        QVERIFY(emulator.start());
+        QByteArray payload(515, '\0');
+        for (int i = 0; i < 512; ++i)
+            payload[i] = char((i * 5 + 1) % 256);
+        LinkFrame::put<quint16>(payload, 512, quint16(512));
+        payload[514] = 1;
+        emulator.setPayload(0x10, payload);
+        std::unique_ptr<Upgrader_NV515> owned = linktest::makeSession<Upgrader_NV515>(emulator);
+        QCOMPARE(owned->login(), Upgrader::LOGIN_OK);
+        QThread thread;
+        Upgrader_NV515* session = owned.release();
+        session->moveToThread(&thread);
+        thread.start();
+        const auto stop = qScopeGuard([&] {
+            QMetaObject::invokeMethod(session, [session] { delete session; }, Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait();
+        });
+        DriverCommunicationGUImanager manager;
+        manager.setUpgrader(session);
+        QTRY_VERIFY(manager.isLoggedIn());
+
+        SceneEditor fixture;
+        fixture.editor.setDriverManager(&manager);
+        fixture.editor.show();
+        QPushButton* button = fixture.editor.captureDmxInputButton();
+        const QSharedPointer<ProjectScene> shown = fixture.scenes.at(2);
+
+        // A slow answer: the click returns at once and the button says it waits.
+        ControllerEmulator::Fault slow;
+        slow.code = 0x10;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 600;
+        slow.count = 1;
+        emulator.addFault(slow);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->text(), QString::fromUtf8("Waiting for the DMX input…"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown->getValue(0, 200, true), (200 * 5 + 1) % 256, 10000);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Copy value from DMX input"));
+        QVERIFY(m_prompts->asked.isEmpty());
+
+        // A silent controller: the wait ends with a message and the scene stays.
+        ControllerEmulator::Fault silence;
+        silence.code = 0x10;
+        silence.kind = ControllerEmulator::Silence;
+        emulator.addFault(silence);
+        shown->setValue(0, 1, 99, true);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), 1, 20000);
+        QCOMPARE(m_prompts->asked.first().text, QStringLiteral("The controller did not answer."));
+        QVERIFY(button->isEnabled());
+        QCOMPARE(shown->getValue(0, 1, true), 99);
+        fixture.editor.setDriverManager(nullptr);
+        manager.setUpgrader(nullptr);
     }
 
     void newSceneDialog()

@@ -147,6 +147,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         QCoreApplication::processEvents();
         QVERIFY(save(tab, QStringLiteral("rdm_empty.png")));
+        // The controller refused to search the line.
+        QVERIFY(QMetaObject::invokeMethod(&tab, "rdmSearchRefused", Q_ARG(int, 0)));
+        QCoreApplication::processEvents();
+        QVERIFY(save(tab, QStringLiteral("rdm_refused.png")));
 
         fill(tab);
         tab.treeView()->expandAll();

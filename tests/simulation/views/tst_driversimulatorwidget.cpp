@@ -26,6 +26,8 @@
 #include "support/testenv.h"
 #include "support/widgets/modaldialogs.h"
 #include "widgets/digitalclock.h"
+#include "model/projectprogram.h"
+#include "model/projectsequence.h"
 #include "widgets/labelsliderdefaulttooltip.h"
 #include "support/testregistry.h"
 
@@ -103,6 +105,15 @@ private slots:
     {
         simtest::SteppedRun run(kStart);
         std::unique_ptr<Project> project = fixtureProject();
+        // Names that look like placeholders are shown as they are.
+        for (const QSharedPointer<ProjectProgram>& program : project->getProjectProgramList()) {
+            if (program->getName() == QLatin1String("Program 1"))
+                program->setName(QStringLiteral("Program %2 1"));
+        }
+        for (int i = 0; i < project->getProjectSequencesCount(); ++i) {
+            if (project->getProjectSequenceAt(i)->getName() == QLatin1String("Sim sequence"))
+                project->getProjectSequenceAt(i)->setName(QStringLiteral("Sim %3 sequence"));
+        }
         const QStringList before = ProjectSnapshot::take(*project);
         simtest::SimulationHost host;
         host.setProject(project.get());
@@ -161,8 +172,8 @@ private slots:
         const QString list = panel->statusList()->toPlainText();
         QVERIFY2(!findLine(list, "Scene: Sim evening").isEmpty(), qPrintable(list));
         QVERIFY2(!findLine(list, "Scene: Scene 2").isEmpty(), qPrintable(list));
-        QVERIFY2(!findLine(list, "Program: Program 1, Step \\d+").isEmpty(), qPrintable(list));
-        QVERIFY2(!findLine(list, "Sequence: Sim sequence, Step\\d, Remaining time 00:00:0\\d\\.\\d{3}").isEmpty(),
+        QVERIFY2(!findLine(list, "Program: Program %2 1, Step \\d+").isEmpty(), qPrintable(list));
+        QVERIFY2(!findLine(list, "Sequence: Sim %3 sequence, Step\\d, Remaining time 00:00:0\\d\\.\\d{3}").isEmpty(),
                  qPrintable(list));
         QVERIFY2(!findLine(list, "Delay: Sim delay, Remaining time 00:01:[23]\\d\\.\\d{3}").isEmpty(), qPrintable(list));
         QVERIFY2(!findLine(list, "Show: .+ \\d\\d:\\d\\d:\\d\\d\\.\\d{3}/\\d\\d:\\d\\d:\\d\\d\\.\\d{3}").isEmpty(),
@@ -347,7 +358,8 @@ private slots:
         QCOMPARE(slider->caption(), QStringLiteral("Preview speed:"));
         slider->setValue(position);
         QCOMPARE(host.panel->driverSimulator()->foreignTimeAccel(), float(factor));
-        QCOMPARE(DriverSimulatorWidget::speedToolTip(slider->getScaledValue()), toolTip);
+        // What the user reads over the slider.
+        QCOMPARE(slider->toolTip(), toolTip);
         QTest::mouseClick(slider->defaultButton(), Qt::LeftButton);
         QCOMPARE(slider->value(), 500);
         QCOMPARE(host.panel->driverSimulator()->foreignTimeAccel(), 1.0f);

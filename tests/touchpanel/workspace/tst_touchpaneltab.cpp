@@ -334,6 +334,74 @@ private slots:
         QVERIFY(!centred());
     }
 
+    // Zooming and centring glide to their end over a quarter second, and zooms given while
+    // one glides add up in full; the pad's moves follow at once.
+    void zoomAndCentreGlide()
+    {
+        TabFixture f;
+        f.tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.tab.get()));
+        QTRY_VERIFY(f.view()->rootObject() && f.view()->rootObject()->isVisible());
+        QQuickWindow* window = f.view()->quickWindow();
+        QQuickItem* zoom = findItem(f.view()->rootObject(), QStringLiteral("zoomItem"));
+        QQuickItem* pad = findItem(f.view()->rootObject(), QStringLiteral("navigationPad"));
+        QVERIFY(zoom && pad);
+        const auto button = [pad](const char* icon) -> QQuickItem* {
+            for (QQuickItem* child : pad->childItems()) {
+                if (child->property("icon").toString() == QLatin1String(icon))
+                    return child;
+            }
+            return nullptr;
+        };
+        const auto centreOf = [](QQuickItem* item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        const auto press = [&](const char* icon) {
+            QQuickItem* item = button(icon);
+            QVERIFY2(item, icon);
+            sendMouse(window, QEvent::MouseButtonPress, centreOf(item), Qt::LeftButton, Qt::LeftButton);
+        };
+        const auto release = [&](const char* icon) {
+            sendMouse(window, QEvent::MouseButtonRelease, centreOf(button(icon)), Qt::LeftButton, Qt::NoButton);
+        };
+        sendMouse(window, QEvent::MouseMove, QPoint(20, 200), Qt::NoButton, Qt::NoButton);
+        QTRY_COMPARE(zoom->state(), QString());
+        const qreal width = zoom->width();
+
+        // Zoom in: on its way, not there at once.
+        press("nav_zoomin");
+        release("nav_zoomin");
+        QVERIFY2(zoom->width() < width * 1.1 - 1, qPrintable(QString::number(zoom->width())));
+        QTRY_VERIFY(qAbs(zoom->width() - width * 1.1) < 0.5);
+        // Two zooms at once: the second starts where the first ends.
+        press("nav_zoomin");
+        release("nav_zoomin");
+        press("nav_zoomin");
+        release("nav_zoomin");
+        QTRY_VERIFY2(qAbs(zoom->width() - width * 1.1 * 1.1 * 1.1) < 1, qPrintable(QString::number(zoom->width())));
+
+        // A move of the pad: the page follows at once, by whole steps of 20 pixels.
+        const auto gliding = [zoom](const char* behavior) {
+            auto* animation = qvariant_cast<QObject*>(
+                qvariant_cast<QObject*>(zoom->property(behavior))->property("animation"));
+            return animation->property("running").toBool();
+        };
+        QTRY_VERIFY(!gliding("xBehaviorId") && !gliding("yBehaviorId"));
+        const qreal x = zoom->x();
+        press("nav_rt");
+        QTRY_VERIFY(zoom->x() > x);
+        release("nav_rt");
+        const qreal moved = zoom->x() - x;
+        QVERIFY2(qAbs(moved / 20 - qRound(moved / 20)) < 0.001, qPrintable(QString::number(moved)));
+
+        // The centre: back to 1024 x 640 in the middle, gliding there.
+        press("nav_center");
+        release("nav_center");
+        QVERIFY(zoom->width() > 1025);
+        QTRY_VERIFY(qAbs(zoom->width() - 1024) < 0.5);
+        QTRY_VERIFY(qAbs(zoom->x() + zoom->width() / 2 - zoom->parentItem()->width() / 2) < 1);
+    }
+
     // The wireframe switch: with its slot on the quick window's before-rendering signal,
     // toggling steps from filled drawing to points, lines and back to filled.
     void renderModeToggle()

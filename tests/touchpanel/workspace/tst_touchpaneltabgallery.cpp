@@ -29,6 +29,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvcombobox.h"
 #include "support/testregistry.h"
+#include "support/widgets/contrast.h"
 
 #include <QPainter>
 #include <QQuickItem>
@@ -36,51 +37,6 @@
 #include <QtMath>
 #include <QtTest>
 
-namespace {
-
-double luminance(QColor colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : qPow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-QImage rendered(QWidget* widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget->render(&image);
-    return image;
-}
-
-// The strongest contrast between the icon's strokes and the face they are drawn on:
-// the button drawn with its icon against the same button drawn without it.
-double iconContrast(QToolButton* button)
-{
-    const QImage withIcon = rendered(button);
-    const QIcon icon = button->icon();
-    button->setIcon(QIcon());
-    const QImage face = rendered(button);
-    button->setIcon(icon);
-    double best = 1;
-    for (int y = 0; y < face.height(); ++y) {
-        for (int x = 0; x < face.width(); ++x) {
-            if (withIcon.pixel(x, y) != face.pixel(x, y))
-                best = qMax(best, contrast(withIcon.pixelColor(x, y), face.pixelColor(x, y)));
-        }
-    }
-    return best;
-}
-
-} // namespace
 
 class TestTouchpanelTabGallery : public QObject
 {
@@ -191,11 +147,11 @@ private slots:
         for (const QString& name : buttons) {
             QToolButton* button = panel.button(name);
             QVERIFY2(button && !button->icon().isNull(), qPrintable(name));
-            const double ratio = iconContrast(button);
+            const double ratio = nvtest::iconContrast(button);
             // Three to one: what a graphic needs to be told apart from its background.
             QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 on the %2 skin: contrast %3").arg(name, skin).arg(ratio)));
         }
-        QVERIFY(rendered(&panel).save(QStringLiteral("parameters-%1.png").arg(skin)));
+        QVERIFY(nvtest::rendered(&panel).save(QStringLiteral("parameters-%1.png").arg(skin)));
     }
 };
 

@@ -94,7 +94,6 @@ void ConfigSendWidget::slotBeginUpload()
 void ConfigSendWidget::slotSetPercentage(float percent)
 {
     m_percent = percent;
-    m_ui->progressBar->setValue(int(percent));
     const qint64 elapsed = elapsedNow();
     const bool hasValue = percent != 0;
     qint64 remaining = 0;
@@ -107,6 +106,13 @@ void ConfigSendWidget::slotSetPercentage(float percent)
                 remaining += qint64((double(percent) - 90.0) * -3.0) * 1000;
         }
     }
+    // With the restart the percentages are no measure of time: the transfer reaches 91 %
+    // in seconds and the restart's wait takes the rest. The bar shows the share of the
+    // time gone instead, so it agrees with the remaining time.
+    int bar = int(percent);
+    if (m_accountForRestart && hasValue && percent < 100)
+        bar = remaining > 0 ? int(100.0 * double(elapsed) / double(elapsed + remaining)) : int(percent);
+    m_ui->progressBar->setValue(bar);
     m_ui->elapsedTimeLabel->setText(tr("Elapsed time: %1").arg(timeText(elapsed)));
     m_ui->remainingTimeLabel->setText(tr("Remaining time: %1").arg(timeText(remaining, hasValue)));
 }

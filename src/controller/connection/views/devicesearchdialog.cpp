@@ -21,6 +21,10 @@ DeviceSearchDialog::DeviceSearchDialog(QWidget* parent) : DriversSearchDialogBas
     setLoginEnabled(false);
     m_driversLabel = new QLabel(this);
     m_panelsLabel = new QLabel(this);
+    m_searchStatusLabel = new QLabel(this);
+    m_searchStatusLabel->setObjectName(QStringLiteral("searchStatusLabel"));
+    m_searchStatusLabel->setWordWrap(true);
+    m_searchStatusLabel->hide();
     m_panelsTable = new DriverInfoTableView(this);
     m_panelsTable->setObjectName(QStringLiteral("panelsTable"));
     m_panelsTable->setModel(m_panelsModel);
@@ -29,6 +33,7 @@ DeviceSearchDialog::DeviceSearchDialog(QWidget* parent) : DriversSearchDialogBas
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
+    m_leftLayout->addWidget(m_searchStatusLabel);
     m_leftLayout->addWidget(m_driversLabel);
     m_leftLayout->addWidget(m_driversTable);
     m_leftLayout->addWidget(m_panelsLabel);
@@ -43,6 +48,30 @@ DeviceSearchDialog::DeviceSearchDialog(QWidget* parent) : DriversSearchDialogBas
     for (DriverInfoTableView* table : {m_driversTable, m_panelsTable})
         connect(table, &DriverInfoTableView::currentRowChanged, this, &DeviceSearchDialog::currentRowChanged_2);
     retranslateUi();
+}
+
+void DeviceSearchDialog::search()
+{
+    m_searchStatusLabel->setText(tr("Searching…"));
+    m_searchStatusLabel->show();
+    m_searchButton->setEnabled(false);
+    DriversSearchDialogBase::search();
+}
+
+void DeviceSearchDialog::searchingFinished()
+{
+    DriversSearchDialogBase::searchingFinished();
+    m_searchButton->setEnabled(true);
+    if (m_driversTable->rowCount() > 0 || m_panelsTable->rowCount() > 0) {
+        m_searchStatusLabel->hide();
+        return;
+    }
+    // An empty list alone would leave the user guessing; a controller that the search
+    // cannot reach (another network, behind a router) is added by its address.
+    m_searchStatusLabel->setText(tr("No controller or touch panel answered the search. Check the network "
+                                    "connection and search again, or add a controller by its address with "
+                                    "\"Manage remote\"."));
+    m_searchStatusLabel->show();
 }
 
 void DeviceSearchDialog::setLoginEnabled(bool enabled)

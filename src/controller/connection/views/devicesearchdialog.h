@@ -16,8 +16,12 @@ public:
 
     DriverLoginWidget* loginWidget() const { return m_loginWidget; }
     DriverInfoTableView* panelsTable() const { return m_panelsTable; }
+    // What the search is doing, or what it ended with when it found nothing.
+    QLabel* searchStatusLabel() const { return m_searchStatusLabel; }
 
 public slots:
+    void search() override;
+    void searchingFinished() override;
     virtual void currentRowChanged(int row);
     virtual void currentRowChanged_2(int row);
     virtual void onLoginClicked() {}
@@ -30,5 +34,6 @@ protected:
     DriverLoginWidget* m_loginWidget;
     QLabel* m_driversLabel;
     QLabel* m_panelsLabel;
+    QLabel* m_searchStatusLabel;
     bool m_autoLoginPending = false;
 };

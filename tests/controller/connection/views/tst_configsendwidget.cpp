@@ -48,12 +48,13 @@ private slots:
         QTest::addColumn<float>("percent");
         QTest::addColumn<bool>("restart");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("50 %") << 50.f << false << "Remaining time: 00:01:00";
-        QTest::newRow("50 % with restart") << 50.f << true << "Remaining time: 00:01:30";
-        QTest::newRow("95 % with restart") << 95.f << true << "Remaining time: 00:00:18"; // 3.16 s + 15 s
-        QTest::newRow("100 % with restart") << 100.f << true << "Remaining time: 00:00:00";
-        QTest::newRow("0 %") << 0.f << false << "Remaining time: ";
-        QTest::newRow("0 % with restart") << 0.f << true << "Remaining time: ";
+        QTest::addColumn<int>("bar"); // with the restart: the share of the time gone
+        QTest::newRow("50 %") << 50.f << false << "Remaining time: 00:01:00" << 50;
+        QTest::newRow("50 % with restart") << 50.f << true << "Remaining time: 00:01:30" << 40;
+        QTest::newRow("95 % with restart") << 95.f << true << "Remaining time: 00:00:18" << 76; // 3.16 s + 15 s
+        QTest::newRow("100 % with restart") << 100.f << true << "Remaining time: 00:00:00" << 100;
+        QTest::newRow("0 %") << 0.f << false << "Remaining time: " << 0;
+        QTest::newRow("0 % with restart") << 0.f << true << "Remaining time: " << 0;
     }
 
     void remainingTime()
@@ -61,6 +62,7 @@ private slots:
         QFETCH(float, percent);
         QFETCH(bool, restart);
         QFETCH(QString, expected);
+        QFETCH(int, bar);
         ConfigSendWidget window;
         window.setAccountForRestart(restart);
         window.slotBeginUpload();
@@ -69,10 +71,41 @@ private slots:
         window.slotSetPercentage(percent);
         QCOMPARE(remaining(window), expected);
         QCOMPARE(elapsed(window), QStringLiteral("Elapsed time: 00:01:00"));
-        QCOMPARE(window.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), int(percent));
+        QCOMPARE(window.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), bar);
         window.slotEndUpload(true);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(window.elapsedTime(), 60000);
+    }
+
+    // An upload as a controller sends it: 90 % of the transfer in 3 s, then one percent
+    // every 3 s while the controller restarts. The bar and the remaining time both count
+    // the wait, and the bar never steps back.
+    void restartWaitIsPartOfTheProgress()
+    {
+        ConfigSendWidget window;
+        window.setAccountForRestart(true);
+        window.slotBeginUpload();
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+        int last = 0;
+        const auto step = [&](qint64 ms, float percent) {
+            m_clock->advance(ms);
+            window.slotSetPercentage(percent);
+            QVERIFY2(bar->value() >= last, qPrintable(QStringLiteral("%1 after %2").arg(bar->value()).arg(last)));
+            last = bar->value();
+        };
+        for (int i = 1; i <= 30; ++i)
+            step(100, float(i) * 3.0f); // the transfer: 3 % every 100 ms
+        QVERIFY2(bar->value() <= 10, qPrintable(QString::number(bar->value())));
+        step(0, 91.f);
+        QCOMPARE(remaining(window), QStringLiteral("Remaining time: 00:00:27"));
+        QVERIFY2(bar->value() >= 9 && bar->value() <= 11, qPrintable(QString::number(bar->value())));
+        for (int percent = 92; percent <= 99; ++percent)
+            step(3000, float(percent));
+        // 27 s of 33 gone: the bar says about as much.
+        QVERIFY2(bar->value() >= 75 && bar->value() <= 90, qPrintable(QString::number(bar->value())));
+        step(3000, 100.f);
+        QCOMPARE(bar->value(), 100);
+        window.slotEndUpload(true);
     }
 
     void boxesFollowTheSwitch_data()

@@ -120,6 +120,9 @@ private slots:
         dialog.driversTable()->selectRow(0);
         nvtest::saveShown(&dialog, QStringLiteral("driverssearchdialog.png"));
         model->clear();
+        // A search in which nothing answered.
+        dialog.searchingFinished();
+        nvtest::saveShown(&dialog, QStringLiteral("driverssearchdialog-nothingfound.png"));
     }
 
     void sendDialog()

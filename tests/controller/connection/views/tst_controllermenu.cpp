@@ -305,11 +305,12 @@ private slots:
         manager.slotLoggedOff(false);
         QVERIFY(m_prompts->asked.isEmpty());
         manager.slotLoggedOff(true);
+        // While the program closes, the window is gone when the answer comes: no box.
         manager.setQuitting(true);
         manager.slotLoggedOff(true);
-        QCOMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.size(), 1);
         QCOMPARE(m_prompts->asked.at(0).text, QStringLiteral("Logged off."));
-        QCOMPARE(m_prompts->timeouts, (QList<int>{0, 5000}));
+        QCOMPARE(m_prompts->timeouts, (QList<int>{0}));
 
         // A panel that cannot be reached is reported, unlike a controller.
         m_prompts->asked.clear();

@@ -1,0 +1,288 @@
+// The window read as a user reads it, on both skins: the marks of the lists stand out from
+// the selection, the tool bars' icons from their buttons, spin boxes show their arrows,
+// and the Device Library's tool bar keeps its buttons when the user comes back to it.
+
+#include "app/nolvex_designer.h"
+#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/programs/projectprogramswidget.h"
+#include "configuration/scenes/projectsceneswidget.h"
+#include "library/devicelibrarywidget.h"
+#include "lists/projectelementsandgroupstreewidget.h"
+#include "model/project.h"
+#include "model/projectconfigelementlistmodel.h"
+#include "model/projectscene.h"
+#include "plan/projectelementsgui.h"
+#include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "support/widgets/contrast.h"
+#include "support/widgets/galleryskin.h"
+#include "windowtest.h"
+#include "widgets/pagewidget.h"
+#include "widgets/tabwidget.h"
+#include "touchpanel/workspace/touchpanelquickharness.h"
+#include "support/testregistry.h"
+
+#include <QAbstractSpinBox>
+#include <QDockWidget>
+#include <QListView>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStyleOptionSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// One row as the view's delegate paints it in the given state.
+QImage paintedRow(QAbstractItemView* view, const QModelIndex& index, QStyle::State state)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = QRect(0, 0, 260, 22);
+    option.state = QStyle::State_Enabled | state;
+    option.font = view->font();
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(view->palette().color(QPalette::Base));
+    QPainter painter(&image);
+    view->itemDelegate(index)->paint(&painter, option, index);
+    return image;
+}
+
+} // namespace
+
+class TestWindowLooks : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Nolvex_Designer> m_window;
+    Project* m_project = nullptr;
+
+    void openOnSkin(const QString& skin)
+    {
+        QVERIFY(nvtest::applySkin(skin));
+        ProjectFixture::Options options;
+        options.fixtures = 12;
+        nvtest::showConfigWindow(m_window, ProjectFixture::build(options), m_project);
+        m_window->resize(1920, 1080);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
+        QVERIFY(tptest::openGLAvailable());
+        nvtest::prepareWindowRun();
+        ScriptedPrompts::install();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_project = nullptr;
+        QVERIFY(nvtest::applyDefaultSkin());
+    }
+
+    void listMarksReadOnTheSelection_data() { toolBarIconsReadOnEachSkin_data(); }
+
+    // The active scene's mark in the tool box's list, and a device of the Devices dock,
+    // selected in the active window, selected in a window in the background, not selected.
+    void listMarksReadOnTheSelection()
+    {
+        QFETCH(QString, skin);
+        openOnSkin(skin);
+        const QSharedPointer<ProjectScene> scene = m_project->getProjectSceneAt(0);
+        m_project->setSelectedConfigElements(scene);
+        QListView* scenes = m_window->findChild<ConfigurationToolBox*>()->scenesWidget()->listView();
+        const QModelIndex active = scenes->model()->index(0, 0);
+        QVERIFY(active.data(ProjectConfigElementListModel::IsCurrentRole).toBool());
+        ProjectElementsAndGroupsTreeWidget* devices = m_window->findChild<ProjectElementsGUI*>()->getTree();
+        QVERIFY(devices->model()->rowCount() > 0);
+        const QModelIndex device = devices->model()->index(0, 0);
+        const QList<QPair<const char*, QStyle::State>> states = {
+            {"selected, active", QStyle::State_Selected | QStyle::State_Active},
+            {"selected, in the background", QStyle::State_Selected},
+            {"not selected", QStyle::State_Active}};
+        for (const auto& state : states) {
+            const double sceneRatio = nvtest::strongestContrast(paintedRow(scenes, active, state.second));
+            QVERIFY2(sceneRatio >= 3, qPrintable(QStringLiteral("scene, %1: %2").arg(QLatin1String(state.first)).arg(sceneRatio)));
+            const double deviceRatio = nvtest::strongestContrast(paintedRow(devices, device, state.second));
+            QVERIFY2(deviceRatio >= 3,
+                     qPrintable(QStringLiteral("device, %1: %2").arg(QLatin1String(state.first)).arg(deviceRatio)));
+        }
+    }
+
+    void toolBarIconsReadOnEachSkin_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("dark") << "default";
+        QTest::newRow("light") << "light";
+    }
+
+    // Every enabled tool button with an icon in the tool bars of the plan and the
+    // configuration tabs.
+    void toolBarIconsReadOnEachSkin()
+    {
+        QFETCH(QString, skin);
+        openOnSkin(skin);
+        int checked = 0;
+        for (int tab : {int(Nolvex_Designer::VisualProject), int(Nolvex_Designer::Config)}) {
+            m_window->mainTabWidget()->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            for (QToolBar* bar : m_window->findChildren<QToolBar*>()) {
+                if (!bar->isVisible())
+                    continue;
+                for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+                    if (!button->isVisible() || !button->isEnabled() || button->icon().isNull())
+                        continue;
+                    const double ratio = nvtest::iconContrast(button);
+                    QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 in %2: %3")
+                                                        .arg(button->toolTip(), bar->objectName())
+                                                        .arg(ratio)));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 10);
+    }
+
+    void spinBoxesShowTheirArrows_data() { toolBarIconsReadOnEachSkin_data(); }
+
+    // The up and down buttons of the spin boxes of the controller settings.
+    void spinBoxesShowTheirArrows()
+    {
+        QFETCH(QString, skin);
+        openOnSkin(skin);
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
+        QCoreApplication::processEvents();
+        int checked = 0;
+        for (QAbstractSpinBox* spin : m_window->findChildren<QAbstractSpinBox*>()) {
+            if (!spin->isVisible() || !spin->isEnabled() || spin->buttonSymbols() == QAbstractSpinBox::NoButtons
+                || spin->inherits("NvSpinBox"))
+                continue;
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.subControls = QStyle::SC_All;
+            option.buttonSymbols = spin->buttonSymbols();
+            option.frame = spin->hasFrame();
+            option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            const QImage shown = spin->grab().toImage();
+            for (QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                const QRect area = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, button, spin);
+                QVERIFY2(area.width() > 6 && area.height() > 6, spin->metaObject()->className());
+                // Inside the button, off its edges: the arrow.
+                const double ratio = nvtest::strongestContrast(shown.copy(area.adjusted(2, 2, -2, -2)));
+                QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 %2: %3")
+                                                    .arg(QLatin1String(spin->metaObject()->className()))
+                                                    .arg(spin->objectName())
+                                                    .arg(ratio)));
+            }
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    // Pages opened in the configuration tool box show their lists, not three rows of them.
+    void toolBoxListsShowTheirRows()
+    {
+        openOnSkin(QStringLiteral("default"));
+        ConfigurationToolBox* toolBox = m_window->findChild<ConfigurationToolBox*>();
+        QTRY_VERIFY(toolBox->isVisible());
+        for (QWidget* content : {static_cast<QWidget*>(toolBox->scenesWidget()),
+                                 static_cast<QWidget*>(toolBox->programsWidget())}) {
+            PageWidget* page = toolBox->pageForWidget(content);
+            QVERIFY(page && page->isCollapsed());
+            QTest::mouseClick(page->header(), Qt::LeftButton, {}, QPoint(20, 13));
+            QVERIFY(page->isExpanded());
+        }
+        QCoreApplication::processEvents();
+        QListView* scenes = toolBox->scenesWidget()->listView();
+        const int rows = scenes->model()->rowCount();
+        QVERIFY(rows >= 4);
+        const int shown = scenes->viewport()->height() / scenes->sizeHintForRow(0);
+        QVERIFY2(shown >= qMin(rows, 6), qPrintable(QStringLiteral("%1 of %2 rows").arg(shown).arg(rows)));
+    }
+
+    // The configuration tab sizes the docks beside it; back on the plan, the Device
+    // Library's tool bar still shows every button.
+    void deviceLibraryToolBarKeepsItsButtons()
+    {
+        QVERIFY(nvtest::applyDefaultSkin());
+        const nvtest::ProgramFont programFont;
+        Nolvex_Designer window;
+        window.showNormal();
+        window.resize(1920, 1080);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ProjectFixture::Options options;
+        options.fixtures = 12;
+        window.projectReadOk(ProjectFixture::build(options).release(), QString());
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
+        auto* library = window.findChild<DeviceLibraryWidget*>();
+        const auto hiddenButtons = [library] {
+            QToolBar* bar = library->toolBar();
+            int hidden = 0;
+            for (QAction* action : bar->actions()) {
+                QWidget* widget = bar->widgetForAction(action);
+                if (action->isVisible() && widget && !widget->isVisible())
+                    ++hidden;
+            }
+            return hidden;
+        };
+        QTRY_VERIFY(library->isVisible());
+        QTRY_COMPARE(hiddenButtons(), 0);
+        for (int round = 0; round < 2; ++round) {
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+            QTest::qWait(50);
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+            QTRY_VERIFY(library->isVisible());
+            QTest::qWait(50);
+            QVERIFY2(library->width() >= library->toolBar()->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(library->width()).arg(library->toolBar()->sizeHint().width())));
+            QCOMPARE(hiddenButtons(), 0);
+        }
+        // The side's width is handed between the tabs' docks: the narrowest it may get.
+        QDockWidget* dock = nullptr;
+        for (QWidget* up = library->parentWidget(); up && !dock; up = up->parentWidget())
+            dock = qobject_cast<QDockWidget*>(up);
+        QVERIFY(dock);
+        auto* dockWindow = qobject_cast<QMainWindow*>(dock->parentWidget());
+        QVERIFY(dockWindow);
+        dockWindow->resizeDocks({dock}, {40}, Qt::Horizontal);
+        QCoreApplication::processEvents();
+        QVERIFY2(library->width() >= library->toolBar()->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(library->width()).arg(library->toolBar()->sizeHint().width())));
+        QTRY_COMPARE(hiddenButtons(), 0);
+        window.currentProjectChanged(nullptr);
+    }
+
+    void windowOnEachSkin_data() { toolBarIconsReadOnEachSkin_data(); }
+
+    // The window as the user sees it, written as window-<view>-<skin>.png.
+    void windowOnEachSkin()
+    {
+        QFETCH(QString, skin);
+        openOnSkin(skin);
+        const auto save = [this, &skin](const char* view) {
+            QCoreApplication::processEvents();
+            QVERIFY(m_window->grab().save(QStringLiteral("window-%1-%2.png").arg(QLatin1String(view), skin)));
+        };
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+        save("project");
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        ConfigurationToolBox* toolBox = m_window->findChild<ConfigurationToolBox*>();
+        toolBox->expandItem(toolBox->scenesWidget());
+        toolBox->expandItem(toolBox->programsWidget());
+        m_project->setSelectedConfigElements(m_project->getProjectSceneAt(0));
+        save("scene");
+        m_project->setSelectedConfigElements(m_project->getProjectProgramAt(1));
+        save("program");
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
+        save("settings");
+    }
+};
+
+NV_TEST_MAIN(TestWindowLooks)
+#include "tst_windowlooks.moc"
