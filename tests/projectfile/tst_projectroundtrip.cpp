@@ -297,7 +297,7 @@ private slots:
         const QString second = m_dir.filePath(QStringLiteral("%1-%2-second.cfg").arg(family, kind));
         ProjectSaver saver;
         QVERIFY2(saver.saveProject(original.get(), first), qPrintable(saver.errorString()));
-        const QStringList saved = roundTripStored(ProjectSnapshot::take(*original));
+        const QStringList saved = roundTripStored(ProjectSnapshot::takeWhole(*original));
         // Every field is seen: none the comparison could not read.
         static const QRegularExpression unreadable(QStringLiteral("([A-Za-z_0-9]+)=<unreadable ([^ ]+)"));
         QStringList hidden;
@@ -329,14 +329,14 @@ private slots:
         OwnedProject opened(reader.readProject(first, images, type));
         QVERIFY(opened);
         QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemText(reader.getProblems().value(0))));
-        const QStringList firstOpened = roundTripStored(ProjectSnapshot::take(*opened));
+        const QStringList firstOpened = roundTripStored(ProjectSnapshot::takeWhole(*opened));
         QVERIFY2(firstOpened == saved, qPrintable(ProjectSnapshot::firstDifference(saved, firstOpened)));
 
         QVERIFY2(saver.saveProject(opened.get(), second), qPrintable(saver.errorString()));
         OwnedProject reopened(reader.readProject(second));
         QVERIFY(reopened);
-        const QStringList whole = ProjectSnapshot::take(*opened);
-        const QStringList secondOpened = ProjectSnapshot::take(*reopened);
+        const QStringList whole = ProjectSnapshot::takeWhole(*opened);
+        const QStringList secondOpened = ProjectSnapshot::takeWhole(*reopened);
         QVERIFY2(secondOpened == whole, qPrintable(ProjectSnapshot::firstDifference(whole, secondOpened)));
 
         const QMap<QString, QStringList> before = dumpFile(first);

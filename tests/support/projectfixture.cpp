@@ -824,7 +824,7 @@ void ProjectFixture::addEveryField(Project& project)
             entity->setDescription(QStringLiteral("%1 %2 described").arg(kind).arg(i + 1));
     };
     project.setDescription(QStringLiteral("Every field set"));
-    project.setDateCreated(QDateTime(QDate(2025, 4, 5), QTime(6, 7, 8), Qt::UTC));
+    project.setDateCreated(QDateTime(QDate(2025, 4, 5), QTime(6, 7, 8)));
     SystemSettings& settings = *project.getSystemSettings();
     settings.setSunriseOffset(-15);
     settings.setSunsetOffset(25);

@@ -106,8 +106,9 @@ void snapshotRegisterShared()
 class SnapshotWalker
 {
 public:
-    explicit SnapshotWalker(const Project& project)
+    explicit SnapshotWalker(const Project& project, bool whole = false)
         : m_project(project)
+        , m_whole(whole)
     {
         // Property types whose class the model's headers only declare: made known here,
         // so that they read whichever code ran before.
@@ -163,6 +164,7 @@ private:
     QString objectText(const QObject* object, int depth) const;
 
     const Project& m_project;
+    const bool m_whole;
     QHash<const void*, QString> m_labels;
     QSet<const void*> m_objects;
 };
@@ -625,7 +627,7 @@ QStringList SnapshotWalker::lines() const
                .arg(p.getBackgroundColor().name(QColor::HexArgb));
     for (const QByteArray& font : p.embeddedFonts())
         out << QStringLiteral("font %1").arg(QString::fromLatin1(QCryptographicHash::hash(font, QCryptographicHash::Sha1).toHex()));
-    if (const DeviceLibrary* library = p.getProjectDeviceLibrary()) {
+    if (const DeviceLibrary* library = m_whole ? p.getProjectDeviceLibrary() : nullptr) {
         for (int i = 0; i < library->getCategoriesCount(); ++i) {
             const Category category = library->getCategoryAt(i);
             out << QStringLiteral("library category#%1 '%2' description=%3 editable=%4 none=%5 all=%6")
@@ -1100,7 +1102,8 @@ QStringList SnapshotWalker::lines() const
                             page->image() ? page->image()->idUrl().toString() : QStringLiteral("-"))
                        .arg(page->isPublic())
                        .arg(users.join(QLatin1Char(',')));
-            out << QStringLiteral("tp#%1/page%2 %3").arg(c).arg(pg).arg(properties(page.data(), 0));
+            if (m_whole)
+                out << QStringLiteral("tp#%1/page%2 %3").arg(c).arg(pg).arg(properties(page.data(), 0));
         }
     }
     forEachWidget([&](const QString& path, const TpWidget& widget) {
@@ -1128,6 +1131,8 @@ QStringList SnapshotWalker::lines() const
                         a ? ref(a->page()) : QString())
                    .arg(a ? a->channel() : -1)
                    .arg(log.join(QLatin1Char(',')));
+        if (!m_whole)
+            return;
         out << QStringLiteral("%1 %2").arg(path, properties(&widget, 0));
         const QList<TpWidgetItem*> items = widget.widgetItems();
         for (int k = 0; k < items.size(); ++k)
@@ -1294,6 +1299,11 @@ QSet<const void*> SnapshotWalker::references() const
 QStringList ProjectSnapshot::take(const Project& project)
 {
     return SnapshotWalker(project).lines();
+}
+
+QStringList ProjectSnapshot::takeWhole(const Project& project)
+{
+    return SnapshotWalker(project, true).lines();
 }
 
 QSet<const void*> ProjectSnapshot::objects(const Project& project)
