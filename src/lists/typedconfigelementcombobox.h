@@ -60,7 +60,9 @@ protected:
 
     void announce(const Element& element) override
     {
-        emit(static_cast<B*>(this)->*m_kind.changed)(element.template objectCast<T>());
+        // Null while the box is still being built (its none row is set then): nobody listens yet.
+        if (B* box = qobject_cast<B*>(this))
+            emit(box->*m_kind.changed)(element.template objectCast<T>());
     }
 
 private:

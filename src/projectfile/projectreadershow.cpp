@@ -71,8 +71,9 @@ struct ProjectReaderSceneRow
 bool ProjectReader::readScenes(Run& run)
 {
     const int universes = kMaxUniverses;
-    // The values hold every universe of the project's lines, 512 bytes each: anything else
-    // is a cut or damaged blob, whose missing channels would go out as 0.
+    // The values hold every universe of the project's lines, 512 bytes each, and may run on
+    // to a later universe that holds a value: a shorter blob or a part of a universe is a
+    // cut or damaged blob, whose missing channels would go out as 0.
     const int expectedBytes = run.project->getSystemSettings()->getDmxUniverseCount() * 512;
     const auto add = [this, &run, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
         const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
@@ -95,7 +96,7 @@ bool ProjectReader::readScenes(Run& run)
         scene->setForceSend(stored.forceSend);
         if (stored.hasValues) {
             const QByteArray& blob = stored.values;
-            if (blob.size() != expectedBytes)
+            if (blob.size() < expectedBytes || blob.size() % 512 != 0)
                 projectReaderNote(QStringLiteral("projectScene"),
                                   blob.isEmpty() ? QStringLiteral("the channel values of %1 are missing").arg(stored.name)
                                                  : QStringLiteral("the channel values of %1 have the wrong length: %2 bytes, "

@@ -49,6 +49,8 @@ public:
     // (none, or not HTTPS; plain HTTP only to this computer).
     static QUrl queryUrl();
     static QString clientId();
+    // The manager every request goes through, made on first use.
+    QNetworkAccessManager* manager();
 
 protected slots:
     virtual void downloadFileHandler(QNetworkReply* reply, const SoftwareDownloadFile& file);
@@ -62,8 +64,6 @@ private slots:
 
 private:
     QNetworkReply* postQuery(const QString& softwareId);
-
-    QNetworkAccessManager* manager();
 
     QNetworkAccessManager* m_manager = nullptr;
     QHash<QNetworkReply*, SoftwareDownloadFile> m_downloads;

@@ -109,7 +109,7 @@ class TestUpdateFlow : public QObject
     // Every request of the update check goes through this one manager.
     static QNetworkAccessManager* networkManager()
     {
-        return SoftwareUpdateManager::getInstance()->softwareChecker()->findChild<QNetworkAccessManager*>();
+        return SoftwareUpdateManager::getInstance()->softwareChecker()->manager();
     }
 
     // A check whose answer the window has handled on return: the window's handler runs in

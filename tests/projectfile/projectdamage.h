@@ -61,6 +61,9 @@ inline QList<Kind> kinds()
          "projectScene", "are missing (row 1)", true},
         {"scene values one byte long", {"UPDATE projectScene SET valuesBlob = x'ff'" + secondScene}, Kind::Untouched,
          {}, "projectScene", "wrong length: 1 bytes", true},
+        {"scene values a part of a universe longer",
+         {"UPDATE projectScene SET valuesBlob = valuesBlob || x'ff'" + secondScene}, Kind::Untouched, {},
+         "projectScene", "have the wrong length", true},
         {"scene columns all NULL",
          {"UPDATE projectScene SET zoneIndex = NULL, groupIndex = NULL, name = NULL, description = NULL, "
           "risingTime = NULL, lastTime = NULL, fallingTime = NULL, infiniteTime = NULL, masterValue = NULL, "
