@@ -878,8 +878,11 @@ void ProjectFixture::addEveryField(Project& project)
         const QSharedPointer<ProjectZone> zone = zones.at(i);
         if (!zone)
             continue;
-        describe(zone.data(), QStringLiteral("Zone"), i);
-        zone->setColor(QColor(10 + i % 200, 20 + i % 200, 30 + i % 200));
+        // The file keeps no description or colour of the global zone, only its phone page.
+        if (zone != project.globalZone()) {
+            describe(zone.data(), QStringLiteral("Zone"), i);
+            zone->setColor(QColor(10 + i % 200, 20 + i % 200, 30 + i % 200));
+        }
         SmartphoneZone* page = zone->smartphoneZone();
         page->setName(QStringLiteral("Phone page %1").arg(i + 1));
         describe(page, QStringLiteral("Phone page"), i);
