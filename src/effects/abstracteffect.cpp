@@ -1,6 +1,6 @@
 #include "effects/abstracteffect.h"
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effects/channelselectorgroupbox.h"
 #include "effects/channelselectorwidget.h"
 #include "model/hardware/projectelement.h"
