@@ -5,8 +5,10 @@ Each nv_add_library(<layer> DIRS <folder>... LIBS <lib>...) call there names the
 of a layer and the layers it stands on. A file may include headers of its own layer and
 of every layer below it, never one above; below the widgets no library source includes
 a widget header of Qt (the undo classes excepted). Tests belong to the layer of the matching
-src/ folder (tests/model/hardware tests src/model/hardware). Prints each upward include
-as "file:line: ..." and exits with 1; exits with 0 when every arrow points down.
+src/ folder (tests/model/hardware tests src/model/hardware). Inside the views the folders
+keep the order of their DIRS list too: a view folder includes only itself and the folders
+listed before it. Prints each upward include as "file:line: ..." and exits with 1; exits
+with 0 when every arrow points down.
 """
 
 import glob
@@ -34,6 +36,8 @@ SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>')
 WIDGET_LAYER = "nvwidgets"
 WIDGET_HEADERS_ALLOWED_BELOW = {"QUndoCommand", "QUndoStack", "QUndoGroup"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inc")
+# Layers whose folders are ordered among themselves as their DIRS list writes them.
+ORDERED_LAYERS = {"nvviews"}
 
 
 def cmake_calls(text, command):
@@ -118,15 +122,18 @@ def main():
     layers = read_layers(os.path.join(SRC, "CMakeLists.txt"))
     below = closures(layers, problems)
     dir_layer = {}
+    dir_rank = {}
     excluded = set()
     for name, entry in layers.items():
-        for folder in entry["dirs"]:
+        for rank, folder in enumerate(entry["dirs"]):
             dir_layer[folder] = name
+            if name in ORDERED_LAYERS:
+                dir_rank[folder] = rank
         excluded.update(entry["exclude"])
 
     widgets = widget_headers()
 
-    def check_file(path, rel, own, library):
+    def check_file(path, rel, own, library, own_folder):
         widget_free = library and own is not None and own != WIDGET_LAYER and WIDGET_LAYER not in below[own]
         with open(path, encoding="utf-8", errors="replace") as handle:
             for number, line in enumerate(handle, 1):
@@ -147,6 +154,11 @@ def main():
                 if layer is None:
                     problems.append("%s:%d: includes %s, whose folder src/%s is in no layer of src/CMakeLists.txt"
                                     % (rel, number, header, folder))
+                    continue
+                if library and layer == own and own in ORDERED_LAYERS and folder != own_folder \
+                        and dir_rank[folder] > dir_rank[own_folder]:
+                    problems.append("%s:%d: includes %s, but src/%s comes after src/%s in the folder order of %s"
+                                    % (rel, number, header, folder, own_folder, own))
                     continue
                 if own is None or layer == own or layer in below[own]:
                     continue
@@ -181,7 +193,7 @@ def main():
                         if own is None:
                             problems.append("%s: no layer owns src/%s, the folder this test mirrors" % (rel, inner))
                             continue
-                check_file(path, rel, own, base == "src")
+                check_file(path, rel, own, base == "src", inner)
 
     for problem in problems:
         print(problem)

@@ -1,6 +1,6 @@
 #include "effects/chasergeneratowidget.h"
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effects/chaserelementsmodel.h"
 #include "lists/projectscenecombobox.h"
 #include "model/hardware/projectelement.h"

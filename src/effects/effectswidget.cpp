@@ -1,6 +1,6 @@
 #include "effects/effectswidget.h"
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effects/abstracteffect.h"
 #include "effects/chasergenerator.h"
 #include "effects/chasergeneratowidget.h"

@@ -1,6 +1,6 @@
 #include "effects/gifeffectwidget.h"
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "core/userprompts.h"
 #include "effects/matrixeffect.h"
 #include "model/hardware/projectelement.h"

@@ -4,7 +4,7 @@
 #include "model/movielayer.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

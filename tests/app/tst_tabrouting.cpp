@@ -4,7 +4,7 @@
 #include "app/dockwidgetparams.h"
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"

@@ -19,7 +19,7 @@
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
 #include "plan/nvgraphicsview.h"
-#include "plan/projectelementsgui.h"
+#include "lists/projectelementsgui.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"

@@ -5,7 +5,7 @@
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
 #include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 #include "controller/link/crypt.h"
 #include "controller/link/firmware.h"
 #include "controller/link/multiupgrader.h"

@@ -8,7 +8,7 @@
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/views/configsendwidget.h"
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 #include "controller/connection/views/driverconnectionstatuslabel.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/connection/views/driverinfotableview.h"

@@ -3,7 +3,7 @@
 // and the Device Library's tool bar keeps its buttons when the user comes back to it.
 
 #include "app/nolvex_designer.h"
-#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/configurationtoolbox.h"
 #include "configuration/programs/projectprogramswidget.h"
 #include "configuration/scenes/projectsceneswidget.h"
 #include "library/devicelibrarywidget.h"
@@ -11,7 +11,7 @@
 #include "model/project.h"
 #include "model/projectconfigelementlistmodel.h"
 #include "model/projectscene.h"
-#include "plan/projectelementsgui.h"
+#include "lists/projectelementsgui.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"

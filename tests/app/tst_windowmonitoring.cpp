@@ -4,7 +4,7 @@
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
 #include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 #include "controller/link/linkframe.h"
 #include "controller/link/upgrader_515_517_296.h"
 #include "controller/monitoring/dmxvaluelistmodel.h"

@@ -6,7 +6,7 @@
 #include "app/nolvex_designer.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/driverinfomodel.h"
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 #include "controller/link/linksecrets.h"
 #include "controller/link/upgrader_nv268.h"
 #include "controller/monitoring/driveradmintoolsdialog268.h"

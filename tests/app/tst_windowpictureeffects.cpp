@@ -4,7 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effects/dynamiceffectplayer.h"
 #include "effects/effectplayerwidget.h"
 #include "effects/effectswidget.h"

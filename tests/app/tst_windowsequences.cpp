@@ -12,7 +12,7 @@
 #include "configuration/programs/projectsequenceswidget.h"
 #include "configuration/programs/projectsequencestepstablemodel.h"
 #include "configuration/programs/projectsequencewidget.h"
-#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/configurationtoolbox.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
 #include "model/projectmanager.h"

@@ -5,7 +5,7 @@
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "model/moviemarkerslist.h"
 #include "model/project.h"
 #include "model/projectmanager.h"

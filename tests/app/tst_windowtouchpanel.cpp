@@ -3,8 +3,8 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "configuration/scenes/configtab.h"
-#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/configtab.h"
+#include "configuration/configurationtoolbox.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/undostack.h"

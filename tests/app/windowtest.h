@@ -10,7 +10,7 @@
 #include "services/metatyperegistry.h"
 #include "support/projectfixture.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 

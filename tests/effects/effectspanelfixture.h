@@ -3,7 +3,7 @@
 // The effects panel over the fixture project with the configuration tab's plan, shown
 // offscreen, as the effect panel tests drive it.
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effects/abstractdynamiceffect.h"
 #include "effects/effectswidget.h"
 #include "model/hardware/projectelement.h"

@@ -2,7 +2,7 @@
 // rising and falling pages, the plasma parameters, the grid effects' pages), of the
 // still-image effect's and the animation panel's forms, and of the gradient dialog.
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effects/effectswidget.h"
 #include "effects/gifeffectwidget.h"
 #include "effects/imageeffect.h"

@@ -3,7 +3,7 @@
 // its parameters changing what the plan shows, reset, closing the panel, and a program
 // made through the panel as one undoable edit.
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "effectspanelfixture.h"
 #include "core/clock.h"
 #include "effects/abstractdynamiceffect.h"

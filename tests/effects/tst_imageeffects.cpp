@@ -3,7 +3,7 @@
 // the still-image effect and its scene, the animation panel and its program, and the
 // refusal of files that are no picture, broken or too large.
 
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "configuration/scenes/projectscenedialog.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "core/clock.h"

@@ -10,7 +10,7 @@
 #include "model/projectscene.h"
 #include "model/hardware/projectelementgroup.h"
 #include "plan/graphicprojectwidget.h"
-#include "plan/projectelementsgui.h"
+#include "lists/projectelementsgui.h"
 #include "plan/projectsettingsdialog.h"
 #include "plan/projectzonegraphics.h"
 #include "plan/setdevicexyangledialog.h"

@@ -13,7 +13,7 @@
 #include "model/project.h"
 #include "model/projectmovie.h"
 #include "model/undostack.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 #include "shows/newprojectmovieparamswidget.h"
 #include "shows/projectmovieparamswidget.h"
 #include "shows/projectmovieswidget.h"

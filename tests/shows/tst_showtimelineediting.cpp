@@ -12,7 +12,7 @@
 #include "model/projectmovie.h"
 #include "model/projectscene.h"
 #include "shows/movieelementparamswidget.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "showtesthelpers.h"

@@ -1,6 +1,6 @@
 #include "configuration/programs/lasttimecell.h"
 
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -21,7 +21,7 @@
 #include "model/projectlistcommands.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 #include "widgets/emptydialog.h"
 #include "widgets/iconloader.h"
 #include "widgets/iconmessagebox.h"

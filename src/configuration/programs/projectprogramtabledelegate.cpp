@@ -7,7 +7,7 @@
 #include "model/projectevent.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "configuration/programs/projectprogramtableview.h"
 
 #include "configuration/programs/lasttimecell.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 
 #include <QtMath>
 

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/tpitemeditquickwidget.h"
 
-#include "touchpanel/workspace/cpputils.h"
+#include "touchpanel/quick/cpputils.h"
 
 #include <QQmlContext>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 
 // The QML host of a look edit dialog's live preview.
 class TpItemEditQuickWidget : public TpBaseQuickWidget

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/tpitempreviewquickwidget.h"
 
-#include "touchpanel/workspace/cpputils.h"
+#include "touchpanel/quick/cpputils.h"
 
 #include <QMouseEvent>
 #include <QQmlContext>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 
 // The QML view of one look preview; square, and leaves clicks and the wheel to its parent.
 class TpItemPreviewQuickWidget : public TpBaseQuickWidget

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 
 class TpWidgetLibraryView;
 

@@ -48,7 +48,7 @@
 #include "touchpanel/model/tpwidget.h"
 #include "touchpanel/model/tpwidgetitem.h"
 #include "touchpanel/workspace/colorwheelitem.h"
-#include "touchpanel/workspace/cpputils.h"
+#include "touchpanel/quick/cpputils.h"
 #include "touchpanel/workspace/shadowrectangle.h"
 #include "touchpanel/workspace/touchpanelitem.h"
 #include "touchpanel/workspace/touchpanelslideritem.h"

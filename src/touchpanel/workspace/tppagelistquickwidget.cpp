@@ -1,6 +1,6 @@
 #include "touchpanel/workspace/tppagelistquickwidget.h"
 
-#include "touchpanel/workspace/touchpanelimageprovider.h"
+#include "touchpanel/quick/touchpanelimageprovider.h"
 #include "widgets/nvstyle.h"
 
 #include <QQmlContext>

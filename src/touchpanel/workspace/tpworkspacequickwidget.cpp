@@ -1,7 +1,7 @@
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
 
-#include "touchpanel/workspace/cpputils.h"
-#include "touchpanel/workspace/touchpanelimageprovider.h"
+#include "touchpanel/quick/cpputils.h"
+#include "touchpanel/quick/touchpanelimageprovider.h"
 #include "touchpanel/workspace/tpworkspace.h"
 #include "widgets/nvstyle.h"
 

@@ -17,7 +17,7 @@
 #include "model/nvmimedata.h"
 #include "model/projectevent.h"
 #include "model/undostack.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"

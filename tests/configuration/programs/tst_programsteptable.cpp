@@ -16,7 +16,7 @@
 #include "model/hardware/smartphonezoneconfigitem.h"
 #include "model/nvmimedata.h"
 #include "model/projectevent.h"
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"

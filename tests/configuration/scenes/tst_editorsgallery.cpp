@@ -4,7 +4,7 @@
 #include "support/testenv.h"
 
 #include "configuration/events/projecteventswidget.h"
-#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/configurationtoolbox.h"
 #include "configuration/scenes/devicecontrolwidget.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectscenedialog.h"

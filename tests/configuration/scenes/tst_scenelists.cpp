@@ -2,8 +2,8 @@
 
 #include "configuration/events/projecteventswidget.h"
 #include "configuration/events/projectstatuseswidget.h"
-#include "configuration/scenes/configtab.h"
-#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/configtab.h"
+#include "configuration/configurationtoolbox.h"
 #include "configuration/scenes/projectmaskdialog.h"
 #include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectmaskswidget.h"

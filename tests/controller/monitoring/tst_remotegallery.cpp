@@ -5,7 +5,7 @@
 #include "controller/connection/views/remotedevicesmanagerdialog.h"
 #include "controller/link/crypt.h"
 #include "controller/monitoring/driveradmintoolsdialog268.h"
-#include "controller/monitoring/editremotedevicedialog.h"
+#include "controller/connection/views/editremotedevicedialog.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
 #include "model/project.h"

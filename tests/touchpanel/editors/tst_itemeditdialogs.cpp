@@ -10,7 +10,7 @@
 #include "widgets/nvbutton.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 

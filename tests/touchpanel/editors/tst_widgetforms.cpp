@@ -33,7 +33,7 @@
 #include "touchpanel/model/tpshadow.h"
 #include "touchpanel/model/tpwidgetitem.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 

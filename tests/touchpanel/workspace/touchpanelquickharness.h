@@ -5,10 +5,10 @@
 // engine's warnings collected, and the check that OpenGL is there at all.
 
 #include "touchpanel/workspace/touchpanelqmltypes.h"
-#include "touchpanel/workspace/cpputils.h"
-#include "touchpanel/workspace/touchpanelasynchtextureprovider.h"
-#include "touchpanel/workspace/touchpanelclocksource.h"
-#include "touchpanel/workspace/touchpanelimageprovider.h"
+#include "touchpanel/quick/cpputils.h"
+#include "touchpanel/quick/touchpanelasynchtextureprovider.h"
+#include "touchpanel/quick/touchpanelclocksource.h"
+#include "touchpanel/quick/touchpanelimageprovider.h"
 
 #include <QDir>
 #include <QFile>

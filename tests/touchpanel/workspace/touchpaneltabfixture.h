@@ -30,7 +30,7 @@
 #include "touchpanel/workspace/touchpanelpagepermissionsdialog.h"
 #include "touchpanel/workspace/touchpanelpagepropertiesdialog.h"
 #include "touchpanel/workspace/touchpaneltab.h"
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 #include "touchpanel/workspace/tpconfigcombobox.h"
 #include "touchpanel/workspace/tppagelistquickwidget.h"
 #include "touchpanel/workspace/tppagelistview.h"

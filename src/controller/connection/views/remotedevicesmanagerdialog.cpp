@@ -5,8 +5,8 @@
 #include "controller/connection/remotedriverinfomodel.h"
 #include "controller/connection/views/driversearchinfodelegate.h"
 #include "controller/connection/views/driversearchnamedelegate.h"
-#include "controller/monitoring/editremotedevicedialog.h"
-#include "controller/monitoring/newremotedevicedialog.h"
+#include "controller/connection/views/editremotedevicedialog.h"
+#include "controller/connection/views/newremotedevicedialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "controller/connection/views/downloadrecordedshowsdialog.h"
 #include "controller/connection/views/driverlogindialog.h"
 #include "controller/connection/views/driverloginwidget.h"
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "controller/connection/views/driverinfotableview.h"
 #include "controller/connection/views/driverselectionwidget.h"

@@ -5,7 +5,7 @@
 #include "controller/connection/designerwindow.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/views/configdownloadwidget.h"
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
 #include "controller/link/upgraderfactory.h"

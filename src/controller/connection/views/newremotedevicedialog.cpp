@@ -1,4 +1,4 @@
-#include "controller/monitoring/newremotedevicedialog.h"
+#include "controller/connection/views/newremotedevicedialog.h"
 
 #include "controller/connection/driverinfomodel.h"
 #include "controller/link/driverdatabase.h"

@@ -1,4 +1,4 @@
-#include "controller/monitoring/addremotedevicedialog.h"
+#include "controller/connection/views/addremotedevicedialog.h"
 
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/driverinfotableitem.h"

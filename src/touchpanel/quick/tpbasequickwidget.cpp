@@ -1,8 +1,8 @@
-#include "touchpanel/workspace/tpbasequickwidget.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
 
-#include "touchpanel/workspace/touchpanelasynchtextureprovider.h"
-#include "touchpanel/workspace/touchpanelclocksource.h"
-#include "touchpanel/workspace/touchpanelimageprovider.h"
+#include "touchpanel/quick/touchpanelasynchtextureprovider.h"
+#include "touchpanel/quick/touchpanelclocksource.h"
+#include "touchpanel/quick/touchpanelimageprovider.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "controller/monitoring/editremotedevicedialog.h"
+#include "controller/connection/views/editremotedevicedialog.h"
 
 #include "controller/connection/driverinfomodel.h"
 #include "controller/connection/driverinfotableitem.h"

@@ -1,4 +1,4 @@
-#include "touchpanel/workspace/asyncimageresponserunnable.h"
+#include "touchpanel/quick/asyncimageresponserunnable.h"
 
 #include "touchpanel/model/touchpanelimageresources.h"
 

@@ -1,4 +1,4 @@
-#include "touchpanel/workspace/touchpanelimageprovider.h"
+#include "touchpanel/quick/touchpanelimageprovider.h"
 
 #include "touchpanel/model/touchpanelimageresources.h"
 

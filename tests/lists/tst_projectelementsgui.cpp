@@ -10,7 +10,7 @@
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
 #include "plan/nvgraphicsview.h"
-#include "plan/projectelementsgui.h"
+#include "lists/projectelementsgui.h"
 #include "plan/setdevicexyangledialog.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"

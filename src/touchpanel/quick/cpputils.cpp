@@ -1,4 +1,4 @@
-#include "touchpanel/workspace/cpputils.h"
+#include "touchpanel/quick/cpputils.h"
 
 CppUtils::CppUtils(QObject* parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "controller/connection/views/controllermenu.h"
+#include "controller/controllermenu.h"
 
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/connection/views/configdownloadwidget.h"

@@ -3,7 +3,7 @@
 // memory across tab switches, Escape ending an effect, and which docks may act.
 
 #include "configuration/programs/programtimelinewidget.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "effects/abstracteffect.h"
 #include "model/programstep.h"
@@ -15,7 +15,7 @@
 #include "model/projectsequence.h"
 #include "plan/graphicprojectwidget.h"
 #include "shows/movietimelinewidget.h"
-#include "slidertesthelpers.h"
+#include "configuration/scenes/slidertesthelpers.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"

@@ -1,4 +1,4 @@
-#include "plan/projectelementsgui.h"
+#include "lists/projectelementsgui.h"
 
 #include "core/userprompts.h"
 #include "editing/planelementcommands.h"

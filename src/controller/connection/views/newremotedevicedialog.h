@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/monitoring/addremotedevicedialog.h"
+#include "controller/connection/views/addremotedevicedialog.h"
 
 // Adds a remote controller to the known-controller table and the settings store.
 class NewRemoteDeviceDialog : public AddRemoteDeviceDialog

@@ -1,11 +1,11 @@
-#include "configuration/scenes/configurationtoolbox.h"
+#include "configuration/configurationtoolbox.h"
 
 #include "configuration/programs/projectdelayswidget.h"
 #include "configuration/programs/projectprogramswidget.h"
 #include "configuration/programs/projectsequenceswidget.h"
 #include "configuration/events/projecteventswidget.h"
 #include "configuration/events/projectstatuseswidget.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "configuration/scenes/projectmaskswidget.h"
 #include "configuration/scenes/projectsceneprogramgroupswidget.h"
 #include "configuration/scenes/projectsceneswidget.h"

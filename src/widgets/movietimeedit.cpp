@@ -1,4 +1,4 @@
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 
 #include <QEvent>
 #include <QFocusEvent>

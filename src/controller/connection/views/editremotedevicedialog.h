@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/monitoring/addremotedevicedialog.h"
+#include "controller/connection/views/addremotedevicedialog.h"
 
 // Changes a remote controller's row and moves its stored entry when the serial changes.
 class EditRemoteDeviceDialog : public AddRemoteDeviceDialog

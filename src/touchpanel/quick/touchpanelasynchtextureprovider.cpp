@@ -1,6 +1,6 @@
-#include "touchpanel/workspace/touchpanelasynchtextureprovider.h"
+#include "touchpanel/quick/touchpanelasynchtextureprovider.h"
 
-#include "touchpanel/workspace/touchpanelimageresponse.h"
+#include "touchpanel/quick/touchpanelimageresponse.h"
 
 TouchpanelAsynchTextureProvider::TouchpanelAsynchTextureProvider() = default;
 

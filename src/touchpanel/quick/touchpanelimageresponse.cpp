@@ -1,7 +1,7 @@
-#include "touchpanel/workspace/touchpanelimageresponse.h"
+#include "touchpanel/quick/touchpanelimageresponse.h"
 
-#include "touchpanel/workspace/asyncimageresponserunnable.h"
-#include "touchpanel/workspace/touchpaneltexturefactory.h"
+#include "touchpanel/quick/asyncimageresponserunnable.h"
+#include "touchpanel/quick/touchpaneltexturefactory.h"
 
 #include <QThreadPool>
 

@@ -1,4 +1,4 @@
-#include "touchpanel/workspace/touchpanelclocksource.h"
+#include "touchpanel/quick/touchpanelclocksource.h"
 
 #include "core/preferences.h"
 #include "core/clock.h"

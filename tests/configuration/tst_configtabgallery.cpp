@@ -2,9 +2,9 @@
 // and a few sliders selected, and the device sliders.
 
 #include "configuration/scenes/channelsliders.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
-#include "slidertesthelpers.h"
+#include "configuration/scenes/slidertesthelpers.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "support/testregistry.h"

@@ -1,4 +1,4 @@
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"

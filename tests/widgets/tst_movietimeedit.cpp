@@ -1,7 +1,7 @@
 // The time spin box: what a committed entry becomes, stepping a section, Tab between the
 // sections, and long typed times that must clamp instead of wrapping around.
 
-#include "shows/movietimeedit.h"
+#include "widgets/movietimeedit.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 

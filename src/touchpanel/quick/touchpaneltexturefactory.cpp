@@ -1,4 +1,4 @@
-#include "touchpanel/workspace/touchpaneltexturefactory.h"
+#include "touchpanel/quick/touchpaneltexturefactory.h"
 
 #include <QQuickWindow>
 
