@@ -20,7 +20,7 @@
 #include "configuration/programs/projectsequenceparamswidget.h"
 #include "configuration/programs/projectsequencewidget.h"
 #include "configuration/configtab.h"
-#include "effects/effectswidget.h"
+#include "effectpanels/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
 #include "controller/settings/smartphonezoneconfigwidget.h"
 #include "configuration/events/eventparamswidget.h"
@@ -468,7 +468,7 @@ void Nolvex_Designer::createDocks()
 
     m_effectsWidget = new EffectsWidget(this);
     m_effectsWidget->setObjectName(QStringLiteral("EffectsWidget"));
-    m_effectsWidget->setConfigTab(m_configTab);
+    m_configTab->attachEffectsPanel(m_effectsWidget);
     m_effectsWidget->setUndoStack(m_undoStack);
     m_effectsDock = createDock(tr("Effects"), m_effectsWidget, Qt::RightDockWidgetArea, sides, Qt::Vertical);
 

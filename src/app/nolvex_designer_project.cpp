@@ -18,7 +18,7 @@
 #include "configuration/programs/projectprogramparamswidget.h"
 #include "configuration/programs/projectprogramtable.h"
 #include "configuration/configtab.h"
-#include "effects/effectswidget.h"
+#include "effectpanels/effectswidget.h"
 #include "configuration/events/eventactiontable.h"
 #include "controller/settings/smartphonezoneconfigwidget.h"
 #include "configuration/events/eventparamswidget.h"

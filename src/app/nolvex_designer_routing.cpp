@@ -13,7 +13,7 @@
 #include "configuration/events/eventparamswidget.h"
 #include "controller/connection/views/driverconnectionstatuswidget.h"
 #include "effects/abstracteffect.h"
-#include "effects/effectswidget.h"
+#include "effectpanels/effectswidget.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "configuration/programs/projectdelayparamswidget.h"

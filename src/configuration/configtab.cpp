@@ -3,6 +3,8 @@
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "controller/connection/drivercommunicationguimanager.h"
+#include "effectpanels/effectswidget.h"
+#include "effectpanels/gifeffectwidget.h"
 #include "effects/abstracteffect.h"
 #include "effects/effectpreview.h"
 #include "model/hardware/projectelement.h"
@@ -283,6 +285,24 @@ void ConfigTab::setAbstractEffect(AbstractEffect* abstractEffect, bool resetSize
     }
     getGraphicsScene()->setAbstractEffect(abstractEffect, resetSize);
     emit abstractEffectSet(abstractEffect);
+}
+
+void ConfigTab::attachEffectsPanel(EffectsWidget* panel)
+{
+    if (!panel)
+        return;
+    panel->setGraphicsScene(getGraphicsScene());
+    connect(panel, &EffectsWidget::effectShowRequested, this, &ConfigTab::setAbstractEffect, Qt::UniqueConnection);
+    connect(this, &ConfigTab::selectionChanged, panel, &EffectsWidget::slotPlanSelectionChanged,
+            Qt::UniqueConnection);
+}
+
+void ConfigTab::attachEffectsPanel(GifEffectWidget* panel)
+{
+    if (!panel)
+        return;
+    panel->setGraphicsScene(getGraphicsScene());
+    connect(panel, &GifEffectWidget::effectShowRequested, this, &ConfigTab::setAbstractEffect, Qt::UniqueConnection);
 }
 
 void ConfigTab::setConfigItemZone(QSharedPointer<ProjectZone> zone)

@@ -10,6 +10,8 @@
 
 class AbstractEffect;
 class EffectPreview;
+class EffectsWidget;
+class GifEffectWidget;
 class MovieTimelineWidget;
 class ProgramStep;
 class ProgramTimelineWidget;
@@ -53,6 +55,10 @@ public:
     // Whether the parameter and device control docks have something to show.
     bool isValidForControl() const;
     bool isValidForParams() const;
+
+    // The effects panels show their effects on this tab's plan and follow its selection.
+    void attachEffectsPanel(EffectsWidget* panel);
+    void attachEffectsPanel(GifEffectWidget* panel);
 
 public slots:
     void setActiveScene(QSharedPointer<ProjectScene> scene) override;

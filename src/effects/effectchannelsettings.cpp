@@ -1,7 +1,6 @@
 #include "effects/effectchannelsettings.h"
 
-#include "effects/channelselectorwidget.h"
-#include "effects/selectorwidgets.h"
+#include <QSignalBlocker>
 
 namespace {
 struct ChannelStruct
@@ -62,20 +61,6 @@ EffectChannelSettings& EffectChannelSettings::operator=(const EffectChannelSetti
             it.value()->setEnabled(source->enabled());
             it.value()->setValue(source->value());
         }
-    }
-    return *this;
-}
-
-EffectChannelSettings& EffectChannelSettings::operator=(const ChannelSelectorWidget* selector)
-{
-    if (!selector)
-        return *this;
-    for (auto it = m_channels.begin(); it != m_channels.end(); ++it) {
-        const SelectorWidgets* row = selector->row(it.key());
-        if (!row)
-            continue;
-        it.value()->setEnabled(row->channelEnabled());
-        it.value()->setValue(row->value());
     }
     return *this;
 }

@@ -5,8 +5,6 @@
 #include <QMap>
 #include <QObject>
 
-class ChannelSelectorWidget;
-
 // The eleven channel groups of an effect, each with an enabled flag and a fixed value.
 class EffectChannelSettings : public QObject
 {
@@ -17,8 +15,6 @@ public:
     // Copies flags and values, emits nothing; the target keeps its own records.
     EffectChannelSettings(const EffectChannelSettings& other);
     EffectChannelSettings& operator=(const EffectChannelSettings& other);
-    // Takes the selector's check states and values; null changes nothing.
-    EffectChannelSettings& operator=(const ChannelSelectorWidget* selector);
     ~EffectChannelSettings() override;
 
     // False only for a disabled group; then value receives the group's fixed value.

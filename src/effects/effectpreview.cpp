@@ -22,6 +22,8 @@ void EffectPreview::stopFollowing()
     m_source.clear();
 }
 
+ProjectScene* EffectPreview::followed() const { return m_source.data(); }
+
 void EffectPreview::follow(ProjectScene* source, bool copyNow)
 {
     stopFollowing();

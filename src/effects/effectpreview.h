@@ -22,7 +22,7 @@ public:
 
     // Never replaced: content is copied into it.
     QSharedPointer<ProjectScene> scene() const { return m_scene; }
-    ProjectScene* followed() const { return m_source.data(); }
+    ProjectScene* followed() const;
 
     // Follows the source's values, master value and zone, first showing a copy of it when
     // copyNow; a null source stops following and leaves the preview as it is.

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/colorpickerbuttoneditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 
 #include <QGridLayout>
 #include <QLabel>

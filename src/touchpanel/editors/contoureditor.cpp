@@ -1,6 +1,6 @@
 #include "touchpanel/editors/contoureditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/gridrows.h"
 #include "touchpanel/editors/opacityconversion.h"
 #include "touchpanel/model/tppen.h"

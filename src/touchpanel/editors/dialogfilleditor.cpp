@@ -1,6 +1,6 @@
 #include "touchpanel/editors/dialogfilleditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/gridrows.h"
 #include "touchpanel/editors/touchpanelimagepreview.h"
 #include "touchpanel/model/tpbrush.h"

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/filleditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/gridrows.h"
 #include "touchpanel/editors/opacityconversion.h"
 #include "touchpanel/editors/touchpanelimagepreview.h"

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/fontcoloreditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/wholefontcombobox.h"
 
 #include <QHBoxLayout>

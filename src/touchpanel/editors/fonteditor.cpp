@@ -1,6 +1,6 @@
 #include "touchpanel/editors/fonteditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "projectfile/fontmanager.h"
 #include "touchpanel/editors/opacityconversion.h"
 #include "widgets/iconloader.h"

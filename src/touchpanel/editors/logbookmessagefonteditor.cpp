@@ -1,6 +1,6 @@
 #include "touchpanel/editors/logbookmessagefonteditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/opacityconversion.h"
 #include "touchpanel/model/tplabel.h"
 #include "widgets/iconloader.h"

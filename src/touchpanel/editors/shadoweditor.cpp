@@ -1,6 +1,6 @@
 #include "touchpanel/editors/shadoweditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/model/tpshadow.h"
 #include "widgets/sliderspinbox.h"
 

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/textandfonteditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/fontpositioneditor.h"
 #include "touchpanel/editors/fonttextedit.h"
 #include "touchpanel/model/tplabel.h"

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/timerbuttoneditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/wholefontcombobox.h"
 #include "widgets/nvspinbox.h"
 

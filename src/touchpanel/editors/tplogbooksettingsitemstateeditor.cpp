@@ -1,6 +1,6 @@
 #include "touchpanel/editors/tplogbooksettingsitemstateeditor.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/model/tplogsettingsitemstate.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "touchpanel/workspace/touchpanelgridsettingsdialog.h"
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/workspace/tpworkspace.h"
 
 #include <QComboBox>

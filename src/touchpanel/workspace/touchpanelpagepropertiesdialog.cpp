@@ -1,7 +1,7 @@
 #include "touchpanel/workspace/touchpanelpagepropertiesdialog.h"
 
 #include "core/userprompts.h"
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "model/undostack.h"
 #include "touchpanel/editors/touchpanelpageimagepreview.h"
 #include "touchpanel/model/settppagebackgroundcommand.h"

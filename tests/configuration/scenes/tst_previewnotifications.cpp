@@ -3,7 +3,7 @@
 // each plan device redrawn once per move, never twice.
 
 #include "configuration/scenes/channelsliders.h"
-#include "configuration/scenes/configtab.h"
+#include "configuration/configtab.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "model/project.h"

@@ -41,7 +41,7 @@
 #include "touchpanel/model/tptimerdata.h"
 #include "touchpanel/model/tptimerdisplayitem.h"
 #include "touchpanel/model/tptimeredititem.h"
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "widgets/sliderspinbox.h"
 #include "touchpanel/editors/circularindicatorparamseditor.h"
 #include "touchpanel/editors/indicatorvalueeditor.h"

@@ -1,7 +1,7 @@
 // The look property editors: a change is reported once, writing the current value reports
 // nothing, and opacity percent and colour alpha convert as the panel expects.
 
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "touchpanel/editors/clocktextedit.h"
 #include "touchpanel/editors/contoureditor.h"
 #include "touchpanel/editors/dialogfilleditor.h"

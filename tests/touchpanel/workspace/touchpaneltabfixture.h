@@ -4,7 +4,7 @@
 // into the workspace scene at page points, and the check that undo gives the project back.
 
 #include "editing/pointermimedata.h"
-#include "effects/colorview.h"
+#include "effectpanels/colorview.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
