@@ -1,4 +1,4 @@
-// Reading a project at the largest limits of the NV296 family from its project file:
+// Reading an NV296 project, from a small one to the largest, from its project file:
 // the file the saver writes for the same project, read back whole as opening it does, and
 // plain SQLite reading every value of the same file in the same run: "ratio" is the
 // program's time over that anchor's.
@@ -7,6 +7,7 @@
 #include "model/projectdetails.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "projectsizes.h"
 #include "sqliteanchor.h"
 #include "support/projectfixture.h"
 
@@ -22,11 +23,11 @@
 
 namespace {
 
-void readLargestProject(benchmark::State& state, const QString& family)
+void readProject(benchmark::State& state, const QString& family)
 {
-    const ProjectFixture::Options options = ProjectFixture::largest(family);
+    const ProjectFixture::Options options = nvbench::scaledLargest(family, int(state.range(0)));
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
+    const QString file = folder.filePath(QStringLiteral("project.cfg") + family.right(3));
     {
         const auto project = ProjectFixture::build(options);
         ProjectFixture::addShows(*project);
@@ -65,14 +66,14 @@ void readLargestProject(benchmark::State& state, const QString& family)
     state.counters["events"] = options.events;
 }
 
-void BM_ReadLargestNV296(benchmark::State& state)
+void BM_ReadNV296(benchmark::State& state)
 {
-    readLargestProject(state, ProjectDetails::sNV296);
+    readProject(state, ProjectDetails::sNV296);
 }
 
 } // namespace
 
-BENCHMARK(BM_ReadLargestNV296)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReadNV296)->Apply(nvbench::projectSizes)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {

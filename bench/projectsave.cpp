@@ -1,4 +1,4 @@
-// Saving a project at the largest limits of the NV296 family into a project file: the
+// Saving an NV296 project, from a small one to the largest, into a project file: the
 // whole write, check, flush and replace that the main window, the autosaver and the
 // upload run. Reports the file size beside the time, and plain SQLite writing the same rows
 // in the same run: "ratio" is the program's time over that anchor's.
@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "projectfile/projectsaver.h"
+#include "projectsizes.h"
 #include "sqliteanchor.h"
 #include "support/projectfixture.h"
 
@@ -18,13 +19,13 @@
 
 namespace {
 
-void saveLargestProject(benchmark::State& state, const QString& family)
+void saveProject(benchmark::State& state, const QString& family)
 {
-    const ProjectFixture::Options options = ProjectFixture::largest(family);
+    const ProjectFixture::Options options = nvbench::scaledLargest(family, int(state.range(0)));
     const auto project = ProjectFixture::build(options);
     ProjectFixture::addShows(*project);
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("largest.cfg") + family.right(3));
+    const QString file = folder.filePath(QStringLiteral("project.cfg") + family.right(3));
     {
         ProjectSaver saver;
         if (!saver.saveProject(project.get(), file)) {
@@ -58,14 +59,14 @@ void saveLargestProject(benchmark::State& state, const QString& family)
     state.counters["events"] = options.events;
 }
 
-void BM_SaveLargestNV296(benchmark::State& state)
+void BM_SaveNV296(benchmark::State& state)
 {
-    saveLargestProject(state, ProjectDetails::sNV296);
+    saveProject(state, ProjectDetails::sNV296);
 }
 
 } // namespace
 
-BENCHMARK(BM_SaveLargestNV296)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SaveNV296)->Apply(nvbench::projectSizes)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {

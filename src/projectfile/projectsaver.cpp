@@ -424,7 +424,9 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
             qCritical().noquote() << db.lastError().text();
             fail(tr("Couldn't save the project: cannot open a database: %1").arg(db.lastError().text()));
         } else {
-            ok = writeProject(project, db);
+            // The new file replaces the target only after it is pushed to the disk whole
+            // (below): SQLite's own flushes at every commit would only repeat that.
+            ok = execSql(db, QStringLiteral("PRAGMA synchronous = OFF;")) && writeProject(project, db);
             m_statements.clear();
             m_rowStatements.clear();
             db.close();

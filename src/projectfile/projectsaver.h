@@ -27,7 +27,7 @@ class ProjectMovie;
 class ProjectProgram;
 class ProjectScene;
 class ProjectSequence;
-class ProjectStruct;
+class ProjectStructNumbering;
 class ProjectZone;
 
 // Writes a whole project into an SQLite project file. Every save builds a new file next
@@ -100,7 +100,7 @@ public:
     void saveElement(int index, QSharedPointer<ProjectElement> element, DeviceLibrary* library, QSqlDatabase& db);
     void saveGroup(Project* project, int index, QSharedPointer<ProjectElementGroup> group, QSqlDatabase& db);
     void saveZone(int index, QSharedPointer<ProjectZone> zone, QSqlDatabase& db);
-    void saveElementsMap(Project* project, ProjectStruct* image, QSqlDatabase& db);
+    void saveElementsMap(Project* project, const ProjectStructNumbering* numbering, QSqlDatabase& db);
     void saveSmartphone(Project* project, QSqlDatabase& db);
 
     // Touch-panel configurations as compressed JSON and as rows, with their font files.

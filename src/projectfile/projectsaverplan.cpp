@@ -20,10 +20,9 @@
 #include "model/projectstatus.h"
 #include "projectfile/projectsaverformat.h"
 
-#include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
-
-#include <memory>
+#include "controller/images/projectstructlayout.h"
+#include "controller/images/projectstructnumbering.h"
 
 using namespace ProjectSaverFormat;
 
@@ -157,29 +156,33 @@ void ProjectSaver::writeElementsMap(Project* project, QSqlDatabase& db)
     // projects whatever family the open one has.
     const device_type_e type =
         ProjectManager::deviceTypeFromProjectType(ProjectManager::projectTypeFromString(project->getDriverType()));
-    const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(type, project, 0, 0, {}));
-    saveElementsMap(project, image.get(), db);
+    const ProjectStructLayout* layout = ProjectStructFactory::layoutOf(type);
+    if (!layout) {
+        saveElementsMap(project, nullptr, db);
+        return;
+    }
+    const ProjectStructNumbering numbering(project, layout->hasShows);
+    saveElementsMap(project, &numbering, db);
 }
 
-void ProjectSaver::saveElementsMap(Project* project, ProjectStruct* image, QSqlDatabase& db)
+void ProjectSaver::saveElementsMap(Project* project, const ProjectStructNumbering* numbering, QSqlDatabase& db)
 {
     for (int i = 0; i < project->getProjectScenesCount(); ++i)
         insert(db, "sceneIndexMap",
-               {{"sceneIndex", i}, {"controllerIndex", image ? image->getSceneIndex(project->getProjectSceneAt(i)) : -1}});
+               {{"sceneIndex", i},
+                {"controllerIndex", numbering ? numbering->sceneIndex(project->getProjectSceneAt(i).data()) : -1}});
     for (int i = 0; i < project->getProjectProgramsCount(); ++i)
         insert(db, "programIndexMap",
                {{"programIndex", i},
-                {"controllerIndex", image ? image->getProgramIndex(project->getProjectProgramAt(i)) : -1}});
+                {"controllerIndex", numbering ? numbering->programIndex(project->getProjectProgramAt(i).data()) : -1}});
     for (int i = 0; i < project->getProjectMoviesCount(); ++i)
         insert(db, "movieIndexMap",
-               {{"movieIndex", i}, {"controllerIndex", image ? image->getMovieIndex(project->getProjectMovieAt(i)) : -1}});
+               {{"movieIndex", i},
+                {"controllerIndex", numbering ? numbering->movieIndex(project->getProjectMovieAt(i).data()) : -1}});
     for (int i = 0; i < project->getProjectEventsCount(); ++i) {
         const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(i);
-        const bool numbered = image && event &&
-                              (event->getEventType() == ProjectEvent::Internal ||
-                               event->getEventType() == ProjectEvent::TimeEvent);
         insert(db, "eventIndexMap",
-               {{"eventIndex", i}, {"controllerIndex", numbered ? image->getEventNumber(event) : -1}});
+               {{"eventIndex", i}, {"controllerIndex", numbering && event ? numbering->eventNumber(event.data()) : -1}});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "controller/images/projectstruct.h"
 
 #include "controller/images/projectstructbuild.h"
+#include "controller/images/projectstructnumbering.h"
 #include "model/eventaction.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
@@ -35,47 +36,6 @@
 #include <cstring>
 
 namespace {
-
-// Walks every action of the project's events, delays and sequence steps.
-template <typename Fn>
-void projectStructForEachAction(const Project& project, Fn fn)
-{
-    const auto walk = [&fn](const QSharedPointer<ProjectEvent>& event) {
-        if (!event)
-            return;
-        for (int i = 0; i < event->getEventActionsCount(); ++i) {
-            if (const QSharedPointer<EventAction> action = event->getEventActionAt(i))
-                fn(*action);
-        }
-    };
-    for (int i = 0; i < project.getProjectEventsCount(); ++i)
-        walk(project.getProjectEventAt(i));
-    for (int i = 0; i < project.getProjectDelaysCount(); ++i)
-        walk(project.getProjectDelayAt(i));
-    for (int i = 0; i < project.getProjectSequencesCount(); ++i) {
-        const QSharedPointer<ProjectSequence> sequence = project.getProjectSequenceAt(i);
-        if (!sequence)
-            continue;
-        for (int s = 0; s < sequence->getSequenceStepsCount(); ++s)
-            walk(sequence->getSequenceStepAt(s));
-    }
-}
-
-// Appends every element that `selected` accepts, once, in list order; the map gets its
-// position in the selection.
-template <typename T, typename Pred>
-QList<QSharedPointer<T>> projectStructSelect(const QList<QSharedPointer<T>>& list, Pred selected,
-                                             QMap<QSharedPointer<T>, int>& map)
-{
-    QList<QSharedPointer<T>> selection;
-    for (const QSharedPointer<T>& element : list) {
-        if (!element || map.contains(element) || !selected(*element))
-            continue;
-        map.insert(element, selection.size());
-        selection.append(element);
-    }
-    return selection;
-}
 
 template <typename T>
 QSharedPointer<T> projectStructKeyOf(const QMap<QSharedPointer<T>, int>& map, int index)
@@ -117,60 +77,15 @@ void ProjectStruct::build(int configurationId, const QList<MultiDriverInfo>& tar
     prepareZones();
     // What actions, smartphone pages and touch-panel widgets refer to decides which
     // scenes, programs and shows get records.
-    projectStructForEachAction(*m_project, [&b](const EventAction& action) {
-        switch (action.getElementType()) {
-        case EventAction::ProjectSceneElement:
-        case EventAction::ProjectProgramElement:
-        case EventAction::ProjectMovieElement:
-            if (action.getConfigElement())
-                b.referenced.insert(action.getConfigElement().data());
-            break;
-        default:
-            break;
-        }
-    });
-    for (int i = 0; i < m_project->getProjectZonesCount(); ++i) {
-        const QSharedPointer<ProjectZone> zone = m_project->getProjectZoneAt(i);
-        if (!zone || !zone->smartphoneZone())
-            continue;
-        for (const QSharedPointer<SmartphoneZoneConfigItem>& item : zone->smartphoneZone()->items()) {
-            if (!item)
-                continue;
-            switch (item->getType()) {
-            case SmartphoneZoneConfigItem::Scene:
-                b.referenced.insert(item->getProjectScene().data());
-                break;
-            case SmartphoneZoneConfigItem::Program:
-                b.referenced.insert(item->getProjectProgram().data());
-                break;
-            case SmartphoneZoneConfigItem::Movie:
-                b.referenced.insert(item->getProjectMovie().data());
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    if (const TouchpanelConfigListModel* configs = m_project->getTpConfigModel()) {
-        for (int c = 0; c < configs->rowCount(); ++c) {
-            const QSharedPointer<TpConfig> config = configs->configAt(c);
-            if (!config)
-                continue;
-            for (const QSharedPointer<TpPage>& page : config->pages()) {
-                if (!page)
-                    continue;
-                for (const QSharedPointer<TpWidget>& widget : page->widgets()) {
-                    if (!widget || !widget->action())
-                        continue;
-                    for (const QSharedPointer<ProjectConfigElement>& element : widget->action()->configElements()) {
-                        if (element)
-                            b.referenced.insert(element.data());
-                    }
-                }
-            }
-        }
-    }
-    b.referenced.remove(nullptr);
+    const ProjectStructNumbering numbering(m_project, m_layout.hasShows);
+    b.scenes = numbering.scenes();
+    b.programs = numbering.programs();
+    for (int i = 0; i < b.scenes.size(); ++i)
+        m_sceneMap.insert(b.scenes.at(i), i);
+    for (int i = 0; i < b.programs.size(); ++i)
+        m_programMap.insert(b.programs.at(i), i);
+    for (int i = 0; i < numbering.movies().size(); ++i)
+        m_movieMap.insert(numbering.movies().at(i), i);
 
     writeSunTable(b);
     writeZoneRecords(b);
@@ -180,8 +95,6 @@ void ProjectStruct::build(int configurationId, const QList<MultiDriverInfo>& tar
     QFuture<void> scenes = QtConcurrent::run(pool, [this, &b] { sceneTask(b); });
     QFuture<void> masks = QtConcurrent::run(pool, [this, &b] { maskTask(b); });
     QFuture<void> programs = QtConcurrent::run(pool, [this, &b] { programTask(b); });
-    if (m_layout.hasShows)
-        showTask(b);
     scenes.waitForFinished();
     masks.waitForFinished();
     programs.waitForFinished();
@@ -231,12 +144,7 @@ void ProjectStruct::prepareZones()
 
 void ProjectStruct::sceneTask(Build& b)
 {
-    const QList<QSharedPointer<ProjectScene>> selection = projectStructSelect(
-        m_project->getProjectSceneList(),
-        [&b](const ProjectScene& scene) {
-            return scene.getForceSend() || scene.isEditable() || b.referenced.contains(&scene);
-        },
-        m_sceneMap);
+    const QList<QSharedPointer<ProjectScene>>& selection = b.scenes;
     // Scenes past the region's capacity get no record; the check reports them.
     m_sceneCount = std::min<int>(selection.size(), ProjectStructLayout::kSceneRecords);
     const int channels = m_layout.channels();
@@ -285,10 +193,7 @@ void ProjectStruct::maskTask(Build& b)
 
 void ProjectStruct::programTask(Build& b)
 {
-    const QList<QSharedPointer<ProjectProgram>> selection = projectStructSelect(
-        m_project->getProjectProgramList(),
-        [&b](const ProjectProgram& program) { return program.getForceSend() || b.referenced.contains(&program); },
-        m_programMap);
+    const QList<QSharedPointer<ProjectProgram>>& selection = b.programs;
     const int count = std::min<int>(selection.size(), ProjectStructLayout::kProgramRecords);
     for (int k = 0; k < count; ++k) {
         const QSharedPointer<ProjectProgram>& program = selection.at(k);

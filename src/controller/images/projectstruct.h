@@ -198,7 +198,6 @@ private:
     void sceneTask(Build& b);
     void maskTask(Build& b);
     void programTask(Build& b);
-    void showTask(Build& b);
     void writeStatusRecords(Build& b);
     void writeControllerTrailer(Build& b, int configurationId, const QList<MultiDriverInfo>& targets);
     void writeDigitalInputs(Build& b);

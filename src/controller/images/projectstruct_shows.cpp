@@ -1,5 +1,5 @@
-// Shows in the configuration image: their selection and numbering, records, chain
-// events, the sizes of their files and the files themselves.
+// Shows in the configuration image: their records, chain events, the sizes of their
+// files and the files themselves.
 
 #include "controller/images/projectstruct.h"
 
@@ -10,19 +10,6 @@
 #include "model/projectsceneprogramgroup.h"
 
 #include <limits>
-
-void ProjectStruct::showTask(Build& b)
-{
-    QList<QSharedPointer<ProjectMovie>> selection;
-    for (const QSharedPointer<ProjectMovie>& movie : m_project->getProjectMovieList()) {
-        if (!movie || m_movieMap.contains(movie))
-            continue;
-        if (!movie->forceSend() && !b.referenced.contains(movie.data()))
-            continue;
-        m_movieMap.insert(movie, selection.size());
-        selection.append(movie);
-    }
-}
 
 void ProjectStruct::writeShowRecords(Build& b)
 {

@@ -20,8 +20,9 @@ struct ProjectStruct::Build
     uchar* data = nullptr;
     QSharedPointer<Driver> workDriver;
     QSharedPointer<Driver> masterDriver;
-    // Elements that an action, a smartphone page or a touch-panel widget refers to.
-    QSet<const ProjectConfigElement*> referenced;
+    // The scenes and programs that get records, in record order.
+    QList<QSharedPointer<ProjectScene>> scenes;
+    QList<QSharedPointer<ProjectProgram>> programs;
     QList<QSharedPointer<ProgramStep>> steps;
     int actionCounter = -1;
     int conditionCounter = -1;

@@ -8,6 +8,7 @@
 
 class Project;
 class ProjectStruct;
+struct ProjectStructLayout;
 
 // Picks the image builder of a controller's device type.
 class ProjectStructFactory : public QObject
@@ -19,6 +20,8 @@ public:
     // types).
     static ProjectStruct* createProjectStruct(device_type_e type, const Project* project, int driverNumber,
                                               int configurationId, QList<MultiDriverInfo> targets);
+    // The image layout of a device type; null for a device without an image.
+    static const ProjectStructLayout* layoutOf(device_type_e type);
 
 private:
     ProjectStructFactory() = default;

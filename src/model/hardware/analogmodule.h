@@ -46,10 +46,10 @@ signals:
 
 protected:
     int inputNumberOf(const AnalogInputConfig* input) const override;
+    void relayInputs() override;
 
 private:
     void inserted(int index);
-    void relayInputs();
 
     InputsConfigList<AnalogInputConfig> m_list;
     int m_maxInputsCount;

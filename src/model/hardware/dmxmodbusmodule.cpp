@@ -3,6 +3,8 @@
 #include "model/hardware/connecteach.h"
 #include "model/hardware/storeifchanged.h"
 
+#include <QMetaMethod>
+
 DMXModbusModule::DMXModbusModule(int inputsCount, QObject* parent)
     : NamedEntity(parent)
     , m_inputsCount(inputsCount)
@@ -40,11 +42,28 @@ void DMXModbusModule::copyInputs(const DMXModbusModule& other)
 
 void DMXModbusModule::relayInput(const QSharedPointer<AnalogInputConfig>& input)
 {
+    if (!m_relaying)
+        return;
     relayChanges(
         this, input.data(), [this](const AnalogInputConfig* config) { return inputNumberOf(config); },
         [this](int number) { emit inputChanged(number); });
 }
 
+void DMXModbusModule::relayInputs()
+{
+    for (const QSharedPointer<AnalogInputConfig>& input : qAsConst(m_inputs))
+        relayInput(input);
+}
+
+void DMXModbusModule::connectNotify(const QMetaMethod& signal)
+{
+    NamedEntity::connectNotify(signal);
+    static const QMetaMethod announced = QMetaMethod::fromSignal(&DMXModbusModule::inputChanged);
+    if (m_relaying || signal != announced)
+        return;
+    m_relaying = true;
+    relayInputs();
+}
 int DMXModbusModule::inputNumberOf(const AnalogInputConfig* input) const
 {
     for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {

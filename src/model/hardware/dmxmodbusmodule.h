@@ -50,8 +50,13 @@ signals:
 protected:
     // For the analog module, whose inputs live in its own list.
     void copyModuleSettings(const DMXModbusModule& other);
-    // Announces the input's changes as the module's while the module holds it.
+    // Announces the input's changes as the module's while the module holds it, once
+    // something listens to the module's inputChanged (most modules are never heard: a
+    // controller's hundreds of inputs spare their connections).
     void relayInput(const QSharedPointer<AnalogInputConfig>& input);
+    // Relays every input held; called when the first listener connects.
+    virtual void relayInputs();
+    void connectNotify(const QMetaMethod& signal) override;
     // The number the module holds the input under; -1 when it does not hold it.
     virtual int inputNumberOf(const AnalogInputConfig* input) const;
     AnalogInputConfig m_defaultConfig;
@@ -60,6 +65,7 @@ private:
     void copyInputs(const DMXModbusModule& other);
 
     QMap<int, QSharedPointer<AnalogInputConfig>> m_inputs;
+    bool m_relaying = false;
     int m_inputsCount;
     int m_address = 0;
 };

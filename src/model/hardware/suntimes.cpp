@@ -1,5 +1,8 @@
 #include "model/hardware/suntimes.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cmath>
 
 namespace {
@@ -61,6 +64,19 @@ QPair<int, int> SunTimes::calculateSunriseSunsetTimes(const QGeoCoordinate& coor
 
 QList<QPair<QTime, QTime>> SunTimes::calculateSunTimesUTC(const QGeoCoordinate& coordinate, double zenith)
 {
+    // Every new project asks for the table of the same default city: the last table is
+    // kept (the list is shared, so handing it out copies nothing).
+    static QMutex lastLock;
+    static double lastLatitude = 0;
+    static double lastLongitude = 0;
+    static double lastZenith = 0;
+    static QList<QPair<QTime, QTime>> lastTable;
+    {
+        QMutexLocker locker(&lastLock);
+        if (!lastTable.isEmpty() && lastZenith == zenith && lastLatitude == coordinate.latitude()
+            && lastLongitude == coordinate.longitude())
+            return lastTable;
+    }
     const auto toTime = [](int ms) { return ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms); };
     QList<QPair<QTime, QTime>> table;
     table.reserve(kTableRows);
@@ -68,5 +84,10 @@ QList<QPair<QTime, QTime>> SunTimes::calculateSunTimesUTC(const QGeoCoordinate& 
         const QPair<int, int> times = calculateSunriseSunsetTimes(coordinate, day, zenith);
         table.append(qMakePair(toTime(times.first), toTime(times.second)));
     }
+    QMutexLocker locker(&lastLock);
+    lastLatitude = coordinate.latitude();
+    lastLongitude = coordinate.longitude();
+    lastZenith = zenith;
+    lastTable = table;
     return table;
 }

@@ -144,6 +144,34 @@ private slots:
         QVERIFY(assigned.getInputConfig(1) != module.getInputConfig(1));
     }
 
+    // A module announces a change of every input it holds, held before or after the
+    // listener came, and a copy announces its own inputs only.
+    void inputChangesAnnounced()
+    {
+        DMXModbusModule dmx(8);
+        const QSharedPointer<AnalogInputConfig> before = dmx.getInputConfig(3);
+        QSignalSpy dmxSpy(&dmx, &DMXModbusModule::inputChanged);
+        before->setOutAddress(40);
+        dmx.getInputConfig(5)->setOutAddress(41);
+        QCOMPARE(dmxSpy.size(), 2);
+        QCOMPARE(dmxSpy.at(0).at(0).toInt(), 3);
+        QCOMPARE(dmxSpy.at(1).at(0).toInt(), 5);
+
+        DMXModbusModule copy(dmx);
+        QSignalSpy copySpy(&copy, &DMXModbusModule::inputChanged);
+        copy.getInputConfig(3)->setOutAddress(42);
+        QCOMPARE(copySpy.size(), 1);
+        QCOMPARE(copySpy.at(0).at(0).toInt(), 3);
+        QCOMPARE(dmxSpy.size(), 2);
+
+        AnalogModule analog(2, 8);
+        const int address = analog.getAddressAtIndex(1);
+        QSignalSpy analogSpy(&analog, &DMXModbusModule::inputChanged);
+        analog.getInputAtIndex(1)->setOutAddress(43);
+        QCOMPARE(analogSpy.size(), 1);
+        QCOMPARE(analogSpy.at(0).at(0).toInt(), address);
+    }
+
     void analogModuleBuiltIn()
     {
         AnalogModule module(4, 256);
