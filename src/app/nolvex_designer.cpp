@@ -793,10 +793,8 @@ bool Nolvex_Designer::event(QEvent* event)
         // looks at it, so that the first switch to that tab does not wait for them.
         m_touchpanelViewsScheduled = true;
         QTimer::singleShot(300, this, [this] {
-            if (m_ui->tabWidgetMain->isTabVisible(Touchpanel)) {
+            if (m_ui->tabWidgetMain->isTabVisible(Touchpanel))
                 m_touchpanelTab->prepareViews();
-                m_touchpanelTab->renderViewsAhead();
-            }
         });
     }
     return handled;

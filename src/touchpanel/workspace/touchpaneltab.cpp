@@ -28,9 +28,6 @@
 #include <QQuickWindow>
 #include <QEvent>
 #include <QGridLayout>
-#include <QOpenGLContext>
-#include <QResizeEvent>
-#include <QTimer>
 #include <QQmlContext>
 #include <QStandardItemModel>
 #include <QToolBar>
@@ -56,9 +53,6 @@ const ActionSpec kActions[] = {
     { QT_TRANSLATE_NOOP("TouchpanelTab", "Set background"), "tool_bckg" },
     { QT_TRANSLATE_NOOP("TouchpanelTab", "Set permissions"), "usr_passwd" },
 };
-
-// The project has been shown for a moment before its pages are rendered ahead.
-constexpr int kRenderAheadDelayMs = 300;
 
 enum ActionIndex { AddWidget, DeleteWidget, DuplicateWidget, Copy, Paste, ShowGrid, SnapToGrid, GridSettings, SetBackground, SetPermissions };
 
@@ -198,28 +192,6 @@ void TouchpanelTab::makeViews()
     }
 }
 
-void TouchpanelTab::renderViewsAhead()
-{
-    if (!m_viewsMade || isVisible())
-        return;
-    // Without OpenGL the views could not render anyway, and failing to make their context
-    // would end the program.
-    QOpenGLContext probe;
-    if (!probe.create())
-        return;
-    for (QQuickWidget* view : {static_cast<QQuickWidget*>(m_workspaceQuickWidget),
-                               static_cast<QQuickWidget*>(m_pageListQuickWidget)}) {
-        if (!view || view->isVisible())
-            continue;
-        // An empty size stops a quick widget; the next size restarts it with its context
-        // made and a full sync and render, as its first showing would.
-        QResizeEvent stop(QSize(), view->size());
-        QCoreApplication::sendEvent(view, &stop);
-        QResizeEvent restart(view->size(), QSize());
-        QCoreApplication::sendEvent(view, &restart);
-    }
-}
-
 void TouchpanelTab::showEvent(QShowEvent* event)
 {
     prepareViews();
@@ -299,9 +271,6 @@ void TouchpanelTab::setProject(Project* project)
         m_currentPageModel->setCurrentPage({});
     }
     emit projectChanged(project);
-    // What the project's pages draw is rendered ahead too, once the window has shown it.
-    if (project && m_viewsMade && !isVisible())
-        QTimer::singleShot(kRenderAheadDelayMs, this, &TouchpanelTab::renderViewsAhead);
 }
 
 void TouchpanelTab::setConfigModel(TouchpanelConfigListModel* model)

@@ -67,9 +67,6 @@ public:
     TpPageListQuickWidget* pageListView() const;
     // Makes the QML views now, so that the first showing of the tab need not.
     void prepareViews() const;
-    // Makes the views' OpenGL context and renders them once while the tab is hidden, so
-    // that the first switch to it finds the driver's shaders compiled.
-    void renderViewsAhead();
     TpParametersWidget* parametersWidget() const { return m_parametersWidget; }
     TouchpanelLibraryWidget* libraryWidget() const { return m_libraryWidget; }
 
