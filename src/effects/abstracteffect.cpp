@@ -1,15 +1,9 @@
 #include "effects/abstracteffect.h"
 
-#include "configuration/scenes/configtab.h"
-#include "effects/channelselectorgroupbox.h"
-#include "effects/channelselectorwidget.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
 #include "model/projectscene.h"
-#include "widgets/iconloader.h"
-
-#include <QFileInfo>
 
 AbstractEffect::AbstractEffect(QObject* parent)
     : ProjectConfigElement(parent)
@@ -24,14 +18,6 @@ QPixmap AbstractEffect::getPixmap() const
     QPixmap pixmap(1, 1);
     pixmap.fill(Qt::transparent);
     return pixmap;
-}
-
-QIcon AbstractEffect::getIcon() const
-{
-    const QString path = IconLoader::getInstance()->getIconPath(QStringLiteral("effectsIcons/") + m_iconName);
-    if (QFileInfo::exists(path))
-        return QIcon(path);
-    return QIcon();
 }
 
 QPointF AbstractEffect::normalise(const QRectF& rect, QPointF point)
@@ -91,21 +77,4 @@ void AbstractEffect::setProjectElements(QList<QSharedPointer<ProjectElement>> el
     m_elements = elements;
 }
 
-void AbstractEffect::setConfigTab(ConfigTab* configTab) { m_configTab = configTab; }
-
-void AbstractEffect::show(bool resetSize)
-{
-    if (m_configTab)
-        m_configTab->setAbstractEffect(this, resetSize);
-}
-
-ChannelSelectorGroupBox* AbstractEffect::createChannelSelector()
-{
-    auto* channels = new ChannelSelectorGroupBox(tr("Channels"));
-    m_channelSettings = channels->selectorWidget();
-    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelEnabledChanged, &m_channelSettings,
-            &EffectChannelSettings::setChannelEnabled);
-    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelValueChanged, &m_channelSettings,
-            &EffectChannelSettings::setChannelValue);
-    return channels;
-}
+void AbstractEffect::show(bool resetSize) { emit showRequested(this, resetSize); }

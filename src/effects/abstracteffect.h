@@ -10,8 +10,6 @@
 #include <QRectF>
 #include <QSharedPointer>
 
-class ChannelSelectorGroupBox;
-class ConfigTab;
 class Project;
 class ProjectElement;
 class ProjectElementGroup;
@@ -36,7 +34,6 @@ public:
     virtual QSharedPointer<ProjectScene> getEffectScene() const { return m_effectScene; }
     // The picture laid over the effect's area; a 1 x 1 transparent one by default.
     virtual QPixmap getPixmap() const;
-    virtual QIcon getIcon() const;
     // The parameter panel; none by default.
     virtual QWidget* getParamsWidget() { return nullptr; }
     // The selection when one of it lies in the rectangle, else the plan elements inside.
@@ -70,26 +67,22 @@ public slots:
     virtual void setProject(Project* project);
     virtual void setUndoStack(QUndoStack* undoStack) { m_undoStack = undoStack; }
     virtual void setProjectElements(QList<QSharedPointer<ProjectElement>> elements);
-    virtual void setConfigTab(ConfigTab* configTab);
     virtual void show(bool resetSize);
     void show() { show(true); }
     virtual void hide() {}
 
 signals:
+    // The effect asks to be laid over the plan (the Configuration tab takes it).
+    void showRequested(AbstractEffect* effect, bool resetSize);
     void activeScene(QSharedPointer<ProjectScene> scene);
     void activeListScene(QList<QSharedPointer<ProjectScene>> scenes);
 
 protected:
-    // The "Channels" box of a parameter panel, its switches and fixed values bound to the
-    // effect's channel settings.
-    ChannelSelectorGroupBox* createChannelSelector();
-
     EffectChannelSettings m_channelSettings;
     QRectF m_rect;
     Project* m_project = nullptr;
     QUndoStack* m_undoStack = nullptr;
     QList<QSharedPointer<ProjectElement>> m_elements;
-    QPointer<ConfigTab> m_configTab;
     QSharedPointer<ProjectScene> m_effectScene;
     QString m_iconName;
 };

@@ -1,6 +1,7 @@
 #include "effects/channelselectorgroupbox.h"
 
 #include "effects/channelselectorwidget.h"
+#include "effects/effectchannelsettings.h"
 
 #include <QVBoxLayout>
 
@@ -11,4 +12,15 @@ ChannelSelectorGroupBox::ChannelSelectorGroupBox(const QString& title, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     m_selector = new ChannelSelectorWidget;
     layout->addWidget(m_selector);
+}
+
+ChannelSelectorGroupBox* ChannelSelectorGroupBox::boundTo(EffectChannelSettings& settings)
+{
+    auto* channels = new ChannelSelectorGroupBox(tr("Channels"));
+    settings = channels->selectorWidget();
+    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelEnabledChanged, &settings,
+            &EffectChannelSettings::setChannelEnabled);
+    connect(channels->selectorWidget(), &ChannelSelectorWidget::channelValueChanged, &settings,
+            &EffectChannelSettings::setChannelValue);
+    return channels;
 }

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class ChannelSelectorWidget;
+class EffectChannelSettings;
 
 // The "Channels" box of an effect's parameter panel.
 class ChannelSelectorGroupBox : public QGroupBox
@@ -11,6 +12,9 @@ class ChannelSelectorGroupBox : public QGroupBox
 
 public:
     explicit ChannelSelectorGroupBox(const QString& title, QWidget* parent = nullptr);
+
+    // A "Channels" box whose switches and fixed values drive an effect's channel settings.
+    static ChannelSelectorGroupBox* boundTo(EffectChannelSettings& settings);
 
     ChannelSelectorWidget* selectorWidget() const { return m_selector; }
 

@@ -50,11 +50,6 @@ void ChaserGenerator::setProject(Project* project)
     m_paramsWidget->setProject(project);
 }
 
-void ChaserGenerator::setConfigTab(ConfigTab* configTab)
-{
-    AbstractDynamicEffect::setConfigTab(configTab);
-    m_paramsWidget->setConfigTab(configTab);
-}
 
 void ChaserGenerator::setRefScene(QSharedPointer<ProjectScene> refScene)
 {

@@ -44,7 +44,6 @@ public slots:
     void setProgramName(QString name) { m_programName = name; }
     void setIncremental(bool incremental);
     void setPushValues(bool pushValues);
-    void setConfigTab(ConfigTab* configTab) override;
     void slotBegin();
     void setChaserElements(QList<QSharedPointer<ProjectElement>> elements);
     void setProject(Project* project) override;

@@ -3,6 +3,7 @@
 #include "configuration/scenes/configtab.h"
 #include "effects/abstracteffect.h"
 #include "effects/chasergenerator.h"
+#include "effects/chasergeneratowidget.h"
 #include "effects/dropseffect.h"
 #include "effects/flamematrixeffect.h"
 #include "effects/gifeffect.h"
@@ -22,6 +23,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,7 +102,7 @@ void EffectsWidget::makeEffects()
         Project* project = m_project;
         m_project = nullptr;
         for (const auto& effect : qAsConst(m_effects)) {
-            m_effectsCombo->addItem(effect->getIcon(), effect->getName());
+            m_effectsCombo->addItem(iconOf(*effect), effect->getName());
             m_effectsCombo->setItemData(m_effectsCombo->count() - 1, effect->getDescription(), Qt::ToolTipRole);
             connect(effect.data(), &AbstractEffect::activeScene, this, &EffectsWidget::activeScene);
             connect(effect.data(), &AbstractEffect::activeListScene, this, &EffectsWidget::activeListScene);
@@ -118,8 +120,7 @@ void EffectsWidget::makeEffects()
 
     // What the window handed over before the effects were made.
     for (const auto& effect : qAsConst(m_effects)) {
-        if (m_configTab)
-            effect->setConfigTab(m_configTab);
+        linkToTab(effect.data());
         if (m_undoStack)
             effect->setUndoStack(m_undoStack);
         if (m_project)
@@ -185,9 +186,15 @@ void EffectsWidget::changeEvent(QEvent* event)
 
 void EffectsWidget::setConfigTab(ConfigTab* configTab)
 {
+    if (m_configTab == configTab)
+        return;
+    for (const auto& effect : qAsConst(m_effects)) {
+        if (m_configTab)
+            disconnect(effect.data(), &AbstractEffect::showRequested, m_configTab.data(), nullptr);
+    }
     m_configTab = configTab;
     for (const auto& effect : qAsConst(m_effects))
-        effect->setConfigTab(configTab);
+        linkToTab(effect.data());
 }
 
 void EffectsWidget::setUndoStack(QUndoStack* undoStack)
@@ -267,4 +274,23 @@ void EffectsWidget::hideEvent(QHideEvent* event)
         if (scene && scene->getAbstractEffect() == effect.data())
             m_configTab->setAbstractEffect(nullptr, true);
     }
+}
+
+void EffectsWidget::linkToTab(AbstractEffect* effect)
+{
+    if (!m_configTab)
+        return;
+    connect(effect, &AbstractEffect::showRequested, m_configTab.data(), &ConfigTab::setAbstractEffect,
+            Qt::UniqueConnection);
+    // The chaser's panel follows the plan's selection.
+    if (auto* chaser = qobject_cast<ChaserGenerator*>(effect))
+        chaser->panel()->setConfigTab(m_configTab);
+}
+
+QIcon EffectsWidget::iconOf(const AbstractEffect& effect)
+{
+    const QString path = IconLoader::getInstance()->getIconPath(QStringLiteral("effectsIcons/") + effect.getIconName());
+    if (QFileInfo::exists(path))
+        return QIcon(path);
+    return QIcon();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -57,6 +58,8 @@ private:
     void retranslate();
     void ensureEffects() const;
     void makeEffects();
+    void linkToTab(AbstractEffect* effect);
+    static QIcon iconOf(const AbstractEffect& effect);
 
     QList<QSharedPointer<AbstractEffect>> m_effects;
     QComboBox* m_effectsCombo = nullptr;

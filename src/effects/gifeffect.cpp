@@ -21,7 +21,7 @@ GifEffect::GifEffect(QObject* parent)
 {
     setName(tr("Image"));
     m_imageType = DynamicImage;
-    auto* channels = createChannelSelector();
+    auto* channels = ChannelSelectorGroupBox::boundTo(m_channelSettings);
 
     m_paramsWidget = new QWidget;
     auto* layout = new QVBoxLayout(m_paramsWidget);

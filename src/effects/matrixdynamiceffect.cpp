@@ -75,7 +75,7 @@ QWidget* MatrixDynamicEffect::buildParamsPanel(QWidget* controls)
     m_paramsWidget = new QWidget;
     auto* layout = new QVBoxLayout(m_paramsWidget);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* channels = createChannelSelector();
+    auto* channels = ChannelSelectorGroupBox::boundTo(m_channelSettings);
     layout->addWidget(channels);
     if (controls)
         layout->addWidget(controls);

@@ -45,7 +45,7 @@ PlasmaEffect::PlasmaEffect(QObject* parent)
     gradients->setColumnStretch(0, 1);
     gradients->setColumnStretch(1, 3);
 
-    auto* channels = createChannelSelector();
+    auto* channels = ChannelSelectorGroupBox::boundTo(m_channelSettings);
 
     m_parametersPanel = new QWidget;
     auto* grid = new QGridLayout(m_parametersPanel);

@@ -17,7 +17,7 @@ SineEffect::SineEffect(QObject* parent)
     auto* layout = new QVBoxLayout(m_paramsWidget);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* channels = createChannelSelector();
+    auto* channels = ChannelSelectorGroupBox::boundTo(m_channelSettings);
 
     m_simpleParamsWidget = new SimpleEffectParamsWidget;
     m_simpleParamsWidget->setOrientation(getOrientation());

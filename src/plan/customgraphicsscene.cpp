@@ -5,6 +5,7 @@
 #include "editing/planelementcommands.h"
 #include "editing/pointermimedata.h"
 #include "effects/abstracteffect.h"
+#include "effects/effectpreview.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
@@ -26,10 +27,14 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPalette>
 #include <QUndoStack>
 
 #include <cmath>
+
+// How many devices each change of the shown scene redraws (off by default; the preview tests count it).
+Q_LOGGING_CATEGORY(lcPlanPreview, "nv.preview.plan", QtWarningMsg)
 
 namespace {
 
@@ -466,6 +471,16 @@ void CustomGraphicsScene::setActiveScene(QSharedPointer<ProjectScene> scene)
         static_cast<DeviceGraphicsItem*>(it.key())->setActiveScene(m_activeScene);
 }
 
+void CustomGraphicsScene::setPreview(EffectPreview* preview)
+{
+    setActiveScene(preview ? preview->scene() : QSharedPointer<ProjectScene>());
+    // The preview names a whole change; the scene's own form of it is not heard twice.
+    if (preview)
+        disconnect(m_activeScene.data(), &ProjectScene::valueChanged, this, &CustomGraphicsScene::activeSceneChanged);
+    EffectPreview::relink(m_preview, preview, this, &CustomGraphicsScene::updateAppearance,
+                          &CustomGraphicsScene::activeSceneChanged);
+}
+
 void CustomGraphicsScene::activeSceneChanged(int driver, int channel, int value)
 {
     Q_UNUSED(driver) Q_UNUSED(channel) Q_UNUSED(value)
@@ -481,6 +496,7 @@ void CustomGraphicsScene::updateAppearance()
         for (int i = 0; i < universes; ++i)
             m_activeScene->getDriverChannelsArray(i);
     }
+    qCDebug(lcPlanPreview, "redraw %d devices", int(m_itemToElement.size()));
     for (auto it = m_itemToElement.cbegin(); it != m_itemToElement.cend(); ++it)
         static_cast<DeviceGraphicsItem*>(it.key())->updateAppearance();
 }

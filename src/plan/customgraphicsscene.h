@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class EffectPreview;
 class Project;
 class ProjectElement;
 class ProjectElementGroup;
@@ -163,6 +164,8 @@ public slots:
     void setShowGrid(bool showGrid);
     void setSnapToGrid(bool snapToGrid);
     void setActiveScene(QSharedPointer<ProjectScene> scene);
+    // Shows the Configuration tab's preview, redrawing on its changes.
+    void setPreview(EffectPreview* preview);
     void calculateItems();
     void setShowAddressed(bool showAddressed);
     void setUseCrosshair(bool useCrosshair);
@@ -236,6 +239,7 @@ private:
     QSharedPointer<ProjectElementGroup> m_editedGroup;
     int m_effectState = 0;
     QPointer<AbstractEffect> m_effect;
+    QPointer<EffectPreview> m_preview;
     QGraphicsPixmapItem* m_effectItem = nullptr;
     QSharedPointer<ProjectZone> m_activeZone;
     QList<QSharedPointer<ProjectZone>> m_activeZones;

@@ -1,13 +1,20 @@
 #pragma once
 
 // What the window tests of the connection front-end share: the network search kept on
-// the loopback interface, and the controller menu clicked as a user does.
+// the loopback interface, the controller menu clicked as a user does, and the window's
+// session logged in to an emulated controller.
+
+#include "controller/connection/drivercommunicationguimanager.h"
+#include "controller/link/upgrader_515_517_296.h"
+#include "controlleremulator.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
 #include <QStringList>
 #include <QtTest>
+
+#include <functional>
 
 namespace nvtest {
 
@@ -29,6 +36,32 @@ inline void clickMenuEntry(QMenu* menu, QAction* action)
     QVERIFY(rect.isValid());
     QTest::mouseClick(menu, Qt::LeftButton, {}, rect.center());
     QTRY_VERIFY(!menu->isVisible());
+}
+
+// Points the window's controller session at the emulator as the factory login and asks
+// it to log in; the caller waits for what it expects. `timings` shortens the session's
+// waits (on the session's thread) before the login.
+inline void logInToEmulator(DriverCommunicationGUImanager* manager, const ControllerEmulator& controller,
+                            const std::function<void(Upgrader_515_517_296::Timings&)>& timings = {})
+{
+    Upgrader* session = manager->getUpgrader();
+    QVERIFY(session);
+    auto* family = qobject_cast<Upgrader_515_517_296*>(session);
+    QVERIFY(family || !timings);
+    QMetaObject::invokeMethod(
+        session,
+        [session, family, &controller, &timings] {
+            session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
+            session->setPortNumber(0, controller.loginPort());
+            session->setPortNumber(1, controller.commandPort());
+            if (timings) {
+                Upgrader_515_517_296::Timings changed = family->timings();
+                timings(changed);
+                family->setTimings(changed);
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    emit manager->signalLogin(false);
 }
 
 } // namespace nvtest

@@ -16,6 +16,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -34,12 +35,9 @@ class TestAutosaveRecovery : public QObject
 private slots:
     void recoverAfterCrash()
     {
-        // The window asks the command line for its options.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
         QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
+        nvtest::prepareWindowRun();
         Preferences::getInstance();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
         ScriptedPrompts* prompts = ScriptedPrompts::install();
 
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("opened.cfg515"));

@@ -13,6 +13,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QFile>
@@ -254,11 +255,8 @@ private slots:
     // and count as unsaved.
     void windowCommands()
     {
-        // The window asks the command line for its options.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun(QStringLiteral("NV517"));
         ScriptedPrompts* prompts = ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV517"));
         Nolvex_Designer window;
         std::unique_ptr<Project> project = nv517Project();
         Project* open = project.get();

@@ -27,6 +27,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QMenu>
@@ -83,9 +84,7 @@ class TestWindowAddress : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV296"));
+        nvtest::prepareWindowRun(QStringLiteral("NV296"));
     }
 
     void init() { ScriptedPrompts::install(); }

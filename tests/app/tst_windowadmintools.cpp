@@ -25,6 +25,7 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,31 +68,18 @@ class TestWindowAdminTools : public QObject
 
     static void login(DriverCommunicationGUImanager* manager, const ControllerEmulator& controller)
     {
-        Upgrader_515_517_296* session = manager->upgrader_515_517_296();
-        QVERIFY(session);
-        QMetaObject::invokeMethod(
-            session,
-            [session, &controller] {
-                session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-                session->setPortNumber(0, controller.loginPort());
-                session->setPortNumber(1, controller.commandPort());
-                Upgrader_515_517_296::Timings timings = session->timings();
-                timings.reconnectionDelay = 0;
-                timings.resetRoundMs = 20;
-                timings.firmwareResetWaitMs = 400;
-                session->setTimings(timings);
-            },
-            Qt::BlockingQueuedConnection);
-        emit manager->signalLogin(false);
+        QVERIFY(manager->upgrader_515_517_296());
+        nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.reconnectionDelay = 0;
+            timings.resetRoundMs = 20;
+            timings.firmwareResetWaitMs = 400;
+        });
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        MetaTypeRegistry::registerAll();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
     void init()
     {

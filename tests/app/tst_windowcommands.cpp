@@ -17,6 +17,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,12 +73,9 @@ class TestWindowCommands : public QObject
 private slots:
     void initTestCase()
     {
-        // The window asks the command line for its options.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        nvtest::prepareWindowRun();
         // Names the settings store before anything reads it.
         Preferences::getInstance();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void init() { m_prompts = ScriptedPrompts::install(); }

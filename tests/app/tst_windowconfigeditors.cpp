@@ -33,6 +33,7 @@
 #include "widgets/pagewidget.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QDockWidget>
 #include <QScrollArea>
@@ -62,10 +63,8 @@ class TestWindowConfigEditors : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void toolBoxSceneOpensItsEditorAndAnEditIsOneUndoStep()

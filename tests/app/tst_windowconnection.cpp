@@ -39,6 +39,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -107,11 +108,8 @@ class TestWindowConnection : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        MetaTypeRegistry::registerAll();
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         DriverInfoModel::initColumnNames();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
         // The sessions the upload makes for itself skip the controller's reboot wait too.
         Upgrader_515_517_296::Timings timings;
         timings.resetRoundMs = 20;
@@ -223,16 +221,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         DriverCommunicationGUImanager* manager = window->controllerMenuView()->manager();
-        Upgrader* session = manager->getUpgrader();
-        QMetaObject::invokeMethod(
-            session,
-            [session, &controller] {
-                session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-                session->setPortNumber(0, controller.loginPort());
-                session->setPortNumber(1, controller.commandPort());
-            },
-            Qt::BlockingQueuedConnection);
-        emit manager->signalLogin(false);
+        nvtest::logInToEmulator(manager, controller);
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
         QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
         m_prompts->asked.clear();

@@ -27,6 +27,7 @@
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -39,9 +40,7 @@ class TestWindowEffects : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
 
     void panelWorksThroughTheWindow()

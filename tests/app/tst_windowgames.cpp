@@ -12,6 +12,7 @@
 #include "support/widgets/modaldriver.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -46,9 +47,8 @@ class TestWindowGames : public QObject
 private slots:
     void initTestCase()
     {
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void hiddenWithoutTheOption()

@@ -14,6 +14,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,10 +44,8 @@ class TestWindowLegacyImport : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        nvtest::prepareWindowRun();
         Preferences::getInstance();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
         QVERIFY(writeCfg862Files(QDir::current().absoluteFilePath(QStringLiteral("cfg"))));
     }
 

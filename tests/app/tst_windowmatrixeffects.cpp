@@ -21,6 +21,7 @@
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -36,9 +37,7 @@ class TestWindowMatrixEffects : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
 
     void runningTextThroughTheWindow()

@@ -22,6 +22,7 @@
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,10 +40,7 @@ class TestWindowMonitoring : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        MetaTypeRegistry::registerAll();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
     void init()
     {
@@ -81,18 +79,8 @@ private slots:
         Upgrader_515_517_296* session = manager->upgrader_515_517_296();
         QVERIFY(session);
         QCOMPARE(monitoring->upgrader(), session);
-        QMetaObject::invokeMethod(
-            session,
-            [session, &controller] {
-                session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-                session->setPortNumber(0, controller.loginPort());
-                session->setPortNumber(1, controller.commandPort());
-                Upgrader_515_517_296::Timings timings = session->timings();
-                timings.reconnectionDelay = 0;
-                session->setTimings(timings);
-            },
-            Qt::BlockingQueuedConnection);
-        emit manager->signalLogin(false);
+        nvtest::logInToEmulator(manager, controller,
+                                [](Upgrader_515_517_296::Timings& timings) { timings.reconnectionDelay = 0; });
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
         QTRY_VERIFY(menu->monitoringAction()->isEnabled());
 

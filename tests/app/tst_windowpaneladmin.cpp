@@ -20,6 +20,7 @@
 #include "support/widgets/modaldialogs.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,11 +46,8 @@ class TestWindowPanelAdmin : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        MetaTypeRegistry::registerAll();
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         DriverInfoModel::initColumnNames();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void init()

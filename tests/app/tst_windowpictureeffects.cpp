@@ -28,6 +28,7 @@
 #include "widgets/pagewidget.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -82,9 +83,7 @@ class TestWindowPictureEffects : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
 
     void pictureThroughTheDock()

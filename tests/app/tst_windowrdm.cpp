@@ -16,6 +16,7 @@
 #include "controller/rdm/rdmtreesortfiltermodel.h"
 #include "controller/rdm/rdmtreeview.h"
 #include "controller/rdm/rdmviewsettingsdialog.h"
+#include "connectionwindowtest.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
 #include "model/project.h"
@@ -32,6 +33,7 @@
 #include "widgets/maintabbar.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,21 +77,11 @@ RdmItemActionEditor* actionsOf(RdmTab* tab, int row)
 // Logs the window's controller session in to the emulator, with short RDM polls.
 void logInTo(DriverCommunicationGUImanager* manager, ControllerEmulator& controller)
 {
-    Upgrader_515_517_296* session = manager->upgrader_515_517_296();
-    QVERIFY(session);
-    QMetaObject::invokeMethod(
-        session,
-        [session, &controller] {
-            session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-            session->setPortNumber(0, controller.loginPort());
-            session->setPortNumber(1, controller.commandPort());
-            Upgrader_515_517_296::Timings timings = session->timings();
-            timings.rdmPollMs = 10;
-            timings.reconnectionDelay = 0;
-            session->setTimings(timings);
-        },
-        Qt::BlockingQueuedConnection);
-    emit manager->signalLogin(false);
+    QVERIFY(manager->upgrader_515_517_296());
+    nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+        timings.rdmPollMs = 10;
+        timings.reconnectionDelay = 0;
+    });
     QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
 }
 
@@ -105,10 +97,7 @@ private slots:
     void initTestCase()
     {
         // The tab is shown in developer mode.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner"), QStringLiteral("-d")}));
-        MetaTypeRegistry::registerAll();
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV296"));
+        nvtest::prepareWindowRun(QStringLiteral("NV296"), {QStringLiteral("NvDesigner"), QStringLiteral("-d")});
     }
 
     void init()

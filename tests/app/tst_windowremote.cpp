@@ -27,6 +27,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -66,11 +67,8 @@ class TestWindowRemote : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        MetaTypeRegistry::registerAll();
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         DriverInfoModel::initColumnNames();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void init()

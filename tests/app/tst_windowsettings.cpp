@@ -20,6 +20,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QDoubleSpinBox>
 #include <QStackedWidget>
@@ -65,9 +66,7 @@ class TestWindowSettings : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        nvtest::prepareWindowRun();
     }
 
     void init() { m_prompts = ScriptedPrompts::install(); }

@@ -20,6 +20,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,10 +75,8 @@ class TestWindowSimulation : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void tabAndPanelSitInTheWindow()

@@ -25,6 +25,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -68,10 +69,8 @@ class TestWindowTimeline : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        IconLoader::getInstance()->loadIcons();
+        nvtest::prepareWindowRun();
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void init()

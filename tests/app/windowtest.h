@@ -7,6 +7,7 @@
 #include "app/nolvex_designer.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "services/metatyperegistry.h"
 #include "support/projectfixture.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/tpbasequickwidget.h"
@@ -14,18 +15,22 @@
 #include "widgets/separatetabwidget.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QtTest>
 
 #include <memory>
 
 namespace nvtest {
 
-// The touch-panel tab's QML types are registered as the program does before its window:
-// without them the tab's views stay empty and log that the module is missing. Its views
-// draw single-sampled: the software renderer multisamples several times slower.
-inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"))
+// The value types and the touch-panel tab's QML types are registered as the program does
+// before its window: without the QML types the tab's views stay empty and log that the
+// module is missing. Its views draw single-sampled: the software renderer multisamples
+// several times slower. `arguments` is the command line the window reads its options from.
+inline void prepareWindowRun(const QString& family = QStringLiteral("NV515"),
+                             const QStringList& arguments = {QStringLiteral("NvDesigner")})
 {
-    QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+    QVERIFY(CommandLine::getInstance()->parse(arguments));
+    MetaTypeRegistry::registerAll();
     IconLoader::getInstance()->loadIcons();
     TouchpanelQmlTypes::registerTypes();
     TpBaseQuickWidget::setSamples(0);

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "lists/projectconfigelementlistview.h"
+#include "configuration/scenes/configelementlistview.h"
+#include "model/projecteventmodel.h"
 
-#include <QList>
-#include <QSharedPointer>
-
-class ProjectEvent;
-class ProjectEventModel;
-
-// The list of the events page: takes drags of events only and reorders on a drop.
-class ProjectEventListView : public ProjectConfigElementListView
+// The list of the events page: takes drags of events only and reorders on a drop, in
+// front of the row when dropped on its upper edge.
+class ProjectEventListView : public ConfigElementListView<ProjectEvent, ProjectEventModel>
 {
     Q_OBJECT
 public:
     explicit ProjectEventListView(QWidget* parent = nullptr);
 
-    ProjectEventModel* eventModel() const;
-    QList<QSharedPointer<ProjectEvent>> selectedEvents() const;
-    bool checkMimeData(const QMimeData* data) const override;
+    ProjectEventModel* eventModel() const { return itemModel(); }
+    QList<QSharedPointer<ProjectEvent>> selectedEvents() const { return selectedItems(); }
 
 protected:
     void dropEvent(QDropEvent* event) override;

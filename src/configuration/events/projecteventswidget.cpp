@@ -1,9 +1,7 @@
 #include "configuration/events/projecteventswidget.h"
 
-#include "configuration/events/elementdeletion.h"
 #include "configuration/events/eventvaluedialog.h"
 #include "configuration/events/newprojecteventwidget.h"
-#include "configuration/events/projecteventlistview.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "controller/images/projectstruct.h"
 #include "controller/images/projectstructfactory.h"
@@ -55,15 +53,12 @@ bool takesAValue(const ProjectEvent& event)
 } // namespace
 
 ProjectEventsWidget::ProjectEventsWidget(QWidget* parent)
-    : ProjectConfigElementWidget(new ProjectEventListView, parent)
+    : ConfigElementListPage(new ProjectEventListView, parent, true, new ProjectEventFilterModel)
 {
-    m_eventView = static_cast<ProjectEventListView*>(view());
-    if (auto* delegate = qobject_cast<ProjectConfigElementDelegate*>(m_eventView->itemDelegate())) {
-        delegate->setIgnoreActive(false);
+    m_eventFilterModel = static_cast<ProjectEventFilterModel*>(m_filterModel);
+    // Events show whether they are active, not whether they are being edited.
+    if (auto* delegate = qobject_cast<ProjectConfigElementDelegate*>(m_listView->itemDelegate()))
         delegate->setIgnoreEdited(true);
-    }
-    m_filterModel = new ProjectEventFilterModel(this);
-    m_eventView->setModel(m_filterModel);
 
     m_typeModel = new ProjectEventFilterTypeModel(this);
     m_typeFilterBox = new QComboBox(this);
@@ -86,8 +81,8 @@ ProjectEventsWidget::ProjectEventsWidget(QWidget* parent)
     connect(editAction(), &QAction::triggered, this, [this] { slotEditActionTriggered(); });
     connect(checkDependencyAction(), &QAction::triggered, this, [this] { slotCheckDependency(); });
     connect(copyAction(), &QAction::triggered, this, [this] { slotCopyActionTriggered(); });
-    connect(m_eventView, &QAbstractItemView::activated, this, &ProjectEventsWidget::slotActivated);
-    connect(m_eventView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    connect(m_listView, &QAbstractItemView::activated, this, &ProjectEventsWidget::slotActivated);
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         selectionChanged();
         slotListSelectionChanged();
     });
@@ -130,22 +125,6 @@ void ProjectEventsWidget::changeEvent(QEvent* event)
         retranslate();
 }
 
-void ProjectEventsWidget::setProject(Project* project)
-{
-    if (m_connectedProject && m_connectedProject != project) {
-        disconnect(m_connectedProject, nullptr, this, nullptr);
-        disconnect(this, nullptr, m_connectedProject, nullptr);
-    }
-    m_connectedProject = project;
-    ProjectConfigElementWidget::setProject(project);
-    m_filterModel->setSourceModel(project ? project->eventModel() : nullptr);
-}
-
-void ProjectEventsWidget::setFilterText(QString text)
-{
-    m_filterModel->setFilterText(text);
-}
-
 QStringList ProjectEventsWidget::askForItemDeletionTexts() const
 {
     return {tr("Delete events"), tr("Some of selected events have dependencies."),
@@ -160,7 +139,7 @@ Upgrader* ProjectEventsWidget::upgrader() const
 void ProjectEventsWidget::showRunAction(bool visible)
 {
     m_runAction->setVisible(visible);
-    m_runAction->setEnabled(m_eventView->selectionModel()->selectedIndexes().size() == 1);
+    m_runAction->setEnabled(selectedCount() == 1);
 }
 
 void ProjectEventsWidget::setDriverManager(DriverCommunicationGUImanager* manager)
@@ -197,21 +176,18 @@ void ProjectEventsWidget::slotLogoff()
 
 void ProjectEventsWidget::slotListSelectionChanged()
 {
-    m_runAction->setEnabled(m_eventView->selectionModel()->selectedIndexes().size() == 1);
+    m_runAction->setEnabled(selectedCount() == 1);
 }
 
 void ProjectEventsWidget::selectionChanged()
 {
-    const int selected = m_eventView->selectionModel()->selectedIndexes().size();
-    for (QAction* action : {deleteAction(), duplicateAction(), copyAction(), checkDependencyAction(), moveAction()})
-        action->setEnabled(selected >= 1);
-    editAction()->setEnabled(selected == 1);
+    enableActionsBySelection();
 }
 
 void ProjectEventsWidget::slotEventTypeChanged(int row)
 {
     const QVariant type = m_typeModel->index(row, 0).data(ProjectEventFilterTypeModel::TypeRole);
-    m_filterModel->setEventFilter(type.canConvert<ProjectEventFilterTypeModel::Type>()
+    m_eventFilterModel->setEventFilter(type.canConvert<ProjectEventFilterTypeModel::Type>()
                                       ? type.value<ProjectEventFilterTypeModel::Type>()
                                       : ProjectEventFilterTypeModel::All);
 }
@@ -233,78 +209,44 @@ void ProjectEventsWidget::slotNewActionTriggered()
 
 void ProjectEventsWidget::slotDuplicateActionTriggered()
 {
-    Project* project = getProject();
-    const QList<QSharedPointer<ProjectEvent>> selected = m_eventView->selectedEvents();
-    if (!project || selected.isEmpty())
-        return;
-    QUndoStack* stack = UndoStack::getUndoStack();
-    stack->beginMacro(tr("Duplicating events"));
-    for (const QSharedPointer<ProjectEvent>& source : selected) {
+    duplicateSelected(tr("Duplicating events"), [](Project* project, const QSharedPointer<ProjectEvent>& source) {
         QSharedPointer<ProjectEvent> copy(new ProjectEvent(*source));
         copy->setName(source->getName() + QStringLiteral(" - copy"));
         // Looked up anew: each copy lands right after its own source.
-        const int row = project->getProjectEventIndex(source);
-        stack->push(new InsertProjectEventCommand(project, copy, row + 1, nullptr));
-    }
-    stack->endMacro();
+        return new InsertProjectEventCommand(project, copy, project->getProjectEventIndex(source) + 1, nullptr);
+    });
 }
 
 void ProjectEventsWidget::deleteActionTriggered()
 {
-    Project* project = getProject();
-    const QList<QSharedPointer<ProjectEvent>> selected = m_eventView->selectedEvents();
-    if (!project || selected.isEmpty())
-        return;
-    const QList<QSharedPointer<ProjectEvent>> candidates = ElementDeletion::withoutOpenedItems(
-        project, selected, tr("Some events are opened to edit. Continue without them?"));
-    if (candidates.isEmpty())
-        return;
-    DependencyElements dependants;
-    bool withDependencies = false;
-    const QList<QSharedPointer<ProjectEvent>> removed =
-        ElementDeletion::chooseDeletion(this, project, candidates, &dependants, &withDependencies);
-    if (removed.isEmpty())
-        return;
-    QUndoStack* stack = UndoStack::getUndoStack();
-    stack->beginMacro(QStringLiteral("remove events with dependencies"));
-    if (withDependencies)
-        dependants.removeElements(stack, true, false);
-    // No editor may keep an event the project no longer holds.
-    project->removeFromSelectedConfigElements(removed);
-    for (const QSharedPointer<ProjectEvent>& event : removed)
-        stack->push(new RemoveProjectEventCommand(project, event, nullptr));
-    stack->endMacro();
+    deleteSelected<RemoveProjectEventCommand>(
+        tr("Some events are opened to edit. Continue without them?"), QStringLiteral("remove events with dependencies"),
+        [](const DependencyElements& users, QUndoStack* stack) { users.removeElements(stack, true, false); });
 }
 
 void ProjectEventsWidget::slotCheckDependency()
 {
-    ElementDeletion::showDependencies(getProject(), m_eventView->selectedEvents());
+    showDependencies();
 }
 
 void ProjectEventsWidget::slotCopyActionTriggered()
 {
-    const QList<QSharedPointer<ProjectEvent>> selected = m_eventView->selectedEvents();
+    const QList<QSharedPointer<ProjectEvent>> selected = selectedItems();
     if (!selected.isEmpty())
         ProjectClipboard::getInstance()->setEvents(selected);
 }
 
 void ProjectEventsWidget::slotEditActionTriggered()
 {
-    const QList<QSharedPointer<ProjectEvent>> selected = m_eventView->selectedEvents();
+    const QList<QSharedPointer<ProjectEvent>> selected = selectedItems();
     if (getProject() && selected.size() == 1)
         getProject()->setSelectedConfigElements(selected.constFirst());
 }
 
 void ProjectEventsWidget::slotActivated(const QModelIndex& index)
 {
-    Project* project = getProject();
-    auto* events = m_eventView->eventModel();
-    if (!project || !events || !index.isValid())
-        return;
-    const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(m_filterModel->mapToSource(index).row());
-    if (!event)
-        return;
-    project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectEvent>>{event}));
+    if (const QSharedPointer<ProjectEvent> event = itemAtRow(index))
+        openForEditing({event});
 }
 
 void ProjectEventsWidget::slotMoveActionTriggered() {}
@@ -316,7 +258,7 @@ bool ProjectEventsWidget::askEventValue(int* value)
 
 void ProjectEventsWidget::slotRunEventActionTriggered()
 {
-    const QList<QSharedPointer<ProjectEvent>> selected = m_eventView->selectedEvents();
+    const QList<QSharedPointer<ProjectEvent>> selected = selectedItems();
     if (selected.size() != 1 || !selected.constFirst())
         return;
     const QSharedPointer<ProjectEvent> event = selected.constFirst();

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "controller/link/upgrader.h"
-#include "lists/projectconfigelementwidget.h"
+#include "configuration/events/projecteventlistview.h"
+#include "configuration/scenes/configelementlistpage.h"
+#include "controller/connection/drivercommunicationguimanager.h"
 
 #include <QSharedPointer>
 
-class DriverCommunicationGUImanager;
-class ProjectEvent;
 class ProjectEventFilterModel;
 class ProjectEventFilterTypeModel;
-class ProjectEventListView;
 class QAction;
 class QComboBox;
 
 // The "Events" page of the configuration tool box: the project's events filtered by name
 // and by kind of trigger, with new, edit, duplicate, delete, dependency check, reorder,
 // and Run of one event on the logged-in controller.
-class ProjectEventsWidget : public ProjectConfigElementWidget
+class ProjectEventsWidget : public ConfigElementListPage<ProjectEvent, ProjectEventModel, ProjectEventListView>
 {
     Q_OBJECT
     Q_PROPERTY(DriverCommunicationGUImanager* driverManager READ driverManager WRITE setDriverManager NOTIFY
@@ -25,13 +23,12 @@ public:
     explicit ProjectEventsWidget(QWidget* parent = nullptr);
     ~ProjectEventsWidget() override;
 
-    void setProject(Project* project) override;
     QStringList askForItemDeletionTexts() const override;
 
     DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
     Upgrader* upgrader() const;
 
-    ProjectEventListView* eventListView() const { return m_eventView; }
+    ProjectEventListView* eventListView() const { return m_listView; }
     QComboBox* typeFilterBox() const { return m_typeFilterBox; }
     QAction* runAction() const { return m_runAction; }
     // Developer mode only: writes the numbers the panel knows the internal events by.
@@ -43,7 +40,6 @@ public:
 
 public slots:
     void setDriverManager(DriverCommunicationGUImanager* manager);
-    void setFilterText(QString text) override;
     virtual void slotNewActionTriggered();
     virtual void slotDuplicateActionTriggered();
     virtual void slotCheckDependency();
@@ -76,12 +72,10 @@ private:
     // Asks for the value of a value-change event; false when the user closes the dialog.
     bool askEventValue(int* value);
 
-    ProjectEventListView* m_eventView = nullptr;
-    ProjectEventFilterModel* m_filterModel = nullptr;
+    ProjectEventFilterModel* m_eventFilterModel = nullptr;
     ProjectEventFilterTypeModel* m_typeModel = nullptr;
     QComboBox* m_typeFilterBox = nullptr;
     QAction* m_runAction = nullptr;
     QAction* m_internalNumbersAction = nullptr;
     DriverCommunicationGUImanager* m_driverManager = nullptr;
-    QPointer<Project> m_connectedProject;
 };

@@ -1,8 +1,6 @@
 #include "configuration/events/projectstatuseswidget.h"
 
-#include "configuration/events/elementdeletion.h"
 #include "configuration/events/projectstatusconfigwidget.h"
-#include "configuration/events/projectstatuslistview.h"
 #include "configuration/scenes/sceneprogramgroupcombobox.h"
 #include "core/userprompts.h"
 #include "editing/elementpropertycommands.h"
@@ -10,10 +8,8 @@
 #include "lists/projectconfigelementdelegate.h"
 #include "model/eventaction.h"
 #include "model/project.h"
-#include "model/projectconfigelementfiltermodel.h"
 #include "model/projectdetails.h"
 #include "model/projectstatus.h"
-#include "model/projectstatuslistmodel.h"
 #include "model/undostack.h"
 #include "widgets/newnamedentitydialog.h"
 
@@ -48,11 +44,11 @@ QList<Pair> statusActions(const QList<Pair>& pairs, ActionOf actionOf)
 } // namespace
 
 ProjectStatusesWidget::ProjectStatusesWidget(QWidget* parent)
-    : ProjectConfigElementWidget(new ProjectStatusListView, parent)
+    : ConfigElementListPage(parent, true)
 {
-    m_statusView = static_cast<ProjectStatusListView*>(view());
-    m_filterModel = new ProjectConfigElementFilterModel(this);
-    m_statusView->setModel(m_filterModel);
+    // Statuses show whether they are active, not whether they are being edited.
+    if (auto* delegate = qobject_cast<ProjectConfigElementDelegate*>(m_listView->itemDelegate()))
+        delegate->setIgnoreEdited(true);
 
     for (QAction* action : {deleteAction(), editAction(), duplicateAction(), checkDependencyAction(), copyAction(),
                             pasteAction(), moveAction(), scriptAction()})
@@ -65,28 +61,12 @@ ProjectStatusesWidget::ProjectStatusesWidget(QWidget* parent)
     connect(editAction(), &QAction::triggered, this, [this] { slotEditActionTriggered(); });
     connect(duplicateAction(), &QAction::triggered, this, &ProjectStatusesWidget::slotDuplicateActionTriggered);
     connect(checkDependencyAction(), &QAction::triggered, this, [this] { slotCheckDependency(); });
-    connect(m_statusView, &QAbstractItemView::activated, this, &ProjectStatusesWidget::slotActivated);
-    connect(m_statusView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_listView, &QAbstractItemView::activated, this, &ProjectStatusesWidget::slotActivated);
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProjectStatusesWidget::selectionChanged);
 }
 
 ProjectStatusesWidget::~ProjectStatusesWidget() = default;
-
-void ProjectStatusesWidget::setProject(Project* project)
-{
-    if (m_connectedProject && m_connectedProject != project) {
-        disconnect(m_connectedProject, nullptr, this, nullptr);
-        disconnect(this, nullptr, m_connectedProject, nullptr);
-    }
-    m_connectedProject = project;
-    ProjectConfigElementWidget::setProject(project);
-    m_filterModel->setSourceModel(project ? project->statusModel() : nullptr);
-}
-
-void ProjectStatusesWidget::setFilterText(QString text)
-{
-    m_filterModel->setFilterText(text);
-}
 
 QStringList ProjectStatusesWidget::askForItemDeletionTexts() const
 {
@@ -96,10 +76,7 @@ QStringList ProjectStatusesWidget::askForItemDeletionTexts() const
 
 void ProjectStatusesWidget::selectionChanged()
 {
-    const int selected = m_statusView->selectionModel()->selectedIndexes().size();
-    for (QAction* action : {deleteAction(), duplicateAction(), copyAction(), checkDependencyAction(), moveAction()})
-        action->setEnabled(selected > 0);
-    editAction()->setEnabled(selected == 1);
+    enableActionsBySelection();
 }
 
 void ProjectStatusesWidget::slotNewActionTriggered()
@@ -147,81 +124,56 @@ void ProjectStatusesWidget::editStatus(QSharedPointer<ProjectStatus> status)
 
 void ProjectStatusesWidget::slotEditActionTriggered()
 {
-    const QList<QSharedPointer<ProjectStatus>> selected = m_statusView->selectedStatuses();
+    const QList<QSharedPointer<ProjectStatus>> selected = selectedItems();
     if (selected.size() == 1)
         editStatus(selected.constFirst());
 }
 
 void ProjectStatusesWidget::slotActivated(const QModelIndex& index)
 {
-    Project* project = getProject();
-    if (!project || !index.isValid())
-        return;
-    editStatus(project->getProjectStatusAt(m_filterModel->mapToSource(index).row()));
+    if (getProject())
+        editStatus(itemAtRow(index));
 }
 
 void ProjectStatusesWidget::slotDuplicateActionTriggered()
 {
-    Project* project = getProject();
-    const QList<QSharedPointer<ProjectStatus>> selected = m_statusView->selectedStatuses();
-    if (!project || selected.isEmpty())
-        return;
-    QUndoStack* stack = UndoStack::getUndoStack();
-    stack->beginMacro(tr("Duplicating statuses"));
-    for (const QSharedPointer<ProjectStatus>& status : selected)
-        stack->push(new DuplicateProjectStatusCommand(project, status));
-    stack->endMacro();
+    duplicateSelected(tr("Duplicating statuses"), [](Project* project, const QSharedPointer<ProjectStatus>& status) {
+        return new DuplicateProjectStatusCommand(project, status);
+    });
 }
 
 void ProjectStatusesWidget::slotCheckDependency()
 {
-    ElementDeletion::showDependencies(getProject(), m_statusView->selectedStatuses());
+    showDependencies();
 }
 
 void ProjectStatusesWidget::deleteActionTriggered()
 {
-    Project* project = getProject();
-    const QList<QSharedPointer<ProjectStatus>> selected = m_statusView->selectedStatuses();
-    if (!project || selected.isEmpty())
-        return;
-    const QList<QSharedPointer<ProjectStatus>> candidates = ElementDeletion::withoutOpenedItems(
-        project, selected, tr("Some statuses are opened to edit. Continue without them?"));
-    if (candidates.isEmpty())
-        return;
-    DependencyElements dependants;
-    bool withDependencies = false;
-    const QList<QSharedPointer<ProjectStatus>> removed =
-        ElementDeletion::chooseDeletion(this, project, candidates, &dependants, &withDependencies);
-    if (removed.isEmpty())
-        return;
-
-    QUndoStack* stack = UndoStack::getUndoStack();
-    stack->beginMacro(QStringLiteral("Removing statuses with dependencies"));
-    if (withDependencies) {
-        // No action keeps testing a status that is gone.
-        const auto resetConditions = [&](const QSharedPointer<EventAction>& action) {
-            if (!action)
-                return;
-            QMap<QSharedPointer<ProjectStatus>, EventAction::StateCond> conditions = action->getStatuses();
-            for (const QSharedPointer<ProjectStatus>& status : removed)
-                conditions[status] = EventAction::Ignore;
-            stack->push(new SetEventActionStatusLimitsCommand(action, conditions));
-        };
-        for (const auto& pair : qAsConst(dependants.eventActions))
-            resetConditions(pair.second);
-        for (const auto& pair : qAsConst(dependants.delayActions))
-            resetConditions(pair.second);
-        for (const auto& pair : qAsConst(dependants.sequenceStepActions))
-            resetConditions(pair.second.second);
-        // What remains to remove are the actions that switch the statuses.
-        dependants.eventActions = statusActions(dependants.eventActions, [](const auto& pair) { return pair.second; });
-        dependants.delayActions = statusActions(dependants.delayActions, [](const auto& pair) { return pair.second; });
-        dependants.sequenceStepActions =
-            statusActions(dependants.sequenceStepActions, [](const auto& pair) { return pair.second.second; });
-        dependants.removeElements(stack, false, false);
-    }
-    project->removeFromSelectedConfigElements(removed);
-    for (const QSharedPointer<ProjectStatus>& status : removed)
-        stack->push(new RemoveProjectStatusCommand(project, status));
-    stack->endMacro();
+    deleteSelected<RemoveProjectStatusCommand>(
+        tr("Some statuses are opened to edit. Continue without them?"),
+        QStringLiteral("Removing statuses with dependencies"),
+        [](const DependencyElements& users, QUndoStack* stack, const QList<QSharedPointer<ProjectStatus>>& removed) {
+            // No action keeps testing a status that is gone.
+            const auto resetConditions = [&](const QSharedPointer<EventAction>& action) {
+                if (!action)
+                    return;
+                QMap<QSharedPointer<ProjectStatus>, EventAction::StateCond> conditions = action->getStatuses();
+                for (const QSharedPointer<ProjectStatus>& status : removed)
+                    conditions[status] = EventAction::Ignore;
+                stack->push(new SetEventActionStatusLimitsCommand(action, conditions));
+            };
+            for (const auto& pair : qAsConst(users.eventActions))
+                resetConditions(pair.second);
+            for (const auto& pair : qAsConst(users.delayActions))
+                resetConditions(pair.second);
+            for (const auto& pair : qAsConst(users.sequenceStepActions))
+                resetConditions(pair.second.second);
+            // What remains to remove are the actions that switch the statuses.
+            DependencyElements switching = users;
+            switching.eventActions = statusActions(users.eventActions, [](const auto& pair) { return pair.second; });
+            switching.delayActions = statusActions(users.delayActions, [](const auto& pair) { return pair.second; });
+            switching.sequenceStepActions =
+                statusActions(users.sequenceStepActions, [](const auto& pair) { return pair.second.second; });
+            switching.removeElements(stack, false, false);
+        });
 }

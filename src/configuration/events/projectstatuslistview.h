@@ -1,23 +1,18 @@
 #pragma once
 
-#include "lists/projectconfigelementlistview.h"
+#include "configuration/scenes/configelementlistview.h"
+#include "model/projectstatuslistmodel.h"
 
-#include <QList>
-#include <QSharedPointer>
-
-class ProjectStatus;
-class ProjectStatusListModel;
-
-// The list of the statuses page: takes drags of statuses only and reorders on a drop.
-class ProjectStatusListView : public ProjectConfigElementListView
+// The list of the statuses page: takes drags of statuses only and reorders on a drop, in
+// front of the row when dropped on its upper edge.
+class ProjectStatusListView : public ConfigElementListView<ProjectStatus, ProjectStatusListModel>
 {
     Q_OBJECT
 public:
     explicit ProjectStatusListView(QWidget* parent = nullptr);
 
-    ProjectStatusListModel* statusModel() const;
-    QList<QSharedPointer<ProjectStatus>> selectedStatuses() const;
-    bool checkMimeData(const QMimeData* data) const override;
+    ProjectStatusListModel* statusModel() const { return itemModel(); }
+    QList<QSharedPointer<ProjectStatus>> selectedStatuses() const { return selectedItems(); }
 
 protected:
     void dropEvent(QDropEvent* event) override;

@@ -3,6 +3,7 @@
 #include "configuration/scenes/dmxchannelslider.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
 #include "editing/setchannelsvaluesinscenes.h"
+#include "effects/effectpreview.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
@@ -15,12 +16,16 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+// How many sliders each preview change resets (off by default; the preview tests count it).
+Q_LOGGING_CATEGORY(lcSliderPreview, "nv.preview.sliders", QtWarningMsg)
 
 ChannelSliders::ChannelSliders(QWidget* parent) : QWidget(parent)
 {
@@ -200,6 +205,27 @@ void ChannelSliders::setPreviewScene(QSharedPointer<ProjectScene> scene)
     enableByPreview();
 }
 
+void ChannelSliders::setPreview(EffectPreview* preview)
+{
+    setPreviewScene(preview ? preview->scene() : QSharedPointer<ProjectScene>());
+    // The preview names a whole change; the scene's own form of it is not heard twice.
+    if (preview)
+        disconnect(m_previewScene.data(), &ProjectScene::valueChanged, this, nullptr);
+    EffectPreview::relink(m_preview, preview, this, &ChannelSliders::previewSceneValuesChanged,
+                          &ChannelSliders::previewChannelChanged);
+}
+
+void ChannelSliders::previewChannelChanged(int universe, int channel, int value)
+{
+    if (!m_shown || channel < 0 || channel >= m_sliders.size())
+        return;
+    LabeledChannelSliderSpinBox* slider = m_sliders.at(channel);
+    if (slider->channel() != channel || slider->dmxUniverse() != universe)
+        return;
+    const QSignalBlocker blocker(slider);
+    slider->setValue(value);
+}
+
 void ChannelSliders::enableByPreview()
 {
     if (!m_previewSet)
@@ -214,6 +240,7 @@ void ChannelSliders::previewSceneValuesChanged()
 {
     if (!m_shown || !m_previewScene)
         return;
+    qCDebug(lcSliderPreview, "reset %d sliders", int(m_sliders.size()));
     for (LabeledChannelSliderSpinBox* slider : qAsConst(m_sliders)) {
         const QSignalBlocker blocker(slider);
         // A line outside the project has no universe: its sliders read nothing.

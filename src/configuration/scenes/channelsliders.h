@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class DMXoutConfig;
+class EffectPreview;
 class LabeledChannelSliderSpinBox;
 class ProgramStep;
 class Project;
@@ -73,6 +74,8 @@ public:
 
     void setLabels();
     void setPreviewScene(QSharedPointer<ProjectScene> scene);
+    // The Configuration tab's preview: a whole change resets every slider, a channel its own.
+    void setPreview(EffectPreview* preview);
 
 public slots:
     void setProject(QPointer<Project> project);
@@ -110,6 +113,7 @@ protected:
 
 private slots:
     void previewSceneValuesChanged();
+    void previewChannelChanged(int universe, int channel, int value);
     void selectedConfigElementsChanged();
     void dmxLineChannelCountChanged();
     void onSliderPressed(Qt::KeyboardModifiers modifiers);
@@ -146,6 +150,7 @@ private:
     QWidget* m_inner = nullptr;
     QPointer<Project> m_project;
     QSharedPointer<ProjectScene> m_previewScene;
+    QPointer<EffectPreview> m_preview;
     QSharedPointer<DMXoutConfig> m_line;
     int m_universe = 0;
     QList<QMetaObject::Connection> m_projectLinks;

@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <type_traits>
 
 // A tool-box page listing one kind of configuration element (scenes, masks, groups):
 // the view over a name filter on the project's list, opening items for editing, the
@@ -53,7 +54,8 @@ public:
     void setFilterText(QString text) override { m_filterModel->setFilterText(text); }
 
 protected:
-    ConfigElementListPage(View* view, QWidget* parent, bool marks)
+    // `filter` replaces the plain name filter where a page filters by more than the name.
+    ConfigElementListPage(View* view, QWidget* parent, bool marks, ProjectConfigElementFilterModel* filter = nullptr)
         : ProjectConfigElementWidget(view, parent)
         , m_listView(view)
     {
@@ -62,7 +64,8 @@ protected:
         delegate->setIgnoreActive(!marks);
         delegate->setIgnoreEdited(!marks);
         m_listView->setItemDelegate(delegate);
-        m_filterModel = new ProjectConfigElementFilterModel(this);
+        m_filterModel = filter ? filter : new ProjectConfigElementFilterModel;
+        m_filterModel->setParent(this);
         m_listView->setModel(m_filterModel);
     }
 
@@ -132,10 +135,10 @@ protected:
     }
 
     // Deletes the selected items after the questions, in one undo macro. `detach` takes
-    // the users of the items apart when the user chose to remove them with dependencies.
-    template <typename RemoveCommand>
-    void deleteSelected(const QString& openQuestion, const QString& macroText,
-                        const std::function<void(const DependencyElements&, QUndoStack*)>& detach)
+    // the users of the items apart when the user chose to remove them with dependencies;
+    // it is given the items being removed too when it asks for them.
+    template <typename RemoveCommand, typename Detach>
+    void deleteSelected(const QString& openQuestion, const QString& macroText, const Detach& detach)
     {
         Project* project = getProject();
         const List selected = selectedItems();
@@ -167,8 +170,12 @@ protected:
             return;
         QUndoStack* stack = UndoStack::getUndoStack();
         stack->beginMacro(macroText);
-        if (withDependencies)
-            detach(dependencies, stack);
+        if (withDependencies) {
+            if constexpr (std::is_invocable_v<Detach, const DependencyElements&, QUndoStack*, const List&>)
+                detach(dependencies, stack, removed);
+            else
+                detach(dependencies, stack);
+        }
         project->removeFromSelectedConfigElements(removed);
         for (const Ptr& item : qAsConst(removed))
             stack->push(new RemoveCommand(project, item, nullptr));

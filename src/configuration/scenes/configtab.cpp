@@ -4,6 +4,7 @@
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "controller/connection/drivercommunicationguimanager.h"
 #include "effects/abstracteffect.h"
+#include "effects/effectpreview.h"
 #include "model/hardware/projectelement.h"
 #include "model/programstep.h"
 #include "model/project.h"
@@ -27,11 +28,12 @@ ConfigTab::ConfigTab(QWidget* parent) : ConfigTabBase(parent)
     m_programTimeline->hide();
 
     // The one preview scene of the tab: content is copied into it, it is never replaced.
-    m_previewScene = QSharedPointer<ProjectScene>::create();
-    m_sliders->setPreviewScene(m_previewScene);
+    m_preview = new EffectPreview(this);
+    m_previewScene = m_preview->scene();
+    m_sliders->setPreview(m_preview);
     m_programTimeline->setPreviewScene(m_previewScene);
     m_plan->setObjectName(QStringLiteral("Config tab graphics widget"));
-    getGraphicsScene()->setActiveScene(m_previewScene);
+    getGraphicsScene()->setPreview(m_preview);
 
     m_movieTimeline = new MovieTimelineWidget(this);
     m_movieTimeline->setPreviewScene(m_previewScene);
@@ -66,7 +68,7 @@ ConfigTab::ConfigTab(QWidget* parent) : ConfigTabBase(parent)
 
 ConfigTab::~ConfigTab()
 {
-    clearSourceLinks();
+    m_preview->follow(nullptr);
 }
 
 void ConfigTab::retranslate() { m_timelineDock->setWindowTitle(tr("Timeline")); }
@@ -105,25 +107,9 @@ void ConfigTab::setActiveScene(QSharedPointer<ProjectScene> scene)
     Q_UNUSED(scene)
 }
 
-void ConfigTab::clearSourceLinks()
-{
-    for (const QMetaObject::Connection& link : qAsConst(m_sourceLinks))
-        disconnect(link);
-    m_sourceLinks.clear();
-}
-
-void ConfigTab::linkSource(ProjectScene* source)
-{
-    m_sourceLinks << connect(source, &ProjectScene::valueChanged, this, &ConfigTab::activeSceneUpdated);
-    m_sourceLinks << connect(source, &ProjectScene::masterValueChanged, m_previewScene.data(),
-                             &ProjectScene::setMasterValue);
-    m_sourceLinks << connect(source, &ProjectScene::projectZoneChanged, m_previewScene.data(),
-                             &ProjectScene::setProjectZone);
-}
-
 void ConfigTab::slotScenesSelectionChanged(QList<QSharedPointer<ProjectScene>> scenes)
 {
-    clearSourceLinks();
+    m_preview->follow(nullptr);
     if (scenes.isEmpty()) {
         m_followedScene.clear();
         m_sliders->setReadOnly(true);
@@ -135,21 +121,8 @@ void ConfigTab::slotScenesSelectionChanged(QList<QSharedPointer<ProjectScene>> s
         // Nothing to copy: the preview keeps what it shows.
         return;
     }
-    *m_previewScene = *last;
-    linkSource(last.data());
+    m_preview->follow(last.data());
     m_sliders->setReadOnly(false);
-}
-
-void ConfigTab::activeSceneUpdated(int universe, int channel, int value)
-{
-    auto* source = qobject_cast<ProjectScene*>(sender());
-    if (!source)
-        return;
-    if (universe == -1 && channel == -1 && value == -1)
-        *m_previewScene = *source;
-    else
-        m_previewScene->setValue(universe, channel, value, false);
-    m_previewScene->notifyBigChange();
 }
 
 void ConfigTab::setDockShown(bool shown)
@@ -258,8 +231,7 @@ void ConfigTab::setSelectedSteps(QList<QSharedPointer<ProgramStep>> steps)
     if (!steps.isEmpty() && steps.last()) {
         // A step without a scene leaves the preview as it is.
         if (const QSharedPointer<ProjectScene> scene = steps.last()->getProjectScene()) {
-            *m_previewScene = *scene;
-            m_previewScene->notifyBigChange();
+            m_preview->show(*scene);
         }
     }
     m_sliders->setSelectedSteps(steps);
@@ -305,10 +277,9 @@ void ConfigTab::setAbstractEffect(AbstractEffect* abstractEffect, bool resetSize
         m_timelineDock->toggleViewAction()->setEnabled(false);
     }
     if (abstractEffect) {
-        if (const QSharedPointer<ProjectScene> scene = abstractEffect->getEffectScene()) {
-            clearSourceLinks();
-            linkSource(scene.data());
-        }
+        // The effect's first frame reaches the preview; until then it shows what it showed.
+        if (const QSharedPointer<ProjectScene> scene = abstractEffect->getEffectScene())
+            m_preview->follow(scene.data(), false);
     }
     getGraphicsScene()->setAbstractEffect(abstractEffect, resetSize);
     emit abstractEffectSet(abstractEffect);

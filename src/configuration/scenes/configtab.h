@@ -9,6 +9,7 @@
 #include <QWeakPointer>
 
 class AbstractEffect;
+class EffectPreview;
 class MovieTimelineWidget;
 class ProgramStep;
 class ProgramTimelineWidget;
@@ -43,6 +44,7 @@ public:
     // The followed scene or mask while it lives.
     QSharedPointer<ProjectScene> activeScene() const { return m_followedScene.toStrongRef(); }
     EditMode editMode() const { return m_editMode; }
+    EffectPreview* preview() const { return m_preview; }
     bool rememberedDockVisible() const { return m_rememberedDockVisible; }
 
     DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
@@ -78,14 +80,11 @@ private slots:
     void slotEditStep(QSharedPointer<ProgramStep> step);
     void slotEditSteps(QList<QSharedPointer<ProgramStep>> steps);
     void setConfigItemZone(QSharedPointer<ProjectZone> zone = QSharedPointer<ProjectZone>());
-    void activeSceneUpdated(int universe, int channel, int value);
     void slotLogin(Upgrader::LOGIN_RESULT result);
     void slotLogoff();
     void endLiveMode();
 
 private:
-    void clearSourceLinks();
-    void linkSource(ProjectScene* source);
     void setDockShown(bool shown);
     bool isTimelineMode() const { return m_editMode == EditProgram || m_editMode == EditMovie; }
     void retranslate();
@@ -97,5 +96,5 @@ private:
     bool m_rememberedDockVisible = true;
     QWeakPointer<ProjectScene> m_followedScene;
     QPointer<DriverCommunicationGUImanager> m_driverManager;
-    QList<QMetaObject::Connection> m_sourceLinks;
+    EffectPreview* m_preview = nullptr;
 };

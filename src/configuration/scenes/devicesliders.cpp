@@ -4,6 +4,7 @@
 #include "configuration/scenes/dmxchannelslider.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
 #include "configuration/scenes/projectelementsliderwidget.h"
+#include "effects/effectpreview.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
@@ -114,6 +115,14 @@ void DeviceSliders::setPreviewScene(QSharedPointer<ProjectScene> scene)
     if (m_previewScene)
         connect(m_previewScene.data(), &ProjectScene::valueChanged, this, &DeviceSliders::previewSceneValuesChanged);
     refresh();
+}
+
+void DeviceSliders::setPreview(EffectPreview* preview)
+{
+    setPreviewScene(preview ? preview->scene() : QSharedPointer<ProjectScene>());
+    if (preview)
+        disconnect(m_previewScene.data(), &ProjectScene::valueChanged, this, nullptr);
+    EffectPreview::relink(m_preview, preview, this, &DeviceSliders::refresh, &DeviceSliders::previewSceneValuesChanged);
 }
 
 void DeviceSliders::previewSceneValuesChanged(int, int, int) { refresh(); }

@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+class EffectPreview;
 class FlowLayout;
 class Project;
 class ProjectElement;
@@ -33,6 +34,7 @@ public:
 public slots:
     void setProject(QPointer<Project> project);
     void setPreviewScene(QSharedPointer<ProjectScene> scene);
+    void setPreview(EffectPreview* preview);
     void previewSceneValuesChanged(int universe, int channel, int value);
     void setReadOnly(bool readOnly);
     void setIgnoreZone(bool ignoreZone);
@@ -62,6 +64,7 @@ private:
     FlowLayout* m_flow = nullptr;
     QPointer<Project> m_project;
     QSharedPointer<ProjectScene> m_previewScene;
+    QPointer<EffectPreview> m_preview;
     bool m_ignoreZone = false;
     bool m_shown = false;
     bool m_readOnly = false;

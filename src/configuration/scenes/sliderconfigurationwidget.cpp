@@ -149,6 +149,12 @@ void SliderConfigurationWidget::setPreviewScene(QSharedPointer<ProjectScene> sce
     m_deviceSliders->setPreviewScene(scene);
 }
 
+void SliderConfigurationWidget::setPreview(EffectPreview* preview)
+{
+    m_channelSliders->setPreview(preview);
+    m_deviceSliders->setPreview(preview);
+}
+
 void SliderConfigurationWidget::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;

@@ -11,6 +11,7 @@
 class ChannelSliders;
 class DeviceSliders;
 class DMXoutConfig;
+class EffectPreview;
 class DriversLinesComboBox;
 class ProgramStep;
 class Project;
@@ -45,6 +46,7 @@ public:
 
 public slots:
     void setPreviewScene(QSharedPointer<ProjectScene> scene);
+    void setPreview(EffectPreview* preview);
     void setSelectedSteps(QList<QSharedPointer<ProgramStep>> steps);
     void slotScenesSelectionChanged(QList<QSharedPointer<ProjectScene>> scenes);
     void selectEveryNElement(uint32_t interval = 2, QItemSelectionModel::SelectionFlag op = QItemSelectionModel::Select);

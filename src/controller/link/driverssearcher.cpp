@@ -29,6 +29,10 @@ DriverInfo DriversSearcher::getDriverAt(int index)
 
 void DriversSearcher::closeSocket()
 {
+    // A reply that arrived within the window but was not read yet (a busy event loop)
+    // still counts.
+    if (m_socket->state() == QAbstractSocket::BoundState && m_socket->hasPendingDatagrams())
+        readPendingDatagrams();
     m_socket->close();
     emit sendText(tr("Socket closed"));
     emit searchingDone();

@@ -4,7 +4,6 @@
 #include "controller/link/abstractrdmdevice.h"
 #include "controller/link/rdmcommands.h"
 #include "controller/link/rdmqueue.h"
-#include "controller/link/upgrader.h"
 
 #include <QFrame>
 #include <QList>

@@ -19,6 +19,8 @@ class LoopbackSearcher : public DriversSearcher515
 public:
     LoopbackSearcher() { m_timer->setInterval(400); }
     quint16 boundPort() const { return m_socket->localPort(); }
+    bool replyWaiting() const { return m_socket->hasPendingDatagrams(); }
+    void endWindowNow() { closeSocket(); }
 };
 
 // A search ends by itself within its window; the ceiling only keeps a broken one from hanging.
@@ -186,6 +188,20 @@ private slots:
         QCOMPARE(requests.at(0), DriversSearcher515::controllerRequest(BRAND_NOLVEX));
         QCOMPARE(requests.at(1), DriversSearcher515::controllerRequest(BRAND_YK));
         QCOMPARE(requests.at(2), DriversSearcher515::panelRequest());
+    }
+
+    // The window ends while the program was busy: a reply that had arrived still counts.
+    void replyUnreadWhenTheWindowEndsCounts()
+    {
+        Search search;
+        search.searcher.searchDrivers();
+        QDeadlineTimer deadline(SearchCeilingMs);
+        while (!search.searcher.replyWaiting() && !deadline.hasExpired())
+            QThread::msleep(5); // no event loop runs, as on a busy GUI thread
+        QVERIFY(search.searcher.replyWaiting());
+        search.searcher.endWindowNow();
+        QCOMPARE(search.found.count(), 1);
+        QCOMPARE(search.done.count(), 1);
     }
 
     void brandSearchAndEveryField()

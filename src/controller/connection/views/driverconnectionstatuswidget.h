@@ -1,12 +1,11 @@
 #pragma once
 
-#include "controller/link/upgrader.h"
+#include "controller/connection/drivercommunicationguimanager.h"
 
 #include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
 
-class DriverCommunicationGUImanager;
 class DriverConnectionStatusLabel;
 class NvButton;
 class Project;
