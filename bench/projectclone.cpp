@@ -1,9 +1,12 @@
 // The whole-project deep copy at the largest limits of a family: autosave makes it on
 // the GUI thread at every tick, so its time is time the user waits. The time reported
 // covers the copy and freeing it; "copyMs" is the copy alone (what the GUI thread pays:
-// the autosave thread frees the copy).
+// the autosave thread frees the copy). The sliced cases make the copy autosave makes, a
+// slice per event-loop turn: "longestSliceMs" is the longest the GUI thread is held at a
+// time (the start included), "copyMs" the whole copy from start to the copy handed over.
 
 #include "editing/projectcloner.h"
+#include "editing/slicedprojectcloner.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "support/projectfixture.h"
@@ -13,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -39,6 +43,55 @@ void cloneLargestProject(benchmark::State& state, const QString& family)
     state.counters["shows"] = source->getProjectMoviesCount();
 }
 
+void slicedCloneLargestProject(benchmark::State& state, const QString& family)
+{
+    const ProjectFixture::Options options = ProjectFixture::largest(family);
+    const std::unique_ptr<Project> source = ProjectFixture::build(options);
+    ProjectFixture::addCrossReferences(*source);
+    ProjectFixture::addShowsAndGroups(*source);
+    // As in the window: the copy restarts on the changes the project hears.
+    source->listenForChanges();
+    SlicedProjectCloner cloner;
+    Project* copy = nullptr;
+    QObject::connect(&cloner, &SlicedProjectCloner::copied, [&copy](Project* made) { copy = made; });
+    double copyMs = 0;
+    double longestMs = 0;
+    double slices = 0;
+    for (auto _ : state) {
+        QElapsedTimer whole;
+        whole.start();
+        QElapsedTimer slice;
+        slice.start();
+        cloner.start(source.get());
+        longestMs = std::max(longestMs, slice.nsecsElapsed() / 1e6);
+        while (!copy) {
+            slice.restart();
+            QCoreApplication::processEvents();
+            longestMs = std::max(longestMs, slice.nsecsElapsed() / 1e6);
+            ++slices;
+        }
+        copyMs += whole.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        delete copy;
+        copy = nullptr;
+        state.ResumeTiming();
+    }
+    state.counters["copyMs"] = benchmark::Counter(copyMs, benchmark::Counter::kAvgIterations);
+    state.counters["slices"] = benchmark::Counter(slices, benchmark::Counter::kAvgIterations);
+    state.counters["longestSliceMs"] = longestMs;
+    state.counters["restarts"] = cloner.getRestarts();
+}
+
+void BM_SlicedCloneLargestNV296(benchmark::State& state)
+{
+    slicedCloneLargestProject(state, ProjectDetails::sNV296);
+}
+
+void BM_SlicedCloneLargestNV515(benchmark::State& state)
+{
+    slicedCloneLargestProject(state, ProjectDetails::sNV515);
+}
+
 void BM_CloneLargestNV296(benchmark::State& state)
 {
     cloneLargestProject(state, ProjectDetails::sNV296);
@@ -53,6 +106,8 @@ void BM_CloneLargestNV515(benchmark::State& state)
 
 BENCHMARK(BM_CloneLargestNV296)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloneLargestNV515)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlicedCloneLargestNV296)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlicedCloneLargestNV515)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -3,8 +3,8 @@
 # nv_add_library(<name> DIRS <dir>... [LIBS <lib>...] [EXCLUDE <file>...])
 #   Collects every .cpp/.h/.qrc/.ui of the listed folders (relative to src/, not their
 #   subfolders), so adding a class needs no edit here. Unity build per target; no
-#   precompiled headers: with unity batches they saved little, took 190 MB a target,
-#   and ccache cannot share them between checkouts. Static, or shared with NV_SHARED_LIBS (the test build: each of
+#   precompiled headers for the libraries: with unity batches they saved little and took
+#   190 MB a target (the test executables share one a layer, below). Static, or shared with NV_SHARED_LIBS (the test build: each of
 #   the many test programs then holds only its own code). LIBS name only layers defined before this one: the order of the
 #   calls in src/CMakeLists.txt is the order of the layers, and scripts/check-layers.py
 #   holds every include of src/ and tests/ to it.
@@ -54,6 +54,24 @@ function(nv_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     if(NV_UNITY)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    endif()
+endfunction()
+
+# nv_test_precompiled_headers(<target> <layer>)
+#   Even in unity batches a test source spends more than half its compile time parsing Qt's
+#   headers. The test executables of one layer link the same libraries, so they build with
+#   the same flags and share one precompiled header: the first of them builds it, the others
+#   reuse it. scripts/check-includes.py leaves it out when it compiles a file on its own.
+function(nv_test_precompiled_headers target layer)
+    if(NOT NV_TEST_PCH)
+        return()
+    endif()
+    get_property(owner GLOBAL PROPERTY NV_TEST_PCH_OWNER_${layer})
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
+        set_property(GLOBAL PROPERTY NV_TEST_PCH_OWNER_${layer} ${target})
     endif()
 endfunction()
 
@@ -114,6 +132,7 @@ function(nv_add_test_area dir)
         # Parsing the Qt and project headers is most of a test source's compile time.
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
+    nv_test_precompiled_headers(${target} ${layer})
     # Test code mostly calls into the libraries: unoptimised it compiles a third faster
     # and the tests run about as fast. The libraries keep the flavour's optimisation.
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -7,6 +7,8 @@ shift || true
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Relative paths in the cache key, so separate checkouts share one cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
+# The test executables use precompiled headers, which ccache caches only with these.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 case "$flavour" in
     release)

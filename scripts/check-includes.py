@@ -5,9 +5,9 @@ A unity batch compiles a dozen sources as one file: a source that uses a class w
 including its header still compiles there when a source before it in the batch included
 it, and breaks for whoever builds it another way or moves a file. This check takes the
 build's own command for each batch from compile_commands.json and runs it with
--fsyntax-only for a source of the batch alone (the first of a batch is left out: the batch
-compiles it as if alone), and for a header of the batch's folders included by an
-otherwise empty file.
+-fsyntax-only for a source of the batch alone (the first of a batch is left out unless a
+precompiled header is forced in: the batch compiles it as if alone), and for a header of
+the batch's folders included by an otherwise empty file.
 
 Compiled alone, every file of the tree costs close to an hour of CPU, so by default only
 what a change can break is checked: the files changed since the branch left main
@@ -43,21 +43,30 @@ INCLUDE_ROOTS = [os.path.join(ROOT, "src"), os.path.join(ROOT, "tests"), os.path
 DROP_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-MQ"}
 DROP_ALONE = {"-MD", "-MMD"}
 LAUNCHERS = {"ccache", "sccache", "distcc"}
+# The precompiled header CMake forces into each source of a target that has one.
+PCH_SUFFIX = "cmake_pch.hxx"
+
+
+def uses_precompiled_header(args):
+    return any(arg.endswith(PCH_SUFFIX) for arg in args)
 
 
 def compile_arguments(entry):
-    """The batch's compiler and flags without its input, output and dependency options."""
+    """The batch's compiler and flags without its input, output and dependency options,
+    and without a precompiled header, which would provide the Qt headers a file lacks."""
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     while args and os.path.basename(args[0]) in LAUNCHERS:
         args = args[1:]
     kept = []
     skip = False
-    for arg in args:
+    for i, arg in enumerate(args):
         if skip:
             skip = False
             continue
-        if arg in DROP_WITH_VALUE:
+        if arg in DROP_WITH_VALUE or (arg == "-include" and i + 1 < len(args) and args[i + 1].endswith(PCH_SUFFIX)):
             skip = True
+            continue
+        if arg == "-Winvalid-pch":
             continue
         if arg in DROP_ALONE or os.path.abspath(os.path.join(entry["directory"], arg)) == entry["file"]:
             continue
@@ -77,13 +86,16 @@ def units(build_dir):
             continue
         with open(entry["file"]) as f:
             members = UNITY_INCLUDE.findall(f.read())
+        raw = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+        # Behind a precompiled header even the first of a batch does not compile as if alone.
+        first = 0 if uses_precompiled_header(raw) else 1
         args = compile_arguments(entry)
         for i, member in enumerate(members):
             member = os.path.abspath(member)
             if not member.startswith(ROOT + os.sep):
                 continue
             header_dirs.setdefault(os.path.dirname(member), (args, entry["directory"]))
-            if i > 0:
+            if i >= first:
                 found[os.path.relpath(member, ROOT)] = (args + ["-fsyntax-only", member], entry["directory"], None)
     for folder, (args, directory) in sorted(header_dirs.items()):
         for name in sorted(os.listdir(folder)):

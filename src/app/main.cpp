@@ -116,7 +116,13 @@ QString mainChooseFamily(const QList<QString>& candidates)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     dialog.resize(200, dialog.sizeHint().height());
-    if (dialog.exec() != QDialog::Accepted)
+    // The chooser holds no OpenGL view: as a plain raster window it shows without waiting
+    // for the OpenGL driver to load, which the main window loads after it.
+    const bool forcedRaster = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    const int answer = dialog.exec();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, forcedRaster);
+    if (answer != QDialog::Accepted)
         return QString();
     for (int i = 0; i < buttons.size(); ++i)
         if (buttons.at(i)->isChecked())

@@ -35,6 +35,7 @@ class MainStatusBar;
 class GraphicProjectWidget;
 class Project;
 class ProjectAutosaver;
+class SlicedProjectCloner;
 class ProjectConfigElement;
 class ProjectDelay;
 class ProjectDelayParamsWidget;
@@ -354,6 +355,8 @@ private:
     std::unique_ptr<ProjectReader> m_projectReader;
     std::unique_ptr<ProjectAutosaver> m_autosaver;
     QTimer* m_autosaveTimer = nullptr;
+    // Makes the autosave's copy a slice per event-loop turn; made at the first autosave.
+    SlicedProjectCloner* m_autosaveCopier = nullptr;
 
     bool m_fullScreen = false;
     // The touch-panel tab's views are made once the window has been drawn.

@@ -30,6 +30,7 @@
 #include "core/userprompts.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
+#include "editing/slicedprojectcloner.h"
 #include "library/devicelibrarywidget.h"
 #include "lists/projectzoneswidget.h"
 #include "model/project.h"
@@ -538,10 +539,21 @@ void Nolvex_Designer::openMultipleConfigsFromPath(QString path)
 
 void Nolvex_Designer::autosaveProject()
 {
-    if (!m_project || m_autosaver->isBusy())
+    if (!m_project || m_autosaver->isBusy() || (m_autosaveCopier && m_autosaveCopier->isRunning()))
         return;
     if (!Preferences::getInstance()->testAutosave()) {
-        emit signalAutosaveProject(ProjectCloner::cloned(m_project));
+        // The whole copy at once would hold the window for several frames on a large
+        // project; in slices it holds it for a fraction of one.
+        if (!m_autosaveCopier) {
+            m_autosaveCopier = new SlicedProjectCloner(this);
+            connect(m_autosaveCopier, &SlicedProjectCloner::copied, this, [this](Project* copy) {
+                if (m_autosaver)
+                    emit signalAutosaveProject(copy);
+                else
+                    delete copy;
+            });
+        }
+        m_autosaveCopier->start(m_project);
         return;
     }
     // The copy and the project it was made from, side by side, to compare them.

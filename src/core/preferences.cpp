@@ -414,11 +414,16 @@ void Preferences::appendRecentProjectPath(const QString& path)
 
 void Preferences::refreshRecentProjectPaths()
 {
+    const QList<QString> stored = getRecentProjects({});
     QStringList paths;
-    for (const QString& entry : getRecentProjects({})) {
+    for (const QString& entry : stored) {
         if (QFileInfo(entry).isFile())
             paths.append(entry);
     }
+    // Writing the settings syncs them to disk, which can hold the start for a long moment
+    // on a busy disk: write only what changed.
+    if (paths == stored && stored.size() <= MaxProjectPathsListSize)
+        return;
     writeRecentProjects(paths);
 }
 

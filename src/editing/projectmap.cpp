@@ -47,6 +47,7 @@
 #include "touchpanel/model/tpwidgetitem.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -71,6 +72,11 @@ QList<QSharedPointer<T>> projectMapMapped(const QList<QSharedPointer<T>>& list, 
 } // namespace
 
 ProjectMap::ProjectMap(const Project* source, Project* copy, Start start)
+    : ProjectMap(source, copy, start, AtOnce)
+{
+}
+
+ProjectMap::ProjectMap(const Project* source, Project* copy, Start start, Pace pace)
     : m_source(source)
     , m_copy(copy)
     , m_start(start)
@@ -78,17 +84,77 @@ ProjectMap::ProjectMap(const Project* source, Project* copy, Start start)
     if (!source || !copy)
         return;
     m_valid = true;
-    copyProperties();
-    cloneSystemSettings();
-    copyConfigElements();
-    cloneUsers();
-    copyTouchPanelConfig();
-    copyEventActions();
-    copyTouchPanelActions();
-    copySmartphoneConfig();
-    copyPidConfig();
-    copyDependencies();
-    copyImageResources();
+    planSteps();
+    if (pace == AtOnce)
+        step(std::numeric_limits<int>::max());
+}
+
+void ProjectMap::planSteps()
+{
+    const Project* source = m_source;
+    // Work done in one piece: its weight ends the slice early enough.
+    const auto once = [](void (ProjectMap::*work)(), int weight = 100) {
+        return Step{[] { return 1; }, [work, weight](ProjectMap* map, int) {
+                        (map->*work)();
+                        return weight;
+                    }};
+    };
+    const auto each = [](std::function<int()> count, int (ProjectMap::*work)(int)) {
+        return Step{std::move(count), [work](ProjectMap* map, int index) { return (map->*work)(index); }};
+    };
+    m_steps = {
+        once(&ProjectMap::copyProperties),
+        once(&ProjectMap::cloneSystemSettings),
+        each([source] { return source->getProjectElementsCount(); }, &ProjectMap::copyElement),
+        // The copy's library was made a copy of the source's above.
+        each([this] { return (m_elementCopies.size() + sElementChunk - 1) / sElementChunk; },
+             &ProjectMap::addCopiedElements),
+        each([source] { return source->getProjectElementGroupsCount(); }, &ProjectMap::copyElementGroup),
+        each([this] { return m_elementCopies.size(); }, &ProjectMap::setElementGroup),
+        once(&ProjectMap::recordGlobalZone),
+        each([source] { return source->getProjectZonesCount(); }, &ProjectMap::copyZone),
+        // Before the scenes and masks, which take their group as they are made.
+        each([source] { return source->getProjectSceneProgramGroupsCount(); }, &ProjectMap::copySceneProgramGroup),
+        each([source] { return source->getProjectScenesCount(); }, &ProjectMap::copyScene),
+        each([source] { return source->getProjectMasksCount(); }, &ProjectMap::copyMask),
+        each([source] { return source->getProjectProgramsCount(); }, &ProjectMap::copyProgram),
+        each([source] { return source->getProjectMoviesCount(); }, &ProjectMap::copyMovie),
+        each([source] { return source->getProjectEventsCount(); }, &ProjectMap::copyEvent),
+        each([source] { return source->getProjectDelaysCount(); }, &ProjectMap::copyDelay),
+        each([source] { return source->getProjectSequencesCount(); }, &ProjectMap::copySequence),
+        each([source] { return source->getProjectStatusCount(); }, &ProjectMap::copyStatus),
+        once(&ProjectMap::cloneUsers),
+        each([source] { return source->getTpConfigModel() ? source->getTpConfigModel()->configList().size() : 0; },
+             &ProjectMap::copyTouchPanelConfig),
+        each([source] { return source->getProjectEventsCount(); }, &ProjectMap::copyEventActions),
+        each([source] { return source->getProjectDelaysCount(); }, &ProjectMap::copyDelayActions),
+        once(&ProjectMap::copyTouchPanelActions),
+        once(&ProjectMap::copySmartphoneConfig),
+        once(&ProjectMap::copyPidConfig),
+        each([source] { return source->getProjectProgramsCount(); }, &ProjectMap::fixProgram),
+        once(&ProjectMap::copyDependencies),
+        once(&ProjectMap::copyImageResources),
+    };
+}
+
+bool ProjectMap::step(int budget)
+{
+    while (m_step < int(m_steps.size()) && budget > 0) {
+        const Step& current = m_steps[size_t(m_step)];
+        const int count = current.count();
+        while (m_item < count && budget > 0)
+            budget -= current.run(this, m_item++);
+        if (m_item >= count) {
+            ++m_step;
+            m_item = 0;
+        }
+    }
+    return isFinished();
+}
+
+bool ProjectMap::isFinished() const
+{
+    return !m_valid || m_step >= int(m_steps.size());
 }
 
 QSharedPointer<ProjectConfigElement> ProjectMap::clonedElement(const QSharedPointer<ProjectConfigElement>& source) const
@@ -249,193 +315,225 @@ void ProjectMap::updateDrivers()
 
 // Configuration elements
 
-void ProjectMap::copyConfigElements()
+int ProjectMap::copyElement(int index)
 {
-    const Project& source = *m_source;
-    Project& copy = *m_copy;
-
-    const QList<QSharedPointer<ProjectElement>> elements = source.getElementList();
-    m_elements.reserve(elements.size());
-    QList<QSharedPointer<ProjectElement>> elementCopies;
-    elementCopies.reserve(elements.size());
+    if (index == 0) {
+        const int count = m_source->getProjectElementsCount();
+        m_elements.reserve(count);
+        m_elementCopies.reserve(count);
+        m_sourceGroups.reserve(count);
+    }
+    const QSharedPointer<ProjectElement> element = m_source->getProjectElementAt(index);
+    if (!element)
+        return 1;
+    QSharedPointer<ProjectElement> clone(new ProjectElement(*element));
+    projectMapDetach(clone.data());
+    m_elements.record(element, clone);
+    m_elementCopies.append(clone);
     // Each copy's source group, read while the source is at hand: looked up again later,
     // every element would be fetched from memory a second time.
-    QVector<QSharedPointer<ProjectElementGroup>> sourceGroups;
-    sourceGroups.reserve(elements.size());
-    for (const QSharedPointer<ProjectElement>& element : elements) {
-        if (!element)
-            continue;
-        QSharedPointer<ProjectElement> clone(new ProjectElement(*element));
-        projectMapDetach(clone.data());
-        m_elements.record(element, clone);
-        elementCopies.append(clone);
-        sourceGroups.append(element->getProjectElementGroup());
-    }
-    // The copy's library was made a copy of the source's above.
-    copy.addCopiedProjectElements(elementCopies);
+    m_sourceGroups.append(element->getProjectElementGroup());
+    return 6;
+}
 
-    // Groups of plan elements: the same members in the same order, and the same grid.
-    const QList<QSharedPointer<ProjectElementGroup>> elementGroups = source.getElementGroupList();
-    m_elementGroups.reserve(elementGroups.size());
-    for (const QSharedPointer<ProjectElementGroup>& group : elementGroups) {
-        if (!group)
-            continue;
-        QSharedPointer<ProjectElementGroup> clone(new ProjectElementGroup(*group));
-        projectMapDetach(clone.data());
-        for (const QSharedPointer<ProjectElement>& member : group->getProjectElements()) {
-            if (const QSharedPointer<ProjectElement> memberCopy = m_elements.copyOf(member))
-                clone->addProjectElement(memberCopy);
-        }
-        ProjectElementGroup::ElementGrid grid = group->getGrid();
-        for (auto& row : grid) {
-            for (auto& cell : row)
-                cell = m_elements.copyOf(cell);
-        }
-        clone->setGrid(grid);
-        m_elementGroups.record(group, clone);
-        copy.addProjectElementGroup(clone);
-    }
-    for (int i = 0; i < elementCopies.size(); ++i)
-        elementCopies.at(i)->setProjectElementGroup(m_elementGroups.copyOf(sourceGroups.at(i)));
+int ProjectMap::addCopiedElements(int chunk)
+{
+    // In chunks: connecting thousands of elements at once is a long wait of its own.
+    const QList<QSharedPointer<ProjectElement>> elements = m_elementCopies.mid(chunk * sElementChunk, sElementChunk);
+    m_copy->addCopiedProjectElements(elements);
+    return 8 * elements.size();
+}
 
-    m_zones.reserve(source.getProjectZonesCount() + 1);
-    m_zones.record(source.globalZone(), copy.globalZone());
-    for (int i = 0; i < source.getProjectZonesCount(); ++i) {
-        const QSharedPointer<ProjectZone> zone = source.getProjectZoneAt(i);
-        if (!zone)
-            continue;
-        QSharedPointer<ProjectZone> clone(new ProjectZone(*zone));
-        adopt(clone.data());
-        // The copy's own elements: its channels in the zone follow from them.
-        QList<QSharedPointer<ProjectElement>> inside;
-        for (const QSharedPointer<ProjectElement>& element : zone->getProjectElements()) {
-            if (const QSharedPointer<ProjectElement> elementCopy = m_elements.copyOf(element))
-                inside.append(elementCopy);
-        }
-        clone->setProjectElements(inside);
-        clone->recalculateChannelsInZone(true);
-        m_zones.record(zone, clone);
-        copy.addProjectZone(clone);
-    }
+int ProjectMap::setElementGroup(int index)
+{
+    m_elementCopies.at(index)->setProjectElementGroup(m_elementGroups.copyOf(m_sourceGroups.at(index)));
+    return 1;
+}
 
-    // Before the scenes and masks, which take their group as they are made.
-    m_groups.reserve(source.getProjectSceneProgramGroupsCount());
-    for (int i = 0; i < source.getProjectSceneProgramGroupsCount(); ++i) {
-        const QSharedPointer<ProjectSceneProgramGroup> group = source.getProjectSceneProgramGroupAt(i);
-        if (!group)
-            continue;
-        QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
-        adopt(clone.data());
-        m_groups.record(group, clone);
-        copy.addProjectSceneProgramGroup(clone);
-    }
+void ProjectMap::recordGlobalZone()
+{
+    m_zones.reserve(m_source->getProjectZonesCount() + 1);
+    m_zones.record(m_source->globalZone(), m_copy->globalZone());
+}
 
-    m_scenes.reserve(source.getProjectScenesCount());
-    for (int i = 0; i < source.getProjectScenesCount(); ++i) {
-        const QSharedPointer<ProjectScene> scene = source.getProjectSceneAt(i);
-        if (!scene)
-            continue;
-        // Made with the copy's zone: the copy never points at nor listens to the source's.
-        QSharedPointer<ProjectScene> clone(new ProjectScene(*scene, m_zones.copyOf(scene->getProjectZone())));
-        adopt(clone.data());
-        m_scenes.record(scene, clone);
-        copy.addProjectScene(clone);
-        clone->setProjectSceneProgramGroup(m_groups.copyOf(scene->getProjectSceneProgramGroup()));
+int ProjectMap::copyElementGroup(int index)
+{
+    // The same members in the same order, and the same grid.
+    const QSharedPointer<ProjectElementGroup> group = m_source->getProjectElementGroupAt(index);
+    if (!group)
+        return 1;
+    QSharedPointer<ProjectElementGroup> clone(new ProjectElementGroup(*group));
+    projectMapDetach(clone.data());
+    for (const QSharedPointer<ProjectElement>& member : group->getProjectElements()) {
+        if (const QSharedPointer<ProjectElement> memberCopy = m_elements.copyOf(member))
+            clone->addProjectElement(memberCopy);
     }
+    ProjectElementGroup::ElementGrid grid = group->getGrid();
+    for (auto& row : grid) {
+        for (auto& cell : row)
+            cell = m_elements.copyOf(cell);
+    }
+    clone->setGrid(grid);
+    m_elementGroups.record(group, clone);
+    m_copy->addProjectElementGroup(clone);
+    return 1 + group->getProjectElements().size();
+}
 
-    m_masks.reserve(source.getProjectMasksCount());
-    for (int i = 0; i < source.getProjectMasksCount(); ++i) {
-        const QSharedPointer<ProjectMask> mask = source.getProjectMaskAt(i);
-        if (!mask)
-            continue;
-        // Like the scenes: made with the copy's zone.
-        QSharedPointer<ProjectMask> clone(new ProjectMask(*mask, m_zones.copyOf(mask->getProjectZone())));
-        adopt(clone.data());
-        m_masks.record(mask, clone);
-        copy.addProjectMask(clone);
-        clone->setProjectSceneProgramGroup(m_groups.copyOf(mask->getProjectSceneProgramGroup()));
+int ProjectMap::copyZone(int index)
+{
+    const QSharedPointer<ProjectZone> zone = m_source->getProjectZoneAt(index);
+    if (!zone)
+        return 1;
+    QSharedPointer<ProjectZone> clone(new ProjectZone(*zone));
+    adopt(clone.data());
+    // The copy's own elements: its channels in the zone follow from them.
+    QList<QSharedPointer<ProjectElement>> inside;
+    for (const QSharedPointer<ProjectElement>& element : zone->getProjectElements()) {
+        if (const QSharedPointer<ProjectElement> elementCopy = m_elements.copyOf(element))
+            inside.append(elementCopy);
     }
+    clone->setProjectElements(inside);
+    clone->recalculateChannelsInZone(true);
+    m_zones.record(zone, clone);
+    m_copy->addProjectZone(clone);
+    return 50 + 2 * inside.size();
+}
 
-    m_programs.reserve(source.getProjectProgramsCount());
-    for (int i = 0; i < source.getProjectProgramsCount(); ++i) {
-        const QSharedPointer<ProjectProgram> program = source.getProjectProgramAt(i);
-        if (!program)
-            continue;
-        QSharedPointer<ProjectProgram> clone(new ProjectProgram(*program, false, nullptr, nullptr));
-        adopt(clone.data());
-        for (int s = 0; s < clone->getStepCount(); ++s)
-            adopt(clone->getStep(s).data());
-        m_programs.record(program, clone);
-        copy.addProjectProgram(clone);
-    }
+int ProjectMap::copySceneProgramGroup(int index)
+{
+    const QSharedPointer<ProjectSceneProgramGroup> group = m_source->getProjectSceneProgramGroupAt(index);
+    if (!group)
+        return 1;
+    QSharedPointer<ProjectSceneProgramGroup> clone(new ProjectSceneProgramGroup(*group));
+    adopt(clone.data());
+    m_groups.record(group, clone);
+    m_copy->addProjectSceneProgramGroup(clone);
+    return 1;
+}
 
-    m_movies.reserve(source.getProjectMoviesCount());
-    for (int i = 0; i < source.getProjectMoviesCount(); ++i) {
-        const QSharedPointer<ProjectMovie> movie = source.getProjectMovieAt(i);
-        if (!movie)
-            continue;
-        QSharedPointer<ProjectMovie> clone(new ProjectMovie(*movie));
-        adopt(clone.data());
-        projectMapDetach(clone->layers().data());
-        for (int l = 0; l < clone->layerCount(); ++l) {
-            const QSharedPointer<MovieLayer> layer = clone->layer(l);
-            projectMapDetach(layer.data());
-            for (int e = 0; layer && e < layer->elementsCount(); ++e)
-                projectMapDetach(layer->elementAtIndex(e).data());
-        }
-        m_movies.record(movie, clone);
-        copy.addProjectMovie(clone);
-    }
+int ProjectMap::copyScene(int index)
+{
+    if (index == 0)
+        m_scenes.reserve(m_source->getProjectScenesCount());
+    const QSharedPointer<ProjectScene> scene = m_source->getProjectSceneAt(index);
+    if (!scene)
+        return 1;
+    // Made with the copy's zone: the copy never points at nor listens to the source's.
+    QSharedPointer<ProjectScene> clone(new ProjectScene(*scene, m_zones.copyOf(scene->getProjectZone())));
+    adopt(clone.data());
+    m_scenes.record(scene, clone);
+    m_copy->addProjectScene(clone);
+    clone->setProjectSceneProgramGroup(m_groups.copyOf(scene->getProjectSceneProgramGroup()));
+    return 16;
+}
 
-    m_events.reserve(source.getProjectEventsCount());
-    for (int i = 0; i < source.getProjectEventsCount(); ++i) {
-        const QSharedPointer<ProjectEvent> event = source.getProjectEventAt(i);
-        if (!event)
-            continue;
-        QSharedPointer<ProjectEvent> clone(new ProjectEvent(*event));
-        adopt(clone.data());
-        m_events.record(event, clone);
-        copy.addProjectEvent(clone);
-    }
+int ProjectMap::copyMask(int index)
+{
+    const QSharedPointer<ProjectMask> mask = m_source->getProjectMaskAt(index);
+    if (!mask)
+        return 1;
+    // Like the scenes: made with the copy's zone.
+    QSharedPointer<ProjectMask> clone(new ProjectMask(*mask, m_zones.copyOf(mask->getProjectZone())));
+    adopt(clone.data());
+    m_masks.record(mask, clone);
+    m_copy->addProjectMask(clone);
+    clone->setProjectSceneProgramGroup(m_groups.copyOf(mask->getProjectSceneProgramGroup()));
+    return 16;
+}
 
-    m_delays.reserve(source.getProjectDelaysCount());
-    for (int i = 0; i < source.getProjectDelaysCount(); ++i) {
-        const QSharedPointer<ProjectDelay> delay = source.getProjectDelayAt(i);
-        if (!delay)
-            continue;
-        QSharedPointer<ProjectDelay> clone(new ProjectDelay(*delay));
-        adopt(clone.data());
-        m_delays.record(delay, clone);
-        copy.addProjectDelay(clone);
-    }
+int ProjectMap::copyProgram(int index)
+{
+    if (index == 0)
+        m_programs.reserve(m_source->getProjectProgramsCount());
+    const QSharedPointer<ProjectProgram> program = m_source->getProjectProgramAt(index);
+    if (!program)
+        return 1;
+    QSharedPointer<ProjectProgram> clone(new ProjectProgram(*program, false, nullptr, nullptr));
+    adopt(clone.data());
+    for (int s = 0; s < clone->getStepCount(); ++s)
+        adopt(clone->getStep(s).data());
+    m_programs.record(program, clone);
+    m_copy->addProjectProgram(clone);
+    return 2 * (1 + clone->getStepCount());
+}
 
-    m_sequences.reserve(source.getProjectSequencesCount());
-    for (int i = 0; i < source.getProjectSequencesCount(); ++i) {
-        const QSharedPointer<ProjectSequence> sequence = source.getProjectSequenceAt(i);
-        if (!sequence)
-            continue;
-        QSharedPointer<ProjectSequence> clone(new ProjectSequence(*sequence));
-        adopt(clone.data());
-        for (int s = 0; s < clone->getSequenceStepsCount(); ++s) {
-            const QSharedPointer<ProjectSequenceStep> step = clone->getSequenceStepAt(s);
-            adopt(step.data());
-            for (int a = 0; step && a < step->getEventActionsCount(); ++a)
-                projectMapDetach(step->getEventActionAt(a).data());
-        }
-        m_sequences.record(sequence, clone);
-        copy.addProjectSequence(clone);
+int ProjectMap::copyMovie(int index)
+{
+    const QSharedPointer<ProjectMovie> movie = m_source->getProjectMovieAt(index);
+    if (!movie)
+        return 1;
+    QSharedPointer<ProjectMovie> clone(new ProjectMovie(*movie));
+    adopt(clone.data());
+    projectMapDetach(clone->layers().data());
+    int cost = 1;
+    for (int l = 0; l < clone->layerCount(); ++l) {
+        const QSharedPointer<MovieLayer> layer = clone->layer(l);
+        projectMapDetach(layer.data());
+        for (int e = 0; layer && e < layer->elementsCount(); ++e)
+            projectMapDetach(layer->elementAtIndex(e).data());
+        cost += 1 + (layer ? layer->elementsCount() : 0);
     }
+    m_movies.record(movie, clone);
+    m_copy->addProjectMovie(clone);
+    return 2 * cost;
+}
 
-    m_statuses.reserve(source.getProjectStatusCount());
-    for (int i = 0; i < source.getProjectStatusCount(); ++i) {
-        const QSharedPointer<ProjectStatus> status = source.getProjectStatusAt(i);
-        if (!status)
-            continue;
-        QSharedPointer<ProjectStatus> clone(new ProjectStatus(*status));
-        adopt(clone.data());
-        m_statuses.record(status, clone);
-        copy.addProjectStatus(clone);
+int ProjectMap::copyEvent(int index)
+{
+    if (index == 0)
+        m_events.reserve(m_source->getProjectEventsCount());
+    const QSharedPointer<ProjectEvent> event = m_source->getProjectEventAt(index);
+    if (!event)
+        return 1;
+    QSharedPointer<ProjectEvent> clone(new ProjectEvent(*event));
+    adopt(clone.data());
+    m_events.record(event, clone);
+    m_copy->addProjectEvent(clone);
+    return 3 * (1 + clone->getEventActionsCount());
+}
+
+int ProjectMap::copyDelay(int index)
+{
+    const QSharedPointer<ProjectDelay> delay = m_source->getProjectDelayAt(index);
+    if (!delay)
+        return 1;
+    QSharedPointer<ProjectDelay> clone(new ProjectDelay(*delay));
+    adopt(clone.data());
+    m_delays.record(delay, clone);
+    m_copy->addProjectDelay(clone);
+    return 3 * (1 + clone->getEventActionsCount());
+}
+
+int ProjectMap::copySequence(int index)
+{
+    const QSharedPointer<ProjectSequence> sequence = m_source->getProjectSequenceAt(index);
+    if (!sequence)
+        return 1;
+    QSharedPointer<ProjectSequence> clone(new ProjectSequence(*sequence));
+    adopt(clone.data());
+    int cost = 1;
+    for (int s = 0; s < clone->getSequenceStepsCount(); ++s) {
+        const QSharedPointer<ProjectSequenceStep> step = clone->getSequenceStepAt(s);
+        adopt(step.data());
+        for (int a = 0; step && a < step->getEventActionsCount(); ++a)
+            projectMapDetach(step->getEventActionAt(a).data());
+        cost += 1 + (step ? step->getEventActionsCount() : 0);
     }
+    m_sequences.record(sequence, clone);
+    m_copy->addProjectSequence(clone);
+    return 3 * cost;
+}
+
+int ProjectMap::copyStatus(int index)
+{
+    const QSharedPointer<ProjectStatus> status = m_source->getProjectStatusAt(index);
+    if (!status)
+        return 1;
+    QSharedPointer<ProjectStatus> clone(new ProjectStatus(*status));
+    adopt(clone.data());
+    m_statuses.record(status, clone);
+    m_copy->addProjectStatus(clone);
+    return 4;
 }
 
 // Users
@@ -459,32 +557,34 @@ void ProjectMap::cloneUsers()
 
 // Touch panels
 
-void ProjectMap::copyTouchPanelConfig()
+int ProjectMap::copyTouchPanelConfig(int index)
 {
     TouchpanelConfigListModel* sourceModel = m_source->getTpConfigModel();
     TouchpanelConfigListModel* copyModel = m_copy->getTpConfigModel();
     if (!sourceModel || !copyModel)
-        return;
-    for (const QSharedPointer<TpConfig>& config : sourceModel->configList()) {
-        if (!config)
+        return 1;
+    const QSharedPointer<TpConfig> config = sourceModel->configList().value(index);
+    if (!config)
+        return 1;
+    QSharedPointer<TpConfig> clone(config->clone());
+    clone->setDescription(config->getDescription());
+    adopt(clone.data());
+    m_tpConfigs.record(config, clone);
+    copyModel->addConfig(clone);
+    int cost = 20;
+    const int pages = qMin(config->pageCount(), clone->pageCount());
+    for (int i = 0; i < pages; ++i) {
+        const QSharedPointer<TpPage> page = config->pageAt(i);
+        const QSharedPointer<TpPage> pageCopy = clone->pageAt(i);
+        m_tpPages.record(page, pageCopy);
+        if (!page || !pageCopy)
             continue;
-        QSharedPointer<TpConfig> clone(config->clone());
-        clone->setDescription(config->getDescription());
-        adopt(clone.data());
-        m_tpConfigs.record(config, clone);
-        copyModel->addConfig(clone);
-        const int pages = qMin(config->pageCount(), clone->pageCount());
-        for (int i = 0; i < pages; ++i) {
-            const QSharedPointer<TpPage> page = config->pageAt(i);
-            const QSharedPointer<TpPage> pageCopy = clone->pageAt(i);
-            m_tpPages.record(page, pageCopy);
-            if (!page || !pageCopy)
-                continue;
-            const int widgets = qMin(page->rowCount(), pageCopy->rowCount());
-            for (int w = 0; w < widgets; ++w)
-                m_tpWidgets.record(page->widgetAt(w), pageCopy->widgetAt(w));
-        }
+        const int widgets = qMin(page->rowCount(), pageCopy->rowCount());
+        for (int w = 0; w < widgets; ++w)
+            m_tpWidgets.record(page->widgetAt(w), pageCopy->widgetAt(w));
+        cost += 10 + 10 * widgets;
     }
+    return cost;
 }
 
 void ProjectMap::copyTouchPanelActions()
@@ -565,12 +665,24 @@ void ProjectMap::copyEventActionList(const ProjectEvent* source, ProjectEvent* c
     }
 }
 
-void ProjectMap::copyEventActions()
+int ProjectMap::copyEventActions(int index)
 {
-    for (auto it = m_events.toCopy().cbegin(); it != m_events.toCopy().cend(); ++it)
-        copyEventActionList(it.key().data(), it.value().data());
-    for (auto it = m_delays.toCopy().cbegin(); it != m_delays.toCopy().cend(); ++it)
-        copyEventActionList(it.key().data(), it.value().data());
+    const QSharedPointer<ProjectEvent> event = m_source->getProjectEventAt(index);
+    const QSharedPointer<ProjectEvent> copy = m_events.copyOf(event);
+    if (!event || !copy)
+        return 1;
+    copyEventActionList(event.data(), copy.data());
+    return 1 + copy->getEventActionsCount();
+}
+
+int ProjectMap::copyDelayActions(int index)
+{
+    const QSharedPointer<ProjectDelay> delay = m_source->getProjectDelayAt(index);
+    const QSharedPointer<ProjectDelay> copy = m_delays.copyOf(delay);
+    if (!delay || !copy)
+        return 1;
+    copyEventActionList(delay.data(), copy.data());
+    return 1 + copy->getEventActionsCount();
 }
 
 void ProjectMap::fixAction(const EventAction& source, EventAction& copy) const
@@ -733,24 +845,31 @@ void ProjectMap::fixMovie(const ProjectMovie& source, ProjectMovie& copy) const
     }
 }
 
+int ProjectMap::fixProgram(int index)
+{
+    const QSharedPointer<ProjectProgram> sourceProgram = m_source->getProjectProgramAt(index);
+    const QSharedPointer<ProjectProgram> copyProgram = m_programs.copyOf(sourceProgram);
+    if (!sourceProgram || !copyProgram)
+        return 1;
+    const ProjectProgram& source = *sourceProgram;
+    ProjectProgram& copy = *copyProgram;
+    copy.setProjectZone(m_zones.copyOf(source.getProjectZone()));
+    copy.setProjectSceneProgramGroup(m_groups.copyOf(source.getProjectSceneProgramGroup()));
+    copy.setChainEvent(m_events.copyOf(source.getChainEvent()));
+    const int steps = qMin(source.getStepCount(), copy.getStepCount());
+    for (int i = 0; i < steps; ++i) {
+        const QSharedPointer<ProgramStep> sourceStep = source.getStep(i);
+        const QSharedPointer<ProgramStep> copyStep = copy.getStep(i);
+        if (!sourceStep || !copyStep)
+            continue;
+        copyStep->setProjectScene(m_scenes.copyOf(sourceStep->getProjectScene()));
+        copyStep->setProjectEvent(m_events.copyOf(sourceStep->getProjectEvent()));
+    }
+    return 1 + steps;
+}
+
 void ProjectMap::copyDependencies()
 {
-    for (auto it = m_programs.toCopy().cbegin(); it != m_programs.toCopy().cend(); ++it) {
-        const ProjectProgram& source = *it.key();
-        ProjectProgram& copy = *it.value();
-        copy.setProjectZone(m_zones.copyOf(source.getProjectZone()));
-        copy.setProjectSceneProgramGroup(m_groups.copyOf(source.getProjectSceneProgramGroup()));
-        copy.setChainEvent(m_events.copyOf(source.getChainEvent()));
-        const int steps = qMin(source.getStepCount(), copy.getStepCount());
-        for (int i = 0; i < steps; ++i) {
-            const QSharedPointer<ProgramStep> sourceStep = source.getStep(i);
-            const QSharedPointer<ProgramStep> copyStep = copy.getStep(i);
-            if (!sourceStep || !copyStep)
-                continue;
-            copyStep->setProjectScene(m_scenes.copyOf(sourceStep->getProjectScene()));
-            copyStep->setProjectEvent(m_events.copyOf(sourceStep->getProjectEvent()));
-        }
-    }
     for (auto it = m_movies.toCopy().cbegin(); it != m_movies.toCopy().cend(); ++it)
         fixMovie(*it.key(), *it.value());
     for (auto it = m_statuses.toCopy().cbegin(); it != m_statuses.toCopy().cend(); ++it)

@@ -3,7 +3,12 @@
 #include "model/projectconfigelement.h"
 
 #include <QHash>
+#include <QList>
 #include <QSharedPointer>
+#include <QVector>
+
+#include <functional>
+#include <vector>
 
 class AnalogInputConfig;
 class AnalogInputZoneConfig;
@@ -79,9 +84,20 @@ public:
     // controller settings and device library (made with the project for a copy).
     enum Start { FromDefaults, FromCopiedSettings };
 
+    // All at once, or in steps: then the constructor copies nothing and each step() a
+    // part, so that the copy can be spread over several turns of the event loop.
+    enum Pace { AtOnce, InSteps };
+
     ProjectMap(const Project* source, Project* copy, Start start = FromDefaults);
+    ProjectMap(const Project* source, Project* copy, Start start, Pace pace);
 
     bool valid() const { return m_valid; }
+
+    // Does about `budget` more units of work (one is about a microsecond of copying on a
+    // quiet machine, however many objects that is); true once the copy is whole. The
+    // source must not change between steps: the copy would mix both states.
+    bool step(int budget);
+    bool isFinished() const;
 
     // The copy of a scene, mask, program, show, sequence, status, event, delay, zone or
     // touch-panel configuration; null for anything else and for an element not copied.
@@ -95,16 +111,44 @@ public:
     const ProjectMapPair<AnalogInputZoneConfig>& inputZones() const { return m_inputZones; }
 
 private:
+    // One stage of the copy: how many items it has and the work of one item, which returns
+    // about how long it took, in units of the budget.
+    struct Step
+    {
+        std::function<int()> count;
+        std::function<int(ProjectMap*, int)> run;
+    };
+
+    void planSteps();
+
+    static constexpr int sElementChunk = 100;
+
     void copyProperties();
     void cloneSystemSettings();
     void updateDrivers();
-    void copyConfigElements();
+    int copyElement(int index);
+    int addCopiedElements(int chunk);
+    int copyElementGroup(int index);
+    int setElementGroup(int index);
+    void recordGlobalZone();
+    int copyZone(int index);
+    int copySceneProgramGroup(int index);
+    int copyScene(int index);
+    int copyMask(int index);
+    int copyProgram(int index);
+    int copyMovie(int index);
+    int copyEvent(int index);
+    int copyDelay(int index);
+    int copySequence(int index);
+    int copyStatus(int index);
     void cloneUsers();
-    void copyTouchPanelConfig();
-    void copyEventActions();
+    int copyTouchPanelConfig(int index);
+    int copyEventActions(int index);
+    int copyDelayActions(int index);
     void copyTouchPanelActions();
     void copySmartphoneConfig();
     void copyPidConfig();
+    int fixProgram(int index);
     void copyDependencies();
     void copyImageResources();
 
@@ -140,6 +184,15 @@ private:
     ProjectMapPair<AnalogInputConfig> m_inputs;             // 24
     ProjectMapPair<AnalogInputZoneConfig> m_inputZones;     // 25
     ProjectMapPair<DigitalInputConfig> m_digitalInputs;     // 26
+
+    // The plan elements' copies in source order, and each one's source group, until the
+    // groups are copied.
+    QList<QSharedPointer<ProjectElement>> m_elementCopies;
+    QVector<QSharedPointer<ProjectElementGroup>> m_sourceGroups;
+
+    std::vector<Step> m_steps;
+    int m_step = 0;
+    int m_item = 0;
 
     const Project* m_source = nullptr;
     Project* m_copy = nullptr;

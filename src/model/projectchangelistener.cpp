@@ -89,7 +89,10 @@ void ProjectChangeListener::followStack(QUndoStack* stack)
 
 void ProjectChangeListener::noteChange()
 {
-    if (!m_listening || m_pending)
+    if (!m_listening)
+        return;
+    ++m_changeCount;
+    if (m_pending)
         return;
     m_pending = true;
     QMetaObject::invokeMethod(this, &ProjectChangeListener::settle, Qt::QueuedConnection);

@@ -30,6 +30,9 @@ public:
     bool isListening() const { return m_listening; }
     // Drops a change not yet settled: the project was just saved or its state set.
     void discardPending() { m_pending = false; }
+    // Every change heard and every move of the undo stack counts, settled or not: work
+    // spread over several event-loop turns compares it to see the project stayed still.
+    quint64 getChangeCount() const { return m_changeCount; }
 
 public slots:
     // A change of the project's content; settled once control returns to the event loop.
@@ -37,7 +40,11 @@ public slots:
 
 private slots:
     void settle();
-    void commandRan() { m_pending = false; }
+    void commandRan()
+    {
+        ++m_changeCount;
+        m_pending = false;
+    }
 
 private:
     void watchProject();
@@ -59,4 +66,5 @@ private:
     QPointer<QUndoStack> m_stack;
     bool m_listening = false;
     bool m_pending = false;
+    quint64 m_changeCount = 0;
 };

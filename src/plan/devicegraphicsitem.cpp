@@ -8,6 +8,7 @@
 #include "widgets/fittedfontfactory.h"
 #include "widgets/iconloader.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
@@ -37,6 +38,56 @@ int px(double value)
 QRect intRect(double x, double y, double w, double h)
 {
     return QRect(px(x), px(y), px(w), px(h));
+}
+
+// Pictures of drawn fixtures, keyed by everything that decides how one looks, so that
+// fixtures that look alike are rasterised once and then copied onto the view. Items are
+// placed at a quarter-pixel phase, well below what the eye tells apart.
+class GlyphCache
+{
+public:
+    static GlyphCache& instance()
+    {
+        static GlyphCache cache;
+        return cache;
+    }
+    const QImage* find(const QByteArray& key) const
+    {
+        const auto it = m_images.constFind(key);
+        return it == m_images.constEnd() ? nullptr : &it.value();
+    }
+    const QImage* insert(const QByteArray& key, const QImage& image)
+    {
+        const qint64 bytes = image.sizeInBytes();
+        // Bounded: a run of changing values starts it afresh rather than growing it.
+        if (m_images.size() >= kMaxImages || m_bytes + bytes > kMaxBytes) {
+            m_images.clear();
+            m_bytes = 0;
+        }
+        m_bytes += bytes;
+        return &m_images.insert(key, image).value();
+    }
+
+private:
+    static constexpr int kMaxImages = 4096;
+    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+    QHash<QByteArray, QImage> m_images;
+    qint64 m_bytes = 0;
+};
+
+// The quarter-pixel step of a device offset: its whole pixels and the phase in quarters.
+void splitOffset(qreal offset, int* whole, int* quarters)
+{
+    const qreal steps = std::floor(offset * 4 + 0.5);
+    const qreal pixels = std::floor(steps / 4);
+    *whole = int(pixels);
+    *quarters = int(steps - pixels * 4);
+}
+
+template <typename T>
+void appendRaw(QByteArray& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), int(sizeof(value)));
 }
 
 QPen plainPen(const QColor& color, qreal width = 1)
@@ -826,6 +877,8 @@ void DeviceGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
             }
             painter->setRenderHint(QPainter::Antialiasing);
             painter->drawImage(drawn.topLeft(), image);
+        } else if (drawCached(painter)) {
+            // Copied from the picture of its look.
         } else {
             // Opaque: the parts go straight onto the view, as they would compose there
             // from a picture of their own, without a picture to fill and blend per item.
@@ -841,6 +894,66 @@ void DeviceGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     }
     if (m_showAddress)
         drawAddress(painter);
+}
+
+bool DeviceGraphicsItem::drawCached(QPainter* painter)
+{
+    // Only the looks drawn from shapes alone; text, images and rotated or scaled views are
+    // drawn as they are.
+    const Fixture::Type type = m_fixture.getType();
+    const bool shapesOnly = type == Fixture::Light || (type == Fixture::MovingHead && m_gobo.isNull())
+                            || (type == Fixture::NotDefined && m_label.isEmpty());
+    const QTransform& transform = painter->worldTransform();
+    if (!shapesOnly || m_drawDimensions || transform.type() > QTransform::TxTranslate)
+        return false;
+    const QRect bounds = m_boundingRect.toAlignedRect().adjusted(-1, -1, 1, 1);
+    constexpr int kMaxCachedSide = 1024;
+    if (bounds.isEmpty() || bounds.width() > kMaxCachedSide || bounds.height() > kMaxCachedSide)
+        return false;
+    int wholeX = 0;
+    int wholeY = 0;
+    int phaseX = 0;
+    int phaseY = 0;
+    splitOffset(transform.dx(), &wholeX, &phaseX);
+    splitOffset(transform.dy(), &wholeY, &phaseY);
+
+    QByteArray key;
+    key.reserve(160);
+    appendRaw(key, int(type));
+    appendRaw(key, int(m_fixture.getShape()));
+    appendRaw(key, m_isChild);
+    appendRaw(key, bool(isSelected()));
+    appendRaw(key, bool(m_activeScene));
+    appendRaw(key, phaseX);
+    appendRaw(key, phaseY);
+    appendRaw(key, bounds);
+    appendRaw(key, m_boundingRect);
+    appendRaw(key, m_lightColor.rgba64());
+    for (float value : {m_zoom, m_lightWidth, m_lightHeight, m_lightDiameter, m_outerDiameter, m_border, m_headSize,
+                        m_headX, m_headY, m_fixture.getHeadMinX(), m_fixture.getHeadMaxX(), m_fixture.getHeadMinY(),
+                        m_fixture.getHeadMaxY()})
+        appendRaw(key, value);
+
+    GlyphCache& cache = GlyphCache::instance();
+    const QImage* glyph = cache.find(key);
+    if (!glyph) {
+        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.translate(-bounds.x() + phaseX / 4.0, -bounds.y() + phaseY / 4.0);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(painter->font());
+            drawBody(&p);
+        }
+        glyph = cache.insert(key, image);
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPoint(wholeX + bounds.x(), wholeY + bounds.y()), *glyph);
+    painter->restore();
+    painter->setRenderHint(QPainter::Antialiasing);
+    return true;
 }
 
 void DeviceGraphicsItem::drawBody(QPainter* painter)

@@ -98,6 +98,9 @@ private:
     void countMediaChannels();
     void computeGeometry(float zoom);
     void computeWaterGeometry(bool minSize);
+    // Copies the picture of the item's look onto the painter; false where the look is
+    // drawn straight instead.
+    bool drawCached(QPainter* painter);
     // The fixture, its dimensions and the selection mark, in item coordinates.
     void drawBody(QPainter* painter);
     void drawFixture(QPainter* painter);

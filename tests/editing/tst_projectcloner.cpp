@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include "clonerfixture.h"
+
 #include "editing/projectcloner.h"
 #include "editing/projectmap.h"
 #include "model/eventaction.h"
@@ -39,25 +41,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<Project> crossReferencedProject(const QString& family)
-{
-    ProjectFixture::Options options;
-    options.family = family;
-    options.fixtures = 6;
-    std::unique_ptr<Project> project = ProjectFixture::build(options);
-    ProjectFixture::addCrossReferences(*project);
-    ProjectFixture::addShowsAndGroups(*project);
-    ProjectFixture::addChannelSettings(*project);
-    ProjectFixture::addKeptSettings(*project);
-    project->setDescription(QStringLiteral("A project for the copy"));
-    project->setDateCreated(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
-    project->setDateLastModified(QDateTime(QDate(2024, 3, 2), QTime(11, 30)));
-    project->setProjectRect(QRectF(-5, -5, 40, 30));
-    project->setGridSize(QSizeF(0.5, 0.5));
-    project->addEmbeddedFont(QByteArray("font bytes"));
-    return project;
-}
 
 // Every row of every table of a saved project file, table by table in name order and
 // row by row in the order written, as text.

@@ -22,7 +22,6 @@
 #include "support/testregistry.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
 #include <QComboBox>
@@ -412,6 +411,10 @@ private slots:
         emulator.setPayload(0x10, payload);
         std::unique_ptr<Upgrader_NV515> owned = linktest::makeSession<Upgrader_NV515>(emulator);
         QCOMPARE(owned->login(), Upgrader::LOGIN_OK);
+        // The slow answer below must stay inside the reply wait on a loaded machine.
+        Upgrader_515_517_296::Timings timings = linktest::fastTimings();
+        timings.replyWaitFactor = 5;
+        owned->setTimings(timings);
         QThread thread;
         Upgrader_NV515* session = owned.release();
         session->moveToThread(&thread);
@@ -438,13 +441,14 @@ private slots:
         slow.param = 600;
         slow.count = 1;
         emulator.addFault(slow);
-        QElapsedTimer clock;
-        clock.start();
+        const int captured = (200 * 5 + 1) % 256;
+        QVERIFY(shown->getValue(0, 200, true) != captured);
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+        // The click returned before the answer came: the value is not there yet.
+        QVERIFY(shown->getValue(0, 200, true) != captured);
         QVERIFY(!button->isEnabled());
         QCOMPARE(button->text(), QString::fromUtf8("Waiting for the DMX input…"));
-        QTRY_COMPARE_WITH_TIMEOUT(shown->getValue(0, 200, true), (200 * 5 + 1) % 256, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->getValue(0, 200, true), captured, 10000);
         QVERIFY(button->isEnabled());
         QCOMPARE(button->text(), QStringLiteral("Copy value from DMX input"));
         QVERIFY(m_prompts->asked.isEmpty());

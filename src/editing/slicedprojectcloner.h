@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class Project;
+class ProjectChangeListener;
+class ProjectMap;
+
+// The whole-project copy of ProjectCloner, made on the GUI thread a slice at a time, one
+// slice per turn of the event loop, so that no turn holds the window for the whole copy.
+// The project is only read. A change of the project between slices (anything its change
+// listener hears, or a move of the undo stack) throws the copy away and starts it again;
+// after the restart limit the next restart copies at once, so that steady editing cannot
+// keep a copy from ever finishing.
+class SlicedProjectCloner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SlicedProjectCloner(QObject* parent = nullptr);
+    ~SlicedProjectCloner() override;
+
+    // The work of one slice, in ProjectMap's units (about a microsecond each on a quiet
+    // machine): small enough that a loaded machine still keeps a slice within a frame's
+    // quarter.
+    int getSliceBudget() const { return m_sliceBudget; }
+    void setSliceBudget(int objects);
+    int getRestartLimit() const { return m_restartLimit; }
+    void setRestartLimit(int restarts);
+
+    bool isRunning() const { return m_source != nullptr; }
+    // Restarts of the copy under way, or of the last one.
+    int getRestarts() const { return m_restarts; }
+
+    // Starts a copy of the project; one under way is dropped. A project whose changes are
+    // not heard is copied at once, before this returns. False for a null project.
+    bool start(Project* project);
+    // Drops the copy under way; copied() is not emitted for it.
+    void cancel();
+
+signals:
+    // The finished copy; the receiver owns it (it has no parent).
+    void copied(Project* copy);
+
+private slots:
+    void runSlice();
+
+private:
+    void begin();
+    void finish(Project* copy);
+    void drop();
+
+    // The listener is the project's child: it goes when the project goes. (Held as
+    // QObject so that this header needs neither class.)
+    Project* m_source = nullptr;
+    ProjectChangeListener* m_listener = nullptr;
+    QPointer<QObject> m_listenerAlive;
+    std::unique_ptr<Project> m_copy;
+    std::unique_ptr<ProjectMap> m_map;
+    quint64 m_changeCount = 0;
+    int m_restarts = 0;
+    int m_sliceBudget = 300;
+    int m_restartLimit = 3;
+    QTimer m_timer;
+};
