@@ -338,6 +338,9 @@ private slots:
     // one glides add up in full; the pad's moves follow at once.
     void zoomAndCentreGlide()
     {
+        // A glide lasts a quarter second, but on a loaded machine its frames come slowly; the
+        // bound only keeps a broken glide from hanging.
+        constexpr int GlideBoundMs = 60000;
         TabFixture f;
         f.tab->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.tab.get()));
@@ -372,13 +375,14 @@ private slots:
         press("nav_zoomin");
         release("nav_zoomin");
         QVERIFY2(zoom->width() < width * 1.1 - 1, qPrintable(QString::number(zoom->width())));
-        QTRY_VERIFY(qAbs(zoom->width() - width * 1.1) < 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(zoom->width() - width * 1.1) < 0.5, GlideBoundMs);
         // Two zooms at once: the second starts where the first ends.
         press("nav_zoomin");
         release("nav_zoomin");
         press("nav_zoomin");
         release("nav_zoomin");
-        QTRY_VERIFY2(qAbs(zoom->width() - width * 1.1 * 1.1 * 1.1) < 1, qPrintable(QString::number(zoom->width())));
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(zoom->width() - width * 1.1 * 1.1 * 1.1) < 1,
+                                  qPrintable(QString::number(zoom->width())), GlideBoundMs);
 
         // A move of the pad: the page follows at once, by whole steps of 20 pixels.
         const auto gliding = [zoom](const char* behavior) {
@@ -386,7 +390,7 @@ private slots:
                 qvariant_cast<QObject*>(zoom->property(behavior))->property("animation"));
             return animation->property("running").toBool();
         };
-        QTRY_VERIFY(!gliding("xBehaviorId") && !gliding("yBehaviorId"));
+        QTRY_VERIFY_WITH_TIMEOUT(!gliding("xBehaviorId") && !gliding("yBehaviorId"), GlideBoundMs);
         const qreal x = zoom->x();
         press("nav_rt");
         QTRY_VERIFY(zoom->x() > x);
@@ -398,8 +402,9 @@ private slots:
         press("nav_center");
         release("nav_center");
         QVERIFY(zoom->width() > 1025);
-        QTRY_VERIFY(qAbs(zoom->width() - 1024) < 0.5);
-        QTRY_VERIFY(qAbs(zoom->x() + zoom->width() / 2 - zoom->parentItem()->width() / 2) < 1);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(zoom->width() - 1024) < 0.5, GlideBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(zoom->x() + zoom->width() / 2 - zoom->parentItem()->width() / 2) < 1,
+                                 GlideBoundMs);
     }
 
     // The wireframe switch: with its slot on the quick window's before-rendering signal,
