@@ -9,8 +9,8 @@
 //   so the difference to the session is the session's own cost.
 // Run with --benchmark_enable_random_interleaving=true and repetitions to interleave them.
 #include "controlleremulator.h"
-#include "controller/link/linkframe.h"
-#include "controller/link/upgrader_nv515.h"
+#include "link/linkframe.h"
+#include "link/upgrader_nv515.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>

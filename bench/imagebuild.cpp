@@ -3,8 +3,8 @@
 // the programs carry their steps. One builder is made per upload, check, save and
 // event trigger, so this must stay well under a second on one core.
 
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectprogram.h"

@@ -1,7 +1,7 @@
 // A whole send of an NV296 project with shows to the controller emulator on loopback:
 // images, show files, packed database, user files, reset, login and user table.
 #include "controlleremulator.h"
-#include "controller/link/upgrader_nv296.h"
+#include "link/upgrader_nv296.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
 #include "support/projectfixture.h"

@@ -77,7 +77,7 @@ endfunction()
 
 # nv_layer_of(<var> <path>)
 #   The layer whose folders hold src/<path>, or failing that its nearest parent folder
-#   ("controller/connection/views" -> nvviews, "model/hardware" -> nvmodel).
+#   ("controller/connection" -> nvviews, "model/hardware" -> nvmodel).
 function(nv_layer_of var path)
     get_property(entries GLOBAL PROPERTY NV_LAYER_DIRS)
     set(probe "${path}")

@@ -1,8 +1,8 @@
 #include "app/consoleconfigsender.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "core/controllerfamily.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"

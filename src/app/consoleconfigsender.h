@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/upgrader_515_517_296.h"
+#include "link/upgrader_515_517_296.h"
 
 #include <QHostAddress>
 #include <QMap>

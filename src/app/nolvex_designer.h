@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/connection/designerwindow.h"
-#include "controller/link/upgrader.h"
+#include "connection/designerwindow.h"
+#include "link/upgrader.h"
 #include "services/softwareversionreply.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 
 #include "app/nolvex_designer.h"
 #include "widgets/updatedownload.h"
-#include "controller/link/upgarchreader.h"
+#include "link/upgarchreader.h"
 #include "core/devicetypes.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"

@@ -2,7 +2,7 @@
 
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "effectpanels/effectswidget.h"
 #include "effectpanels/gifeffectwidget.h"
 #include "effects/abstracteffect.h"

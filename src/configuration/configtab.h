@@ -2,7 +2,7 @@
 
 #include "configuration/scenes/configtabbase.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 
 #include <QList>
 #include <QPointer>

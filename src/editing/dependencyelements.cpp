@@ -23,12 +23,12 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
-#include "touchpanel/model/edittpactioncommand.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tplogsettingsitem.h"
-#include "touchpanel/model/tplogsettingsmodel.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/edittpactioncommand.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsmodel.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QHash>
 #include <QSet>

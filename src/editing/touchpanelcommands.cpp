@@ -1,7 +1,7 @@
 #include "editing/touchpanelcommands.h"
 
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tppagelistmodel.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tppagelistmodel.h"
 
 #include <QCoreApplication>
 

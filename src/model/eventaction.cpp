@@ -9,7 +9,7 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/tpconfig.h"
 
 #include <algorithm>
 

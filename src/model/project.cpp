@@ -37,12 +37,12 @@
 #include "model/projectsequencemodel.h"
 #include "model/projectstatuslistmodel.h"
 #include "model/projectzonemodel.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/touchpanelimageresources.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/touchpanelimageresources.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QQmlEngine>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "projectfile/projectreader.h"
 
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "core/controllerfamily.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"

@@ -32,8 +32,8 @@
 #include "projectfile/projectreaderrun.h"
 #include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
 
 #include <QDataStream>
 #include <QMutexLocker>

@@ -20,9 +20,9 @@
 #include "model/projectstatus.h"
 #include "projectfile/projectsaverformat.h"
 
-#include "controller/images/projectstructfactory.h"
-#include "controller/images/projectstructlayout.h"
-#include "controller/images/projectstructnumbering.h"
+#include "images/projectstructfactory.h"
+#include "images/projectstructlayout.h"
+#include "images/projectstructnumbering.h"
 
 using namespace ProjectSaverFormat;
 

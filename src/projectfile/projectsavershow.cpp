@@ -23,7 +23,7 @@
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
 #include "projectfile/projectsaverformat.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/tpconfig.h"
 
 #include <QDataStream>
 #include <QFileInfo>

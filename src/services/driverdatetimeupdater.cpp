@@ -1,6 +1,6 @@
 #include "services/driverdatetimeupdater.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "core/clock.h"
 
 DriverDateTimeUpdater::DriverDateTimeUpdater(QObject* parent)

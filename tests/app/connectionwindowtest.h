@@ -4,8 +4,8 @@
 // the loopback interface, the controller menu clicked as a user does, and the window's
 // session logged in to an emulated controller.
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/upgrader_515_517_296.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
 
 #include <QAction>

@@ -62,7 +62,7 @@
 #include "model/projectsequence.h"
 #include "model/undostack.h"
 #include "core/preferences.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tpwidget.h"
 #include "plan/graphicprojectwidget.h"
 #include "plan/projectsettingsdialog.h"
 #include "projectfile/projectreader.h"

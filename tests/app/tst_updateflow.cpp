@@ -3,8 +3,8 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "controller/link/upgarchivebuilder.h"
-#include "controller/link/upgarchreader.h"
+#include "link/upgarchivebuilder.h"
+#include "link/upgarchreader.h"
 #include "core/preferences.h"
 #include "model/projectmanager.h"
 #include "services/nvsoftwareupdatechecker.h"

@@ -3,10 +3,10 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "controller/controllermenu.h"
-#include "controller/link/linkframe.h"
-#include "controller/link/upgrader_515_517_296.h"
+#include "link/linkframe.h"
+#include "link/upgrader_515_517_296.h"
 #include "controller/monitoring/dmxvaluelistmodel.h"
 #include "controller/monitoring/drivermonitoringwidget.h"
 #include "connectionwindowtest.h"

@@ -4,7 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "controller/connection/communicationmanager.h"
+#include "connection/communicationmanager.h"
 #include "controller/settings/settingstab.h"
 #include "controller/settings/systemcontrollerssubtab.h"
 #include "controller/settings/systemparameterssubtab.h"

@@ -2,14 +2,14 @@
 // the menu's entries and states, the login and logoff messages, and the turning of a
 // downloaded project file back into a project.
 
-#include "controller/connection/designerwindow.h"
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/connection/views/configdownloadwidget.h"
+#include "connection/designerwindow.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "controller/connection/configdownloadwidget.h"
 #include "controller/controllermenu.h"
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
-#include "controller/link/upgraderfactory.h"
-#include "controller/link/upgrader_nv268.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
+#include "link/upgraderfactory.h"
+#include "link/upgrader_nv268.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "core/preferences.h"
 #include "model/hardware/user.h"

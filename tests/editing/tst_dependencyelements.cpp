@@ -24,11 +24,11 @@
 #include "model/projectstatus.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
-#include "touchpanel/model/removetppagecommand.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/removetppagecommand.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
 #include "support/testregistry.h"
 
 #include <QStandardItem>

@@ -25,11 +25,11 @@
 #include "projectfile/projectsaver.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/touchpanelimageresources.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tpimageresource.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/touchpanelimageresources.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "model/touchpanel/tppage.h"
 #include "support/testregistry.h"
 
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 #include "controlleremulator.h"
 
-#include "controller/link/crypt.h"
-#include "controller/link/linkframe.h"
-#include "controller/link/linksecrets.h"
+#include "link/crypt.h"
+#include "link/linkframe.h"
+#include "link/linksecrets.h"
 
 #include <QCryptographicHash>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "panelemulator.h"
 
-#include "controller/link/linksecrets.h"
-#include "controller/link/communicationsecurity.h"
-#include "controller/link/touchpanelinfo.h"
+#include "link/linksecrets.h"
+#include "link/communicationsecurity.h"
+#include "link/touchpanelinfo.h"
 
 #include <QHash>
 #include <QPointer>

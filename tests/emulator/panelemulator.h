@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/nv268.h"
+#include "link/nv268.h"
 
 #include <QByteArray>
 #include <QList>

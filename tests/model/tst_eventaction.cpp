@@ -9,7 +9,7 @@
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
 #include "support/testenv.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/tpconfig.h"
 #include "support/testregistry.h"
 
 #include <QMetaEnum>

@@ -8,11 +8,11 @@
 #include "model/hardware/projectzone.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
 #include "support/testregistry.h"
 
 #include <QtTest>

@@ -18,8 +18,8 @@
 #include "model/undostack.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
 #include "support/testregistry.h"
 
 #include <QAbstractItemModelTester>

@@ -2,10 +2,10 @@
 #include "projectfile/touchpanellibraryfile.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpshadow.h"
-#include "touchpanel/model/tpwidget.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpshadow.h"
+#include "model/touchpanel/tpwidget.h"
+#include "model/touchpanel/tpwidgetitem.h"
 #include "support/testregistry.h"
 
 #include <QDir>

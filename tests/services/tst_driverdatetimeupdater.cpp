@@ -1,5 +1,5 @@
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/upgrader_nv515.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/upgrader_nv515.h"
 #include "core/clock.h"
 #include "services/driverdatetimeupdater.h"
 #include "support/testenv.h"

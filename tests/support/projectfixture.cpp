@@ -46,14 +46,14 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/smartphonezoneconfigitem.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tpimageresource.h"
-#include "touchpanel/model/tplogsettingsitem.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpwidget.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 #include <QBuffer>
 #include <QImage>

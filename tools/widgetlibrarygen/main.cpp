@@ -7,11 +7,11 @@
 
 #include "projectfile/fontmanager.h"
 #include "projectfile/touchpanellibraryfile.h"
-#include "touchpanel/model/touchpanelimageresources.h"
-#include "touchpanel/model/tpbrush.h"
-#include "touchpanel/model/tpimageresource.h"
-#include "touchpanel/model/tpwidget.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/touchpanelimageresources.h"
+#include "model/touchpanel/tpbrush.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "model/touchpanel/tpwidget.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 #include <QBuffer>
 #include <QFile>

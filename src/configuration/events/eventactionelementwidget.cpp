@@ -11,8 +11,8 @@
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
 #include "model/projectstatus.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,9 +13,9 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tppage.h"
 #include "widgets/iconloader.h"
 
 #include <QColor>

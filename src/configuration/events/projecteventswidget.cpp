@@ -2,9 +2,9 @@
 
 #include "configuration/events/eventvaluedialog.h"
 #include "configuration/events/newprojecteventwidget.h"
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
 #include "editing/projectclipboard.h"

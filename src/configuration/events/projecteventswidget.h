@@ -2,7 +2,7 @@
 
 #include "configuration/events/projecteventlistview.h"
 #include "configuration/scenes/configelementlistpage.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 
 #include <QSharedPointer>
 

@@ -1,8 +1,8 @@
 #include "configuration/scenes/projectsceneparamswidget.h"
 
 #include "configuration/scenes/sceneprogramgroupcombobox.h"
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/upgrader.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/upgrader.h"
 #include "core/userprompts.h"
 #include "editing/childlistcommands.h"
 #include "editing/dependencyelements.h"

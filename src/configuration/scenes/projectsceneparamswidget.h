@@ -1,7 +1,7 @@
 #pragma once
 
 #include "configuration/scenes/sceneparamsformbase.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "configuration/scenes/projectscenedialog.h"
 #include "configuration/scenes/scenescript.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "core/preferences.h"
 #include "editing/projectclipboard.h"
 #include "model/duplicateprojectscenecommand.h"

@@ -3,7 +3,7 @@
 #include "configuration/scenes/configelementlistpage.h"
 #include "configuration/scenes/projectscenelistview.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "controller/monitoring/driveradmintoolsdialog268.h"
 
-#include "controller/connection/views/drivernetconfigdialog.h"
-#include "controller/link/upgarchreader.h"
-#include "controller/link/upgrader_nv268.h"
+#include "controller/connection/drivernetconfigdialog.h"
+#include "link/upgarchreader.h"
+#include "link/upgrader_nv268.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
 #include "controller/monitoring/upgradetouchpanelfirmwarefiledialog.h"
 #include "core/devicetypes.h"

@@ -1,6 +1,6 @@
 #include "controller/monitoring/driveradmintoolswidget.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "controller/settings/setdrivertimedialog.h"
 #include "core/userprompts.h"
 #include "model/hardware/driverinfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/upgrader.h"
+#include "link/upgrader.h"
 
 #include <QDateTime>
 #include <QDialog>

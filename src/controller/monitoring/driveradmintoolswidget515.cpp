@@ -1,9 +1,9 @@
 #include "controller/monitoring/driveradmintoolswidget515.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/connection/views/configsendwidget.h"
-#include "controller/connection/views/drivernetconfigdialog.h"
-#include "controller/link/upgrader_515_517_296.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "controller/connection/configsendwidget.h"
+#include "controller/connection/drivernetconfigdialog.h"
+#include "link/upgrader_515_517_296.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/serialnumberdialog.h"
 #include "controller/monitoring/upgradefirmwarefiledialog.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controller/link/driverfiledownloader.h"
-#include "controller/link/drivermultiplefilesdownloader.h"
-#include "controller/link/firmware.h"
+#include "link/driverfiledownloader.h"
+#include "link/drivermultiplefilesdownloader.h"
+#include "link/firmware.h"
 #include "controller/monitoring/driveradmintoolswidget.h"
 #include "model/hardware/driverinfo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/link/pidcontrollerinfo.h"
-#include "controller/link/upgrader.h"
+#include "link/pidcontrollerinfo.h"
+#include "link/upgrader.h"
 
 #include <QDateTime>
 #include <QDialog>

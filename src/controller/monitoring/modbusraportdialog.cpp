@@ -1,7 +1,7 @@
 #include "controller/monitoring/modbusraportdialog.h"
 
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "controller/monitoring/modbusraportscrollarea.h"
 #include "controller/monitoring/modbusraporttablewidget.h"
 #include "core/userprompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/pidcontrollerinfo.h"
+#include "link/pidcontrollerinfo.h"
 
 #include <QStyledItemDelegate>
 

@@ -1,9 +1,9 @@
 #include "controller/rdm/rdmdeviceeditor.h"
 
-#include "controller/link/rdmdev.h"
-#include "controller/link/rdmparameterlistmodel.h"
-#include "controller/link/rdmpersonalitylistmodel.h"
-#include "controller/link/rdmsensormodel.h"
+#include "link/rdmdev.h"
+#include "link/rdmparameterlistmodel.h"
+#include "link/rdmpersonalitylistmodel.h"
+#include "link/rdmsensormodel.h"
 #include "controller/rdm/rdmpersonalitycombobox.h"
 
 #include <QEvent>

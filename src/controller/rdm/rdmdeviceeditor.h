@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controller/link/abstractrdmdevice.h"
-#include "controller/link/rdmcommands.h"
-#include "controller/link/rdmqueue.h"
+#include "link/abstractrdmdevice.h"
+#include "link/rdmcommands.h"
+#include "link/rdmqueue.h"
 
 #include <QWeakPointer>
 #include <QWidget>

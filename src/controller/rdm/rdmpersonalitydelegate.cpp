@@ -1,6 +1,6 @@
 #include "controller/rdm/rdmpersonalitydelegate.h"
 
-#include "controller/link/rdmpersonalitylistmodel.h"
+#include "link/rdmpersonalitylistmodel.h"
 #include "controller/rdm/rdmtreemodel.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/rdmdev.h"
+#include "link/rdmdev.h"
 #include "controller/rdm/rdmitemdelegate.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "controller/rdm/rdmtab.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/rdm515.h"
-#include "controller/link/upgrader_515_517_296.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/rdm515.h"
+#include "link/upgrader_515_517_296.h"
 #include "controller/rdm/rdmdeviceeditor.h"
 #include "controller/rdm/rdmtreemodel.h"
 #include "controller/rdm/rdmtreesortfiltermodel.h"

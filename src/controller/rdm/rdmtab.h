@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/abstractrdmdevice.h"
-#include "controller/link/rdmcommands.h"
-#include "controller/link/rdmqueue.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/abstractrdmdevice.h"
+#include "link/rdmcommands.h"
+#include "link/rdmqueue.h"
 
 #include <QFrame>
 #include <QList>

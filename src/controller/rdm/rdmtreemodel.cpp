@@ -1,11 +1,11 @@
 #include "controller/rdm/rdmtreemodel.h"
 
-#include "controller/link/rdmdevice.h"
-#include "controller/link/rdmparameterlistmodel.h"
-#include "controller/link/rdmpersonalitylistmodel.h"
-#include "controller/link/rdmrootdevice.h"
-#include "controller/link/rdmsensormodel.h"
-#include "controller/link/rdmsubdevice.h"
+#include "link/rdmdevice.h"
+#include "link/rdmparameterlistmodel.h"
+#include "link/rdmpersonalitylistmodel.h"
+#include "link/rdmrootdevice.h"
+#include "link/rdmsensormodel.h"
+#include "link/rdmsubdevice.h"
 
 #include <QAbstractProxyModel>
 #include <QBrush>

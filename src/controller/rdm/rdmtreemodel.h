@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controller/link/abstractrdmdevice.h"
-#include "controller/link/rdm.h"
-#include "controller/link/rdmcommands.h"
-#include "controller/link/rdmdev.h"
-#include "controller/link/rdmqueue.h"
-#include "controller/link/rdmreplydata.h"
+#include "link/abstractrdmdevice.h"
+#include "link/rdm.h"
+#include "link/rdmcommands.h"
+#include "link/rdmdev.h"
+#include "link/rdmqueue.h"
+#include "link/rdmreplydata.h"
 
 #include <QAbstractItemModel>
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "controller/settings/externalmodulestablemodel.h"
 
-#include "controller/link/crypt.h"
+#include "link/crypt.h"
 #include "core/userprompts.h"
 
 #include <QBrush>

@@ -1,8 +1,8 @@
 #include "controller/settings/keyboardssubtab.h"
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/hubupgradefile.h"
-#include "controller/link/upgrader.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/hubupgradefile.h"
+#include "link/upgrader.h"
 #include "controller/settings/externalmodulestablemodel.h"
 #include "controller/settings/externalmodulestableview.h"
 #include "controller/settings/keyboardsprogressdialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/externalmodule.h"
+#include "link/externalmodule.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/link/kbd_dev_info_t.h"
+#include "link/kbd_dev_info_t.h"
 #include "controller/settings/modulesettingsdialog.h"
 
 class QCheckBox;

@@ -3,8 +3,8 @@
 #include "ui_pidcontrollerwidget.h"
 
 #include "core/preferences.h"
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/upgrader.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/upgrader.h"
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"

@@ -1,7 +1,7 @@
 #include "controller/settings/settingstab.h"
 
-#include "controller/connection/communicationmanager.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/communicationmanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "controller/settings/analoginputssubtab.h"
 #include "controller/settings/analogouttab.h"
 #include "controller/settings/digitalinputssubtab.h"

@@ -4,7 +4,7 @@
 
 #include "services/driverdatetimeupdater.h"
 #include "core/preferences.h"
-#include "controller/link/upgrader.h"
+#include "link/upgrader.h"
 #include "controller/settings/timezonecombo.h"
 #include "core/clock.h"
 #include "core/citytable.h"

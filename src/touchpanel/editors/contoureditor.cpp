@@ -3,7 +3,7 @@
 #include "effectpanels/colorview.h"
 #include "touchpanel/editors/gridrows.h"
 #include "touchpanel/editors/opacityconversion.h"
-#include "touchpanel/model/tppen.h"
+#include "model/touchpanel/tppen.h"
 #include "widgets/nvbutton.h"
 #include "widgets/nvspinbox.h"
 #include "widgets/sliderspinbox.h"

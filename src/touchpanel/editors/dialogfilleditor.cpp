@@ -3,7 +3,7 @@
 #include "effectpanels/colorview.h"
 #include "touchpanel/editors/gridrows.h"
 #include "touchpanel/editors/touchpanelimagepreview.h"
-#include "touchpanel/model/tpbrush.h"
+#include "model/touchpanel/tpbrush.h"
 #include "widgets/nvbutton.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 #include "touchpanel/editors/gridrows.h"
 #include "touchpanel/editors/opacityconversion.h"
 #include "touchpanel/editors/touchpanelimagepreview.h"
-#include "touchpanel/model/tpbrush.h"
+#include "model/touchpanel/tpbrush.h"
 #include "widgets/nvbutton.h"
 #include "widgets/nvspinbox.h"
 #include "widgets/sliderspinbox.h"

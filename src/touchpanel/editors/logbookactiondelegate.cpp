@@ -1,7 +1,7 @@
 #include "touchpanel/editors/logbookactiondelegate.h"
 
 #include "touchpanel/editors/logbookactiondelegatewidget.h"
-#include "touchpanel/model/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsitem.h"
 
 namespace {
 constexpr int SettingRole = Qt::UserRole + 8;

@@ -13,7 +13,7 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
-#include "touchpanel/model/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsitem.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

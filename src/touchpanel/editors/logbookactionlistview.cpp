@@ -2,8 +2,8 @@
 
 #include "touchpanel/editors/logbookactiondelegate.h"
 #include "touchpanel/editors/tplogbooksettingsitemdialog.h"
-#include "touchpanel/model/tplogsettingsitem.h"
-#include "touchpanel/model/tplogsettingsmodel.h"
+#include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsmodel.h"
 
 LogBookActionListView::LogBookActionListView(QWidget* parent)
     : QListView(parent)

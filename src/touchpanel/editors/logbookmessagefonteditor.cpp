@@ -2,7 +2,7 @@
 
 #include "effectpanels/colorview.h"
 #include "touchpanel/editors/opacityconversion.h"
-#include "touchpanel/model/tplabel.h"
+#include "model/touchpanel/tplabel.h"
 #include "widgets/iconloader.h"
 #include "widgets/sliderspinbox.h"
 

@@ -1,6 +1,6 @@
 #include "touchpanel/editors/marginseditor.h"
 
-#include "touchpanel/model/tpitemmargin.h"
+#include "model/touchpanel/tpitemmargin.h"
 
 #include <QCheckBox>
 #include <QComboBox>

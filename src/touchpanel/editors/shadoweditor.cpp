@@ -1,7 +1,7 @@
 #include "touchpanel/editors/shadoweditor.h"
 
 #include "effectpanels/colorview.h"
-#include "touchpanel/model/tpshadow.h"
+#include "model/touchpanel/tpshadow.h"
 #include "widgets/sliderspinbox.h"
 
 #include <QGridLayout>

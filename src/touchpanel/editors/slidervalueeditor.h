@@ -1,7 +1,7 @@
 #pragma once
 
 #include "touchpanel/editors/fonteditor.h"
-#include "touchpanel/model/tpslidervalue.h"
+#include "model/touchpanel/tpslidervalue.h"
 
 class FontPositionEditor;
 class QAbstractButton;

@@ -3,7 +3,7 @@
 #include "effectpanels/colorview.h"
 #include "touchpanel/editors/fontpositioneditor.h"
 #include "touchpanel/editors/fonttextedit.h"
-#include "touchpanel/model/tplabel.h"
+#include "model/touchpanel/tplabel.h"
 #include "widgets/sliderspinbox.h"
 
 #include <QFontComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tptimeredititem.h"
+#include "model/touchpanel/tptimeredititem.h"
 
 #include <QColor>
 #include <QFont>

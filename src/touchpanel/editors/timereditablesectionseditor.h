@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tptimerdisplayitem.h"
+#include "model/touchpanel/tptimerdisplayitem.h"
 
 #include <QList>
 #include <QWidget>

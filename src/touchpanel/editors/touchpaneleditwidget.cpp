@@ -4,11 +4,11 @@
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/tpactionwidget.h"
 #include "touchpanel/editors/tpitempreviewcontainer.h"
-#include "touchpanel/model/edittpwidgetcommand.h"
-#include "touchpanel/model/edittpwidgetsettingscommand.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tpshadow.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/edittpwidgetcommand.h"
+#include "model/touchpanel/edittpwidgetsettingscommand.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpshadow.h"
+#include "model/touchpanel/tpwidgetitem.h"
 #include "ui_touchpaneladdwidget.h"
 
 #include <QUndoStack>

@@ -2,7 +2,7 @@
 
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
 #include "touchpanel/editors/touchpaneleditwidget.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QDialogButtonBox>
 #include <QScrollArea>

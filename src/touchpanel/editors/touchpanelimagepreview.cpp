@@ -1,8 +1,8 @@
 #include "touchpanel/editors/touchpanelimagepreview.h"
 
 #include "core/userprompts.h"
-#include "touchpanel/model/touchpanelimageresources.h"
-#include "touchpanel/model/tpimageresource.h"
+#include "model/touchpanel/touchpanelimageresources.h"
+#include "model/touchpanel/tpimageresource.h"
 
 #include <QBuffer>
 #include <QContextMenuEvent>

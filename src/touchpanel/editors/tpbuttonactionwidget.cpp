@@ -3,9 +3,9 @@
 #include "model/project.h"
 #include "model/projectevent.h"
 #include "model/projectmanager.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tppage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -9,8 +9,8 @@
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/timeformateditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tpclockitem.h"
-#include "touchpanel/model/tplabel.h"
+#include "model/touchpanel/tpclockitem.h"
+#include "model/touchpanel/tplabel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

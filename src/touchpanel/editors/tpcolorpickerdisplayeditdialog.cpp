@@ -7,8 +7,8 @@
 #include "touchpanel/editors/fonttextedit.h"
 #include "touchpanel/editors/textandfonteditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tpcolorpickerdisplayitem.h"
-#include "touchpanel/model/tplabel.h"
+#include "model/touchpanel/tpcolorpickerdisplayitem.h"
+#include "model/touchpanel/tplabel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -6,12 +6,12 @@
 #include "touchpanel/editors/fonttextedit.h"
 #include "touchpanel/editors/textandfonteditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tpbrush.h"
-#include "touchpanel/model/tpcolorpickeredititem.h"
-#include "touchpanel/model/tpdialogbuttonitem.h"
-#include "touchpanel/model/tpitemrectangle.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tppen.h"
+#include "model/touchpanel/tpbrush.h"
+#include "model/touchpanel/tpcolorpickeredititem.h"
+#include "model/touchpanel/tpdialogbuttonitem.h"
+#include "model/touchpanel/tpitemrectangle.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tppen.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "model/project.h"
 #include "model/projectconfigelement.h"
 #include "model/projectmanager.h"
-#include "touchpanel/model/tpaction.h"
+#include "model/touchpanel/tpaction.h"
 
 #include <QComboBox>
 #include <QGridLayout>

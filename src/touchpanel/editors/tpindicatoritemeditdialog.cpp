@@ -11,8 +11,8 @@
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/textandfonteditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tpslidervalue.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tpslidervalue.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

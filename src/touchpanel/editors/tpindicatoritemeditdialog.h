@@ -1,7 +1,7 @@
 #pragma once
 
 #include "touchpanel/editors/tpwidgetitemeditbasedialog.h"
-#include "touchpanel/model/tpindicatoritem.h"
+#include "model/touchpanel/tpindicatoritem.h"
 
 class CircularIndicatorParamsEditor;
 class ContourEditor;

@@ -12,9 +12,9 @@
 #include "touchpanel/editors/tptimerdisplayeditdialog.h"
 #include "touchpanel/editors/tptimereditoreditdialog.h"
 #include "touchpanel/editors/tpwidgetitemeditdialog.h"
-#include "touchpanel/model/tpitemrectangle.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/tpitemrectangle.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 #include <QCoreApplication>
 #include <QDialog>

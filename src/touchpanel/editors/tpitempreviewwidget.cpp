@@ -1,8 +1,8 @@
 #include "touchpanel/editors/tpitempreviewwidget.h"
 
 #include "touchpanel/editors/tpitempreviewquickwidget.h"
-#include "touchpanel/model/touchpanelclipboard.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/touchpanelclipboard.h"
+#include "model/touchpanel/tpwidgetitem.h"
 #include "widgets/nvbutton.h"
 
 #include <QContextMenuEvent>

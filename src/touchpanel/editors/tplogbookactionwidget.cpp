@@ -1,8 +1,8 @@
 #include "touchpanel/editors/tplogbookactionwidget.h"
 
 #include "touchpanel/editors/logbookactionlistview.h"
-#include "touchpanel/model/tpaction.h"
-#include "touchpanel/model/tplogsettingsmodel.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tplogsettingsmodel.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

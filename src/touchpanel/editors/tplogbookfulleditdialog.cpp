@@ -6,8 +6,8 @@
 #include "touchpanel/editors/logbookmessagefonteditor.h"
 #include "touchpanel/editors/logbookmessageseditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tplogbookfullitem.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tplogbookfullitem.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

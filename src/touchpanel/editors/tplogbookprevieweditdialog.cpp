@@ -10,8 +10,8 @@
 #include "touchpanel/editors/textandfonteditor.h"
 #include "touchpanel/editors/timestampeditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tplogbookpreviewitem.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tplogbookpreviewitem.h"
 #include "widgets/nvspinbox.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "touchpanel/editors/tplogbooksettingsitemdialog.h"
 
 #include "touchpanel/editors/tplogbooksettingsitemstateeditor.h"
-#include "touchpanel/model/tplogsettingsitem.h"
-#include "touchpanel/model/tplogsettingsitemstate.h"
+#include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsitemstate.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

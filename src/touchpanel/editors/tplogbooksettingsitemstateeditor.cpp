@@ -1,7 +1,7 @@
 #include "touchpanel/editors/tplogbooksettingsitemstateeditor.h"
 
 #include "effectpanels/colorview.h"
-#include "touchpanel/model/tplogsettingsitemstate.h"
+#include "model/touchpanel/tplogsettingsitemstate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "touchpanel/editors/sliderlabeleditor.h"
 #include "touchpanel/editors/slidervalueeditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tpsliderbackgrounditem.h"
-#include "touchpanel/model/tpslidervalue.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tpsliderbackgrounditem.h"
+#include "model/touchpanel/tpslidervalue.h"
 #include "widgets/sliderspinbox.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
 #include "touchpanel/editors/tpsliderhandlegeometryeditor.h"
-#include "touchpanel/model/tpsliderhandleitem.h"
+#include "model/touchpanel/tpsliderhandleitem.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "model/projectevent.h"
 #include "model/projecteventmodel.h"
 #include "model/projectmanager.h"
-#include "touchpanel/model/tpaction.h"
+#include "model/touchpanel/tpaction.h"
 
 #include <QComboBox>
 #include <QStandardItemModel>

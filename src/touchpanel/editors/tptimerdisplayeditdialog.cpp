@@ -10,8 +10,8 @@
 #include "touchpanel/editors/timereditablesectionseditor.h"
 #include "touchpanel/editors/timereditspacingwidget.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tptimerdisplayitem.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tptimerdisplayitem.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

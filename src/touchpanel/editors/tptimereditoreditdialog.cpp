@@ -6,8 +6,8 @@
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/timerbuttoneditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tptimeredititem.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tptimeredititem.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 #include <QDialog>
 #include <QList>

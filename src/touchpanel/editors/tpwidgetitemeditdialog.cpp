@@ -10,8 +10,8 @@
 #include "touchpanel/editors/shadoweditor.h"
 #include "touchpanel/editors/textandfonteditor.h"
 #include "touchpanel/editors/tpitemeditquickwidget.h"
-#include "touchpanel/model/tpitemrectangle.h"
-#include "touchpanel/model/tplabel.h"
+#include "model/touchpanel/tpitemrectangle.h"
+#include "model/touchpanel/tplabel.h"
 #include "widgets/sliderspinbox.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "touchpanel/editors/tpwidgetitemeditbasedialog.h"
-#include "touchpanel/model/geometryenums.h"
+#include "model/touchpanel/geometryenums.h"
 
 #include <QSize>
 

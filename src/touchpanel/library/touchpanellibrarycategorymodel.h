@@ -1,7 +1,7 @@
 #pragma once
 
 #include "touchpanel/library/tplibwidget.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -5,8 +5,8 @@
 #include "core/userprompts.h"
 #include "projectfile/touchpanellibraryfile.h"
 #include "touchpanel/library/touchpanellibrarycategorymodel.h"
-#include "touchpanel/model/tpimageresource.h"
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "touchpanel/library/tpcategoryitemmousearea.h"
 
 #include "editing/pointermimedata.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QDrag>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "touchpanel/library/tplibwidget.h"
 
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QObject>
 #include <QSharedPointer>

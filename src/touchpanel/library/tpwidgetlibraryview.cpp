@@ -1,9 +1,9 @@
 #include "touchpanel/library/tpwidgetlibraryview.h"
 
 #include "touchpanel/library/touchpanellibrarycategorymodel.h"
-#include "touchpanel/model/touchpanelclipboard.h"
-#include "touchpanel/model/tpbistablebutton.h"
-#include "touchpanel/model/tpbutton.h"
+#include "model/touchpanel/touchpanelclipboard.h"
+#include "model/touchpanel/tpbistablebutton.h"
+#include "model/touchpanel/tpbutton.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #include "touchpanel/quick/asyncimageresponserunnable.h"
 
-#include "touchpanel/model/touchpanelimageresources.h"
+#include "model/touchpanel/touchpanelimageresources.h"
 
 AsyncImageResponseRunnable::AsyncImageResponseRunnable(const QString& id)
     : m_id(id)

@@ -1,6 +1,6 @@
 #include "touchpanel/quick/touchpanelimageprovider.h"
 
-#include "touchpanel/model/touchpanelimageresources.h"
+#include "model/touchpanel/touchpanelimageresources.h"
 
 TouchpanelImageProvider::TouchpanelImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)

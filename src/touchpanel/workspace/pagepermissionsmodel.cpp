@@ -1,7 +1,7 @@
 #include "touchpanel/workspace/pagepermissionsmodel.h"
 
 #include "model/hardware/user.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/tppage.h"
 
 PagePermissionsModel::PagePermissionsModel(QList<QSharedPointer<User>> users, TpPage* page, QObject* parent)
     : QAbstractListModel(parent)

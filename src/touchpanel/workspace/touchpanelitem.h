@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/geometryenums.h"
+#include "model/touchpanel/geometryenums.h"
 
 #include <QColor>
 #include <QQuickItem>

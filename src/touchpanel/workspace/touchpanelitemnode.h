@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/geometryenums.h"
+#include "model/touchpanel/geometryenums.h"
 #include "touchpanel/workspace/nvgeometry.h"
 #include "touchpanel/workspace/nvgeometrynode.h"
 #include "touchpanel/workspace/touchpanelitem.h"

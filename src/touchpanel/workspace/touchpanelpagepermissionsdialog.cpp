@@ -2,7 +2,7 @@
 
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/tppage.h"
 #include "touchpanel/workspace/pagepermissionsheaderview.h"
 #include "touchpanel/workspace/pagepermissionsmodel.h"
 #include "touchpanel/workspace/touchpanelpagepermissionscheckboxdelegate.h"

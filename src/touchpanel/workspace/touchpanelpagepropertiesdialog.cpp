@@ -4,9 +4,9 @@
 #include "effectpanels/colorview.h"
 #include "model/undostack.h"
 #include "touchpanel/editors/touchpanelpageimagepreview.h"
-#include "touchpanel/model/settppagebackgroundcommand.h"
-#include "touchpanel/model/tpimageresource.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/settppagebackgroundcommand.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "model/touchpanel/tppage.h"
 #include "widgets/nvbutton.h"
 
 #include <QApplication>

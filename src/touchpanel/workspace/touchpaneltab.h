@@ -1,7 +1,7 @@
 #pragma once
 
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tppage.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "touchpanel/workspace/tpconfigcombobox.h"
 
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
 
 TpConfigComboBox::TpConfigComboBox(QWidget* parent)
     : NvComboBox(parent)

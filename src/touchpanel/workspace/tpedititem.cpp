@@ -1,6 +1,6 @@
 #include "touchpanel/workspace/tpedititem.h"
 
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "touchpanel/workspace/tpindicatoritemdelegate.h"
 
-#include "touchpanel/model/touchpanelimageresources.h"
+#include "model/touchpanel/touchpanelimageresources.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tpindicatoritem.h"
+#include "model/touchpanel/tpindicatoritem.h"
 
 #include <QColor>
 #include <QQuickPaintedItem>

@@ -1,6 +1,6 @@
 #include "touchpanel/workspace/tpitempreview.h"
 
-#include "touchpanel/model/tpwidgetitem.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 TpItemPreview::TpItemPreview(QQuickItem* parent)
     : QQuickItem(parent)

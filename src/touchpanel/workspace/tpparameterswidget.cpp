@@ -1,8 +1,8 @@
 #include "touchpanel/workspace/tpparameterswidget.h"
 
 #include "model/undostack.h"
-#include "touchpanel/model/movetpwidgetscommand.h"
-#include "touchpanel/model/resizetpwidgetscommand.h"
+#include "model/touchpanel/movetpwidgetscommand.h"
+#include "model/touchpanel/resizetpwidgetscommand.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvcombobox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tppage.h"
+#include "model/touchpanel/tppage.h"
 
 #include <QSharedPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "touchpanel/workspace/tptimereditdelegate.h"
 
-#include "touchpanel/model/dayofmonthmodel.h"
-#include "touchpanel/model/dayofweekmodel.h"
-#include "touchpanel/model/hourmodel.h"
-#include "touchpanel/model/minutemodel.h"
-#include "touchpanel/model/monthmodel.h"
+#include "model/touchpanel/dayofmonthmodel.h"
+#include "model/touchpanel/dayofweekmodel.h"
+#include "model/touchpanel/hourmodel.h"
+#include "model/touchpanel/minutemodel.h"
+#include "model/touchpanel/monthmodel.h"
 
 TpTimerEditDelegate::TpTimerEditDelegate(QQuickItem* parent)
     : QQuickItem(parent)

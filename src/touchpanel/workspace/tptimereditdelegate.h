@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touchpanel/model/tptimerdata.h"
+#include "model/touchpanel/tptimerdata.h"
 
 #include <QQuickItem>
 

@@ -4,13 +4,13 @@
 #include "model/undostack.h"
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
 #include "touchpanel/editors/touchpaneleditwidgetdialog.h"
-#include "touchpanel/model/addtpwidgetcommand.h"
-#include "touchpanel/model/addtpwidgetscommand.h"
-#include "touchpanel/model/movetpwidgetscommand.h"
-#include "touchpanel/model/removetpwidgetscommand.h"
-#include "touchpanel/model/tpconfig.h"
-#include "touchpanel/model/tpconfigfilterproxymodel.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/addtpwidgetcommand.h"
+#include "model/touchpanel/addtpwidgetscommand.h"
+#include "model/touchpanel/movetpwidgetscommand.h"
+#include "model/touchpanel/removetpwidgetscommand.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tpconfigfilterproxymodel.h"
+#include "model/touchpanel/tpwidget.h"
 
 #include <QCursor>
 #include <QMenu>

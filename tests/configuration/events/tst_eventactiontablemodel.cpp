@@ -18,8 +18,8 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
 #include "widgets/iconloader.h"
 #include "support/testregistry.h"
 

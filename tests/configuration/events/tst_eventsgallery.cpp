@@ -34,8 +34,8 @@
 #include "support/widgets/galleryskin.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
-#include "touchpanel/model/touchpanelconfiglistmodel.h"
-#include "touchpanel/model/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
 #include "widgets/emptydialog.h"
 #include "support/testregistry.h"
 

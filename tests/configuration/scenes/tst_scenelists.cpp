@@ -11,7 +11,7 @@
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "configuration/scenes/projectsceneprogramgroupswidget.h"
 #include "configuration/scenes/projectsceneswidget.h"
-#include "controller/connection/drivercommunicationguimanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "core/preferences.h"
 #include "editing/projectdependencychecker.h"
 #include "model/nvmimedata.h"

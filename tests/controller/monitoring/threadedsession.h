@@ -4,7 +4,7 @@
 // emulator on 127.0.0.1. Its waits for the emulator are long: these tests never wait for
 // a silent controller through the session.
 
-#include "controller/link/sessionfixture.h"
+#include "link/sessionfixture.h"
 
 #include <QThread>
 

@@ -1,10 +1,10 @@
 // The family administration window against an emulated controller on 127.0.0.1,
 // driven with the mouse and scripted answers.
 
-#include "controller/connection/views/configsendwidget.h"
-#include "controller/connection/views/drivernetconfigdialog.h"
-#include "controller/link/crypt.h"
-#include "controller/link/driverfiledownloader.h"
+#include "controller/connection/configsendwidget.h"
+#include "controller/connection/drivernetconfigdialog.h"
+#include "link/crypt.h"
+#include "link/driverfiledownloader.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/serialnumberdialog.h"

@@ -1,7 +1,7 @@
 // The monitoring window against an emulated controller on 127.0.0.1: each page asks
 // for its own values, one request at a time, and shows what the controller reports.
 
-#include "controller/images/projectstruct.h"
+#include "images/projectstruct.h"
 #include "controller/monitoring/analoginputpreveiewwidget.h"
 #include "controller/monitoring/analogsview.h"
 #include "controller/monitoring/digitalinputsview.h"
@@ -11,7 +11,7 @@
 #include "controller/monitoring/pidcontrollertablemodel.h"
 #include "controller/monitoring/pidcontrollerview.h"
 #include "controller/monitoring/upgradeoutdatedfirmwarefiledialog.h"
-#include "controller/link/linkframe.h"
+#include "link/linkframe.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectscene.h"

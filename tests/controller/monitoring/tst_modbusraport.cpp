@@ -1,8 +1,8 @@
 // The Modbus report over the fixture projects: the lists and tables, and the exported
 // "Name;Index" sections, read back from the file.
 
-#include "controller/images/projectstruct.h"
-#include "controller/images/projectstructfactory.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "controller/monitoring/modbusraporttablewidget.h"
 #include "model/eventaction.h"

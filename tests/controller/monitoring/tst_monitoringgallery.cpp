@@ -1,7 +1,7 @@
 // Pictures of the monitoring window with an emulated controller's values, for a person
 // to look at.
 
-#include "controller/link/linkframe.h"
+#include "link/linkframe.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/digitalinputsview.h"

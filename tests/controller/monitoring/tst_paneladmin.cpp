@@ -2,8 +2,8 @@
 // its session on a thread of its own as the program runs it, driven as a user does. The
 // automatic update asks a local HTTP server on 127.0.0.1.
 
-#include "controller/link/panelfixture.h"
-#include "controller/link/upgarchivebuilder.h"
+#include "link/panelfixture.h"
+#include "link/upgarchivebuilder.h"
 #include "controller/monitoring/driveradmintoolsdialog268.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
 #include "controller/monitoring/upgradetouchpanelfirmwarefiledialog.h"

@@ -1,11 +1,11 @@
 // Pictures of the remote controller dialogs, the touch-panel configuration choice and the
 // Modbus report in the program's skin, for a person to look at.
 
-#include "controller/connection/driverinfomodel.h"
-#include "controller/connection/views/remotedevicesmanagerdialog.h"
-#include "controller/link/crypt.h"
+#include "connection/driverinfomodel.h"
+#include "controller/connection/remotedevicesmanagerdialog.h"
+#include "link/crypt.h"
 #include "controller/monitoring/driveradmintoolsdialog268.h"
-#include "controller/connection/views/editremotedevicedialog.h"
+#include "controller/connection/editremotedevicedialog.h"
 #include "controller/monitoring/modbusraportdialog.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
 #include "model/project.h"

@@ -2,8 +2,8 @@
 // the empty tree with its hint, a filled tree with sub-devices, and the device editor
 // with its sensors.
 
-#include "controller/link/abstractrdmdevice.h"
-#include "controller/link/rdmdevice.h"
+#include "link/abstractrdmdevice.h"
+#include "link/rdmdevice.h"
 #include "controller/rdm/rdmdeviceeditor.h"
 #include "controller/rdm/rdmtab.h"
 #include "controller/rdm/rdmtreemodel.h"

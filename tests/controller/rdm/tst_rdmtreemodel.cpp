@@ -2,13 +2,13 @@
 // editor and the page, driven without a controller: answers go in through the update
 // slots, and what leaves is the commands.
 
-#include "controller/link/abstractrdmdevice.h"
-#include "controller/link/rdmdevice.h"
-#include "controller/link/rdmparameterlistmodel.h"
-#include "controller/link/rdmpersonalitylistmodel.h"
-#include "controller/link/rdmrootdevice.h"
-#include "controller/link/rdmsensormodel.h"
-#include "controller/link/rdmsubdevice.h"
+#include "link/abstractrdmdevice.h"
+#include "link/rdmdevice.h"
+#include "link/rdmparameterlistmodel.h"
+#include "link/rdmpersonalitylistmodel.h"
+#include "link/rdmrootdevice.h"
+#include "link/rdmsensormodel.h"
+#include "link/rdmsubdevice.h"
 #include "controller/rdm/rdmdeviceeditor.h"
 #include "controller/rdm/rdmpersonalitycombobox.h"
 #include "controller/rdm/rdmpersonalitydelegate.h"

@@ -2,9 +2,9 @@
 // addresses, labels and settings sent with "Send changes", identification, the hub
 // firmware upgrade, and the settings dialogs of the three models.
 
-#include "controller/connection/drivercommunicationguimanager.h"
-#include "controller/link/linkframe.h"
-#include "controller/link/sessionfixture.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "link/linkframe.h"
+#include "link/sessionfixture.h"
 #include "controller/settings/externalmoduleedit.h"
 #include "controller/settings/externalmoduleidentifywidget.h"
 #include "controller/settings/externalmodulestablemodel.h"

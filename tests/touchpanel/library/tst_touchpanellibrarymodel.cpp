@@ -8,8 +8,8 @@
 #include "touchpanel/library/touchpanellibrarycategorymodel.h"
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/tplibwidget.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
 #include "support/testregistry.h"
 
 #include <QFile>

@@ -12,9 +12,9 @@
 #include "touchpanel/library/tplibwidget.h"
 #include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "touchpanel/library/tpwidgetlibraryview.h"
-#include "touchpanel/model/touchpanelclipboard.h"
-#include "touchpanel/model/tppage.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/touchpanelclipboard.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 

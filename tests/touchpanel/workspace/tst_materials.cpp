@@ -3,7 +3,7 @@
 // border and blending rules put them have the expected colours.
 
 #include "support/testenv.h"
-#include "touchpanel/model/touchpanelimageresources.h"
+#include "model/touchpanel/touchpanelimageresources.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 

@@ -2,11 +2,11 @@
 // the views' types alike; the value-type registry of the start-up adds none of them.
 
 #include "services/metatyperegistry.h"
-#include "touchpanel/model/geometryenums.h"
-#include "touchpanel/model/minutemodel.h"
-#include "touchpanel/model/tpbrush.h"
-#include "touchpanel/model/tptimerdata.h"
-#include "touchpanel/model/tpwidget.h"
+#include "model/touchpanel/geometryenums.h"
+#include "model/touchpanel/minutemodel.h"
+#include "model/touchpanel/tpbrush.h"
+#include "model/touchpanel/tptimerdata.h"
+#include "model/touchpanel/tpwidget.h"
 #include "touchpanel/workspace/colorwheelitem.h"
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "support/testregistry.h"

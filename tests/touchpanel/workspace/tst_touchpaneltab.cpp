@@ -2,14 +2,14 @@
 // keys, frame drags and handles, menus) and the parameters panel, each edit an undo
 // command that undo reverts to an equal project.
 
-#include "touchpanel/model/tpbrush.h"
-#include "touchpanel/model/tpcolorpicker.h"
-#include "touchpanel/model/tpcolorpickeredititem.h"
-#include "touchpanel/model/tplabel.h"
-#include "touchpanel/model/tplogbook.h"
-#include "touchpanel/model/tplogbookfullitem.h"
-#include "touchpanel/model/tptimer.h"
-#include "touchpanel/model/tptimeredititem.h"
+#include "model/touchpanel/tpbrush.h"
+#include "model/touchpanel/tpcolorpicker.h"
+#include "model/touchpanel/tpcolorpickeredititem.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tplogbook.h"
+#include "model/touchpanel/tplogbookfullitem.h"
+#include "model/touchpanel/tptimer.h"
+#include "model/touchpanel/tptimeredititem.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
 #include "support/testregistry.h"
 

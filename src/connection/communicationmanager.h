@@ -1,0 +1,40 @@
+#pragma once
+
+#include "link/upgrader.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+class DriverCommunicationGUImanager;
+
+// The process-wide registry of the connection front-end active in the main window, and
+// through it of the current controller session. Created and used on the GUI thread.
+class CommunicationManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QSharedPointer<Upgrader> currentUpgrader READ currentUpgrader WRITE setCurrentUpgrader NOTIFY currentUpgraderChanged)
+    Q_PROPERTY(DriverCommunicationGUImanager* driverGuiManager READ driverGuiManager WRITE setDriverGuiManager NOTIFY driverGuiManagerChanged)
+
+public:
+    static CommunicationManager* getInstance();
+
+    QSharedPointer<Upgrader> currentUpgrader() const { return m_currentUpgrader; }
+    // The registered front-end (not owned); null when none or when it was destroyed.
+    DriverCommunicationGUImanager* driverGuiManager() const;
+
+public slots:
+    void setCurrentUpgrader(QSharedPointer<Upgrader> currentUpgrader);
+    void setDriverGuiManager(DriverCommunicationGUImanager* driverGuiManager);
+    void retranslateUi();
+
+signals:
+    void currentUpgraderChanged(QSharedPointer<Upgrader> currentUpgrader);
+    void driverGuiManagerChanged(DriverCommunicationGUImanager* driverGuiManager);
+
+private:
+    explicit CommunicationManager(QObject* parent = nullptr);
+
+    QSharedPointer<Upgrader> m_currentUpgrader;
+    QPointer<DriverCommunicationGUImanager> m_driverGuiManager;
+};

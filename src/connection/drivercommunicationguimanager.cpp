@@ -1,0 +1,661 @@
+#include "connection/drivercommunicationguimanager.h"
+
+#include "connection/communicationmanager.h"
+#include "connection/designerwindow.h"
+#include "images/projectstruct.h"
+#include "link/firmwareversion.h"
+#include "link/multiupgrader296.h"
+#include "link/multiupgradertargets.h"
+#include "link/upgrader_515_517_296.h"
+#include "link/upgrader_nv268.h"
+#include "link/upgraderfactory.h"
+#include "core/controllerfamily.h"
+#include "core/preferences.h"
+#include "model/hardware/multidriverinfo.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/project.h"
+#include "model/projectdetails.h"
+#include "model/projectevent.h"
+#include "model/projectmovie.h"
+#include "model/projectscene.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "projectfile/projectreader.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+// A downloaded project file is outside input: nothing larger than the reader takes is
+// inflated or read.
+constexpr qint64 kMaxProjectBytes = ProjectReader::kMaxStreamBytes;
+
+// Writes bytes to a temporary file the reader can open by name.
+bool toTemporaryFile(QTemporaryFile& file, const QByteArray& bytes)
+{
+    if (!file.open() || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return true;
+}
+
+} // namespace
+
+DriverCommunicationGUImanager::DriverCommunicationGUImanager(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<Upgrader::LOGIN_RESULT>();
+}
+
+DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* window, const QString& driverString,
+                                                             QObject* parent)
+    : QObject(parent), m_window(window), m_driverString(driverString)
+{
+    qRegisterMetaType<Upgrader::LOGIN_RESULT>();
+    qRegisterMetaType<Upgrader::LoginData>();
+    qRegisterMetaType<QList<QSharedPointer<QIODevice>>>();
+
+    QSharedPointer<Upgrader> session;
+    if (isDriverSupported(driverString)) {
+        const QString model = driverString.right(3);
+        m_fileExtension = QStringLiteral("cfg") + model;
+        m_fileExtensions = QStringList{m_fileExtension, QStringLiteral("yk") + model};
+        Upgrader* created = window ? window->createUpgrader(driverString) : createUpgrader(driverString);
+        if (created)
+            session = QSharedPointer<Upgrader>(created, deleteSessionOnItsThread);
+        m_multiUpgrader = std::make_unique<MultiUpgrader296>();
+    }
+
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("Upgrader thread"));
+    if (session) {
+        session->moveToThread(m_thread);
+        m_thread->start(QThread::InheritPriority);
+        m_sharedUpgrader = session;
+        m_upgrader = session.data();
+        connectSession(session.data());
+        CommunicationManager::getInstance()->setCurrentUpgrader(session);
+    }
+
+    if (m_multiUpgrader) {
+        MultiUpgrader* sender = m_multiUpgrader.get();
+        connect(sender, &MultiUpgrader::uploadBegin, this, &DriverCommunicationGUImanager::onUploadBegin);
+        connect(sender, &MultiUpgrader::configUploadBegin, this, &DriverCommunicationGUImanager::onConfigUploadBegin);
+        connect(sender, &MultiUpgrader::uploadEnd, this, &DriverCommunicationGUImanager::onMultiUploadEnd);
+        connect(sender, &MultiUpgrader::uploadEndMessage, this, &DriverCommunicationGUImanager::onUploadEndMessage);
+        connect(sender, &MultiUpgrader::upgradeFirmware, this, &DriverCommunicationGUImanager::upgradeFirmware);
+        connect(sender, &MultiUpgrader::outdatedFirmware, this, &DriverCommunicationGUImanager::firmwareUpdateOffered);
+    }
+
+    auto* panel = new Upgrader_NV268;
+    m_panelUpgrader = QSharedPointer<Upgrader_NV268>(panel, deleteSessionOnItsThread);
+    m_panelThread = new QThread;
+    m_panelThread->setObjectName(QStringLiteral("Touch panel thread"));
+    panel->moveToThread(m_panelThread);
+    m_panelThread->start(QThread::InheritPriority);
+    connect(this, &DriverCommunicationGUImanager::loginToPanel, panel, qOverload<bool>(&Upgrader::login), Qt::QueuedConnection);
+    connect(this, &DriverCommunicationGUImanager::logoutFromPanel, panel, &Upgrader::logoff, Qt::QueuedConnection);
+    connect(panel, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::loginToPanelResult,
+            Qt::QueuedConnection);
+}
+
+DriverCommunicationGUImanager::~DriverCommunicationGUImanager()
+{
+    // The sender may hold the session; the sessions are released onto their threads,
+    // which delete them as they finish, and each thread is waited for before it goes.
+    emit shuttingDown();
+    m_recordedShowsHook = nullptr;
+    m_sendDialogHook = nullptr;
+    m_multiUpgrader.reset();
+    if (CommunicationManager::getInstance()->currentUpgrader() == m_sharedUpgrader && m_sharedUpgrader)
+        CommunicationManager::getInstance()->setCurrentUpgrader({});
+    if (m_upgrader)
+        disconnect(m_upgrader, nullptr, this, nullptr);
+    m_upgrader.clear();
+    m_sharedUpgrader.reset();
+    m_panelUpgrader.reset();
+    for (QThread* thread : {m_thread, m_panelThread}) {
+        if (!thread)
+            continue;
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+}
+
+void DriverCommunicationGUImanager::setUpgrader(QSharedPointer<Upgrader> upgrader)
+{
+    setUpgrader(upgrader.data());
+    m_sharedUpgrader = upgrader;
+}
+
+void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
+{
+    if (m_upgrader) {
+        disconnect(m_upgrader, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_upgrader, nullptr);
+    }
+    if (m_sharedUpgrader.data() != upgrader)
+        m_sharedUpgrader.reset();
+    m_upgrader = upgrader;
+    if (!upgrader)
+        return;
+    // An attached session is followed and relayed only; its results show no boxes.
+    connect(upgrader, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::loginResult, Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::loggedOff, Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::driverDateTime, this, &DriverCommunicationGUImanager::driverDateTime,
+            Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::driverName, this, &DriverCommunicationGUImanager::driverName, Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged,
+            Qt::QueuedConnection);
+    connect(upgrader, &Upgrader::liveModeEnded, this, &DriverCommunicationGUImanager::liveModeEnded,
+            Qt::QueuedConnection);
+    connect(this, &DriverCommunicationGUImanager::runEvent, upgrader, &Upgrader::runEvent, Qt::QueuedConnection);
+    connect(this, &DriverCommunicationGUImanager::runEventValue, upgrader, &Upgrader::runEventValue,
+            Qt::QueuedConnection);
+    connect(this, &DriverCommunicationGUImanager::logoff, upgrader, &Upgrader::logoff, Qt::QueuedConnection);
+}
+
+void DriverCommunicationGUImanager::connectSession(Upgrader* s)
+{
+    connect(s, &Upgrader::uploadBegin, this, &DriverCommunicationGUImanager::onUploadBegin);
+    connect(s, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::actionsStateChanged);
+    connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::actionsStateChanged);
+    connect(s, &Upgrader::loginResultWithData, this, &DriverCommunicationGUImanager::slotLoginResult);
+    connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::slotLoggedOff);
+
+    const auto q = Qt::QueuedConnection;
+    connect(s, &Upgrader::adminPasswordChanged, this, &DriverCommunicationGUImanager::adminPasswordChanged, q);
+    connect(s, &Upgrader::driverDateTime, this, &DriverCommunicationGUImanager::driverDateTime, q);
+    connect(s, &Upgrader::driverDateTimeSet, this, &DriverCommunicationGUImanager::driverDateTimeSet, q);
+    connect(s, &Upgrader::resetOk, this, &DriverCommunicationGUImanager::resetOk, q);
+    connect(s, &Upgrader::error, this, &DriverCommunicationGUImanager::error, q);
+    connect(s, &Upgrader::sendText, this, &DriverCommunicationGUImanager::sendText, q);
+    connect(s, &Upgrader::sendProgressText, this, &DriverCommunicationGUImanager::sendProgressText, q);
+    connect(s, &Upgrader::percentageUploadChanged, this, &DriverCommunicationGUImanager::percentageUploadChanged, q);
+    connect(s, &Upgrader::percentageDownloadChanged, this, &DriverCommunicationGUImanager::percentageDownloadChanged,
+            q);
+    connect(s, &Upgrader::liveModeEnded, this, &DriverCommunicationGUImanager::liveModeEnded, q);
+    connect(s, &Upgrader::driverName, this, &DriverCommunicationGUImanager::driverName, q);
+    connect(s, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::loginResult, q);
+    connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::loggedOff, q);
+    connect(s, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged, q);
+
+    connect(this, &DriverCommunicationGUImanager::readConfigReq, s, &Upgrader::readConfig);
+    connect(this, &DriverCommunicationGUImanager::signalLogin, s, qOverload<bool>(&Upgrader::login));
+    connect(this, &DriverCommunicationGUImanager::logoff, s, &Upgrader::logoff, q);
+    connect(this, &DriverCommunicationGUImanager::goToLiveModeScene, s, &Upgrader::goToLiveModeScene, q);
+    connect(this, &DriverCommunicationGUImanager::runEvent, s, &Upgrader::runEvent, q);
+    connect(this, &DriverCommunicationGUImanager::runEventValue, s, &Upgrader::runEventValue, q);
+    if (Preferences::getInstance()->isDeveloper()) {
+        connect(this, &DriverCommunicationGUImanager::uploadFile, s, &Upgrader::uploadFile);
+        connect(this, &DriverCommunicationGUImanager::downloadFile, s, &Upgrader::downloadFile);
+        connect(this, &DriverCommunicationGUImanager::deleteFile, s, &Upgrader::deleteFile);
+    }
+}
+
+void DriverCommunicationGUImanager::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+Project* DriverCommunicationGUImanager::project() const { return m_project.data(); }
+
+void DriverCommunicationGUImanager::setProject(Project* project)
+{
+    m_project = project;
+    if (m_upgrader && m_sharedUpgrader)
+        m_upgrader->setProject(project);
+    if (m_multiUpgrader)
+        m_multiUpgrader->setProject(project);
+    emit projectChanged(project);
+    emit actionsStateChanged();
+}
+
+void DriverCommunicationGUImanager::setPanelUpgrader(QSharedPointer<Upgrader_NV268> newPanelUpgrader)
+{
+    if (m_panelUpgrader == newPanelUpgrader)
+        return;
+    m_panelUpgrader = newPanelUpgrader;
+    emit panelUpgraderChanged(m_panelUpgrader);
+}
+
+// --- login and logoff ---
+
+void DriverCommunicationGUImanager::slotConnect()
+{
+    if (m_upgrader)
+        emit connectRequested();
+}
+
+void DriverCommunicationGUImanager::slotLogoffRequested() { emit logoff(); }
+
+void DriverCommunicationGUImanager::showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title,
+                                                 const QString& text)
+{
+    UserPrompts::MessageStyle style;
+    style.timeoutMs = timeoutMs > 0 ? timeoutMs : 0;
+    UserPrompts::instance()->styledMessage(nullptr, icon, title, text, UserPrompts::Ok, UserPrompts::Ok, style);
+}
+
+void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData)
+{
+    if (m_uploading)
+        return;
+    if (m_state != Idle) {
+        if (result == Upgrader::LOGIN_OK && m_state == SendAfterLogin) {
+            setState(Idle);
+            QTimer::singleShot(1, Qt::PreciseTimer, this, &DriverCommunicationGUImanager::slotSendConfig);
+        }
+        return;
+    }
+    const int timeout = m_autologin ? 5000 : -1;
+    m_autologin = false;
+    switch (result) {
+    case Upgrader::LOGIN_OK: {
+        showLoginBox(UserPrompts::Icon::Information, timeout, tr("Login OK"), tr("Logged in."));
+        const ushort compatibility = m_upgrader ? m_upgrader->isUpgradeRequired() : ushort(Upgrader::SoftwareCompatible);
+        if (compatibility == Upgrader::OutdatedApplication && !Preferences::getInstance()->isDeveloper()) {
+            UserPrompts::MessageStyle rich;
+            rich.richText = true;
+            UserPrompts::instance()->styledMessage(nullptr, UserPrompts::Icon::Warning, tr("Warning"),
+                                                   Upgrader::updateApplicationText, UserPrompts::Ok, UserPrompts::Ok,
+                                                   rich);
+        }
+        if (compatibility == Upgrader::OutdatedFirmware)
+            emit firmwareUpdateOffered(m_upgrader->getDeviceType());
+        break;
+    }
+    case Upgrader::BAD_USERNAME_PASSWORD:
+        showLoginBox(UserPrompts::Icon::Critical, timeout, tr("Login error"),
+                     tr("Not logged in. Bad username or password."));
+        break;
+    case Upgrader::SESSION_EXISTS:
+        showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"),
+                     tr("Already logged in. To create new session, login with option \"Force login\""));
+        break;
+    case Upgrader::LOGIN_UNKNOWN_ERROR:
+    case Upgrader::LOGIN_REPLY_UNREADABLE:
+        showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"), tr("Unknown login problem."));
+        break;
+    case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:
+        showLoginBox(UserPrompts::Icon::Critical, timeout, tr("Login error"), tr("Incorrect device type."));
+        break;
+    case Upgrader::LOGIN_DEVICE_UNREACHABLE:
+        break;
+    }
+}
+
+void DriverCommunicationGUImanager::slotLoggedOff(bool ok)
+{
+    // While the program closes the answer comes after the window has gone: a box then
+    // would stand alone on the screen.
+    if (m_state != Idle || !ok || m_quitting)
+        return;
+    showLoginBox(UserPrompts::Icon::Information, -1, tr("Logoff OK"), tr("Logged off."));
+}
+
+void DriverCommunicationGUImanager::loginToPanelResult(Upgrader::LOGIN_RESULT result)
+{
+    switch (result) {
+    case Upgrader::LOGIN_OK:
+        emit panelLoggedIn();
+        break;
+    case Upgrader::BAD_USERNAME_PASSWORD:
+        showLoginBox(UserPrompts::Icon::Critical, 5000, tr("Login error"), tr("Not logged in. Bad username or password."));
+        break;
+    case Upgrader::SESSION_EXISTS:
+        showLoginBox(UserPrompts::Icon::Warning, 5000, tr("Login problem"), tr("Already logged in."));
+        break;
+    case Upgrader::LOGIN_UNKNOWN_ERROR:
+    case Upgrader::LOGIN_REPLY_UNREADABLE:
+        showLoginBox(UserPrompts::Icon::Warning, 5000, tr("Login problem"), tr("Unknown login problem."));
+        break;
+    case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:
+        showLoginBox(UserPrompts::Icon::Critical, 5000, tr("Login error"), tr("Incorrect device type."));
+        break;
+    case Upgrader::LOGIN_DEVICE_UNREACHABLE:
+        showLoginBox(UserPrompts::Icon::Warning, 5000, tr("Login problem"), tr("Device unreachable."));
+        break;
+    }
+}
+
+// --- sending ---
+
+int DriverCommunicationGUImanager::slaveConfigCount() const
+{
+    if (!m_project || !m_project->getSystemSettings())
+        return 0;
+    return qMax(0, m_project->getSystemSettings()->getSlaveDriverCount());
+}
+
+int DriverCommunicationGUImanager::panelConfigCount() const
+{
+    if (!m_project || !m_project->getTpConfigModel())
+        return 0;
+    return m_project->getTpConfigModel()->rowCount(QModelIndex());
+}
+
+DriverCommunicationGUImanager::DialogMode DriverCommunicationGUImanager::dialogModeSelector() const
+{
+    if (!m_project)
+        return SingleDriver;
+    const bool slaves = slaveConfigCount() > 0;
+    const bool panels = panelConfigCount() > 0;
+    if (slaves)
+        return panels ? MultipleDriversAndPanels : MultipleDrivers;
+    return panels ? SingleDriverAndPanels : SingleDriver;
+}
+
+bool DriverCommunicationGUImanager::directSendTarget(Upgrader* session, MultiDriverInfo* target)
+{
+    if (!session || !session->isLoggedIn() || session->getDeviceType() == DEVICE_NV296_SLAVE
+        || session->getDeviceType() == DEVICE_NV296_SLAVE_PLUS)
+        return false;
+    DriverInfo info;
+    info.setSerialNumber(session->getSerialNumber());
+    info.setAddress(session->getDriverAddress());
+    info.setRemotePorts(session->ports());
+    *target = MultiDriverInfo(info, session->getUsername(), session->getPassword(), 0, false);
+    return true;
+}
+
+void DriverCommunicationGUImanager::slotSendConfig()
+{
+    if (!m_project || !m_upgrader || !m_multiUpgrader)
+        return;
+    const DialogMode mode = dialogModeSelector();
+    if (mode == NoDialogRequired)
+        return;
+    if (mode == SingleDriver) {
+        DriverCommunicationGUImanager* front = CommunicationManager::getInstance()->driverGuiManager();
+        MultiDriverInfo target;
+        if (directSendTarget(front ? front->getUpgrader() : nullptr, &target)) {
+            MultiUpgrader* sender = m_multiUpgrader.get();
+            sender->clear();
+            sender->setDrivers({target});
+            QTimer::singleShot(0, sender, &MultiUpgrader::sendConfig);
+            return;
+        }
+    }
+    if (m_sendDialogHook)
+        m_sendDialogHook(mode);
+}
+
+void DriverCommunicationGUImanager::toIdle()
+{
+    m_uploading = false;
+    setState(Idle);
+}
+
+void DriverCommunicationGUImanager::onUploadBegin()
+{
+    m_uploading = true;
+    setState(Uploading);
+}
+
+void DriverCommunicationGUImanager::onConfigUploadBegin() { emit sendWindowShowRequested(); }
+
+void DriverCommunicationGUImanager::onMultiUploadEnd(bool success)
+{
+    toIdle();
+    emit sendEnded(success);
+}
+
+void DriverCommunicationGUImanager::onUploadEndMessage(UserPrompts::Icon icon, QString message)
+{
+    toIdle();
+    emit sendEndMessage(icon, message);
+}
+
+void DriverCommunicationGUImanager::slotCheckConfiguration()
+{
+    auto* session = qobject_cast<Upgrader_515_517_296*>(m_upgrader.data());
+    if (!session || !m_project)
+        return;
+    std::unique_ptr<ProjectStruct> image(session->createProjectStruct());
+    if (!image)
+        return;
+    const ProjectStruct::CheckResult checks = image->checkConfiguration(nullptr);
+    const QString message = ProjectStruct::checkConfigurationMessage(checks);
+    if (checks.isEmpty())
+        UserPrompts::instance()->information(nullptr, tr("Info"), message);
+    else
+        UserPrompts::instance()->critical(nullptr, tr("Error"), message);
+}
+
+void DriverCommunicationGUImanager::slotExportIndexes()
+{
+    const QString folder = QStandardPaths::locate(QStandardPaths::DesktopLocation, QString(),
+                                                  QStandardPaths::LocateDirectory);
+    const QString path = UserPrompts::instance()->getSaveFileName(nullptr, tr("Export indexes"), folder,
+                                                                  QStringLiteral("JSON (*.json)"));
+    auto* session = qobject_cast<Upgrader_515_517_296*>(m_upgrader.data());
+    if (!session) {
+        qCritical("Upgrader is a nullptr");
+        return;
+    }
+    if (!m_project) {
+        qCritical("Project is a nullptr");
+        return;
+    }
+    const std::unique_ptr<ProjectStruct> image(session->createProjectStruct(m_project));
+    if (!image)
+        return;
+    auto admin = QSharedPointer<User>::create();
+    admin->setUsername(QStringLiteral("ADMIN"));
+    admin->setAllowedMasterZones(m_project->getProjectZoneList());
+    admin->setPermissions(User::EditableScenes | User::AllZones);
+    int scenes = 0;
+    for (int i = 0; i < m_project->getProjectScenesCount(); ++i) {
+        if (image->getSceneIndex(m_project->getProjectSceneAt(i)) != -1)
+            ++scenes;
+    }
+    QJsonObject document;
+    document.insert(QStringLiteral("AdminConfig"), image->getUserJsonObject(admin));
+    document.insert(QStringLiteral("movie count"), m_project->getProjectMoviesCount());
+    document.insert(QStringLiteral("program count"), m_project->getProjectProgramsCount());
+    document.insert(QStringLiteral("scene count"), scenes);
+    document.insert(QStringLiteral("status count"), ProjectDetails::getStatusesCount(m_project->getDriverType()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QJsonDocument(document).toJson());
+    file.close();
+}
+
+void DriverCommunicationGUImanager::slotShowModbusRaport()
+{
+    if (m_project)
+        emit modbusReportRequested(m_project);
+}
+
+// --- downloading ---
+
+void DriverCommunicationGUImanager::slotReadConfig()
+{
+    int rights = 0;
+    if (Upgrader* session = m_upgrader.data()) {
+        const auto type = session->thread() == QThread::currentThread() ? Qt::DirectConnection
+                                                                         : Qt::BlockingQueuedConnection;
+        QMetaObject::invokeMethod(
+            session, [session] { return session->getCurrentUserRights(2); }, type, &rights);
+    }
+    if (rights == 0) {
+        UserPrompts::instance()->critical(nullptr, tr("Error"),
+                                          tr("Current user has no permissions to download the configuration."));
+        return;
+    }
+    if (!Preferences::getInstance()->downloadAndOpenConfig() || !m_window || !m_window->saveCurrentProjectReminder())
+        return;
+    emit monitoringHideRequested();
+    emit readConfigReq(QString());
+    emit downloadWindowShowRequested();
+}
+
+Project* DriverCommunicationGUImanager::readDownloadedProject(QFile* file,
+                                                               const QList<QSharedPointer<QIODevice>>& binFiles,
+                                                               QString* problem) const
+{
+    const device_type_e deviceType = m_upgrader ? m_upgrader->getDeviceType() : DEVICE_NV515;
+    const QString mime = QMimeDatabase().mimeTypeForFile(QFileInfo(file->fileName())).name();
+    QTemporaryFile temporary;
+    QString path;
+    if (mime == QLatin1String("application/octet-stream")) {
+        if (!file->open(QIODevice::ReadOnly)) {
+            *problem = tr("The downloaded file cannot be read.");
+            return nullptr;
+        }
+        // The first four bytes announce the size: refuse before anything is allocated.
+        const QByteArray head = file->peek(4);
+        const quint32 announced = head.size() == 4 ? qFromBigEndian<quint32>(head.constData()) : 0;
+        if (head.size() < 4 || announced > quint32(kMaxProjectBytes)) {
+            file->close();
+            *problem = tr("The downloaded project is larger than the program reads.");
+            return nullptr;
+        }
+        const QByteArray packed = file->read(kMaxProjectBytes);
+        file->close();
+        const QByteArray bytes = qUncompress(packed);
+        if (bytes.isEmpty() || !toTemporaryFile(temporary, bytes)) {
+            *problem = tr("The downloaded project cannot be unpacked.");
+            return nullptr;
+        }
+        path = temporary.fileName();
+    } else if (mime == QLatin1String("application/zip")) {
+        QuaZip zip(file->fileName());
+        if (!zip.open(QuaZip::mdUnzip)) {
+            *problem = tr("The downloaded archive cannot be opened.");
+            return nullptr;
+        }
+        if (!zip.setCurrentFile(QStringLiteral("project.cfg"))) {
+            *problem = tr("The downloaded archive holds no \"project.cfg\".");
+            return nullptr;
+        }
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly)) {
+            *problem = tr("The downloaded archive cannot be read.");
+            return nullptr;
+        }
+        const QByteArray bytes = entry.read(kMaxProjectBytes + 1);
+        entry.close();
+        zip.close();
+        if (bytes.size() > kMaxProjectBytes) {
+            *problem = tr("The downloaded project is larger than the program reads.");
+            return nullptr;
+        }
+        if (QMimeDatabase().mimeTypeForData(bytes).name() != QLatin1String("application/vnd.sqlite3")) {
+            *problem = tr("The \"project.cfg\" of the downloaded archive is no project database.");
+            return nullptr;
+        }
+        if (!toTemporaryFile(temporary, bytes)) {
+            *problem = tr("The downloaded project cannot be unpacked.");
+            return nullptr;
+        }
+        path = temporary.fileName();
+    } else if (mime == QLatin1String("application/vnd.sqlite3")) {
+        path = file->fileName();
+    } else {
+        UserPrompts::instance()->critical(nullptr, tr("Error"), tr("Incorrect file format"));
+        problem->clear();
+        return nullptr;
+    }
+    ProjectReader reader;
+    Project* project = reader.readProject(path, binFiles, deviceType);
+    if (!project)
+        *problem = tr("The downloaded project cannot be read.");
+    return project;
+}
+
+void DriverCommunicationGUImanager::slotDownloadCompleted(bool ok, int, QString errorString,
+                                                          QList<QSharedPointer<QIODevice>> files)
+{
+    if (!ok) {
+        emit downloadFailed(errorString);
+        return;
+    }
+    auto* file = files.isEmpty() ? nullptr : qobject_cast<QFile*>(files.first().data());
+    if (!file)
+        return;
+    if (file->isOpen())
+        file->close();
+    const QList<QSharedPointer<QIODevice>> binFiles = files.mid(1);
+    if (!m_window || file->fileName().isEmpty())
+        return;
+    emit downloadWindowHideRequested();
+
+    QString problem;
+    Project* project = readDownloadedProject(file, binFiles, &problem);
+    if (!project) {
+        // The wrong-format case told the user already.
+        if (!problem.isEmpty())
+            emit downloadFailed(problem);
+        return;
+    }
+
+    bool success = true;
+    const QList<QSharedPointer<ProjectMovie>> recordable = project->recordableMovies();
+    if (m_upgrader && m_upgrader->firmwareVersion() >= FirmwareVersion(2, 1, 0, 11) && !recordable.isEmpty()) {
+        std::unique_ptr<Upgrader> temporary(m_window->createUpgrader(m_driverString));
+        auto* session = qobject_cast<Upgrader_515_517_296*>(temporary.get());
+        if (session) {
+            session->setProject(project);
+            std::unique_ptr<ProjectStruct> image(session->createProjectStruct());
+            QList<QPair<QString, int>> shows;
+            for (const QSharedPointer<ProjectMovie>& movie : recordable)
+                shows.append({movie->getName(), image ? image->getMovieIndex(movie) : -1});
+            if (m_recordedShowsHook)
+                success = m_recordedShowsHook(project, shows);
+        }
+    }
+    if (!success) {
+        project->deleteLater();
+        emit downloadFailed(tr("Download configuration error."));
+        return;
+    }
+    emit downloadSucceeded();
+    m_window->projectReadOk(project, QString());
+}
+
+// --- family tables ---
+
+QStringList DriverCommunicationGUImanager::supportedDrivers()
+{
+    return ControllerFamily::names();
+}
+
+bool DriverCommunicationGUImanager::isDriverSupported(const QString& driverType)
+{
+    return ControllerFamily::find(driverType) != nullptr;
+}
+
+QString DriverCommunicationGUImanager::getDriverType(const QString& suffix)
+{
+    const ControllerFamily* family = ControllerFamily::fromSuffix(suffix);
+    return family ? family->name : QString();
+}
+
+Upgrader* DriverCommunicationGUImanager::createUpgrader(const QString& type)
+{
+    return UpgraderFactory::createUpgrader(type, nullptr);
+}
+
+Upgrader_515_517_296* DriverCommunicationGUImanager::upgrader_515_517_296() const
+{
+    return qobject_cast<Upgrader_515_517_296*>(m_upgrader);
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "link/upgrader.h"
+#include "core/userprompts.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class DesignerWindow;
+class MultiDriverInfo;
+class MultiUpgrader;
+class Project;
+class ProjectScene;
+class QFile;
+class QThread;
+class Upgrader_515_517_296;
+class Upgrader_NV268;
+
+// The GUI-thread front of the controller family of the run: it owns the controller
+// session (on the "Upgrader thread"), the touch-panel session (on a thread of its own)
+// and the multi-device sender, turns login, logoff, send and download results into the
+// user's messages and the program's state, and relays the session's signals so views
+// listen to the manager and never to a session. It has no widgets: the controller menu
+// and the connection windows are built on top of it by the views, which follow its
+// signals and install the few hooks that need a window.
+class DriverCommunicationGUImanager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(QSharedPointer<Upgrader_NV268> panelUpgrader READ panelUpgrader WRITE setPanelUpgrader NOTIFY
+                   panelUpgraderChanged)
+
+public:
+    enum State { Idle = 0, Uploading = 1, SendAfterLogin = 3 };
+    Q_ENUM(State)
+
+    // The send dialog's modes, by what the project holds.
+    enum DialogMode {
+        NoDialogRequired = 0,
+        SingleDriver = 1,
+        SingleDriverAndPanels = 2,
+        MultipleDrivers = 3,
+        MultipleDriversAndPanels = 4
+    };
+    Q_ENUM(DialogMode)
+
+    // A bare front-end without sessions; `setUpgrader` attaches one.
+    explicit DriverCommunicationGUImanager(QObject* parent = nullptr);
+    // The front-end of a family ("NV515", "NV517", "NV296"): the sessions are made through
+    // the window and started on their threads. Another family string gives no controller
+    // session and no sender; the panel session exists all the same.
+    DriverCommunicationGUImanager(DesignerWindow* window, const QString& driverString, QObject* parent);
+    ~DriverCommunicationGUImanager() override;
+
+    // The current controller session; null when none exists.
+    Upgrader* getUpgrader() const { return m_upgrader; }
+    // The same session when it is a controller of the NV515 / NV517 / NV296 family; null otherwise.
+    Upgrader_515_517_296* upgrader_515_517_296() const;
+    // The current session when it is shared; null otherwise.
+    QSharedPointer<Upgrader> upgrader() const { return m_upgrader ? m_sharedUpgrader : nullptr; }
+    // Attaches a session (not owned) and relays its signals, queued when it lives on
+    // another thread.
+    void setUpgrader(Upgrader* upgrader);
+    // Attaches a session whose ownership the manager shares.
+    void setUpgrader(QSharedPointer<Upgrader> upgrader);
+    bool isLoggedIn() const { return m_upgrader && m_upgrader->isLoggedIn(); }
+    // Marks the front-end as going down with the application.
+    void setQuitting(bool quitting) { m_quitting = quitting; }
+    bool isQuitting() const { return m_quitting; }
+    // The search dialog logs in on its own at start-up.
+    void setAutologin(bool autologin) { m_autologin = autologin; }
+    bool isAutologin() const { return m_autologin; }
+    bool isUploading() const { return m_uploading; }
+
+    State state() const { return m_state; }
+    void setState(State state);
+    QSharedPointer<Upgrader_NV268> panelUpgrader() const { return m_panelUpgrader; }
+    MultiUpgrader* multiUpgrader() const { return m_multiUpgrader.get(); }
+    QThread* upgraderThread() const { return m_thread; }
+    QThread* panelThread() const { return m_panelThread; }
+    Project* project() const;
+    void setProject(Project* project);
+    QString driverString() const { return m_driverString; }
+    QString getFileExtension() const { return m_fileExtension; }
+    QStringList getFileExtensions() const { return m_fileExtensions; }
+
+    DialogMode dialogModeSelector() const;
+    // A send can go straight to `session` when it is logged in to a controller that is no
+    // NV296 slave; `target` is then that controller with the session's login.
+    static bool directSendTarget(Upgrader* session, MultiDriverInfo* target);
+    int slaveConfigCount() const;
+    int panelConfigCount() const;
+
+    // The family type strings the program supports, compared exactly.
+    static QStringList supportedDrivers();
+    static bool isDriverSupported(const QString& driverType);
+    // "cfg515" gives "NV515"; a suffix of no supported family gives a null text.
+    static QString getDriverType(const QString& suffix);
+    // The session for a controller model name ("NV515", "NV517", "NV296"), without parent;
+    // null for any other name.
+    static Upgrader* createUpgrader(const QString& type);
+
+    // Hooks the views install, as the manager opens no window itself.
+    // The send dialog for a mode other than the direct send.
+    using SendDialogHook = std::function<void(DialogMode mode)>;
+    void setSendDialogHook(SendDialogHook hook) { m_sendDialogHook = std::move(hook); }
+    // Lets the user choose recorded shows (name, controller index) and downloads them into
+    // the project; false when the show download failed or was cancelled.
+    using RecordedShowsHook = std::function<bool(Project* project, const QList<QPair<QString, int>>& shows)>;
+    void setRecordedShowsHook(RecordedShowsHook hook) { m_recordedShowsHook = std::move(hook); }
+
+    // The project a downloaded project file holds, or null with the reason. The file is a
+    // compressed database, a zip holding "project.cfg" or a plain database.
+    Project* readDownloadedProject(QFile* file, const QList<QSharedPointer<QIODevice>>& binFiles,
+                                   QString* problem) const;
+
+    // Re-applies the translated texts of the controller menu; the menu listens.
+    void updateMenuTexts() { emit menuTextsChanged(); }
+
+public slots:
+    // Shows the search and login dialog (through `connectRequested`).
+    void slotConnect();
+    // Asks the session to log off the controller, on the session's own thread.
+    void slotLogoffRequested();
+    void slotSendConfig();
+    void slotReadConfig();
+    void slotCheckConfiguration();
+    // Writes the administrator's controller configuration and the counts of the indexed
+    // items of the project's image into a JSON file the user chooses.
+    void slotExportIndexes();
+    // Asks for the Modbus report of the project (through `modbusReportRequested`).
+    void slotShowModbusRaport();
+    void setPanelUpgrader(QSharedPointer<Upgrader_NV268> newPanelUpgrader);
+    void slotDownloadCompleted(bool ok, int time, QString errorString, QList<QSharedPointer<QIODevice>> files);
+
+protected slots:
+    void slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData);
+    void slotLoggedOff(bool ok);
+    void loginToPanelResult(Upgrader::LOGIN_RESULT result);
+    void onUploadBegin();
+    void onConfigUploadBegin();
+    void onMultiUploadEnd(bool success);
+    void onUploadEndMessage(UserPrompts::Icon icon, QString message);
+
+signals:
+    void stateChanged(DriverCommunicationGUImanager::State state);
+    void panelUpgraderChanged(QSharedPointer<Upgrader_NV268> panelUpgrader);
+    // The menu's entries follow these.
+    void actionsStateChanged();
+    // The project the front-end works with, after each setProject.
+    void projectChanged(Project* project);
+    void menuTextsChanged();
+
+    // Relays of the session's signals.
+    void loginResult(Upgrader::LOGIN_RESULT result);
+    void loggedOff(bool ok);
+    void loggedChanged(bool logged);
+    void adminPasswordChanged(bool ok);
+    void driverDateTime(QDateTime dateTime);
+    void driverDateTimeSet(bool ok);
+    void resetOk();
+    void error();
+    void sendText(QString text);
+    void sendProgressText(QString text);
+    void percentageUploadChanged(float percent);
+    void percentageDownloadChanged(float percent);
+    void liveModeEnded();
+    void driverName(QString name);
+
+    // Requests to the sessions, delivered on their threads.
+    void readConfigReq(QString fileName);
+    void signalLogin(bool force);
+    void logoff();
+    void goToLiveModeScene(QSharedPointer<ProjectScene> scene);
+    void runEvent(QSharedPointer<ProjectEvent> event);
+    void runEventValue(QSharedPointer<ProjectEvent> event, int value);
+    void uploadFile(QString source, QString destination);
+    void downloadFile(QString source, QString destination);
+    void deleteFile(QString fileName);
+    void loginToPanel(bool force);
+    void logoutFromPanel();
+    void upgradeFirmware(QString fileName, bool checkCurrentVersion);
+    // A controller whose firmware is too old was reached (after a login or a send): the
+    // views offer the update.
+    void firmwareUpdateOffered(device_type_e deviceType);
+
+    // For the connection windows.
+    void connectRequested();
+    void sendWindowShowRequested();
+    void sendEnded(bool success);
+    void sendEndMessage(UserPrompts::Icon icon, QString message);
+    void downloadWindowShowRequested();
+    void downloadWindowHideRequested();
+    void downloadSucceeded();
+    void downloadFailed(QString reason);
+    void monitoringHideRequested();
+    void panelLoggedIn();
+    void modbusReportRequested(Project* project);
+    // The front-end is going: whoever holds its sessions lets go now.
+    void shuttingDown();
+
+private:
+    void connectSession(Upgrader* upgrader);
+    void toIdle();
+    void showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title, const QString& text);
+
+    DesignerWindow* m_window = nullptr;
+    QString m_driverString;
+    QString m_fileExtension;
+    QStringList m_fileExtensions;
+    QPointer<Upgrader> m_upgrader;
+    QSharedPointer<Upgrader> m_sharedUpgrader;
+    QSharedPointer<Upgrader_NV268> m_panelUpgrader;
+    QThread* m_thread = nullptr;
+    QThread* m_panelThread = nullptr;
+    std::unique_ptr<MultiUpgrader> m_multiUpgrader;
+    QPointer<Project> m_project;
+    State m_state = Idle;
+    bool m_quitting = false;
+    bool m_autologin = false;
+    bool m_uploading = false;
+    SendDialogHook m_sendDialogHook;
+    RecordedShowsHook m_recordedShowsHook;
+};

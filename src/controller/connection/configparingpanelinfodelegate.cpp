@@ -1,0 +1,3 @@
+#include "controller/connection/configparingpanelinfodelegate.h"
+
+ConfigParingPanelInfoDelegate::ConfigParingPanelInfoDelegate(QObject* parent) : DriverSearchInfoDelegate(parent) {}

@@ -1,0 +1,3 @@
+#include "controller/connection/configparingrememberdelegate.h"
+
+ConfigParingRememberDelegate::ConfigParingRememberDelegate(QObject* parent) : DriversSearchRememberDelegate(parent) {}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class NvLayoutItem;
+class QHBoxLayout;
+#include "link/upgrader.h"
+
+// The name cell of a device table: the name, elided at the right, the remote marker at
+// the right end of a remote row, and " (user)" after the device the session is logged
+// in to.
+class DriverSearchNameDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(Upgrader* upgrader READ upgrader WRITE setUpgrader NOTIFY upgraderChanged)
+
+public:
+    explicit DriverSearchNameDelegate(QObject* parent = nullptr);
+    ~DriverSearchNameDelegate() override;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    Upgrader* upgrader() const { return m_upgrader; }
+
+public slots:
+    void setUpgrader(Upgrader* upgrader);
+
+signals:
+    void upgraderChanged(Upgrader* upgrader);
+
+protected:
+    // The text the cell shows.
+    virtual QString displayText(const QModelIndex& index) const;
+    // The role that tells a remote row.
+    virtual int remoteRole() const;
+
+private:
+    QPointer<Upgrader> m_upgrader;
+    QHBoxLayout* m_layout;
+    NvLayoutItem* m_textItem;
+    NvLayoutItem* m_iconItem;
+};

@@ -1,0 +1,3 @@
+#include "controller/connection/driverssearchpassworddelegate.h"
+
+DriversSearchPasswordDelegate::DriversSearchPasswordDelegate(QObject* parent) : DriversSearchUserNameDelegate(parent) {}

@@ -1,3 +1,0 @@
-#include "controller/connection/views/configparingpanelinfodelegate.h"
-
-ConfigParingPanelInfoDelegate::ConfigParingPanelInfoDelegate(QObject* parent) : DriverSearchInfoDelegate(parent) {}

@@ -1,3 +1,0 @@
-#include "controller/connection/views/configparingrememberdelegate.h"
-
-ConfigParingRememberDelegate::ConfigParingRememberDelegate(QObject* parent) : DriversSearchRememberDelegate(parent) {}

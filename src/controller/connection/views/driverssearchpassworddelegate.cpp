@@ -1,3 +1,0 @@
-#include "controller/connection/views/driverssearchpassworddelegate.h"
-
-DriversSearchPasswordDelegate::DriversSearchPasswordDelegate(QObject* parent) : DriversSearchUserNameDelegate(parent) {}

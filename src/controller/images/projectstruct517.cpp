@@ -1,6 +1,0 @@
-#include "controller/images/projectstruct517.h"
-
-ProjectStruct517::ProjectStruct517(const Project* project, int driverNumber, int configurationId, QList<MultiDriverInfo> targets)
-    : ProjectStruct(project, driverNumber, configurationId, targets, ProjectStructLayout::nv517())
-{
-}

@@ -1,0 +1,123 @@
+#include "link/drivermultiplefilesdownloader.h"
+
+#include "link/driverfiledownloader.h"
+#include "link/upgrader.h"
+
+#include <QTemporaryFile>
+#include <cmath>
+
+DriverMultipleFilesDownloader::DriverMultipleFilesDownloader(QObject* parent)
+    : QObject(parent)
+    , m_downloader(new DriverFileDownloader(this))
+{
+    registerMetaTypes();
+    connect(m_downloader, &DriverFileDownloader::downloadProgress, this,
+            [this](qulonglong read, qulonglong total) { updateDownloadProgress(qlonglong(read), qlonglong(total)); },
+            Qt::QueuedConnection);
+    connect(m_downloader, &DriverFileDownloader::downloadEnd, this, &DriverMultipleFilesDownloader::onFileDownloadEnd,
+            Qt::QueuedConnection);
+}
+
+void DriverMultipleFilesDownloader::registerMetaTypes()
+{
+    qRegisterMetaType<FileData>("DriverMultipleFilesDownloader::FileData");
+    qRegisterMetaType<QList<FileData>>("QList<DriverMultipleFilesDownloader::FileData>");
+    qRegisterMetaType<QList<QSharedPointer<QIODevice>>>("QList<QSharedPointer<QIODevice>>");
+}
+
+void DriverMultipleFilesDownloader::setUpgrader(Upgrader* upgrader)
+{
+    if (!upgrader || upgrader == m_upgrader)
+        return;
+    m_upgrader = upgrader;
+    m_downloader->setSocket(upgrader->socket());
+    emit upgraderChanged(upgrader);
+}
+
+void DriverMultipleFilesDownloader::setFileNames(QStringList names)
+{
+    m_files.clear();
+    for (const QString& name : names) {
+        QSharedPointer<QIODevice> device(new QTemporaryFile);
+        device->setObjectName(name);
+        m_files.append({name, device});
+    }
+}
+
+void DriverMultipleFilesDownloader::setIODevices(QList<QPair<QString, QSharedPointer<QIODevice>>> files)
+{
+    m_files.clear();
+    for (const auto& pair : files) {
+        if (pair.second)
+            pair.second->setObjectName(pair.first);
+        m_files.append({pair.first, pair.second});
+    }
+}
+
+void DriverMultipleFilesDownloader::prepareDownloader(const QString& fileName, QIODevice* device)
+{
+    m_downloader->setFileName(fileName);
+    m_downloader->setDstDevice(device);
+}
+
+void DriverMultipleFilesDownloader::startDownload()
+{
+    m_totalSize = 0;
+    m_position = 0;
+    if (m_files.isEmpty()) {
+        // Nothing to fetch is a finished download, not one that never ends.
+        finishAll();
+        return;
+    }
+    if (!m_upgrader) {
+        emit allFilesDownloaded(false);
+        return;
+    }
+    for (const FileData& file : m_files)
+        m_totalSize += m_upgrader->getFileSize(file.fileName);
+    m_downloader->setSocket(m_upgrader->socket()); // the sizes opened the connection
+    prepareDownloader(m_files.first().fileName, m_files.first().device.data());
+    m_downloader->startDownload();
+}
+
+void DriverMultipleFilesDownloader::updateDownloadProgress(qlonglong, qlonglong)
+{
+    if (m_totalSize <= 0) {
+        emit progressPercentage(0); // sizes unknown: no share to show until the end
+        return;
+    }
+    qint64 read = 0;
+    for (const FileData& file : m_files)
+        if (file.device)
+            read += file.device->size();
+    emit progressPercentage(int(std::lround(double(read) * 100.0 / double(m_totalSize))));
+}
+
+void DriverMultipleFilesDownloader::onFileDownloadEnd(bool result)
+{
+    if (!result) {
+        emit allFilesDownloaded(false);
+        return;
+    }
+    if (++m_position < m_files.size()) {
+        prepareDownloader(m_files.at(m_position).fileName, m_files.at(m_position).device.data());
+        m_downloader->startDownload();
+        return;
+    }
+    finishAll();
+}
+
+void DriverMultipleFilesDownloader::finishAll()
+{
+    QList<QSharedPointer<QIODevice>> devices;
+    for (const FileData& file : m_files) {
+        if (file.device)
+            file.device->close();
+        devices.append(file.device);
+    }
+    if (m_totalSize <= 0)
+        emit progressPercentage(100);
+    emit allFilesDownloaded(true);
+    emit downloadingFinished(true, devices);
+    emit downloadingFinished2(true, m_files);
+}

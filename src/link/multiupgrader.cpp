@@ -1,0 +1,591 @@
+#include "link/multiupgrader.h"
+
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
+#include "link/crypt.h"
+#include "link/driverdatabase.h"
+#include "link/logindatasaver.h"
+#include "link/upgrader_515_517_296.h"
+#include "link/upgrader_nv268.h"
+#include "link/upgraderfactory.h"
+#include "model/hardware/projectzone.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcMultiUpgrader, "multiupgrader")
+
+namespace {
+
+std::function<QSharedPointer<Upgrader>()>& currentSessionProvider()
+{
+    static std::function<QSharedPointer<Upgrader>()> provider;
+    return provider;
+}
+
+QSharedPointer<Upgrader> currentSession()
+{
+    return currentSessionProvider() ? currentSessionProvider()() : QSharedPointer<Upgrader>();
+}
+
+template <typename Record>
+DriverResultBase describe(const Record& target)
+{
+    DriverResultBase result;
+    result.name = target.name;
+    if (target.session) {
+        result.serialNumber = Crypt::serialToString(target.session->getSerialNumber());
+        result.address = target.session->getDriverAddress();
+        result.ports = target.session->ports();
+        result.deviceType = target.session->getDeviceType();
+        result.brand = brandId_e(target.session->getBrand());
+    }
+    return result;
+}
+
+// Outcomes after which the device answered the login: its login and pairing are worth keeping.
+bool passedLogin(Upgrader::CheckSendEnum result)
+{
+    return result != Upgrader::CS_DriverUnreachable && result != Upgrader::CS_IncorrectLogin
+        && result != Upgrader::CS_IncorrectDeviceType && result != Upgrader::CS_UnknownError;
+}
+
+} // namespace
+
+MultiUpgrader::MultiUpgrader(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<MultiUpgraderSendingResult>("MultiUpgraderSendingResult");
+    qRegisterMetaType<Upgrader::CheckSendEnum>("Upgrader::CheckSendEnum");
+    qRegisterMetaType<Upgrader::SendConfigError>("Upgrader::SendConfigError");
+    connect(this, &MultiUpgrader::allDevicesChecked, this, &MultiUpgrader::onAllDevicesChecked, Qt::QueuedConnection);
+}
+
+MultiUpgrader::~MultiUpgrader()
+{
+    clear();
+}
+
+void MultiUpgrader::setCurrentSessionProvider(std::function<QSharedPointer<Upgrader>()> provider)
+{
+    currentSessionProvider() = std::move(provider);
+}
+
+Upgrader_515_517_296* MultiUpgrader::createTargetSession(const MultiDriverInfo& info) const
+{
+    return UpgraderFactory::createUpgrader(info);
+}
+
+Upgrader_NV268* MultiUpgrader::createPanelSession() const
+{
+    return new Upgrader_NV268();
+}
+
+bool MultiUpgrader::isCurrentSession(const Upgrader* session) const
+{
+    return session && currentSession().data() == session;
+}
+
+void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
+{
+    drivers.erase(std::remove_if(drivers.begin(), drivers.end(),
+                                 [](const MultiDriverInfo& info) { return info.getIp().isNull() && info.address().isEmpty(); }),
+                  drivers.end());
+
+    const QSharedPointer<Upgrader> current = currentSession();
+    int reuse = -1;
+    if (current && current->isLoggedIn()) {
+        for (int i = 0; i < drivers.size() && reuse < 0; ++i) {
+            if (drivers.at(i).getSerialNumber() == current->getSerialNumber())
+                reuse = i;
+        }
+    }
+
+    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(m_project);
+    for (int i = 0; i < drivers.size(); ++i) {
+        const MultiDriverInfo& entry = drivers.at(i);
+        QSharedPointer<Upgrader_515_517_296> session;
+        if (i == reuse) {
+            session = qSharedPointerObjectCast<Upgrader_515_517_296>(current);
+        } else if (Upgrader_515_517_296* created = createTargetSession(entry)) {
+            session = QSharedPointer<Upgrader_515_517_296>(created, deleteSessionOnItsThread);
+        }
+        if (!session)
+            continue;
+        Upgrader_515_517_296::ConfigData data = session->configData();
+        data.deviceType = entry.getDeviceType();
+        data.slaveNumber = entry.getConfigIndex();
+        data.projectDb = database;
+        session->setConfigData(data);
+        session->setProject(m_project);
+        addUpgrader(session, entry.getConfigIndex(), entry.getName(), entry.getRemember(), false);
+    }
+
+    QSharedPointer<Upgrader_515_517_296> master;
+    QList<QSharedPointer<Upgrader_515_517_296>> slaves;
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (!master && target->session->configData().slaveNumber == 0)
+            master = target->session;
+        else
+            slaves.append(target->session);
+    }
+    m_sendList.clear();
+    if (master) {
+        m_sendList.append(master);
+        master->setSlaveUpgraders(slaves);
+        QList<MultiDriverInfo> slaveEntries;
+        for (const MultiDriverInfo& entry : qAsConst(drivers)) {
+            if (entry.getConfigIndex() != 0)
+                slaveEntries.append(entry);
+        }
+        master->setMultiDrivers(slaveEntries);
+    } else {
+        for (const auto& target : qAsConst(m_drivers))
+            m_sendList.append(target->session);
+    }
+}
+
+void MultiUpgrader::addUpgrader(QSharedPointer<Upgrader_515_517_296> upgrader, int driverNumber, QString driverName,
+                                bool remember, bool remove)
+{
+    Q_UNUSED(remove)
+    if (!upgrader)
+        return;
+    Upgrader_515_517_296* session = upgrader.data();
+    connect(session, &Upgrader::uploadEnd, this, &MultiUpgrader::upgraderUploadEnd, Qt::QueuedConnection);
+    connect(session, &Upgrader_515_517_296::checkSendingResult, this, &MultiUpgrader::checkingkDriverResult,
+            Qt::QueuedConnection);
+    connect(session, &Upgrader_515_517_296::sendConfigError, this, &MultiUpgrader::sendingDriverError,
+            Qt::QueuedConnection);
+    connect(session, &Upgrader::percentageUploadChanged, this, &MultiUpgrader::slotPercentageUploadChanged,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(session, &Upgrader::sendProgressText, this, &MultiUpgrader::slotSendProgressText, Qt::QueuedConnection);
+
+    auto target = QSharedPointer<DriverSendingStruct>::create();
+    target->session = upgrader;
+    session->setSlaveNumber(driverNumber);
+    target->name = driverName;
+    target->remember = remember;
+    m_drivers.append(target);
+
+    // A saver can only be a child of a session on this thread; the front-end's session on
+    // its own thread is logged in already, and its login is stored after the checks.
+    if (remember && session->thread() == thread())
+        new LoginDataSaver(session, false);
+}
+
+void MultiUpgrader::addTouchpanel(QString panelName, QString address, QString username, QString password,
+                                  QString driverSerialNumber, int configIndex, bool remember)
+{
+    Upgrader_NV268* created = createPanelSession();
+    if (!created)
+        return;
+    QSharedPointer<Upgrader_NV268> session(created, deleteSessionOnItsThread);
+    session->setProject(m_project);
+    session->setDriverParameters(address, username, password);
+    session->setConfigIndex(configIndex);
+    connect(created, &Upgrader_NV268::checkSendingResult, this, &MultiUpgrader::checkingPanelResult,
+            Qt::QueuedConnection);
+    if (m_project && m_project->getTpConfigModel()) {
+        if (const QSharedPointer<TpConfig> config = m_project->getTpConfigModel()->configAt(configIndex))
+            session->setPanelConfigName(config->getName());
+    }
+    session->setDriverSerialNumber(driverSerialNumber);
+
+    auto target = QSharedPointer<PanelSendingStruct>::create();
+    target->session = session;
+    target->name = panelName;
+    target->address = address;
+    // The panel tells its serial number during the login of its check.
+    QWeakPointer<PanelSendingStruct> weakTarget = target;
+    connect(created, &Upgrader::serialNumberInfo, this, [weakTarget](QString serial) {
+        if (const auto record = weakTarget.toStrongRef())
+            record->serial = Crypt::serialFromString(serial);
+    }, Qt::QueuedConnection);
+    // Made before the move so that it moves with the session.
+    if (remember)
+        new LoginDataSaver(created, false);
+    target->movePanelToThread();
+    target->startThread();
+    m_panels.append(target);
+
+    connect(created, &Upgrader::percentageUploadChanged, this, &MultiUpgrader::slotPercentageUploadChanged,
+            Qt::QueuedConnection);
+    connect(created, &Upgrader::uploadEnd, this, &MultiUpgrader::upgraderUploadEnd, Qt::QueuedConnection);
+}
+
+void MultiUpgrader::moveUpgradersToThreads()
+{
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (!target->session)
+            continue;
+        target->moveUpgraderToThread(true);
+        target->startThread();
+    }
+}
+
+void MultiUpgrader::sendConfig()
+{
+    if (m_drivers.isEmpty() && m_panels.isEmpty()) {
+        // Nothing to send to is an answer the user must see, and the caller's wait must end.
+        UserPrompts::instance()->warning(nullptr, tr("Upload status"),
+                                         tr("No device was chosen. Choose at least one controller or touch panel to send the configuration to."));
+        emit uploadEnd(false);
+        return;
+    }
+    if (m_project) {
+        for (int i = 0; i < m_project->getProjectZonesCount(); ++i) {
+            if (const QSharedPointer<ProjectZone> zone = m_project->getProjectZoneAt(i))
+                zone->recalculateChannelsInZone(true);
+        }
+        const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(
+            ProjectManager::getInstance()->deviceTypeFromProjectType(), m_project, 0, 0, {}));
+        if (image) {
+            const ProjectStruct::CheckResult failed = image->checkConfiguration(nullptr);
+            if (!failed.isEmpty()) {
+                UserPrompts::instance()->critical(nullptr, tr("Error"), ProjectStruct::checkConfigurationMessage(failed));
+                return;
+            }
+        }
+    }
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->session && target->session->thread() == thread()) {
+            moveUpgradersToThreads();
+            break;
+        }
+    }
+    checkDrivers();
+    checkPanels();
+}
+
+void MultiUpgrader::checkDrivers()
+{
+    for (const auto& target : qAsConst(m_drivers)) {
+        Upgrader_515_517_296* session = target->session.data();
+        const int slave = session->configData().slaveNumber;
+        QMetaObject::invokeMethod(session, "checkSendingSlot", Qt::QueuedConnection, Q_ARG(int, slave));
+    }
+}
+
+void MultiUpgrader::checkPanels()
+{
+    for (const auto& target : qAsConst(m_panels))
+        QMetaObject::invokeMethod(target->session.data(), "checkSendingSlot", Qt::QueuedConnection);
+}
+
+QSharedPointer<DriverSendingStruct> MultiUpgrader::driverTargetOf(QObject* session) const
+{
+    for (const auto& target : m_drivers) {
+        if (session && target->session.data() == session)
+            return target;
+    }
+    return nullptr;
+}
+
+QSharedPointer<PanelSendingStruct> MultiUpgrader::panelTargetOf(QObject* session) const
+{
+    for (const auto& target : m_panels) {
+        if (session && target->session.data() == session)
+            return target;
+    }
+    return nullptr;
+}
+
+bool MultiUpgrader::allDriversAreChecked() const
+{
+    return std::all_of(m_drivers.begin(), m_drivers.end(), [](const auto& target) { return target->checked; });
+}
+
+bool MultiUpgrader::allPanelsAreChecked() const
+{
+    return std::all_of(m_panels.begin(), m_panels.end(), [](const auto& target) { return target->checked; });
+}
+
+void MultiUpgrader::checkingkDriverResult(Upgrader::CheckSendEnum result)
+{
+    const auto target = driverTargetOf(sender());
+    if (!target)
+        return;
+    target->checked = true;
+    target->checkResult = result;
+    if (!allDriversAreChecked())
+        return;
+    emit allDriversChecked();
+    if (allPanelsAreChecked())
+        emit allDevicesChecked();
+}
+
+void MultiUpgrader::checkingPanelResult(Upgrader::CheckSendEnum result)
+{
+    const auto target = panelTargetOf(sender());
+    if (!target)
+        return;
+    target->checked = true;
+    target->checkResult = result;
+    if (!allPanelsAreChecked())
+        return;
+    emit allPanelsChecked();
+    if (allDriversAreChecked())
+        emit allDevicesChecked();
+}
+
+void MultiUpgrader::onAllDevicesChecked()
+{
+    DriverDatabase* database = DriverDatabase::getInstance();
+    bool allPassed = true;
+    for (const auto& target : qAsConst(m_drivers)) {
+        allPassed = allPassed && target->checkResult == Upgrader::CS_OK;
+        if (target->remember && passedLogin(target->checkResult))
+            database->setDriver(target->session->getSerialNumber(), target->session->getUsername(),
+                                target->session->getPassword());
+    }
+    for (const auto& target : qAsConst(m_panels)) {
+        allPassed = allPassed && target->checkResult == Upgrader::CS_OK;
+        // The controller's serial travels as its text; the pairing keeps the packed form,
+        // as the send dialog reads it back.
+        if (passedLogin(target->checkResult))
+            database->setPanelDriverPair(target->serial,
+                                         Crypt::serialFromString(target->session->getDriverSerialNumber()));
+    }
+    if (allPassed) {
+        emit uploadingProgressChanged(0);
+        emit uploadBegin();
+        sendDriverConfig();
+        sendPanelConfig();
+        return;
+    }
+    emit checkingDriversErrorMessage(QStringLiteral("Checking driver error"));
+    reportCheckFailures();
+}
+
+void MultiUpgrader::reportCheckFailures()
+{
+    QList<DeviceCheckingResult> controllers;
+    for (const auto& target : qAsConst(m_drivers)) {
+        DeviceCheckingResult result;
+        static_cast<DriverResultBase&>(result) = describe(*target);
+        result.result = target->checkResult;
+        controllers.append(result);
+    }
+    std::stable_sort(controllers.begin(), controllers.end(),
+                     [](const DeviceCheckingResult& a, const DeviceCheckingResult& b) { return a.result < b.result; });
+    QList<DeviceCheckingResult> panels;
+    for (const auto& target : qAsConst(m_panels)) {
+        DeviceCheckingResult result;
+        static_cast<DriverResultBase&>(result) = describe(*target);
+        result.result = target->checkResult;
+        if (result.name.isEmpty())
+            result.name = target->session ? target->session->getDriverAddress() : target->address;
+        panels.append(result);
+    }
+
+    const QString outdatedApplication =
+        tr("The NvDesigner version is outdated. Please download and install the latest version from the manufacturer's website")
+        + QLatin1Char(' ') + Upgrader::makerWebsite() + QLatin1Char('.');
+    auto text = [&](Upgrader::CheckSendEnum result, bool panel) -> QString {
+        switch (result) {
+        case Upgrader::CS_OK: return QString();
+        case Upgrader::CS_DriverUnreachable:
+            return panel ? tr("Device is unreachable. Please check your network connection.")
+                         : tr("Controller is unreachable. Please check your network connection.");
+        case Upgrader::CS_IncorrectLogin: return tr("Not logged in. Bad username or password.");
+        case Upgrader::CS_IncorrectDeviceType: return tr("Device type is incorrect. Please login to correct device.");
+        case Upgrader::CS_NoRights: return tr("Current user has no permissions to upload the configuration.");
+        case Upgrader::CS_OutdatedFirmware:
+            return tr("The firmware version is outdated. Please update the firmware. Update process may take a few minutes.");
+        case Upgrader::CS_OutdatedApplication: return outdatedApplication;
+        case Upgrader::CS_UnknownError: break;
+        }
+        return tr("Unknown error.");
+    };
+
+    QString report = tr("Upload failed!");
+    if (controllers.size() == 1 && panels.isEmpty()) {
+        const DeviceCheckingResult& only = controllers.first();
+        if (only.result == Upgrader::CS_OutdatedFirmware && isCurrentSession(m_drivers.first()->session.data()))
+            emit outdatedFirmware(only.deviceType);
+        report += QStringLiteral("<br>") + text(only.result, false);
+    } else {
+        for (const DeviceCheckingResult& result : qAsConst(controllers)) {
+            report += QStringLiteral("<br><br>");
+            if (result.result != Upgrader::CS_OK)
+                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, false);
+        }
+        for (const DeviceCheckingResult& result : qAsConst(panels)) {
+            report += QStringLiteral("<br><br>");
+            if (result.result != Upgrader::CS_OK)
+                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, true);
+        }
+    }
+    showReport(report);
+}
+
+void MultiUpgrader::showReport(const QString& text)
+{
+    UserPrompts::MessageStyle style;
+    style.richText = true;
+    UserPrompts::instance()->styledMessage(nullptr, UserPrompts::Icon::Critical, tr("Upload status"), text,
+                                           UserPrompts::Ok, UserPrompts::NoButton, style);
+}
+
+void MultiUpgrader::sendDriverConfig()
+{
+    emit configUploadBegin();
+    for (const auto& session : qAsConst(m_sendList)) {
+        Upgrader_515_517_296* target = session.data();
+        QTimer::singleShot(0, target, [target] { target->sendConfig(); });
+    }
+}
+
+void MultiUpgrader::sendPanelConfig()
+{
+    for (const auto& target : qAsConst(m_panels))
+        QMetaObject::invokeMethod(target->session.data(), "sendConfig", Qt::QueuedConnection);
+}
+
+void MultiUpgrader::slotPercentageUploadChanged(float percent)
+{
+    auto* session = qobject_cast<Upgrader*>(sender());
+    if (!session)
+        return;
+    if (session->type() == Upgrader::Device_NV268) {
+        if (const auto target = panelTargetOf(session))
+            target->percent = int(percent);
+    } else if (const auto target = driverTargetOf(session)) {
+        target->percent = int(percent);
+    }
+    emitProgress();
+}
+
+void MultiUpgrader::emitProgress()
+{
+    const int count = m_drivers.size() + m_panels.size();
+    if (count == 0) {
+        emit uploadingProgressChanged(0);
+        return;
+    }
+    double sum = 0;
+    for (const auto& target : qAsConst(m_drivers))
+        sum += target->percent;
+    for (const auto& target : qAsConst(m_panels))
+        sum += target->percent;
+    emit uploadingProgressChanged(std::floor(sum / count));
+}
+
+void MultiUpgrader::slotSendProgressText(QString s)
+{
+    auto* session = qobject_cast<Upgrader*>(sender());
+    if (!driverTargetOf(session))
+        return;
+    emit sendProgressText(tr("%3 (%1): %2").arg(session->getDriverAddress(), s, session->getName()));
+}
+
+void MultiUpgrader::sendingDriverError(Upgrader::SendConfigError error)
+{
+    if (const auto target = driverTargetOf(sender()))
+        target->sendError = error;
+}
+
+void MultiUpgrader::upgraderUploadEnd(bool ok)
+{
+    QObject* session = sender();
+    if (const auto target = driverTargetOf(session)) {
+        target->finished = true;
+        target->succeeded = ok;
+    } else if (const auto panel = panelTargetOf(session)) {
+        panel->finished = true;
+        panel->succeeded = ok;
+    } else {
+        return;
+    }
+    const bool allFinished =
+        std::all_of(m_drivers.begin(), m_drivers.end(), [](const auto& target) { return target->finished; })
+        && std::all_of(m_panels.begin(), m_panels.end(), [](const auto& target) { return target->finished; });
+    if (!allFinished)
+        return;
+    reportUploadEnd();
+    clear();
+}
+
+void MultiUpgrader::reportUploadEnd()
+{
+    QString entries;
+    for (const auto& target : qAsConst(m_drivers)) {
+        DeviceSendingResult result;
+        static_cast<DriverResultBase&>(result) = describe(*target);
+        result.error = target->sendError;
+        const QString name = result.name.toHtmlEscaped();
+        switch (result.error) {
+        case Upgrader::SCE_OK:
+            // A session that ended in failure without saying why failed all the same.
+            if (!target->succeeded)
+                entries += tr("<b>%1</b> - Upload failed!").arg(name);
+            break;
+        case Upgrader::SCE_LoginError:
+            entries += tr("<b>%1</b> - Not logged in. Bad username or password.").arg(name);
+            break;
+        case Upgrader::SCE_UserRightsError:
+            entries += tr("<b>%1</b> - Current user has no permissions to upload the configuration.").arg(name);
+            break;
+        case Upgrader::SCE_UnknownError:
+            entries += tr("<b>%1</b> - Unknown error.").arg(name);
+            break;
+        default:
+            entries += tr("<b>%1</b> - Upload failed! Connection error.").arg(name);
+            break;
+        }
+    }
+    for (const auto& target : qAsConst(m_panels)) {
+        if (target->succeeded)
+            continue;
+        QString name = target->name;
+        if (name.isEmpty())
+            name = target->session ? target->session->getDriverAddress() : target->address;
+        entries += tr("<b>%1</b> - Upload failed!").arg(name.toHtmlEscaped());
+    }
+    if (entries.isEmpty()) {
+        emit uploadEnd(true);
+        return;
+    }
+    showReport(tr("Upload failed!") + entries);
+    emit uploadEnd(false);
+}
+
+void MultiUpgrader::clear()
+{
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->session) {
+            disconnect(this, nullptr, target->session.data(), nullptr);
+            disconnect(target->session.data(), nullptr, this, nullptr);
+        }
+    }
+    for (const auto& target : qAsConst(m_panels)) {
+        if (target->session) {
+            disconnect(this, nullptr, target->session.data(), nullptr);
+            disconnect(target->session.data(), nullptr, this, nullptr);
+        }
+    }
+    // A master holds its slaves: let go of them on the master's thread first, so that
+    // every session's last reference is its own target's.
+    for (const auto& master : qAsConst(m_sendList)) {
+        Upgrader_515_517_296* session = master.data();
+        if (!session || session->slaveUpgraders().isEmpty())
+            continue;
+        QThread* home = session->thread();
+        if (home != QThread::currentThread() && home->isRunning())
+            QMetaObject::invokeMethod(session, [session] { session->setSlaveUpgraders({}); }, Qt::BlockingQueuedConnection);
+        else
+            session->setSlaveUpgraders({});
+    }
+    m_sendList.clear();
+    m_drivers.clear();
+    m_panels.clear();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "link/multiupgraderresults.h"
+#include "link/multiupgradertargets.h"
+#include "link/upgrader.h"
+#include "core/userprompts.h"
+#include "model/hardware/multidriverinfo.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QSharedPointer>
+
+#include <functional>
+
+class Project;
+class Upgrader_515_517_296;
+class Upgrader_NV268;
+
+Q_DECLARE_LOGGING_CATEGORY(lcMultiUpgrader)
+
+// Sends the open project to several devices at once: a master with its slaves, or
+// independent controllers, and touch panels. Every target gets its own session on its
+// own thread; all are checked in parallel, and only when every one passed are they told
+// to send. Lives on the GUI thread and hears from the sessions through queued signals.
+class MultiUpgrader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MultiUpgrader(QObject* parent = nullptr);
+    // Where the connection front-end's current session comes from; the front-end's
+    // registry installs it.
+    static void setCurrentSessionProvider(std::function<QSharedPointer<Upgrader>()> provider);
+    ~MultiUpgrader() override;
+
+    Project* project() const { return m_project; }
+    const QList<QSharedPointer<DriverSendingStruct>>& driverTargets() const { return m_drivers; }
+    const QList<QSharedPointer<PanelSendingStruct>>& panelTargets() const { return m_panels; }
+    const QList<QSharedPointer<Upgrader_515_517_296>>& sendList() const { return m_sendList; }
+
+    virtual Upgrader_515_517_296* createMasterUpgrader() const { return nullptr; }
+    virtual Upgrader_515_517_296* createSlaveUpgrader() const { return createMasterUpgrader(); }
+
+public slots:
+    void setProject(Project* project) { m_project = project; }
+    void setDrivers(QList<MultiDriverInfo> drivers);
+    void addUpgrader(QSharedPointer<Upgrader_515_517_296> upgrader, int driverNumber, QString driverName,
+                     bool remember = false, bool remove = false);
+    void addTouchpanel(QString panelName, QString address, QString username, QString password,
+                       QString driverSerialNumber, int configIndex, bool remember);
+    void moveUpgradersToThreads();
+    void sendConfig();
+    void sendDriverConfig();
+    void sendPanelConfig();
+    void checkDrivers();
+    void checkPanels();
+    void clear();
+
+signals:
+    void uploadBegin();
+    void configUploadBegin();
+    void uploadEnd(bool ok);
+    void uploadEndMessage(UserPrompts::Icon icon, QString message);
+    void uploadingProgressChanged(double progress);
+    void sendProgressText(QString text);
+    void allDriversChecked();
+    void allPanelsChecked();
+    void allDevicesChecked();
+    void checkingDriversErrorMessage(QString message);
+    void upgradeFirmware(QString filename, bool checkVersion = false);
+    // The front-end's own session is the lone target and its firmware is too old: the
+    // front-end offers the firmware update.
+    void outdatedFirmware(device_type_e deviceType);
+
+protected slots:
+    void checkingkDriverResult(Upgrader::CheckSendEnum result);
+    void checkingPanelResult(Upgrader::CheckSendEnum result);
+    void sendingDriverError(Upgrader::SendConfigError error);
+    void upgraderUploadEnd(bool ok);
+    void slotPercentageUploadChanged(float percent);
+    void slotSendProgressText(QString s);
+    void onAllDevicesChecked();
+
+protected:
+    // The session of one controller target; tests give theirs shorter waits.
+    virtual Upgrader_515_517_296* createTargetSession(const MultiDriverInfo& info) const;
+    // The session of one touch-panel target, before its address and login are set.
+    virtual Upgrader_NV268* createPanelSession() const;
+
+private:
+    QSharedPointer<DriverSendingStruct> driverTargetOf(QObject* session) const;
+    QSharedPointer<PanelSendingStruct> panelTargetOf(QObject* session) const;
+    bool allDriversAreChecked() const;
+    bool allPanelsAreChecked() const;
+    bool isCurrentSession(const Upgrader* session) const;
+    void emitProgress();
+    void reportCheckFailures();
+    void reportUploadEnd();
+    void showReport(const QString& text);
+
+    Project* m_project = nullptr;
+    QList<QSharedPointer<DriverSendingStruct>> m_drivers;
+    QList<QSharedPointer<Upgrader_515_517_296>> m_sendList;
+    QList<QSharedPointer<PanelSendingStruct>> m_panels;
+};

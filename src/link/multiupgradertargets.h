@@ -1,0 +1,58 @@
+#pragma once
+
+#include "link/upgrader.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+class QThread;
+class Upgrader_515_517_296;
+class Upgrader_NV268;
+
+// Releases a device session on the thread it lives on: later there while that thread
+// runs, at once otherwise (a session never moved, or whose thread has ended).
+void deleteSessionOnItsThread(QObject* session);
+
+// What every target of a multi-device send holds: its session on a thread of its own,
+// its name in reports and how far it got. Destroying a target releases the session
+// on its thread, then ends that thread and waits for it before deleting it.
+template <typename Session>
+struct SendingTarget
+{
+    SendingTarget();
+    ~SendingTarget();
+    SendingTarget(const SendingTarget&) = delete;
+    SendingTarget& operator=(const SendingTarget&) = delete;
+
+    // Moves the session into the target's thread while it still lives on the main thread.
+    void moveToThread(bool createThread);
+    void startThread();
+
+    bool checked = false;
+    bool finished = false;
+    bool succeeded = true; // what the session's upload end said
+    QSharedPointer<Session> session;
+    Upgrader::CheckSendEnum checkResult = Upgrader::CS_OK;
+    QThread* thread = nullptr;
+    QString name;
+    int percent = 0;
+};
+
+struct DriverSendingStruct : SendingTarget<Upgrader_515_517_296>
+{
+    void moveUpgraderToThread(bool createThread) { moveToThread(createThread); }
+
+    bool remember = false;
+    Upgrader::SendConfigError sendError = Upgrader::SCE_OK;
+};
+
+struct PanelSendingStruct : SendingTarget<Upgrader_NV268>
+{
+    void movePanelToThread() { moveToThread(true); }
+
+    QString address;
+    quint32 serial = 0; // packed, as the panel reported it at login
+};
+
+extern template struct SendingTarget<Upgrader_515_517_296>;
+extern template struct SendingTarget<Upgrader_NV268>;

@@ -1,0 +1,315 @@
+#include "link/upgrader.h"
+
+#include "link/version_struct_t.h"
+#include "core/apppaths.h"
+#include "core/preferences.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectevent.h"
+#include "model/projectscene.h"
+#include "projectfile/projectsaver.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryFile>
+#include <mutex>
+
+#include "projectfile/projectsaver.h"
+
+Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
+
+std::atomic_bool Upgrader::areMetaTypesRegistered{false};
+QString Upgrader::updateApplicationText;
+
+
+namespace {
+const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";
+} // namespace
+
+Upgrader::Upgrader(QObject* parent)
+    : QObject(parent)
+{
+    if (Preferences::getInstance()->isDeveloper()) {
+        connect(this, &Upgrader::sendText, this, &Upgrader::receiveText);
+        connect(this, &Upgrader::sendProgressText, this, &Upgrader::receiveText);
+    }
+    // Sessions are created on several threads: the types are registered once, before
+    // any of them signals.
+    static std::once_flag registration;
+    std::call_once(registration, [] {
+        qRegisterMetaType<QList<QPair<int, QSharedPointer<std::vector<quint8>>>>>(
+            "QList<QPair<int, QSharedPointer<std::vector<quint8>>>>");
+        qRegisterMetaType<LOGIN_RESULT>("LOGIN_RESULT");
+        qRegisterMetaType<LOGIN_RESULT>("Upgrader::LOGIN_RESULT");
+        qRegisterMetaType<version_struct_t>("version_struct_t");
+        qRegisterMetaType<UpgraderState>("Upgrader::UpgraderState");
+        // Upload results cross threads when a session runs on its own one.
+        qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
+        qRegisterMetaType<CheckSendEnum>("Upgrader::CheckSendEnum");
+        qRegisterMetaType<LoginData>("Upgrader::LoginData");
+        qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
+        qRegisterMetaType<PidControllerInfo>("PidControllerInfo");
+        qRegisterMetaType<QList<PidControllerInfo>>("QList<PidControllerInfo>");
+        qRegisterMetaType<QHash<int, QList<int>>>("QHash<int,QList<int>>");
+        qRegisterMetaType<QList<bool>>("QList<bool>");
+        qRegisterMetaType<DriverInfo>("DriverInfo");
+        qRegisterMetaType<MultiDriverInfo>("MultiDriverInfo");
+        qRegisterMetaType<QList<MultiDriverInfo>>("QList<MultiDriverInfo>");
+        qRegisterMetaType<kbd_dev_info_t>("kbd_dev_info_t");
+        qRegisterMetaType<nv459_settings_t>("nv459_settings_t");
+        qRegisterMetaType<QList<QSharedPointer<QIODevice>>>("QList<QSharedPointer<QIODevice>>");
+        areMetaTypesRegistered = true;
+    });
+}
+
+Upgrader::~Upgrader() = default;
+
+void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
+{
+    m_loginError = value;
+    emit loginErrorOccured(value);
+}
+
+void Upgrader::setUpgraderState(UpgraderState state)
+{
+    if (m_upgraderState == state)
+        return;
+    m_upgraderState = state;
+    emit upgraderStateChanged(state);
+}
+
+void Upgrader::setLogged(bool logged)
+{
+    {
+        QMutexLocker locker(&m_loggedMutex);
+        if (m_logged == logged)
+            return;
+        m_logged = logged;
+    }
+    emit loggedChanged(logged);
+}
+
+bool Upgrader::isConnectionError() const
+{
+    QMutexLocker locker(&m_connectionErrorMutex);
+    return m_connectionError;
+}
+
+void Upgrader::setConnectionError(bool value)
+{
+    QMutexLocker locker(&m_connectionErrorMutex);
+    m_connectionError = value;
+}
+
+bool Upgrader::isNoRights() const
+{
+    QMutexLocker locker(&m_noRightsMutex);
+    return m_noRights;
+}
+
+void Upgrader::setNoRights(bool value)
+{
+    QMutexLocker locker(&m_noRightsMutex);
+    m_noRights = value;
+}
+
+int Upgrader::getDriverNumber() const
+{
+    QMutexLocker locker(&m_driverNumberMutex);
+    return m_driverNumber;
+}
+
+void Upgrader::setDriverNumber(int number)
+{
+    QMutexLocker locker(&m_driverNumberMutex);
+    m_driverNumber = number;
+}
+
+QString Upgrader::makerWebsite()
+{
+    return QLatin1String(upgraderMakerSite);
+}
+
+QString Upgrader::updateFirmwareMessage()
+{
+    return tr("The firmware version on the controller is outdated. Please update the device at least to the version %1. "
+              "All the updates are available for download from the manufacturer's website ")
+        + QStringLiteral("<a style=\"color:#00b8ff\" href=\"%1\">%1</a>").arg(QLatin1String(upgraderMakerSite));
+}
+
+QString Upgrader::dayOfWeekToText(uchar day)
+{
+    switch (day) {
+    case 1: return tr("Monday");
+    case 2: return tr("Tuesday");
+    case 3: return tr("Wednesday");
+    case 4: return tr("Thursday");
+    case 5: return tr("Friday");
+    case 6: return tr("Saturday");
+    case 7: return tr("Sunday");
+    default: return tr("Undefined");
+    }
+}
+
+QByteArray Upgrader::passwordToHash(const QString& password)
+{
+    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5);
+}
+
+void Upgrader::copyFromOther(const Upgrader& other)
+{
+    setLogged(other.isLoggedIn());
+    m_socket = other.m_socket;
+    m_loginError = other.m_loginError;
+    m_upgraderState = other.m_upgraderState;
+    m_serialNumber = other.m_serialNumber;
+    m_project = other.m_project;
+    m_configId = other.m_configId;
+    setDriverNumber(other.getDriverNumber());
+    setConnectionError(other.isConnectionError());
+    setNoRights(other.isNoRights());
+    std::copy(std::begin(other.m_userRights), std::end(other.m_userRights), std::begin(m_userRights));
+}
+
+void Upgrader::identifyExternalModule(uint, bool, int) {}
+
+void Upgrader::setExternalModuleData(QList<ExternalModule>)
+{
+    emit externalDevicesParamaetersSet(false, tr("Couldn't connect to driver."));
+}
+void Upgrader::requestDriverName() {}
+void Upgrader::setDriverName(QString) {}
+void Upgrader::readConfig(QString) {}
+void Upgrader::receiveText(QString) {}
+void Upgrader::monitorDMXout() {}
+void Upgrader::monitorDMXin() {}
+void Upgrader::monitorDigitalInputs() {}
+void Upgrader::monitorStates() {}
+void Upgrader::monitorAnalogIn() {}
+void Upgrader::monitorAnalogOut() {}
+void Upgrader::monitorControllers() {}
+void Upgrader::goToLiveModeScene(QSharedPointer<ProjectScene>) {}
+void Upgrader::endLiveMode() {}
+void Upgrader::sendLiveProgramStep(QSharedPointer<ProgramStep>) {}
+void Upgrader::runEvent(QSharedPointer<ProjectEvent>) {}
+void Upgrader::runEventValue(QSharedPointer<ProjectEvent>, int) {}
+void Upgrader::requestFirmwareVersion() {}
+
+bool Upgrader::changeUserPassword(QString, QByteArray)
+{
+    return false;
+}
+
+bool Upgrader::readFile(QString, std::vector<quint8>&, bool)
+{
+    return false;
+}
+
+void Upgrader::setDriver(QString address, QString username, QByteArray passwordHash)
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+    m_driverAddress = address;
+    m_username = username;
+    m_passwordHash = passwordHash;
+}
+
+void Upgrader::setDriver(QString address, QString username, QString password)
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+    m_driverAddress = address;
+    m_username = username;
+    m_password = password;
+    m_passwordHash = passwordToHash(password);
+}
+
+void Upgrader::setProject(Project* project)
+{
+    m_project = project && project->getDriverType() == getDriverType() ? project : nullptr;
+}
+
+bool Upgrader::resetRelogin(bool forceReset)
+{
+    return reset(forceReset) && login(false) == LOGIN_OK;
+}
+
+bool Upgrader::resetRelogin(int wait, bool forceReset)
+{
+    return reset(wait, forceReset) && login(false) == LOGIN_OK;
+}
+
+bool Upgrader::changeAdminPassword(QByteArray passwordHash)
+{
+    const bool ok = changeUserPassword(QStringLiteral("ADMIN"), passwordHash);
+    emit adminPasswordChanged(ok);
+    return ok;
+}
+
+bool Upgrader::downloadMovie(int index, std::vector<quint8>& data)
+{
+    return readFile(QStringLiteral("movie_%1.bin").arg(index), data, false);
+}
+
+bool Upgrader::downloadFile(QString source, QString destination)
+{
+    std::vector<quint8> buffer;
+    bool success = readFile(source, buffer, true);
+    if (success) {
+        QFile file(destination);
+        success = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) == qint64(buffer.size());
+    }
+    emit fileDownloaded(success, source, destination);
+    if (source == QLatin1String("log.txt"))
+        emit logDownloadingResult(success);
+    return success;
+}
+
+bool Upgrader::uploadFile(QString source, QString destination)
+{
+    QFile file(source);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() != file.size())
+        return false;
+    return writeFile(destination, data.constData(), data.size());
+}
+
+QSharedPointer<QByteArray> Upgrader::getProjectFileDb(Project* project)
+{
+    if (!project)
+        return {};
+    QTemporaryFile file(AppPaths::tempDir() + QStringLiteral("/NvDesigner_upload_XXXXXX.db"));
+    if (!file.open())
+        return {};
+    const QString name = file.fileName();
+    file.close();
+    ProjectSaver saver(nullptr);
+    if (!saver.saveProject(project, name))
+        return {};
+    QFile written(name);
+    if (!written.open(QIODevice::ReadOnly))
+        return {};
+    auto bytes = QSharedPointer<QByteArray>::create(written.readAll());
+    if (bytes->size() != written.size())
+        return {};
+    return bytes;
+}
+
+bool Upgrader::getProjectFile(char** data, int* size)
+{
+    if (data)
+        *data = nullptr;
+    if (size)
+        *size = 0;
+    const QSharedPointer<QByteArray> bytes = getProjectFileDb(m_project);
+    if (!bytes || !data || !size)
+        return false;
+    *data = new char[size_t(qMax(1, bytes->size()))];
+    std::memcpy(*data, bytes->constData(), size_t(bytes->size()));
+    *size = bytes->size();
+    return true;
+}

@@ -1,0 +1,335 @@
+#pragma once
+
+#include <atomic>
+
+#include "link/firmwareversion.h"
+#include "link/externalmodule.h"
+#include "link/kbd_dev_info_t.h"
+#include "link/pidcontrollerinfo.h"
+#include "core/devicetypes.h"
+#include "model/hardware/multidriverinfo.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QRecursiveMutex>
+#include <QSharedPointer>
+#include <QTcpSocket>
+#include <QTime>
+#include <vector>
+
+class Project;
+class ProjectScene;
+class ProgramStep;
+class ProjectEvent;
+class QIODevice;
+
+Q_DECLARE_LOGGING_CATEGORY(lcUpgrader)
+
+// A session with one device on the network. Runs every exchange synchronously on the
+// thread that owns it; others reach it through queued calls and hear from it through signals.
+class Upgrader : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool logged READ isLoggedIn WRITE setLogged NOTIFY loggedChanged)
+    Q_PROPERTY(UpgraderState upgraderState READ upgraderState WRITE setUpgraderState NOTIFY upgraderStateChanged)
+
+public:
+    enum LOGIN_RESULT {
+        LOGIN_OK = 0,
+        BAD_USERNAME_PASSWORD = 1,
+        SESSION_EXISTS = 2,
+        LOGIN_UNKNOWN_ERROR = 3,
+        LOGIN_INCORRECT_DEVICE_TYPE = 4,
+        LOGIN_DEVICE_UNREACHABLE = 5,
+        LOGIN_REPLY_UNREADABLE = 6 // the controller answered, but not with a frame that can be read
+    };
+    Q_ENUM(LOGIN_RESULT)
+    enum UpgraderState { Disconnected = 0, LoggedIn = 1, Uploading = 2, Downloading = 3 };
+    Q_ENUM(UpgraderState)
+    enum UpgraderType { Device_NV515 = 0, Device_NV517 = 1, Device_NV296 = 2, Device_NV268 = 3 };
+    Q_ENUM(UpgraderType)
+    enum UpgraderCompatibility { SoftwareCompatible = 0, OutdatedFirmware = 1, OutdatedApplication = 2 };
+    Q_ENUM(UpgraderCompatibility)
+    enum MsgHandleType { MHT_OK = 0, MHT_NACK = 1, MHT_RESPONSE_TIMEOUT = 2, MHT_ERROR = 3, MHT_UNKNOWN_RESPONSE = 4 };
+    Q_ENUM(MsgHandleType)
+    enum CheckSendEnum {
+        CS_OK = 0,
+        CS_DriverUnreachable = 1,
+        CS_IncorrectLogin = 2,
+        CS_IncorrectDeviceType = 3,
+        CS_NoRights = 4,
+        CS_OutdatedFirmware = 5,
+        CS_OutdatedApplication = 6,
+        CS_UnknownError = 7
+    };
+    Q_ENUM(CheckSendEnum)
+    enum SendConfigError {
+        SCE_OK = 0,
+        SCE_LoginError = 1,
+        SCE_UserRightsError = 2,
+        SCE_ClearingConfigError = 3,
+        SCE_SendingBinaryError = 4,
+        SCE_SendingScenesError = 5,
+        SCE_SendingProgramsError = 6,
+        SCE_SendingMoviesError = 7,
+        SCE_SendingDatabaseError = 8,
+        SCE_SendingUserJsonsError = 9,
+        SCE_ReloginError = 10,
+        SCE_CreateUsersError = 11,
+        SCE_UnknownError = 12
+    };
+    Q_ENUM(SendConfigError)
+    enum UpgraderError {};
+    Q_ENUM(UpgraderError)
+
+    struct LoginData
+    {
+        QString serialNumber;
+        QString username;
+        QString password;
+        QString address;
+        QList<int> ports;
+        int deviceType = -1;
+    };
+
+    struct DriverStatusInfo
+    {
+        struct MovieInfo
+        {
+            int show = 0;
+            int lengthDays = 0;
+            QTime length;
+            int positionDays = 0;
+            QTime position;
+        };
+        QList<int> activeScenes;
+        QList<int> activeMasks;
+        QList<QPair<int, int>> runningPrograms;
+        QList<QPair<int, int>> runningSequences;
+        QList<int> runningDelays;
+        QList<int> activeStatuses;
+        QList<QTime> delayTimes;
+        QList<QTime> sequenceTimes;
+        QList<MovieInfo> runningShows;
+        int recordedShow = -1;
+    };
+
+    explicit Upgrader(QObject* parent = nullptr);
+    ~Upgrader() override;
+
+    // Not slots.
+    virtual void copyFromOther(const Upgrader& other);
+    virtual QString firmwareFilter() const = 0;
+    virtual QString minSupportedVersionString() const = 0;
+    virtual FirmwareVersion firmwareVersion() const = 0;
+    virtual bool isDeviceTypeAccepted(device_type_e type) const = 0;
+    virtual UpgraderType type() const = 0;
+    virtual bool isLoggedIn() const = 0;
+    virtual bool isBusy() const = 0;
+    virtual QString getDriverType() const = 0;
+    virtual int requiredPortsCount() const { return 1; }
+    virtual QString getName() const = 0;
+    virtual int getBrand() const = 0;
+
+    LOGIN_RESULT loginError() const { return m_loginError; }
+    void setLoginError(LOGIN_RESULT value) { m_loginError = value; }
+    void setLoginErrorAndEmit(LOGIN_RESULT value);
+    UpgraderState upgraderState() const { return m_upgraderState; }
+    void setLogged(bool logged);
+    bool isConnectionError() const;
+    void setConnectionError(bool value);
+    bool isNoRights() const;
+    void setNoRights(bool value);
+    int getDriverNumber() const;
+    QString getUsername() const { return m_username; }
+    QString getPassword() const { return m_password; }
+    QByteArray getPasswordHash() const { return m_passwordHash; }
+    quint32 getSerialNumber() const { return m_serialNumber; }
+    int getPortNumber(int index) const { return m_ports.value(index, -1); }
+    void setPortNumber(int index, int port) { m_ports.insert(index, port); }
+    QList<int> ports() const { return {getPortNumber(0), getPortNumber(1)}; }
+    Project* getProject() const { return m_project; }
+    // The connection the session talks on; null before the first exchange.
+    QTcpSocket* socket() const { return m_socket.data(); }
+    int getConfigId() const { return m_configId; }
+    QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
+    static QString updateFirmwareMessage();
+    // The maker's download page, named in the outdated-firmware and outdated-application texts.
+    static QString makerWebsite();
+    static QString dayOfWeekToText(uchar day);
+    // The 16-byte MD5 digest of the password's UTF-8 bytes, which travels at login.
+    static QByteArray passwordToHash(const QString& password);
+    // The project as a project database file, written to a temporary file and read back;
+    // null for a null project or when writing fails.
+    static QSharedPointer<QByteArray> getProjectFileDb(Project* project);
+    // The same for the session's own project, as a new array the caller releases with
+    // delete[]; false with null and 0 when there is no project or writing fails.
+    bool getProjectFile(char** data, int* size);
+
+    static QString updateApplicationText;
+
+public slots:
+    virtual ushort isUpgradeRequired() const = 0;
+    virtual device_type_e getDeviceType() const = 0;
+    virtual bool setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress) = 0;
+    virtual void identifyExternalModule(uint serialNum, bool onOff, int timeout);
+    virtual bool upgradeHUBFirmware(QByteArray firmwareData) = 0;
+    virtual QString requestExternalModuleLabel(uint serialNum) = 0;
+    virtual bool setExternalDeviceLabel(uint serialNum, QString label) = 0;
+    virtual QPair<QString, QString> requestHUBFirmwareInfo() = 0;
+    virtual QList<kbd_dev_info_t> requestMissingDevices() = 0;
+    // The modules behind the hub, after a search or from the hub's table; the base
+    // session has no hub and finds none.
+    virtual QList<ExternalModule> searchExternalDevices() { return QList<ExternalModule>(); }
+    virtual QList<ExternalModule> requestExternalDevicesTable() { return QList<ExternalModule>(); }
+    // Sends what differs between the edited list and the hub's modules.
+    virtual void setExternalModuleData(QList<ExternalModule> devicesList);
+    virtual void setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi, float antiWindupLow) = 0;
+    virtual void setDriver(QString address, QString username, QByteArray passwordHash);
+    virtual void setDriver(QString address, QString username, QString password);
+    virtual void setProject(Project* project);
+    virtual LOGIN_RESULT login(bool forceLogin) = 0;
+    virtual bool logoff() = 0;
+    virtual bool reset(bool force) = 0;
+    virtual bool reset(int wait, bool force) = 0;
+    virtual bool resetRelogin(bool forceReset);
+    virtual bool resetRelogin(int wait, bool forceReset);
+    virtual void requestDriverName();
+    virtual void setDriverName(QString name);
+    virtual void requestDateTime() = 0;
+    virtual void setDateTime(QDateTime dateTime) = 0;
+    virtual void readConfig(QString filename);
+    virtual void receiveText(QString text);
+    virtual void monitorDMXout();
+    virtual void monitorDMXin();
+    virtual QList<int> getDMXin() = 0;
+    virtual void monitorDigitalInputs();
+    virtual void monitorStates();
+    virtual void monitorAnalogIn();
+    virtual void monitorAnalogOut();
+    virtual void monitorControllers();
+    virtual void goToLiveModeScene(QSharedPointer<ProjectScene> scene);
+    virtual void sendLiveProgramStep(QSharedPointer<ProgramStep> step);
+    virtual void runEvent(QSharedPointer<ProjectEvent> event);
+    virtual void runEventValue(QSharedPointer<ProjectEvent> event, int value);
+    virtual void endLiveMode();
+    virtual bool sendConfig() = 0;
+    virtual bool changeUserPassword(QString username, QByteArray passwordHash);
+    virtual bool changeAdminPassword(QByteArray passwordHash);
+    virtual void requestFirmwareVersion();
+    virtual void setDriverNumber(int number);
+    virtual QString requestSerialNumber() = 0;
+    virtual bool writeFile(QString filename, const char* data, int size) = 0;
+    virtual bool readFile(QString filename, std::vector<quint8>& data, bool setFullSize);
+    virtual int getFileSize(QString filename) = 0;
+    virtual bool deleteFile(QString filename) = 0;
+    virtual bool downloadFile(QString source, QString destination);
+    virtual bool downloadMovie(int index, std::vector<quint8>& data);
+    virtual bool downloadMovies(QList<int> movieIndexes) = 0;
+    virtual bool uploadFile(QString source, QString destination);
+    virtual bool requestCurrentUserRights() = 0;
+    virtual int getCurrentUserRights(uint8_t userRightNum) = 0;
+
+    QString getDriverAddress() const { return m_driverAddress; }
+    void setConfigId(int id) { m_configId = id; }
+    void setMultiDrivers(QList<MultiDriverInfo> drivers) { m_multiDrivers = drivers; }
+    void setUpgraderState(Upgrader::UpgraderState state);
+
+    LOGIN_RESULT login() { return login(false); }
+    bool reset() { return reset(false); }
+    bool reset(int wait) { return reset(wait, false); }
+    bool resetRelogin() { return resetRelogin(false); }
+    bool resetRelogin(int wait) { return resetRelogin(wait, false); }
+    bool readFile(QString filename, std::vector<quint8>& data) { return readFile(filename, data, false); }
+
+signals:
+    void adminPasswordChanged(bool ok);
+    void loginResult(Upgrader::LOGIN_RESULT result);
+    void loginResultWithData(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData);
+    void driverDateTime(QDateTime dateTime);
+    void driverDateTimeSet(bool ok);
+    void loggedIn();
+    void loggedOff(bool ok);
+    void resetOk();
+    void error();
+    void sendText(QString s);
+    void sendProgressText(QString s);
+    void percentageUploadChanged(float percent);
+    void percentageDownloadChanged(float percent);
+    void uploadBegin();
+    void uploadEnd(bool ok);
+    void downloadBegin();
+    void downloadEnd(bool ok);
+    void downloadFinished(bool ok, QList<QSharedPointer<QIODevice>> files);
+    void driverName(QString name);
+    void driverNameSet(bool ok);
+    void driverFirmwareInfo(QList<QString> info);
+    void firmwareUpgraded(bool ok);
+    void serialNumberInfo(QString serial);
+    void resetedAndRelogged(bool ok);
+    void loggedChanged(bool logged);
+    void externalModuleLabel(QString label);
+    void externalModuleLabelSet(uint serialNumber, QString label, bool status);
+    void NV459SettingsResult(bool result, nv459_settings_t settings, uint serialNumber);
+    void externalModuleUpdatingProgress(int progress);
+    void externalDevicesFound(QList<ExternalModule> devices);
+    void externalDevicesUpdated(QList<ExternalModule> devices);
+    void externalDevicesParamaetersSet(bool ok, QString errorString);
+    void hubFirmwareUpgradingStatus(int status);
+    void hubFirmwareUpgradingEnd(bool status);
+    void hubFirmwareInfoString(QString versionString, QString bootVersion);
+    void setPidParamsResult(int controllerNumber, bool result);
+    void liveModeEnded();
+    void fileDownloaded(bool result, QString source, QString destination);
+    void logDownloadingResult(bool result);
+    void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies);
+    void downloadMovieError();
+    void loginErrorOccured(Upgrader::LOGIN_RESULT value);
+    void monitoredDMXoutValues(QHash<int, QList<int>> values);
+    void monitoredDMXinValues(QList<int> values);
+    void monitoredDigitalInputs(QList<bool> values);
+    void monitoredExternalDigitalInputs(QList<bool> values);
+    void monitoredDriverStatusInfo(Upgrader::DriverStatusInfo info);
+    void monitoredAnalogInValues(QList<int> values);
+    void monitoredAnalogInRawValues(QList<int> values);
+    void monitoredAnalogOutValues(QList<int> values);
+    void monitoredControllersValues(QList<PidControllerInfo> values);
+    void upgraderStateChanged(Upgrader::UpgraderState upgraderState);
+
+protected:
+    bool m_logged = false;
+    int m_configId = -1;
+    quint8 m_userRights[8] = {};
+    QString m_driverAddress;
+    QString m_username;
+    QByteArray m_passwordHash;
+    QString m_password;
+    int m_driverNumber = 0;
+    QSharedPointer<QTcpSocket> m_socket;
+    Project* m_project = nullptr;
+    QMap<int, int> m_ports;
+    bool m_connectionError = false;
+    bool m_noRights = false;
+    LOGIN_RESULT m_loginError = LOGIN_OK;
+    UpgraderState m_upgraderState = Disconnected;
+    QList<MultiDriverInfo> m_multiDrivers;
+    quint32 m_serialNumber = 0;
+    mutable QMutex m_connectionErrorMutex;
+    mutable QMutex m_noRightsMutex;
+    mutable QMutex m_driverNumberMutex;
+    mutable QRecursiveMutex m_loggedMutex;
+
+private:
+    static std::atomic_bool areMetaTypesRegistered;
+};
+
+Q_DECLARE_METATYPE(Upgrader::LoginData)
+Q_DECLARE_METATYPE(Upgrader::DriverStatusInfo)
+Q_DECLARE_METATYPE(QSharedPointer<std::vector<quint8>>)

@@ -1,0 +1,716 @@
+#include "link/upgrader_515_517_296.h"
+
+#include "link/crypt.h"
+#include "link/linkframe.h"
+#include "link/rdm515.h"
+#include "core/controllerfamily.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#if defined(Q_OS_UNIX)
+#include <sys/socket.h>
+#endif
+
+QAtomicInt Upgrader_515_517_296::lastCMD(0);
+
+QString Upgrader_515_517_296::nackReasonName(int reason)
+{
+    switch (reason) {
+    case 0: return QStringLiteral("NACK_REASON_NO_RIGHTS");
+    case 1: return QStringLiteral("NACK_REASON_NOT_LOGGED_IN");
+    case 2: return QStringLiteral("NACK_REASON_WRONG_PASSWORD");
+    case 3: return QStringLiteral("NACK_REASON_DATA_OUT_OF_RANGE");
+    case 4: return QStringLiteral("NACK_REASON_UNKNOWN_COMMAND");
+    case 5: return QStringLiteral("NACK_REASON_UNKNOWN_FILE");
+    case 6: return QStringLiteral("NACK_REASON_BAD_CHECKSUM");
+    case 7: return QStringLiteral("NACK_REASON_SOCKET_OCCUPIED");
+    case 10: return QStringLiteral("NACK_REASON_ALL");
+    default: return QString();
+    }
+}
+
+namespace {
+Upgrader_515_517_296::Timings& defaultTimings()
+{
+    static Upgrader_515_517_296::Timings timings;
+    return timings;
+}
+} // namespace
+
+void Upgrader_515_517_296::setDefaultTimings(const Timings& timings) { defaultTimings() = timings; }
+
+Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
+    : Upgrader(parent)
+    , m_timings(defaultTimings())
+{
+    qRegisterMetaType<UpgradeInfo>("Upgrader_515_517_296::UpgradeInfo");
+    qRegisterMetaType<SendConfigState>("Upgrader_515_517_296::SendConfigState");
+    qRegisterMetaType<Firmware>("Firmware");
+    {
+        const QSignalBlocker blocker(this);
+        setLogged(false);
+    }
+    connect(this, &Upgrader_515_517_296::blockUploadChanged, this, &Upgrader_515_517_296::slotBlockUploadChanged,
+            Qt::UniqueConnection);
+    connect(this, &Upgrader_515_517_296::SDFormatted, this, &Upgrader_515_517_296::resetAfterSDFormat,
+            Qt::UniqueConnection);
+    m_ports.insert(0, 50000);
+    m_ports.insert(1, 50001);
+    m_rdm = new Rdm515(this, this);
+}
+
+Upgrader_515_517_296::~Upgrader_515_517_296()
+{
+    if (isLoggedIn())
+        logoff();
+    dropLiveScene();
+    if (m_socket) {
+        // The socket may outlive us (shared) or go with the base: either way it must not call back.
+        disconnect(m_socket.data(), nullptr, this, nullptr);
+        m_socket.reset();
+    }
+}
+
+void Upgrader_515_517_296::copyFromOther(const Upgrader& other)
+{
+    Upgrader::copyFromOther(other);
+    if (m_socket) {
+        connect(m_socket.data(), &QTcpSocket::connected, this, &Upgrader_515_517_296::socketConnected, Qt::UniqueConnection);
+        connect(m_socket.data(), &QTcpSocket::disconnected, this, &Upgrader_515_517_296::socketDisconnected,
+                Qt::UniqueConnection);
+    }
+    if (const auto* session = qobject_cast<const Upgrader_515_517_296*>(&other)) {
+        m_transferMode = session->m_transferMode;
+        m_liveSendPending = session->m_liveSendPending;
+        m_connectionHeld = session->m_connectionHeld;
+        device_type_e type = session->getDeviceType();
+        setDeviceType(type);
+        m_brand = session->m_brand;
+        m_slaveId = session->m_slaveId;
+    }
+}
+
+bool Upgrader_515_517_296::isLoggedIn() const
+{
+    QMutexLocker locker(&m_loggedMutex);
+    return m_logged;
+}
+
+device_type_e Upgrader_515_517_296::getDeviceType() const
+{
+    QMutexLocker locker(&m_sessionMutex);
+    return m_deviceType;
+}
+
+void Upgrader_515_517_296::setDeviceType(device_type_e& type)
+{
+    QMutexLocker locker(&m_sessionMutex);
+    m_deviceType = type;
+}
+
+QString Upgrader_515_517_296::firmwareFilter() const
+{
+    switch (getDeviceType()) {
+    case DEVICE_NV515: return QStringLiteral("Nv515");
+    case DEVICE_NV517: return QStringLiteral("Nv517");
+    case DEVICE_NV296_MASTER: return QStringLiteral("Nv296_Master");
+    case DEVICE_NV296_SLAVE: return QStringLiteral("Nv296_Slave");
+    default: return QString();
+    }
+}
+
+QString Upgrader_515_517_296::minSupportedVersionString() const
+{
+    const FirmwareVersion version = int(getDeviceType()) <= 3 ? FirmwareVersion(2, 3, 0, 4) : FirmwareVersion(2, 3, 2, 4);
+    return version.toString();
+}
+
+FirmwareVersion Upgrader_515_517_296::firmwareVersion() const
+{
+    return FirmwareVersion(m_firmwareVersion);
+}
+
+ushort Upgrader_515_517_296::isUpgradeRequired() const
+{
+    FirmwareVersion current = firmwareVersion();
+    const FirmwareVersion required(minSupportedVersionString());
+    if (current.isExperimental())
+        return SoftwareCompatible;
+    if (current < required)
+        return OutdatedFirmware;
+    if (current > required)
+        return OutdatedApplication;
+    return SoftwareCompatible;
+}
+
+QString Upgrader_515_517_296::getFileExtension() const
+{
+    const QString prefix = ControllerFamily::suffixPrefix(m_brand);
+    // Only the base models name their family here, as in firmwareFilter().
+    const device_type_e type = getDeviceType();
+    const ControllerFamily* family = type <= DEVICE_NV296_SLAVE ? ControllerFamily::ofDevice(type) : nullptr;
+    const QString extension = prefix + (family ? family->model : QString());
+    return extension.isEmpty() ? QStringLiteral("cfg515") : extension;
+}
+
+QString Upgrader_515_517_296::invokeGetProxyName(Qt::ConnectionType type)
+{
+    if (QThread::currentThread() == thread())
+        return getProxyName();
+    QString name;
+    QMetaObject::invokeMethod(this, [this, &name] { name = getProxyName(); }, type);
+    return name;
+}
+
+int Upgrader_515_517_296::invokeGetCurrentUserRights(uint8_t userRightNum, Qt::ConnectionType type)
+{
+    if (QThread::currentThread() == thread() && type == Qt::BlockingQueuedConnection)
+        return getCurrentUserRights(userRightNum); // a blocking call to our own thread would dead-lock
+    int value = -1;
+    if (!QMetaObject::invokeMethod(this, [this, &value, userRightNum] { value = getCurrentUserRights(userRightNum); }, type))
+        return -1;
+    return value;
+}
+
+void Upgrader_515_517_296::setDriversList(QList<Upgrader_515_517_296*> list)
+{
+    if (!list.isEmpty() && list != m_driversList)
+        m_driversList = list;
+}
+
+void Upgrader_515_517_296::progressInfo(QString text, bool ok)
+{
+    const QString status = ok ? tr("<font color=\"#00c000\">[.OK.]</font>") : tr("<font color=\"red\">[FAIL]</font>");
+    emit sendProgressText(tr("%1 %2").arg(status, text));
+}
+
+void Upgrader_515_517_296::slotBlockUploadChanged(int bytes)
+{
+    m_sentSize += bytes;
+    const float percent = m_fullSize > 0 ? float(double(m_sentSize) * 100.0 / double(m_fullSize)) : 100.0f;
+    if (m_transferMode == 0 || m_transferMode == 2)
+        emit percentageUploadChanged(percent * 0.9f);
+    else if (m_transferMode == 1 || m_transferMode == 3)
+        emit percentageDownloadChanged(percent);
+}
+
+void Upgrader_515_517_296::sleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+// ---- the link ----
+
+bool Upgrader_515_517_296::establishConnection(int port)
+{
+    if (!m_socket) {
+        // Later for a socket of another thread; at once for ours, which may have no event loop left to do it.
+        m_socket = QSharedPointer<QTcpSocket>(new QTcpSocket, [](QTcpSocket* socket) {
+            if (socket->thread() == QThread::currentThread())
+                delete socket;
+            else
+                socket->deleteLater();
+        });
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(m_socket.data(), &QTcpSocket::connected, this, &Upgrader_515_517_296::socketConnected, Qt::UniqueConnection);
+        connect(m_socket.data(), &QTcpSocket::disconnected, this, &Upgrader_515_517_296::socketDisconnected,
+                Qt::UniqueConnection);
+    }
+    if (m_socket->state() == QAbstractSocket::ConnectedState) {
+        if (m_socket->peerPort() == port)
+            return true;
+        m_connectionHeld = false; // leaving on purpose is not a loss
+        m_socket->disconnectFromHost();
+    }
+    if (m_socket->state() == QAbstractSocket::ClosingState)
+        m_socket->waitForDisconnected(m_timings.writeMs);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    m_socket->connectToHost(m_driverAddress, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (m_socket->waitForConnected(m_timings.connectMs)) {
+        setConnectionError(false);
+        return true;
+    }
+    emit sendText(tr("Connection error: ") + m_socket->errorString());
+    emit error();
+    setConnectionError(true);
+    return false;
+}
+
+bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, bool disconnect)
+{
+    const bool sameConnection = m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->peerPort() == port;
+    if (!establishConnection(port))
+        return false;
+    const bool replyTakenWhole = m_replyTakenWhole;
+    m_replyTakenWhole = false;
+    if (sameConnection) {
+        // Whatever an earlier exchange left (a late reply, the rest of a cut frame) is not
+        // the answer to this request. After an answer taken whole there is nothing to
+        // look for, and the look would cost a system call per block of an upload.
+        if (replyTakenWhole && m_socket->bytesAvailable() == 0)
+            return sendFrame(msg, size, port, disconnect);
+        discardUnread();
+        if (m_socket->state() != QAbstractSocket::ConnectedState && !establishConnection(port))
+            return false;
+    } else {
+        m_lateCodes.clear(); // a new connection carries no answer of the old one
+    }
+    return sendFrame(msg, size, port, disconnect);
+}
+
+bool Upgrader_515_517_296::sendFrame(const char* msg, int size, int port, bool disconnect)
+{
+    m_expectedCodes.clear();
+    if (size > 0) {
+        const quint8 code = quint8(msg[0]);
+        if (port == getPortNumber(0) && code == CMD_LOGIN)
+            m_expectedCodes = {CMD_LOGIN_ACCEPTED, CMD_LOGIN_REFUSED};
+        else
+            m_expectedCodes = {code};
+    }
+    m_connectionHeld = !disconnect;
+    qint64 sent = 0;
+#if defined(Q_OS_UNIX)
+    // Straight to the system while the socket holds nothing unsent: its own buffer would
+    // arm and disarm the write notifier around every frame, two more system calls each.
+    if (size > 0 && m_socket->bytesToWrite() == 0 && m_socket->socketDescriptor() >= 0) {
+        const ssize_t direct = ::send(int(m_socket->socketDescriptor()), msg, size_t(size), MSG_NOSIGNAL);
+        if (direct > 0)
+            sent = direct;
+    }
+#endif
+    qint64 written = sent;
+    if (sent < size) {
+        const qint64 rest = m_socket->write(msg + sent, size - sent);
+        written = rest < 0 ? rest : sent + rest;
+        m_socket->flush();
+    }
+    while (written == size && m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(m_timings.writeMs))
+            break;
+    }
+    if (written == size && m_socket->bytesToWrite() == 0) {
+        if (disconnect)
+            m_socket->disconnectFromHost();
+        lastCMD.storeRelaxed(size > 0 ? quint8(msg[0]) : 0);
+        return true;
+    }
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
+        if (written < 0 || m_socket->error() != QAbstractSocket::UnknownSocketError)
+            emit sendText(tr("Err> Sending error! ") + m_socket->errorString());
+        else
+            emit sendText(tr("Err> Sending error! Message not fully sent"));
+        emit error();
+        m_socket->disconnectFromHost();
+        return false;
+    }
+    emit sendText(tr("Error - writing to the unconnected socket"));
+    return false;
+}
+
+void Upgrader_515_517_296::discardUnread()
+{
+    if (!m_socket)
+        return;
+    // Bytes the system holds but the socket has not fetched yet count too.
+    while (m_socket->state() == QAbstractSocket::ConnectedState && m_socket->waitForReadyRead(0)) {
+    }
+    m_socket->readAll();
+}
+
+bool Upgrader_515_517_296::answersRequest(const QByteArray& frame) const
+{
+    const quint8 code = LinkFrame::code(frame);
+    return m_expectedCodes.isEmpty() || m_expectedCodes.contains(code) || code == CMD_NACK || code == CMD_TRANSFER_END;
+}
+
+bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize, bool disconnect, int trials, int delayMs)
+{
+    reply.clear();
+    m_replyUnreadable = false;
+    m_replySilent = true;
+    m_replyTakenWhole = false;
+    m_connectionHeld = !disconnect;
+    if (!m_socket)
+        return false;
+    // One wait for the whole reply, however the network cuts it up.
+    const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs) * qMax(1, m_timings.replyWaitFactor));
+    bool received = false;
+    QByteArray unexpected; // a whole frame answering neither this request nor a late one
+    int total = 0;
+    forever {
+        const qint64 available = m_socket->bytesAvailable();
+        received = received || available > 0;
+        m_replySilent = !received;
+        if (available >= LinkFrame::HeaderSize) {
+            char header[LinkFrame::HeaderSize];
+            m_socket->peek(header, LinkFrame::HeaderSize);
+            total = LinkFrame::totalLength(header);
+            if (total < LinkFrame::HeaderSize) {
+                // A length that cannot be right: nothing after it can be framed either.
+                discardUnread();
+                m_replyUnreadable = true;
+                emit sendText(tr("Error: the controller's reply could not be read (length %1)").arg(total));
+                return false;
+            }
+            if (available >= total) {
+                QByteArray frame = m_socket->read(total);
+                const int late = m_lateCodes.indexOf(LinkFrame::code(frame));
+                if (answersRequest(frame) || late < 0) {
+                    if (answersRequest(frame))
+                        reply = frame;
+                    else
+                        unexpected = frame;
+                    break;
+                }
+                // The answer to an earlier request that gave up waiting: not ours.
+                m_lateCodes.remove(late);
+                continue;
+            }
+        }
+        // Past the deadline one last look still takes what has arrived meanwhile.
+        const qint64 left = qMax<qint64>(0, deadline.remainingTime());
+        if (!m_socket->waitForReadyRead(int(left)))
+            break;
+    }
+
+    if (reply.isEmpty() && unexpected.isEmpty()) {
+        // Nothing this request can take came in time; its answer may still come.
+        for (quint8 code : qAsConst(m_expectedCodes))
+            if (!m_lateCodes.contains(code))
+                m_lateCodes.append(code);
+        while (m_lateCodes.size() > 8)
+            m_lateCodes.removeFirst();
+        if (!received) {
+            qCCritical(lcUpgrader).noquote() << tr("Error: no response from driver.") << tr("Last command: ")
+                                             << QString::number(lastCMD.loadRelaxed());
+            setConnectionError(true);
+            setLogged(false);
+            emit loggedOff(false);
+            return false;
+        }
+        // Left unread: dropped before the next request.
+        m_replyUnreadable = true;
+        setConnectionError(false);
+        emit sendText(tr("Error: the controller's reply could not be read (cut short)"));
+        return false;
+    }
+    setConnectionError(false);
+    const bool answered = !reply.isEmpty();
+    if (reply.isEmpty())
+        reply = unexpected; // the caller names the code it did not expect
+    if (disconnect)
+        m_socket->disconnectFromHost();
+    if (reply.size() > maxSize) {
+        // Longer than the caller takes: the frame is consumed and refused.
+        emit sendText(tr("Error: reply too long (%1 bytes)").arg(reply.size()));
+        reply.clear();
+        m_replyUnreadable = true;
+        return false;
+    }
+    if (reply.size() == 4 && LinkFrame::code(reply) == CMD_NACK) {
+        const int reason = LinkFrame::byteAt(reply, 3);
+        if (reason == 0)
+            setNoRights(true);
+        const QString name = nackReasonName(reason);
+        emit sendText(name.isEmpty() ? tr("Unknown error: %1").arg(reason) : tr("Error: %1").arg(name));
+    }
+    if (reply.size() < minSize) {
+        m_replyUnreadable = true;
+        return false;
+    }
+    m_replyTakenWhole = answered && !disconnect && m_socket->bytesAvailable() == 0;
+    return true;
+}
+
+bool Upgrader_515_517_296::waitForResponse(char* buff, int minSize, int maxSize, bool disconnect, int trials, int delayMs)
+{
+    QByteArray reply;
+    const bool ok = readReply(reply, minSize, maxSize, disconnect, trials, delayMs);
+    if (buff && !reply.isEmpty())
+        std::memcpy(buff, reply.constData(), size_t(qMin(reply.size(), maxSize)));
+    return ok;
+}
+
+bool Upgrader_515_517_296::exchange(const QByteArray& request, QByteArray& reply, int minSize, int maxSize, int trials,
+                                    int delayMs, bool disconnect)
+{
+    reply.clear();
+    if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false))
+        return false;
+    return readReply(reply, minSize, maxSize, disconnect, trials, delayMs);
+}
+
+Upgrader::MsgHandleType Upgrader_515_517_296::writeMsg(quint8 code, QByteArray& response, int responseSize, int port,
+                                                        bool disconnect, int trials, int delayMs)
+{
+    const QByteArray header = LinkFrame::make(code, LinkFrame::HeaderSize);
+    if (!writeMessage(header.constData(), header.size(), port, false))
+        return MHT_ERROR;
+    if (!readReply(response, 4, responseSize, disconnect, trials, delayMs))
+        return MHT_RESPONSE_TIMEOUT;
+    if (LinkFrame::code(response) == CMD_NACK)
+        return MHT_NACK;
+    return MHT_OK;
+}
+
+void Upgrader_515_517_296::socketDisconnected()
+{
+    if (!m_connectionHeld)
+        return;
+    m_connectionHeld = false;
+    setLogged(false);
+    emit sendText(tr("Socket disconnected"));
+    emit loggedOff(false);
+}
+
+void Upgrader_515_517_296::connectionLost()
+{
+    setConnectionError(true);
+    setLogged(false);
+    emit loggedOff(false);
+}
+
+// ---- login, identity, rights ----
+
+void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
+{
+    emit loginResult(result);
+    emit loginResultWithData(result, LoginData());
+    setLoginErrorAndEmit(result);
+}
+
+Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
+{
+    setNoRights(false);
+    setLogged(false);
+    QByteArray frame = LinkFrame::make(CMD_LOGIN, LoginFrameSize);
+    LinkFrame::putText(frame, 3, m_username.toUtf8(), 32);
+    LinkFrame::putText(frame, 35, m_passwordHash.left(32), 32);
+    if (!writeMessage(frame.constData(), frame.size(), getPortNumber(0), false)) {
+        const LOGIN_RESULT result = m_socket && m_socket->state() == QAbstractSocket::ConnectedState
+            ? LOGIN_UNKNOWN_ERROR
+            : LOGIN_DEVICE_UNREACHABLE;
+        announceLoginFailure(result);
+        return result;
+    }
+    QByteArray reply;
+    const bool replied = readReply(reply, 3, 4, true, 10, 100);
+    const quint8 code = LinkFrame::code(reply);
+    if (!replied || (code != CMD_LOGIN_ACCEPTED && code != CMD_LOGIN_REFUSED)) {
+        // A refusal frame is readable; bytes that make no login answer are not.
+        const bool unreadable = replied ? code != CMD_NACK : m_replyUnreadable;
+        const LOGIN_RESULT result = unreadable ? LOGIN_REPLY_UNREADABLE : LOGIN_UNKNOWN_ERROR;
+        if (result == LOGIN_REPLY_UNREADABLE)
+            emit sendText(tr("The controller's reply could not be read"));
+        announceLoginFailure(result);
+        return result;
+    }
+    if (code == CMD_LOGIN_ACCEPTED) {
+        device_type_e type = getDeviceType();
+        if (!requestDeviceInfo(type)) {
+            // Not a wrong model: the answer that would name it did not come or could not be read.
+            const LOGIN_RESULT result = m_replySilent ? LOGIN_UNKNOWN_ERROR : LOGIN_REPLY_UNREADABLE;
+            if (result == LOGIN_REPLY_UNREADABLE)
+                emit sendText(tr("The controller's reply could not be read"));
+            setLogged(true);
+            logoff();
+            announceLoginFailure(result);
+            return result;
+        }
+        setDeviceType(type);
+        if (!isDeviceTypeAccepted(type)) {
+            // Hold the login long enough to close it properly.
+            setLogged(true);
+            logoff();
+            announceLoginFailure(LOGIN_INCORRECT_DEVICE_TYPE);
+            return LOGIN_INCORRECT_DEVICE_TYPE;
+        }
+        setLogged(true);
+        requestFirmwareVersion();
+        requestDriverName();
+        requestCurrentUserRights();
+        requestDriverNumber();
+        getDeviceBrand();
+        m_serialNumber = Crypt::serialFromString(requestSerialNumber());
+        requestHUBFirmwareInfo();
+        setUpgraderState(LoggedIn);
+        emit sendText(tr("Login OK"));
+        emit loggedIn();
+        emit loginResult(LOGIN_OK);
+        LoginData data;
+        data.serialNumber = Crypt::serialToString(m_serialNumber);
+        data.username = m_username;
+        data.password = m_password;
+        data.address = m_driverAddress;
+        data.ports = ports();
+        data.deviceType = int(getDeviceType());
+        emit loginResultWithData(LOGIN_OK, data);
+        setLoginError(LOGIN_OK);
+        return LOGIN_OK;
+    }
+    LOGIN_RESULT result = LOGIN_UNKNOWN_ERROR;
+    if (code == CMD_LOGIN_REFUSED) {
+        const int reason = LinkFrame::byteAt(reply, 3);
+        if (reason == 2) {
+            emit sendText(tr("Bad username or password"));
+            result = BAD_USERNAME_PASSWORD;
+        } else if (reason == 7) {
+            emit sendText(tr("Socket occupied"));
+            result = SESSION_EXISTS;
+        }
+    }
+    announceLoginFailure(result);
+    return result;
+}
+
+bool Upgrader_515_517_296::logoff()
+{
+    if (!isLoggedIn()) {
+        emit loggedOff(false);
+        return false;
+    }
+    setLogged(false);
+    const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
+    if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false))
+        return false;
+    QByteArray reply;
+    if (!readReply(reply, 3, 4, true, 10, 100))
+        return false;
+    const quint8 code = LinkFrame::code(reply);
+    if (code == CMD_LOGOFF) {
+        setUpgraderState(Disconnected);
+        emit sendText(tr("Logoff OK"));
+        emit loggedOff(true);
+        return true;
+    }
+    if (code == CMD_NACK)
+        emit loggedOff(false);
+    return false;
+}
+
+bool Upgrader_515_517_296::requestDeviceInfo(device_type_e& type)
+{
+    QByteArray reply;
+    if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
+        || LinkFrame::code(reply) != CMD_GET_DEVICE_INFO || reply.size() < DeviceInfoSize)
+        return false;
+    type = device_type_e(LinkFrame::get<quint16>(reply, 309));
+    return true;
+}
+
+bool Upgrader_515_517_296::requestDeviceInfo()
+{
+    device_type_e type = getDeviceType();
+    if (!requestDeviceInfo(type))
+        return false;
+    setDeviceType(type);
+    return true;
+}
+
+uint16_t Upgrader_515_517_296::getDeviceBrand()
+{
+    QByteArray reply;
+    if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
+        || LinkFrame::code(reply) != CMD_GET_DEVICE_INFO || reply.size() < DeviceInfoSize)
+        return 65535;
+    m_brand = LinkFrame::get<quint16>(reply, 307);
+    return uint16_t(m_brand);
+}
+
+void Upgrader_515_517_296::requestFirmwareVersion()
+{
+    QByteArray reply;
+    if (writeMsg(CMD_GET_VERSION_INFO, reply, VersionInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
+        || LinkFrame::code(reply) != CMD_GET_VERSION_INFO)
+        return;
+    const QString first = QString::fromUtf8(LinkFrame::textAt(reply, 3, 32));
+    const QString second = QString::fromUtf8(LinkFrame::textAt(reply, 35, 32));
+    setFirmwareVersion(first);
+    emit driverFirmwareInfo({first, second});
+}
+
+QString Upgrader_515_517_296::getFirmwareVersion()
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_VERSION_INFO, 3), reply, 4, VersionInfoSize)
+        || LinkFrame::code(reply) != CMD_GET_VERSION_INFO)
+        return QString();
+    return QString::fromUtf8(LinkFrame::textAt(reply, 3, 32));
+}
+
+void Upgrader_515_517_296::setFirmwareVersion(QString text)
+{
+    bool ok = false;
+    const FirmwareVersion version(text, &ok);
+    if (ok)
+        version.toIntArray(m_firmwareVersion);
+}
+
+bool Upgrader_515_517_296::requestCurrentUserRights()
+{
+    FirmwareVersion current = firmwareVersion();
+    if (current < FirmwareVersion(0, 0, 0, 86)) {
+        unsigned char rights[8];
+        if (!requestUserRights(m_username, rights))
+            return false;
+        std::copy(rights, rights + 8, m_userRights);
+        return true;
+    }
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_CURRENT_USER_RIGHTS, 3), reply, 4, 11)
+        || LinkFrame::code(reply) != CMD_GET_CURRENT_USER_RIGHTS || reply.size() < 11)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        m_userRights[i] = LinkFrame::byteAt(reply, 3 + i);
+    return true;
+}
+
+int Upgrader_515_517_296::getCurrentUserRights(uint8_t userRightNum)
+{
+    return userRightNum < 8 ? m_userRights[userRightNum] : 0;
+}
+
+bool Upgrader_515_517_296::requestUserRights(const QString& userName, unsigned char* userRightsTab)
+{
+    const int recordSize = userRecordSize();
+    const int tableSize = 3 + recordSize * userTableRecords();
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_USERS, 3), reply, 4, tableSize) || LinkFrame::code(reply) != CMD_GET_USERS)
+        return false;
+    const int zoneFlags = recordSize - 41; // 16 or 32
+    const int permissionsOffset = 32 + zoneFlags;
+    for (int offset = 3; offset + recordSize <= reply.size(); offset += recordSize) {
+        const QString name = QString::fromUtf8(LinkFrame::textAt(reply, offset, 16));
+        const bool active = LinkFrame::byteAt(reply, offset + recordSize - 1) != 0;
+        if (active && name == userName) {
+            for (int i = 0; i < 8; ++i)
+                userRightsTab[i] = LinkFrame::byteAt(reply, offset + permissionsOffset + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Upgrader_515_517_296::changeUserPassword(QString username, QByteArray passwordHash)
+{
+    const int recordSize = userRecordSize();
+    const int zoneFlags = recordSize - 41;
+    QByteArray frame = LinkFrame::make(CMD_SET_USER, 3 + recordSize + 1);
+    LinkFrame::putText(frame, 3, username.toUtf8(), 16);
+    LinkFrame::putText(frame, 3 + 16, passwordHash.left(16), 16);
+    if (username == QLatin1String("ADMIN")) {
+        std::memset(frame.data() + 3 + 32, 0xFF, size_t(zoneFlags));
+        std::memset(frame.data() + 3 + 32 + zoneFlags, 1, 8);
+        frame[3 + recordSize - 1] = 1;
+        frame[3 + recordSize] = 2;
+    }
+    QByteArray reply;
+    if (!exchange(frame, reply, 3, 4) || LinkFrame::code(reply) != CMD_SET_USER)
+        return false;
+    emit sendText(tr("Password changed"));
+    return true;
+}

@@ -1,0 +1,471 @@
+#pragma once
+
+#include "link/firmware.h"
+#include "link/rdmuid.h"
+#include "link/upgrader.h"
+#include "link/version_struct_t.h"
+#include "model/hardware/driverinfo.h"
+
+#include <QAtomicInt>
+#include <QMap>
+#include <QMetaType>
+#include <QHostAddress>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+
+// The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
+// exchanges on the login and command ports, one at a time, on the session's thread.
+class ProjectStruct;
+class Rdm515;
+class User;
+
+class Upgrader_515_517_296 : public Upgrader
+{
+    Q_OBJECT
+    Q_PROPERTY(SendConfigState sendConfigState READ sendConfigState WRITE setSendConfigState NOTIFY sendConfigStateChanged)
+
+public:
+    // The steps of an upload, in their order.
+    enum SendConfigState {
+        SCS_Idle = 0,
+        SCS_Begin = 1,
+        SCS_ClearCurrentConfig = 2,
+        SCS_SendBinary = 3,
+        SCS_SendScenes = 4,
+        SCS_SendPrograms = 5,
+        SCS_SendShows = 6,
+        SCS_SendSql = 7,
+        SCS_UserJson = 8,
+        SCS_ResetRelogin = 9,
+        SCS_CreateUsers = 10,
+        SCS_SendConfigEnd = 11
+    };
+    Q_ENUM(SendConfigState)
+
+    // What an upload sends: the project database (shared by every target of one send),
+    // and the configuration index the images are built for (0 a lone controller or the
+    // master, n the n-th slave; -1 not set).
+    struct ConfigData
+    {
+        QSharedPointer<QByteArray> projectDb;
+        QString text;
+        int slaveNumber = -1;
+        int spare = 0;
+        int deviceType = 0;
+    };
+
+    enum { FirstProjectUserSlot = 3 };
+
+    // Why a firmware upgrade was refused before anything was written.
+    enum UpgradeInfo { None = 0, IncorrectDevType = 1, IncorrectBrand = 2 };
+    Q_ENUM(UpgradeInfo)
+
+    // Waits that are long on a real controller; tests shorten them.
+    struct Timings
+    {
+        int connectMs = 3000;
+        int writeMs = 30000;
+        int resetRoundMs = 3200;       // one of the ten rounds after a reset
+        int firmwareResetWaitMs = 37000; // whole reboot wait after a firmware upgrade
+        int hubResetRoundMs = 1000;    // one of the ten rounds after a hub upgrade
+        int reconnectionDelay = -1;    // x100 ms per round; -1 takes the user's preference
+        int movieReloginWaitMs = 5000; // before logging in again when a show write lost the login
+        int rdmPollMs = 1000;          // sleep before each discovery status poll
+        int rdmTrials = 10;            // an RDM request waits (trials + 1) x rdmWaitMs
+        int rdmWaitMs = 100;
+        int replyWaitFactor = 1;       // stretches every reply wait (a loaded test machine)
+    };
+
+    // Frame codes.
+    enum Command : quint8 {
+        CMD_LOGIN = 0x00,
+        CMD_READ_FILE = 0x00,
+        CMD_READ_NEXT_BLOCK = 0x01,
+        CMD_LOGIN_ACCEPTED = 0x01,
+        CMD_LOGIN_REFUSED = 0x02,
+        CMD_WRITE_FILE = 0x04,
+        CMD_WRITE_NEXT_BLOCK = 0x05,
+        CMD_GET_FILE_CHECKSUM = 0x06,
+        CMD_DELETE_FILE = 0x07,
+        CMD_RESET = 0x09,
+        CMD_SET_NET_CONFIG = 0x0A,
+        CMD_GET_NET_CONFIG = 0x0B,
+        CMD_LOGOFF = 0x0C,
+        CMD_GET_RUNNING_PROGRAMS = 0x0D,
+        CMD_GET_ACTIVE_SCENES = 0x0E,
+        CMD_GET_ACTIVE_MASKS = 0x0F,
+        CMD_GET_DMX_IN = 0x10,
+        CMD_GET_DMX_OUT = 0x11,
+        CMD_GET_DIGITAL_INPUTS = 0x12,
+        CMD_GET_RUNNING_SEQUENCES = 0x13,
+        CMD_GET_RUNNING_DELAYS = 0x14,
+        CMD_GET_STATUSES = 0x15,
+        CMD_SET_LIVE_VALUES = 0x16,
+        CMD_END_LIVE_MODE = 0x17,
+        CMD_SET_DATE_TIME = 0x18,
+        CMD_SET_RTC_CALIBRATION = 0x19,
+        CMD_GET_DATE_TIME = 0x1A,
+        CMD_GET_RTC_CALIBRATION = 0x1B,
+        CMD_SET_DRIVER_NAME = 0x1C,
+        CMD_GET_DRIVER_NAME = 0x1D,
+        CMD_SET_USER = 0x20,
+        CMD_GET_USERS = 0x21,
+        CMD_GET_VERSION_INFO = 0x22,
+        CMD_FORMAT_SD = 0x23,
+        CMD_GET_NTP_SERVER = 0x24,
+        CMD_SET_NTP_SERVER = 0x25,
+        CMD_GET_DEVICE_INFO = 0x26,
+        CMD_GET_ANALOG_INPUTS = 0x28,
+        CMD_GET_ANALOG_OUTPUTS = 0x29,
+        CMD_GET_RUNNING_SHOWS = 0x2A,
+        CMD_RUN_EVENT = 0x2B,
+        CMD_RUN_EVENT_VALUE = 0x2C,
+        CMD_GET_DRIVER_NUMBER = 0x2E,
+        CMD_TRANSFER_END = 0x2F,
+        CMD_NACK = 0x30,
+        CMD_GET_CURRENT_USER_RIGHTS = 0x31,
+        CMD_GET_NTP_STATUS = 0x32,
+        CMD_HUB_MESSAGE = 0x33,
+        CMD_GET_PID_CONTROLLERS = 0x34,
+        CMD_SET_PID_PARAMS = 0x35,
+        CMD_GET_FILE_SIZE = 0x36,
+        CMD_GET_RDM_MODE = 0x37,
+        CMD_SET_RDM_MODE = 0x38
+    };
+
+    enum { DeviceInfoSize = 515, VersionInfoSize = 67, LoginFrameSize = 67, FileBlockReplySize = 1033 };
+
+    static QString nackReasonName(int reason);
+
+    explicit Upgrader_515_517_296(bool unused = false, QObject* parent = nullptr);
+    using Upgrader::login;
+    using Upgrader::readFile;
+    using Upgrader::reset;
+    using Upgrader::resetRelogin;
+    ~Upgrader_515_517_296() override;
+
+    void copyFromOther(const Upgrader& other) override;
+    bool isLoggedIn() const override;
+    bool isBusy() const override { return false; }
+    int requiredPortsCount() const override { return 2; }
+    QString firmwareFilter() const override;
+    QString minSupportedVersionString() const override;
+    FirmwareVersion firmwareVersion() const override;
+    QString getName() const override { return m_name; }
+    int getBrand() const override { return m_brand; }
+    QString getFileExtension() const;
+
+    Timings timings() const { return m_timings; }
+    void setTimings(const Timings& timings) { m_timings = timings; }
+    // The waits of the sessions made from then on (the defaults above unless set): tests
+    // shorten them where the session is made out of their reach.
+    static void setDefaultTimings(const Timings& timings);
+    void setReconnectionDelay(int delay) { m_timings.reconnectionDelay = delay; }
+
+    QString getProxyName() const { return m_proxyName; }
+    void setProxyName(const QString& name) { m_proxyName = name; }
+    QString invokeGetProxyName(Qt::ConnectionType type = Qt::BlockingQueuedConnection);
+    int invokeGetCurrentUserRights(uint8_t userRightNum, Qt::ConnectionType type = Qt::BlockingQueuedConnection);
+
+    QList<QSharedPointer<Upgrader_515_517_296>> slaveUpgraders() const { return m_slaveUpgraders; }
+    void setSlaveUpgraders(QList<QSharedPointer<Upgrader_515_517_296>> sessions) { m_slaveUpgraders = sessions; }
+    void setDriversList(QList<Upgrader_515_517_296*> list);
+    QList<Upgrader_515_517_296*> driversList() const { return m_driversList; }
+    int transferMode() const { return m_transferMode; }
+    int fullSize() const { return m_fullSize; }
+    int sentSize() const { return m_sentSize; }
+    bool isLiveSceneHeld() const { return !m_liveScene.isNull(); }
+    bool isLiveSendPending() const { return m_liveSendPending; }
+
+    // Capacities of the model's hardware.
+    virtual int dmxInputChannelsNum() const = 0;
+    virtual int dmxOutputChannelsNum() const = 0;
+    virtual int modbusInputRegistersNum() const = 0;
+    virtual int deviceDigitalInputsNum() const = 0;
+    virtual int deviceAnalogInputsNum() const = 0;
+    virtual int keyboardsNum() const = 0;
+    virtual int keyboardDigitalInputsNum() const = 0;
+    virtual int keyboardAnalogInputsNum() const = 0;
+    virtual int analogInputsNum() const = 0;
+    virtual int analogOutputsNum() const = 0;
+    virtual int adcChannelsNum() const = 0;
+    virtual int driverMovieCount() const = 0;
+    // Size of one record of the controller's user table and the number of records.
+    virtual int userRecordSize() const = 0;
+    virtual int userTableRecords() const = 0;
+
+    ConfigData configData() const { return m_configData; }
+    void setConfigData(const ConfigData& data) { m_configData = data; }
+    void setProjectDb(QSharedPointer<QByteArray> database) { m_configData.projectDb = database; }
+    void setSlaveNumber(int number) { m_configData.slaveNumber = number; }
+
+    // The configuration image of this controller for the project; the caller owns it.
+    // Null for a null project.
+    virtual ProjectStruct* createProjectStruct(Project* project) const;
+    virtual ProjectStruct* createProjectStruct() const;
+
+    // One record of the controller's user table (57 or 73 bytes); all zero for no user.
+    static QByteArray userRecord(const User* user, const Project* project, int recordSize);
+    // "hashes.bin": a little-endian stream of the MD5 digest of every compressed document.
+    static QByteArray userHashes(const QMap<int, QByteArray>& compressedDocuments);
+    // "project.cfg" as it travels: a zip holding the database as its one entry "project.cfg".
+    static QByteArray packDatabase(const QByteArray& database);
+
+    static QAtomicInt lastCMD;
+
+    // The RDM tunnel of this session; never null.
+    Rdm515* rdm() const { return m_rdm; }
+
+    // The frame that fires the event, empty for one the controller cannot run. It reads the
+    // project and builds its image: call it on the project's thread.
+    QByteArray eventFrame(const QSharedPointer<ProjectEvent>& event, bool withValue, int value) const;
+
+public slots:
+    // The whole upload: files, reset and login, user table; true only when all of it succeeded.
+    bool sendConfig() override;
+    virtual bool sendConfigNew();
+    Upgrader::CheckSendEnum checkSending(int slaveId);
+    void checkSendingSlot(int slaveId);
+    void setSendConfigState(Upgrader_515_517_296::SendConfigState sendConfigState);
+    Upgrader_515_517_296::SendConfigState sendConfigState() const;
+    QPair<QSharedPointer<char>, int> genProjectFile();
+    void setProjectFilePtr(QPair<QSharedPointer<char>, int> filePointer) { m_projectFile = filePointer; }
+    QPair<QSharedPointer<char>, int> getProjectFilePtr() { return m_projectFile; }
+    void clearProjectFilePtr() { m_projectFile = qMakePair(QSharedPointer<char>(), 0); }
+
+    Upgrader::LOGIN_RESULT login(bool forceLogin) override;
+    bool logoff() override;
+    bool requestCurrentUserRights() override;
+    int getCurrentUserRights(uint8_t userRightNum) override;
+    bool requestDeviceInfo(device_type_e& type);
+    bool requestDeviceInfo();
+    device_type_e getDeviceType() const override;
+    void setDeviceType(device_type_e& type);
+    ushort isUpgradeRequired() const override;
+    void requestFirmwareVersion() override;
+    QString getFirmwareVersion();
+    virtual void setFirmwareVersion(QString text);
+    virtual int getSlaveId() const { return m_slaveId; }
+    void setSlaveId(int id) { m_slaveId = id; }
+    void progressInfo(QString text, bool ok);
+    virtual int requestDriverNumber() { return 0; }
+
+    // Administration.
+    QString requestSerialNumber() override;
+    void getFirmwareVersionStruct();
+    virtual void upgradeFirmware(Firmware firmware);
+    void requestNetConfig();
+    void setNetConfig(DriverInfo info);
+    void requestDriverName() override;
+    void setDriverName(QString name) override;
+    void requestDateTime() override;
+    void setDateTime(QDateTime dateTime) override;
+    virtual int getRTCcal();
+    virtual bool setRTCcal(int cal);
+    virtual void getNTPserver();
+    virtual bool setNTPserver(QHostAddress ip, bool use);
+    virtual uint8_t getNTPServerStatus();
+    bool formatSD();
+    virtual bool resetAfterSDFormat(bool value);
+    bool reset(bool force) override;
+    bool reset(int wait, bool force) override;
+    bool changeUserPassword(QString username, QByteArray passwordHash) override;
+
+    // Files.
+    bool writeFile(QString filename, const char* data, int size) override;
+    bool readFile(QString filename, std::vector<quint8>& data, bool setFullSize) override;
+    bool deleteFile(QString filename) override;
+    virtual uint32_t requestFileChecksum(QString filename);
+    int getFileSize(QString filename) override;
+    bool downloadMovies(QList<int> movieIndexes) override;
+    void readFiles(QList<QPair<QString, QSharedPointer<QIODevice>>> files);
+    void readConfig(QString filename) override;
+
+    // Modules behind the hub, PID and RDM.
+    QList<kbd_dev_info_t> requestModuleList(quint8 innerCommand);
+    QList<kbd_dev_info_t> requestMissingDevices() override;
+    QList<ExternalModule> searchExternalDevices() override;
+    QList<ExternalModule> requestExternalDevicesTable() override;
+    // Modules of the listed entries, with their missing flags, labels and settings.
+    QList<ExternalModule> createDevicesList(const QList<kbd_dev_info_t>& entries);
+    void setExternalModuleData(QList<ExternalModule> devicesList) override;
+    bool setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress) override;
+    void identifyExternalModule(uint serialNum, bool onOff, int timeout) override;
+    virtual bool requestNV459Settings(uint serialNum, nv459_settings_t* result);
+    virtual bool setNV459Parameters(uint serialNum, nv459_settings_t settings);
+    virtual bool requestNV405Settings(uint serialNum, nv405_settings_t* result = nullptr);
+    virtual bool setNV405Parameters(uint serialNum, nv405_settings_t settings);
+    virtual bool requestNV482Settings(uint serialNum, nv482_settings_t* result);
+    virtual bool setNV482Parameters(uint serialNum, nv482_settings_t settings);
+    QString requestExternalModuleLabel(uint serialNum) override;
+    bool setExternalDeviceLabel(uint serialNum, QString label) override;
+    QPair<QString, QString> requestHUBFirmwareInfo() override;
+    bool upgradeHUBFirmware(QByteArray firmwareData) override;
+    void setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi, float antiWindupLow) override;
+    void rdmSetMode(uchar port, uchar mode);
+    void rdmGetMode(uchar port);
+    // RDM discovery on a DMX line (0-based), on this thread; returns when it has ended.
+    void rdmSearch(int universeIndex);
+    void rdmSearch();
+
+    // Monitoring.
+    QList<int> getDMXin() override;
+    void monitorDMXout() override;
+    void monitorDMXin() override;
+    void monitorDigitalInputs() override;
+    void monitorStates() override;
+    void monitorAnalogIn() override;
+    void monitorAnalogOut() override;
+    void monitorControllers() override;
+
+    // Live mode and remote events at the frame level.
+    void goToLiveModeScene(QSharedPointer<ProjectScene> scene) override;
+    void sendLiveProgramStep(QSharedPointer<ProgramStep> step) override;
+    void runEvent(QSharedPointer<ProjectEvent> event) override;
+    void runEventValue(QSharedPointer<ProjectEvent> event, int value) override;
+    void endLiveMode() override;
+    void sendLiveValues(quint32 switchInMs, QByteArray values, QString doneText);
+    // Sends an event frame built by eventFrame(); an empty one is refused without a frame.
+    void sendEvent(QByteArray frame);
+    bool runEventCode(int code, int number);
+    bool runEventCodeValue(int code, int number, int value);
+
+    void connectionLost();
+
+signals:
+    void blockUploadChanged(int bytes);
+    void netConfigSet(bool ok);
+    void netConfig(DriverInfo info);
+    void staticNetConfig(DriverInfo info);
+    void rtcCal(int cal);
+    void rtcCalSet(bool ok);
+    void NTPserverInfo(QHostAddress ip, bool use);
+    void NTPset(bool ok);
+    void NTPServerStatus(uint8_t status);
+    void showUpgradeWidget();
+    void firmwareUpgraded515(bool ok, Upgrader_515_517_296::UpgradeInfo info);
+    void firmwareVersionStruct(version_struct_t versionStruct, bool valid);
+    void SDFormatted(bool ok);
+    void checkSendingResult(Upgrader::CheckSendEnum result);
+    void sendConfigError(Upgrader::SendConfigError error);
+    void sendConfigStateChanged(Upgrader_515_517_296::SendConfigState sendConfigState);
+    void rdmSearchResult(QList<RdmUid> uids);
+
+protected slots:
+    bool establishConnection(int port);
+    bool writeMessage(const char* msg, int size, int port, bool disconnect = false);
+    bool waitForResponse(char* buff, int minSize, int maxSize, bool disconnect = false, int trials = 10, int delayMs = 100);
+    void socketConnected() {}
+    void socketDisconnected();
+    uint16_t getDeviceBrand();
+    void slotDriverName(QString name) { m_name = name; }
+    void slotBlockUploadChanged(int bytes);
+    void liveSceneChanged();
+    virtual void sendLiveScene();
+    bool hubEraseBank();
+    bool hubReset();
+
+protected:
+    friend class Rdm515; // the tunnel talks through this session's exchange only
+    virtual bool requestUserRights(const QString& userName, unsigned char* userRightsTab);
+
+    // Upload steps.
+    virtual bool sendBinaryFile(ProjectStruct* projectStruct);
+    virtual bool sendSceneFile(ProjectStruct* projectStruct);
+    virtual bool sendProgramFile(ProjectStruct* projectStruct);
+    virtual bool sendMovieFiles(ProjectStruct* projectStruct);
+    virtual bool sendDatabaseFile(QByteArray cfgFile);
+    virtual bool sendUserJsonFiles(QMap<int, QByteArray> usersJSons);
+    virtual bool sendCompressedUserJsonFiles(QMap<int, QByteArray> usersJSons);
+    virtual bool sendCompressedUserJsonHashes(QMap<int, QByteArray> usersJSons);
+    virtual bool createUsers();
+    virtual bool createUser(QSharedPointer<User> user, int index);
+    // Writes a file in up to `attempts` tries, then its progress line when `label` is set.
+    bool writeFileWithRetries(const QString& name, const char* data, int size, int attempts, const QString& label);
+    // Fails the upload step with its error.
+    bool failUpload(Upgrader::SendConfigError error);
+
+    // The user table.
+    enum UserWrite { UserWriteStored, UserWriteRefused, UserWriteFailed };
+    UserWrite writeUserSlot(const QByteArray& record, int slot);
+    bool writeUserWithRetries(const QByteArray& record, int slot);
+    bool mayWriteUsers();
+    QSharedPointer<User> panelUser() const;
+    int projectUsersCount() const;
+
+    // One exchange: write the frame to the command port and read one reply into `reply`
+    // (exactly the frame as received). False when either fails.
+    bool exchange(const QByteArray& request, QByteArray& reply, int minSize, int maxSize, int trials = 10, int delayMs = 100,
+                  bool disconnect = false);
+    bool readReply(QByteArray& reply, int minSize, int maxSize, bool disconnect = false, int trials = 10, int delayMs = 100);
+    MsgHandleType writeMsg(quint8 code, QByteArray& response, int responseSize, int port, bool disconnect, int trials,
+                           int delayMs);
+    // Drops what is buffered or already arrived on the socket.
+    void discardUnread();
+    // Writes one frame on the connected socket (writeMessage's steps after the connection).
+    bool sendFrame(const char* msg, int size, int port, bool disconnect);
+    // Whether a whole frame answers the request on its way.
+    bool answersRequest(const QByteArray& frame) const;
+    bool sendClosingBlock();
+    void announceLoginFailure(LOGIN_RESULT result);
+    bool waitAfterReset(int roundMs);
+    QList<ExternalModule> externalDevicesList(quint8 innerCommand);
+    bool hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply, int maxReply, int trials);
+    bool moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer, QByteArray* reply);
+    void sleepMs(int ms);
+    bool readDmxIn(QList<int>& values);
+    bool sendEventFrame(const QByteArray& frame);
+    // Builds the event's frame on the project's thread and sends it from this one.
+    void fireEvent(const QSharedPointer<ProjectEvent>& event, bool withValue, int value);
+    // The code and number under which the controller knows an event; false for one it cannot run.
+    bool eventCodeAndNumber(const QSharedPointer<ProjectEvent>& event, int& code, int& number) const;
+    // The event's number in this session's configuration image, and a delay's position in
+    // the project; -1 while no image or list can tell.
+    virtual int imageEventNumber(const QSharedPointer<ProjectEvent>& event) const;
+    virtual int projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const;
+    class DriverMultipleFilesDownloader* beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files);
+
+    // Live mode: the scene whose values go out, read through `reader` so the frame is
+    // filled from one state of the scene.
+    using LiveValuesReader = std::function<void(uchar* destination, int count, int universe)>;
+    void startLiveMode(QObject* scene, LiveValuesReader reader);
+    void dropLiveScene();
+    QByteArray liveFrame(quint32 switchInMs) const;
+
+    QString m_proxyName;
+    int m_fullSize = 0;
+    int m_sentSize = 0;
+    int m_transferMode = 4;
+    bool m_connectionHeld = false;
+    QString m_name;
+    int m_firmwareVersion[4] = {0, 0, 0, 0};
+    device_type_e m_deviceType = DEVICE_NV515;
+    int m_brand = 0;
+    int m_slaveId = 0;
+    QList<Upgrader_515_517_296*> m_driversList;
+    QList<QSharedPointer<Upgrader_515_517_296>> m_slaveUpgraders;
+    mutable QRecursiveMutex m_sessionMutex;
+    int m_transferStartTime = -1;
+    Timings m_timings;
+    QPointer<QObject> m_liveScene;
+    LiveValuesReader m_liveReader;
+    bool m_liveSendPending = false;
+    ConfigData m_configData;
+    SendConfigState m_sendConfigState = SCS_Idle;
+    mutable QRecursiveMutex m_uploadMutex;
+    QPair<QSharedPointer<char>, int> m_projectFile = qMakePair(QSharedPointer<char>(), 0);
+    // Reply codes the request on its way is answered with; empty: any.
+    QVector<quint8> m_expectedCodes;
+    // Codes of earlier requests whose wait ran out: their answers may still come.
+    QVector<quint8> m_lateCodes;
+    // The last wait got bytes but no frame it could take (bad length, cut short, too long).
+    bool m_replyUnreadable = false;
+    // The last wait got no byte at all.
+    bool m_replySilent = false;
+    // The last wait took exactly the answer to its request and left nothing unread.
+    bool m_replyTakenWhole = false;
+    Rdm515* m_rdm = nullptr;
+};
+Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)
+Q_DECLARE_METATYPE(QHostAddress)

@@ -1,0 +1,326 @@
+// Administration commands of the controller session: identity, network, name, clock,
+// calibration, time server, memory card, reset and firmware upgrade.
+#include "link/crypt.h"
+#include "link/linkframe.h"
+#include "link/upgrader_515_517_296.h"
+#include "core/preferences.h"
+
+#include <QTimeZone>
+
+namespace {
+
+DriverInfo upgraderAdminNetRecord(const QByteArray& reply, int offset)
+{
+    DriverInfo info;
+    QByteArray raw = reply.mid(offset, 23);
+    raw.resize(23);
+    auto* bytes = reinterpret_cast<uint8_t*>(raw.data());
+    info.setMac(bytes);
+    info.setAddress(static_cast<const quint8*>(bytes + 6));
+    info.setIp(bytes + 6);
+    info.setMask(bytes + 10);
+    info.setGateway(bytes + 14);
+    info.setDNS(bytes + 18);
+    info.setUseDHCP(bytes[22] == 2);
+    return info;
+}
+
+void upgraderAdminPutAddress(QByteArray& frame, int offset, const QHostAddress& address)
+{
+    const QStringList parts = address.toString().split(QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
+        frame[offset + i] = char(parts.value(i).toInt());
+}
+
+} // namespace
+
+QString Upgrader_515_517_296::requestSerialNumber()
+{
+    QByteArray reply;
+    if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
+        || LinkFrame::code(reply) != CMD_GET_DEVICE_INFO || reply.size() < 71)
+        return QString();
+    const QString text = Crypt::serialToString(LinkFrame::get<quint32>(reply, 67));
+    emit serialNumberInfo(text);
+    return text;
+}
+
+void Upgrader_515_517_296::getFirmwareVersionStruct()
+{
+    QByteArray reply;
+    if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
+        || LinkFrame::code(reply) != CMD_GET_DEVICE_INFO || reply.size() < DeviceInfoSize)
+        return;
+    version_struct_t block;
+    std::memcpy(block.bytes, reply.constData() + 259, version_struct_t::Size);
+    emit firmwareVersionStruct(block, true);
+}
+
+void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
+{
+    m_sentSize = 0;
+    m_transferMode = 2;
+    m_fullSize = firmware.buffer().size();
+    QByteArray reply;
+    // The code byte is not what decides here: a reply long enough to hold the fields is.
+    if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
+        || reply.size() < DeviceInfoSize) {
+        emit firmwareUpgraded515(false, None);
+        return;
+    }
+    const quint16 brand = LinkFrame::get<quint16>(reply, 307);
+    const quint16 type = LinkFrame::get<quint16>(reply, 309);
+    if (type != firmware.versionStruct().deviceType()) {
+        emit firmwareUpgraded515(false, IncorrectDevType);
+        return;
+    }
+    if (brand != firmware.versionStruct().brand()) {
+        emit firmwareUpgraded515(false, IncorrectBrand);
+        return;
+    }
+    emit showUpgradeWidget();
+    bool success = writeFile(QStringLiteral("upgrade.upg"), firmware.buffer().constData(), firmware.buffer().size());
+    if (success)
+        success = resetRelogin(m_timings.firmwareResetWaitMs, true);
+    m_transferMode = 4;
+    emit firmwareUpgraded515(success, None);
+}
+
+void Upgrader_515_517_296::requestNetConfig()
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_NET_CONFIG, 3), reply, 4, 49) || LinkFrame::code(reply) != CMD_GET_NET_CONFIG
+        || reply.size() < 49)
+        return;
+    const int mode = LinkFrame::byteAt(reply, 25);
+    if (mode == 2)
+        emit netConfig(upgraderAdminNetRecord(reply, 3));
+    else if (mode == 1)
+        emit staticNetConfig(upgraderAdminNetRecord(reply, 26));
+}
+
+void Upgrader_515_517_296::setNetConfig(DriverInfo info)
+{
+    QByteArray frame = LinkFrame::make(CMD_SET_NET_CONFIG, 26);
+    upgraderAdminPutAddress(frame, 9, info.getIp());
+    upgraderAdminPutAddress(frame, 13, info.getMask());
+    upgraderAdminPutAddress(frame, 17, info.getGateway());
+    upgraderAdminPutAddress(frame, 21, info.getDNS());
+    frame[25] = char(info.getUseDHCP() ? 2 : 1);
+    QByteArray reply;
+    if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_NET_CONFIG) {
+        emit netConfigSet(true);
+        m_connectionHeld = false; // the controller restarts its network
+        setLogged(false);
+        emit loggedOff(true);
+        return;
+    }
+    emit netConfigSet(false);
+}
+
+void Upgrader_515_517_296::requestDriverName()
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_DRIVER_NAME, 3), reply, 4, 35) || LinkFrame::code(reply) != CMD_GET_DRIVER_NAME)
+        return;
+    const QString name = QString::fromUtf8(LinkFrame::textAt(reply, 3, 16));
+    slotDriverName(name);
+    emit driverName(name);
+}
+
+void Upgrader_515_517_296::setDriverName(QString name)
+{
+    QByteArray utf8 = name.toUtf8();
+    while (utf8.size() > 16) {
+        name.chop(1);
+        utf8 = name.toUtf8();
+    }
+    QByteArray frame = LinkFrame::make(CMD_SET_DRIVER_NAME, 35);
+    LinkFrame::putText(frame, 3, utf8, 32);
+    QByteArray reply;
+    emit driverNameSet(exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_DRIVER_NAME);
+}
+
+void Upgrader_515_517_296::requestDateTime()
+{
+    if (!isLoggedIn())
+        return;
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_DATE_TIME, 3), reply, 4, 15) || LinkFrame::code(reply) != CMD_GET_DATE_TIME
+        || reply.size() < 15)
+        return;
+    const QDate date(LinkFrame::get<quint16>(reply, 9), LinkFrame::byteAt(reply, 8), LinkFrame::byteAt(reply, 7));
+    const QTime time(LinkFrame::byteAt(reply, 5), LinkFrame::byteAt(reply, 4), LinkFrame::byteAt(reply, 3));
+    const int offsetMinutes = LinkFrame::get<qint16>(reply, 11) + LinkFrame::get<qint16>(reply, 13);
+    const QTimeZone zone(offsetMinutes * 60);
+    // A date, time or offset no clock can show: the controller's time is unknown (an
+    // invalid date and time), never a day the views would look up.
+    if (!date.isValid() || !time.isValid() || !zone.isValid()) {
+        qCWarning(lcUpgrader).noquote() << "unreadable date and time in the reply:" << reply.toHex(' ');
+        emit driverDateTime(QDateTime());
+        return;
+    }
+    emit driverDateTime(QDateTime(date, time, Qt::UTC).toTimeZone(zone));
+}
+
+void Upgrader_515_517_296::setDateTime(QDateTime dateTime)
+{
+    if (!isLoggedIn())
+        return;
+    const QDateTime utc = dateTime.toUTC();
+    QByteArray frame = LinkFrame::make(CMD_SET_DATE_TIME, 13);
+    frame[3] = char(utc.time().second());
+    frame[4] = char(utc.time().minute());
+    frame[5] = char(utc.time().hour());
+    frame[6] = char(utc.date().dayOfWeek());
+    frame[7] = char(utc.date().day());
+    frame[8] = char(utc.date().month());
+    LinkFrame::put<quint16>(frame, 9, quint16(utc.date().year()));
+    const int standardOffset = dateTime.timeZone().standardTimeOffset(dateTime);
+    LinkFrame::put<qint16>(frame, 11, qint16(standardOffset / 60));
+    QByteArray reply;
+    emit driverDateTimeSet(exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_DATE_TIME);
+}
+
+int Upgrader_515_517_296::getRTCcal()
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_RTC_CALIBRATION, 3), reply, 4, 4)
+        || LinkFrame::code(reply) != CMD_GET_RTC_CALIBRATION)
+        return 0;
+    const quint8 byte = LinkFrame::byteAt(reply, 3);
+    const int magnitude = byte & 0x1F;
+    const int value = (byte & 0x20) ? magnitude : -magnitude;
+    emit rtcCal(value);
+    return value;
+}
+
+bool Upgrader_515_517_296::setRTCcal(int cal)
+{
+    QByteArray frame = LinkFrame::make(CMD_SET_RTC_CALIBRATION, 4);
+    frame[3] = char((cal > 0 ? 0x20 : 0x00) | (qMin(qAbs(cal), 31) & 0x1F));
+    // Some firmware confirms the calibration and some does not: a reply that comes is
+    // checked, silence after a complete write is not a failure.
+    bool ok = writeMessage(frame.constData(), frame.size(), getPortNumber(1), false);
+    if (ok) {
+        QByteArray reply;
+        for (int round = 0; round <= 10 && m_socket->bytesAvailable() == 0; ++round)
+            m_socket->waitForReadyRead(100);
+        if (m_socket->bytesAvailable() > 0)
+            ok = readReply(reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_RTC_CALIBRATION;
+        else
+            ok = m_socket->state() == QAbstractSocket::ConnectedState;
+    }
+    if (ok) {
+        emit sendText(tr("RTC calibration set"));
+        emit rtcCalSet(true);
+        return true;
+    }
+    emit sendText(tr("RTC calibration NOT SET"));
+    emit rtcCalSet(false);
+    return false;
+}
+
+void Upgrader_515_517_296::getNTPserver()
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_NTP_SERVER, 3), reply, 4, 8) || LinkFrame::code(reply) != CMD_GET_NTP_SERVER
+        || reply.size() < 8)
+        return;
+    const QHostAddress address(quint32(LinkFrame::byteAt(reply, 4)) << 24 | quint32(LinkFrame::byteAt(reply, 5)) << 16
+                               | quint32(LinkFrame::byteAt(reply, 6)) << 8 | quint32(LinkFrame::byteAt(reply, 7)));
+    emit NTPserverInfo(address, LinkFrame::byteAt(reply, 3) == 1);
+}
+
+bool Upgrader_515_517_296::setNTPserver(QHostAddress ip, bool use)
+{
+    if (!isLoggedIn())
+        return false;
+    QByteArray frame = LinkFrame::make(CMD_SET_NTP_SERVER, 8);
+    frame[3] = char(use ? 1 : 0);
+    const quint32 address = ip.toIPv4Address();
+    for (int i = 0; i < 4; ++i)
+        frame[4 + i] = char((address >> (24 - 8 * i)) & 0xFF);
+    QByteArray reply;
+    if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_NTP_SERVER) {
+        emit sendText(tr("NTP set"));
+        emit NTPset(true);
+        return true;
+    }
+    emit NTPset(false);
+    return false;
+}
+
+uint8_t Upgrader_515_517_296::getNTPServerStatus()
+{
+    if (!isLoggedIn())
+        return 255;
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_NTP_STATUS, 3), reply, 4, 4) || LinkFrame::code(reply) != CMD_GET_NTP_STATUS) {
+        emit NTPServerStatus(255);
+        return 255;
+    }
+    const uint8_t status = LinkFrame::byteAt(reply, 3);
+    emit NTPServerStatus(status);
+    return status;
+}
+
+bool Upgrader_515_517_296::formatSD()
+{
+    QByteArray reply;
+    if (exchange(LinkFrame::make(CMD_FORMAT_SD, 3), reply, 3, 4, 100, 500) && LinkFrame::code(reply) == CMD_FORMAT_SD) {
+        emit sendText(tr("SD format OK"));
+        emit SDFormatted(true);
+        return true;
+    }
+    emit SDFormatted(false);
+    return false;
+}
+
+bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
+{
+    if (!value)
+        return false;
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
+        return false;
+    m_connectionHeld = false; // the reboot drops the connection
+    emit sendText(tr("Reset ok"));
+    emit resetOk();
+    setLogged(false);
+    emit loggedOff(true);
+    return true;
+}
+
+bool Upgrader_515_517_296::waitAfterReset(int roundMs)
+{
+    const int delay = m_timings.reconnectionDelay >= 0 ? m_timings.reconnectionDelay
+                                                       : Preferences::getInstance()->reconnectionDelay();
+    const int sleepFor = delay * 100 + roundMs;
+    for (int k = 0; k < 10; ++k) {
+        const QString bar = QString(k, QLatin1Char('*')) + QString(9 - k, QLatin1Char('.'));
+        emit sendProgressText(tr("[%1] Waiting for connection after reboot").arg(bar));
+        sleepMs(sleepFor);
+        if (m_transferMode == 0 || m_transferMode == 2)
+            emit percentageUploadChanged(float(91 + k));
+    }
+    emit sendText(tr("Reset ok"));
+    emit resetOk();
+    return true;
+}
+
+bool Upgrader_515_517_296::reset(bool)
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
+        return false;
+    return waitAfterReset(m_timings.resetRoundMs);
+}
+
+bool Upgrader_515_517_296::reset(int wait, bool)
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
+        return false;
+    return waitAfterReset(wait / 10);
+}

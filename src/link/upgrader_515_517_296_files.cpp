@@ -1,0 +1,231 @@
+// File transfer of the controller session: blocks of at most 1024 bytes, each acknowledged.
+#include "link/driverfiledownloader.h"
+#include "link/drivermultiplefilesdownloader.h"
+#include "link/linkframe.h"
+#include "link/upgrader_515_517_296.h"
+
+#include <QTemporaryFile>
+
+namespace {
+
+QByteArray upgraderFilesNameFrame(quint8 code, const QString& filename)
+{
+    QByteArray frame = LinkFrame::make(code, 35);
+    LinkFrame::putText(frame, 3, filename.toUtf8(), LinkFrame::NameFieldSize);
+    return frame;
+}
+
+QByteArray upgraderFilesBlockFrame(quint8 code, int lengthOffset, const char* data, int length, int total)
+{
+    QByteArray frame = LinkFrame::make(code, total);
+    LinkFrame::put<quint16>(frame, lengthOffset, quint16(length));
+    if (length > 0)
+        std::memcpy(frame.data() + lengthOffset + 2, data, size_t(length));
+    return frame;
+}
+
+} // namespace
+
+bool Upgrader_515_517_296::sendClosingBlock()
+{
+    const QByteArray closing = upgraderFilesBlockFrame(CMD_WRITE_NEXT_BLOCK, 3, nullptr, 0, 1029);
+    QByteArray reply;
+    return exchange(closing, reply, 3, 4);
+}
+
+bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int size)
+{
+    if (!isLoggedIn())
+        return false;
+    size = qMax(0, size);
+    const int first = qMin(size, int(LinkFrame::BlockSize));
+    QByteArray frame = upgraderFilesBlockFrame(CMD_WRITE_FILE, 35, data, first, 1061);
+    LinkFrame::putText(frame, 3, filename.toUtf8(), LinkFrame::NameFieldSize);
+    QByteArray reply;
+    if (!exchange(frame, reply, 3, 4)) {
+        sendClosingBlock(); // tells the controller to end the file, if it got the first block
+        return false;
+    }
+    quint8 code = LinkFrame::code(reply);
+    if (code == CMD_NACK)
+        return false;
+    if (code != CMD_WRITE_FILE) {
+        discardUnread();
+        emit sendText(tr("%2: unexpected answer (writeFile3): %1").arg(code).arg(m_name));
+        return false;
+    }
+    emit blockUploadChanged(first);
+    if (size < LinkFrame::BlockSize)
+        return true;
+
+    int offset = first;
+    while (offset < size) {
+        const int length = qMin(size - offset, int(LinkFrame::BlockSize));
+        frame = upgraderFilesBlockFrame(CMD_WRITE_NEXT_BLOCK, 3, data + offset, length, 1029);
+        if (!exchange(frame, reply, 3, 4, 10, 300))
+            return false;
+        code = LinkFrame::code(reply);
+        if (code == CMD_WRITE_NEXT_BLOCK) {
+            emit blockUploadChanged(length);
+            offset += length;
+            if (length < LinkFrame::BlockSize) {
+                emit sendText(tr("File uploaded"));
+                return true;
+            }
+            continue;
+        }
+        if (code == CMD_NACK) {
+            emit sendText(tr("%1: tcp_nack_response, reason: ").arg(QStringLiteral("writeFile"))
+                          + QString::number(LinkFrame::byteAt(reply, 3)));
+            return false;
+        }
+        if (code == CMD_TRANSFER_END) {
+            discardUnread();
+            return false;
+        }
+        emit sendText(tr("Unexpected answer (writeFile): %1").arg(code));
+        sendClosingBlock();
+        return false;
+    }
+
+    // Whole blocks only: an empty block closes the file.
+    if (!exchange(upgraderFilesBlockFrame(CMD_WRITE_NEXT_BLOCK, 3, nullptr, 0, 1029), reply, 3, 4))
+        return false;
+    code = LinkFrame::code(reply);
+    if (code == CMD_WRITE_NEXT_BLOCK) {
+        emit sendText(tr("File uploaded"));
+        return true;
+    }
+    if (code != CMD_NACK)
+        emit sendText(tr("Unexpected answer (writeFile2): %1").arg(code));
+    discardUnread();
+    return false;
+}
+
+bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data, bool setFullSize)
+{
+    if (!isLoggedIn())
+        return false;
+    const QByteArray request = upgraderFilesNameFrame(CMD_READ_FILE, filename);
+    if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false))
+        return false;
+    QByteArray collected;
+    for (int block = 0;; ++block) {
+        QByteArray reply;
+        if (!readReply(reply, 4, FileBlockReplySize))
+            return false;
+        const quint8 expected = block == 0 ? CMD_READ_FILE : CMD_READ_NEXT_BLOCK;
+        const quint8 code = LinkFrame::code(reply);
+        if (code != expected) {
+            if (code != CMD_NACK)
+                emit sendText(tr("Unexpected answer (readFile): %1").arg(code));
+            return false;
+        }
+        // A block always comes whole; a shorter one lost data that its length field counts.
+        if (reply.size() != FileBlockReplySize) {
+            emit sendText(tr("Error reading \"%1\": a file block came with %2 of its %3 bytes")
+                              .arg(filename)
+                              .arg(reply.size())
+                              .arg(int(FileBlockReplySize)));
+            return false;
+        }
+        if (block == 0 && setFullSize)
+            m_fullSize = int(qMin<quint32>(LinkFrame::get<quint32>(reply, 5), quint32(INT_MAX)));
+        const int claimed = LinkFrame::get<quint16>(reply, 3);
+        const int length = qMin(claimed, int(LinkFrame::BlockSize));
+        collected.append(reply.constData() + 9, length);
+        emit blockUploadChanged(length);
+        if (claimed >= LinkFrame::BlockSize && length == LinkFrame::BlockSize) {
+            const QByteArray next = LinkFrame::make(CMD_READ_NEXT_BLOCK, 3);
+            if (!writeMessage(next.constData(), next.size(), getPortNumber(1), false))
+                return false;
+            continue;
+        }
+        data.assign(collected.constBegin(), collected.constEnd());
+        emit sendText(tr("File downloaded"));
+        return true;
+    }
+}
+
+bool Upgrader_515_517_296::deleteFile(QString filename)
+{
+    if (filename.toUtf8().size() > LinkFrame::NameFieldSize)
+        return false;
+    QByteArray reply;
+    return exchange(upgraderFilesNameFrame(CMD_DELETE_FILE, filename), reply, 3, 4)
+        && LinkFrame::code(reply) == CMD_DELETE_FILE;
+}
+
+uint32_t Upgrader_515_517_296::requestFileChecksum(QString filename)
+{
+    QByteArray reply;
+    if (!exchange(upgraderFilesNameFrame(CMD_GET_FILE_CHECKSUM, filename), reply, 4, 7, 10, 1000)
+        || LinkFrame::code(reply) != CMD_GET_FILE_CHECKSUM)
+        return 0;
+    return LinkFrame::get<quint32>(reply, 3);
+}
+
+int Upgrader_515_517_296::getFileSize(QString filename)
+{
+    FirmwareVersion current = firmwareVersion();
+    if (!isLoggedIn() || current < FirmwareVersion(2, 1, 0, 11))
+        return 0;
+    QByteArray reply;
+    if (!exchange(upgraderFilesNameFrame(CMD_GET_FILE_SIZE, filename), reply, 4, 39)
+        || LinkFrame::code(reply) != CMD_GET_FILE_SIZE)
+        return 0;
+    return int(qMin<quint32>(LinkFrame::get<quint32>(reply, 35), quint32(INT_MAX)));
+}
+
+bool Upgrader_515_517_296::downloadMovies(QList<int> movieIndexes)
+{
+    qint64 total = 0;
+    for (int index : movieIndexes)
+        total += getFileSize(QStringLiteral("movie_%1.bin").arg(index));
+    m_fullSize = total > 0 ? int(qMin<qint64>(total, INT_MAX)) : 1;
+    m_sentSize = 0;
+    m_transferMode = 3;
+    QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies;
+    for (int index : movieIndexes) {
+        auto vector = QSharedPointer<std::vector<quint8>>::create();
+        movies.append(qMakePair(index, vector));
+        if (!downloadMovie(index, *vector)) {
+            emit downloadMovieError();
+            return false;
+        }
+    }
+    emit moviesDownloaded(movies);
+    return true;
+}
+
+DriverMultipleFilesDownloader* Upgrader_515_517_296::beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files)
+{
+    emit downloadBegin();
+    auto* downloader = new DriverMultipleFilesDownloader(this);
+    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, downloader, &QObject::deleteLater);
+    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, downloader](bool ok) {
+        if (!ok && !downloader->fileDownloader()->errorString().isEmpty())
+            emit sendText(downloader->fileDownloader()->errorString());
+    });
+    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, &Upgrader::downloadEnd);
+    downloader->setIODevices(files);
+    downloader->setUpgrader(this);
+    return downloader;
+}
+
+void Upgrader_515_517_296::readFiles(QList<QPair<QString, QSharedPointer<QIODevice>>> files)
+{
+    beginReading(files)->startDownload();
+}
+
+void Upgrader_515_517_296::readConfig(QString)
+{
+    QList<QPair<QString, QSharedPointer<QIODevice>>> files;
+    for (const char* name : {"project.cfg", "config.bin", "scenes.bin"})
+        files.append(qMakePair(QString::fromLatin1(name), QSharedPointer<QIODevice>(new QTemporaryFile)));
+    DriverMultipleFilesDownloader* downloader = beginReading(files);
+    connect(downloader, &DriverMultipleFilesDownloader::progressPercentage, this,
+            [this](int percent) { emit percentageDownloadChanged(float(percent)); });
+    connect(downloader, &DriverMultipleFilesDownloader::downloadingFinished, this, &Upgrader::downloadFinished);
+    downloader->startDownload();
+}

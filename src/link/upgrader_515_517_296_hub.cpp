@@ -1,0 +1,477 @@
+// Modules behind the controller's hub, PID parameters and RDM mode.
+#include "link/externalmoduleparamsdiff.h"
+#include "link/linkframe.h"
+#include "link/modulesettngs.h"
+#include "link/rdm515.h"
+#include "link/upgrader_515_517_296.h"
+
+#include <QSignalBlocker>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+enum : quint8 {
+    HubSearch = 0x00,
+    HubSearchReply = 0x01,
+    HubModuleMessage = 0x02,
+    HubModuleReply = 0x03,
+    HubMissing = 0x0B,
+    HubMissingReply = 0x0C,
+    HubKnown = 0x0D,
+    HubKnownReply = 0x0E,
+    HubInfo = 0x0F,
+    HubInfoReply = 0x10,
+    HubErase = 0x11,
+    HubEraseReply = 0x12,
+    HubBlock = 0x13,
+    HubBlockReply = 0x14,
+    HubResetCmd = 0x15,
+    HubResetReply = 0x16
+};
+
+enum : quint8 {
+    ModuleSetAddress = 0x09,
+    ModuleIdentifyOn = 0x0A,
+    ModuleIdentifyOff = 0x0B,
+    ModuleSettingsCommand = 0x0C,
+    ModuleSettingsReply = 0x0D,
+    ModuleSetLabel = 0x0E,
+    ModuleReadLabel = 0x0F,
+    ModuleLabelReply = 0x10
+};
+
+// The wire bytes of a settings record: the block's first `size` bytes.
+template<typename Record>
+QByteArray upgraderHubSettingsBytes(const Record& settings, void (*write)(ModuleSettngs*, const Record&))
+{
+    ModuleSettngs block;
+    write(&block, settings);
+    return block.toByteArray().left(Record::Size);
+}
+
+} // namespace
+
+bool Upgrader_515_517_296::hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply,
+                                       int maxReply, int trials)
+{
+    QByteArray frame = LinkFrame::make(CMD_HUB_MESSAGE, totalLength);
+    frame[3] = char(inner);
+    LinkFrame::put<quint16>(frame, 4, quint16(totalLength - 3));
+    if (!payload.isEmpty())
+        std::memcpy(frame.data() + 6, payload.constData(), size_t(qMin(payload.size(), totalLength - 6)));
+    return exchange(frame, reply, 4, maxReply, trials, 100) && LinkFrame::code(reply) == CMD_HUB_MESSAGE;
+}
+
+bool Upgrader_515_517_296::moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer,
+                                         QByteArray* reply)
+{
+    QByteArray payload(252, '\0');
+    LinkFrame::put<quint32>(payload, 0, serialNum);
+    payload[5] = char(command);
+    std::memcpy(payload.data() + 6, arguments.constData(), size_t(qMin(arguments.size(), 246)));
+    QByteArray received;
+    const bool ok = hubExchange(HubModuleMessage, payload, 258, received, 258, 300)
+        && LinkFrame::byteAt(received, 3) == HubModuleReply && LinkFrame::byteAt(received, 11) == answer;
+    if (reply)
+        *reply = received;
+    return ok;
+}
+
+QList<kbd_dev_info_t> Upgrader_515_517_296::requestModuleList(quint8 innerCommand)
+{
+    QList<kbd_dev_info_t> list;
+    if (!isLoggedIn())
+        return list;
+    const int trials = innerCommand == HubMissing ? 30 : 305;
+    QByteArray reply;
+    if (!hubExchange(innerCommand, QByteArray(2, '\0'), 8, reply, 649, trials))
+        return list;
+    const quint8 inner = LinkFrame::byteAt(reply, 3);
+    const bool expected = (innerCommand == HubSearch && inner == HubSearchReply)
+        || (innerCommand == HubMissing && inner == HubMissingReply)
+        || (innerCommand == HubKnown && (inner == HubSearchReply || inner == HubKnownReply));
+    if (!expected)
+        return list;
+    // Entries beyond the frame actually received are not there, whatever the count says.
+    const int count = qMin(int(LinkFrame::byteAt(reply, 6)), (reply.size() - 7) / kbd_dev_info_t::Size);
+    for (int i = 0; i < count; ++i) {
+        const int offset = 7 + i * kbd_dev_info_t::Size;
+        list.append(kbd_dev_info_t::fromBytes(reply, offset));
+    }
+    return list;
+}
+
+QList<kbd_dev_info_t> Upgrader_515_517_296::requestMissingDevices()
+{
+    return requestModuleList(HubMissing);
+}
+
+QList<ExternalModule> Upgrader_515_517_296::searchExternalDevices()
+{
+    return externalDevicesList(HubSearch);
+}
+
+QList<ExternalModule> Upgrader_515_517_296::requestExternalDevicesTable()
+{
+    return externalDevicesList(HubKnown);
+}
+
+QList<ExternalModule> Upgrader_515_517_296::externalDevicesList(quint8 innerCommand)
+{
+    if (!isLoggedIn())
+        return QList<ExternalModule>();
+    const QList<ExternalModule> modules = createDevicesList(requestModuleList(innerCommand));
+    emit externalDevicesFound(modules);
+    return modules;
+}
+
+QList<ExternalModule> Upgrader_515_517_296::createDevicesList(const QList<kbd_dev_info_t>& entries)
+{
+    QList<ExternalModule> modules;
+    for (const kbd_dev_info_t& entry : entries)
+        modules.append(ExternalModule(entry));
+    if (modules.isEmpty())
+        return modules;
+    for (const kbd_dev_info_t& missing : requestMissingDevices()) {
+        for (ExternalModule& module : modules) {
+            if (module.m_serialNumber == missing.serial) {
+                module.m_missing = true;
+                break;
+            }
+        }
+    }
+    for (ExternalModule& module : modules) {
+        // A missing module does not answer: asking it would only wait out the timeout.
+        if (module.m_missing) {
+            module.m_label.clear();
+            continue;
+        }
+        module.m_label = requestExternalModuleLabel(module.m_serialNumber);
+        if (module.isNV459() || module.isNV937()) {
+            nv459_settings_t settings;
+            if (requestNV459Settings(module.m_serialNumber, &settings))
+                nv459ToModuleSettings(&module.m_settings, settings);
+        } else if (module.isNV405()) {
+            nv405_settings_t settings;
+            if (requestNV405Settings(module.m_serialNumber, &settings))
+                nv405ToModuleSettings(&module.m_settings, settings);
+        } else if (module.isNV482()) {
+            nv482_settings_t settings;
+            if (requestNV482Settings(module.m_serialNumber, &settings))
+                nv482ToModuleSettings(&module.m_settings, settings);
+        }
+    }
+    return modules;
+}
+
+void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesList)
+{
+    if (!isLoggedIn() || devicesList.isEmpty()) {
+        emit externalDevicesParamaetersSet(false, tr("Couldn't connect to driver."));
+        return;
+    }
+    QList<ExternalModule> current;
+    {
+        const QSignalBlocker blocker(this);
+        current = requestExternalDevicesTable();
+    }
+    auto findEdited = [&devicesList](quint32 serial) -> const ExternalModule* {
+        for (const ExternalModule& module : devicesList) {
+            if (module.m_serialNumber == serial)
+                return &module;
+        }
+        return nullptr;
+    };
+
+    QList<ExternalModule> unreachable;
+    for (const ExternalModule& edited : devicesList) {
+        if (edited.m_missing)
+            continue;
+        for (const ExternalModule& module : current) {
+            if (module.m_serialNumber == edited.m_serialNumber && module.m_missing) {
+                unreachable.append(edited);
+                break;
+            }
+        }
+    }
+
+    const int steps = 3 * devicesList.size();
+    int done = 0;
+    QList<quint32> applied;
+    for (const ExternalModule& module : current) {
+        const ExternalModule* edited = findEdited(module.m_serialNumber);
+        if (!edited || edited->m_missing || module.m_missing)
+            continue;
+        const quint32 serial = edited->m_serialNumber;
+        if (!module.cmpLogicalAddresses(*edited))
+            setLogicalAddress(serial, edited->m_digitalAddress, edited->m_analogAddress);
+        emit externalModuleUpdatingProgress((done + 1) * 100 / steps);
+        if (module.m_label != edited->m_label)
+            setExternalDeviceLabel(serial, edited->m_label);
+        emit externalModuleUpdatingProgress((done + 2) * 100 / steps);
+        if (!module.cmpParameters(*edited)) {
+            if (edited->isNV459() || edited->isNV937())
+                setNV459Parameters(serial, moduleSettingsToNv459(edited->m_settings));
+            else if (edited->isNV405())
+                setNV405Parameters(serial, moduleSettingsToNv405(edited->m_settings));
+            else if (edited->isNV482())
+                setNV482Parameters(serial, moduleSettingsToNv482(edited->m_settings));
+        }
+        done += 3;
+        emit externalModuleUpdatingProgress(done * 100 / steps);
+        applied.append(serial);
+    }
+
+    const QList<ExternalModule> after = requestExternalDevicesTable();
+    // A module written to that the read-back does not list cannot be confirmed either.
+    for (const quint32 serial : applied) {
+        const bool listed = std::any_of(after.cbegin(), after.cend(),
+                                        [serial](const ExternalModule& module) { return module.m_serialNumber == serial; });
+        if (!listed)
+            unreachable.append(*findEdited(serial));
+    }
+
+    QStringList report;
+    if (!unreachable.isEmpty()) {
+        report << tr("Couldn't connect to the following devices:");
+        for (const ExternalModule& module : unreachable)
+            report << QStringLiteral(" -") + module.deviceTypeString() + QLatin1Char(' ') + module.serialNumberString();
+    }
+    QStringList differences;
+    for (const ExternalModule& module : after) {
+        const ExternalModule* edited = findEdited(module.m_serialNumber);
+        if (!edited || edited->m_missing || module.m_missing)
+            continue;
+        const ExternalModuleParamsDiff diff(module, *edited);
+        // Only the models with a settings record have settings to send.
+        const bool settingsDiff = diff.areSettingsDiff() && module.hasSettings();
+        if (!diff.areAddressesDiff() && !diff.isLabelDiff() && !settingsDiff)
+            continue;
+        differences << module.deviceTypeString() + QLatin1Char(' ') + module.serialNumberString();
+        if (diff.areAddressesDiff())
+            differences << tr("- logical address");
+        if (diff.isLabelDiff())
+            differences << tr("- label");
+        if (settingsDiff)
+            differences << tr("- parameters");
+    }
+    if (!differences.isEmpty())
+        report << QStringLiteral("Couldn't set the following parameters:") << differences;
+
+    const QString text = report.join(QLatin1Char('\n'));
+    emit externalDevicesUpdated(after);
+    emit externalDevicesParamaetersSet(text.isEmpty(), text);
+}
+
+bool Upgrader_515_517_296::setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress)
+{
+    if (!isLoggedIn())
+        return false;
+    QByteArray arguments(3, '\0');
+    LinkFrame::put<quint16>(arguments, 0, digitalAddress);
+    arguments[2] = char(analogAddress);
+    return moduleMessage(serialNum, ModuleSetAddress, arguments, ModuleSetAddress, nullptr);
+}
+
+void Upgrader_515_517_296::identifyExternalModule(uint serialNum, bool onOff, int timeout)
+{
+    if (!isLoggedIn())
+        return;
+    QByteArray arguments(2, '\0');
+    LinkFrame::put<quint16>(arguments, 0, quint16(timeout & 0xFFFF));
+    QByteArray payload(252, '\0');
+    LinkFrame::put<quint32>(payload, 0, serialNum);
+    payload[5] = char(onOff ? ModuleIdentifyOn : ModuleIdentifyOff);
+    std::memcpy(payload.data() + 6, arguments.constData(), 2);
+    QByteArray reply;
+    hubExchange(HubModuleMessage, payload, 258, reply, 258, 300);
+}
+
+bool Upgrader_515_517_296::requestNV459Settings(uint serialNum, nv459_settings_t* result)
+{
+    QByteArray reply;
+    const bool ok = isLoggedIn() && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
+        && reply.size() >= 13 + nv459_settings_t::Size;
+    nv459_settings_t settings;
+    if (ok) {
+        settings = moduleSettingsToNv459(ModuleSettngs::fromByteArray(reply.mid(13)));
+        if (result)
+            *result = settings;
+    }
+    emit NV459SettingsResult(ok, settings, serialNum);
+    return ok;
+}
+
+bool Upgrader_515_517_296::setNV459Parameters(uint serialNum, nv459_settings_t settings)
+{
+    return isLoggedIn()
+        && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\1') + upgraderHubSettingsBytes(settings, nv459ToModuleSettings),
+                            ModuleSettingsReply, nullptr);
+}
+
+bool Upgrader_515_517_296::requestNV405Settings(uint serialNum, nv405_settings_t* result)
+{
+    QByteArray reply;
+    if (!isLoggedIn() || !moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
+        || reply.size() < 13 + nv405_settings_t::Size)
+        return false;
+    if (result)
+        *result = moduleSettingsToNv405(ModuleSettngs::fromByteArray(reply.mid(13)));
+    return true;
+}
+
+bool Upgrader_515_517_296::setNV405Parameters(uint serialNum, nv405_settings_t settings)
+{
+    return isLoggedIn()
+        && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\1') + upgraderHubSettingsBytes(settings, nv405ToModuleSettings),
+                            ModuleSettingsReply, nullptr);
+}
+
+bool Upgrader_515_517_296::requestNV482Settings(uint serialNum, nv482_settings_t* result)
+{
+    QByteArray reply;
+    if (!isLoggedIn() || !moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\0'), ModuleSettingsReply, &reply)
+        || reply.size() < 13 + nv482_settings_t::Size)
+        return false;
+    if (result)
+        *result = moduleSettingsToNv482(ModuleSettngs::fromByteArray(reply.mid(13)));
+    return true;
+}
+
+bool Upgrader_515_517_296::setNV482Parameters(uint serialNum, nv482_settings_t settings)
+{
+    return isLoggedIn()
+        && moduleMessage(serialNum, ModuleSettingsCommand, QByteArray(1, '\1') + upgraderHubSettingsBytes(settings, nv482ToModuleSettings),
+                            ModuleSettingsReply, nullptr);
+}
+
+QString Upgrader_515_517_296::requestExternalModuleLabel(uint serialNum)
+{
+    if (!isLoggedIn())
+        return QString();
+    QByteArray reply;
+    QString label;
+    if (moduleMessage(serialNum, ModuleReadLabel, QByteArray(), ModuleLabelReply, &reply))
+        label = QString::fromUtf8(LinkFrame::textAt(reply, 48, 90 - 48)); // the answer's record ends at 89
+    emit externalModuleLabel(label);
+    return label;
+}
+
+bool Upgrader_515_517_296::setExternalDeviceLabel(uint serialNum, QString label)
+{
+    if (!isLoggedIn())
+        return false;
+    QByteArray arguments(32, '\0');
+    LinkFrame::putText(arguments, 0, label.toUtf8(), 32);
+    const bool ok = moduleMessage(serialNum, ModuleSetLabel, arguments, ModuleSetLabel, nullptr);
+    emit externalModuleLabelSet(serialNum, label, ok);
+    return ok;
+}
+
+QPair<QString, QString> Upgrader_515_517_296::requestHUBFirmwareInfo()
+{
+    QPair<QString, QString> info;
+    if (!isLoggedIn())
+        return info;
+    QByteArray reply;
+    if (hubExchange(HubInfo, QByteArray(2, '\0'), 8, reply, 76, 30) && LinkFrame::byteAt(reply, 3) == HubInfoReply) {
+        info.first = QString::fromLatin1(LinkFrame::textAt(reply, 10, 32));
+        info.second = QString::fromLatin1(LinkFrame::textAt(reply, 42, 32));
+    }
+    emit hubFirmwareInfoString(info.first, info.second);
+    return info;
+}
+
+bool Upgrader_515_517_296::hubEraseBank()
+{
+    QByteArray reply;
+    return hubExchange(HubErase, QByteArray(2, '\0'), 8, reply, 8, 100) && LinkFrame::byteAt(reply, 3) == HubEraseReply;
+}
+
+bool Upgrader_515_517_296::hubReset()
+{
+    QByteArray reply;
+    return hubExchange(HubResetCmd, QByteArray(2, '\0'), 8, reply, 8, 10) && LinkFrame::byteAt(reply, 3) == HubResetReply;
+}
+
+bool Upgrader_515_517_296::upgradeHUBFirmware(QByteArray firmwareData)
+{
+    if (!isLoggedIn() || !hubEraseBank()) {
+        emit hubFirmwareUpgradingEnd(false);
+        return false;
+    }
+    const int size = firmwareData.size();
+    int sent = 0;
+    while (sent < size) {
+        const int count = qMin(512, size - sent);
+        QByteArray payload(520, '\0');
+        LinkFrame::put<quint32>(payload, 0, quint32(sent));
+        LinkFrame::put<quint32>(payload, 4, quint32(count));
+        std::memcpy(payload.data() + 8, firmwareData.constData() + sent, size_t(count));
+        QByteArray reply;
+        if (!hubExchange(HubBlock, payload, 528, reply, 8, 100) || LinkFrame::byteAt(reply, 3) != HubBlockReply)
+            break;
+        sent += count;
+        emit hubFirmwareUpgradingStatus(qMin(90, int(double(sent) / double(size) * 90.0)));
+    }
+    const bool result = hubReset();
+    for (int i = 1; i <= 10; ++i) {
+        sleepMs(m_timings.hubResetRoundMs);
+        emit hubFirmwareUpgradingStatus(90 + i);
+    }
+    requestHUBFirmwareInfo();
+    emit hubFirmwareUpgradingStatus(100);
+    emit hubFirmwareUpgradingEnd(result);
+    return result;
+}
+
+void Upgrader_515_517_296::setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi,
+                                        float antiWindupLow)
+{
+    if (!isLoggedIn()) {
+        emit setPidParamsResult(controllerNumber, false);
+        return;
+    }
+    QByteArray frame = LinkFrame::make(CMD_SET_PID_PARAMS, 27);
+    LinkFrame::put<qint32>(frame, 3, controllerNumber);
+    const float values[] = {Kp, Ki, Kd, antiWindupHi, antiWindupLow};
+    for (int i = 0; i < 5; ++i)
+        LinkFrame::put<float>(frame, 7 + 4 * i, values[i]);
+    QByteArray reply;
+    if (!exchange(frame, reply, 4, 27) || LinkFrame::code(reply) != CMD_SET_PID_PARAMS) {
+        // No answer or a refusal: the caller is told the gains were not set.
+        emit setPidParamsResult(controllerNumber, false);
+        return;
+    }
+    const bool same = reply.size() >= 19 && LinkFrame::get<float>(reply, 7) == Kp && LinkFrame::get<float>(reply, 11) == Ki
+        && LinkFrame::get<float>(reply, 15) == Kd;
+    emit setPidParamsResult(controllerNumber, same);
+}
+
+void Upgrader_515_517_296::rdmSetMode(uchar port, uchar mode)
+{
+    QByteArray frame = LinkFrame::make(CMD_SET_RDM_MODE, 5);
+    frame[3] = char(port);
+    frame[4] = char(mode);
+    QByteArray reply;
+    exchange(frame, reply, 4, 5);
+}
+
+void Upgrader_515_517_296::rdmGetMode(uchar port)
+{
+    QByteArray frame = LinkFrame::make(CMD_GET_RDM_MODE, 4);
+    frame[3] = char(port);
+    QByteArray reply;
+    exchange(frame, reply, 4, 5);
+}
+
+void Upgrader_515_517_296::rdmSearch(int universeIndex)
+{
+    m_rdm->searchAll(universeIndex);
+}
+
+void Upgrader_515_517_296::rdmSearch()
+{
+    rdmSearch(0);
+}

@@ -1,0 +1,174 @@
+// Controller users written on upload: the user table records, the panel account, and the
+// users' JSON files with their compressed copies and digests.
+#include "link/linkframe.h"
+#include "link/upgrader_515_517_296.h"
+#include "model/hardware/user.h"
+#include "model/hardware/systemsettings.h"
+#include "model/project.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+
+QByteArray Upgrader_515_517_296::userRecord(const User* user, const Project* project, int recordSize)
+{
+    QByteArray record(recordSize, '\0');
+    if (!user)
+        return record;
+    const int zoneFlags = recordSize - 41;
+    LinkFrame::putText(record, 0, user->getUsername().toUtf8(), 16);
+    LinkFrame::putText(record, 16, user->getPasswordHash().left(16), 16);
+    record[32] = 1;
+    if (user->hasAllZones()) {
+        std::memset(record.data() + 32, 1, size_t(zoneFlags));
+    } else if (project) {
+        for (const QSharedPointer<ProjectZone>& zone : user->getAllowedZones()) {
+            const int row = project->getProjectZoneIndex(zone);
+            if (row >= 0 && row + 1 < zoneFlags)
+                record[32 + row + 1] = 1;
+        }
+    }
+    const int permissions = int(user->getPermissions());
+    for (int bit = 0; bit < 7; ++bit)
+        record[32 + zoneFlags + bit] = char((permissions >> bit) & 1);
+    record[recordSize - 1] = 1;
+    return record;
+}
+
+Upgrader_515_517_296::UserWrite Upgrader_515_517_296::writeUserSlot(const QByteArray& record, int slot)
+{
+    QByteArray frame = LinkFrame::make(CMD_SET_USER, 3 + record.size() + 1);
+    std::memcpy(frame.data() + 3, record.constData(), size_t(record.size()));
+    frame[3 + record.size()] = char(slot & 0xFF);
+    if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false)) {
+        qCritical().noquote() << QStringLiteral("User %1 not send").arg(slot);
+        return UserWriteFailed;
+    }
+    QByteArray reply;
+    if (!readReply(reply, 3, 4, false, 10, 200)) {
+        if (LinkFrame::code(reply) == CMD_NACK)
+            return UserWriteRefused;
+        qCritical().noquote() << QStringLiteral("User %1 no response").arg(slot);
+        return UserWriteFailed;
+    }
+    const quint8 code = LinkFrame::code(reply);
+    if (code == CMD_SET_USER) {
+        emit sendText(tr("User set OK"));
+        return UserWriteStored;
+    }
+    if (code == CMD_NACK)
+        return UserWriteRefused;
+    qCritical().noquote() << QStringLiteral("User %1 no ACK").arg(slot);
+    return UserWriteFailed;
+}
+
+// Up to three attempts. A slot that is never stored, or any attempt that is neither
+// stored nor refused, marks the batch failed.
+bool Upgrader_515_517_296::writeUserWithRetries(const QByteArray& record, int slot)
+{
+    bool failed = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        sleepMs(10);
+        const UserWrite result = writeUserSlot(record, slot);
+        if (result == UserWriteStored)
+            return !failed;
+        if (result == UserWriteFailed)
+            failed = true;
+    }
+    return false;
+}
+
+bool Upgrader_515_517_296::mayWriteUsers()
+{
+    if (getCurrentUserRights(4) != 0)
+        return true;
+    emit sendText(tr("Current user has no rights to set users"));
+    return false;
+}
+
+bool Upgrader_515_517_296::createUsers()
+{
+    if (!isLoggedIn() || !mayWriteUsers())
+        return false;
+    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    const int recordSize = userRecordSize();
+    const int panelSlot = userTableRecords() - 1;
+    bool ok = true;
+    for (int slot = FirstProjectUserSlot; slot < panelSlot; ++slot) {
+        const int j = slot - FirstProjectUserSlot;
+        const QSharedPointer<User> user = settings && j < settings->getUsersCount() ? settings->getUserAt(j) : nullptr;
+        ok = writeUserWithRetries(userRecord(user.data(), m_project, recordSize), slot) && ok;
+    }
+    // The account touch panels log in with: its password is the digest of this very
+    // database, so it changes with every upload of a changed project.
+    const bool panelOk = createUser(panelUser(), panelSlot);
+    ok = ok && panelOk;
+    emit sendText(ok ? tr("Users set OK") : tr("Users NOT set"));
+    return ok;
+}
+
+QSharedPointer<User> Upgrader_515_517_296::panelUser() const
+{
+    const QByteArray database = m_configData.projectDb ? *m_configData.projectDb : QByteArray();
+    const QString password = QString::fromLatin1(QCryptographicHash::hash(database, QCryptographicHash::Md5).toHex());
+    auto user = QSharedPointer<User>::create(QStringLiteral("PANEL"), password);
+    user->setPermissions(User::UserPermissions(0x7F));
+    return user;
+}
+
+bool Upgrader_515_517_296::createUser(QSharedPointer<User> user, int index)
+{
+    if (!isLoggedIn() || !mayWriteUsers())
+        return false;
+    const bool ok = writeUserWithRetries(userRecord(user.data(), m_project, userRecordSize()), index);
+    emit sendText(ok ? tr("Users set OK") : tr("Users NOT set"));
+    return ok;
+}
+
+bool Upgrader_515_517_296::sendUserJsonFiles(QMap<int, QByteArray> usersJSons)
+{
+    bool ok = true;
+    for (int key = -1; key < projectUsersCount(); ++key) {
+        const QByteArray document = usersJSons.value(key);
+        const bool written = writeFile(QStringLiteral("user_%1.cfg").arg(key + FirstProjectUserSlot), document.constData(),
+                                       document.size());
+        progressInfo(QStringLiteral("user %1 JSON").arg(key + 1), written);
+        ok = ok && written;
+    }
+    return ok;
+}
+
+bool Upgrader_515_517_296::sendCompressedUserJsonFiles(QMap<int, QByteArray> usersJSons)
+{
+    bool ok = true;
+    for (auto it = usersJSons.constBegin(); it != usersJSons.constEnd(); ++it) {
+        const bool written = writeFile(QStringLiteral("user_%1.gz").arg(it.key() + FirstProjectUserSlot),
+                                       it.value().constData(), it.value().size());
+        progressInfo(QStringLiteral("user %1 compressed JSON").arg(it.key() + 1), written);
+        ok = ok && written;
+    }
+    return ok;
+}
+
+QByteArray Upgrader_515_517_296::userHashes(const QMap<int, QByteArray>& compressedDocuments)
+{
+    QByteArray hashes;
+    QDataStream stream(&hashes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    for (const QByteArray& document : compressedDocuments)
+        stream << QCryptographicHash::hash(document, QCryptographicHash::Md5);
+    return hashes;
+}
+
+bool Upgrader_515_517_296::sendCompressedUserJsonHashes(QMap<int, QByteArray> usersJSons)
+{
+    const QByteArray hashes = userHashes(usersJSons);
+    const bool written = writeFile(QStringLiteral("hashes.bin"), hashes.constData(), hashes.size());
+    progressInfo(QStringLiteral("Smartphone hashes"), written);
+    return written;
+}
+
+int Upgrader_515_517_296::projectUsersCount() const
+{
+    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    return settings ? settings->getUsersCount() : 0;
+}

@@ -1,0 +1,627 @@
+#include "link/upgrader_nv268.h"
+
+#include "link/panelconfigpackage.h"
+#include "link/panelfilereceiver.h"
+#include "link/panelfilesender.h"
+#include "core/clock.h"
+#include "core/softwareversion.h"
+#include "model/project.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcPanelSession, "panelSession")
+
+using namespace Nv268;
+
+const char* const Upgrader_NV268::touchpanelApplicationVersion = "1.6.4";
+const char* const Upgrader_NV268::lowestOperationsVersion = "1.5.0";
+const char* const Upgrader_NV268::ControllerLogin = "PANEL";
+
+namespace {
+const int panelLoginPort = 50000;
+const int panelConnectWaitMs = 3000;
+const int panelDisconnectWaitMs = 30000;
+const int panelLoginWriteWaitMs = 500;
+const int panelQueryWriteWaitMs = 30000;
+const int panelCommandWaitMs = 500;
+const int panelCommandTries = 3;
+const int panelTransferWaitMs = 5000;
+const int panelPackagePiece = 10000;
+const int panelReloginDelayMs = 5000;
+
+msgHeader panelHeader(quint8 code)
+{
+    msgHeader header;
+    header.code = qint8(code);
+    return header;
+}
+} // namespace
+
+Upgrader_NV268::Upgrader_NV268(QObject* parent)
+    : Upgrader(parent)
+{
+    setPortNumber(0, panelLoginPort);
+    static const bool registered = [] {
+        qRegisterMetaType<Nv268::msgDisplaySettings>("Nv268::msgDisplaySettings");
+        qRegisterMetaType<Nv268::msgNetwork>("Nv268::msgNetwork");
+        qRegisterMetaType<Nv268::msgConfigInfo>("Nv268::msgConfigInfo");
+        qRegisterMetaType<QList<Nv268::msgConfigInfo>>("QList<Nv268::msgConfigInfo>");
+        qRegisterMetaType<Upgrader_NV268::State>("Upgrader_NV268::State");
+        qRegisterMetaType<Upgrader::CheckSendEnum>("Upgrader::CheckSendEnum");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+Upgrader_NV268::~Upgrader_NV268() = default;
+
+bool Upgrader_NV268::isLoggedIn() const
+{
+    QMutexLocker locker(&m_loggedMutex);
+    return m_logged;
+}
+
+void Upgrader_NV268::setDriverParameters(const QString& address, const QString& userName, const QString& password)
+{
+    m_driverAddress = address;
+    m_username = userName;
+    m_password = password;
+}
+
+void Upgrader_NV268::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void Upgrader_NV268::setPanelConfigName(QString name)
+{
+    if (m_panelConfigName == name)
+        return;
+    m_panelConfigName = name;
+    emit panelConfigNameChanged(name);
+}
+
+bool Upgrader_NV268::operationsSupported() const
+{
+    return SoftwareVersion(m_applicationVersion).cmp(SoftwareVersion(QLatin1String(lowestOperationsVersion))) >= 0;
+}
+
+ushort Upgrader_NV268::isUpgradeRequired() const
+{
+    FirmwareVersion panel(m_applicationVersion);
+    FirmwareVersion wanted{QString(QLatin1String(touchpanelApplicationVersion))};
+    if (panel.isExperimental())
+        return SoftwareCompatible;
+    panel.setIgnoredParts(2);
+    wanted.setIgnoredParts(2);
+    const int order = panel.cmp(wanted);
+    if (order < 0)
+        return OutdatedFirmware;
+    if (order > 0)
+        return OutdatedApplication;
+    return SoftwareCompatible;
+}
+
+// --- connection ---
+
+bool Upgrader_NV268::establishConnection(int port)
+{
+    if (!m_socket) {
+        m_socket = QSharedPointer<QTcpSocket>(new QTcpSocket(), &QObject::deleteLater);
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(m_socket.data(), &QTcpSocket::bytesWritten, this, &Upgrader_NV268::bytesWritten, Qt::UniqueConnection);
+        connect(m_socket.data(), &QTcpSocket::readyRead, this, &Upgrader_NV268::readyRead, Qt::UniqueConnection);
+    }
+    while (m_socket->state() == QAbstractSocket::ConnectedState) {
+        // The same port on the same host: keep the connection. Anything else goes.
+        if (m_socket->peerPort() == port && m_socket->peerName() == m_driverAddress) {
+            setConnectionError(false);
+            return true;
+        }
+        m_socket->disconnectFromHost();
+    }
+    if (m_socket->state() == QAbstractSocket::ClosingState)
+        m_socket->waitForDisconnected(panelDisconnectWaitMs);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    m_socket->connectToHost(m_driverAddress, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (m_socket->waitForConnected(panelConnectWaitMs)) {
+        setConnectionError(false);
+        return true;
+    }
+    const QString reason = m_socket->errorString();
+    m_socket->abort();
+    emit sendText(tr("Connection error: ") + reason);
+    emit error();
+    setConnectionError(true);
+    return false;
+}
+
+bool Upgrader_NV268::logoff()
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+    return false;
+}
+
+// --- framing and waiting ---
+
+QByteArray Upgrader_NV268::createMessage(const msgHeader& header) const
+{
+    msgHeader bare = header;
+    bare.length = 0;
+    return encode(bare);
+}
+
+bool Upgrader_NV268::checkResponse(msgResponseHeader& header, const QByteArray& bytes, bool encrypted) const
+{
+    if (bytes.size() < ResponseHeaderSize)
+        return false;
+    const QByteArray head = encrypted ? m_security.decryptArray(bytes) : bytes;
+    return decode(head.left(ResponseHeaderSize), header);
+}
+
+bool Upgrader_NV268::writeRequest(const QByteArray& frame, int writeWaitMs)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    // One exchange at a time: bytes still waiting here belong to a reply that came too
+    // late for its request, and would be taken for the answer to this one.
+    while (m_socket->waitForReadyRead(0)) {
+        // what the system holds but the socket has not fetched yet counts too
+    }
+    m_socket->readAll();
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    return m_socket->write(frame) == frame.size() && waitUntilWritten(writeWaitMs);
+}
+
+bool Upgrader_NV268::waitUntilWritten(int ms)
+{
+    m_socket->flush();
+    QDeadlineTimer deadline(ms);
+    while (m_socket->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_socket->waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+    }
+    // A failed write aborts the socket, which empties its buffer: the state tells.
+    return m_socket->bytesToWrite() == 0 && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool Upgrader_NV268::waitForBytes(qint64 count, QDeadlineTimer deadline)
+{
+    while (m_socket->bytesAvailable() < count) {
+        if (m_socket->state() != QAbstractSocket::ConnectedState || deadline.hasExpired())
+            return m_socket->bytesAvailable() >= count;
+        if (!m_socket->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return m_socket->bytesAvailable() >= count;
+    }
+    return true;
+}
+
+bool Upgrader_NV268::readResponsePayload(QIODevice* device, unsigned char code, int waitMs, QByteArray* plain)
+{
+    if (!device)
+        return false;
+    QDeadlineTimer deadline(waitMs);
+    const bool own = m_socket && device == m_socket.data();
+    if (own && waitMs > 0)
+        waitForBytes(ResponseHeaderSize, deadline);
+    msgResponseHeader header;
+    if (!checkResponse(header, device->peek(ResponseHeaderSize), false))
+        return false;
+    if (header.kind != ResponseKind || quint8(header.code) != code)
+        return false; // not ours: left where it is
+    if (header.length < 0 || header.length > MaxReplyPayload) {
+        qCWarning(lcPanelSession) << "Reply of" << header.length << "bytes refused";
+        device->read(ResponseHeaderSize);
+        return false;
+    }
+    const qint64 total = ResponseHeaderSize + qint64(header.length);
+    if (own && waitMs > 0)
+        waitForBytes(total, deadline);
+    if (device->bytesAvailable() < total)
+        return false; // still arriving
+    device->read(ResponseHeaderSize);
+    *plain = m_security.decryptArray(device->read(header.length));
+    return true;
+}
+
+template <typename T>
+bool Upgrader_NV268::query(quint8 request, quint8 reply, int readWaitMs, T& out)
+{
+    if (!m_socket)
+        return false;
+    if (!writeRequest(createMessage(panelHeader(request)), panelQueryWriteWaitMs))
+        return false;
+    return readResponse(m_socket.data(), out, reply, readWaitMs);
+}
+
+bool Upgrader_NV268::handleResponse(const std::function<bool(const msgResponseHeader&)>& check)
+{
+    if (!m_socket)
+        return false;
+    int tries = panelCommandTries;
+    while (m_socket->bytesAvailable() < ResponseHeaderSize) {
+        if (tries <= 0 || m_socket->state() != QAbstractSocket::ConnectedState)
+            return false;
+        const qint64 before = m_socket->bytesAvailable();
+        m_socket->waitForReadyRead(panelCommandWaitMs);
+        if (m_socket->bytesAvailable() == before)
+            --tries;
+    }
+    msgResponseHeader header;
+    checkResponse(header, m_socket->read(ResponseHeaderSize), false);
+    return check(header);
+}
+
+void Upgrader_NV268::command(const QByteArray& frame, quint8 acknowledgement, const std::function<void()>& onAcknowledged)
+{
+    if (!m_socket || !operationsSupported())
+        return;
+    if (!writeRequest(frame, panelCommandWaitMs))
+        return;
+    handleResponse([acknowledgement, onAcknowledged](const msgResponseHeader& header) {
+        const bool ok = header.kind == ResponseKind && quint8(header.code) == acknowledgement;
+        if (ok && onAcknowledged)
+            onAcknowledged();
+        return ok;
+    });
+}
+
+// --- login ---
+
+Upgrader::LOGIN_RESULT Upgrader_NV268::failLogin(LOGIN_RESULT result, bool clearLogged)
+{
+    if (clearLogged)
+        setLogged(false);
+    emit loginResult(result);
+    emit loginResultWithData(result, LoginData());
+    return result;
+}
+
+Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
+{
+    if (!establishConnection(getPortNumber(0)))
+        return failLogin(LOGIN_UNKNOWN_ERROR, false);
+
+    msgLoginData data;
+    data.reserved = 0;
+    data.userName = m_username;
+    data.password = m_password;
+    if (!writeRequest(createMessage(panelHeader(ReqLogin), data, true), panelLoginWriteWaitMs))
+        return failLogin(LOGIN_UNKNOWN_ERROR, true);
+    // One bound for the whole wait; a dropped connection ends it at once.
+    if (!waitForBytes(ResponseHeaderSize, QDeadlineTimer(m_loginTimeoutMs))) {
+        emit sendText(m_socket->state() == QAbstractSocket::ConnectedState ? tr("The touch panel did not answer the login.")
+                                                                           : tr("The touch panel closed the connection."));
+        return failLogin(LOGIN_UNKNOWN_ERROR, true);
+    }
+    msgResponseHeader header;
+    checkResponse(header, m_socket->read(ResponseHeaderSize), false);
+    if (header.kind != ResponseKind || quint8(header.code) != RspLoginOk) {
+        LOGIN_RESULT result = LOGIN_UNKNOWN_ERROR;
+        if (header.kind == ResponseKind && quint8(header.code) == RspBadLogin)
+            result = BAD_USERNAME_PASSWORD;
+        else if (header.kind == ResponseKind && quint8(header.code) == RspWrongDeviceType)
+            result = LOGIN_INCORRECT_DEVICE_TYPE;
+        return failLogin(result, true);
+    }
+
+    m_applicationVersion = getFirmwareVersion();
+    if (!operationsSupported()) {
+        emit loginResultWithData(LOGIN_OK, LoginData());
+    } else {
+        requestSettings();
+        requestNetworkSettings();
+        requestDeviceName();
+        const QString serial = requestSerialNumber();
+        requestSystemVersion();
+        LoginData loginData;
+        loginData.serialNumber = serial;
+        loginData.username = m_username;
+        loginData.password = m_password;
+        loginData.address = m_driverAddress;
+        loginData.ports = ports();
+        loginData.deviceType = DEVICE_NV268;
+        emit loginResultWithData(LOGIN_OK, loginData);
+    }
+    setLogged(true);
+    emit loginResult(LOGIN_OK);
+    return LOGIN_OK;
+}
+
+Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
+{
+    if (!isLoggedIn()) {
+        switch (login(true)) {
+        case LOGIN_OK:
+            break;
+        case LOGIN_INCORRECT_DEVICE_TYPE:
+            return CS_IncorrectDeviceType;
+        case BAD_USERNAME_PASSWORD:
+            return CS_IncorrectLogin;
+        default:
+            return CS_DriverUnreachable;
+        }
+    }
+    switch (isUpgradeRequired()) {
+    case OutdatedFirmware:
+        return CS_OutdatedFirmware;
+    case OutdatedApplication:
+        return CS_OutdatedApplication;
+    default:
+        return CS_OK;
+    }
+}
+
+void Upgrader_NV268::checkSendingSlot()
+{
+    emit checkSendingResult(checkSending());
+}
+
+// --- queries ---
+
+QString Upgrader_NV268::getFirmwareVersion()
+{
+    QByteArray bytes;
+    if (!query(ReqApplicationVersion, RspApplicationVersion, 10000, bytes))
+        return QString();
+    const QString text = NvDataStream::textUpToZero(bytes);
+    emit softwareVersionRead(text);
+    return text;
+}
+
+bool Upgrader_NV268::requestSettings()
+{
+    msgDisplaySettings settings;
+    if (!query(ReqGetDisplay, RspDisplay, panelTransferWaitMs, settings))
+        return false;
+    emit screenSettings(settings);
+    return true;
+}
+
+bool Upgrader_NV268::requestNetworkSettings()
+{
+    msgNetwork settings;
+    if (!query(ReqGetNetwork, RspNetwork, panelTransferWaitMs, settings))
+        return false;
+    emit networkSettings(settings);
+    return true;
+}
+
+bool Upgrader_NV268::requestDeviceName()
+{
+    QByteArray bytes;
+    if (!query(ReqGetName, RspName, panelTransferWaitMs, bytes))
+        return false;
+    emit deviceName(NvDataStream::textUpToZero(bytes));
+    return true;
+}
+
+QString Upgrader_NV268::requestSerialNumber()
+{
+    QByteArray bytes;
+    if (!query(ReqSerialNumber, RspSerialNumber, panelTransferWaitMs, bytes))
+        return QString(QLatin1String(""));
+    const QString serial = NvDataStream::textUpToZero(bytes);
+    emit serialNumberInfo(serial);
+    return serial;
+}
+
+bool Upgrader_NV268::requestSystemVersion()
+{
+    QByteArray bytes;
+    if (!query(ReqSystemVersion, RspSystemVersion, panelTransferWaitMs, bytes))
+        return false;
+    m_systemVersion = NvDataStream::textUpToZero(bytes);
+    emit systemVersion(m_systemVersion);
+    return true;
+}
+
+QList<msgConfigInfo> Upgrader_NV268::requestConfigFileList()
+{
+    if (!operationsSupported())
+        return {};
+    QList<msgConfigInfo> list;
+    if (!query(ReqConfigList, RspConfigList, 3000, list))
+        list.clear();
+    emit configList(list);
+    return list;
+}
+
+// --- commands ---
+
+void Upgrader_NV268::setScreenSettings(msgDisplaySettings settings)
+{
+    command(createMessage(panelHeader(ReqSetDisplay), settings, true), RspDisplaySet);
+}
+
+void Upgrader_NV268::setNetworkSettings(msgNetwork settings)
+{
+    command(createMessage(panelHeader(ReqSetNetwork), settings, true), RspNetworkSet, [this, settings] {
+        // The panel moves to its new address: follow it there.
+        m_driverAddress = settings.ip.toString();
+        logoff();
+        QThread::msleep(panelReloginDelayMs);
+        login(false);
+    });
+}
+
+void Upgrader_NV268::setDeviceName(QString name)
+{
+    command(createMessage(panelHeader(ReqSetName), name.toUtf8(), true), RspNameSet);
+}
+
+void Upgrader_NV268::changeUserPassword(QString userName, QString password)
+{
+    msgPassword message;
+    message.userName = userName;
+    message.spare = QLatin1String("");
+    message.newPassword = password;
+    command(createMessage(panelHeader(ReqChangePassword), message, true), RspPasswordChanged);
+}
+
+void Upgrader_NV268::clearAllConfiguraions()
+{
+    command(createMessage(panelHeader(ReqClearConfigs)), RspConfigsCleared);
+}
+
+// --- configuration package ---
+
+QSharedPointer<QByteArray> Upgrader_NV268::projectDatabase() const
+{
+    return getProjectFileDb(m_project);
+}
+
+QStringList Upgrader_NV268::projectConfigurationNames() const
+{
+    return m_project ? m_project->getTpConfigModel()->configurationNames() : QStringList();
+}
+
+QJsonDocument Upgrader_NV268::createJson(const QString& controllerPassword) const
+{
+    bool ok = false;
+    const qlonglong serial = m_driverSerialNumber.toLongLong(&ok, 10);
+    QJsonObject config;
+    config.insert(QStringLiteral("config-name"), m_panelConfigName);
+    config.insert(QStringLiteral("controller-sn"), ok ? double(serial) : 0.0);
+    config.insert(QStringLiteral("controller_login"), QLatin1String(ControllerLogin));
+    config.insert(QStringLiteral("controller_password"), controllerPassword);
+    config.insert(QStringLiteral("default-subconfig"), m_configIndex);
+    config.insert(QStringLiteral("configuration-list"), QJsonArray::fromStringList(projectConfigurationNames()));
+    QJsonObject root;
+    root.insert(QStringLiteral("nv268-config"), config);
+    return QJsonDocument(root);
+}
+
+QByteArray Upgrader_NV268::createConfigPackage(QByteArray* hash) const
+{
+    const QSharedPointer<QByteArray> database = projectDatabase();
+    if (!database || !hash)
+        return QByteArray();
+    *hash = QCryptographicHash::hash(*database, QCryptographicHash::Md5);
+    const QByteArray description = createJson(QString::fromLatin1(hash->toHex())).toJson(QJsonDocument::Indented);
+    return PanelConfigPackage::create(*database, description, PanelConfigPackage::password(),
+                                      Clock::instance()->currentDateTime());
+}
+
+bool Upgrader_NV268::sendConfig()
+{
+    if (login(false) != LOGIN_OK) {
+        emit sendText(tr("The touch panel refused the login; the configuration was not sent."));
+        emit uploadEnd(false);
+        return false;
+    }
+    if (m_driverSerialNumber.isEmpty()) {
+        emit sendText(tr("The touch panel is not paired with a controller."));
+        emit uploadEnd(false);
+        return false;
+    }
+    QByteArray hash;
+    const QByteArray package = createConfigPackage(&hash);
+    if (package.isEmpty()) {
+        emit sendText(tr("The configuration package could not be made."));
+        emit uploadEnd(false);
+        return false;
+    }
+    msgSendConfigData message;
+    message.dataSize = package.size();
+    message.name = m_driverSerialNumber;
+    message.number = m_driverSerialNumber.toInt();
+    message.data = package;
+    const QByteArray frame = createMessage(panelHeader(ReqSendConfig), message, true);
+
+    m_uploading = true;
+    m_uploadedBytes = 0;
+    m_uploadSize = frame.size();
+    bool ok = true;
+    for (int offset = 0; ok && offset < frame.size(); offset += panelPackagePiece) {
+        const QByteArray piece = frame.mid(offset, panelPackagePiece);
+        ok = m_socket->state() == QAbstractSocket::ConnectedState && m_socket->write(piece) == piece.size()
+            && waitUntilWritten(panelTransferWaitMs);
+    }
+    m_uploading = false;
+    if (!ok)
+        emit sendText(tr("Sending the configuration to the touch panel failed: ") + m_socket->errorString());
+    emit uploadEnd(ok);
+    return ok;
+}
+
+void Upgrader_NV268::bytesWritten(qint64 bytes)
+{
+    if (!m_uploading || m_uploadSize <= 0)
+        return;
+    m_uploadedBytes += bytes;
+    emit percentageUploadChanged(float(double(m_uploadedBytes) / double(m_uploadSize) * 100.0));
+}
+
+// --- update and download ---
+
+bool Upgrader_NV268::sendUpdate(QFileInfo file)
+{
+    if (!file.exists())
+        return false;
+    auto* device = new QFile(file.absoluteFilePath());
+    if (!device->open(QIODevice::ReadOnly)) {
+        delete device;
+        return false;
+    }
+    return sendUpdate(device);
+}
+
+bool Upgrader_NV268::sendUpdate(QIODevice* device)
+{
+    if (!device)
+        return false;
+    if (!m_socket || !operationsSupported() || (!device->isOpen() && !device->open(QIODevice::ReadOnly))) {
+        device->deleteLater();
+        return false;
+    }
+    auto* sender = new PanelFileSender(this, m_socket.data(), device, this);
+    connect(this, &Upgrader_NV268::abortUpdate, sender, &PanelFileSender::interrupt);
+    connect(sender, &PanelFileSender::finished, sender, &QObject::deleteLater);
+    sender->startSending();
+    return true;
+}
+
+bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList configurations)
+{
+    if (login(false) != LOGIN_OK) {
+        emit downloadEnd(false);
+        return false;
+    }
+    if (!writeRequest(createMessage(panelHeader(ReqDownloadConfig), configurations, true), panelTransferWaitMs)) {
+        emit downloadEnd(false);
+        return false;
+    }
+    msgResponseHeader header;
+    if (!waitForBytes(ResponseHeaderSize, QDeadlineTimer(panelTransferWaitMs))
+        || !checkResponse(header, m_socket->peek(ResponseHeaderSize), false)) {
+        emit sendText(tr("The touch panel did not answer the download request."));
+        emit downloadEnd(false);
+        return false;
+    }
+    m_socket->read(ResponseHeaderSize);
+    auto* receiver = new PanelFileReceiver(this, m_socket.data(), new QFile(fileName), quint32(header.length), &m_security, nullptr);
+    receiver->setTimeout(m_downloadTimeoutMs);
+    connect(this, &Upgrader_NV268::abortDownloading, receiver, &PanelFileReceiver::cancel);
+    return false;
+}
+
+bool Upgrader_NV268::downloadConfiguration(QString serialNumber)
+{
+    if (serialNumber.isEmpty())
+        return false;
+    login(false);
+    writeRequest(createMessage(panelHeader(ReqDownloadConfig), serialNumber, true), panelTransferWaitMs);
+    return true;
+}

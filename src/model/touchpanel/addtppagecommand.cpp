@@ -1,0 +1,26 @@
+#include "model/touchpanel/addtppagecommand.h"
+
+#include "model/touchpanel/tpconfig.h"
+
+AddTpPageCommand::AddTpPageCommand(TpConfig* config, QSharedPointer<TpPage> page, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_config(config)
+    , m_page(page)
+{
+}
+
+AddTpPageCommand::~AddTpPageCommand() = default;
+
+void AddTpPageCommand::undo()
+{
+    m_index = m_config->indexOfPage(m_page);
+    m_config->removePage(m_page);
+}
+
+void AddTpPageCommand::redo()
+{
+    if (m_index == -1)
+        m_config->addPage(m_page);
+    else
+        m_config->insertPage(m_index, m_page);
+}

@@ -1,0 +1,24 @@
+#include "model/touchpanel/removetppagecommand.h"
+
+#include "model/touchpanel/tpconfig.h"
+
+RemoveTpPageCommand::RemoveTpPageCommand(TpConfig* config, QSharedPointer<TpPage> page, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_config(config)
+    , m_page(page)
+    , m_index(config->indexOfPage(page))
+{
+}
+
+RemoveTpPageCommand::~RemoveTpPageCommand() = default;
+
+void RemoveTpPageCommand::undo()
+{
+    m_config->insertPage(m_index, m_page);
+}
+
+void RemoveTpPageCommand::redo()
+{
+    m_index = m_config->indexOfPage(m_page);
+    m_config->removePage(m_page);
+}

@@ -1,0 +1,478 @@
+#include "model/touchpanel/tpconfigjsonreader.h"
+
+#include "model/hardware/systemsettings.h"
+#include "model/project.h"
+#include "model/projectconfigelement.h"
+#include "model/touchpanel/touchpanelimageresources.h"
+#include "model/touchpanel/tpaction.h"
+#include "model/touchpanel/tpbrush.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tpconfigjsonsaver.h"
+#include "model/touchpanel/tpdialogbuttonitem.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "model/touchpanel/tpitemmargin.h"
+#include "model/touchpanel/tpitemrectangle.h"
+#include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsmodel.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tppen.h"
+#include "model/touchpanel/tpshadow.h"
+#include "model/touchpanel/tpslidervalue.h"
+#include "model/touchpanel/tpwidget.h"
+
+#include <QMetaProperty>
+#include <QtMath>
+
+#include <limits>
+
+namespace {
+
+void tpJsonReaderWrite(QObject* object, const char* property, const QVariant& value)
+{
+    const QMetaObject* meta = object->metaObject();
+    const int i = meta->indexOfProperty(property);
+    if (i >= 0)
+        meta->property(i).write(object, value);
+}
+
+template <class T>
+T* tpJsonReaderChild(QObject* object, const char* property)
+{
+    const QMetaObject* meta = object->metaObject();
+    const int i = meta->indexOfProperty(property);
+    return i < 0 ? nullptr : qobject_cast<T*>(meta->property(i).read(object).value<QObject*>());
+}
+
+QSharedPointer<TpImageResource> tpJsonReaderImage(const QString& idUrl)
+{
+    if (idUrl.isEmpty())
+        return {};
+    return TouchpanelImageResources::getInstance()->imageResourceFromUrl(idUrl);
+}
+
+} // namespace
+
+TpConfigJsonReader::TpConfigJsonReader(Project* project)
+    : m_project(project)
+{
+}
+
+int TpConfigJsonReader::intValue(const QJsonObject& record, const QString& key)
+{
+    const QJsonValue value = record.value(key);
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(number);
+}
+
+double TpConfigJsonReader::numberValue(const QJsonObject& record, const QString& key)
+{
+    return record.value(key).toDouble(0.0);
+}
+
+bool TpConfigJsonReader::boolValue(const QJsonObject& record, const QString& key)
+{
+    return record.value(key).toBool(false);
+}
+
+QString TpConfigJsonReader::stringValue(const QJsonObject& record, const QString& key)
+{
+    return record.value(key).toString();
+}
+
+QColor TpConfigJsonReader::colorValue(const QJsonObject& record, const QString& key)
+{
+    QColor color;
+    const QString text = stringValue(record, key);
+    if (!text.isEmpty())
+        color.setNamedColor(text);
+    return color;
+}
+
+QJsonObject TpConfigJsonReader::objectValue(const QJsonObject& record, const QString& key)
+{
+    return record.value(key).toObject();
+}
+
+QJsonArray TpConfigJsonReader::arrayValue(const QJsonObject& record, const QString& key)
+{
+    return record.value(key).toArray();
+}
+
+QSharedPointer<TpConfig> TpConfigJsonReader::readConfig(const QJsonDocument& document)
+{
+    if (!document.isObject())
+        return {};
+    const QJsonObject root = document.object();
+    QSharedPointer<TpConfig> config(new TpConfig);
+    config->setName(stringValue(root, QStringLiteral("name")));
+    config->setPages(readPageList(arrayValue(root, QStringLiteral("pages"))));
+    return config;
+}
+
+QList<QSharedPointer<TpPage>> TpConfigJsonReader::readPageList(const QJsonArray& pages)
+{
+    // Pages first, so that an action may name any page of the configuration.
+    m_pages.clear();
+    for (const QJsonValue& value : pages) {
+        auto page = QSharedPointer<TpPage>::create(static_cast<QObject*>(nullptr));
+        page->setName(stringValue(value.toObject(), QStringLiteral("name")));
+        m_pages.append(page);
+    }
+    for (int i = 0; i < pages.size(); ++i)
+        readPage(pages.at(i).toObject(), m_pages.at(i).data());
+    return m_pages;
+}
+
+void TpConfigJsonReader::readPage(const QJsonObject& record, TpPage* page)
+{
+    if (!page)
+        return;
+    page->setWidgets(readWidgetList(arrayValue(record, QStringLiteral("widgets"))));
+    page->setBackgroundColor(colorValue(record, QStringLiteral("backgroundColor")));
+    page->setImage(tpJsonReaderImage(stringValue(record, QStringLiteral("imageUrl"))));
+    page->setImageFillMode(static_cast<Qt::AspectRatioMode>(intValue(record, QStringLiteral("imageFillMode"))));
+    page->setIsPublic(boolValue(record, QStringLiteral("isPublic")));
+    if (record.contains(QStringLiteral("users"))) {
+        QList<QSharedPointer<User>> users;
+        for (const QJsonValue& value : arrayValue(record, QStringLiteral("users"))) {
+            const QSharedPointer<User> user = userAt(value.toInt(-1));
+            if (user)
+                users.append(user);
+        }
+        page->setUsers(users);
+    }
+}
+
+QList<QSharedPointer<TpWidget>> TpConfigJsonReader::readWidgetList(const QJsonArray& widgets)
+{
+    QList<QSharedPointer<TpWidget>> list;
+    for (const QJsonValue& value : widgets) {
+        // A record of an unknown widget type is left out.
+        const QSharedPointer<TpWidget> widget = readWidget(value.toObject());
+        if (widget)
+            list.append(widget);
+    }
+    return list;
+}
+
+QSharedPointer<TpWidget> TpConfigJsonReader::readWidget(const QJsonObject& record)
+{
+    const QSharedPointer<TpWidget> widget =
+        TpWidget::createShared(static_cast<TpWidget::WidgetType>(intValue(record, QStringLiteral("type"))));
+    if (!widget)
+        return {};
+    widget->setX(intValue(record, QStringLiteral("x")));
+    widget->setY(intValue(record, QStringLiteral("y")));
+    widget->setWidth(intValue(record, QStringLiteral("width")));
+    widget->setHeight(intValue(record, QStringLiteral("height")));
+    widget->setOrientation(static_cast<Qt::Orientation>(intValue(record, QStringLiteral("orientation"))));
+    widget->setKeepHandleInsideTrack(boolValue(record, QStringLiteral("keepHandleInsideTrack")));
+    widget->setTheSameTextInAllStates(boolValue(record, QStringLiteral("theSameTextInAllStates")));
+    readShadow(objectValue(record, QStringLiteral("shadow")), widget->shadow());
+    // Without a project no target can be resolved, so a library widget gets no action.
+    if (record.contains(QStringLiteral("action")) && m_project)
+        readAction(objectValue(record, QStringLiteral("action")), widget->action().data());
+    else if (widget->action())
+        widget->action()->setNoneAction();
+    const QJsonArray items = arrayValue(record, QStringLiteral("widgetItems"));
+    const QList<TpWidgetItem*> looks = widget->widgetItems();
+    const int n = qMin(items.size(), looks.size());
+    for (int i = 0; i < n; ++i)
+        readWidgetItem(items.at(i).toObject(), looks.at(i));
+    return widget;
+}
+
+QSharedPointer<TpWidget> TpConfigJsonReader::readWidgetFromLibrary(const QJsonObject& record)
+{
+    TpConfigJsonReader reader(nullptr);
+    return reader.readWidget(record);
+}
+
+void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpWidgetItem* item)
+{
+    if (!item || intValue(record, QStringLiteral("type")) != item->itemType())
+        return;
+    item->setOpacity(numberValue(record, QStringLiteral("opacity")));
+    readShadow(objectValue(record, QStringLiteral("shadow")), item->shadow());
+    readKeys(record, item, item->itemType());
+}
+
+void TpConfigJsonReader::readKeys(const QJsonObject& record, QObject* item, int itemType)
+{
+    const QList<TpConfigJsonSaver::ItemKey> keys =
+        TpConfigJsonSaver::itemKeys(static_cast<TpWidgetItem::ItemType>(itemType));
+    for (const TpConfigJsonSaver::ItemKey& key : keys) {
+        const QString name = QString::fromLatin1(key.key);
+        switch (key.kind) {
+        case TpConfigJsonSaver::IntKey: tpJsonReaderWrite(item, key.property, intValue(record, name)); break;
+        case TpConfigJsonSaver::NumberKey: tpJsonReaderWrite(item, key.property, numberValue(record, name)); break;
+        case TpConfigJsonSaver::BoolKey: tpJsonReaderWrite(item, key.property, boolValue(record, name)); break;
+        case TpConfigJsonSaver::StringKey: tpJsonReaderWrite(item, key.property, stringValue(record, name)); break;
+        case TpConfigJsonSaver::ColorKey: tpJsonReaderWrite(item, key.property, colorValue(record, name)); break;
+        case TpConfigJsonSaver::FontKey:
+            tpJsonReaderWrite(item, key.property, readFont(objectValue(record, name)));
+            break;
+        case TpConfigJsonSaver::BrushKey:
+            readBrush(objectValue(record, name), tpJsonReaderChild<TpBrush>(item, key.property));
+            break;
+        case TpConfigJsonSaver::PenKey:
+            readPen(objectValue(record, name), tpJsonReaderChild<TpPen>(item, key.property));
+            break;
+        case TpConfigJsonSaver::MarginsKey:
+            readMargins(objectValue(record, name), tpJsonReaderChild<TpItemMargin>(item, key.property));
+            break;
+        case TpConfigJsonSaver::LabelKey:
+            readWidgetItem(objectValue(record, name), tpJsonReaderChild<TpLabel>(item, key.property));
+            break;
+        case TpConfigJsonSaver::SliderValueKey:
+            readWidgetItem(objectValue(record, name), tpJsonReaderChild<TpSliderValue>(item, key.property));
+            break;
+        case TpConfigJsonSaver::ShadowKey:
+            readShadow(objectValue(record, name), tpJsonReaderChild<TpShadow>(item, key.property));
+            break;
+        case TpConfigJsonSaver::DialogButtonKey:
+            readWidgetItem(objectValue(record, name), tpJsonReaderChild<TpDialogButtonItem>(item, key.property));
+            break;
+        }
+    }
+}
+
+void TpConfigJsonReader::readLabelStyle(const QJsonObject& record, QObject* object)
+{
+    auto* style = qobject_cast<TpLabelBase*>(object);
+    if (!style)
+        return;
+    style->setColor(colorValue(record, QStringLiteral("color")));
+    style->setAlignment(Qt::Alignment(intValue(record, QStringLiteral("alignment"))));
+    style->setHorizontalOffset(intValue(record, QStringLiteral("horizontalOffset")));
+    style->setVerticalOffset(intValue(record, QStringLiteral("verticalOffset")));
+    style->setTextAlignment(Qt::Alignment(intValue(record, QStringLiteral("textAlignment"))));
+}
+
+void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpLabel* label)
+{
+    if (!label)
+        return;
+    readLabelStyle(record, label);
+    label->setEnabled(boolValue(record, QStringLiteral("enabled")));
+    label->setText(stringValue(record, QStringLiteral("text")));
+    label->setFont(readFont(objectValue(record, QStringLiteral("font"))));
+}
+
+void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpSliderValue* value)
+{
+    if (!value)
+        return;
+    readLabelStyle(record, value);
+    value->setEnabled(boolValue(record, QStringLiteral("enabled")));
+    value->setMode(static_cast<TpSliderValue::ValueMode>(intValue(record, QStringLiteral("valueMode"))));
+    value->setMinValue(numberValue(record, QStringLiteral("minValue")));
+    value->setMaxValue(numberValue(record, QStringLiteral("maxValue")));
+    value->setTextUnits(stringValue(record, QStringLiteral("textUnits")));
+    value->setControlMin(intValue(record, QStringLiteral("controlMin")));
+    value->setControlMax(intValue(record, QStringLiteral("controlMax")));
+    value->setPrecision(intValue(record, QStringLiteral("precision")));
+    value->setTrailingZeros(boolValue(record, QStringLiteral("trailingZeros")));
+    value->setFont(readFont(objectValue(record, QStringLiteral("font"))));
+}
+
+void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpItemRectangle* rectangle)
+{
+    if (!rectangle)
+        return;
+    readBrush(objectValue(record, QStringLiteral("background")), rectangle->background());
+    readPen(objectValue(record, QStringLiteral("border")), rectangle->border());
+    readWidgetItem(objectValue(record, QStringLiteral("label")), rectangle->label());
+    readMargins(objectValue(record, QStringLiteral("margins")), rectangle->margins());
+    rectangle->setGeometryType(
+        static_cast<GeometryEnums::GeometryType>(intValue(record, QStringLiteral("geometryType"))));
+    rectangle->setRadius(intValue(record, QStringLiteral("radius")));
+    rectangle->setRadiusUnits(intValue(record, QStringLiteral("radiusUnits")));
+}
+
+void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpDialogButtonItem* button)
+{
+    if (!button)
+        return;
+    readWidgetItem(objectValue(record, QStringLiteral("pressedState")), button->pressedState());
+    readWidgetItem(objectValue(record, QStringLiteral("inactiveState")), button->inactiveState());
+}
+
+void TpConfigJsonReader::readWidgetItem(const QJsonObject& action, TpLogSettingsModel* model)
+{
+    if (!model)
+        return;
+    QList<QSharedPointer<TpLogSettingsItem>> items;
+    for (const QJsonValue& value : arrayValue(action, QStringLiteral("logBookModel"))) {
+        const QJsonObject entry = value.toObject();
+        auto item = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
+        item->setConfigElement(resolveElement(intValue(entry, QStringLiteral("elementType")),
+                                              intValue(entry, QStringLiteral("elementIndex"))));
+        const auto readState = [](const QJsonObject& record, TpLogSettingsItemState* state) {
+            if (!state)
+                return;
+            state->setEnabled(boolValue(record, QStringLiteral("enabled")));
+            state->setColor(colorValue(record, QStringLiteral("color")));
+            state->setText(stringValue(record, QStringLiteral("text")));
+            state->setState(static_cast<TpLogSettingsItemState::State>(intValue(record, QStringLiteral("state"))));
+        };
+        readState(objectValue(entry, QStringLiteral("stateOn")), item->stateOn().data());
+        readState(objectValue(entry, QStringLiteral("stateOff")), item->stateOff().data());
+        items.append(item);
+    }
+    model->setItems(items);
+}
+
+void TpConfigJsonReader::readAction(const QJsonObject& record, TpAction* action)
+{
+    if (!action)
+        return;
+    action->setType(static_cast<TpAction::ActionType>(intValue(record, QStringLiteral("type"))));
+    const QJsonArray elements = arrayValue(record, QStringLiteral("elements"));
+    QList<QSharedPointer<ProjectConfigElement>> targets;
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject reference = elements.at(i).toObject();
+        targets.append(i < elements.size() ? resolveElement(intValue(reference, QStringLiteral("type")),
+                                                            intValue(reference, QStringLiteral("id")))
+                                           : QSharedPointer<ProjectConfigElement>());
+    }
+    action->setConfigElement(targets.at(0));
+    action->setConfigElement_2(targets.at(1));
+    const int pageId = intValue(record, QStringLiteral("pageId"));
+    action->setPage(m_pages.value(pageId));
+    action->setChannel(record.contains(QStringLiteral("channelIndex")) ? intValue(record, QStringLiteral("channelIndex"))
+                                                                      : 0);
+    if (!action->logSettingsModel())
+        action->setLogSettingsModel(QSharedPointer<TpLogSettingsModel>::create());
+    readWidgetItem(record, action->logSettingsModel().data());
+    if (action->logSettingsModel()->rowCount() > 0)
+        action->setType(TpAction::LogBookAction);
+    // A target of a kind that the action type cannot use would be cast wrongly later: it
+    // is dropped. The type stays, so a missing target shows as an action to be completed.
+    using E = ProjectConfigElement;
+    for (int slot = 0; slot < 2; ++slot) {
+        const QSharedPointer<E> target = slot == 0 ? action->configElement() : action->configElement_2();
+        if (!target || targetFits(action->type(), slot, target->type()))
+            continue;
+        if (slot == 0)
+            action->setConfigElement(QSharedPointer<E>());
+        else
+            action->setConfigElement_2(QSharedPointer<E>());
+    }
+}
+
+bool TpConfigJsonReader::targetFits(TpAction::ActionType type, int slot, ProjectConfigElement::Type kind)
+{
+    using E = ProjectConfigElement;
+    const auto controlled = [](E::Type t) {
+        return t == E::Scene || t == E::Mask || t == E::Program || t == E::Movie || t == E::Status;
+    };
+    const auto regulated = [](E::Type t) {
+        return t == E::Scene || t == E::Mask || t == E::Program || t == E::Movie || t == E::Zone;
+    };
+    const bool none = kind == E::Unknown;
+    switch (type) {
+    case TpAction::MoveToPageAction: return none;
+    case TpAction::SendEventAction:
+    case TpAction::SendEventWithValueAction:
+    case TpAction::TimeAction: return slot == 0 ? kind == E::Event : none;
+    case TpAction::ControlElementAction: return slot == 0 ? controlled(kind) : none;
+    case TpAction::SendEventAndControlElementAction: return slot == 0 ? kind == E::Event : controlled(kind);
+    case TpAction::StatusAction: return slot == 0 ? kind == E::Status : none;
+    case TpAction::MasterAction:
+    case TpAction::SpeedAction: return slot == 0 ? regulated(kind) : none;
+    case TpAction::EventMasterAction:
+    case TpAction::EventSpeedAction: return slot == 0 ? kind == E::Event : regulated(kind);
+    case TpAction::NoneAction:
+    case TpAction::ReturnToMenuAction:
+    case TpAction::ChannelAction:
+    case TpAction::LogBookAction: return true;
+    }
+    return false;
+}
+
+void TpConfigJsonReader::readShadow(const QJsonObject& record, TpShadow* shadow)
+{
+    if (!shadow)
+        return;
+    shadow->setEnabled(boolValue(record, QStringLiteral("enabled")));
+    shadow->setRadius(intValue(record, QStringLiteral("radius")));
+    shadow->setHorizontalOffset(intValue(record, QStringLiteral("horizontalOffset")));
+    shadow->setVerticalOffset(intValue(record, QStringLiteral("verticalOffset")));
+    shadow->setColor(colorValue(record, QStringLiteral("color")));
+}
+
+void TpConfigJsonReader::readBrush(const QJsonObject& record, TpBrush* brush)
+{
+    if (!brush)
+        return;
+    brush->setColor(colorValue(record, QStringLiteral("color")));
+    brush->setBrushType(intValue(record, QStringLiteral("brushType")));
+    brush->setImage(tpJsonReaderImage(stringValue(record, QStringLiteral("imageUrl"))));
+}
+
+void TpConfigJsonReader::readPen(const QJsonObject& record, TpPen* pen)
+{
+    if (!pen)
+        return;
+    pen->setColor(colorValue(record, QStringLiteral("color")));
+    pen->setPenType(intValue(record, QStringLiteral("penType")));
+    pen->setWidth(intValue(record, QStringLiteral("width")));
+}
+
+void TpConfigJsonReader::readMargins(const QJsonObject& record, TpItemMargin* margins)
+{
+    if (!margins)
+        return;
+    margins->setTopMargin(intValue(record, QStringLiteral("top")));
+    margins->setBottomMargin(intValue(record, QStringLiteral("bottom")));
+    margins->setLeftMargin(intValue(record, QStringLiteral("left")));
+    margins->setRightMargin(intValue(record, QStringLiteral("right")));
+    margins->setTopMarginUnits(intValue(record, QStringLiteral("topUnits")));
+    margins->setBottomMarginUnits(intValue(record, QStringLiteral("bottomUnits")));
+    margins->setLeftMarginUnits(intValue(record, QStringLiteral("leftUnits")));
+    margins->setRightMarginUnits(intValue(record, QStringLiteral("rightUnits")));
+    margins->setTheSame(boolValue(record, QStringLiteral("theSame")));
+    margins->setRelative(boolValue(record, QStringLiteral("relative")));
+}
+
+QFont TpConfigJsonReader::readFont(const QJsonObject& record)
+{
+    QFont font;
+    font.setFamily(stringValue(record, QStringLiteral("family")));
+    const int pixelSize = intValue(record, QStringLiteral("pixelSize"));
+    const double pointSize = numberValue(record, QStringLiteral("pointSize"));
+    if (pixelSize < 0 && pointSize > 0)
+        font.setPointSizeF(pointSize);
+    else if (pixelSize < 0)
+        font.setPixelSize(12);
+    else if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setWeight(boolValue(record, QStringLiteral("bold")) ? QFont::Bold : QFont::Normal);
+    font.setStyle(boolValue(record, QStringLiteral("italic")) ? QFont::StyleItalic : QFont::StyleNormal);
+    font.setOverline(boolValue(record, QStringLiteral("overline")));
+    font.setStrikeOut(boolValue(record, QStringLiteral("strikeOut")));
+    font.setUnderline(boolValue(record, QStringLiteral("underline")));
+    return font;
+}
+
+// References into the project ---------------------------------------------------------
+
+QSharedPointer<ProjectConfigElement> TpConfigJsonReader::resolveElement(int kind, int position) const
+{
+    if (!m_project || kind <= ProjectConfigElement::Unknown || kind > ProjectConfigElement::Effect)
+        return {};
+    return m_project->getProjectConfigElementAt(position, static_cast<ProjectConfigElement::Type>(kind));
+}
+
+QSharedPointer<User> TpConfigJsonReader::userAt(int index) const
+{
+    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    return settings && index >= 0 ? settings->getUserAt(index) : nullptr;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/projectconfigelement.h"
+#include "model/touchpanel/tpaction.h"
+
+#include <QColor>
+#include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
+
+class Project;
+class TpBrush;
+class TpConfig;
+class TpDialogButtonItem;
+class TpItemMargin;
+class TpItemRectangle;
+class TpLabel;
+class TpLogSettingsModel;
+class TpPage;
+class TpPen;
+class TpShadow;
+class TpSliderValue;
+class TpWidget;
+class TpWidgetItem;
+class User;
+
+// Rebuilds touch-panel configurations and library widgets from their JSON documents.
+// Tolerant: missing or mistyped keys take neutral values; only a root that is not an
+// object is refused.
+class TpConfigJsonReader
+{
+public:
+    explicit TpConfigJsonReader(Project* project);
+
+    QSharedPointer<TpConfig> readConfig(const QJsonDocument& document);
+    QList<QSharedPointer<TpPage>> readPageList(const QJsonArray& pages);
+    void readPage(const QJsonObject& record, TpPage* page);
+    QList<QSharedPointer<TpWidget>> readWidgetList(const QJsonArray& widgets);
+    // Null for a record whose type is no widget type.
+    QSharedPointer<TpWidget> readWidget(const QJsonObject& record);
+    static QSharedPointer<TpWidget> readWidgetFromLibrary(const QJsonObject& record);
+
+    void readWidgetItem(const QJsonObject& record, TpWidgetItem* item);
+    void readWidgetItem(const QJsonObject& record, TpLabel* label);
+    void readWidgetItem(const QJsonObject& record, TpSliderValue* value);
+    void readWidgetItem(const QJsonObject& record, TpItemRectangle* rectangle);
+    void readWidgetItem(const QJsonObject& record, TpDialogButtonItem* button);
+    void readWidgetItem(const QJsonObject& action, TpLogSettingsModel* model);
+    void readAction(const QJsonObject& record, TpAction* action);
+
+    void readShadow(const QJsonObject& record, TpShadow* shadow);
+    void readBrush(const QJsonObject& record, TpBrush* brush);
+    void readPen(const QJsonObject& record, TpPen* pen);
+    void readMargins(const QJsonObject& record, TpItemMargin* margins);
+    static QFont readFont(const QJsonObject& record);
+
+    // Neutral-valued reads of one key.
+    static int intValue(const QJsonObject& record, const QString& key);
+    static double numberValue(const QJsonObject& record, const QString& key);
+    static bool boolValue(const QJsonObject& record, const QString& key);
+    static QString stringValue(const QJsonObject& record, const QString& key);
+    static QColor colorValue(const QJsonObject& record, const QString& key);
+    static QJsonObject objectValue(const QJsonObject& record, const QString& key);
+    static QJsonArray arrayValue(const QJsonObject& record, const QString& key);
+
+    // Whether an element of this kind may stand in the given target slot (0 or 1) of an
+    // action of this type; Unknown stands for no element.
+    static bool targetFits(TpAction::ActionType type, int slot, ProjectConfigElement::Type kind);
+
+private:
+    void readLabelStyle(const QJsonObject& record, QObject* label);
+    void readKeys(const QJsonObject& record, QObject* item, int itemType);
+    QSharedPointer<ProjectConfigElement> resolveElement(int kind, int position) const;
+    QSharedPointer<User> userAt(int index) const;
+
+    Project* m_project;
+    QList<QSharedPointer<TpPage>> m_pages;
+};

@@ -1,8 +1,0 @@
-#include "touchpanel/model/tppagelistfilterproxymodel.h"
-
-TpPageListFilterProxyModel::TpPageListFilterProxyModel(QObject* parent)
-    : TpRowFilterProxyModel(parent)
-{
-}
-
-#include "moc_tppagelistfilterproxymodel.cpp"

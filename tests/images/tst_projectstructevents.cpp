@@ -1,0 +1,426 @@
+#include "images/projectstruct.h"
+#include "images/projectstructtesthelpers.h"
+#include "images/projectstruct515.h"
+#include "images/projectstructfactory.h"
+#include "model/eventaction.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/analogmodule.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectzone.h"
+#include "model/hardware/systemsettings.h"
+#include "model/programstep.h"
+#include "model/project.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsequence.h"
+#include "model/projectsequencestep.h"
+#include "model/projectstatus.h"
+#include "support/testenv.h"
+#include "support/testregistry.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace projectstructtest;
+
+namespace {
+
+QSharedPointer<ProjectEvent> addEvent(Project& project, const QList<QSharedPointer<EventAction>>& actions = {})
+{
+    QSharedPointer<ProjectEvent> event(new ProjectEvent);
+    event->setPowerOn();
+    for (const auto& action : actions)
+        event->addEventAction(action);
+    project.addProjectEvent(event);
+    return event;
+}
+
+QList<QSharedPointer<ProjectScene>> addEditableScenes(Project& project, int count)
+{
+    QList<QSharedPointer<ProjectScene>> scenes;
+    for (int i = 0; i < count; ++i) {
+        scenes.append(QSharedPointer<ProjectScene>(new ProjectScene));
+        scenes.last()->setEditable(true);
+        project.addProjectScene(scenes.last());
+    }
+    return scenes;
+}
+
+QSharedPointer<EventAction> sceneAction(const QSharedPointer<ProjectScene>& scene, EventAction::ActionType type)
+{
+    QSharedPointer<EventAction> action(new EventAction);
+    action->setAction(scene, type);
+    return action;
+}
+
+} // namespace
+
+class TestProjectStructEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parameterAction()
+    {
+        Project project(QStringLiteral("NV515"));
+        const auto scenes = addEditableScenes(project, 6);
+        const auto action = sceneAction(scenes[5], EventAction::SCENE_SET_V);
+        action->setParameterEnabled(true);
+        action->setParameter(200);
+        addEvent(project, {action});
+        const auto b = build(project);
+        QCOMPARE(bytesAt(*b, kActions, 9), hex("07"     // SCENE_SET_V
+                                                 "0500"   // scene record 5, low half
+                                                 "C8"     // parameter 200
+                                                 "01"     // parameter present
+                                                 "0000"   // first condition
+                                                 "0000")); // no condition
+        QCOMPARE(bytesAt(*b, kPowerOnEvent, 8), hex("0000 0100 00000000"));
+    }
+
+    void actionTargets_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("panel signal to all panels") << 0 << hex("2C 0300FFFF 0000 0000");
+        QTest::newRow("panel signal to panel 2") << 1 << hex("2C 07000200 0000 0000");
+        QTest::newRow("keyboard diode blink long") << 2 << hex("44 04000300 0000 0000");
+        QTest::newRow("scene without record") << 3 << hex("01 FFFFFFFF 0000 0000");
+        QTest::newRow("program dec master") << 4 << hex("1B FFFFFFFF 0000 0000");
+        QTest::newRow("status without status") << 5 << hex("27 FFFFFFFF 0000 0000");
+        QTest::newRow("DMX transmit off") << 6 << hex("2B FFFFFFFF 0000 0000");
+        QTest::newRow("no action") << 7 << hex("00 FFFFFFFF 0000 0000");
+    }
+
+    void actionTargets()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, record);
+        Project project(QStringLiteral("NV515"));
+        QSharedPointer<EventAction> action(new EventAction);
+        switch (kind) {
+        case 0:
+            action->setPanelAction(5, 3, true);
+            break;
+        case 1:
+            action->setPanelAction(2, 7, false);
+            break;
+        case 2:
+            action->setKeyboardAction(4, EventAction::KEYBOARD_DIODE_BLINK_LONG);
+            break;
+        case 3:
+            action->setAction(QSharedPointer<ProjectScene>(new ProjectScene), EventAction::SCENE_ON);
+            break;
+        case 4:
+            action->setAction(QSharedPointer<ProjectProgram>(), EventAction::PROGRAM_DEC_MASTER);
+            break;
+        case 5:
+            action->setAction(EventAction::STATUS_ON);
+            break;
+        case 6:
+            action->setAction(EventAction::DMX_TRANSMIT_OFF);
+            break;
+        default:
+            break;
+        }
+        addEvent(project, {action});
+        QCOMPARE(bytesAt(*build(project), kActions, 9), record);
+    }
+
+    void conditions()
+    {
+        Project project(QStringLiteral("NV515"));
+        QList<QSharedPointer<ProjectStatus>> statuses;
+        for (int n : {4, 9, 2}) {
+            statuses.append(QSharedPointer<ProjectStatus>(new ProjectStatus(n)));
+            project.addProjectStatus(statuses.last());
+        }
+        const auto scenes = addEditableScenes(project, 1);
+        const auto first = sceneAction(scenes[0], EventAction::SCENE_ON);
+        first->setTimeFrom(EventAction::Sunrise, QTime(6, 0));
+        first->setTimeTo(EventAction::Time, QTime(22, 30));
+        const auto second = sceneAction(scenes[0], EventAction::SCENE_OFF);
+        second->setStatus(statuses[2], EventAction::WhenUnset);
+        second->setStatus(statuses[0], EventAction::WhenSet);
+        const auto third = sceneAction(scenes[0], EventAction::SCENE_TOGGLE);
+        third->setTimeFrom(EventAction::Time, QTime(8, 5));
+        third->setTimeTo(EventAction::None, QTime());
+        addEvent(project, {first, second, third});
+        const auto b = build(project);
+        // Sunrise to a time: kind 2, the start time the model does not keep packs as FF.
+        QCOMPARE(bytesAt(*b, kConditions, 5), hex("02 FF FF 16 1E"));
+        // Statuses in the project's list order: 4 set, then 2 unset.
+        QCOMPARE(bytesAt(*b, kConditions + 5, 10), hex("07 04000000 08 02000000"));
+        QCOMPARE(bytesAt(*b, kActions + 5, 4), hex("0000 0100"));
+        QCOMPARE(bytesAt(*b, kActions + 9 + 5, 4), hex("0100 0200"));
+        // A one-sided window gives no condition; the first index still moves on.
+        QCOMPARE(bytesAt(*b, kActions + 18 + 5, 4), hex("0300 0000"));
+    }
+
+    void eventTablesAndCounters()
+    {
+        Project project(QStringLiteral("NV515"));
+        const auto scenes = addEditableScenes(project, 1);
+        const auto powerOn1 = addEvent(project, {sceneAction(scenes[0], EventAction::SCENE_ON)});
+        const auto powerOn2 = addEvent(project, {sceneAction(scenes[0], EventAction::SCENE_OFF)});
+        QSharedPointer<ProjectEvent> internal(new ProjectEvent);
+        internal->setInternal();
+        project.addProjectEvent(internal);
+        QSharedPointer<ProjectEvent> input(new ProjectEvent);
+        input->setDigitalInput(3, ProjectEvent::Off);
+        input->addEventAction(sceneAction(scenes[0], EventAction::SCENE_SOLO));
+        project.addProjectEvent(input);
+        QSharedPointer<ProjectEvent> held(new ProjectEvent);
+        held->setDigitalInput(4, ProjectEvent::Continue);
+        held->addEventAction(sceneAction(scenes[0], EventAction::SCENE_SOLO));
+        project.addProjectEvent(held);
+        const auto b = build(project);
+        Q_UNUSED(powerOn1)
+        Q_UNUSED(powerOn2)
+        // Both power-on events get action records; the entry names the second.
+        QCOMPARE(bytesAt(*b, kPowerOnEvent, 8), hex("0100 0100 00000000"));
+        // An event without actions: the index the next action would get, count 0.
+        QCOMPARE(bytesAt(*b, kInternalEventRefs, 8), hex("0200 0000 00000000"));
+        // Digital input 3 off: second half of entry 3.
+        QCOMPARE(bytesAt(*b, kDigitalEvents + 16 * 3, 16), hex("FFFFFFFFFFFFFFFF 0200 0100 00000000"));
+        // A held input gets its actions but no entry.
+        QCOMPARE(bytesAt(*b, kDigitalEvents + 16 * 4, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(*b, kActions + 9 * 3, 1), hex("03"));
+    }
+
+    void timeEventRecords()
+    {
+        Project project(QStringLiteral("NV515"));
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setTimeEventHours(QList<int>{0, 23});
+        event->setTimeEventMinutes(QList<int>{59});
+        event->setTimeEventDaysOfWeek(QList<int>{1, 7});
+        event->setTimeEventDaysOfMonth(QList<int>{31});
+        event->setTimeEventMonths(QList<int>{0, 11});
+        event->setTimeEventYears(QList<int>{2031});
+        event->setSunset();
+        project.addProjectEvent(event);
+        QSharedPointer<ProjectEvent> plain(new ProjectEvent);
+        plain->setTimeEvent(12, -1, -1, -1, -1, -1);
+        project.addProjectEvent(plain);
+        const auto b = build(project);
+        QCOMPARE(bytesAt(*b, kTimeEvents, 23), hex("0000000000000008"  // minute 59
+                                                     "01008000"          // hours 0 and 23
+                                                     "00000080"          // day 31
+                                                     "0108"              // months 0 and 11
+                                                     "EF07"              // year 2031
+                                                     "82"                // weekdays 1 and 7
+                                                     "7F01"));           // all lists, year, in use, sunset
+        QCOMPARE(bytesAt(*b, kTimeEvents + 23, 23), hex("0000000000000000 00100000 00000000 0000 0000 00 4200"));
+        QCOMPARE(bytesAt(*b, kTimeEvents + 46 + 21, 2), hex("0000"));
+        QCOMPARE(bytesAt(*b, kTimeEventRefs + 8, 8), hex("0000 0000 00000000"));
+        QCOMPARE(b->getEventNumber(plain), 1);
+    }
+
+    void delaysAndSequences()
+    {
+        Project project(QStringLiteral("NV515"));
+        const auto scenes = addEditableScenes(project, 1);
+        QSharedPointer<ProjectDelay> delay(new ProjectDelay);
+        delay->setDelayTime(QTime(0, 0, 1, 500));
+        delay->addEventAction(sceneAction(scenes[0], EventAction::SCENE_ON));
+        project.addProjectDelay(delay);
+        QSharedPointer<ProjectSequence> sequence(new ProjectSequence);
+        sequence->setLooped(true);
+        for (int ms : {1000, 2000, 3000}) {
+            QSharedPointer<ProjectSequenceStep> step(new ProjectSequenceStep);
+            step->setDelayTime(QTime::fromMSecsSinceStartOfDay(ms));
+            step->addEventAction(sceneAction(scenes[0], EventAction::SCENE_OFF));
+            sequence->addSequenceStep(step);
+        }
+        project.addProjectSequence(sequence);
+        const auto b = build(project);
+        QCOMPARE(bytesAt(*b, kDelayTimes, 4), hex("DC050000"));
+        QCOMPARE(bytesAt(*b, kDelayEvents, 8), hex("0000 0100 00000000"));
+        QCOMPARE(bytesAt(*b, kSequences, 5), hex("0000 0300 01"));
+        QCOMPARE(bytesAt(*b, kSequenceSteps, 24), hex("00000000 0100 0100"    // waits 0
+                                                        "E8030000 0200 0100"    // then 1000
+                                                        "D0070000 0300 0100")); // then 2000
+    }
+
+    void chainAndStepEvents()
+    {
+        Project project(QStringLiteral("NV515"));
+        const auto scenes = addEditableScenes(project, 1);
+        QSharedPointer<ProjectEvent> chain(new ProjectEvent);
+        chain->setInternal();
+        chain->addEventAction(sceneAction(scenes[0], EventAction::SCENE_ON));
+        project.addProjectEvent(chain);
+        QSharedPointer<ProjectProgram> program(new ProjectProgram);
+        program->setForceSend(true);
+        program->setChainEvent(chain);
+        QSharedPointer<ProgramStep> step(new ProgramStep);
+        step->setProjectEvent(chain);
+        program->addStep(step);
+        project.addProjectProgram(program);
+        const auto b = build(project);
+        // The step's event comes first, then the event list, then the chain: three runs.
+        const QByteArray steps(b->getProgramSteps(), b->getProgramStepsSize());
+        QCOMPARE(steps.mid(512 + 10, 8), hex("0000 0100 00000000"));
+        QCOMPARE(bytesAt(*b, kInternalEventRefs, 8), hex("0100 0100 00000000"));
+        QCOMPARE(bytesAt(*b, kProgramChains, 8), hex("0200 0100 00000000"));
+    }
+
+    void inputRecords()
+    {
+        Project project(QStringLiteral("NV515"));
+        const QSharedPointer<Driver> master = project.getSystemSettings()->getMasterDriver();
+        // Digital input 0 ignored without repeat; 1 normally closed repeating every 500 ms.
+        master->getDigitalInput(0)->setConfig(DigitalInputConfig::Ignore);
+        master->getDigitalInput(0)->setPressRepeat(false);
+        master->getDigitalInput(1)->setConfig(DigitalInputConfig::NormalClose);
+        master->getDigitalInput(1)->setPressRepeat(true);
+        master->getDigitalInput(1)->setPressRepeatTime(500);
+        // Analog input 0: on/off with the defaults; 1: a value on line 1, address 10.
+        master->getAnalogInput(0)->setMode(AnalogInputConfig::OnOff);
+        master->getAnalogInput(1)->setMode(AnalogInputConfig::Value);
+        master->getAnalogInput(1)->setOutDmxLine(1);
+        master->getAnalogInput(1)->setOutAddress(10);
+        master->getAnalogInput(1)->setMergeMode(AnalogInputConfig::LastWins);
+        // Analog input 2: three ranges, the second without events.
+        const QSharedPointer<AnalogInputConfig> ranges = master->getAnalogInput(2);
+        ranges->setMode(AnalogInputConfig::Multirange);
+        QSharedPointer<ProjectEvent> in(new ProjectEvent);
+        in->setInternal();
+        in->addEventAction(QSharedPointer<EventAction>(new EventAction));
+        for (int r = 0; r < 3; ++r) {
+            QSharedPointer<AnalogInputZoneConfig> range(new AnalogInputZoneConfig);
+            range->setRange(r * 80, r * 80 + 50);
+            if (r == 0)
+                range->setInEvent(in);
+            ranges->addMultizone(range);
+        }
+        // Analog input 3 is taken out of the module.
+        master->getAnalogInputs()->removeInput();
+        const auto b = build(project);
+        QCOMPARE(bytesAt(*b, kDigitalInputs, 8), hex("02 00 FA00"    // ignored, no repeat, 250 ms
+                                                       "00 01 F401")); // normally closed, repeat, 500 ms
+        QCOMPARE(bytesAt(*b, kAnalogInputs, 5), hex("01 55 AA 00 00"));
+        QCOMPARE(bytesAt(*b, kAnalogInputs + 5, 4), hex("04 0A02 00"));
+        QCOMPARE(bytesAt(*b, kAnalogInputs + 10, 4), hex("02 00 03 00"));
+        QCOMPARE(bytesAt(*b, kMultizoneRanges, 6), hex("00 32 50 82 A0 D2"));
+        QCOMPARE(bytesAt(*b, kMultizoneEvents, 16), hex("0000 0100 00000000 FFFF 0000 00000000"));
+        QCOMPARE(bytesAt(*b, kMultizoneEvents + 16, 16), hex("FFFF 0000 00000000 FFFF 0000 00000000"));
+        QCOMPARE(b->getEventNumber(in), 0); // its internal-event number comes first
+        // Absent built-in input: only the use byte of the filter, and mode 0.
+        QCOMPARE(bytesAt(*b, kAnalogFilters + 27, 9), hex("FFFFFFFFFFFFFFFF 00"));
+        QCOMPARE(bytesAt(*b, kAnalogInputs + 15, 1), hex("00"));
+        // A present input's filter: 10 ms, one sample, no filter, in use.
+        QCOMPARE(bytesAt(*b, kAnalogFilters, 9), hex("0A000000 0100 00 FF 01"));
+    }
+
+    void pidRecords_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("defaults") << 0
+                                  << hex("00"         // inactive
+                                         "00"         // input: DMX input
+                                         "0000"       // input 1
+                                         "01"         // DMX output, not direct
+                                         "0000"       // output 1
+                                         "00"         // setpoint: DMX input
+                                         "0100"       // setpoint 2
+                                         "CDCCCC3D"   // kp 0.1
+                                         "CDCC4C3E"   // ki 0.2
+                                         "CDCC4C3D"   // kd 0.05
+                                         "00007F43"   // anti-windup high 255
+                                         "00000000"); // anti-windup low 0
+        QTest::newRow("external input, constant, control")
+            << 1 << hex("01 01 0400 02 0000 04 C800 CDCCCC3D CDCC4C3E CDCC4C3D 00007F43 00000000");
+    }
+
+    void pidRecords()
+    {
+        QFETCH(int, variant);
+        QFETCH(QByteArray, record);
+        Project project(QStringLiteral("NV515"));
+        QVERIFY(project.getPIDControllerCount() > 0);
+        const QSharedPointer<PIDController> pid = project.getPIDControllerAt(0);
+        if (variant == 1) {
+            pid->setActive(true);
+            pid->setInputType(PIDController::ExternalAnalog_Input);
+            pid->setInputValue(1);
+            pid->setSetpointType(PIDController::Constant);
+            pid->setSetpointValue(200);
+            pid->setOutputType(PIDController::Control_Output);
+            pid->setOutputValue(9);
+        }
+        const auto b = build(project);
+        QCOMPARE(bytesAt(*b, kPid, 30), record);
+        controllerConfig_t direct;
+        ProjectStruct515NS::genControllerConfig(&direct, pid, &project);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&direct), 30), record);
+    }
+
+    void pidRecordsOfTheNV517StayFilled()
+    {
+        Project project(QStringLiteral("NV517"));
+        QCOMPARE(bytesAt(*build(project, DEVICE_NV517), 0x94DCF, 30 * 16), QByteArray(30 * 16, char(0xFF)));
+    }
+
+    // Records past a region's capacity are left out and reported, never written beyond.
+    void capacities()
+    {
+        Project project(QStringLiteral("NV515"));
+        for (int d = 0; d < 390; ++d)
+            project.addProjectDelay(QSharedPointer<ProjectDelay>(new ProjectDelay));
+        for (int q = 0; q < 130; ++q)
+            project.addProjectSequence(QSharedPointer<ProjectSequence>(new ProjectSequence));
+        for (int t = 0; t < 386; ++t) {
+            QSharedPointer<ProjectEvent> event(new ProjectEvent);
+            event->setTimeEvent(t % 24, -1, -1, -1, -1, -1);
+            project.addProjectEvent(event);
+        }
+        QSharedPointer<ProjectEvent> farInput(new ProjectEvent);
+        farInput->setDigitalInput(300, ProjectEvent::On);
+        project.addProjectEvent(farInput);
+        const auto b = build(project);
+        const ProjectStruct::CheckResult checks = b->checkConfiguration(nullptr);
+        QVERIFY(checks.contains({ProjectStruct::TooManyDelays, 384}));
+        QVERIFY(checks.contains({ProjectStruct::TooManySequences, 128}));
+        QVERIFY(checks.contains({ProjectStruct::TooManyTimeEvents, 384}));
+        QVERIFY(checks.contains({ProjectStruct::InputEventOutOfRange, 1}));
+        // The tables after the full regions are untouched: no delay entry spills into the
+        // power-on entry, no sequence into the global zone, no time event into the
+        // internal events or the DMX line records.
+        Project empty(QStringLiteral("NV515"));
+        const auto plain = build(empty);
+        QCOMPARE(bytesAt(*b, kPowerOnEvent, 8), QByteArray(8, char(0xFF)));
+        QCOMPARE(bytesAt(*b, kSequences + 5 * 128, 6), bytesAt(*plain, kSequences + 5 * 128, 6));
+        QCOMPARE(bytesAt(*b, kInternalEventRefs, 8), QByteArray(8, char(0xFF)));
+        QCOMPARE(bytesAt(*b, kTimeEvents + 23 * 384, 4), bytesAt(*plain, kTimeEvents + 23 * 384, 4));
+        QVERIFY(ProjectStruct::checkConfigurationMessage(checks).contains(QStringLiteral("384 index of delay")));
+    }
+
+    void actionCapacity()
+    {
+        Project project(QStringLiteral("NV515"));
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setInternal();
+        for (int i = 0; i < 30001; ++i)
+            event->addEventAction(QSharedPointer<EventAction>(new EventAction));
+        project.addProjectEvent(event);
+        const auto b = build(project);
+        QVERIFY(b->checkConfiguration(nullptr).contains({ProjectStruct::TooManyActions, 30000}));
+        // The table ends where the event reference tables begin; those keep their entry.
+        QCOMPARE(bytesAt(*b, kDigitalEvents, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(*b, kInternalEventRefs, 8), hex("0000 3075 00000000"));
+    }
+};
+
+NV_TEST_MAIN(TestProjectStructEvents)
+#include "tst_projectstructevents.moc"

@@ -1,0 +1,284 @@
+#include "link/crypt.h"
+#include "link/linkframe.h"
+#include "sessionfixture.h"
+#include "support/testenv.h"
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace linktest;
+
+// A command that meets a fault ends within its wait (about a second here) and never hangs;
+// the ceiling is generous so that a loaded machine cannot fail it.
+constexpr qint64 NoHangMs = 30000;
+
+Q_DECLARE_METATYPE(ControllerEmulator::FaultKind)
+
+// Every fault a controller or the network can produce ends in the command's failure
+// result within its wait, never in a hang or a crash.
+class TestControllerFaults : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ControllerEmulator> m_emulator;
+    std::unique_ptr<Upgrader_NV515> m_session;
+
+    void addFault(int code, ControllerEmulator::FaultKind kind, int param = 0, int skip = 0, int count = -1)
+    {
+        ControllerEmulator::Fault fault;
+        fault.code = code;
+        fault.kind = kind;
+        fault.param = param;
+        fault.skip = skip;
+        fault.count = count;
+        m_emulator->addFault(fault);
+    }
+
+private slots:
+    void init()
+    {
+        m_emulator = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
+        QVERIFY(m_emulator->start());
+        m_session = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+    }
+
+    void cleanup()
+    {
+        m_session.reset();
+        m_emulator.reset();
+    }
+
+    void faultyReply_data()
+    {
+        QTest::addColumn<ControllerEmulator::FaultKind>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<bool>("answered");    // driverName emitted
+        QTest::addColumn<bool>("stillLogged"); // the session still counts as logged in
+        QTest::addColumn<bool>("nextWorks");   // the next command succeeds
+        QTest::newRow("silence") << ControllerEmulator::Silence << 0 << false << false << true;
+        QTest::newRow("nack") << ControllerEmulator::Nack << 4 << false << true << true;
+        QTest::newRow("dropped") << ControllerEmulator::DropConnection << 0 << false << false << false;
+        QTest::newRow("split, in time") << ControllerEmulator::SplitFrames << 50 << true << true << true;
+        // The half that came stays behind and is dropped before the next request; the
+        // other half comes after the test.
+        QTest::newRow("split, too late") << ControllerEmulator::SplitFrames << 60000 << false << true << true;
+        QTest::newRow("corrupt length") << ControllerEmulator::CorruptLength << 0 << false << true << true;
+        QTest::newRow("bad length") << ControllerEmulator::BadLength << 0 << false << true << true;
+        QTest::newRow("wrong code") << ControllerEmulator::WrongCode << 0 << false << true << true;
+        QTest::newRow("oversized") << ControllerEmulator::Oversized << 0 << false << true << true;
+        QTest::newRow("slow, in time") << ControllerEmulator::SlowReply << 200 << true << true << true;
+        QTest::newRow("slow, too late") << ControllerEmulator::SlowReply << 2000 << false << false << true;
+    }
+
+    void faultyReply()
+    {
+        QFETCH(ControllerEmulator::FaultKind, kind);
+        QFETCH(int, param);
+        QFETCH(bool, answered);
+        QFETCH(bool, stillLogged);
+        QFETCH(bool, nextWorks);
+        addFault(0x1D, kind, param, 0, 1);
+        QSignalSpy name(m_session.get(), &Upgrader::driverName);
+        QSignalSpy off(m_session.get(), &Upgrader::loggedOff);
+        QElapsedTimer timer;
+        timer.start();
+        m_session->requestDriverName();
+        QVERIFY(timer.elapsed() < NoHangMs);
+        QCOMPARE(name.count(), answered ? 1 : 0);
+        QCoreApplication::processEvents(); // a dropped connection is noticed here
+        QCOMPARE(m_session->isLoggedIn(), stillLogged);
+        if (!stillLogged) {
+            QVERIFY(off.count() >= 1);
+            QCOMPARE(off.last().at(0).toBool(), false);
+        }
+        if (kind == ControllerEmulator::SlowReply && !answered) // the late reply is in before the next request
+            QTRY_VERIFY_WITH_TIMEOUT(m_session->socket()->bytesAvailable() > 0, 20000);
+        // The next exchange: a late reply or a half frame may still sit in the connection.
+        m_session->setLogged(true);
+        timer.restart();
+        const QString serial = m_session->requestSerialNumber();
+        QVERIFY(timer.elapsed() < NoHangMs);
+        QCOMPARE(!serial.isEmpty(), nextWorks);
+        if (nextWorks)
+            QCOMPARE(serial, Crypt::serialToString(m_emulator->serial()));
+    }
+
+    // A reply that comes after its wait ran out, while the next request waits for its own,
+    // is not taken for the next one's.
+    void lateReplyIsNotTheNextOnesAnswer()
+    {
+        addFault(0x1D, ControllerEmulator::SlowReply, 1500, 0, 1);
+        addFault(0x06, ControllerEmulator::SlowReply, 3000, 0, 1); // comes after the late 0x1D
+        m_emulator->setFile(QStringLiteral("a"), QByteArray("abc"));
+        QSignalSpy name(m_session.get(), &Upgrader::driverName);
+        m_session->requestDriverName();
+        QCOMPARE(name.count(), 0);
+        m_session->setLogged(true);
+        QCOMPARE(m_session->requestFileChecksum(QStringLiteral("a")), Crypt::crc32c(QByteArray("abc")));
+        // And the one after that gets its own too.
+        m_session->requestDriverName();
+        QCOMPARE(name.count(), 1);
+        QCOMPARE(name.at(0).at(0).toString(), QStringLiteral("Emulated"));
+    }
+
+    // TCP may hand a reply over in any pieces: the reply is gathered by its bytes until it is
+    // whole, at login and in the middle of a transfer.
+    void repliesInPieces_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("1 byte") << 1;
+        QTest::newRow("32 bytes") << 32;
+    }
+
+    void repliesInPieces()
+    {
+        QFETCH(int, piece);
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        addFault(-1, ControllerEmulator::Pieces, piece);
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(session->getDeviceType(), DEVICE_NV515);
+        QCOMPARE(session->getName(), QStringLiteral("Emulated"));
+        const QByteArray data = pattern(3000);
+        QVERIFY(session->writeFile(QStringLiteral("big.bin"), data.constData(), data.size()));
+        QCOMPARE(m_emulator->file(QStringLiteral("big.bin")), data);
+        std::vector<quint8> read;
+        QVERIFY(session->readFile(QStringLiteral("big.bin"), read));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(read.data()), int(read.size())), data);
+        QVERIFY(session->isLoggedIn());
+        for (const QList<QVariant>& line : qAsConst(text))
+            QVERIFY2(!line.at(0).toString().contains(QStringLiteral("Error")), qPrintable(line.at(0).toString()));
+    }
+
+    // A first reply that cannot be read is reported as such; only a readable reply that names
+    // another model is a wrong model.
+    void unreadableFirstReply_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<int>("result");
+        const int unreadable = Upgrader::LOGIN_REPLY_UNREADABLE;
+        QTest::newRow("login: bad length") << 0x00 << int(ControllerEmulator::BadLength) << 0 << unreadable;
+        QTest::newRow("login: garbage") << 0x00 << int(ControllerEmulator::WrongCode) << 0 << unreadable;
+        QTest::newRow("login: refused") << 0x00 << int(ControllerEmulator::Nack) << 4 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
+        QTest::newRow("device: bad length") << 0x26 << int(ControllerEmulator::BadLength) << 0 << unreadable;
+        QTest::newRow("device: cut short") << 0x26 << int(ControllerEmulator::ShortFrame) << 100 << unreadable;
+        QTest::newRow("device: length beyond data") << 0x26 << int(ControllerEmulator::CorruptLength) << 0 << unreadable;
+        QTest::newRow("device: garbage") << 0x26 << int(ControllerEmulator::WrongCode) << 0 << unreadable;
+        QTest::newRow("device: silence") << 0x26 << int(ControllerEmulator::Silence) << 0
+                                         << int(Upgrader::LOGIN_UNKNOWN_ERROR);
+    }
+
+    void unreadableFirstReply()
+    {
+        QFETCH(int, code);
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        QFETCH(int, result);
+        QVERIFY(m_session->logoff());
+        m_emulator->setSingleSession(false); // a mangled login answer leaves the controller's session open
+        addFault(code, ControllerEmulator::FaultKind(kind), param, 0, 1);
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QCOMPARE(int(session->login()), result);
+        const bool said = std::any_of(text.cbegin(), text.cend(), [](const QList<QVariant>& line) {
+            return line.at(0).toString() == QStringLiteral("The controller's reply could not be read");
+        });
+        QCOMPARE(said, result == Upgrader::LOGIN_REPLY_UNREADABLE);
+        // The controller is fine: the next login works.
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+    }
+
+    void nackSetsTextAndNoRights()
+    {
+        addFault(0x1C, ControllerEmulator::Nack, 0, 0, 1);
+        addFault(0x1C, ControllerEmulator::Nack, 9, 0, 1);
+        QSignalSpy text(m_session.get(), &Upgrader::sendText);
+        QSignalSpy set(m_session.get(), &Upgrader::driverNameSet);
+        m_session->setDriverName(QStringLiteral("x"));
+        QVERIFY(m_session->isNoRights());
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Error: NACK_REASON_NO_RIGHTS"));
+        m_session->setDriverName(QStringLiteral("x"));
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("Unknown error: 9"));
+        QCOMPARE(set.count(), 2);
+        QCOMPARE(set.at(1).at(0).toBool(), false);
+    }
+
+    void droppedInTheMiddleOfAWrite()
+    {
+        addFault(0x05, ControllerEmulator::DropConnection, 0, 2, 1);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!m_session->writeFile(QStringLiteral("big.bin"), pattern(10000).constData(), 10000));
+        QVERIFY(timer.elapsed() < NoHangMs);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_session->isLoggedIn());
+        QVERIFY(!m_emulator->hasFile(QStringLiteral("big.bin"))); // never completed
+        // The controller is still there: a new login works.
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+    }
+
+    void droppedInTheMiddleOfARead()
+    {
+        m_emulator->setFile(QStringLiteral("big.bin"), pattern(10000));
+        addFault(0x01, ControllerEmulator::DropConnection, 0, 3, 1);
+        std::vector<quint8> data;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!m_session->readFile(QStringLiteral("big.bin"), data));
+        QVERIFY(timer.elapsed() < NoHangMs);
+        QVERIFY(data.empty());
+    }
+
+    void refusalsInAWrite()
+    {
+        // A refused block: the write fails with the reason on the console.
+        addFault(0x05, ControllerEmulator::Nack, 3, 1, 1);
+        QSignalSpy text(m_session.get(), &Upgrader::sendText);
+        QVERIFY(!m_session->writeFile(QStringLiteral("a"), pattern(5000).constData(), 5000));
+        QCOMPARE(text.last().at(0).toString(), QStringLiteral("writeFile: tcp_nack_response, reason: 3"));
+        // An unexpected first answer closes the file with an empty block.
+        m_emulator->clearReceived();
+        addFault(0x04, ControllerEmulator::WrongCode, 0, 0, 1);
+        QVERIFY(!m_session->writeFile(QStringLiteral("b"), "abc", 3));
+        QVERIFY(text.last().at(0).toString().contains(QStringLiteral("unexpected answer (writeFile3): 126")));
+        // And the link goes on.
+        QVERIFY(m_session->writeFile(QStringLiteral("c"), "abc", 3));
+        QCOMPARE(m_emulator->file(QStringLiteral("c")), QByteArray("abc"));
+    }
+
+    void silentFirstBlockSendsClosingBlock()
+    {
+        addFault(0x04, ControllerEmulator::Silence, 0, 0, 1);
+        m_emulator->clearReceived();
+        QVERIFY(!m_session->writeFile(QStringLiteral("a"), "abc", 3));
+        const QByteArray closing = m_emulator->received().last();
+        QCOMPARE(closing.size(), 1029);                           // full length
+        QCOMPARE(closing.left(5), QByteArray::fromHex("0505040000")); // write_next_block, length 0
+        QVERIFY(!m_session->isLoggedIn()); // the silence counts as a lost controller
+    }
+
+    void controllerGone()
+    {
+        m_emulator->stop();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        QSignalSpy text(m_session.get(), &Upgrader::sendText);
+        m_session->setLogged(true);
+        QCOMPARE(m_session->requestSerialNumber(), QString());
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_DEVICE_UNREACHABLE);
+        QVERIFY(timer.elapsed() < NoHangMs);
+        QVERIFY(text.count() > 0);
+    }
+};
+
+NV_TEST_GUILESS_MAIN(TestControllerFaults)
+#include "tst_controllerfaults.moc"

@@ -1,0 +1,399 @@
+#include "link/linksecrets.h"
+#include "link/crypt.h"
+#include "link/driverdatabase.h"
+#include "link/loginkeychain.h"
+#include "link/multiupgrader296.h"
+#include "link/touchpanelinfo.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "panelfixture.h"
+#include "sessionfixture.h"
+#include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+#include "support/testregistry.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QScopeGuard>
+#include <QThread>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const quint32 MasterSerial = Crypt::serialFromString(QStringLiteral("21140042"));
+const quint32 SlaveSerial = Crypt::serialFromString(QStringLiteral("21140043"));
+const QString PanelSerialText = QStringLiteral("22010005");
+const int SendWaitMs = 60000;
+
+// The NV296 sender with sessions that wait as briefly as the emulators allow.
+class TestSender : public MultiUpgrader296
+{
+public:
+    QList<quint16> panelPorts; // one per panel added, in order
+
+protected:
+    Upgrader_515_517_296* createTargetSession(const MultiDriverInfo& info) const override
+    {
+        Upgrader_515_517_296* session = MultiUpgrader296::createTargetSession(info);
+        if (session)
+            session->setTimings(linktest::fastTimings());
+        return session;
+    }
+    Upgrader_NV268* createPanelSession() const override
+    {
+        auto* session = new paneltest::PanelSession;
+        session->database = QByteArray("SQLite format 3\0 panel", 22);
+        session->configurationNames = QStringList{QStringLiteral("Config 1")};
+        session->setPortNumber(0, const_cast<TestSender*>(this)->panelPorts.takeFirst());
+        session->setLoginTimeout(2000);
+        return session;
+    }
+};
+
+enum Outcome { Unreachable = 1, WrongPassword = 2, WrongDeviceType = 3, NoRights = 4, OldFirmware = 5 };
+
+QString singleText(int outcome)
+{
+    switch (outcome) {
+    case Unreachable: return "Controller is unreachable. Please check your network connection.";
+    case WrongPassword: return "Not logged in. Bad username or password.";
+    case WrongDeviceType: return "Device type is incorrect. Please login to correct device.";
+    case NoRights: return "Current user has no permissions to upload the configuration.";
+    default: return "The firmware version is outdated. Please update the firmware. Update process may take a few minutes.";
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ControllerEmulator::Fault)
+
+class TestMultiUpgrader : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ControllerEmulator> m_master;
+    std::unique_ptr<ControllerEmulator> m_slave;
+    std::unique_ptr<PanelEmulator> m_panel;
+    std::unique_ptr<Project> m_project;
+    std::unique_ptr<TestSender> m_sender;
+    ScriptedPrompts* m_prompts = nullptr;
+
+    MultiDriverInfo target(const ControllerEmulator& emulator, int configIndex, const QString& name,
+                           const QString& user = QStringLiteral("ADMIN"), QString password = QString(), bool remember = false)
+    {
+        DriverInfo info;
+        info.setAddress(emulator.address());
+        info.setIp(QHostAddress(emulator.address()));
+        info.setName(name);
+        info.setSerialNumber(emulator.serial());
+        info.setDeviceType(configIndex == 0 ? DEVICE_NV296_MASTER : DEVICE_NV296_SLAVE);
+        info.setRemotePorts({emulator.loginPort(), emulator.commandPort()});
+        return MultiDriverInfo(info, user, password.isNull() ? emulator.adminPassword() : password, configIndex, remember);
+    }
+
+    void addPanel(const QString& name, bool remember = false)
+    {
+        m_sender->panelPorts << m_panel->port();
+        m_sender->addTouchpanel(name, m_panel->address(), LinkSecrets::panelFactoryUsername(),
+                                LinkSecrets::panelFactoryPassword(), QStringLiteral("21140042"), 0, remember);
+    }
+
+    QStringList reports() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Asked& asked : m_prompts->asked)
+            texts << asked.title + QLatin1Char('|') + asked.text;
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        LoginKeychain::install(new MemoryLoginKeychain);
+        m_prompts = ScriptedPrompts::install();
+        ProjectManager::getInstance()->setProjectType(PROJECT_NV296);
+        MultiUpgrader::setCurrentSessionProvider(nullptr);
+        m_master = std::make_unique<ControllerEmulator>(ControllerEmulator::NV296);
+        m_slave = std::make_unique<ControllerEmulator>(ControllerEmulator::NV296);
+        m_panel = std::make_unique<PanelEmulator>();
+        m_master->setDeviceType(DEVICE_NV296_MASTER);
+        m_master->setSerial(MasterSerial);
+        m_slave->setDeviceType(DEVICE_NV296_SLAVE);
+        m_slave->setSerial(SlaveSerial);
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            // The factory account follows the new serial's default password.
+            emulator->setUser(2, QStringLiteral("ADMIN"), emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+            emulator->setFirmwareText("2.3.0.4");
+            emulator->setResetDelayMs(50);
+            QVERIFY(emulator->start());
+        }
+        m_panel->setSerialNumber(PanelSerialText);
+        QVERIFY(m_panel->start());
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        m_project = ProjectFixture::build(options);
+        m_sender = std::make_unique<TestSender>();
+        m_sender->setProject(m_project.get());
+    }
+
+    void cleanup()
+    {
+        m_sender.reset();
+        m_project.reset();
+        m_panel.reset();
+        m_slave.reset();
+        m_master.reset();
+        MultiUpgrader::setCurrentSessionProvider(nullptr);
+        LoginKeychain::install(nullptr);
+        UserPrompts::install(nullptr);
+    }
+
+    void checkOutcomes_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("list");
+        for (int outcome = Unreachable; outcome <= OldFirmware; ++outcome) {
+            QTest::addRow("%d single", outcome) << outcome << false;
+            QTest::addRow("%d in a list", outcome) << outcome << true;
+        }
+    }
+
+    void checkOutcomes()
+    {
+        QFETCH(int, outcome);
+        QFETCH(bool, list);
+        MultiDriverInfo master = target(*m_master, 0, QStringLiteral("Master <A>"));
+        switch (outcome) {
+        case Unreachable: {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            master.setRemotePorts({closed.serverPort(), closed.serverPort()});
+            break;
+        }
+        case WrongPassword: master.setPassword(QStringLiteral("nope")); break;
+        case WrongDeviceType: m_master->setDeviceType(DEVICE_NV296_SLAVE); break;
+        case NoRights:
+            m_master->setUser(5, QStringLiteral("op"), QStringLiteral("pw"), {1, 1, 1, 0, 1, 1, 1, 1});
+            master.setUsername(QStringLiteral("op"));
+            master.setPassword(QStringLiteral("pw"));
+            break;
+        default: m_master->setFirmwareText("2.3.0.1"); break;
+        }
+        QList<MultiDriverInfo> targets{master};
+        if (list) {
+            targets << target(*m_slave, 1, QStringLiteral("Slave"));
+            addPanel(QStringLiteral("Panel"));
+        }
+        m_sender->setDrivers(targets);
+        QSignalSpy checkError(m_sender.get(), &MultiUpgrader::checkingDriversErrorMessage);
+        QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), 1, 20000);
+
+        const QString line = list ? QStringLiteral("<b>Master &lt;A&gt;</b> - ") + singleText(outcome) : singleText(outcome);
+        // In a list the devices are sorted by outcome: the slave that passed comes first.
+        const QString expected = list ? QStringLiteral("Upload failed!<br><br><br><br>") + line + QStringLiteral("<br><br>")
+                                      : QStringLiteral("Upload failed!<br>") + line;
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|") + expected});
+        QCOMPARE(m_prompts->asked.first().icon, UserPrompts::Icon::Critical);
+        QCOMPARE(checkError.count(), 1);
+        QCOMPARE(checkError.at(0).at(0).toString(), QStringLiteral("Checking driver error"));
+        QCOMPARE(begin.count(), 0);
+        QCOMPARE(end.count(), 0);
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QVERIFY(m_slave->writtenFiles().isEmpty());
+        QVERIFY(m_panel->packages().isEmpty());
+        // The targets stay until the caller clears them.
+        QCOMPARE(m_sender->driverTargets().size(), targets.size());
+    }
+
+    void wholeSendReachesEveryDevice()
+    {
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true),
+                              target(*m_slave, 1, QStringLiteral("Slave"))});
+        addPanel(QStringLiteral("Panel"));
+        QCOMPARE(m_sender->sendList().size(), 1);
+        QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
+        QSignalSpy configBegin(m_sender.get(), &MultiUpgrader::configUploadBegin);
+        QSignalSpy progress(m_sender.get(), &MultiUpgrader::uploadingProgressChanged);
+        QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), true);
+        QCOMPARE(reports(), QStringList());
+        QCOMPARE(begin.count(), 1);
+        QCOMPARE(configBegin.count(), 1);
+
+        auto names = [](const ControllerEmulator& emulator) {
+            QStringList list;
+            for (const auto& file : emulator.writtenFiles())
+                list << file.first;
+            return list;
+        };
+        for (const char* name : {"config.bin", "scenes.bin", "programs.bin", "project.cfg", "hashes.bin", "ADMIN.ui"}) {
+            QVERIFY2(names(*m_master).contains(name), qPrintable(name));
+            QVERIFY2(names(*m_slave).contains(name), qPrintable(name));
+        }
+        QVERIFY(m_master->file("scenes.bin") != m_slave->file("scenes.bin")); // each its own configuration
+        QCOMPARE(m_master->resetCount(), 1);
+        QCOMPARE(m_slave->resetCount(), 1);
+        QCOMPARE(m_panel->packages().size(), 1);
+        QCOMPARE(m_panel->packages().first().name, QStringLiteral("21140042"));
+
+        // Progress starts at 0, is whole and never goes back: each value is the floor of a mean.
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.first().at(0).toDouble(), 0.0);
+        double last = 0;
+        for (const QVariantList& args : progress) {
+            const double value = args.at(0).toDouble();
+            QCOMPARE(value, std::floor(value));
+            QVERIFY(value >= last);
+            last = value;
+        }
+        QVERIFY(!texts.isEmpty());
+        QVERIFY(texts.first().at(0).toString().contains(QStringLiteral(" (127.0.0.1): ")));
+
+        // The remembered master login and the panel pairing (the controller's packed serial).
+        QCOMPARE(DriverDatabase::getInstance()->driver(MasterSerial).userName, QStringLiteral("ADMIN"));
+        QVERIFY(!DriverDatabase::getInstance()->containsDriver(SlaveSerial));
+        QCOMPARE(DriverDatabase::getInstance()->panelDriverPair(Crypt::serialFromString(PanelSerialText)), MasterSerial);
+        // Done: every target is gone.
+        QVERIFY(m_sender->driverTargets().isEmpty());
+        QVERIFY(m_sender->panelTargets().isEmpty());
+    }
+
+    void failedUploadNamesThatDevice_data()
+    {
+        QTest::addColumn<bool>("slaveRefuses");
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("slave refuses writes") << true << "Panel"
+                                              << "Upload failed!<b>Slave</b> - Upload failed! Connection error.";
+        QTest::newRow("panel refuses the send") << false << "Panel" << "Upload failed!<b>Panel</b> - Upload failed!";
+        QTest::newRow("unnamed panel") << false << "" << "Upload failed!<b>127.0.0.1</b> - Upload failed!";
+    }
+
+    void failedUploadNamesThatDevice()
+    {
+        QFETCH(bool, slaveRefuses);
+        QFETCH(QString, panelName);
+        QFETCH(QString, report);
+        if (slaveRefuses) {
+            ControllerEmulator::Fault fault;
+            fault.code = 0x04; // file write
+            fault.kind = ControllerEmulator::Nack;
+            fault.param = 1;
+            m_slave->addFault(fault);
+        } else {
+            // The panel takes the check's login and refuses the send's.
+            m_panel->addFault(paneltest::fault(Nv268::ReqLogin, PanelEmulator::WrongCode, Nv268::RspBadLogin, 1));
+        }
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        addPanel(panelName);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|") + report});
+        QVERIFY(m_sender->driverTargets().isEmpty());
+    }
+
+    void frontEndSessionIsReused()
+    {
+        // The emulator takes one session at a time: a second login would be refused.
+        QThread upgraderThread;
+        upgraderThread.setObjectName(QStringLiteral("Upgrader thread"));
+        QSharedPointer<Upgrader> frontEnd;
+        const auto stop = qScopeGuard([&] {
+            MultiUpgrader::setCurrentSessionProvider(nullptr);
+            m_sender.reset();
+            frontEnd.reset();
+            upgraderThread.quit();
+            upgraderThread.wait();
+        });
+        auto* raw = new Upgrader_NV296;
+        raw->setDriver(m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword());
+        raw->setPortNumber(0, m_master->loginPort());
+        raw->setPortNumber(1, m_master->commandPort());
+        raw->setTimings(linktest::fastTimings());
+        frontEnd = QSharedPointer<Upgrader>(raw, deleteSessionOnItsThread);
+        raw->moveToThread(&upgraderThread);
+        upgraderThread.start();
+        // The front-end logs in on its own thread.
+        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
+        QMetaObject::invokeMethod(raw, [raw] { return raw->login(); }, Qt::BlockingQueuedConnection, &login);
+        QCOMPARE(login, Upgrader::LOGIN_OK);
+        MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
+
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true)});
+        QCOMPARE(m_sender->driverTargets().size(), 1);
+        QCOMPARE(m_sender->driverTargets().first()->session.data(), raw);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
+        QCOMPARE(end.at(0).at(0).toBool(), true);
+        QCOMPARE(raw->thread(), &upgraderThread); // it stayed on the front-end's thread
+    }
+
+    void emptySendTellsTheUser()
+    {
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        // No address at all: the entry is dropped, nothing is left to send to.
+        m_sender->setDrivers({MultiDriverInfo()});
+        QVERIFY(m_sender->driverTargets().isEmpty());
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.at(0).at(0).toBool(), false);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Upload status"));
+        QVERIFY(m_prompts->asked.first().text.contains(QStringLiteral("No device was chosen")));
+    }
+
+    void mastersAndSlavesOfTheSendList()
+    {
+        // Without configuration 0 every session is ordered; with two, the first is the master.
+        m_sender->setDrivers({target(*m_slave, 2, "b"), target(*m_master, 1, "a")});
+        QCOMPARE(m_sender->sendList().size(), 2);
+        m_sender->clear();
+        m_sender->setDrivers({target(*m_slave, 1, "s"), target(*m_master, 0, "m1"), target(*m_master, 0, "m2")});
+        QCOMPARE(m_sender->sendList().size(), 1);
+        const auto master = m_sender->sendList().first();
+        QCOMPARE(master.data(), m_sender->driverTargets().at(1)->session.data());
+        QCOMPARE(master->slaveUpgraders().size(), 2);
+        QCOMPARE(master->slaveUpgraders().at(0).data(), m_sender->driverTargets().at(0)->session.data());
+        QCOMPARE(master->slaveUpgraders().at(1).data(), m_sender->driverTargets().at(2)->session.data());
+        QCOMPARE(master->getMultiDrivers().size(), 1); // the entries whose index is not 0
+        QVERIFY(master->configData().projectDb);
+        QCOMPARE(master->configData().projectDb.data(), m_sender->driverTargets().at(0)->session->configData().projectDb.data());
+    }
+
+    void progressIsTheFloorOfTheMean()
+    {
+        m_sender->setDrivers({target(*m_master, 0, "m"), target(*m_slave, 1, "s")});
+        addPanel(QStringLiteral("Panel"));
+        QSignalSpy progress(m_sender.get(), &MultiUpgrader::uploadingProgressChanged);
+        Upgrader* master = m_sender->driverTargets().at(0)->session.data();
+        Upgrader* slave = m_sender->driverTargets().at(1)->session.data();
+        Upgrader* panel = m_sender->panelTargets().at(0)->session.data();
+        emit master->percentageUploadChanged(50.9f);
+        emit panel->percentageUploadChanged(25.5f);
+        emit slave->percentageUploadChanged(100.0f);
+        QTRY_COMPARE(progress.count(), 3);
+        QCOMPARE(progress.at(0).at(0).toDouble(), 16.0); // (50 + 0 + 0) / 3
+        QCOMPARE(progress.at(1).at(0).toDouble(), 25.0); // (50 + 0 + 25) / 3
+        QCOMPARE(progress.at(2).at(0).toDouble(), 58.0); // (50 + 100 + 25) / 3
+    }
+};
+
+NV_TEST_MAIN(TestMultiUpgrader)
+#include "tst_multiupgrader.moc"
