@@ -110,6 +110,13 @@ public slots:
     void setOtherRatio(int ratio);
 
 private:
+    // Every setting but the sources changes the merge at once.
+    template <typename T>
+    void setAndRecalculate(T& setting, const T& value)
+    {
+        setting = value;
+        recalculate();
+    }
 
     Sources m_sources = SceneScene;
     QSharedPointer<ProjectScene> m_sceneA;

@@ -27,6 +27,12 @@ namespace {
 
 QColor rgb(const QColor& c) { return QColor(c.red(), c.green(), c.blue()); }
 
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 } // namespace
 
 class TestGradients : public QObject

@@ -362,11 +362,12 @@ private slots:
         p.choose(row);
         auto* chaser = qobject_cast<ChaserGenerator*>(p.effect(row));
         QVERIFY(chaser->requiresControl());
-        QTest::mouseClick(chaser->panel()->selectElementsButton(), Qt::LeftButton);
+        auto* chaserPanel = EffectPanelFactory::panelFor<ChaserGeneratoWidget>(chaser);
+        QTest::mouseClick(chaserPanel->selectElementsButton(), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             emit p.tab.selectionChanged({p.project->getProjectElementAt(i)});
         QCOMPARE(chaser->chaserElements().size(), 3);
-        chaser->panel()->sceneComboBox()->setCurrentIndex(1);
+        chaserPanel->sceneComboBox()->setCurrentIndex(1);
         const QStringList before = ProjectSnapshot::take(*p.project);
         m_prompts->texts.enqueue(QStringLiteral("Panel chase"));
         QTest::mouseClick(EffectPanelFactory::playerWidgetFor(chaser)->programButton(), Qt::LeftButton);
