@@ -2,11 +2,23 @@
 
 #include "widgets/iconmessagebox.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+
+namespace {
+
+// A prompt asked without a parent (the engine below the views has no widget to give)
+// still belongs to the window the user works in: over it, not lost behind it.
+QWidget* ownerOf(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
 
 UserPrompts::Button WidgetPrompts::message(QWidget* parent, Icon icon, const QString& title, const QString& text,
                                            Buttons buttons, Button defaultButton)
@@ -17,43 +29,43 @@ UserPrompts::Button WidgetPrompts::message(QWidget* parent, Icon icon, const QSt
 int WidgetPrompts::styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
                                  Buttons buttons, Button defaultButton, const MessageStyle& style)
 {
-    return IconMessageBox::showBox(parent, icon, title, text, QMessageBox::StandardButtons(int(buttons)),
+    return IconMessageBox::showBox(ownerOf(parent), icon, title, text, QMessageBox::StandardButtons(int(buttons)),
                                    QMessageBox::StandardButton(defaultButton), style);
 }
 
 int WidgetPrompts::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
                           int maximum, int step, bool* ok)
 {
-    return QInputDialog::getInt(parent, title, label, value, minimum, maximum, step, ok);
+    return QInputDialog::getInt(ownerOf(parent), title, label, value, minimum, maximum, step, ok);
 }
 
 QString WidgetPrompts::getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                                bool* ok)
 {
-    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+    return QInputDialog::getText(ownerOf(parent), title, label, QLineEdit::Normal, text, ok);
 }
 
 QString WidgetPrompts::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                        const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileName(ownerOf(parent), caption, dir, filter);
 }
 
 QString WidgetPrompts::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                        const QString& filter, QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(ownerOf(parent), caption, dir, filter, selectedFilter);
 }
 
 QString WidgetPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    return QFileDialog::getExistingDirectory(ownerOf(parent), caption, dir);
 }
 
 int WidgetPrompts::choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
                           const QStringList& buttonTexts, int defaultIndex, int escapeIndex)
 {
-    QMessageBox box(parent);
+    QMessageBox box(ownerOf(parent));
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -108,5 +120,5 @@ std::unique_ptr<UserPrompts::Progress> WidgetPrompts::progress(QWidget* parent, 
                                                                const QString& label, const QString& cancelText,
                                                                int minimum, int maximum)
 {
-    return std::make_unique<WidgetPromptsProgress>(parent, title, label, cancelText, minimum, maximum);
+    return std::make_unique<WidgetPromptsProgress>(ownerOf(parent), title, label, cancelText, minimum, maximum);
 }

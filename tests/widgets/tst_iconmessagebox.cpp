@@ -130,6 +130,31 @@ private slots:
                  int(QMessageBox::No));
     }
 
+    void promptWithoutParentBelongsToTheActiveWindow()
+    {
+        UserPrompts::install(new WidgetPrompts);
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* owner = nullptr;
+        whenModal([&owner](QWidget* box) {
+            owner = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        UserPrompts::instance()->critical(nullptr, QStringLiteral("E"), QStringLiteral("Asked by the engine"));
+        QCOMPARE(owner, &window);
+
+        QWidget other;
+        whenModal([&owner](QWidget* box) {
+            owner = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        UserPrompts::instance()->critical(&other, QStringLiteral("E"), QStringLiteral("Asked by a panel"));
+        QCOMPARE(owner, &other);
+    }
+
     void richTextBox()
     {
         UserPrompts::install(new WidgetPrompts);
