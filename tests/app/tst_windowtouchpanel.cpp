@@ -156,7 +156,11 @@ private slots:
         window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
         QTRY_VERIFY_WITH_TIMEOUT(tab->workspaceView()->rootObject()->isVisible(), QmlWaitMs);
         for (int i = 0; i < views.size(); ++i)
-            QCOMPARE(views.at(i)->size(), rendered.at(i));
+            QVERIFY2(views.at(i)->size() == rendered.at(i),
+                     qPrintable(QStringLiteral("%1: shown at %2x%3, rendered at %4x%5")
+                                    .arg(QLatin1String(views.at(i)->metaObject()->className()))
+                                    .arg(views.at(i)->width()).arg(views.at(i)->height())
+                                    .arg(rendered.at(i).width()).arg(rendered.at(i).height())));
         window.currentProjectChanged(nullptr);
     }
 

@@ -63,8 +63,10 @@ const ActionSpec kActions[] = {
     { QT_TRANSLATE_NOOP("TouchpanelTab", "Set permissions"), "usr_passwd" },
 };
 
-// The window has drawn the new project before the views render its pages ahead.
+// The window has drawn the new project before the views render its pages ahead, one
+// view at a time with a pause between.
 constexpr int kRenderAheadDelayMs = 500;
+constexpr int kRenderAheadGapMs = 50;
 
 enum ActionIndex { AddWidget, DeleteWidget, DuplicateWidget, Copy, Paste, ShowGrid, SnapToGrid, GridSettings, SetBackground, SetPermissions };
 
@@ -213,25 +215,31 @@ void TouchpanelTab::renderViewsAhead()
 {
     if (!m_viewsMade || m_viewsRendered || isVisible() || !m_project)
         return;
-    // Without OpenGL the views could not render anyway, and failing to make their context
-    // would end the program.
-    QOpenGLContext probe;
-    if (!probe.create())
-        return;
-    m_viewsRendered = true;
+    const QList<QQuickWidget*> views = {m_workspaceQuickWidget, m_pageListQuickWidget, m_libraryWidget->libraryView()};
+    if (m_viewsRenderedAhead == 0) {
+        // Without OpenGL the views could not render anyway, and failing to make their
+        // context would end the program.
+        QOpenGLContext probe;
+        if (!probe.create()) {
+            m_viewsRendered = true;
+            return;
+        }
+        // A hidden page of the tab widget has neither the page's size nor its docks and page
+        // laid out: the views render at the size they will be shown at, so that showing
+        // them keeps their buffers.
+        if (!isWindow() && parentWidget())
+            setGeometry(parentWidget()->contentsRect());
+        // Styled as when shown, the docks ask for the widths they will have.
+        ensurePolished();
+        for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
+                                static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
+            if (widget->layout())
+                widget->layout()->activate();
+    }
     QElapsedTimer clock;
     clock.start();
-    // The hidden tab has its size but has not laid out its docks and page: the views
-    // render at the size they will be shown at, so that showing them keeps their buffers.
-    for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
-                            static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
-        if (widget->layout())
-            widget->layout()->activate();
-    for (QQuickWidget* view : {static_cast<QQuickWidget*>(m_workspaceQuickWidget),
-                               static_cast<QQuickWidget*>(m_pageListQuickWidget),
-                               static_cast<QQuickWidget*>(m_libraryWidget->libraryView())}) {
-        if (view->size().isEmpty())
-            continue;
+    QQuickWidget* view = views.at(m_viewsRenderedAhead);
+    if (!view->size().isEmpty()) {
         // An empty size stops a quick widget; the next size restarts it with its context
         // made and a full sync and render, as its first showing would.
         QResizeEvent stop(QSize(), view->size());
@@ -239,7 +247,12 @@ void TouchpanelTab::renderViewsAhead()
         QResizeEvent restart(view->size(), QSize());
         QCoreApplication::sendEvent(view, &restart);
     }
-    qCDebug(lcTouchpanelTab) << "views rendered ahead in" << clock.elapsed() << "ms";
+    qCDebug(lcTouchpanelTab) << "view" << m_viewsRenderedAhead << "rendered ahead in" << clock.elapsed() << "ms";
+    // One view a turn: what the window has to draw meanwhile is not held up by all three.
+    if (++m_viewsRenderedAhead < views.size())
+        QTimer::singleShot(kRenderAheadGapMs, this, &TouchpanelTab::renderViewsAhead);
+    else
+        m_viewsRendered = true;
 }
 
 void TouchpanelTab::showEvent(QShowEvent* event)

@@ -140,6 +140,7 @@ private:
     QGridLayout* m_centralGrid = nullptr;
     bool m_viewsMade = false;
     bool m_viewsRendered = false;
+    int m_viewsRenderedAhead = 0;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;
     QDockWidget* m_libraryDock = nullptr;
