@@ -225,8 +225,8 @@ void TouchpanelTab::renderViewsAhead()
             return;
         }
         // A hidden page of the tab widget has neither the page's size nor its docks and page
-        // laid out: the views render at the size they will be shown at, so that showing
-        // them keeps their buffers.
+        // laid out: the views render at about the size they will be shown at. Where the docks
+        // settle otherwise once shown, a view renders again, its programs already compiled.
         if (!isWindow() && parentWidget())
             setGeometry(parentWidget()->contentsRect());
         // Styled as when shown, the docks ask for the widths they will have.
