@@ -141,15 +141,19 @@ TpWorkspaceCpp {
             }
         }
 
-        TpWorkspaceGridItem {
+        // Made only while shown: a hidden painted item still paints the whole workspace
+        // whenever the page moves or the view is resized.
+        Loader {
             anchors.fill: parent
-            opacity: 0.3
-            target: gridTargetItemId
-            visible: workspace.showGrid && workspace.mode === TpWorkspaceCpp.EditMode
-            horizontalSpacing: workspace.horizontalGridSpacing
-            verticalSpacing: workspace.verticalGridSpacing
-            lineStyle: workspace.gridLineStyle
-            color: workspace.gridColor
+            active: workspace.showGrid && workspace.mode === TpWorkspaceCpp.EditMode
+            sourceComponent: TpWorkspaceGridItem {
+                opacity: 0.3
+                target: gridTargetItemId
+                horizontalSpacing: workspace.horizontalGridSpacing
+                verticalSpacing: workspace.verticalGridSpacing
+                lineStyle: workspace.gridLineStyle
+                color: workspace.gridColor
+            }
         }
 
         Repeater {

@@ -1,10 +1,14 @@
 // The window read as a user reads it, on both skins: the marks of the lists stand out from
 // the selection, the tool bars' icons from their buttons, spin boxes show their arrows,
-// and the Device Library's tool bar keeps its buttons when the user comes back to it.
+// the Device Library's tool bar keeps its buttons when the user comes back to it, and the
+// program's step fields show whole.
 
 #include "app/nolvex_designer.h"
 #include "configuration/configurationtoolbox.h"
+#include "configuration/programs/lasttimecell.h"
 #include "configuration/programs/projectprogramswidget.h"
+#include "configuration/programs/projectprogramtable.h"
+#include "configuration/programs/projectprogramtableview.h"
 #include "configuration/scenes/projectsceneswidget.h"
 #include "library/devicelibrarywidget.h"
 #include "lists/projectelementsandgroupstreewidget.h"
@@ -19,12 +23,15 @@
 #include "support/widgets/galleryskin.h"
 #include "windowtest.h"
 #include "widgets/pagewidget.h"
+#include "widgets/movietimeedit.h"
 #include "widgets/tabwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "support/testregistry.h"
 
 #include <QAbstractSpinBox>
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QMainWindow>
 #include <QPainter>
@@ -256,6 +263,49 @@ private slots:
                  qPrintable(QStringLiteral("%1 < %2").arg(library->width()).arg(library->toolBar()->sizeHint().width())));
         QTRY_COMPARE(hiddenButtons(), 0);
         window.currentProjectChanged(nullptr);
+    }
+
+    void programStepFieldsShowWhole_data() { toolBarIconsReadOnEachSkin_data(); }
+
+    // The Steps dock of a program at 1920 x 1080: every button and time field above the
+    // step table shows whole, the "Last time" field too, and the docks beside keep their width.
+    void programStepFieldsShowWhole()
+    {
+        QFETCH(QString, skin);
+        openOnSkin(skin);
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        QTRY_VERIFY(m_window->findChild<ConfigurationToolBox*>()->isVisible());
+        QDockWidget* effects = nullptr;
+        for (QDockWidget* dock : m_window->findChildren<QDockWidget*>())
+            if (dock->isVisible() && dock->windowTitle() == QLatin1String("Effects"))
+                effects = dock;
+        const int effectsWidth = effects ? effects->width() : 0;
+        m_project->setSelectedConfigElements(m_project->getProjectProgramAt(1));
+        auto* table = m_window->findChild<ProjectProgramTable*>();
+        QVERIFY(table);
+        QTRY_VERIFY(table->isVisible());
+        QTest::qWait(50);
+        const QList<QWidget*> fields = {table->toolBar(), table->riseTimeEdit(), table->lastTimeCell()};
+        for (QWidget* field : fields) {
+            QVERIFY2(field->isVisible(), field->metaObject()->className());
+            const QRect shown(field->mapTo(table, QPoint()), field->size());
+            QVERIFY2(table->rect().contains(shown) && field->width() >= field->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 (wants %6) in %7x%8")
+                                    .arg(QLatin1String(field->metaObject()->className()))
+                                    .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                    .arg(field->sizeHint().width()).arg(table->width()).arg(table->height())));
+        }
+        for (QLabel* label : table->findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String("Last time:") || label->text() == QLatin1String("Rise time:")) {
+                QVERIFY2(label->isVisible(), qPrintable(label->text()));
+                QVERIFY(table->rect().contains(QRect(label->mapTo(table, QPoint()), label->size())));
+            }
+        }
+        // The table keeps rows to show below the fields.
+        QVERIFY2(table->view()->viewport()->height() >= 3 * table->view()->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QString::number(table->view()->viewport()->height())));
+        if (effects)
+            QCOMPARE(effects->width(), effectsWidth);
     }
 
     void windowOnEachSkin_data() { toolBarIconsReadOnEachSkin_data(); }

@@ -23,6 +23,7 @@
 #include "model/projectscene.h"
 #include "widgets/movietimeedit.h"
 #include "widgets/emptydialog.h"
+#include "widgets/flowlayout.h"
 #include "widgets/iconloader.h"
 #include "widgets/iconmessagebox.h"
 
@@ -88,20 +89,24 @@ ProjectProgramTable::ProjectProgramTable(QWidget* parent)
     m_copyAction->setEnabled(false);
     m_pasteAction->setEnabled(false);
     m_checkAction->setVisible(false);
-    m_toolBar->addSeparator();
-    m_riseLabel = new QLabel(this);
-    m_toolBar->addWidget(m_riseLabel);
-    m_toolBar->addWidget(m_riseTimeEdit);
-    m_toolBar->addSeparator();
-    m_lastLabel = new QLabel(this);
-    m_toolBar->addWidget(m_lastLabel);
-    m_toolBar->addWidget(m_lastTimeCell);
-    m_eventSeparator = m_toolBar->addSeparator();
-    m_eventLabel = new QLabel(this);
-    m_eventLabelAction = m_toolBar->addWidget(m_eventLabel);
-    m_eventComboAction = m_toolBar->addWidget(m_eventComboBox);
-    for (QAction* action : {m_eventSeparator, m_eventLabelAction, m_eventComboAction})
-        action->setVisible(false);
+    // Each field is a bar of its own beside the buttons: where the dock is narrower than
+    // all of them, a field moves to the next row whole instead of being cut.
+    const auto fieldBar = [this](QLabel*& label, QWidget* field) {
+        auto* bar = new QToolBar(this);
+        bar->addSeparator();
+        label = new QLabel(bar);
+        bar->addWidget(label);
+        bar->addWidget(field);
+        return bar;
+    };
+    QToolBar* riseBar = fieldBar(m_riseLabel, m_riseTimeEdit);
+    QToolBar* lastBar = fieldBar(m_lastLabel, m_lastTimeCell);
+    m_eventBar = fieldBar(m_eventLabel, m_eventComboBox);
+    m_eventBar->setVisible(false);
+    auto* bars = new QWidget(this);
+    auto* flow = new FlowLayout(bars, 0, 0, 0);
+    for (QToolBar* bar : {m_toolBar, riseBar, lastBar, m_eventBar})
+        flow->addWidget(bar);
 
     connect(m_addAction, &QAction::triggered, this, &ProjectProgramTable::slotAdd);
     connect(m_deleteAction, &QAction::triggered, this, &ProjectProgramTable::slotDelete);
@@ -117,7 +122,7 @@ ProjectProgramTable::ProjectProgramTable(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_toolBar);
+    layout->addWidget(bars);
     layout->addWidget(m_view);
 
     connect(m_view, &QAbstractItemView::pressed, this, &ProjectProgramTable::slotItemPressed);
@@ -163,8 +168,7 @@ void ProjectProgramTable::setProject(Project* project)
     m_model->setProject(project);
     m_eventComboBox->setProject(project);
     const bool events = project && ProjectDetails::haveProgramStepsEvents(project->getDriverType());
-    for (QAction* action : {m_eventSeparator, m_eventLabelAction, m_eventComboAction})
-        action->setVisible(events);
+    m_eventBar->setVisible(events);
 }
 
 void ProjectProgramTable::setUndoStack(QUndoStack* stack)

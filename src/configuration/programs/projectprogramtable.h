@@ -122,7 +122,5 @@ private:
     QAction* m_pasteAction = nullptr;
     QAction* m_selectAction = nullptr;
     QAction* m_checkAction = nullptr;
-    QAction* m_eventSeparator = nullptr;
-    QAction* m_eventLabelAction = nullptr;
-    QAction* m_eventComboAction = nullptr;
+    QToolBar* m_eventBar = nullptr;
 };
