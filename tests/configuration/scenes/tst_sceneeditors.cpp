@@ -410,7 +410,6 @@ private slots:
         payload[514] = 1;
         emulator.setPayload(0x10, payload);
         std::unique_ptr<Upgrader_NV515> owned = linktest::makeSession<Upgrader_NV515>(emulator);
-        QCOMPARE(owned->login(), Upgrader::LOGIN_OK);
         // The slow answer below must stay inside the reply wait on a loaded machine.
         Upgrader_515_517_296::Timings timings = linktest::fastTimings();
         timings.replyWaitFactor = 5;
@@ -424,6 +423,11 @@ private slots:
             thread.quit();
             thread.wait();
         });
+        // Logged in on its own thread, as the window does: the socket is made there, and
+        // this thread's event loop must never read the session's replies.
+        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
+        QMetaObject::invokeMethod(session, [session] { return session->login(); }, Qt::BlockingQueuedConnection, &login);
+        QCOMPARE(login, Upgrader::LOGIN_OK);
         DriverCommunicationGUImanager manager;
         manager.setUpgrader(session);
         QTRY_VERIFY(manager.isLoggedIn());
