@@ -158,6 +158,10 @@ function(nv_add_test_area dir)
     endif()
     nv_test_compile_options(${target})
     nv_test_precompiled_headers(${target})
+    # Test sources include their own moc output, so this file is empty; loading the
+    # precompiled header into it took several seconds per test executable.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     foreach(source IN LISTS sources)
         get_filename_component(name ${source} NAME_WE)
         set(test "${prefix}${name}")
