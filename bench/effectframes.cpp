@@ -6,31 +6,28 @@
 // 64 x 64 picture; the program effects play the project's programs (merged two by two,
 // reversed) and a chaser of 100 elements.
 #include "core/clock.h"
-#include "effectpanels/abstractdynamiceffect.h"
-#include "effectpanels/chasergenerator.h"
-#include "effectpanels/dropseffect.h"
-#include "effectpanels/dynamiceffectplayer.h"
-#include "effectpanels/flamematrixeffect.h"
-#include "effectpanels/gifeffect.h"
-#include "effectpanels/matrixmatrixdynamiceffect.h"
-#include "effectpanels/metaballseffect.h"
-#include "effectpanels/plasmaeffect.h"
-#include "effectpanels/projectscenemerger.h"
-#include "effectpanels/reverseprogrameffect.h"
-#include "effectpanels/reverseprogrameffectwidget.h"
-#include "effectpanels/risingfallingdynamiceffect.h"
-#include "effectpanels/runningtexteffect.h"
-#include "effectpanels/sineeffect.h"
-#include "lists/projectprogramcombobox.h"
+#include "effects/abstractdynamiceffect.h"
+#include "effects/chasergenerator.h"
+#include "effects/dropseffect.h"
+#include "effects/dynamiceffectplayer.h"
+#include "effects/flamematrixeffect.h"
+#include "effects/gifeffect.h"
+#include "effects/matrixmatrixdynamiceffect.h"
+#include "effects/metaballseffect.h"
+#include "effects/plasmaeffect.h"
+#include "effects/projectscenemerger.h"
+#include "effects/reverseprogrameffect.h"
+#include "effects/risingfallingdynamiceffect.h"
+#include "effects/runningtexteffect.h"
+#include "effects/sineeffect.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectprogram.h"
 #include "support/projectfixture.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
-#include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -99,14 +96,14 @@ void prepare(GifEffect& effect, World&)
 
 void prepare(ReverseProgramEffect& effect, World& w)
 {
-    effect.panel()->programComboBox()->setCurrentProjectProgram(w.project->getProjectProgramAt(0));
+    effect.setProjectProgram(w.project->getProjectProgramAt(0));
 }
 
 void prepare(ProjectSceneMerger& effect, World& w)
 {
-    effect.programProgramRadio()->setChecked(true);
-    effect.programComboA()->setCurrentProjectProgram(w.project->getProjectProgramAt(0));
-    effect.programComboB()->setCurrentProjectProgram(w.project->getProjectProgramAt(1));
+    effect.setSources(ProjectSceneMerger::ProgramProgram);
+    effect.setProgramA(w.project->getProjectProgramAt(0));
+    effect.setProgramB(w.project->getProjectProgramAt(1));
 }
 
 void prepare(ChaserGenerator& effect, World& w)
@@ -181,7 +178,7 @@ BENCHMARK(circlesRecalculation)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

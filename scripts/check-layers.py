@@ -7,7 +7,9 @@ of every layer below it, never one above; below the widgets no library source in
 a widget header of Qt (the undo classes excepted). Tests belong to the layer of the matching
 src/ folder (tests/model/hardware tests src/model/hardware). Inside the views the folders
 keep the order of their DIRS list too: a view folder includes only itself and the folders
-listed before it. Prints each upward include as "file:line: ..." and exits with 1; exits
+listed before it. The views and the window reach the device link through the connection
+front-end; only the files listed in LINK_INCLUDES_IN_VIEWS include link headers, and
+only those listed. Prints each upward include as "file:line: ..." and exits with 1; exits
 with 0 when every arrow points down.
 """
 
@@ -38,6 +40,44 @@ WIDGET_HEADERS_ALLOWED_BELOW = {"QUndoCommand", "QUndoStack", "QUndoGroup"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inc")
 # Layers whose folders are ordered among themselves as their DIRS list writes them.
 ORDERED_LAYERS = {"nvviews"}
+# From the widgets up, the device link is reached through the connection front-end
+# (connection/linktypes.h carries the sessions it hands out and their values). What it
+# does not offer is included directly, by these files only; an entry no longer used goes.
+LINK_LAYER = "nvlink"
+LINK_INCLUDES_IN_VIEWS = {
+    # The update check reads the version of a downloaded touch-panel update archive.
+    "src/app/nolvex_designer_updates.cpp": {"link/upgarchreader.h"},
+    # The remembered controllers, the default-password rule and the search and login
+    # helpers the search dialogs make themselves.
+    "src/controller/connection/devicesearchdialog.cpp": {"link/driverdatabase.h", "link/linksecrets.h"},
+    "src/controller/connection/driverinfotableview.cpp": {"link/linksecrets.h"},
+    "src/controller/connection/driverlogindialog.cpp": {"link/linksecrets.h"},
+    "src/controller/connection/driverselectionwidget.cpp": {"link/driverdatabase.h", "link/linksecrets.h"},
+    "src/controller/connection/driverssearchdialog.cpp": {"link/driverdatabase.h", "link/logindatasaver.h"},
+    "src/controller/connection/driverssearchdialogbase.cpp": {"link/driverdatabase.h", "link/driverssearcher515.h"},
+    "src/controller/connection/driverssendconfigdialog.cpp": {"link/driverdatabase.h"},
+    "src/controller/connection/editremotedevicedialog.cpp": {"link/driverdatabase.h"},
+    "src/controller/connection/newremotedevicedialog.cpp": {"link/driverdatabase.h"},
+    # The administration tools read update archives and fetch log files with the link's
+    # downloader; the hub upgrade reads its firmware file.
+    "src/controller/monitoring/driveradmintoolsdialog268.cpp": {"link/upgarchreader.h"},
+    "src/controller/monitoring/driveradmintoolswidget515.h": {"link/driverfiledownloader.h",
+                                                              "link/drivermultiplefilesdownloader.h"},
+    "src/controller/settings/keyboardssubtab.cpp": {"link/hubupgradefile.h"},
+    # The RDM views show and edit the link's RDM device tree through its command queue.
+    "src/controller/rdm/rdmdeviceeditor.cpp": {"link/rdmdev.h", "link/rdmparameterlistmodel.h",
+                                               "link/rdmpersonalitylistmodel.h", "link/rdmsensormodel.h"},
+    "src/controller/rdm/rdmdeviceeditor.h": {"link/abstractrdmdevice.h", "link/rdmcommands.h", "link/rdmqueue.h"},
+    "src/controller/rdm/rdmpersonalitydelegate.cpp": {"link/rdmpersonalitylistmodel.h"},
+    "src/controller/rdm/rdmpersonalitydelegate.h": {"link/rdmdev.h"},
+    "src/controller/rdm/rdmtab.cpp": {"link/rdm515.h"},
+    "src/controller/rdm/rdmtab.h": {"link/abstractrdmdevice.h", "link/rdmcommands.h", "link/rdmqueue.h"},
+    "src/controller/rdm/rdmtreemodel.cpp": {"link/rdmdevice.h", "link/rdmparameterlistmodel.h",
+                                            "link/rdmpersonalitylistmodel.h", "link/rdmrootdevice.h",
+                                            "link/rdmsensormodel.h", "link/rdmsubdevice.h"},
+    "src/controller/rdm/rdmtreemodel.h": {"link/abstractrdmdevice.h", "link/rdm.h", "link/rdmcommands.h",
+                                          "link/rdmdev.h", "link/rdmqueue.h", "link/rdmreplydata.h"},
+}
 
 
 def cmake_calls(text, command):
@@ -132,9 +172,11 @@ def main():
         excluded.update(entry["exclude"])
 
     widgets = widget_headers()
+    link_includes_seen = set()
 
     def check_file(path, rel, own, library, own_folder):
         widget_free = library and own is not None and own != WIDGET_LAYER and WIDGET_LAYER not in below[own]
+        from_widgets_up = library and own is not None and (own == WIDGET_LAYER or WIDGET_LAYER in below[own])
         with open(path, encoding="utf-8", errors="replace") as handle:
             for number, line in enumerate(handle, 1):
                 match = SYSTEM_INCLUDE.match(line)
@@ -159,6 +201,13 @@ def main():
                         and dir_rank[folder] > dir_rank[own_folder]:
                     problems.append("%s:%d: includes %s, but src/%s comes after src/%s in the folder order of %s"
                                     % (rel, number, header, folder, own_folder, own))
+                    continue
+                if from_widgets_up and layer == LINK_LAYER:
+                    if header in LINK_INCLUDES_IN_VIEWS.get(rel, ()):
+                        link_includes_seen.add((rel, header))
+                    else:
+                        problems.append("%s:%d: includes %s of the device link; from the widgets up it is reached "
+                                        "through src/connection (connection/linktypes.h)" % (rel, number, header))
                     continue
                 if own is None or layer == own or layer in below[own]:
                     continue
@@ -194,6 +243,12 @@ def main():
                             problems.append("%s: no layer owns src/%s, the folder this test mirrors" % (rel, inner))
                             continue
                 check_file(path, rel, own, base == "src", inner)
+
+    for rel, headers in sorted(LINK_INCLUDES_IN_VIEWS.items()):
+        for header in sorted(headers):
+            if (rel, header) not in link_includes_seen:
+                problems.append("scripts/check-layers.py: %s no longer includes %s; drop it from LINK_INCLUDES_IN_VIEWS"
+                                % (rel, header))
 
     for problem in problems:
         print(problem)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/upgrader_515_517_296.h"
+#include "connection/linktypes.h"
 
 #include <QHostAddress>
 #include <QMap>

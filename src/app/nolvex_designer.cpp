@@ -28,7 +28,6 @@
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/controllermenu.h"
 #include "controller/connection/driverconnectionstatuswidget.h"
-#include "link/upgraderfactory.h"
 #include "controller/rdm/rdmtab.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
@@ -858,7 +857,7 @@ void Nolvex_Designer::keyPressEvent(QKeyEvent* event)
 
 Upgrader* Nolvex_Designer::createUpgrader(const QString& driverType) const
 {
-    return UpgraderFactory::createUpgrader(driverType, nullptr);
+    return DriverCommunicationGUImanager::createUpgrader(driverType);
 }
 
 DriverCommunicationGUImanager* Nolvex_Designer::getActiveCommunicationManager()

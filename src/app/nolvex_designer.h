@@ -1,7 +1,7 @@
 #pragma once
 
 #include "connection/designerwindow.h"
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 #include "services/softwareversionreply.h"
 
 #include <QList>

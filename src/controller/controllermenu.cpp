@@ -7,7 +7,7 @@
 #include "controller/connection/driverssearchdialog.h"
 #include "controller/connection/driverssendconfigdialog.h"
 #include "controller/connection/moviedownloadwidget.h"
-#include "link/multiupgrader.h"
+#include "connection/linktypes.h"
 #include "controller/monitoring/driveradmintoolsdialog268.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/drivermonitoringwidget.h"

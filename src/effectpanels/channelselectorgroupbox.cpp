@@ -17,7 +17,7 @@ ChannelSelectorGroupBox::ChannelSelectorGroupBox(const QString& title, QWidget* 
 ChannelSelectorGroupBox* ChannelSelectorGroupBox::boundTo(EffectChannelSettings& settings)
 {
     auto* channels = new ChannelSelectorGroupBox(tr("Channels"));
-    channels->selectorWidget()->copyTo(settings);
+    channels->selectorWidget()->copyFrom(settings);
     connect(channels->selectorWidget(), &ChannelSelectorWidget::channelEnabledChanged, &settings,
             &EffectChannelSettings::setChannelEnabled);
     connect(channels->selectorWidget(), &ChannelSelectorWidget::channelValueChanged, &settings,

@@ -13,7 +13,7 @@ class ChannelSelectorGroupBox : public QGroupBox
 public:
     explicit ChannelSelectorGroupBox(const QString& title, QWidget* parent = nullptr);
 
-    // A "Channels" box whose switches and fixed values drive an effect's channel settings.
+    // A "Channels" box that starts from an effect's channel settings and drives them.
     static ChannelSelectorGroupBox* boundTo(EffectChannelSettings& settings);
 
     ChannelSelectorWidget* selectorWidget() const { return m_selector; }

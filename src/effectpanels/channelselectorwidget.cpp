@@ -163,3 +163,14 @@ void ChannelSelectorWidget::copyTo(EffectChannelSettings& settings) const
         record->setValue(entry.second->value());
     }
 }
+
+void ChannelSelectorWidget::copyFrom(const EffectChannelSettings& settings)
+{
+    for (const auto& entry : m_rows) {
+        const ChannelItemSettings* record = settings.channelSettings(entry.first);
+        if (!record || !entry.second)
+            continue;
+        entry.second->setChannelEnabled(record->enabled());
+        entry.second->setValue(record->value());
+    }
+}

@@ -25,6 +25,7 @@ public:
     SelectorWidgets* row(ChannelItemSettings::ChannelType_e group) const { return m_selectors.value(group); }
     // Gives the settings the rows' check states and values.
     void copyTo(EffectChannelSettings& settings) const;
+    void copyFrom(const EffectChannelSettings& settings);
 
 public slots:
     void setAllChannelsEnabled();

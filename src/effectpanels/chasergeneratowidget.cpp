@@ -1,6 +1,8 @@
 #include "effectpanels/chasergeneratowidget.h"
 
+#include "effectpanels/effectplayerwidget.h"
 #include "effects/chaserelementsmodel.h"
+#include "effects/chasergenerator.h"
 #include "lists/projectscenecombobox.h"
 #include "model/hardware/projectelement.h"
 #include "widgets/multitoolbox.h"
@@ -87,6 +89,26 @@ ChaserGeneratoWidget::ChaserGeneratoWidget(QWidget* playerWidget, QWidget* paren
     connect(m_pushValuesCheckBox, &QCheckBox::toggled, this, &ChaserGeneratoWidget::pushValuesChanged);
     connect(m_riseTimeEdit, &QTimeEdit::timeChanged, this, &ChaserGeneratoWidget::switchInTimeChanged);
     connect(m_lastTimeEdit, &QTimeEdit::timeChanged, this, &ChaserGeneratoWidget::stepTimeChanged);
+}
+
+ChaserGeneratoWidget::ChaserGeneratoWidget(ChaserGenerator* effect, QWidget* parent)
+    : ChaserGeneratoWidget(new EffectPlayerWidget, parent)
+{
+    auto* player = findChild<EffectPlayerWidget*>();
+    player->setPlayer(effect->getPlayer());
+    player->showMovieButton(false);
+    using G = ChaserGenerator;
+    connect(this, &ChaserGeneratoWidget::begin, effect, &G::slotBegin);
+    connect(this, &ChaserGeneratoWidget::incrementalChanged, effect, &G::setIncremental);
+    connect(this, &ChaserGeneratoWidget::pushValuesChanged, effect, &G::setPushValues);
+    connect(this, &ChaserGeneratoWidget::accepted, effect, &G::createSaveProgram);
+    connect(this, &ChaserGeneratoWidget::elementsChanged, effect, &G::setChaserElements);
+    connect(this, &ChaserGeneratoWidget::switchInTimeChanged, effect, &G::setSwitchInTime);
+    connect(this, &ChaserGeneratoWidget::stepTimeChanged, effect, &G::setStepTime);
+    connect(this, &ChaserGeneratoWidget::activeScene, effect, &G::setRefScene);
+    connect(effect, &G::projectReset, this, &ChaserGeneratoWidget::setProject);
+    if (effect->getProject())
+        setProject(effect->getProject());
 }
 
 ChaserGeneratoWidget::~ChaserGeneratoWidget() = default;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ChaserElementsModel;
+class ChaserGenerator;
 class NvButton;
 class Project;
 class ProjectElement;
@@ -25,6 +26,8 @@ class ChaserGeneratoWidget : public QWidget
 
 public:
     explicit ChaserGeneratoWidget(QWidget* playerWidget, QWidget* parent = nullptr);
+    // The panel of a generator: its player's controls inside, every change sent to it.
+    explicit ChaserGeneratoWidget(ChaserGenerator* effect, QWidget* parent = nullptr);
     ~ChaserGeneratoWidget() override;
 
     QList<QSharedPointer<ProjectElement>> getElements() const;

@@ -1,5 +1,7 @@
 #include "effectpanels/effectplayerwidget.h"
 
+#include "effects/dynamiceffectplayer.h"
+
 #include "widgets/labelsliderdefaulttooltip.h"
 #include "widgets/nvbutton.h"
 
@@ -80,3 +82,17 @@ void EffectPlayerWidget::showSceneButton(bool show) { m_sceneButton->setVisible(
 void EffectPlayerWidget::showProgramButton(bool show) { m_programButton->setVisible(show); }
 
 void EffectPlayerWidget::showMovieButton(bool show) { m_movieButton->setVisible(show); }
+
+void EffectPlayerWidget::setPlayer(DynamicEffectPlayer* player)
+{
+    connect(this, &EffectPlayerWidget::playClicked, player, &DynamicEffectPlayer::play);
+    connect(this, &EffectPlayerWidget::pauseClicked, player, &DynamicEffectPlayer::pauseResume);
+    connect(this, &EffectPlayerWidget::stopClicked, player, &DynamicEffectPlayer::stop);
+    connect(this, &EffectPlayerWidget::speedChanged, player, [player](float speed) { player->setAccel(int(speed)); });
+    connect(this, &EffectPlayerWidget::stopCheckBoxToggled, player, &DynamicEffectPlayer::setStopEnd);
+    connect(this, &EffectPlayerWidget::generateSceneClicked, player, &DynamicEffectPlayer::captureScene);
+    connect(this, &EffectPlayerWidget::generateProgramClicked, player, &DynamicEffectPlayer::generateProgram,
+            Qt::UniqueConnection);
+    connect(this, &EffectPlayerWidget::generateMovieClicked, player, &DynamicEffectPlayer::generateMovie,
+            Qt::UniqueConnection);
+}

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class DynamicEffectPlayer;
 class LabelSliderDefaultToolTip;
 class NvButton;
 class QCheckBox;
@@ -14,6 +15,8 @@ class EffectPlayerWidget : public QGroupBox
 
 public:
     explicit EffectPlayerWidget(QWidget* parent = nullptr);
+    // Controls the player from now on (the player outlives no panel it is shown in).
+    void setPlayer(DynamicEffectPlayer* player);
 
     void showSceneButton(bool show);
     void showProgramButton(bool show);

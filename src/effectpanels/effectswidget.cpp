@@ -1,19 +1,20 @@
 #include "effectpanels/effectswidget.h"
 
+#include "effectpanels/effectpanelfactory.h"
 #include "effects/abstracteffect.h"
-#include "effectpanels/chasergenerator.h"
+#include "effects/chasergenerator.h"
 #include "effectpanels/chasergeneratowidget.h"
-#include "effectpanels/dropseffect.h"
-#include "effectpanels/flamematrixeffect.h"
-#include "effectpanels/gifeffect.h"
-#include "effectpanels/matrixmatrixdynamiceffect.h"
-#include "effectpanels/metaballseffect.h"
-#include "effectpanels/plasmaeffect.h"
-#include "effectpanels/projectscenemerger.h"
-#include "effectpanels/reverseprogrameffect.h"
-#include "effectpanels/risingfallingdynamiceffect.h"
-#include "effectpanels/runningtexteffect.h"
-#include "effectpanels/sineeffect.h"
+#include "effects/dropseffect.h"
+#include "effects/flamematrixeffect.h"
+#include "effects/gifeffect.h"
+#include "effects/matrixmatrixdynamiceffect.h"
+#include "effects/metaballseffect.h"
+#include "effects/plasmaeffect.h"
+#include "effects/projectscenemerger.h"
+#include "effects/reverseprogrameffect.h"
+#include "effects/risingfallingdynamiceffect.h"
+#include "effects/runningtexteffect.h"
+#include "effects/sineeffect.h"
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "plan/customgraphicsscene.h"
@@ -213,8 +214,9 @@ void EffectsWidget::setProjectElements(QList<QSharedPointer<ProjectElement>> ele
 void EffectsWidget::slotPlanSelectionChanged(QList<QSharedPointer<ProjectElement>> elements)
 {
     for (const auto& effect : qAsConst(m_effects)) {
-        if (auto* chaser = qobject_cast<ChaserGenerator*>(effect.data()))
-            chaser->panel()->slotSelectionChanged(elements);
+        // A chaser panel picks elements on the plan while its button is down; none made, none down.
+        if (auto* chaser = qobject_cast<ChaserGeneratoWidget*>(EffectPanelFactory::madePanelFor(effect.data())))
+            chaser->slotSelectionChanged(elements);
     }
 }
 
@@ -242,7 +244,7 @@ void EffectsWidget::slotEffectsComboIndexChanged(int index)
         m_paramsWidget = nullptr;
         return;
     }
-    m_paramsWidget = m_effects.at(index)->getParamsWidget();
+    m_paramsWidget = EffectPanelFactory::panelFor(m_effects.at(index).data());
     if (m_paramsWidget) {
         m_paramsLayout->insertWidget(1, m_paramsWidget);
         m_paramsWidget->show();

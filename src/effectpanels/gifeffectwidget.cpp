@@ -1,7 +1,7 @@
 #include "effectpanels/gifeffectwidget.h"
 
 #include "core/userprompts.h"
-#include "effectpanels/matrixeffect.h"
+#include "effects/matrixeffect.h"
 #include "model/hardware/projectelement.h"
 #include "model/namedentity.h"
 #include "model/project.h"

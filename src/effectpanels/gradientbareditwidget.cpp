@@ -1,5 +1,7 @@
 #include "effectpanels/gradientbareditwidget.h"
 
+#include "effects/effectstops.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,8 +13,7 @@ GradientBarEditWidget::GradientBarEditWidget(AbstractGradient::GradientType type
     , m_type(type)
 {
     setMinimumHeight(95);
-    m_stops = {{0.0f, QColor(Qt::red)},    {0.17f, QColor(Qt::yellow)}, {0.33f, QColor(Qt::green)},
-               {0.5f, QColor(Qt::cyan)},   {0.67f, QColor(Qt::blue)},   {0.83f, QColor(Qt::magenta)}};
+    m_stops = EffectStops::rainbowStops();
 }
 
 GradientStops GradientBarEditWidget::getGradientStops() const

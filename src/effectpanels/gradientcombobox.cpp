@@ -1,6 +1,6 @@
 #include "effectpanels/gradientcombobox.h"
 
-#include "effectpanels/gradientlistmodel.h"
+#include "effects/gradientlistmodel.h"
 
 #include <QPainter>
 #include <QPixmap>

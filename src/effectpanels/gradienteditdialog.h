@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/abstractgradient.h"
+#include "model/abstractgradient.h"
 #include "widgets/emptydialog.h"
 
 class GradientEditWidget;

@@ -3,10 +3,11 @@
 #include "core/userprompts.h"
 #include "effectpanels/gradientbareditwidget.h"
 #include "effectpanels/gradientcombobox.h"
-#include "effectpanels/gradientlistmodel.h"
+#include "effects/effectstops.h"
+#include "effects/gradientlistmodel.h"
 #include "effectpanels/rgbgradientdelegate.h"
 #include "widgets/coloreditor.h"
-#include "widgets/gradient.h"
+#include "model/gradient.h"
 #include "widgets/monocoloreditor.h"
 #include "widgets/newnamedentitydialog.h"
 #include "widgets/nvbutton.h"
@@ -158,60 +159,5 @@ void GradientEditWidget::saveGradients()
 QColor GradientEditWidget::getGradientColorAt(float position, GradientStops stops, bool wrap, bool trace)
 {
     Q_UNUSED(trace)
-    if (stops.isEmpty())
-        return QColor(Qt::black);
-    if (stops.size() == 1)
-        return stops.first().second;
-    const auto foldHalfOpen = [](float p) {
-        if (!std::isfinite(p))
-            return 0.0f;
-        if (std::fabs(p) > 1024)
-            p = std::fmod(p, 1.0f);
-        while (p < 0)
-            p += 1;
-        while (p >= 1)
-            p -= 1;
-        return p;
-    };
-    if (wrap) {
-        position = foldHalfOpen(position);
-        for (auto& stop : stops)
-            stop.first = foldHalfOpen(stop.first);
-    }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const QPair<float, QColor>& a, const QPair<float, QColor>& b) { return a.first < b.first; });
-    if (!wrap) {
-        if (position <= stops.first().first)
-            return stops.first().second;
-        if (position >= stops.last().first)
-            return stops.last().second;
-    }
-    QPair<float, QColor> lower;
-    QPair<float, QColor> upper;
-    if (wrap && position < stops.first().first) {
-        lower = stops.last();
-        upper = {stops.first().first + 1, stops.first().second};
-        position += 1;
-    } else if (wrap && position >= stops.last().first) {
-        lower = stops.last();
-        upper = {stops.first().first + 1, stops.first().second};
-    } else {
-        int i = 1;
-        while (i < stops.size() - 1 && stops.at(i).first < position)
-            ++i;
-        upper = stops.at(i);
-        lower = stops.at(i - 1);
-    }
-    if (upper.first == lower.first)
-        return lower.second;
-    const float o = (position - lower.first) / (upper.first - lower.first);
-    if (o <= 0)
-        return lower.second;
-    if (o >= 1)
-        return upper.second;
-    QColor result = lower.second;
-    const auto mix = [o](double a, double b) { return int((a * (1 - o) + b * o) * 255); };
-    result.setRgb(mix(lower.second.redF(), upper.second.redF()), mix(lower.second.greenF(), upper.second.greenF()),
-                  mix(lower.second.blueF(), upper.second.blueF()), lower.second.alpha());
-    return result;
+    return EffectStops::colorAt(position, stops, wrap);
 }

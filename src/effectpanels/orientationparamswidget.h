@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effectpanels/abstractorientationdynamiceffect.h"
+#include "effects/abstractorientationdynamiceffect.h"
 
 #include <QGroupBox>
 

@@ -1,5 +1,7 @@
 #include "effectpanels/reverseprogrameffectwidget.h"
 
+#include "effectpanels/effectplayerwidget.h"
+#include "effects/reverseprogrameffect.h"
 #include "lists/projectprogramcombobox.h"
 #include "model/projectprogram.h"
 
@@ -8,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 ReverseProgramEffectWidget::ReverseProgramEffectWidget(QWidget* playerWidget, QWidget* parent)
     : QWidget(parent)
@@ -51,6 +54,32 @@ ReverseProgramEffectWidget::ReverseProgramEffectWidget(QWidget* playerWidget, QW
     connect(m_duplicateScenesCheckBox, &QCheckBox::toggled, this,
             &ReverseProgramEffectWidget::DuplicateScenesChanged);
     connect(m_nameEdit, &QLineEdit::textChanged, this, &ReverseProgramEffectWidget::ProgramNameChanged);
+}
+
+ReverseProgramEffectWidget::ReverseProgramEffectWidget(ReverseProgramEffect* effect, QWidget* parent)
+    : ReverseProgramEffectWidget(new EffectPlayerWidget, parent)
+{
+    auto* player = findChild<EffectPlayerWidget*>();
+    player->setPlayer(effect->getPlayer());
+    player->showSceneButton(false);
+    // Nothing here makes a show.
+    player->showMovieButton(false);
+
+    {
+        const QSignalBlocker blocker(m_programComboBox);
+        setProject(effect->getProject());
+        m_programComboBox->setCurrentProjectProgram(effect->projectProgram());
+    }
+    m_nameEdit->setText(effect->dupName());
+    m_duplicateProgramCheckBox->setChecked(effect->isDupProgram());
+    m_duplicateScenesCheckBox->setChecked(effect->isDupScenes());
+
+    using E = ReverseProgramEffect;
+    connect(this, &ReverseProgramEffectWidget::ProjectProgramChanged, effect, &E::setProjectProgram);
+    connect(this, &ReverseProgramEffectWidget::DuplicateProgramChanged, effect, &E::setDupProgram);
+    connect(this, &ReverseProgramEffectWidget::DuplicateScenesChanged, effect, &E::setDupScenes);
+    connect(this, &ReverseProgramEffectWidget::ProgramNameChanged, effect, &E::setDupName);
+    connect(effect, &E::projectReset, this, &ReverseProgramEffectWidget::setProject);
 }
 
 void ReverseProgramEffectWidget::retranslate()

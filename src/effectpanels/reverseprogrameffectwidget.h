@@ -9,6 +9,7 @@ class ProjectProgramComboBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class ReverseProgramEffect;
 
 // The reverse-program effect's panel: the program, whether to reverse a duplicate (and
 // its scenes) under a new name, and the player.
@@ -18,6 +19,8 @@ class ReverseProgramEffectWidget : public QWidget
 
 public:
     explicit ReverseProgramEffectWidget(QWidget* playerWidget, QWidget* parent = nullptr);
+    // The panel of a reverse effect: its choices shown, every change sent to it.
+    explicit ReverseProgramEffectWidget(ReverseProgramEffect* effect, QWidget* parent = nullptr);
 
     QString getDuplicateName() const;
     ProjectProgramComboBox* programComboBox() const { return m_programComboBox; }

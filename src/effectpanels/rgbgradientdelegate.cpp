@@ -1,6 +1,6 @@
 #include "effectpanels/rgbgradientdelegate.h"
 
-#include "effectpanels/gradientlistmodel.h"
+#include "effects/gradientlistmodel.h"
 
 #include <QPainter>
 

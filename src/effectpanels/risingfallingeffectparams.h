@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effectpanels/risingfallingdynamiceffect.h"
+#include "effects/risingfallingdynamiceffect.h"
 
 #include <QGroupBox>
 

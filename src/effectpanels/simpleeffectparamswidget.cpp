@@ -2,7 +2,7 @@
 
 #include "effectpanels/gradienteditdialog.h"
 #include "effectpanels/gradienteditwidget.h"
-#include "effectpanels/gradientlistmodel.h"
+#include "effects/gradientlistmodel.h"
 #include "effectpanels/gradientview.h"
 #include "effectpanels/monogradienteditdialog.h"
 #include "effectpanels/temperaturegradienteditdialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effectpanels/abstractorientationdynamiceffect.h"
-#include "effectpanels/sineeffect.h"
+#include "effects/abstractorientationdynamiceffect.h"
+#include "effects/sineeffect.h"
 
 #include <QWidget>
 

@@ -15,7 +15,6 @@ class ProjectElement;
 class ProjectElementGroup;
 class ProjectScene;
 class QUndoStack;
-class QWidget;
 
 // Base of every effect: a rectangle laid over the plan, the plan elements under it,
 // and an effect scene the plan shows while the effect plays. An effect can be made the
@@ -34,8 +33,6 @@ public:
     virtual QSharedPointer<ProjectScene> getEffectScene() const { return m_effectScene; }
     // The picture laid over the effect's area; a 1 x 1 transparent one by default.
     virtual QPixmap getPixmap() const;
-    // The parameter panel; none by default.
-    virtual QWidget* getParamsWidget() { return nullptr; }
     // The selection when one of it lies in the rectangle, else the plan elements inside.
     virtual QList<QSharedPointer<ProjectElement>> getEffectElements() const;
     // The selection handed over last (implicitly shared: a new one is a new list).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/abstractcoloreditor.h"
-#include "widgets/abstractgradient.h"
+#include "model/abstractgradient.h"
 
 class GradientSliderSpinboxLabel;
 

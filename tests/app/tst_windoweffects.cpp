@@ -4,12 +4,13 @@
 // something else is opened.
 
 #include "app/commandline.h"
+#include "effectpanels/effectpanelfactory.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
 #include "configuration/configtab.h"
 #include "core/clock.h"
-#include "effectpanels/abstractdynamiceffect.h"
-#include "effectpanels/dynamiceffectplayer.h"
+#include "effects/abstractdynamiceffect.h"
+#include "effects/dynamiceffectplayer.h"
 #include "effectpanels/effectplayerwidget.h"
 #include "effectpanels/effectswidget.h"
 #include "model/hardware/projectelement.h"
@@ -94,7 +95,7 @@ private slots:
         const int programs = project->getProjectProgramsCount();
         prompts->texts.enqueue(QStringLiteral("From the window"));
         prompts->texts.enqueue(QStringLiteral("3"));
-        QTest::mouseClick(effect->getPlayer()->getPlayerWidget()->programButton(), Qt::LeftButton);
+        QTest::mouseClick(EffectPanelFactory::playerWidgetFor(effect)->programButton(), Qt::LeftButton);
         QCOMPARE(project->getProjectProgramsCount(), programs + 1);
         effect->getUndoStack()->undo();
         QCOMPARE(project->getProjectProgramsCount(), programs);

@@ -3,13 +3,15 @@
 // one undoable edit.
 
 #include "app/commandline.h"
+#include "effectpanels/effectpanelfactory.h"
+#include "effectpanels/runningtexteffectpanel.h"
 #include "app/dockwidgetparams.h"
 #include "app/nolvex_designer.h"
 #include "configuration/configtab.h"
-#include "effectpanels/dynamiceffectplayer.h"
+#include "effects/dynamiceffectplayer.h"
 #include "effectpanels/effectplayerwidget.h"
 #include "effectpanels/effectswidget.h"
-#include "effectpanels/runningtexteffect.h"
+#include "effects/runningtexteffect.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/projectprogram.h"
@@ -75,16 +77,17 @@ private slots:
         QCOMPARE(project->activeConfigElement().data(), static_cast<ProjectConfigElement*>(effect));
         QCOMPARE(tab->getGraphicsScene()->getAbstractEffect(), static_cast<AbstractEffect*>(effect));
         QVERIFY(effect->getPlayer()->isPlaying());
-        QVERIFY(effect->getParamsWidget()->isVisible());
+        QVERIFY(EffectPanelFactory::panelFor(effect)->isVisible());
 
         // Typed in the dock, made into a program on the window's undo stack.
-        effect->textEdit()->setFocus();
-        effect->textEdit()->selectAll();
-        QTest::keyClicks(effect->textEdit(), QStringLiteral("HI"));
+        auto* textPanel = EffectPanelFactory::panelFor<RunningTextEffectPanel>(effect);
+        textPanel->textEdit()->setFocus();
+        textPanel->textEdit()->selectAll();
+        QTest::keyClicks(textPanel->textEdit(), QStringLiteral("HI"));
         QCOMPARE(effect->text(), QStringLiteral("HI"));
         const int programs = project->getProjectProgramsCount();
         prompts->texts.enqueue(QStringLiteral("Ticker"));
-        QTest::mouseClick(effect->getPlayer()->getPlayerWidget()->programButton(), Qt::LeftButton);
+        QTest::mouseClick(EffectPanelFactory::playerWidgetFor(effect)->programButton(), Qt::LeftButton);
         QCOMPARE(project->getProjectProgramsCount(), programs + 1);
         QCOMPARE(project->getProjectProgramAt(programs)->getName(), QStringLiteral("Ticker"));
         QCOMPARE(project->getProjectProgramAt(programs)->getStepCount(), effect->getStepsCount());

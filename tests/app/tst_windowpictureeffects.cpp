@@ -3,14 +3,16 @@
 // the chaser and merger open in the dock with their first page showing its controls.
 
 #include "app/commandline.h"
+#include "effectpanels/effectpanelfactory.h"
+#include "effectpanels/gifeffectpanel.h"
 #include "app/nolvex_designer.h"
 #include "configuration/configtab.h"
-#include "effectpanels/dynamiceffectplayer.h"
+#include "effects/dynamiceffectplayer.h"
 #include "effectpanels/effectplayerwidget.h"
 #include "effectpanels/effectswidget.h"
-#include "effectpanels/gifeffect.h"
+#include "effects/gifeffect.h"
 #include "effectpanels/gifeffectwidget.h"
-#include "effectpanels/imageeffect.h"
+#include "effects/imageeffect.h"
 #include "model/hardware/projectelement.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
@@ -95,7 +97,7 @@ private slots:
         QVERIFY(effect);
         auto* tab = w.window.findChild<ConfigTab*>();
         QCOMPARE(tab->getGraphicsScene()->getAbstractEffect(), static_cast<AbstractEffect*>(effect));
-        QVERIFY(effect->getParamsWidget()->isVisible());
+        QVERIFY(EffectPanelFactory::panelFor(effect)->isVisible());
 
         QTemporaryDir dir;
         QImage picture(2, 2, QImage::Format_RGB32);
@@ -103,10 +105,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("wall.png"));
         QVERIFY(picture.save(path));
         w.prompts->fileNames.enqueue(path);
-        auto* file = effect->getParamsWidget()->findChild<NvButton*>(QStringLiteral("fileButton"));
+        auto* file = EffectPanelFactory::panelFor(effect)->findChild<NvButton*>(QStringLiteral("fileButton"));
         QVERIFY(file);
         QTest::mouseClick(file, Qt::LeftButton);
-        QCOMPARE(effect->fileLabel()->text(), QStringLiteral("wall.png"));
+        QCOMPARE(EffectPanelFactory::panelFor<GifEffectPanel>(effect)->fileLabel()->text(), QStringLiteral("wall.png"));
 
         // The picture's colour reaches the plan on the element under the rectangle.
         QSharedPointer<ChannelItem> red;
@@ -125,7 +127,7 @@ private slots:
         const QStringList before = ProjectSnapshot::take(*w.project);
         const int programs = w.project->getProjectProgramsCount();
         w.prompts->texts.enqueue(QStringLiteral("Wall"));
-        QTest::mouseClick(effect->getPlayer()->getPlayerWidget()->programButton(), Qt::LeftButton);
+        QTest::mouseClick(EffectPanelFactory::playerWidgetFor(effect)->programButton(), Qt::LeftButton);
         QCOMPARE(w.project->getProjectProgramsCount(), programs + 1);
         const auto program = w.project->getProjectProgramAt(programs);
         QCOMPARE(program->getName(), QStringLiteral("Wall"));
@@ -156,8 +158,8 @@ private slots:
         QTRY_VERIFY(w.panel->isVisible());
         AbstractDynamicEffect* chosen = w.choose(effect);
         QVERIFY(chosen);
-        QVERIFY(chosen->getParamsWidget()->isVisible());
-        auto* toolBox = chosen->getParamsWidget()->findChild<MultiToolBox*>();
+        QVERIFY(EffectPanelFactory::panelFor(chosen)->isVisible());
+        auto* toolBox = EffectPanelFactory::panelFor(chosen)->findChild<MultiToolBox*>();
         QVERIFY(toolBox);
         QCOMPARE(toolBox->pageAt(0)->getLabel(), firstPage);
         QVERIFY(toolBox->pageAt(0)->isExpanded());

@@ -4,7 +4,7 @@
 // offscreen, as the effect panel tests drive it.
 
 #include "configuration/configtab.h"
-#include "effectpanels/abstractdynamiceffect.h"
+#include "effects/abstractdynamiceffect.h"
 #include "effectpanels/effectswidget.h"
 #include "model/hardware/projectelement.h"
 #include "model/project.h"

@@ -3,9 +3,10 @@
 // still-image effect's and the animation panel's forms, and of the gradient dialog.
 
 #include "configuration/configtab.h"
+#include "effectpanels/effectpanelfactory.h"
 #include "effectpanels/effectswidget.h"
 #include "effectpanels/gifeffectwidget.h"
-#include "effectpanels/imageeffect.h"
+#include "effects/imageeffect.h"
 #include "effectpanels/gradienteditdialog.h"
 #include "effectpanels/gradienteditwidget.h"
 #include "model/project.h"
@@ -76,7 +77,7 @@ private slots:
         ImageEffect image;
         QVERIFY(image.setFile(path));
         image.hide();
-        QWidget* form = image.getParamsWidget();
+        QWidget* form = EffectPanelFactory::panelFor(&image);
         form->resize(380, 160);
         QVERIFY(nvtest::grabShown(form).save(QStringLiteral("effects-imageeffect.png")));
 

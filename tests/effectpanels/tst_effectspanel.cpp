@@ -4,17 +4,19 @@
 // made through the panel as one undoable edit.
 
 #include "configuration/configtab.h"
+#include "effectpanels/effectpanelfactory.h"
 #include "effectspanelfixture.h"
 #include "core/clock.h"
-#include "effectpanels/abstractdynamiceffect.h"
-#include "effectpanels/dynamiceffectplayer.h"
+#include "effects/abstractdynamiceffect.h"
+#include "effects/dynamiceffectplayer.h"
 #include "effectpanels/effectplayerwidget.h"
 #include "widgets/nvbutton.h"
 #include "effectpanels/effectswidget.h"
-#include "effectpanels/plasmaeffect.h"
-#include "effectpanels/risingfallingdynamiceffect.h"
+#include "effectpanels/plasmaeffectpanel.h"
+#include "effects/plasmaeffect.h"
+#include "effects/risingfallingdynamiceffect.h"
 #include "effectpanels/simpleeffectparamswidget.h"
-#include "effectpanels/sineeffect.h"
+#include "effects/sineeffect.h"
 #include "model/hardware/projectelement.h"
 #include "model/project.h"
 #include "model/projectprogram.h"
@@ -68,7 +70,7 @@ private slots:
                                      QStringLiteral("Plasma"), QStringLiteral("Matrix"), QStringLiteral("Circles"),
                                      QStringLiteral("Metaballs")}));
         QCOMPARE(combo->currentIndex(), 0);
-        QCOMPARE(p.panel.paramsWidget(), p.effect(0)->getParamsWidget());
+        QCOMPARE(p.panel.paramsWidget(), EffectPanelFactory::panelFor(p.effect(0)));
         QVERIFY(p.panel.paramsWidget()->isVisible());
         for (int row = 0; row < combo->count(); ++row)
             QVERIFY(!p.effect(row)->getPlayer()->isPlaying());
@@ -95,8 +97,8 @@ private slots:
         QCOMPARE(effect->getRect(), p.project->getProjectRect());
         for (int other = 0; other < p.panel.effects().size(); ++other)
             QCOMPARE(p.effect(other)->getPlayer()->isPlaying(), other == row);
-        QCOMPARE(p.panel.paramsWidget(), effect->getParamsWidget());
-        QVERIFY(effect->getParamsWidget()->isVisible());
+        QCOMPARE(p.panel.paramsWidget(), EffectPanelFactory::panelFor(effect));
+        QVERIFY(EffectPanelFactory::panelFor(effect)->isVisible());
 
         DynamicEffectPlayer* player = effect->getPlayer();
         m_clock->advance(600);
@@ -106,7 +108,7 @@ private slots:
         QVERIFY(std::any_of(before.cbegin(), before.cend(), [](int v) { return v != 0; }));
 
         // A parameter changed in the panel changes what the plan shows at the same time.
-        QWidget* params = effect->getParamsWidget();
+        QWidget* params = EffectPanelFactory::panelFor(effect);
         if (name == QLatin1String("Gradient effect")) {
             auto* orientation = params->findChild<NvComboBox*>(QStringLiteral("orientationCombo"));
             orientation->setFocus();
@@ -117,7 +119,7 @@ private slots:
             QTest::mouseClick(falling, Qt::LeftButton, {}, QPoint(5, falling->height() / 2));
             QVERIFY(falling->isChecked());
         } else {
-            auto* plasma = static_cast<PlasmaEffect*>(effect);
+            auto* plasma = EffectPanelFactory::panelFor<PlasmaEffectPanel>(effect);
             plasma->dynamicSpin()->setFocus();
             plasma->dynamicSpin()->selectAll();
             QTest::keyClick(plasma->dynamicSpin(), Qt::Key_0);
@@ -157,9 +159,9 @@ private slots:
         ScriptedPrompts* prompts = ScriptedPrompts::install();
         prompts->texts.enqueue(QStringLiteral("Rainbow run"));
         prompts->texts.enqueue(QStringLiteral("5"));
-        QPushButton* program = p.effect(0)->getPlayer()->getPlayerWidget()->programButton();
+        QPushButton* program = EffectPanelFactory::playerWidgetFor(p.effect(0))->programButton();
         QVERIFY(program->isVisible());
-        QVERIFY(!p.effect(0)->getPlayer()->getPlayerWidget()->movieButton()->isVisible());
+        QVERIFY(!EffectPanelFactory::playerWidgetFor(p.effect(0))->movieButton()->isVisible());
         QTest::mouseClick(program, Qt::LeftButton);
         QCOMPARE(p.project->getProjectProgramsCount(), programs + 1);
         QCOMPARE(p.project->getProjectScenesCount(), scenes + 5);

@@ -1,22 +1,20 @@
-// Gradients: colour mixing and kinds, the painted ring form, sampling a stop list, the
-// bar view, the stop bar under the mouse, the editor dialogs, and the presets file.
+// Gradients in the panels: sampling a stop list, the bar view, the stop bar under the
+// mouse, the editor dialogs, and the presets as the editor loads and overwrites them.
 
 #include "effectpanels/gradientbareditwidget.h"
 #include "effectpanels/gradienteditdialog.h"
 #include "effectpanels/gradientcombobox.h"
 #include "effectpanels/gradienteditwidget.h"
-#include "effectpanels/gradientlistmodel.h"
-#include "effectpanels/gradientsreadersaver.h"
+#include "effects/gradientlistmodel.h"
+#include "effects/gradientsreadersaver.h"
 #include "effectpanels/gradientview.h"
 #include "core/clock.h"
 #include "core/preferences.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/coloreditor.h"
-#include "widgets/cwgradient.h"
-#include "widgets/gradient.h"
+#include "model/gradient.h"
 #include "widgets/iconloader.h"
-#include "widgets/monogradient.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -28,15 +26,6 @@
 namespace {
 
 QColor rgb(const QColor& c) { return QColor(c.red(), c.green(), c.blue()); }
-
-QColor colorAt(const QLinearGradient& gradient, qreal position)
-{
-    for (const QGradientStop& stop : gradient.stops()) {
-        if (std::fabs(stop.first - position) < 1e-6)
-            return rgb(stop.second);
-    }
-    return QColor();
-}
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -55,74 +44,6 @@ private slots:
     {
         IconLoader::getInstance()->loadIcons();
         qRegisterMetaType<GradientStops>("GradientStops");
-    }
-
-    void linearColorAndKinds()
-    {
-        const QColor a(200, 100, 0, 10);
-        const QColor b(0, 50, 255);
-        QCOMPARE(AbstractGradient::linearColor(a, b, 255), QColor(200, 100, 0));
-        QCOMPARE(AbstractGradient::linearColor(a, b, 300), QColor(200, 100, 0));
-        QCOMPARE(AbstractGradient::linearColor(a, b, 0), b);
-        QCOMPARE(AbstractGradient::linearColor(a, b, -4), b);
-        QCOMPARE(AbstractGradient::linearColor(QColor(255, 255, 255), QColor(0, 0, 0), 128), QColor(128, 128, 128));
-
-        MonoGradient mono;
-        mono.setGradientStops({{0.5f, QColor(255, 0, 0)}});
-        QCOMPARE(mono.getGradientStops().first().second, QColor(87, 87, 87));
-        CWGradient cw;
-        cw.setGradientStops({{0.1f, Qt::white}, {0.9f, Qt::black}});
-        QCOMPARE(cw.getGradientStops().at(0).second, QColor(201, 226, 255));
-        QCOMPARE(cw.getGradientStops().at(1).second, QColor(255, 241, 224));
-        QCOMPARE(cw.getGradientStops().at(1).first, 0.9f);
-
-        Gradient plain;
-        QSignalSpy changed(&plain, &AbstractGradient::gradientStopsChanged);
-        plain.setGradientStops({});
-        plain.setGradientStops({});
-        QCOMPARE(changed.count(), 2);
-    }
-
-    void paintedRing_data()
-    {
-        QTest::addColumn<GradientStops>("stops");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QColor>("left");
-        QTest::addColumn<QColor>("right");
-        QTest::addColumn<qreal>("inner");
-        QTest::addColumn<QColor>("innerColor");
-        const int rgbType = AbstractGradient::RGB_GradientType;
-        QTest::newRow("empty paints black") << GradientStops{} << rgbType << QColor(0, 0, 0) << QColor(0, 0, 0)
-                                            << 0.0 << QColor(0, 0, 0);
-        QTest::newRow("one stop everywhere") << GradientStops{{0.3f, QColor(10, 20, 30)}} << rgbType
-                                             << QColor(10, 20, 30) << QColor(10, 20, 30) << 0.3
-                                             << QColor(10, 20, 30);
-        QTest::newRow("ends at 0 and 1: no blend")
-            << GradientStops{{0.0f, QColor(255, 0, 0)}, {1.0f, QColor(0, 0, 255)}} << rgbType << QColor(255, 0, 0)
-            << QColor(0, 0, 255) << 1.0 << QColor(0, 0, 255);
-        QTest::newRow("inner stops: ends blend half and half")
-            << GradientStops{{0.25f, QColor(255, 0, 0)}, {0.75f, QColor(0, 0, 255)}} << rgbType
-            << QColor(128, 0, 128) << QColor(128, 0, 128) << 0.25 << QColor(255, 0, 0);
-        QTest::newRow("folded 1.25 and -0.25")
-            << GradientStops{{1.25f, QColor(255, 0, 0)}, {-0.25f, QColor(0, 0, 255)}} << rgbType
-            << QColor(128, 0, 128) << QColor(128, 0, 128) << 0.75 << QColor(0, 0, 255);
-        QTest::newRow("mono greys") << GradientStops{{0.25f, QColor(255, 0, 0)}, {0.75f, QColor(0, 0, 255)}}
-                                    << int(AbstractGradient::Mono_GradientType) << QColor(63, 63, 63)
-                                    << QColor(63, 63, 63) << 0.25 << QColor(87, 87, 87);
-    }
-    void paintedRing()
-    {
-        QFETCH(GradientStops, stops);
-        QFETCH(int, type);
-        QFETCH(QColor, left);
-        QFETCH(QColor, right);
-        QFETCH(qreal, inner);
-        QFETCH(QColor, innerColor);
-        const QLinearGradient gradient =
-            AbstractGradient::getQLinearGradient(stops, AbstractGradient::GradientType(type));
-        QCOMPARE(colorAt(gradient, 0), left);
-        QCOMPARE(colorAt(gradient, 1), right);
-        QCOMPARE(colorAt(gradient, inner), innerColor);
     }
 
     void sampleStopList_data()
@@ -149,6 +70,7 @@ private slots:
         QTest::newRow("same position: first")
             << GradientStops{{0.5f, QColor(9, 9, 9)}, {0.5f, QColor(200, 0, 0)}} << false << 0.5f << QColor(9, 9, 9);
     }
+
     void sampleStopList()
     {
         QFETCH(GradientStops, stops);
@@ -278,126 +200,6 @@ private slots:
         QCOMPARE(editor.getGradientStops().at(1).second, QColor(10, 20, 30));
     }
 
-    void presetsRoundTrip()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("sub/folder/gradients.xml"));
-        QSharedPointer<AbstractGradient> a(new Gradient);
-        a->setName(QStringLiteral("First"));
-        a->setDescription(QStringLiteral("two stops"));
-        a->setGradientStops({{0.1f, QColor(1, 2, 3)}, {1.0f / 3, QColor(250, 0, 128)}});
-        QSharedPointer<AbstractGradient> b(new Gradient);
-        b->setName(QStringLiteral("Empty"));
-        QString error;
-        QVERIFY2(GradientsReaderSaver::saveGradients({a, b}, path, &error), qPrintable(error));
-        const auto read = GradientsReaderSaver::readGradients(path, AbstractGradient::RGB_GradientType);
-        QCOMPARE(read.size(), 2);
-        QCOMPARE(read.at(0)->getName(), QStringLiteral("First"));
-        QCOMPARE(read.at(0)->getDescription(), QStringLiteral("two stops"));
-        QCOMPARE(read.at(0)->getGradientStops().at(0).first, 0.1f);
-        QCOMPARE(read.at(0)->getGradientStops().at(1).second, QColor(250, 0, 128));
-        QVERIFY(std::fabs(read.at(0)->getGradientStops().at(1).first - 1.0f / 3) < 1e-6f);
-        QVERIFY(read.at(1)->getGradientStops().isEmpty());
-
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
-        QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-        QVERIFY(text.contains("<position>0.333333</position>"));
-        QVERIFY(text.contains("        <name>First</name>"));
-    }
-
-    void presetsFilesAsWritten_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("gradients");
-        QTest::addColumn<bool>("error");
-        QTest::addColumn<QColor>("firstColor");
-        QTest::newRow("other root name")
-            << QByteArray("<presets><gradient><name>A</name><stops><stop><position>0.5</position><red>9</red>"
-                          "<green>8</green><blue>7</blue></stop></stops></gradient></presets>")
-            << 1 << false << QColor(9, 8, 7);
-        QTest::newRow("stop with only a position")
-            << QByteArray("<gradients><gradient><stops><stop><position>0.2</position></stop></stops></gradient>"
-                          "</gradients>")
-            << 1 << false << QColor();
-        QTest::newRow("red 300 ignored")
-            << QByteArray("<gradients><gradient><stops><stop><red>300</red><green>40</green></stop></stops>"
-                          "</gradient></gradients>")
-            << 1 << false << QColor(0, 40, 0);
-        QTest::newRow("truncated keeps the whole ones")
-            << QByteArray("<gradients><gradient><name>A</name></gradient><gradient><name>B</name><stops><stop>")
-            << 1 << true << QColor();
-        QTest::newRow("malformed")
-            << QByteArray("<gradients><gradient><name>A</name></gradient><gradient><name>B</nam></gradient>") << 1
-            << true << QColor();
-        QTest::newRow("not xml") << QByteArray("\x01\x02 plain bytes <<<") << 0 << true << QColor();
-        QTest::newRow("empty file") << QByteArray() << 0 << true << QColor();
-    }
-    void presetsFilesAsWritten()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(int, gradients);
-        QFETCH(bool, error);
-        QFETCH(QColor, firstColor);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("gradients.xml"));
-        QVERIFY(writeFile(path, content));
-        QString message;
-        const auto read = GradientsReaderSaver::readGradients(path, AbstractGradient::RGB_GradientType, &message);
-        QCOMPARE(read.size(), gradients);
-        QCOMPARE(!message.isEmpty(), error);
-        if (gradients && !read.first()->getGradientStops().isEmpty())
-            QCOMPARE(read.first()->getGradientStops().first().second, firstColor);
-    }
-
-    void presetsWriteFailureIsReported()
-    {
-        QTemporaryDir dir;
-        // A file where the folder should be.
-        const QString blocker = dir.filePath(QStringLiteral("blocker"));
-        QVERIFY(writeFile(blocker, "x"));
-        QString error;
-        QVERIFY(!GradientsReaderSaver::saveGradients({}, blocker + QStringLiteral("/gradients.xml"), &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(GradientsReaderSaver::readGradients(dir.filePath(QStringLiteral("missing.xml")),
-                                                    AbstractGradient::RGB_GradientType)
-                    .isEmpty());
-    }
-
-    void presetList()
-    {
-        GradientListModel model;
-        QSharedPointer<AbstractGradient> g(new Gradient);
-        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        model.addGradient(g);
-        QCOMPARE(inserted.count(), 1);
-        QCOMPARE(inserted.first().at(1).toInt(), 0);
-        QCOMPARE(model.data(model.index(0), Qt::SizeHintRole).toSize(), QSize(-1, 27));
-        QCOMPARE(model.data(model.index(0), Qt::DisplayRole).toString(), g->getName());
-        QSignalSpy changed(&model, &GradientListModel::gradientsChanged);
-        model.setGradients(model.gradients());
-        QCOMPARE(changed.count(), 0);
-
-        // The one list: editable gradients only reach the user file.
-        GradientListModel* presets = GradientListModel::getInstance();
-        QTemporaryDir dir;
-        const QString saved = GradientListModel::userGradientsPath;
-        GradientListModel::userGradientsPath = dir.filePath(QStringLiteral("new/gradients.xml"));
-        QSharedPointer<AbstractGradient> user(new Gradient);
-        user->setName(QStringLiteral("Mine"));
-        user->setEditable(true);
-        presets->addGradient(user);
-        QVERIFY(presets->saveGradients());
-        const auto read = GradientsReaderSaver::readGradients(GradientListModel::userGradientsPath,
-                                                              AbstractGradient::RGB_GradientType);
-        QCOMPARE(read.size(), 1);
-        QCOMPARE(read.first()->getName(), QStringLiteral("Mine"));
-        GradientListModel::userGradientsPath = saved;
-    }
-
-    // A user file cut short by an XML error is kept aside before the first save, never
-    // written over with the part that was read; the user is told where it went.
     void damagedUserPresetsAreKeptAside()
     {
         ScriptedPrompts* prompts = ScriptedPrompts::install();

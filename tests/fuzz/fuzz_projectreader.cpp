@@ -3,7 +3,7 @@
 // is; any other input is taken as SQL run on a small valid project before the read, so
 // the fuzzer mutates rows and schema rather than only the bytes of database pages.
 //
-// The small project is built once; each SQL input runs on a copy of its bytes.
+// The small project is built once; each SQL input runs on its bytes, put back after it.
 //
 // `fuzz_projectreader --write-seeds=DIR` writes a small project file of every family
 // (as the saver writes it) into DIR and exits: the seeds of tests/fuzz/corpus.
@@ -119,40 +119,122 @@ int writeSeeds(const QString& folder)
     return 0;
 }
 
+// The connection SQL inputs run on. It is kept from one input to the next so that the
+// minimal project's schema is parsed once, not for every input: after each input the
+// minimal project's bytes are written back under it (SQLite sees the changed file
+// counter and drops its cached pages). An input that changes the schema, or may leave
+// state in the connection itself (a pragma, a temporary object, statistics), gets a
+// fresh connection after it: the next input's statements are compiled against the
+// schema they run on, and every input starts from the same state.
+sqlite3* scratch = nullptr;
+bool scratchStateChanged = false;
+
 // The statements may change the database in memory and nothing else: no other file is
-// attached (ATTACH, VACUUM INTO go through the same check).
-int fuzzAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+// attached (ATTACH, VACUUM INTO go through the same check). The functions that report
+// the connection's earlier changes are refused: they would give each input the last
+// one's counts.
+int fuzzAuthorizer(void*, int action, const char* first, const char* second, const char*, const char*)
 {
-    return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+    switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return SQLITE_DENY;
+    case SQLITE_FUNCTION:
+        for (const char* name : {"changes", "total_changes", "last_insert_rowid"}) {
+            if (second && sqlite3_stricmp(second, name) == 0)
+                return SQLITE_DENY;
+        }
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+    case SQLITE_ANALYZE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_VTABLE:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_VIEW:
+        scratchStateChanged = true;
+        return SQLITE_OK;
+    default:
+        Q_UNUSED(first)
+        return SQLITE_OK;
+    }
 }
 
-// The statements of `input` run on a copy of the minimal project; its bytes after them,
-// or null when SQLite gave none. The buffer is SQLite's: free it with sqlite3_free.
-unsigned char* changedMinimal(const QByteArray& input, sqlite3_int64* length)
+void closeScratch()
 {
-    *length = 0;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
+    sqlite3_close(scratch);
+    scratch = nullptr;
+}
+
+// A connection on a copy of the minimal project; false when SQLite cannot give one.
+bool openScratch()
+{
+    closeScratch();
+    scratchStateChanged = false;
+    if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
+        closeScratch();
+        return false;
     }
     const auto size = sqlite3_int64(minimalImage->size());
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(size)));
-    unsigned char* bytes = nullptr;
-    if (copy) {
-        std::memcpy(copy, minimalImage->constData(), size_t(size));
-        const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
-        if (sqlite3_deserialize(db, "main", copy, size, size, flags) == SQLITE_OK) {
-            sqlite3_set_authorizer(db, fuzzAuthorizer, nullptr);
-            for (const QByteArray& part : input.split(';')) {
-                // A copy of its own ends in a NUL; a part of the fuzzer's bytes does not.
-                const QByteArray statement(part.constData(), part.size());
-                sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr);
-            }
-            bytes = sqlite3_serialize(db, "main", length, 0);
-        }
+    if (!copy) {
+        closeScratch();
+        return false;
     }
-    sqlite3_close(db);
+    std::memcpy(copy, minimalImage->constData(), size_t(size));
+    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+    if (sqlite3_deserialize(scratch, "main", copy, size, size, flags) != SQLITE_OK) {
+        closeScratch();
+        return false;
+    }
+    sqlite3_set_authorizer(scratch, fuzzAuthorizer, nullptr);
+    return true;
+}
+
+// Puts the minimal project back under the connection once an input is done with it.
+bool resetScratch()
+{
+    if (!sqlite3_get_autocommit(scratch))
+        sqlite3_exec(scratch, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_file* file = nullptr;
+    if (scratchStateChanged || !sqlite3_get_autocommit(scratch)
+        || sqlite3_file_control(scratch, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return openScratch();
+    const int size = minimalImage->size();
+    sqlite3_int64 current = 0;
+    if (file->pMethods->xFileSize(file, &current) != SQLITE_OK
+        || (current > size && file->pMethods->xTruncate(file, size) != SQLITE_OK)
+        || file->pMethods->xWrite(file, minimalImage->constData(), size, 0) != SQLITE_OK)
+        return openScratch();
+    return true;
+}
+
+// The statements of `input` run on the minimal project; its bytes after them, or null
+// when SQLite gave none. The buffer is SQLite's: free it with sqlite3_free.
+unsigned char* changedMinimal(const QByteArray& input, sqlite3_int64* length)
+{
+    *length = 0;
+    if (!scratch && !openScratch())
+        return nullptr;
+    for (const QByteArray& part : input.split(';')) {
+        // A copy of its own ends in a NUL; a part of the fuzzer's bytes does not.
+        const QByteArray statement(part.constData(), part.size());
+        sqlite3_exec(scratch, statement.constData(), nullptr, nullptr, nullptr);
+    }
+    unsigned char* bytes = sqlite3_serialize(scratch, "main", length, 0);
+    if (!resetScratch())
+        closeScratch();
     return bytes;
 }
 
@@ -163,6 +245,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // Without a sanitizer: the heap's top is not handed back to the system after every
     // input only to be asked for again by the next one.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Without this, the C library looks at the zone file again at every local time
+    // conversion (each date the reader parses); the named file is the one it reads anyway.
+    if (qgetenv("TZ").isNull())
+        qputenv("TZ", ":/etc/localtime");
+    // One thread uses SQLite here: no mutex around each of its allocations, no count of
+    // them, no lock on a connection.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = new QGuiApplication(*argc, *argv);
     Q_UNUSED(app)
@@ -184,7 +274,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::exit(1);
     }
     minimalImage = new QByteArray(file.readAll());
-    std::atexit([] { delete minimalImage; });
+    std::atexit([] {
+        closeScratch();
+        delete minimalImage;
+    });
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // by naming it on the command line ("app_tests tst_mainwindow -o ..."), so every test
 // keeps its own application object, home folder and time limit.
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <QtTest/QtTest>
 
@@ -32,6 +33,18 @@ public:
     {                                                                                      \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                 \
         QCoreApplication app(argc, argv);                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
+        TestObject tc;                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                              \
+    }                                                                                      \
+    static const bool nvTestRegistered_##TestObject = TestRegistry::add(__FILE__, &nvRunTest_##TestObject);
+
+// For a test that paints or loads pictures but shows no widget.
+#define NV_TEST_GUI_MAIN(TestObject)                                                       \
+    static int nvRunTest_##TestObject(int argc, char** argv)                               \
+    {                                                                                      \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                 \
+        QGuiApplication app(argc, argv);                                                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         TestObject tc;                                                                     \
         return QTest::qExec(&tc, argc, argv);                                              \

@@ -2,7 +2,6 @@
 
 #include "configuration/scenes/sceneprogramgroupcombobox.h"
 #include "connection/drivercommunicationguimanager.h"
-#include "link/upgrader.h"
 #include "core/userprompts.h"
 #include "editing/childlistcommands.h"
 #include "editing/dependencyelements.h"

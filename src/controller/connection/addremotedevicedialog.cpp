@@ -2,7 +2,7 @@
 
 #include "connection/driverinfomodel.h"
 #include "connection/driverinfotableitem.h"
-#include "link/crypt.h"
+#include "model/hardware/nvserialnumber.h"
 #include "core/controllerfamily.h"
 #include "core/userprompts.h"
 #include "model/projectmanager.h"
@@ -180,7 +180,7 @@ QHostAddress AddRemoteDeviceDialog::ipAddress() const
 
 quint32 AddRemoteDeviceDialog::serialNumber() const
 {
-    return Crypt::serialFromString(m_serialNumberEdit->text());
+    return NvSerialNumber::packedFromString(m_serialNumberEdit->text());
 }
 
 QString AddRemoteDeviceDialog::serialNumberString() const
@@ -198,7 +198,7 @@ QList<int> AddRemoteDeviceDialog::ports() const
 
 bool AddRemoteDeviceDialog::checkSerialNumber(const QString& text)
 {
-    return Crypt::serialFromString(text) != 0;
+    return NvSerialNumber::packedFromString(text) != 0;
 }
 
 bool AddRemoteDeviceDialog::basicChecking()

@@ -1,6 +1,5 @@
 #include "controller/connection/configsendwidget.h"
 
-#include "link/upgrader.h"
 #include "core/clock.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/multiupgraderresults.h"
+#include "connection/linktypes.h"
 
 #include <QDialog>
 #include <QMessageBox>

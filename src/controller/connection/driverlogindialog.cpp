@@ -1,7 +1,7 @@
 #include "controller/connection/driverlogindialog.h"
 
 #include "link/linksecrets.h"
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 #include "core/preferences.h"
 #include "ui_driverlogindialog.h"
 

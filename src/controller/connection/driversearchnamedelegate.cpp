@@ -1,7 +1,6 @@
 #include "controller/connection/driversearchnamedelegate.h"
 
 #include "connection/driverinfomodel.h"
-#include "link/upgrader.h"
 #include "widgets/nvlayoutitem.h"
 
 #include <QHBoxLayout>

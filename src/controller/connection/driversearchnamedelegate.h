@@ -5,7 +5,7 @@
 
 class NvLayoutItem;
 class QHBoxLayout;
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 
 // The name cell of a device table: the name, elided at the right, the remote marker at
 // the right end of a remote row, and " (user)" after the device the session is logged

@@ -4,7 +4,6 @@
 #include "controller/connection/driverselectionwidgetform.h"
 #include "link/driverdatabase.h"
 #include "link/linksecrets.h"
-#include "link/upgrader.h"
 #include "core/preferences.h"
 #include "widgets/iconloader.h"
 

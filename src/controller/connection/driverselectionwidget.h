@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 
 namespace Ui {
 class DriverSelectionWidget;

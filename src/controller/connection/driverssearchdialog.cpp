@@ -6,7 +6,7 @@
 #include "controller/connection/driverloginwidget.h"
 #include "link/driverdatabase.h"
 #include "link/logindatasaver.h"
-#include "link/upgrader_nv268.h"
+#include "connection/linktypes.h"
 #include "core/preferences.h"
 #include "widgets/nvbutton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 #include "model/hardware/driverinfo.h"
 
 #include <QDialog>

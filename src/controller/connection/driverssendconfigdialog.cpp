@@ -11,9 +11,8 @@
 #include "controller/connection/paneldriverpairwidget.h"
 #include "controller/connection/touchpanelsendconfigmodel.h"
 #include "controller/connection/touchpanelsendconfigtableview.h"
-#include "link/crypt.h"
+#include "model/hardware/nvserialnumber.h"
 #include "link/driverdatabase.h"
-#include "link/multiupgrader.h"
 #include "core/preferences.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
@@ -134,7 +133,7 @@ void DriversSendConfigDialog::searchingFinished()
     DriverDatabase* database = DriverDatabase::getInstance();
     const QList<unsigned int> remembered = database->driverSerialList();
     for (int row = 0; row < m_driversTable->rowCount(); ++row) {
-        const quint32 serial = Crypt::serialFromString(m_driversTable->serialNumberAt(row));
+        const quint32 serial = NvSerialNumber::packedFromString(m_driversTable->serialNumberAt(row));
         if (!remembered.contains(serial))
             continue;
         const DatabaseDriver login = database->driver(serial);

@@ -2,7 +2,7 @@
 
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/connection/driverssearchdialogbase.h"
-#include "link/multiupgrader.h"
+#include "connection/linktypes.h"
 
 #include <QPointer>
 

@@ -1,7 +1,6 @@
 #include "controller/connection/moviedownloadwidget.h"
 
 #include "images/projectstruct.h"
-#include "link/upgrader_515_517_296.h"
 #include "model/projectmovie.h"
 #include "ui_configsendwidget.h"
 

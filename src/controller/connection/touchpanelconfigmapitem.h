@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/touchpanelinfo.h"
+#include "connection/linktypes.h"
 #include "model/hardware/driverinfo.h"
 
 // One row of the touch-panel pairing table: the panel with the login used to reach it,

@@ -1,7 +1,7 @@
 #include "controller/connection/touchpanelsendconfigmodel.h"
 
 #include "connection/driverinfotableitem.h"
-#include "link/crypt.h"
+#include "model/hardware/nvserialnumber.h"
 #include "widgets/iconloader.h"
 #include "widgets/identityproxymodel.h"
 
@@ -76,7 +76,7 @@ bool TouchpanelSendConfigModel::setData(const QModelIndex& index, const QVariant
     TouchPanelConfigMapItem& row = *m_rows[index.row()];
     switch (index.column()) {
     case ConfigurationColumn: row.configurationIndex = value.toInt(); break;
-    case ConnectWithColumn: row.driver.setSerialNumber(Crypt::serialFromString(value.toString())); break;
+    case ConnectWithColumn: row.driver.setSerialNumber(NvSerialNumber::packedFromString(value.toString())); break;
     case UserColumn: row.panel.setUsername(value.toString()); break;
     case PasswordColumn: row.panel.setPassword(value.toString()); break;
     case RememberColumn: row.remember = value.toBool(); break;

@@ -2,7 +2,6 @@
 
 #include "controller/connection/drivernetconfigdialog.h"
 #include "link/upgarchreader.h"
-#include "link/upgrader_nv268.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
 #include "controller/monitoring/upgradetouchpanelfirmwarefiledialog.h"
 #include "core/devicetypes.h"

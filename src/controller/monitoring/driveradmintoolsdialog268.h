@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/nv268.h"
+#include "connection/linktypes.h"
 #include "core/softwareversion.h"
 
 #include <QDialog>

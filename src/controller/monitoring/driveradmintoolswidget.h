@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -3,7 +3,6 @@
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/connection/configsendwidget.h"
 #include "controller/connection/drivernetconfigdialog.h"
-#include "link/upgrader_515_517_296.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/serialnumberdialog.h"
 #include "controller/monitoring/upgradefirmwarefiledialog.h"

@@ -2,7 +2,6 @@
 
 #include "link/driverfiledownloader.h"
 #include "link/drivermultiplefilesdownloader.h"
-#include "link/firmware.h"
 #include "controller/monitoring/driveradmintoolswidget.h"
 #include "model/hardware/driverinfo.h"
 

@@ -1,7 +1,6 @@
 #include "controller/monitoring/drivermonitoringwidget.h"
 
 #include "images/projectstruct.h"
-#include "link/upgrader_515_517_296.h"
 #include "controller/monitoring/analogsview.h"
 #include "controller/monitoring/digitalinputsview.h"
 #include "controller/monitoring/dmxvaluelistmodel.h"

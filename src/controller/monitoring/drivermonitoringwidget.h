@@ -1,7 +1,6 @@
 #pragma once
 
-#include "link/pidcontrollerinfo.h"
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/nv268.h"
+#include "connection/linktypes.h"
 #include "controller/monitoring/panelconfigselectionmodel.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/pidcontrollerinfo.h"
+#include "connection/linktypes.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "connection/drivercommunicationguimanager.h"
 #include "link/rdm515.h"
-#include "link/upgrader_515_517_296.h"
+#include "connection/linktypes.h"
 #include "controller/rdm/rdmdeviceeditor.h"
 #include "controller/rdm/rdmtreemodel.h"
 #include "controller/rdm/rdmtreesortfiltermodel.h"

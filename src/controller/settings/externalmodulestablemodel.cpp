@@ -1,6 +1,6 @@
 #include "controller/settings/externalmodulestablemodel.h"
 
-#include "link/crypt.h"
+#include "model/hardware/nvserialnumber.h"
 #include "core/userprompts.h"
 
 #include <QBrush>
@@ -48,7 +48,7 @@ QVariant ExternalModulesTableModel::data(const QModelIndex& index, int role) con
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case SerialColumn: return Crypt::serialToString(module.m_serialNumber);
+        case SerialColumn: return NvSerialNumber::packedToString(module.m_serialNumber);
         case DeviceColumn: return m_deviceNames.value(module.m_deviceType, tr("Unknown"));
         case SlotsColumn: return slotsText(module);
         case LabelColumn: return module.m_label;

@@ -2,7 +2,6 @@
 
 #include "connection/drivercommunicationguimanager.h"
 #include "link/hubupgradefile.h"
-#include "link/upgrader.h"
 #include "controller/settings/externalmodulestablemodel.h"
 #include "controller/settings/externalmodulestableview.h"
 #include "controller/settings/keyboardsprogressdialog.h"

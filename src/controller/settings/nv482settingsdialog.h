@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/kbd_dev_info_t.h"
+#include "connection/linktypes.h"
 #include "controller/settings/modulesettingsdialog.h"
 
 class QCheckBox;

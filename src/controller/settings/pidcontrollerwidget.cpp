@@ -4,7 +4,6 @@
 
 #include "core/preferences.h"
 #include "connection/drivercommunicationguimanager.h"
-#include "link/upgrader.h"
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"

@@ -4,7 +4,7 @@
 
 #include "services/driverdatetimeupdater.h"
 #include "core/preferences.h"
-#include "link/upgrader.h"
+#include "connection/linktypes.h"
 #include "controller/settings/timezonecombo.h"
 #include "core/clock.h"
 #include "core/citytable.h"
