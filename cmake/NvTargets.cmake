@@ -55,23 +55,47 @@ function(nv_add_library name)
     if(NV_UNITY)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()
+    # moc's meta-object code only forwards into Qt: like the test code it is left
+    # unoptimised, which spares the sanitized build much of its longest compile (the
+    # views' moc code is one file).
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+            PROPERTIES COMPILE_OPTIONS -O0)
+    endif()
 endfunction()
 
-# nv_test_precompiled_headers(<target> <layer>)
+# nv_test_precompiled_headers(<target>)
 #   Even in unity batches a test source spends more than half its compile time parsing Qt's
-#   headers. The test executables of one layer link the same libraries, so they build with
-#   the same flags and share one precompiled header: the first of them builds it, the others
-#   reuse it. scripts/check-includes.py leaves it out when it compiles a file on its own.
-function(nv_test_precompiled_headers target layer)
+#   headers. Every test executable builds with the same flags and links at least Qt's core,
+#   gui, widgets, network and test modules, the only ones whose macros these headers read,
+#   so one precompiled header serves them all (a header per layer cost ten more builds of
+#   it). It belongs to a target of its own that links just those modules: a test executable
+#   only adds macros the header never reads. scripts/check-includes.py leaves it out when it
+#   compiles a file on its own.
+function(nv_test_precompiled_headers target)
     if(NOT NV_TEST_PCH)
         return()
     endif()
-    get_property(owner GLOBAL PROPERTY NV_TEST_PCH_OWNER_${layer})
-    if(owner)
-        target_precompile_headers(${target} REUSE_FROM ${owner})
-    else()
-        target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
-        set_property(GLOBAL PROPERTY NV_TEST_PCH_OWNER_${layer} ${target})
+    if(NOT TARGET nvtestpch)
+        set(source ${PROJECT_BINARY_DIR}/nvtestpch.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// Holds the test executables' precompiled header.\n")
+        endif()
+        add_library(nvtestpch OBJECT ${source})
+        set_target_properties(nvtestpch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        target_link_libraries(nvtestpch PRIVATE Qt5::Widgets Qt5::Network Qt5::Test)
+        nv_test_compile_options(nvtestpch)
+        target_precompile_headers(nvtestpch PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM nvtestpch)
+endfunction()
+
+# nv_test_compile_options(<target>)
+#   Test code mostly calls into the libraries: unoptimised it compiles a third faster and
+#   the tests run about as fast. The libraries keep the flavour's optimisation.
+function(nv_test_compile_options target)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        target_compile_options(${target} PRIVATE -O0)
     endif()
 endfunction()
 
@@ -132,12 +156,12 @@ function(nv_add_test_area dir)
         # Parsing the Qt and project headers is most of a test source's compile time.
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
-    nv_test_precompiled_headers(${target} ${layer})
-    # Test code mostly calls into the libraries: unoptimised it compiles a third faster
-    # and the tests run about as fast. The libraries keep the flavour's optimisation.
-    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-        target_compile_options(${target} PRIVATE -O0)
-    endif()
+    nv_test_compile_options(${target})
+    nv_test_precompiled_headers(${target})
+    # Test sources include their own moc output, so this file is empty; loading the
+    # precompiled header into it took several seconds per test executable.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     foreach(source IN LISTS sources)
         get_filename_component(name ${source} NAME_WE)
         set(test "${prefix}${name}")
