@@ -499,7 +499,8 @@ private slots:
                 QTest::keyClick(editor, Qt::Key_Up);
                 QTest::keyClick(editor, Qt::Key_Return);
             } else {
-                auto* rise = child<MovieTimeEdit>(table->toolBar());
+                MovieTimeEdit* rise = table->riseTimeEdit();
+                QVERIFY(rise && rise->isVisible());
                 rise->setFocus();
                 QTest::keyClick(rise, Qt::Key_Up);
             }
