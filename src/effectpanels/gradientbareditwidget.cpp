@@ -34,18 +34,7 @@ QRect GradientBarEditWidget::barRect() const
 int GradientBarEditWidget::setGradientStops(GradientStops stops, int origIndex)
 {
     QList<int> origin;
-    m_stops.clear();
-    for (int i = 0; i < stops.size(); ++i) {
-        QPair<float, QColor> stop = stops.at(i);
-        if (m_type != AbstractGradient::RGB_GradientType)
-            stop.second = AbstractGradient::grayColor(stop.second);
-        stop.first = AbstractGradient::foldPosition(stop.first);
-        int at = 0;
-        while (at < m_stops.size() && m_stops.at(at).first < stop.first)
-            ++at;
-        m_stops.insert(at, stop);
-        origin.insert(at, i);
-    }
+    m_stops = EffectStops::editorStops(stops, m_type, &origin);
     update();
     if (origIndex < 0 || origIndex >= stops.size())
         return -1;

@@ -13,10 +13,13 @@ GradientStops rainbowStops()
             {0.5f, QColor(Qt::cyan)}, {0.67f, QColor(Qt::blue)},   {0.83f, QColor(Qt::magenta)}};
 }
 
-GradientStops editorStops(const GradientStops& stops, AbstractGradient::GradientType type)
+GradientStops editorStops(const GradientStops& stops, AbstractGradient::GradientType type, QList<int>* origin)
 {
     GradientStops kept;
-    for (QPair<float, QColor> stop : stops) {
+    if (origin)
+        origin->clear();
+    for (int i = 0; i < stops.size(); ++i) {
+        QPair<float, QColor> stop = stops.at(i);
         if (type != AbstractGradient::RGB_GradientType)
             stop.second = AbstractGradient::grayColor(stop.second);
         stop.first = AbstractGradient::foldPosition(stop.first);
@@ -24,6 +27,8 @@ GradientStops editorStops(const GradientStops& stops, AbstractGradient::Gradient
         while (at < kept.size() && kept.at(at).first < stop.first)
             ++at;
         kept.insert(at, stop);
+        if (origin)
+            origin->insert(at, i);
     }
     return kept;
 }

@@ -19,7 +19,9 @@ using ChannelStops = QList<QPair<ChannelItem::channel_type_enum, ValueStop>>;
 GradientStops rainbowStops();
 // The stops as a gradient editor of this type keeps them: positions folded, in order of
 // position (equal ones as given), grey unless the type is RGB.
-GradientStops editorStops(const GradientStops& stops, AbstractGradient::GradientType type);
+// Where each given stop landed is written to `origin` (the given index per kept stop).
+GradientStops editorStops(const GradientStops& stops, AbstractGradient::GradientType type,
+                          QList<int>* origin = nullptr);
 
 // The colour at a position between the stops (sorted by position first); with wrap the
 // stops form a ring, else the ends hold their colours.
