@@ -4,7 +4,7 @@
 set -e
 
 PACKAGES="
-build-essential cmake ninja-build pkg-config ccache lld
+build-essential cmake ninja-build pkg-config ccache lld clang libclang-rt-14-dev
 qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev qt5-image-formats-plugins
 qtdeclarative5-dev qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good qtpositioning5-dev
 qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-window2

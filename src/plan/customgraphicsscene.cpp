@@ -1459,8 +1459,10 @@ void CustomGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         for (const auto& start : qAsConst(m_dragStartPositions)) {
             QPointF position = start.second + delta;
             if (snap) {
-                position.setX(int(std::floor(position.x() / grid.width() + 0.5)) * grid.width());
-                position.setY(int(std::floor(position.y() / grid.height() + 0.5)) * grid.height());
+                // Rounded in floating point: a long drag over a fine grid counts more grid
+                // steps than an int holds.
+                position.setX(std::floor(position.x() / grid.width() + 0.5) * grid.width());
+                position.setY(std::floor(position.y() / grid.height() + 0.5) * grid.height());
             }
             start.first->setPosition(position);
         }
