@@ -506,10 +506,11 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
             tabs->replaceTab(Settings, m_startScreenTab, settingsIcon, tr("Settings"));
             m_settingsTab->hide();
             tabs->setTabEnabled(Settings, true);
+            // First, or the tab bar would step through each tab being disabled and show it.
+            tabs->setCurrentIndex(Settings);
             // The RDM tab keeps what the controller login gave it.
             for (int tab : {VisualProject, Address, Config, Simulation, Touchpanel})
                 tabs->setTabEnabled(tab, false);
-            tabs->setCurrentIndex(Settings);
         }
         slotCurrentTabChanged(Settings);
         setEditMenuEnabled(false);

@@ -110,6 +110,10 @@ void Preferences::initParameters()
         patternSyntaxFromName(readSetting(QStringLiteral("namedEntityFilterPatternSyntax"), QString()).toString());
     m_autonameNamedEntities = readSetting(QStringLiteral("autonameNamedEntities"), true).toBool();
     m_askForLogoutOnQuit = readSetting(QStringLiteral("askForLogoutOnQuit"), false).toBool();
+    // Invalid while none is stored: the city table then proposes one.
+    const QVariant city = readSetting(QStringLiteral("defaultCity"), QVariant());
+    const QMutexLocker lock(&m_defaultCityMutex);
+    m_defaultCity = city.isValid() ? QVariant(city.toString()) : QVariant();
 }
 
 // --- cached preferences ---
@@ -283,9 +287,11 @@ void Preferences::saveColor(int slot, const QColor& color)
 
 QString Preferences::getDefaultCity() const
 {
-    QSettings settings;
-    if (settings.contains(QStringLiteral("defaultCity")))
-        return settings.value(QStringLiteral("defaultCity")).toString();
+    {
+        const QMutexLocker lock(&m_defaultCityMutex);
+        if (m_defaultCity.isValid())
+            return m_defaultCity.toString();
+    }
     const QStringList cities = CityTable::getCities();
     static const char* const preferred[] = {"Kraków", "Krakow", "Cracow", "Krakau", "Cracovie",
                                             "Warszawa", "Warsaw", "Warschau", "Varsovie"};
@@ -297,7 +303,12 @@ QString Preferences::getDefaultCity() const
     return QString();
 }
 
-void Preferences::setDefaultCity(const QString& city) { writeSetting(QStringLiteral("defaultCity"), city); }
+void Preferences::setDefaultCity(const QString& city)
+{
+    writeSetting(QStringLiteral("defaultCity"), city);
+    const QMutexLocker lock(&m_defaultCityMutex);
+    m_defaultCity = city;
+}
 
 // --- controller families ---
 

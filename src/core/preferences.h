@@ -6,17 +6,20 @@
 #include <QColor>
 #include <QHostAddress>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QRegExp>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QTranslator;
 
 // Settings of the application: kept in the per-user settings store (organisation
 // "Nolvex", application "NvDesigner"), plus run-time flags from the command line.
-// Values read while painting and filtering are cached; the others are read from the
-// store at every call, each operation with its own store handle.
+// Values read while painting and filtering, and the default city every new project
+// asks for, are cached; the others are read from the store at every call, each
+// operation with its own store handle.
 class Preferences : public QObject
 {
     Q_OBJECT
@@ -179,6 +182,9 @@ private:
     QRegExp::PatternSyntax m_filterPatternSyntax = QRegExp::RegExp;
     bool m_autonameNamedEntities = true;
     bool m_askForLogoutOnQuit = false;
+    // The stored default city, read once: every new project asks for it, from any thread.
+    mutable QMutex m_defaultCityMutex;
+    QVariant m_defaultCity;
     int m_autosaveInterval = DefaultAutosaveInterval;
     bool m_testAutosave = false;
     QList<QTranslator*> m_translators;

@@ -242,8 +242,7 @@ void Project::releaseCrossReferences()
         for (const QSharedPointer<DMXModbusModule>& module : modules) {
             if (!module)
                 continue;
-            for (int number : module->storedInputNumbers()) {
-                const QSharedPointer<AnalogInputConfig> input = module->storedInputConfig(number);
+            for (const QSharedPointer<AnalogInputConfig>& input : module->storedInputs()) {
                 for (int z = 0; input && z < input->getMultizonesCount(); ++z) {
                     input->getMultizone(z)->setInEvent(QSharedPointer<ProjectEvent>());
                     input->getMultizone(z)->setOutEvent(QSharedPointer<ProjectEvent>());

@@ -1120,8 +1120,8 @@ void projectReaderSetEnum(int value, const char* what, Setter setter)
 bool ProjectReader::readDrivers(QSqlDatabase& db, Project* project)
 {
     const QList<SqliteUtils::Column>& legacy = projectReaderLegacyDriverColumns();
-    const QList<SqliteUtils::Column> missingLegacy =
-        SqliteUtils::missingTableColumns(db, QStringLiteral("drivers"), legacy);
+    const QList<SqliteUtils::Column> columns = SqliteUtils::tableColumnNamesAndTypes(db, QStringLiteral("drivers"));
+    const QList<SqliteUtils::Column> missingLegacy = SqliteUtils::missingColumns(columns, legacy);
     bool legacyLayout = true;
     for (const SqliteUtils::Column& column : missingLegacy) {
         if (legacy.indexOf(column) < legacy.size() - 4)
@@ -1129,8 +1129,7 @@ bool ProjectReader::readDrivers(QSqlDatabase& db, Project* project)
     }
     if (legacyLayout)
         return readLegacyDrivers(db, project);
-    const QList<SqliteUtils::Column> missing =
-        SqliteUtils::missingTableColumns(db, QStringLiteral("drivers"), projectReaderCurrentDriverColumns());
+    const QList<SqliteUtils::Column> missing = SqliteUtils::missingColumns(columns, projectReaderCurrentDriverColumns());
     if (!missing.isEmpty()) {
         if (!projectReaderHasTable(db, QStringLiteral("drivers"))) {
             projectReaderNote(QStringLiteral("drivers"), QStringLiteral("table missing"), -1);

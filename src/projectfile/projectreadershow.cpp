@@ -803,13 +803,21 @@ void ProjectReader::readShows(Run& run)
     if (!run.exec(QStringLiteral("SELECT movieIndex FROM projectMovie ORDER BY movieIndex")))
         return;
     QList<int> indexes;
-    while (run.query->next())
-        indexes.append(run.query->value(0).toInt());
+    QSet<int> seen;
+    while (run.query->next()) {
+        // Each index once: the query of an index reads every row that shares it, each a
+        // show of its own.
+        const int index = run.query->value(0).toInt();
+        if (!seen.contains(index)) {
+            seen.insert(index);
+            indexes.append(index);
+        }
+    }
     QSqlQuery& query = *run.query;
+    if (!indexes.isEmpty() && !query.prepare(QStringLiteral("SELECT * FROM projectMovie WHERE movieIndex = ?;")))
+        return;
     for (int index : indexes) {
-        if (!query.prepare(QStringLiteral("SELECT * FROM projectMovie WHERE movieIndex = ?;")))
-            continue;
-        query.addBindValue(index);
+        query.bindValue(0, index);
         if (!query.exec())
             continue;
         SqlRow row(query);

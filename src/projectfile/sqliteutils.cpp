@@ -48,10 +48,14 @@ QList<SqliteUtils::Column> SqliteUtils::tableColumnNamesAndTypes(QSqlDatabase& d
 QList<SqliteUtils::Column> SqliteUtils::missingTableColumns(QSqlDatabase& db, const QString& table,
                                                             const QList<Column>& expected)
 {
-    QList<Column> missing;
     if (expected.isEmpty())
-        return missing;
-    const QList<Column> actual = tableColumnNamesAndTypes(db, table);
+        return {};
+    return missingColumns(tableColumnNamesAndTypes(db, table), expected);
+}
+
+QList<SqliteUtils::Column> SqliteUtils::missingColumns(const QList<Column>& actual, const QList<Column>& expected)
+{
+    QList<Column> missing;
     for (const Column& column : expected) {
         if (!actual.contains(column))
             missing.append(column);

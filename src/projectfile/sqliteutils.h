@@ -26,6 +26,8 @@ public:
     // type counts as missing.
     static QList<Column> missingTableColumns(QSqlDatabase& db, const QString& table,
                                              const QList<Column>& expected);
+    // The same against columns already read, for a table checked against several layouts.
+    static QList<Column> missingColumns(const QList<Column>& actual, const QList<Column>& expected);
 
     // Placeholder names bound in the query (with their leading ':'), sorted.
     static QStringList boundedFields(QSqlQuery& query);

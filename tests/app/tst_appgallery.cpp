@@ -45,7 +45,7 @@ class TestAppGallery : public QObject
 private slots:
     void initTestCase()
     {
-        // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
+        // The touch-panel tab draws with OpenGL, which needs an X server.
         QVERIFY(tptest::openGLAvailable());
         // The window asks the command line for its options.
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));

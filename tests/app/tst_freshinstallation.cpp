@@ -38,7 +38,7 @@ class TestFreshInstallation : public QObject
 private slots:
     void initTestCase()
     {
-        // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
+        // The touch-panel tab draws with OpenGL, which needs an X server.
         QVERIFY(tptest::openGLAvailable());
         nvtest::prepareWindowRun();
     }

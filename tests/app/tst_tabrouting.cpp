@@ -72,7 +72,7 @@ class TestTabRouting : public QObject
 private slots:
     void initTestCase()
     {
-        // The touch-panel tab draws with OpenGL; the drivers stay loaded so leak reports name them.
+        // The touch-panel tab draws with OpenGL, which needs an X server.
         QVERIFY(tptest::openGLAvailable());
         nvtest::prepareWindowRun();
         ScriptedPrompts::install();

@@ -1,5 +1,6 @@
-// The touch-panel tab in the main window: its place, its docks in the View menu, and a
-// user's edit of the fixture's page through the window, one undo step that undo reverts.
+// The touch-panel tab in the main window: its place, its docks in the View menu, its views
+// rendered ahead while hidden, and a user's edit of the fixture's page through the window,
+// one undo step that undo reverts.
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
@@ -38,6 +39,7 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpanelswidget.h"
 #include "touchpanel/workspace/touchpaneltab.h"
+#include "touchpanel/workspace/tppagelistquickwidget.h"
 #include "touchpanel/workspace/tpparameterswidget.h"
 #include "touchpanel/workspace/tpworkspace.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
@@ -124,6 +126,48 @@ private slots:
         QVERIFY2(parameters >= 0, qPrintable(toggles.join(QLatin1Char(','))));
         QCOMPARE(toggles.mid(parameters, 3), (QStringList{ "Parameters", "Page manager", "Library" }));
         QCOMPARE(toggles.at(parameters - 1), QStringLiteral("Simulation"));
+    }
+
+    // A project opened on another tab: the tab's QML views render once while it is hidden,
+    // so that the first switch to the tab finds their contexts made; the tab then shows them.
+    // A project closed before that leaves them unrendered; one replaced at once by another
+    // renders them for the one that stays.
+    void viewsRenderAheadWhileTheTabIsHidden()
+    {
+        Nolvex_Designer window;
+        window.resize(1920, 1080);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, QmlWaitMs));
+        auto* tab = window.findChild<TouchpanelTab*>();
+        const QList<QQuickWidget*> views = {tab->workspaceView(), tab->pageListView(),
+                                            tab->libraryWidget()->libraryView()};
+        const auto open = [&window] {
+            std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            ProjectFixture::addTouchpanelWidgets(*built);
+            window.projectReadOk(built.release(), QString());
+        };
+
+        open();
+        window.currentProjectChanged(nullptr);
+        // Past the moment the closed project's views would have rendered.
+        QTest::qWait(1500);
+        for (QQuickWidget* view : views)
+            QVERIFY2(!view->quickWindow()->openglContext(), view->metaObject()->className());
+
+        open();
+        open();
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
+        for (QQuickWidget* view : views)
+            QTRY_VERIFY_WITH_TIMEOUT(view->quickWindow()->openglContext(), QmlWaitMs);
+        QVERIFY(!tab->isVisible());
+
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
+        QTRY_VERIFY_WITH_TIMEOUT(tab->workspaceView()->rootObject()->isVisible(), QmlWaitMs);
+        for (QQuickWidget* view : views) {
+            QVERIFY(view->isVisible() && !view->size().isEmpty());
+            QVERIFY(view->quickWindow()->openglContext());
+        }
+        window.currentProjectChanged(nullptr);
     }
 
     // The fixture's page in the workspace: a click selects its button, four Right presses

@@ -263,12 +263,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
             std::exit(writeSeeds(QString::fromLocal8Bit((*argv)[i] + std::strlen(prefix))));
     }
     // Written once to a file, the only one the target writes, and kept as bytes; small
-    // pages keep the copy each SQL input starts from small.
+    // pages keep the copy each SQL input starts from small. As in the seeds, its DMX line
+    // counts a few channels rather than 512: the same rows for the statements to change,
+    // at a fraction of the reading.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("minimal.nvp"));
     QFile file(path);
     if (!dir.isValid() || !projectfiledb::writeMinimal(path)
-        || !runSql(path, {QStringLiteral("PRAGMA page_size = 512"), QStringLiteral("VACUUM")})
+        || !runSql(path, {QStringLiteral("DELETE FROM DmxChannel WHERE channelIndex >= 4"),
+                          QStringLiteral("UPDATE DmxUniverse SET channelCount = 4"),
+                          QStringLiteral("PRAGMA page_size = 512"), QStringLiteral("VACUUM")})
         || !file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot build the minimal project\n");
         std::exit(1);

@@ -517,6 +517,22 @@ private slots:
         QCOMPARE(read, names);
     }
 
+    // Rows that share a show index are each one show, read once, in index then stored order.
+    void showsSharingAnIndexReadOnce()
+    {
+        const ReadResult result = readMinimal({
+            "INSERT INTO projectMovie (movieIndex, chain, name) VALUES (1, -1, 'B')",
+            "INSERT INTO projectMovie (movieIndex, chain, name) VALUES (0, -1, 'A1')",
+            "INSERT INTO projectMovie (movieIndex, chain, name) VALUES (0, -1, 'A2')",
+            "INSERT INTO projectMovie (movieIndex, chain, name) VALUES (0, -1, 'A3')",
+        });
+        QVERIFY(result.project);
+        QStringList read;
+        for (int i = 0; i < result.project->getProjectMoviesCount(); ++i)
+            read << result.project->getProjectMovieAt(i)->getName();
+        QCOMPARE(read, (QStringList{"A1", "A2", "A3", "B"}));
+    }
+
     void masksAndEntries()
     {
         const ReadResult result = readMinimal({

@@ -1,10 +1,16 @@
 #include "testregistry.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <string>
 #include <sys/syscall.h>
 #include <thread>
@@ -54,10 +60,31 @@ void waitForThreadsToLeave()
         std::fprintf(stderr, "thread still running at exit: %s\n", thread.c_str());
 }
 
+// Mesa's software driver keeps a process-wide heap for the vertex code it generates,
+// reachable only from the driver's own statics and never freed. The GLX library unloads the
+// driver when the application closes its display; the leak check would then find that heap
+// with nothing pointing at it, allocated from an unknown module. Kept loaded until exit, the
+// driver's statics still hold it. Runs as the application goes, before the display closes.
+void keepGlDriversLoaded()
+{
+    QList<QByteArray> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const QByteArray path(info->dlpi_name);
+            if (path.contains("/dri/") || path.contains("libgallium") || path.contains("libLLVM"))
+                static_cast<QList<QByteArray>*>(found)->append(path);
+            return 0;
+        },
+        &drivers);
+    for (const QByteArray& path : drivers)
+        dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::atexit(waitForThreadsToLeave);
+    qAddPostRoutine(keepGlDriversLoaded);
     return TestRegistry::run(argc, argv);
 }

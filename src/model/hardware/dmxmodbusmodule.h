@@ -31,6 +31,8 @@ public:
     QSharedPointer<AnalogInputConfig> storedInputConfig(int inputNo) const { return m_inputs.value(inputNo); }
     // The numbers of the stored configurations, in ascending order, whatever the count.
     QList<int> storedInputNumbers() const { return m_inputs.keys(); }
+    // The stored configurations by number, to walk without a search for each.
+    const QMap<int, QSharedPointer<AnalogInputConfig>>& storedInputs() const { return m_inputs; }
     // What an input not stored yet would be created as.
     const AnalogInputConfig& defaultInputConfig() const { return m_defaultConfig; }
 

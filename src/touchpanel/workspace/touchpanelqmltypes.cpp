@@ -66,13 +66,15 @@
 
 #include <QtQml>
 
-// The QML documents and their pictures, compiled into the views' library, and the common
-// widgets' pictures some documents name.
+// The QML documents and their pictures, compiled into the views' library, the common
+// widgets' pictures some documents name, and the built-in widget library. Linked statically,
+// a resource nobody names is left out of the program.
 static void touchpanelQmlInitResources()
 {
     Q_INIT_RESOURCE(touchpanelqml);
     Q_INIT_RESOURCE(touchpanelicons);
     Q_INIT_RESOURCE(nvwidgets);
+    Q_INIT_RESOURCE(widgetlibrary);
 }
 
 void TouchpanelQmlTypes::registerTypes()

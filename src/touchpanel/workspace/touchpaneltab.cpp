@@ -5,6 +5,7 @@
 #include "model/undostack.h"
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "model/touchpanel/removetpwidgetscommand.h"
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
 #include "model/touchpanel/tpconfig.h"
@@ -27,11 +28,19 @@
 #include <QDockWidget>
 #include <QQuickWindow>
 #include <QEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QQmlContext>
 #include <QStandardItemModel>
 #include <QToolBar>
 #include <QUndoStack>
+
+Q_LOGGING_CATEGORY(lcTouchpanelTab, "nv.touchpanel.tab")
 
 namespace {
 
@@ -53,6 +62,11 @@ const ActionSpec kActions[] = {
     { QT_TRANSLATE_NOOP("TouchpanelTab", "Set background"), "tool_bckg" },
     { QT_TRANSLATE_NOOP("TouchpanelTab", "Set permissions"), "usr_passwd" },
 };
+
+// The window has drawn the new project before the views render its pages ahead, one
+// view at a time with a pause between.
+constexpr int kRenderAheadDelayMs = 500;
+constexpr int kRenderAheadGapMs = 50;
 
 enum ActionIndex { AddWidget, DeleteWidget, DuplicateWidget, Copy, Paste, ShowGrid, SnapToGrid, GridSettings, SetBackground, SetPermissions };
 
@@ -173,7 +187,8 @@ void TouchpanelTab::makeViews()
     // Switching tabs hides the views: they keep what they have rendered with until the
     // next showing instead of building it anew.
     for (QQuickWidget* view : {static_cast<QQuickWidget*>(m_workspaceQuickWidget),
-                               static_cast<QQuickWidget*>(m_pageListQuickWidget)}) {
+                               static_cast<QQuickWidget*>(m_pageListQuickWidget),
+                               static_cast<QQuickWidget*>(m_libraryWidget->libraryView())}) {
         view->quickWindow()->setPersistentOpenGLContext(true);
         view->quickWindow()->setPersistentSceneGraph(true);
     }
@@ -192,12 +207,59 @@ void TouchpanelTab::makeViews()
     if (m_project) {
         m_workspaceQuickWidget->setProject(m_project);
         m_pageListQuickWidget->setProject(m_project);
+        QTimer::singleShot(kRenderAheadDelayMs, this, &TouchpanelTab::renderViewsAhead);
     }
+}
+
+void TouchpanelTab::renderViewsAhead()
+{
+    if (!m_viewsMade || m_viewsRendered || isVisible() || !m_project)
+        return;
+    const QList<QQuickWidget*> views = {m_workspaceQuickWidget, m_pageListQuickWidget, m_libraryWidget->libraryView()};
+    if (m_viewsRenderedAhead == 0) {
+        // Without OpenGL the views could not render anyway, and failing to make their
+        // context would end the program.
+        QOpenGLContext probe;
+        if (!probe.create()) {
+            m_viewsRendered = true;
+            return;
+        }
+        // A hidden page of the tab widget has neither the page's size nor its docks and page
+        // laid out: the views render at about the size they will be shown at. Where the docks
+        // settle otherwise once shown, a view renders again, its programs already compiled.
+        if (!isWindow() && parentWidget())
+            setGeometry(parentWidget()->contentsRect());
+        // Styled as when shown, the docks ask for the widths they will have.
+        ensurePolished();
+        for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
+                                static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
+            if (widget->layout())
+                widget->layout()->activate();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QQuickWidget* view = views.at(m_viewsRenderedAhead);
+    if (!view->size().isEmpty()) {
+        // An empty size stops a quick widget; the next size restarts it with its context
+        // made and a full sync and render, as its first showing would.
+        QResizeEvent stop(QSize(), view->size());
+        QCoreApplication::sendEvent(view, &stop);
+        QResizeEvent restart(view->size(), QSize());
+        QCoreApplication::sendEvent(view, &restart);
+    }
+    qCDebug(lcTouchpanelTab) << "view" << m_viewsRenderedAhead << "rendered ahead in" << clock.elapsed() << "ms";
+    // One view a turn: what the window has to draw meanwhile is not held up by all three.
+    if (++m_viewsRenderedAhead < views.size())
+        QTimer::singleShot(kRenderAheadGapMs, this, &TouchpanelTab::renderViewsAhead);
+    else
+        m_viewsRendered = true;
 }
 
 void TouchpanelTab::showEvent(QShowEvent* event)
 {
     prepareViews();
+    // Shown, the views render now and keep what they compiled.
+    m_viewsRendered = true;
     QMainWindow::showEvent(event);
 }
 
@@ -274,6 +336,10 @@ void TouchpanelTab::setProject(Project* project)
         m_currentPageModel->setCurrentPage({});
     }
     emit projectChanged(project);
+    // The first showing of the tab renders the views for the first time, which takes the
+    // software renderer a long moment: they render once ahead, while the tab is hidden.
+    if (project && m_viewsMade && !m_viewsRendered)
+        QTimer::singleShot(kRenderAheadDelayMs, this, &TouchpanelTab::renderViewsAhead);
 }
 
 void TouchpanelTab::setConfigModel(TouchpanelConfigListModel* model)

@@ -67,6 +67,9 @@ public:
     TpPageListQuickWidget* pageListView() const;
     // Makes the QML views now, so that the first showing of the tab need not.
     void prepareViews() const;
+    // Renders the views once while the tab is hidden, with their OpenGL contexts made and
+    // the renderer's programs compiled, so that the first switch to the tab need not.
+    void renderViewsAhead();
     TpParametersWidget* parametersWidget() const { return m_parametersWidget; }
     TouchpanelLibraryWidget* libraryWidget() const { return m_libraryWidget; }
 
@@ -136,6 +139,8 @@ private:
     TpPageListQuickWidget* m_pageListQuickWidget = nullptr;
     QGridLayout* m_centralGrid = nullptr;
     bool m_viewsMade = false;
+    bool m_viewsRendered = false;
+    int m_viewsRenderedAhead = 0;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;
     QDockWidget* m_libraryDock = nullptr;

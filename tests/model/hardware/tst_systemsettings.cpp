@@ -6,7 +6,6 @@
 #include "hardwaretesthelpers.h"
 #include "support/testregistry.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -15,9 +14,9 @@ namespace {
 // A project's settings without a default location.
 QSharedPointer<SystemSettings> settingsWithoutCity(const QString& type)
 {
-    QSettings().setValue("defaultCity", "Atlantis");
+    Preferences::getInstance()->setDefaultCity("Atlantis");
     auto settings = QSharedPointer<SystemSettings>::create(type);
-    QSettings().remove("defaultCity");
+    Preferences::getInstance()->resetDefaults();
     return settings;
 }
 
@@ -31,7 +30,7 @@ private slots:
     // The preferences name the settings store.
     void initTestCase() { Preferences::getInstance(); }
 
-    void cleanup() { QSettings().remove("defaultCity"); }
+    void cleanup() { Preferences::getInstance()->resetDefaults(); }
 
     void newProject_data()
     {
@@ -89,7 +88,7 @@ private slots:
         QFETCH(QString, city);
         QFETCH(QByteArray, timeZone);
         if (!setting.isEmpty())
-            QSettings().setValue("defaultCity", setting);
+            Preferences::getInstance()->setDefaultCity(setting);
         SystemSettings settings("NV515");
         QCOMPARE(settings.getCity(), city);
         QCOMPARE(settings.getTimeZone(), timeZone);

@@ -22,27 +22,9 @@
 #include <QTextStream>
 #include <QtTest>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <memory>
 
 namespace tptest {
-
-// Mesa unloads its driver when the last context goes; leaks it keeps would then be
-// reported from an unknown module, which no suppression can name. Pinning the loaded
-// drivers keeps their names for tests/lsan.supp.
-inline void pinGlDrivers()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const QByteArray path(info->dlpi_name);
-            if (path.contains("/dri/") || path.contains("libgallium") || path.contains("libLLVM"))
-                dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
 
 // Rendering needs a GL context: the test command runs the tests under a virtual X
 // server; without one this fails the test instead of skipping it.
@@ -51,9 +33,7 @@ inline bool openGLAvailable()
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
-    const bool ok = context.create() && context.makeCurrent(&surface);
-    pinGlDrivers();
-    return ok;
+    return context.create() && context.makeCurrent(&surface);
 }
 
 class QuickHarness
