@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
 
 TpImageResource::TpImageResource(QObject* parent)
     : QObject(parent)
@@ -87,12 +89,25 @@ void TpImageResource::clear()
     m_image = QImage();
 }
 
+// QMimeType reads the type's description file again for every copy it is asked about; a
+// project with many images would parse the same few files once per image.
+static QString preferredSuffixOf(const QMimeType& type)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> suffixes;
+    QMutexLocker lock(&mutex);
+    auto it = suffixes.constFind(type.name());
+    if (it == suffixes.constEnd())
+        it = suffixes.insert(type.name(), type.preferredSuffix());
+    return it.value();
+}
+
 QString TpImageResource::createUrl()
 {
     return QStringLiteral("%1_%2_%3")
         .arg(QString::fromLatin1(m_digest.toHex()))
         .arg(m_size)
-        .arg(m_mimeType.preferredSuffix());
+        .arg(preferredSuffixOf(m_mimeType));
 }
 
 QImage TpImageResource::image() const
