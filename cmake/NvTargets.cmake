@@ -168,9 +168,11 @@ function(nv_add_test_area dir)
         set(workdir ${PROJECT_BINARY_DIR}/tests/home/${test})
         file(MAKE_DIRECTORY ${workdir})
         add_test(NAME ${test} COMMAND ${target} ${name} WORKING_DIRECTORY ${workdir})
+        # intercept_tls_get_addr=0: the leak checker misreads some thread-local blocks of
+        # loaded modules and crashes (tst_threadstorageleakcheck tells why).
         set_tests_properties(${test} PROPERTIES
             TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0")
     endforeach()
 endfunction()
 
