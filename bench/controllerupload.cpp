@@ -7,6 +7,8 @@
 // - raw peer: the peer is a blocking socket on its own thread (read a frame, answer);
 // - Qt peer: the peer is an event-loop thread answering on readyRead, as the emulator does,
 //   so the difference to the session is the session's own cost.
+// The session also uploads to the raw anchor's peer (the minimal controller below, logged in
+// at the emulator first), which shows what the session costs without the emulator.
 // Run with --benchmark_enable_random_interleaving=true and repetitions to interleave them.
 #include "controlleremulator.h"
 #include "link/linkframe.h"
@@ -195,49 +197,114 @@ void BM_StopAndWaitQtPeer(benchmark::State& state)
     thread.wait();
 }
 
-void BM_StopAndWaitRawPeer(benchmark::State& state)
+// A minimal controller on a blocking socket of its own thread: it reads a frame (its
+// header, then the rest) and answers with a 4-byte acknowledgement carrying the frame's
+// code, as a controller acknowledges a file block. The raw anchor's peer, and the peer of
+// the session's run without the emulator.
+class EchoController
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        state.SkipWithError("no listener");
-        if (listener >= 0)
-            ::close(listener);
-        return;
+public:
+    EchoController()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(m_listener, 1) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
     }
-    // The peer reads a header, the rest of the frame, and answers.
-    std::thread peer([listener] {
-        const int fd = ::accept(listener, nullptr, nullptr);
+
+    // Ends a connection still open too (a session keeps its own).
+    ~EchoController()
+    {
+        if (m_listener >= 0)
+            ::shutdown(m_listener, SHUT_RDWR);
+        const int connection = m_connection.load();
+        if (connection >= 0)
+            ::shutdown(connection, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_connection >= 0)
+            ::close(m_connection);
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+
+    quint16 port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        const int fd = ::accept(m_listener, nullptr, nullptr);
         if (fd < 0)
             return;
+        m_connection = fd;
         setNoDelay(fd);
         std::vector<char> frame(65536);
-        const QByteArray ack = LinkFrame::make(5, ackSize);
+        char ack[ackSize] = {0, char(ackSize), 0, 0};
         for (;;) {
             if (!receiveAll(fd, frame.data(), LinkFrame::HeaderSize))
                 break;
             const int total = LinkFrame::totalLength(frame.data());
-            if (total < LinkFrame::HeaderSize || !receiveAll(fd, frame.data() + LinkFrame::HeaderSize,
-                                                             size_t(total - LinkFrame::HeaderSize)))
+            if (total < LinkFrame::HeaderSize
+                || !receiveAll(fd, frame.data() + LinkFrame::HeaderSize, size_t(total - LinkFrame::HeaderSize)))
                 break;
-            if (!sendAll(fd, ack.constData(), size_t(ack.size())))
+            ack[0] = frame[0];
+            if (!sendAll(fd, ack, sizeof ack))
                 break;
         }
-        ::close(fd);
-    });
-    runStopAndWait(state, connectTo(ntohs(address.sin_port)));
-    ::shutdown(listener, SHUT_RDWR);
-    peer.join();
-    ::close(listener);
+    }
+
+    int m_listener = -1;
+    std::atomic<int> m_connection{-1};
+    quint16 m_port = 0;
+    std::thread m_thread;
+};
+
+// The session's upload to the minimal controller instead of the emulator: logged in at the
+// emulator, then its commands go to the controller above.
+void BM_UploadToEchoController(benchmark::State& state)
+{
+    Link link;
+    if (!link.open()) {
+        state.SkipWithError("emulator login failed");
+        return;
+    }
+    EchoController controller;
+    if (controller.port() == 0) {
+        state.SkipWithError("no listener");
+        return;
+    }
+    link.session->setPortNumber(1, controller.port());
+    const QByteArray data(int(state.range(0)), '\x5A');
+    for (auto _ : state) {
+        if (!link.session->writeFile(QStringLiteral("movie_0.bin"), data.constData(), data.size())) {
+            state.SkipWithError("upload failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_StopAndWaitRawPeer(benchmark::State& state)
+{
+    EchoController peer;
+    if (peer.port() == 0) {
+        state.SkipWithError("no listener");
+        return;
+    }
+    runStopAndWait(state, connectTo(peer.port()));
 }
 
 } // namespace
 
 BENCHMARK(BM_UploadToEmulator)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UploadToEchoController)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StopAndWaitQtPeer)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StopAndWaitRawPeer)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -64,9 +64,14 @@ void slicedCloneLargestProject(benchmark::State& state, const QString& family)
         slice.start();
         cloner.start(source.get());
         longestMs = std::max(longestMs, slice.nsecsElapsed() / 1e6);
+        int n = 0;
         while (!copy) {
             slice.restart();
             QCoreApplication::processEvents();
+            const double ms = slice.nsecsElapsed() / 1e6;
+            if (ms > 1.0 && qEnvironmentVariableIsSet("NV_STEPTIME"))
+                fprintf(stderr, "slice %d of %s took %.3f ms\n", n, qPrintable(family), ms);
+            ++n;
             longestMs = std::max(longestMs, slice.nsecsElapsed() / 1e6);
             ++slices;
         }
@@ -92,6 +97,11 @@ void BM_SlicedCloneLargestNV515(benchmark::State& state)
     slicedCloneLargestProject(state, ProjectDetails::sNV515);
 }
 
+void BM_SlicedCloneLargestNV517(benchmark::State& state)
+{
+    slicedCloneLargestProject(state, ProjectDetails::sNV517);
+}
+
 void BM_CloneLargestNV296(benchmark::State& state)
 {
     cloneLargestProject(state, ProjectDetails::sNV296);
@@ -108,6 +118,7 @@ BENCHMARK(BM_CloneLargestNV296)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloneLargestNV515)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlicedCloneLargestNV296)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlicedCloneLargestNV515)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlicedCloneLargestNV517)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

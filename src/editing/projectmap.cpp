@@ -94,10 +94,12 @@ void ProjectMap::planSteps()
     const Project* source = m_source;
     // Work done in one piece: its weight ends the slice early enough.
     const auto once = [](void (ProjectMap::*work)(), int weight = 100) {
-        return Step{[] { return 1; }, [work, weight](ProjectMap* map, int) {
+        return Step{[] { return 1; },
+                    [work, weight](ProjectMap* map, int) {
                         (map->*work)();
                         return weight;
-                    }};
+                    },
+                    weight};
     };
     const auto each = [](std::function<int()> count, int (ProjectMap::*work)(int)) {
         return Step{std::move(count), [work](ProjectMap* map, int index) { return (map->*work)(index); }};
@@ -132,15 +134,18 @@ void ProjectMap::planSteps()
         once(&ProjectMap::copySmartphoneConfig),
         once(&ProjectMap::copyPidConfig),
         each([source] { return source->getProjectProgramsCount(); }, &ProjectMap::fixProgram),
-        once(&ProjectMap::copyDependencies),
+        once(&ProjectMap::copyDependencies, 250),
         once(&ProjectMap::copyImageResources),
     };
 }
 
 bool ProjectMap::step(int budget)
 {
+    const int whole = budget;
     while (m_step < int(m_steps.size()) && budget > 0) {
         const Step& current = m_steps[size_t(m_step)];
+        if (current.weight > budget && budget < whole)
+            break;
         const int count = current.count();
         while (m_item < count && budget > 0)
             budget -= current.run(this, m_item++);
@@ -155,6 +160,27 @@ bool ProjectMap::step(int budget)
 bool ProjectMap::isFinished() const
 {
     return !m_valid || m_step >= int(m_steps.size());
+}
+
+bool ProjectMap::release(int budget)
+{
+    int left = budget * sReleasedPerUnit;
+    const auto drop = [&left](auto& pair) {
+        left -= pair.release(left);
+        return left > 0;
+    };
+    const auto dropList = [&left](auto& list) {
+        for (; left > 0 && !list.isEmpty(); --left)
+            list.removeLast();
+        if (list.isEmpty())
+            list = {};
+        return left > 0;
+    };
+    return dropList(m_elementCopies) && dropList(m_sourceGroups) && drop(m_elements) && drop(m_elementGroups)
+        && drop(m_zones) && drop(m_scenes) && drop(m_masks) && drop(m_programs) && drop(m_events) && drop(m_delays)
+        && drop(m_sequences) && drop(m_movies) && drop(m_statuses) && drop(m_groups) && drop(m_tpConfigs)
+        && drop(m_tpPages) && drop(m_tpWidgets) && drop(m_drivers) && drop(m_users) && drop(m_modules)
+        && drop(m_inputs) && drop(m_inputZones) && drop(m_digitalInputs);
 }
 
 QSharedPointer<ProjectConfigElement> ProjectMap::clonedElement(const QSharedPointer<ProjectConfigElement>& source) const

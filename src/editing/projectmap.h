@@ -44,6 +44,18 @@ public:
     using Ptr = QSharedPointer<T>;
 
     void reserve(int count) { m_toCopy.reserve(count); }
+    // Drops up to `count` correspondences (a large map's references are let go in pieces);
+    // returns how many it dropped.
+    int release(int count)
+    {
+        m_toSource.clear(); // only ever built to check a copy
+        int dropped = 0;
+        for (auto it = m_toCopy.begin(); dropped < count && it != m_toCopy.end(); ++dropped)
+            it = m_toCopy.erase(it);
+        if (m_toCopy.isEmpty())
+            m_toCopy = {};
+        return dropped;
+    }
     void record(const Ptr& source, const Ptr& copy)
     {
         if (!source || !copy)
@@ -95,9 +107,15 @@ public:
 
     // Does about `budget` more units of work (one is about a microsecond of copying on a
     // quiet machine, however many objects that is); true once the copy is whole. The
-    // source must not change between steps: the copy would mix both states.
+    // source must not change between steps: the copy would mix both states. A piece of
+    // work done in one go that is heavier than what is left of the budget waits for the
+    // next call, unless nothing was done yet.
     bool step(int budget);
     bool isFinished() const;
+    // Lets go of about `budget` units of the map's references to both projects (dropping
+    // those of the largest projects takes longer than a slice); true once none is left.
+    // The map answers no lookup after it began.
+    bool release(int budget);
 
     // The copy of a scene, mask, program, show, sequence, status, event, delay, zone or
     // touch-panel configuration; null for anything else and for an element not copied.
@@ -117,11 +135,16 @@ private:
     {
         std::function<int()> count;
         std::function<int(ProjectMap*, int)> run;
+        // What a piece of work done in one go weighs, known before it runs; 0 for the
+        // steps item by item, whose items tell their weight as they go.
+        int weight = 0;
     };
 
     void planSteps();
 
     static constexpr int sElementChunk = 100;
+    // References let go per unit of the budget.
+    static constexpr int sReleasedPerUnit = 6;
 
     void copyProperties();
     void cloneSystemSettings();

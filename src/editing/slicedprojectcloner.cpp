@@ -2,7 +2,11 @@
 
 #include "editing/projectcloner.h"
 #include "editing/projectmap.h"
+#include "model/hardware/analogmodule.h"
 #include "model/hardware/devicelibrary.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/dmxmodbusmodule.h"
+#include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectchangelistener.h"
@@ -10,6 +14,29 @@
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSlicedCopy, "editing.slicedcopy")
+
+namespace {
+
+// The weights of the pieces that make the new project, in the slice budget's units, as the
+// copy's other steps weigh theirs.
+constexpr int sFixtureWeight = 10;
+constexpr int sProjectWeight = 60;
+constexpr int sInputWeight = 3;
+
+int slicedModuleWeight(const DMXModbusModule& module)
+{
+    return 20 + sInputWeight * module.storedInputs().size();
+}
+
+// A controller without its DMX inputs, which come in pieces of their own.
+int slicedDriverWeight(const Driver& driver)
+{
+    const int inputs = driver.getAnalogInputs()->inputsCount() + driver.getExternalAnalogInputs()->inputsCount()
+        + driver.getDigitalInputs()->inputsCount() + driver.getExternalDigitalInputs()->inputsCount();
+    return 40 + 10 * driver.getDmxLines().size() + sInputWeight * inputs;
+}
+
+} // namespace
 
 SlicedProjectCloner::SlicedProjectCloner(QObject* parent)
     : QObject(parent)
@@ -62,11 +89,65 @@ void SlicedProjectCloner::cancel()
 
 void SlicedProjectCloner::begin()
 {
+    // The map points into the copy: it goes first.
     m_map.reset();
-    m_copy.reset(new Project(m_source->getDriverType(), *m_source->getSystemSettings(),
-                             *m_source->getProjectDeviceLibrary()));
-    m_map.reset(new ProjectMap(m_source, m_copy.get(), ProjectMap::FromCopiedSettings, ProjectMap::InSteps));
+    m_copy.reset();
+    m_settings.reset();
+    m_settingsWhole = false;
+    m_library.reset();
     m_changeCount = m_listener->getChangeCount();
+}
+
+void SlicedProjectCloner::makeProject()
+{
+    const SystemSettings& settings = *m_source->getSystemSettings();
+    const DeviceLibrary& library = *m_source->getProjectDeviceLibrary();
+    int budget = m_sliceBudget;
+    // Each piece is made in one go; one heavier than what is left of the slice waits for
+    // the next one.
+    const auto spend = [this, &budget](int weight) {
+        if (weight > budget && budget < m_sliceBudget)
+            return false;
+        budget -= weight;
+        return true;
+    };
+    while (budget > 0) {
+        if (!m_settings) {
+            if (!spend(slicedModuleWeight(*settings.getModbusConfig())))
+                return;
+            m_settings.reset(new SystemSettings(settings, SystemSettings::DriversLater));
+        } else if (!m_settingsWhole) {
+            if (m_settings->isCopyingDmxInputs()) {
+                // As many of the last controller's inputs as the slice has room for; at
+                // least one.
+                const int last = m_settings->getDriverCount() - 1;
+                const int left = settings.getDriverByNumber(last)->getDMXinputs()->storedInputs().size()
+                    - m_settings->getDriverByNumber(last)->getDMXinputs()->storedInputs().size();
+                const int inputs = qBound(1, budget / sInputWeight, qMax(1, left));
+                if (!spend(inputs * sInputWeight))
+                    return;
+                m_settingsWhole = m_settings->copyNextDriverFrom(settings, inputs);
+            } else {
+                const QSharedPointer<Driver> next = settings.getDriverByNumber(m_settings->getDriverCount());
+                if (next && !spend(slicedDriverWeight(*next)))
+                    return;
+                m_settingsWhole = m_settings->copyNextDriverFrom(settings, 0);
+            }
+        } else if (!m_library || m_library->getFixturesCount() < library.getFixturesCount()) {
+            if (!spend(sFixtureWeight))
+                return;
+            if (!m_library)
+                m_library.reset(new DeviceLibrary);
+            m_library->copyNextFixtureFrom(library);
+        } else {
+            if (!spend(sProjectWeight))
+                return;
+            m_copy.reset(new Project(m_source->getDriverType(), QSharedPointer<SystemSettings>(m_settings.release()),
+                                     m_library.release()));
+            m_map.reset(new ProjectMap(m_source, m_copy.get(), ProjectMap::FromCopiedSettings, ProjectMap::InSteps));
+            return;
+        }
+    }
 }
 
 void SlicedProjectCloner::runSlice()
@@ -74,6 +155,19 @@ void SlicedProjectCloner::runSlice()
     if (!m_listenerAlive) {
         // The project went away: nothing left to copy.
         drop();
+        return;
+    }
+    if (m_map && m_map->isFinished()) {
+        // The copy is whole; a change of the project from now on is not in it, as if it
+        // came after the copy.
+        if (!m_map->release(m_sliceBudget)) {
+            m_timer.start();
+            return;
+        }
+        m_map.reset();
+        Project* copy = m_copy.release();
+        drop();
+        finish(copy);
         return;
     }
     if (m_listener->getChangeCount() != m_changeCount) {
@@ -85,19 +179,14 @@ void SlicedProjectCloner::runSlice()
             finish(ProjectCloner::cloned(source));
             return;
         }
-        // Making the new copy is a slice of its own.
+        // Throwing the half-made copy away is a slice of its own.
         begin();
-        m_timer.start();
-        return;
+    } else if (!m_map) {
+        makeProject();
+    } else {
+        m_map->step(m_sliceBudget);
     }
-    if (!m_map->step(m_sliceBudget)) {
-        m_timer.start();
-        return;
-    }
-    m_map.reset();
-    Project* copy = m_copy.release();
-    drop();
-    finish(copy);
+    m_timer.start();
 }
 
 void SlicedProjectCloner::finish(Project* copy)
@@ -112,6 +201,8 @@ void SlicedProjectCloner::drop()
     // The map points into the copy: it goes first.
     m_map.reset();
     m_copy.reset();
+    m_settings.reset();
+    m_library.reset();
     m_source = nullptr;
     m_listener = nullptr;
     m_listenerAlive.clear();

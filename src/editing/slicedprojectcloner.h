@@ -6,13 +6,16 @@
 
 #include <memory>
 
+class DeviceLibrary;
 class Project;
 class ProjectChangeListener;
 class ProjectMap;
+class SystemSettings;
 
 // The whole-project copy of ProjectCloner, made on the GUI thread a slice at a time, one
-// slice per turn of the event loop, so that no turn holds the window for the whole copy.
-// The project is only read. A change of the project between slices (anything its change
+// slice per turn of the event loop, so that no turn holds the window for the whole copy:
+// making the new project, filling it and letting go of the work's references to both
+// projects are all sliced. The project is only read. A change of the project between slices (anything its change
 // listener hears, or a move of the undo stack) throws the copy away and starts it again;
 // after the restart limit the next restart copies at once, so that steady editing cannot
 // keep a copy from ever finishing.
@@ -51,6 +54,9 @@ private slots:
 
 private:
     void begin();
+    // A slice of making the new project: its controller settings a controller at a time,
+    // its device library a fixture at a time, then the project around them and its map.
+    void makeProject();
     void finish(Project* copy);
     void drop();
 
@@ -59,6 +65,10 @@ private:
     Project* m_source = nullptr;
     ProjectChangeListener* m_listener = nullptr;
     QPointer<QObject> m_listenerAlive;
+    // The new project's parts until it is made, then the project and the map that fills it.
+    std::unique_ptr<SystemSettings> m_settings;
+    bool m_settingsWhole = false;
+    std::unique_ptr<DeviceLibrary> m_library;
     std::unique_ptr<Project> m_copy;
     std::unique_ptr<ProjectMap> m_map;
     quint64 m_changeCount = 0;

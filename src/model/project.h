@@ -85,6 +85,10 @@ public:
     // defaults, which the copy would replace at once.
     Project(const QString& driverType, const SystemSettings& settings, const DeviceLibrary& library,
             QObject* parent = nullptr);
+    // The same around settings and a library made beforehand (a copy made in steps); the
+    // project takes the library over.
+    Project(const QString& driverType, const QSharedPointer<SystemSettings>& settings, DeviceLibrary* library,
+            QObject* parent = nullptr);
     ~Project() override;
 
     // Elements point at each other (an event's action at the program whose step sends it,
@@ -456,8 +460,6 @@ protected slots:
     void elementAddressingChanged() { m_channelTablesStale = true; }
 
 private:
-    Project(const QString& driverType, const QSharedPointer<SystemSettings>& settings, DeviceLibrary* library,
-            QObject* parent);
     void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
     // Library (unless its fixture is known to be there), stale flag and addressing
     // connection of a new plan element.

@@ -4,6 +4,8 @@
 
 #include "editing/projectcloner.h"
 #include "editing/slicedprojectcloner.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectchangelistener.h"
 #include "model/projectscene.h"
@@ -99,29 +101,47 @@ private slots:
 
     void anEditRestartsTheCopy_data()
     {
+        QTest::addColumn<QString>("family");
+        // Turns of the event loop before the edit: the first ones make the new project's
+        // settings, a controller a turn.
+        QTest::addColumn<int>("turns");
         QTest::addColumn<std::function<void(Project&)>>("edit");
-        QTest::newRow("scene renamed") << std::function<void(Project&)>([](Project& project) {
-            project.getProjectSceneAt(0)->setName(QStringLiteral("Renamed mid-copy"));
-        });
-        QTest::newRow("scene removed") << std::function<void(Project&)>([](Project& project) {
-            project.removeProjectSceneAt(project.getProjectScenesCount() - 1);
-        });
-        QTest::newRow("undo stack moved") << std::function<void(Project&)>([](Project&) {
-            UndoStack::getUndoStack()->push(new QUndoCommand(QStringLiteral("nothing")));
-        });
+        QTest::newRow("scene renamed") << QStringLiteral("NV515") << 4
+                                       << std::function<void(Project&)>([](Project& project) {
+                                              project.getProjectSceneAt(0)->setName(QStringLiteral("Renamed mid-copy"));
+                                          });
+        QTest::newRow("scene removed") << QStringLiteral("NV515") << 4
+                                       << std::function<void(Project&)>([](Project& project) {
+                                              project.removeProjectSceneAt(project.getProjectScenesCount() - 1);
+                                          });
+        QTest::newRow("undo stack moved") << QStringLiteral("NV515") << 4
+                                          << std::function<void(Project&)>([](Project&) {
+                                                 UndoStack::getUndoStack()->push(new QUndoCommand(QStringLiteral("nothing")));
+                                             });
+        QTest::newRow("slave added after the master was copied")
+            << QStringLiteral("NV296") << 2 << std::function<void(Project&)>([](Project& project) {
+                   project.getSystemSettings()->addSlaveDriver(
+                       QSharedPointer<Driver>::create(QStringLiteral("NV296"), false));
+               });
+        QTest::newRow("master renamed while the settings are copied")
+            << QStringLiteral("NV296") << 1 << std::function<void(Project&)>([](Project& project) {
+                   project.getSystemSettings()->getMasterDriver()->setName(QStringLiteral("Renamed mid-copy"));
+               });
     }
 
     // A change between slices throws the half-made copy away; the copy handed over holds
     // the change.
     void anEditRestartsTheCopy()
     {
+        QFETCH(QString, family);
+        QFETCH(int, turns);
         QFETCH(std::function<void(Project&)>, edit);
-        std::unique_ptr<Project> source = slicedSource(QStringLiteral("NV515"));
+        std::unique_ptr<Project> source = slicedSource(family);
         SlicedProjectCloner cloner;
         cloner.setSliceBudget(5);
         QSignalSpy spy(&cloner, &SlicedProjectCloner::copied);
         QVERIFY(cloner.start(source.get()));
-        for (int turn = 0; turn < 4; ++turn)
+        for (int turn = 0; turn < turns; ++turn)
             QCoreApplication::processEvents();
         QVERIFY(cloner.isRunning());
         edit(*source);

@@ -290,14 +290,19 @@ private:
             QMutexLocker locker(&m_owner->m_mutex);
             faulty = state().faults.take(requestCode, &fault);
         }
-        QPointer<QTcpSocket> guarded(socket);
         if (!faulty) {
-            if (!m_pieceQueues.value(socket).isEmpty())
-                m_pieceQueues[socket].append(frame); // after the pieces still on their way
-            else
-                socket->write(frame);
+            const auto queued = m_pieceQueues.find(socket);
+            if (queued != m_pieceQueues.end() && !queued->isEmpty()) {
+                queued->append(frame); // after the pieces still on their way
+                return;
+            }
+            // Out at once, as a controller answers: left to the event loop, the answer
+            // would wait for another turn of it.
+            socket->write(frame);
+            socket->flush();
             return;
         }
+        QPointer<QTcpSocket> guarded(socket);
         switch (fault.kind) {
         case ControllerEmulator::Silence: return;
         case ControllerEmulator::Nack: socket->write(emulatorNack(fault.param)); return;
@@ -638,7 +643,7 @@ private:
             if (length > LinkFrame::BlockSize || frame.size() != 1029)
                 return emulatorNack(3);
             if (connection.writing) {
-                connection.writeData.append(frame.mid(5, length));
+                connection.writeData.append(frame.constData() + 5, length);
                 connection.writing = length == LinkFrame::BlockSize;
                 if (!connection.writing) { // stored when complete, as a controller closes its file
                     s.files.insert(connection.writeName, connection.writeData);

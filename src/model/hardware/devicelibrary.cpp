@@ -13,12 +13,21 @@ DeviceLibrary& DeviceLibrary::operator=(const DeviceLibrary& other)
 {
     if (this == &other)
         return *this;
-    QList<QSharedPointer<Fixture>> fixtures;
-    for (const QSharedPointer<Fixture>& fixture : other.m_fixtures)
-        fixtures.append(QSharedPointer<Fixture>::create(*fixture));
-    m_fixtures = fixtures;
-    m_categories = other.m_categories;
+    m_fixtures.clear();
+    m_fixtures.reserve(other.m_fixtures.size());
+    while (!copyNextFixtureFrom(other)) {
+    }
     return *this;
+}
+
+bool DeviceLibrary::copyNextFixtureFrom(const DeviceLibrary& other)
+{
+    if (m_fixtures.size() < other.m_fixtures.size())
+        m_fixtures.append(QSharedPointer<Fixture>::create(*other.m_fixtures.at(m_fixtures.size())));
+    if (m_fixtures.size() < other.m_fixtures.size())
+        return false;
+    m_categories = other.m_categories;
+    return true;
 }
 
 int DeviceLibrary::getFixtureIndex(const Fixture& fixture) const

@@ -18,6 +18,10 @@ public:
     DeviceLibrary(const DeviceLibrary& other);
     DeviceLibrary& operator=(const DeviceLibrary& other);
     ~DeviceLibrary() = default;
+    // The copy of a library made a fixture at a time, into a library that started empty:
+    // adds a copy of the fixture of `other` that follows those held, and the categories
+    // with the last one; true once the copy is whole.
+    bool copyNextFixtureFrom(const DeviceLibrary& other);
 
     int getFixturesCount() const { return m_fixtures.size(); }
     // `i` must be valid.

@@ -5,6 +5,8 @@
 
 #include <QMetaMethod>
 
+#include <limits>
+
 DMXModbusModule::DMXModbusModule(int inputsCount, QObject* parent)
     : NamedEntity(parent)
     , m_inputsCount(inputsCount)
@@ -12,11 +14,16 @@ DMXModbusModule::DMXModbusModule(int inputsCount, QObject* parent)
 }
 
 DMXModbusModule::DMXModbusModule(const DMXModbusModule& other)
+    : DMXModbusModule(other, InputsLater)
+{
+    copyNextInputsFrom(other, std::numeric_limits<int>::max());
+}
+
+DMXModbusModule::DMXModbusModule(const DMXModbusModule& other, CopyPace)
     : NamedEntity(other)
     , m_inputsCount(other.m_inputsCount)
     , m_address(other.m_address)
 {
-    copyInputs(other);
 }
 
 DMXModbusModule& DMXModbusModule::operator=(const DMXModbusModule& other)
@@ -34,10 +41,19 @@ DMXModbusModule::~DMXModbusModule() = default;
 void DMXModbusModule::copyInputs(const DMXModbusModule& other)
 {
     m_inputs.clear();
-    for (auto it = other.m_inputs.cbegin(); it != other.m_inputs.cend(); ++it) {
-        if (it.value())
-            relayInput(*m_inputs.insert(it.key(), QSharedPointer<AnalogInputConfig>::create(*it.value())));
+    copyNextInputsFrom(other, std::numeric_limits<int>::max());
+}
+
+bool DMXModbusModule::copyNextInputsFrom(const DMXModbusModule& other, int count)
+{
+    auto it = m_inputs.isEmpty() ? other.m_inputs.cbegin() : other.m_inputs.upperBound(m_inputs.lastKey());
+    for (; it != other.m_inputs.cend() && count > 0; ++it) {
+        if (!it.value())
+            continue;
+        relayInput(*m_inputs.insert(it.key(), QSharedPointer<AnalogInputConfig>::create(*it.value())));
+        --count;
     }
+    return it == other.m_inputs.cend();
 }
 
 void DMXModbusModule::relayInput(const QSharedPointer<AnalogInputConfig>& input)

@@ -19,9 +19,17 @@ public:
     explicit DMXModbusModule(int inputsCount, QObject* parent = nullptr);
     // Deep copy of the configurations.
     DMXModbusModule(const DMXModbusModule& other);
+    // The same copy made a few inputs at a time (a controller's hundreds of inputs take
+    // longer than a turn of the event loop): this starts without the configurations, and
+    // copyNextInputsFrom() adds them in order.
+    enum CopyPace { InputsLater };
+    DMXModbusModule(const DMXModbusModule& other, CopyPace pace);
     // Replaces the configurations by copies; name, description and default stay.
     DMXModbusModule& operator=(const DMXModbusModule& other);
     ~DMXModbusModule() override;
+    // Adds copies of up to `count` configurations of `other` that follow those held; true
+    // once the copy is whole.
+    bool copyNextInputsFrom(const DMXModbusModule& other, int count);
 
     virtual InputType type() const { return DMX_ModbusInputType; }
     virtual int getInputsCount() const { return m_inputsCount; }

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 namespace {
 constexpr int kDriverLineChannels = DMXoutConfig::kChannelsPerLine;
 }
@@ -60,12 +62,18 @@ Driver::Driver(const QString& type, bool master, QObject* parent)
 }
 
 Driver::Driver(const Driver& other)
+    : Driver(other, DmxInputsLater)
+{
+    copyNextDmxInputsFrom(other, std::numeric_limits<int>::max());
+}
+
+Driver::Driver(const Driver& other, CopyPace)
     : NamedEntity(other)
     , m_master(other.m_master)
     , m_slaveNo(other.m_slaveNo)
     , m_analogOutputUsed(other.m_analogOutputUsed)
     , m_analogOutputChannel(other.m_analogOutputChannel)
-    , m_dmxInputs(QSharedPointer<DMXModbusModule>::create(*other.m_dmxInputs))
+    , m_dmxInputs(QSharedPointer<DMXModbusModule>::create(*other.m_dmxInputs, DMXModbusModule::InputsLater))
     , m_analogInputs(QSharedPointer<AnalogModule>::create(*other.m_analogInputs))
     , m_externalAnalogInputs(QSharedPointer<AnalogModule>::create(*other.m_externalAnalogInputs))
     , m_digitalInputs(QSharedPointer<DigitalModule>::create(*other.m_digitalInputs))
@@ -103,6 +111,11 @@ Driver& Driver::operator=(const Driver& other)
 }
 
 Driver::~Driver() = default;
+
+bool Driver::copyNextDmxInputsFrom(const Driver& other, int count)
+{
+    return m_dmxInputs->copyNextInputsFrom(*other.m_dmxInputs, count);
+}
 
 int Driver::lineCountOfType() const
 {

@@ -22,9 +22,16 @@ public:
     Driver(const QString& type, bool master, QObject* parent = nullptr);
     // Deep copy: new lines and modules, the lines pointing back at the copy.
     Driver(const Driver& other);
+    // The same copy without the DMX input configurations, which copyNextDmxInputsFrom()
+    // adds a few at a time.
+    enum CopyPace { DmxInputsLater };
+    Driver(const Driver& other, CopyPace pace);
     // Replaces the hardware configuration; name, description and analog outputs stay.
     Driver& operator=(const Driver& other);
     ~Driver() override;
+    // Adds copies of up to `count` DMX input configurations of `other` that follow those
+    // held; true once they are all there.
+    bool copyNextDmxInputsFrom(const Driver& other, int count);
 
     QString getDriverType() const { return m_type; }
     bool isMasterDriver() const { return m_master; }

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <limits>
+
 SystemSettings::SystemSettings(const QString& type, QObject* parent)
     : QObject(parent)
     , m_type(type)
@@ -29,15 +31,36 @@ SystemSettings::SystemSettings(const QString& type, QObject* parent)
 }
 
 SystemSettings::SystemSettings(const SystemSettings& other)
+    : SystemSettings(other, DriversLater)
+{
+    while (!copyNextDriverFrom(other, std::numeric_limits<int>::max())) {
+    }
+}
+
+SystemSettings::SystemSettings(const SystemSettings& other, CopyPace)
     : QObject(nullptr)
     , m_type(other.m_type)
 {
-    copyDriversFrom(other);
     m_transitionTimes = QSharedPointer<DriverTransitionTimes>::create();
     *m_transitionTimes = *other.m_transitionTimes;
     m_modbus = QSharedPointer<DMXModbusModule>::create(*other.m_modbus);
     copyLocationFrom(other);
     connectForwarders();
+}
+
+bool SystemSettings::copyNextDriverFrom(const SystemSettings& other, int dmxInputs)
+{
+    const int held = m_drivers.size();
+    if (m_copyingDmxInputs) {
+        m_copyingDmxInputs = !m_drivers.last()->copyNextDmxInputsFrom(*other.m_drivers.at(held - 1), dmxInputs);
+    } else if (held < other.m_drivers.size()) {
+        appendDriver(QSharedPointer<Driver>::create(*other.m_drivers.at(held), Driver::DmxInputsLater));
+        // The master's counts are forwarded from the moment it is there.
+        if (held == 0)
+            connectForwarders();
+        m_copyingDmxInputs = !m_drivers.last()->copyNextDmxInputsFrom(*other.m_drivers.at(held), dmxInputs);
+    }
+    return !m_copyingDmxInputs && m_drivers.size() >= other.m_drivers.size();
 }
 
 SystemSettings& SystemSettings::operator=(const SystemSettings& other)
@@ -61,9 +84,17 @@ SystemSettings::~SystemSettings() = default;
 void SystemSettings::copyDriversFrom(const SystemSettings& other)
 {
     m_drivers.clear();
+    m_universes.clear();
+    m_copyingDmxInputs = false;
     for (const auto& driver : other.m_drivers)
-        m_drivers.append(QSharedPointer<Driver>::create(*driver));
-    rebuildUniverses();
+        appendDriver(QSharedPointer<Driver>::create(*driver));
+}
+
+void SystemSettings::appendDriver(const QSharedPointer<Driver>& driver)
+{
+    m_drivers.append(driver);
+    // The universes run through the controllers in order: the new one's lines come last.
+    m_universes.append(driver->getDmxLines());
 }
 
 void SystemSettings::copyLocationFrom(const SystemSettings& other)
@@ -87,12 +118,16 @@ void SystemSettings::rebuildUniverses()
 
 void SystemSettings::connectForwarders()
 {
-    connect(m_modbus.data(), &DMXModbusModule::inputsCountChanged, this, &SystemSettings::modbusCountChanged);
+    // Unique: a copy made a controller at a time connects again once its master is there.
+    connect(m_modbus.data(), &DMXModbusModule::inputsCountChanged, this, &SystemSettings::modbusCountChanged,
+            Qt::UniqueConnection);
     const auto master = getMasterDriver();
     if (!master)
         return;
-    connect(master.data(), &Driver::DmxInputCountChanged, this, &SystemSettings::dmxInputCountChanged);
-    connect(master.data(), &Driver::DMXoutputsCountChanged, this, &SystemSettings::dmxOutputCountChanged);
+    connect(master.data(), &Driver::DmxInputCountChanged, this, &SystemSettings::dmxInputCountChanged,
+            Qt::UniqueConnection);
+    connect(master.data(), &Driver::DMXoutputsCountChanged, this, &SystemSettings::dmxOutputCountChanged,
+            Qt::UniqueConnection);
 }
 
 void SystemSettings::disconnectForwarders()

@@ -28,6 +28,11 @@ public:
     explicit SystemSettings(const QString& type, QObject* parent = nullptr);
     // Deep copy without the users.
     SystemSettings(const SystemSettings& other);
+    // The same copy made a controller at a time, so that a copy spread over turns of the
+    // event loop never copies them all in one turn: this starts with everything but the
+    // controllers, and copyNextDriverFrom() adds them in order.
+    enum CopyPace { DriversLater };
+    SystemSettings(const SystemSettings& other, CopyPace pace);
     // Deep copy of controllers and Modbus inputs; the users stay.
     SystemSettings& operator=(const SystemSettings& other);
     ~SystemSettings() override;
@@ -41,6 +46,12 @@ public:
     int getSlaveDriverCount() const { return m_drivers.size() - 1; }
     QSharedPointer<Driver> getSlaveDriverAt(int i) const { return getDriverByNumber(i + 1); }
     QString getDriverType() const { return m_type; }
+    // A piece of that copy: the controller of `other` that follows those held with up to
+    // `dmxInputs` of its DMX input configurations, or up to `dmxInputs` more of the last
+    // one's; true once the copy is whole.
+    bool copyNextDriverFrom(const SystemSettings& other, int dmxInputs);
+    // Whether the next piece of that copy is DMX input configurations.
+    bool isCopyingDmxInputs() const { return m_copyingDmxInputs; }
 
     // Universes.
     int getDmxUniverseCount() const { return m_universes.size(); }
@@ -110,6 +121,7 @@ signals:
 
 private:
     void copyDriversFrom(const SystemSettings& other);
+    void appendDriver(const QSharedPointer<Driver>& driver);
     void copyLocationFrom(const SystemSettings& other);
     void rebuildUniverses();
     void connectForwarders();
@@ -119,6 +131,8 @@ private:
 
     QList<QSharedPointer<Driver>> m_drivers;
     QList<QSharedPointer<DMXoutConfig>> m_universes;
+    // The last controller of a copy made in pieces still lacks DMX inputs.
+    bool m_copyingDmxInputs = false;
     QList<QSharedPointer<User>> m_users;
     QSharedPointer<DMXModbusModule> m_modbus;
     QSharedPointer<DriverTransitionTimes> m_transitionTimes;

@@ -216,6 +216,43 @@ private slots:
         QVERIFY(library.getFixtureAt(0)->isEditable());
     }
 
+    void copyAFixtureAtATime_data()
+    {
+        QTest::addColumn<int>("fixtures");
+        QTest::newRow("no fixture, categories only") << 0;
+        QTest::newRow("one fixture") << 1;
+        QTest::newRow("three fixtures") << 3;
+    }
+
+    // Made a fixture at a time, the copy is whole only with its last call: the fixtures
+    // in order, deep, and the categories.
+    void copyAFixtureAtATime()
+    {
+        QFETCH(int, fixtures);
+        DeviceLibrary library;
+        Category spare;
+        spare.setName("Spare");
+        library.addCategory(spare);
+        for (int i = 0; i < fixtures; ++i)
+            library.addFixture(libraryFixture(QString("F%1").arg(i), {"Par"}));
+
+        DeviceLibrary copy;
+        int calls = 1;
+        while (!copy.copyNextFixtureFrom(library)) {
+            QVERIFY2(calls < fixtures, "more calls than fixtures");
+            QCOMPARE(copy.getCategoriesCount(), 0);
+            QCOMPARE(copy.getFixturesCount(), calls);
+            ++calls;
+        }
+        QCOMPARE(calls, qMax(1, fixtures));
+        QCOMPARE(models(copy), models(library));
+        QCOMPARE(copy.getCategoriesNames(), library.getCategoriesNames());
+        for (int i = 0; i < fixtures; ++i)
+            QVERIFY(copy.getFixtureAt(i) != library.getFixtureAt(i));
+        QVERIFY(copy.copyNextFixtureFrom(library));
+        QCOMPARE(copy.getFixturesCount(), fixtures);
+    }
+
     void removeCategory_data()
     {
         QTest::addColumn<bool>("removeFixtures");

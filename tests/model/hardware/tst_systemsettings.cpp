@@ -227,6 +227,73 @@ private slots:
         QCOMPARE(hardwaretest::signalInts(dmxOut), (QList<int>{10}));
     }
 
+    // The copy made in pieces is the whole copy once the last piece is in: controllers,
+    // their DMX inputs and universes in order, and the master's and Modbus counts forwarded
+    // once each, though the forwarders are connected twice on the way.
+    void copyAControllerAtATime()
+    {
+        const auto source = settingsWithoutCity("NV296");
+        source->addSlaveDriver(QSharedPointer<Driver>::create("NV296", false));
+        source->addSlaveDriver(QSharedPointer<Driver>::create("NV296", false));
+        source->getSlaveDriverAt(1)->setName("Second slave");
+        source->setCity("Warsaw");
+        source->getModbusConfig()->getInputConfig(4)->setHystHi(11);
+        const auto sourceInputs = source->getMasterDriver()->getDMXinputs();
+        QVERIFY(sourceInputs->storedInputs().size() > 10);
+        const int lastInput = sourceInputs->storedInputs().lastKey();
+        sourceInputs->getInputConfig(lastInput)->setOutAddress(77);
+
+        SystemSettings copy(*source, SystemSettings::DriversLater);
+        QCOMPARE(copy.getDriverCount(), 0);
+        QCOMPARE(copy.getDmxUniverseCount(), 0);
+        QCOMPARE(copy.getCity(), QString("Warsaw"));
+        QCOMPARE(copy.getModbusConfig()->getInputConfig(4)->hystLvlHi(), 11);
+
+        // The master with two of its DMX inputs, then the rest a few at a time.
+        QVERIFY(!copy.copyNextDriverFrom(*source, 2));
+        QCOMPARE(copy.getDriverCount(), 1);
+        QCOMPARE(copy.getMasterDriver()->getDMXinputs()->storedInputs().size(), 2);
+        QVERIFY(copy.isCopyingDmxInputs());
+        QCOMPARE(copy.getDmxUniverseCount(), copy.getMasterDriver()->getDmxLineCount());
+        while (copy.isCopyingDmxInputs()) {
+            const int held = copy.getMasterDriver()->getDMXinputs()->storedInputs().size();
+            QVERIFY(!copy.copyNextDriverFrom(*source, 7));
+            QCOMPARE(copy.getMasterDriver()->getDMXinputs()->storedInputs().size(),
+                     qMin(held + 7, sourceInputs->storedInputs().size()));
+        }
+        QCOMPARE(copy.getMasterDriver()->getDMXinputs()->storedInputNumbers(), sourceInputs->storedInputNumbers());
+        QCOMPARE(copy.getMasterDriver()->getDMXinputs()->storedInputConfig(lastInput)->getOutAddress(), 77);
+        QVERIFY(copy.getMasterDriver()->getDMXinputs()->storedInputConfig(lastInput)
+                != sourceInputs->storedInputConfig(lastInput));
+
+        // The slaves have no DMX inputs: one piece each.
+        QCOMPARE(copy.getDriverCount(), 1);
+        QVERIFY(!copy.copyNextDriverFrom(*source, 0));
+        QVERIFY(copy.copyNextDriverFrom(*source, 0));
+        QVERIFY(copy.copyNextDriverFrom(*source, 0));
+        QCOMPARE(copy.getDriverCount(), 3);
+        QCOMPARE(copy.getSlaveDriverAt(1)->getName(), QString("Second slave"));
+
+        // The universes run through the controllers in the same order.
+        const SystemSettings whole(*source);
+        QCOMPARE(copy.getDmxUniverseCount(), whole.getDmxUniverseCount());
+        for (int u = 0; u < copy.getDmxUniverseCount(); ++u) {
+            QCOMPARE(copy.getDriverNumber(copy.dmxUniverse(u)->driver().data()),
+                     whole.getDriverNumber(whole.dmxUniverse(u)->driver().data()));
+            QCOMPARE(copy.dmxUniverse(u)->driver()->getDmxLines().indexOf(copy.dmxUniverse(u)),
+                     whole.dmxUniverse(u)->driver()->getDmxLines().indexOf(whole.dmxUniverse(u)));
+        }
+        for (int d = 0; d < copy.getDriverCount(); ++d)
+            QVERIFY(copy.getDriverByNumber(d) != source->getDriverByNumber(d));
+
+        QSignalSpy dmxOut(&copy, &SystemSettings::dmxOutputCountChanged);
+        QSignalSpy modbus(&copy, &SystemSettings::modbusCountChanged);
+        copy.getMasterDriver()->setDMXoutputsCount(10);
+        copy.getModbusConfig()->setInputsCount(7);
+        QCOMPARE(hardwaretest::signalInts(dmxOut), (QList<int>{10}));
+        QCOMPARE(hardwaretest::signalInts(modbus), (QList<int>{7}));
+    }
+
     // The autosave writes the assigned copy on its own thread while the project is
     // edited: nothing of the Modbus inputs may be shared.
     void assignmentCopiesModbusInputs()
