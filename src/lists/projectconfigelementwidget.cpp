@@ -87,6 +87,15 @@ QAction* ProjectConfigElementWidget::createAction(const char* iconName, bool inT
     return action;
 }
 
+QSize ProjectConfigElementWidget::minimumSizeHint() const
+{
+    // A narrower page hid the last buttons behind the bar's extension, a sliver at its end.
+    QSize size = QWidget::minimumSizeHint();
+    const QMargins margins = m_layout->contentsMargins();
+    size.setWidth(qMax(size.width(), m_toolBar->sizeHint().width() + margins.left() + margins.right()));
+    return size;
+}
+
 void ProjectConfigElementWidget::setProject(Project* project)
 {
     if (m_project != project)
