@@ -18,6 +18,7 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "widgets/skin.h"
 #include "widgets/widgetprompts.h"
 
 #include <QApplication>
@@ -30,7 +31,6 @@
 #include <QIcon>
 #include <QPalette>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -67,35 +67,12 @@ bool mainOnlyPrints(int argc, char* argv[])
     return false;
 }
 
-// The skin's style sheet and palette, when the skin has them.
+// The program's style, with the skin's style sheet and palette when the skin has them.
 void mainApplyLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QString installation = AppPaths::installationDir();
     QApplication::setWindowIcon(QIcon(installation + QStringLiteral("/assets/icons/app-icon.ico")));
-    const QString skinFolder = installation + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin();
-
-    QFile styleSheet(skinFolder + QStringLiteral("/stylesheet.qss"));
-    if (styleSheet.exists() && styleSheet.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = styleSheet.readAll();
-        const int zero = bytes.indexOf('\0');
-        if (zero >= 0)
-            bytes.truncate(zero);
-        qApp->setStyleSheet(QString::fromLatin1(bytes));
-    }
-
-    QFile paletteFile(skinFolder + QStringLiteral("/palette.bin"));
-    if (paletteFile.exists() && paletteFile.open(QIODevice::ReadOnly)) {
-        QDataStream in(&paletteFile);
-        QPalette palette;
-        in >> palette;
-        // Windows in the background look the same as the active one.
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colorRole = QPalette::ColorRole(role);
-            palette.setBrush(QPalette::Inactive, colorRole, QBrush(palette.color(QPalette::Active, colorRole)));
-        }
-        QApplication::setPalette(palette);
-    }
+    Skin::apply(installation + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin());
 }
 
 // Several families to choose from: a small modal chooser. Empty when it is closed.

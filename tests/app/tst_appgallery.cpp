@@ -49,7 +49,7 @@ private slots:
         QVERIFY(tptest::openGLAvailable());
         // The window asks the command line for its options.
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         IconLoader::getInstance()->loadIcons();
         ScriptedPrompts::install();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
@@ -61,6 +61,7 @@ private slots:
         window.showNormal();
         window.resize(1280, 800);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        nvtest::verifyLook(&window, QStringLiteral("main window"));
         save(window.grab().toImage(), QStringLiteral("mainwindow.png"));
     }
 
@@ -71,6 +72,7 @@ private slots:
         tab.resize(1100, 600);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        nvtest::verifyLook(&tab, QStringLiteral("start screen"));
         save(tab.grab().toImage(), QStringLiteral("startscreen.png"));
     }
 
@@ -87,6 +89,7 @@ private slots:
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100);
+        nvtest::verifyLook(&window, QStringLiteral("main window with a project"));
         save(window.grab().toImage(), QStringLiteral("mainwindow-project.png"));
     }
 
@@ -132,6 +135,7 @@ private slots:
             widget->resize(420, 320);
             widget->show();
             QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+            nvtest::verifyLook(widget.get(), page.first);
             save(widget->grab().toImage(), page.first);
         }
     }
