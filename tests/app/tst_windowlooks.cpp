@@ -400,7 +400,7 @@ private slots:
     void listToolBarsShowEveryButton_data() { toolBarIconsReadOnEachSkin_data(); }
 
     // Each list of the tool box, opened in the dock at its width: every button of its tool
-    // bar shows whole, or goes behind the bar's extension button; none is cut.
+    // bar shows whole; none goes behind the bar's extension, a sliver at its end.
     void listToolBarsShowEveryButton()
     {
         QFETCH(QString, skin);
@@ -420,14 +420,16 @@ private slots:
             QRect shown(bar->mapTo(window, QPoint()), bar->size());
             for (QWidget* up = bar->parentWidget(); up && up != window; up = up->parentWidget())
                 shown &= QRect(up->mapTo(window, QPoint()), up->size());
-            for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-                if (!button->isVisible())
+            for (QAction* action : bar->actions()) {
+                QWidget* button = bar->widgetForAction(action);
+                if (!action->isVisible() || !button)
                     continue;
+                QVERIFY2(button->isVisible(), qPrintable(QStringLiteral("%1: %2 behind the extension")
+                                                             .arg(page->getLabel(), action->toolTip())));
                 const QRect placed(button->mapTo(window, QPoint()), button->size());
                 QVERIFY2(shown.contains(placed) && button->width() >= button->sizeHint().width() - 2,
                          qPrintable(QStringLiteral("%1, %2 at %3,%4 %5x%6 (wants %7) in %8,%9 %10x%11")
-                                        .arg(page->getLabel(), button->toolTip().isEmpty() ? QStringLiteral("extension")
-                                                                                            : button->toolTip())
+                                        .arg(page->getLabel(), action->toolTip())
                                         .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
                                         .arg(button->sizeHint().width())
                                         .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
