@@ -1,5 +1,7 @@
 #include "support/scriptedprompts.h"
 
+#include <QCoreApplication>
+
 UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const QString& title,
                                              const QString& text, Buttons buttonSet, Button defaultButton)
 {
@@ -22,6 +24,8 @@ QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& 
 {
     asked.append({Icon::Question, title, label});
     offeredTexts.append(text);
+    if (runEventLoopWhileAsking)
+        QCoreApplication::processEvents();
     QString answer = texts.isEmpty() ? QString() : texts.dequeue();
     if (ok)
         *ok = !answer.isNull();

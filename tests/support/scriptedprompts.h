@@ -39,6 +39,8 @@ public:
         QList<QStringList> rows;
     };
     QList<Table> tables;
+    // A modal dialog runs the event loop while it asks: with this set, getText does too.
+    bool runEventLoopWhileAsking = false;
 
     Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
                    Button defaultButton) override;
