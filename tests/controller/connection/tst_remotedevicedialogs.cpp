@@ -4,6 +4,7 @@
 
 #include "connection/driverinfomodel.h"
 #include "connection/currentdriverinfomodel.h"
+#include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverssearchdialog.h"
 #include "controller/connection/remotedevicesmanagerdialog.h"
 #include "link/crypt.h"
