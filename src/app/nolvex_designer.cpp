@@ -58,7 +58,6 @@
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "widgets/iconloader.h"
-#include "widgets/pagewidget.h"
 #include "widgets/maintabbar.h"
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
@@ -77,7 +76,6 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUndoStack>
@@ -472,17 +470,6 @@ void Nolvex_Designer::createDocks()
     m_configurationToolBox->setObjectName(QStringLiteral("ConfigurationToolBox"));
     m_configurationToolBox->setUndoStack(m_undoStack);
     m_configurationScrollArea->setWidget(m_configurationToolBox);
-    // As wide as the widest page of the tool box needs beside a scroll bar, opened or not,
-    // so that no page is cut.
-    m_configurationToolBox->ensurePolished();
-    int widestPage = 0;
-    for (PageWidget* page : m_configurationToolBox->pages()) {
-        const QMargins margins = page->layout()->contentsMargins();
-        if (QWidget* content = page->widget())
-            widestPage = qMax(widestPage, content->minimumSizeHint().width() + margins.left() + margins.right());
-    }
-    m_configurationScrollArea->setMinimumWidth(
-        qMax(260, widestPage + m_configurationScrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     m_configurationDock = createDock(tr("Configuration", "toolBox"), m_configurationScrollArea,
                                      Qt::LeftDockWidgetArea, sides, Qt::Vertical);
 

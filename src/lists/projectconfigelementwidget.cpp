@@ -21,6 +21,9 @@ ProjectConfigElementWidget::ProjectConfigElementWidget(QListView* view, QWidget*
     m_filterEdit = new QLineEdit(this);
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("Config element tool bar"));
+    // Every button in sight at the Configuration dock's width: at the style's 24 pixels the
+    // last ones went behind the bar's extension, a sliver at its end.
+    m_toolBar->setIconSize(QSize(16, 16));
 
     struct ActionSpec
     {
@@ -85,15 +88,6 @@ QAction* ProjectConfigElementWidget::createAction(const char* iconName, bool inT
     else
         addAction(action);
     return action;
-}
-
-QSize ProjectConfigElementWidget::minimumSizeHint() const
-{
-    // A narrower page hid the last buttons behind the bar's extension, a sliver at its end.
-    QSize size = QWidget::minimumSizeHint();
-    const QMargins margins = m_layout->contentsMargins();
-    size.setWidth(qMax(size.width(), m_toolBar->sizeHint().width() + margins.left() + margins.right()));
-    return size;
 }
 
 void ProjectConfigElementWidget::setProject(Project* project)

@@ -79,10 +79,6 @@ protected slots:
 public slots:
     virtual void setFilterText(QString text);
 
-public:
-    // Wide enough for every button of the tool bar.
-    QSize minimumSizeHint() const override;
-
 protected:
     void changeEvent(QEvent* event) override;
     void retranslateUi();
