@@ -1,3 +1,5 @@
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
@@ -11,6 +13,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
+#include "model/projectmanager.h"
 #include "model/projectevent.h"
 #include "model/projectsequence.h"
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
@@ -27,6 +30,7 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
