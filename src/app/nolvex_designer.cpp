@@ -61,6 +61,7 @@
 #include "widgets/maintabbar.h"
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
+#include "widgets/undokeyfilter.h"
 #include "widgets/windowtitlefitter.h"
 
 #include <QAction>
@@ -103,6 +104,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     createMenus();
     // Narrow dialogs are widened to show their whole title.
     qApp->installEventFilter(new WindowTitleFitter(this));
+    // Ctrl+Z reaches the project's undo history from the value boxes and fields too.
+    qApp->installEventFilter(new UndoKeyFilter(this));
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
@@ -382,7 +385,12 @@ void Nolvex_Designer::createMenus()
     m_fileMenu->addAction(m_exitAction);
 
     m_redoAction = new QAction(this);
-    m_redoAction->setShortcut(QKeySequence::Redo);
+    // The platform's redo keys, and Ctrl+Shift+Z wherever it is not one of them.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!redoKeys.contains(ctrlShiftZ))
+        redoKeys << ctrlShiftZ;
+    m_redoAction->setShortcuts(redoKeys);
     m_undoAction = new QAction(this);
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_editMenu->addAction(m_redoAction);
@@ -902,11 +910,12 @@ void Nolvex_Designer::setFullScreenMode(bool fullScreen)
 void Nolvex_Designer::keyPressEvent(QKeyEvent* event)
 {
     if (event->modifiers() & Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Z) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        if (event->key() == Qt::Key_Z && !shift) {
             m_undoStack->undo();
             return;
         }
-        if (event->key() == Qt::Key_Y) {
+        if (event->key() == Qt::Key_Y || (event->key() == Qt::Key_Z && shift)) {
             m_undoStack->redo();
             return;
         }
