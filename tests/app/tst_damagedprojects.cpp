@@ -177,7 +177,7 @@ private slots:
     {
         int kind = -1;
         for (int i = 0; i < projectdamage::kinds().size(); ++i) {
-            if (QLatin1String(projectdamage::kinds().at(i).name) == QLatin1String("device library dropped"))
+            if (QLatin1String(projectdamage::kinds().at(i).name) == QLatin1String("program steps name missing scenes"))
                 kind = i;
         }
         QVERIFY(kind >= 0);
