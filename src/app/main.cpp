@@ -2,6 +2,7 @@
 #include "app/console.h"
 #include "app/consoleconfigsender.h"
 #include "app/nolvex_designer.h"
+#include "app/opengldriverpreload.h"
 #include "connection/communicationmanager.h"
 #include "connection/driverinfomodel.h"
 #include "connection/drivercommunicationguimanager.h"
@@ -107,6 +108,23 @@ QString mainChooseFamily(const QList<QString>& candidates)
     return QString();
 }
 
+// The families the user may be offered: those chosen in the preferences, else those the
+// installation allows.
+QList<QString> mainFamilyCandidates()
+{
+    Preferences* preferences = Preferences::getInstance();
+    QList<QString> candidates = preferences->getChosenDriverTypes();
+    if (candidates.isEmpty())
+        candidates = preferences->getPossibleDriverTypes();
+    return candidates;
+}
+
+// Whether the family chooser is the run's first window.
+bool mainChooserComes(const CommandLine& commandLine, const QString& projectPath)
+{
+    return projectPath.isEmpty() && !commandLine.isSet(QStringLiteral("device")) && mainFamilyCandidates().size() > 1;
+}
+
 // The controller family of the run: the project file's, else the "device" option's, else
 // the one the user chose. Empty: none (the program ends); then refusal says why, when the
 // user must be told.
@@ -143,9 +161,7 @@ QString mainDecideFamily(const CommandLine& commandLine, const QString& projectP
         }
         return family;
     }
-    QList<QString> candidates = preferences->getChosenDriverTypes();
-    if (candidates.isEmpty())
-        candidates = preferences->getPossibleDriverTypes();
+    const QList<QString> candidates = mainFamilyCandidates();
     if (candidates.size() == 1)
         return candidates.first();
     if (candidates.isEmpty())
@@ -229,6 +245,13 @@ int main(int argc, char* argv[])
     if (!projectPath.isEmpty() && !QFileInfo::exists(projectPath))
         projectPath.clear();
 
+    // The main window needs the OpenGL driver before its first paint: it loads beside the
+    // steps up to the window. Not beside the family chooser, which needs no driver and would
+    // wait for the libraries the driver loads.
+    std::unique_ptr<OpenGLDriverPreload> openGLDriver;
+    if (!mainChooserComes(*commandLine, projectPath))
+        openGLDriver = std::make_unique<OpenGLDriverPreload>();
+
     mainApplyLook();
     UserPrompts::install(mainCreatePrompts());
     AudioPlayerFactory::install(new MultimediaAudioPlayerFactory);
@@ -245,10 +268,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     ProjectManager::getInstance()->setProjectType(family);
+    if (!openGLDriver)
+        openGLDriver = std::make_unique<OpenGLDriverPreload>();
 
     ProjectMovie::removeStaleStreamTmpFiles();
     CommunicationManager::getInstance();
-    const auto window = std::make_unique<Nolvex_Designer>();
+    // The start screen shows first; the other tabs' views are built right after.
+    const auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
     if (commandLine->isSet(QStringLiteral("multiple-configs")))
         window->openMultipleConfigsFromPath(commandLine->value(QStringLiteral("multiple-configs")));
     if (commandLine->isSet(QStringLiteral("test-autosave")))

@@ -135,6 +135,7 @@ QString Nolvex_Designer::getFileFilter() const { return ProjectManager::getInsta
 
 void Nolvex_Designer::setCurrentPath(const QString& path)
 {
+    ensureViews();
     m_currentPath = path;
     // The program timeline and the simulator find audio and track files next to the project.
     m_configTab->getProgramTimeline()->setCurrentPath(path);
@@ -380,8 +381,10 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
             }
         }
     }
-    // The user's device and touch-panel widget libraries are saved here.
-    m_deviceLibraryWidget->saveUserDeviceLibrary();
+    // The user's device and touch-panel widget libraries are saved here (a device library
+    // is read with its view).
+    if (m_deviceLibraryWidget)
+        m_deviceLibraryWidget->saveUserDeviceLibrary();
     TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     event->accept();
 }
@@ -478,6 +481,7 @@ void Nolvex_Designer::emptyEditors()
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)
 {
+    ensureViews();
     Project* oldProject = m_project;
     if (oldProject) {
         oldProject->setSelectedConfigElements(QVariant());
