@@ -1,11 +1,14 @@
 #!/bin/sh
 # Start-up time: exec to the first window drawn, NvDesigner beside Debian's qlcplus (the
-# field's open peer) when it is installed, on a virtual X server of its own. Runs alternate
-# between the two programs; each NvDesigner run has fresh user folders (no recovery offer).
-# Prints every run, the medians, their ratio and the load average.
+# field's open peer) when it is installed, on a virtual X server of its own. NvDesigner is
+# measured in both of its starts: a fresh installation, whose first window is the family
+# chooser, and a family already decided (here with --device), whose first window is the
+# main window. Runs alternate between the programs; each NvDesigner run has fresh user
+# folders (no recovery offer). Prints every run, the medians, their ratios to the peer and
+# the load average.
 #
 # Usage: bench/startup.sh [runs] [build dir]   (defaults: 11, build/release)
-# Environment: CORES (default 6,7) pins both programs and the X server; NV_BINARY overrides
+# Environment: CORES (default 6,7) pins the programs and the X server; NV_BINARY overrides
 # the program; NV_BASELINE names another build's bin/NvDesigner measured in the same runs.
 # Needs a build with -DNV_BUILD_BENCH=ON (bench_firstwindow) and Xvfb.
 set -e
@@ -29,38 +32,50 @@ sleep 1
 export DISPLAY="$display"
 
 # One run: the time to the first drawn window in ms, or nothing when it failed.
+# Arguments: a name for the user folders, then the program and its arguments.
 measure() {
-    run_home="$work/home-$1-$2"
+    run_home="$work/home-$1"
+    shift
     mkdir -p "$run_home"
+    chmod 700 "$run_home"
     HOME="$run_home" XDG_CONFIG_HOME="$run_home/config" XDG_DATA_HOME="$run_home/data" \
         XDG_CACHE_HOME="$run_home/cache" XDG_RUNTIME_DIR="$run_home" \
-        taskset -c "$cores" "$probe" --timeout 60 "$3" 2>/dev/null | awk '/^map/ { print $4 }'
+        taskset -c "$cores" "$probe" --timeout 60 "$@" 2>/dev/null | awk '/^map/ { print $4 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf "%4s %14s %14s %14s\n" run "NvDesigner ms" "qlcplus ms" "baseline ms"
+printf "%4s %12s %12s %12s %12s %12s\n" run "fresh ms" "--device ms" "qlcplus ms" "base fresh" "base device"
 i=1
 while [ "$i" -le "$runs" ]; do
-    ours=$(measure nv "$i" "$program")
+    fresh=$(measure "fresh-$i" "$program")
+    device=$(measure "device-$i" "$program" --device nv515)
     theirs=""
-    [ -n "$peer" ] && theirs=$(measure qlc "$i" "$peer")
-    before=""
-    [ -n "$baseline" ] && before=$(measure base "$i" "$baseline")
-    printf "%4s %14s %14s %14s\n" "$i" "${ours:--}" "${theirs:--}" "${before:--}"
-    [ -n "$ours" ] && echo "$ours" >>"$work/ours"
-    [ -n "$theirs" ] && echo "$theirs" >>"$work/theirs"
-    [ -n "$before" ] && echo "$before" >>"$work/before"
+    [ -n "$peer" ] && theirs=$(measure "qlc-$i" "$peer")
+    baseFresh=""
+    baseDevice=""
+    if [ -n "$baseline" ]; then
+        baseFresh=$(measure "base-fresh-$i" "$baseline")
+        baseDevice=$(measure "base-device-$i" "$baseline" --device nv515)
+    fi
+    printf "%4s %12s %12s %12s %12s %12s\n" "$i" "${fresh:--}" "${device:--}" "${theirs:--}" "${baseFresh:--}" \
+        "${baseDevice:--}"
+    for name in fresh device theirs baseFresh baseDevice; do
+        eval "value=\$$name"
+        [ -n "$value" ] && echo "$value" >>"$work/$name"
+    done
     i=$((i + 1))
 done
-ours=$(median <"$work/ours")
-[ -s "$work/before" ] && printf "baseline median %s ms\n" "$(median <"$work/before")"
-if [ -n "$peer" ] && [ -s "$work/theirs" ]; then
-    theirs=$(median <"$work/theirs")
-    printf "%4s %14s %14s   NvDesigner / qlcplus = %s\n" med "$ours" "$theirs" \
-        "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')"
+for name in fresh device theirs baseFresh baseDevice; do
+    if [ -s "$work/$name" ]; then eval "$name=$(median <"$work/$name")"; else eval "$name=nan"; fi
+done
+printf "%4s %12s %12s %12s %12s %12s\n" med "$fresh" "$device" "$theirs" "$baseFresh" "$baseDevice"
+if [ "$theirs" != nan ]; then
+    echo "NvDesigner / qlcplus: fresh installation $(ratio "$fresh" "$theirs"), family decided $(ratio "$device" "$theirs")"
+    [ "$baseDevice" != nan ] && echo "baseline / qlcplus: fresh installation $(ratio "$baseFresh" "$theirs"), family decided $(ratio "$baseDevice" "$theirs")"
 else
-    printf "%4s %14s   (qlcplus is not installed: absolute time only)\n" med "$ours"
+    echo "(qlcplus is not installed: absolute times only)"
 fi
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -6,32 +6,19 @@
 //
 // Usage: bench_windowopen [runs]   (default 5); prints each run and the medians.
 
-#include "app/commandline.h"
 #include "app/nolvex_designer.h"
-#include "core/apppaths.h"
-#include "core/userprompts.h"
-#include "model/project.h"
-#include "model/projectdetails.h"
-#include "model/projectmanager.h"
+#include "benchwindow.h"
 #include "plan/customgraphicsscene.h"
 #include "plan/devicegraphicsitem.h"
 #include "plan/graphicprojectwidget.h"
-#include "projectfile/fontmanager.h"
 #include "projectfile/projectreader.h"
-#include "projectfile/projectsaver.h"
-#include "services/metatyperegistry.h"
-#include "simulation/driversimulator.h"
-#include "support/projectfixture.h"
 #include "touchpanel/workspace/touchpaneltab.h"
-#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
-#include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QQuickWindow>
 #include <QScreen>
@@ -41,19 +28,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace {
+using nvbench::loadAverage;
+using nvbench::median;
 
-// File > Open answers with the benchmark's file; every question takes its way out.
-class BenchPrompts : public NonInteractivePrompts
-{
-public:
-    QString file;
-    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return file; }
-};
+namespace {
 
 // Watches the paints of a window: an update request handled is a frame drawn and flushed.
 // It notes the first one that starts while the awaited state holds.
@@ -84,58 +67,20 @@ double untilPainted(PaintWatch& watch, const QElapsedTimer& clock, std::function
     return clock.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
-double loadAverage()
-{
-    double load = -1;
-    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = -1;
-        std::fclose(file);
-    }
-    return load;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
-    QLoggingCategory::setFilterRules(QStringLiteral("projectReader.warning=false"));
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    AppPaths::setInstallationDir(QStringLiteral(NV_BENCH_INSTALL_DIR));
     QTemporaryDir home;
-    AppPaths::setUserDir(home.path());
-
-    // The program's own start-up steps that the window relies on.
-    CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")});
-    FontManager::getInstance()->init();
-    MetaTypeRegistry::registerAll();
-    DriverSimulator::registerMetaTypes();
-    TouchpanelQmlTypes::registerTypes();
-    IconLoader::getInstance()->loadIcons();
-    ProjectManager::getInstance()->setProjectType(ProjectDetails::sNV296);
-    auto* prompts = new BenchPrompts;
-    UserPrompts::install(prompts);
+    nvbench::BenchPrompts* prompts = nvbench::prepareWindowRun(home.path());
 
     QTemporaryDir folder;
     prompts->file = folder.filePath(QStringLiteral("largest.cfg296"));
-    {
-        const auto project = ProjectFixture::build(ProjectFixture::largest(ProjectDetails::sNV296));
-        ProjectFixture::addShows(*project);
-        ProjectFixture::addTouchpanelWidgets(*project);
-        ProjectSaver saver;
-        if (!saver.saveProject(project.get(), prompts->file)) {
-            std::fprintf(stderr, "the project could not be saved\n");
-            return 1;
-        }
+    if (!nvbench::saveLargestProject(prompts->file)) {
+        std::fprintf(stderr, "the project could not be saved\n");
+        return 1;
     }
 
     std::vector<double> reads, opens, afterReads, firstSwitches, secondSwitches;

@@ -117,6 +117,13 @@ function(nv_layer_of var path)
     set(${var} "" PARENT_SCOPE)
 endfunction()
 
+# The environment of one test run in its own home folder `home`, with `extra` before it.
+# intercept_tls_get_addr=0: the leak checker misreads some thread-local blocks of loaded
+# modules and crashes (tst_threadstorageleakcheck tells why).
+function(nv_test_environment var home extra)
+    set(${var} "${extra}QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TMPDIR=${home};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0" PARENT_SCOPE)
+endfunction()
+
 # nv_add_test_area(<folder> <source>...)
 #   One Qt Test executable for the test sources of one folder under tests/ (tests/model/hardware
 #   -> model_hardware_tests), which links the layer of its folder (tests/<path> tests the layer
@@ -168,11 +175,18 @@ function(nv_add_test_area dir)
         set(workdir ${PROJECT_BINARY_DIR}/tests/home/${test})
         file(MAKE_DIRECTORY ${workdir})
         add_test(NAME ${test} COMMAND ${target} ${name} WORKING_DIRECTORY ${workdir})
-        # intercept_tls_get_addr=0: the leak checker misreads some thread-local blocks of
-        # loaded modules and crashes (tst_threadstorageleakcheck tells why).
-        set_tests_properties(${test} PROPERTIES
-            TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${workdir};XDG_CONFIG_HOME=${workdir}/.config;XDG_DATA_HOME=${workdir}/.local/share;XDG_CACHE_HOME=${workdir}/.cache;TMPDIR=${workdir};NV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NV_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0")
+        nv_test_environment(environment ${workdir} "")
+        set_tests_properties(${test} PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+        # A gallery draws its views on the default skin; it runs once more on the light
+        # skin, in a folder of its own, so that both are written and checked.
+        if(name MATCHES "gallery")
+            set(light ${test}_light)
+            set(lightdir ${PROJECT_BINARY_DIR}/tests/home/${light})
+            file(MAKE_DIRECTORY ${lightdir})
+            add_test(NAME ${light} COMMAND ${target} ${name} WORKING_DIRECTORY ${lightdir})
+            nv_test_environment(environment ${lightdir} "NV_GALLERY_SKIN=light;")
+            set_tests_properties(${light} PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+        endif()
     endforeach()
 endfunction()
 

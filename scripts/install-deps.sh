@@ -13,7 +13,7 @@ xvfb libgl1-mesa-dri
 qttools5-dev-tools
 libquazip1-qt5-dev qt5keychain-dev
 libssl-dev openssl libfontconfig-dev zlib1g-dev
-libbenchmark-dev libfftw3-dev libxdamage-dev
+libbenchmark-dev libfftw3-dev libxdamage-dev libxtst-dev
 tzdata sqlite3 libsqlite3-dev python3 zip unzip fonts-dejavu-core
 "
 

@@ -81,15 +81,17 @@ TpWorkspaceCpp {
             width: implicitWidth
             height: implicitHeight
             // Zooming and centring glide; the navigation pad switches the x and y
-            // animations off around its moves, so panning follows at once.
+            // animations off around its moves, so panning follows at once. While the page
+            // keeps to the centre, a workspace that changes size (the tab shown at another
+            // size than it was drawn at) shows it at its new size at once.
             property alias xBehaviorId: xBehavior
             property alias yBehaviorId: yBehavior
             property alias widthBehaviorId: widthBehavior
             property alias heightBehaviorId: heightBehavior
             Behavior on x { id: xBehavior; NumberAnimation { duration: 250 } }
             Behavior on y { id: yBehavior; NumberAnimation { duration: 250 } }
-            Behavior on width { id: widthBehavior; NumberAnimation { duration: 250 } }
-            Behavior on height { id: heightBehavior; NumberAnimation { duration: 250 } }
+            Behavior on width { id: widthBehavior; enabled: zoomItem.state !== "initState"; NumberAnimation { duration: 250 } }
+            Behavior on height { id: heightBehavior; enabled: zoomItem.state !== "initState"; NumberAnimation { duration: 250 } }
             state: "initState"
             states: State {
                 name: "initState"

@@ -2,6 +2,7 @@
 #include "app/console.h"
 #include "app/consoleconfigsender.h"
 #include "app/nolvex_designer.h"
+#include "app/opengldriverpreload.h"
 #include "connection/communicationmanager.h"
 #include "connection/driverinfomodel.h"
 #include "connection/drivercommunicationguimanager.h"
@@ -18,6 +19,7 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
+#include "widgets/skin.h"
 #include "widgets/widgetprompts.h"
 
 #include <QApplication>
@@ -30,7 +32,6 @@
 #include <QIcon>
 #include <QPalette>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -67,35 +68,12 @@ bool mainOnlyPrints(int argc, char* argv[])
     return false;
 }
 
-// The skin's style sheet and palette, when the skin has them.
+// The program's style, with the skin's style sheet and palette when the skin has them.
 void mainApplyLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QString installation = AppPaths::installationDir();
     QApplication::setWindowIcon(QIcon(installation + QStringLiteral("/assets/icons/app-icon.ico")));
-    const QString skinFolder = installation + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin();
-
-    QFile styleSheet(skinFolder + QStringLiteral("/stylesheet.qss"));
-    if (styleSheet.exists() && styleSheet.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = styleSheet.readAll();
-        const int zero = bytes.indexOf('\0');
-        if (zero >= 0)
-            bytes.truncate(zero);
-        qApp->setStyleSheet(QString::fromLatin1(bytes));
-    }
-
-    QFile paletteFile(skinFolder + QStringLiteral("/palette.bin"));
-    if (paletteFile.exists() && paletteFile.open(QIODevice::ReadOnly)) {
-        QDataStream in(&paletteFile);
-        QPalette palette;
-        in >> palette;
-        // Windows in the background look the same as the active one.
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colorRole = QPalette::ColorRole(role);
-            palette.setBrush(QPalette::Inactive, colorRole, QBrush(palette.color(QPalette::Active, colorRole)));
-        }
-        QApplication::setPalette(palette);
-    }
+    Skin::apply(installation + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin());
 }
 
 // Several families to choose from: a small modal chooser. Empty when it is closed.
@@ -128,6 +106,23 @@ QString mainChooseFamily(const QList<QString>& candidates)
         if (buttons.at(i)->isChecked())
             return candidates.at(i);
     return QString();
+}
+
+// The families the user may be offered: those chosen in the preferences, else those the
+// installation allows.
+QList<QString> mainFamilyCandidates()
+{
+    Preferences* preferences = Preferences::getInstance();
+    QList<QString> candidates = preferences->getChosenDriverTypes();
+    if (candidates.isEmpty())
+        candidates = preferences->getPossibleDriverTypes();
+    return candidates;
+}
+
+// Whether the family chooser is the run's first window.
+bool mainChooserComes(const CommandLine& commandLine, const QString& projectPath)
+{
+    return projectPath.isEmpty() && !commandLine.isSet(QStringLiteral("device")) && mainFamilyCandidates().size() > 1;
 }
 
 // The controller family of the run: the project file's, else the "device" option's, else
@@ -166,9 +161,7 @@ QString mainDecideFamily(const CommandLine& commandLine, const QString& projectP
         }
         return family;
     }
-    QList<QString> candidates = preferences->getChosenDriverTypes();
-    if (candidates.isEmpty())
-        candidates = preferences->getPossibleDriverTypes();
+    const QList<QString> candidates = mainFamilyCandidates();
     if (candidates.size() == 1)
         return candidates.first();
     if (candidates.isEmpty())
@@ -252,6 +245,13 @@ int main(int argc, char* argv[])
     if (!projectPath.isEmpty() && !QFileInfo::exists(projectPath))
         projectPath.clear();
 
+    // The main window needs the OpenGL driver before its first paint: it loads beside the
+    // steps up to the window. Not beside the family chooser, which needs no driver and would
+    // wait for the libraries the driver loads.
+    std::unique_ptr<OpenGLDriverPreload> openGLDriver;
+    if (!mainChooserComes(*commandLine, projectPath))
+        openGLDriver = std::make_unique<OpenGLDriverPreload>();
+
     mainApplyLook();
     UserPrompts::install(mainCreatePrompts());
     AudioPlayerFactory::install(new MultimediaAudioPlayerFactory);
@@ -268,10 +268,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     ProjectManager::getInstance()->setProjectType(family);
+    if (!openGLDriver)
+        openGLDriver = std::make_unique<OpenGLDriverPreload>();
 
     ProjectMovie::removeStaleStreamTmpFiles();
     CommunicationManager::getInstance();
-    const auto window = std::make_unique<Nolvex_Designer>();
+    // The start screen shows first; the other tabs' views are built right after.
+    const auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
     if (commandLine->isSet(QStringLiteral("multiple-configs")))
         window->openMultipleConfigsFromPath(commandLine->value(QStringLiteral("multiple-configs")));
     if (commandLine->isSet(QStringLiteral("test-autosave")))

@@ -61,6 +61,7 @@
 #include "widgets/maintabbar.h"
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
+#include "widgets/undokeyfilter.h"
 #include "widgets/windowtitlefitter.h"
 
 #include <QAction>
@@ -73,6 +74,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPair>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTextEdit>
@@ -88,7 +91,7 @@ bool _maximized = false;
 
 } // namespace
 
-Nolvex_Designer::Nolvex_Designer(QWidget* parent)
+Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui_Nolvex_DesignerClass>())
 {
@@ -101,6 +104,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     createMenus();
     // Narrow dialogs are widened to show their whole title.
     qApp->installEventFilter(new WindowTitleFitter(this));
+    // Ctrl+Z reaches the project's undo history from the value boxes and fields too.
+    qApp->installEventFilter(new UndoKeyFilter(this));
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
@@ -140,15 +145,19 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     m_driverConnectionStatusWidget = new DriverConnectionStatusWidget(this);
     m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
 
-    createTabPages();
+    m_startScreenTab = new StartScreenTab(this);
+    m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
+    if (Preferences::getInstance()->isDeveloper())
+        connect(m_importNv862Action, &QAction::triggered, this, &Nolvex_Designer::slotImportNv862Config,
+                Qt::UniqueConnection);
+    else
+        m_importNv862Action->setVisible(false);
     m_ui->dockWindow->setDockNestingEnabled(true);
-    m_configTab->setDockNestingEnabled(true);
 
     m_undoStack = UndoStack::getUndoStack();
     m_undoStack->setUndoLimit(30);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &Nolvex_Designer::slotUndoStackCleanChanged);
     setWindowTitle(getWindowTitleString());
-    handUndoStackToTabs();
 
     connect(m_undoAction, &QAction::triggered, m_undoStack, &QUndoStack::undo);
     connect(m_redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
@@ -157,35 +166,19 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     m_undoAction->setEnabled(false);
     m_redoAction->setEnabled(false);
 
-    connectPlanScenes();
     m_ui->dockWindow->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     m_ui->dockWindow->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
 
-    createDocks();
-
     m_viewMenu->installEventFilter(this);
+    m_ui->dockWindow->installEventFilter(this);
+    // The docks' entries come with the views.
+    connect(m_viewMenu, &QMenu::aboutToShow, this, &Nolvex_Designer::ensureViews);
     setEditMenuEnabled(false);
     m_closeProjectAction->setEnabled(false);
     m_saveAction->setEnabled(false);
     m_saveAsAction->setEnabled(false);
     m_importCsvAction->setEnabled(false);
     m_exportCsvAction->setEnabled(false);
-
-    m_dockParams = {m_deviceLibraryDock, m_projectElementsDock, m_projectZonesDock, m_configurationDock,
-                    m_effectsDock,       m_paramsDock,          m_controlDock,      m_simulationDock};
-    const QStringList dockNames = {QStringLiteral("deviceLibraryDockWidget"),   QStringLiteral("projectElementsDockWidget"),
-                                   QStringLiteral("projectZonesDockWidget"),    QStringLiteral("configurationToolBoxWidget"),
-                                   QStringLiteral("effectsDockWidget"),         QStringLiteral("paramsDockWidget"),
-                                   QStringLiteral("controlDockWidget"),         QStringLiteral("simulationDockWidget")};
-    for (int i = 0; i < m_dockParams.size(); ++i) {
-        DockWidgetParams* params = m_dockParams.at(i);
-        params->dock()->setObjectName(dockNames.at(i));
-        params->toggleViewAction()->setEnabled(false);
-        params->setVisible(true);
-        params->dock()->hide();
-    }
-
-    createElementEditors();
 
     // The tab bar sits in the top row, beside the connection status.
     auto* tabBarLayout = new QHBoxLayout(m_ui->tabBarHolder);
@@ -213,13 +206,6 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
         m_ui->tabWidgetMain->setTabEnabled(tab, false);
     m_ui->tabWidgetMain->setMinimumHeight(200);
 
-    qRegisterMetaType<QSharedPointer<ProjectEvent>>("QSharedPointer<ProjectEvent>");
-    qRegisterMetaType<QList<QSharedPointer<ProjectElement>>>("QList<QSharedPointer<ProjectElement> >");
-    qRegisterMetaType<Upgrader::DriverStatusInfo>("DriverStatusInfo");
-    qRegisterMetaType<QSharedPointer<ProjectScene>>("QSharedPointer<ProjectScene>");
-    qRegisterMetaType<QSharedPointer<ProjectProgram>>("QSharedPointer<ProjectProgram>");
-    connectViews();
-
     preferences->refreshRecentProjectPaths();
     refreshRecentFiles();
 
@@ -240,7 +226,7 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
 
     m_preferencesMenu->addAction(m_preferencesAction);
     connect(m_preferencesAction, &QAction::triggered, this, &Nolvex_Designer::showApplicationSettingsDialog);
-    m_viewMenu->addSeparator();
+    m_viewMenuDocksEnd = m_viewMenu->addSeparator();
     m_fullscreenAction = new QAction(tr("Fullscreen"), this);
     m_fullscreenAction->setShortcut(QKeySequence(QStringLiteral("F12")));
     m_fullscreenAction->setCheckable(true);
@@ -253,12 +239,69 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent)
     if (preferences->isLibraryEditable()) {
         m_saveDeviceLibraryAsAction = new QAction(tr("Save device library as..."), this);
         m_fileMenu->insertAction(m_importCsvAction, m_saveDeviceLibraryAsAction);
-        connect(m_saveDeviceLibraryAsAction, &QAction::triggered, m_deviceLibraryWidget,
-                &DeviceLibraryWidget::saveDefaultLibraryAs);
+        connect(m_saveDeviceLibraryAsAction, &QAction::triggered, this, [this] {
+            ensureViews();
+            m_deviceLibraryWidget->saveDefaultLibraryAs();
+        });
     }
 
     setInstance(this);
+    if (building == ViewsAtOnce)
+        buildViews();
     showMaximized();
+}
+
+void Nolvex_Designer::ensureViews()
+{
+    if (!m_viewsBuilt)
+        buildViews();
+}
+
+void Nolvex_Designer::buildViews()
+{
+    m_viewsBuilt = true;
+    createTabPages();
+    m_configTab->setDockNestingEnabled(true);
+    handUndoStackToTabs();
+    connectPlanScenes();
+
+    createDocks();
+    m_dockParams = {m_deviceLibraryDock, m_projectElementsDock, m_projectZonesDock, m_configurationDock,
+                    m_effectsDock,       m_paramsDock,          m_controlDock,      m_simulationDock};
+    const QStringList dockNames = {QStringLiteral("deviceLibraryDockWidget"),   QStringLiteral("projectElementsDockWidget"),
+                                   QStringLiteral("projectZonesDockWidget"),    QStringLiteral("configurationToolBoxWidget"),
+                                   QStringLiteral("effectsDockWidget"),         QStringLiteral("paramsDockWidget"),
+                                   QStringLiteral("controlDockWidget"),         QStringLiteral("simulationDockWidget")};
+    for (int i = 0; i < m_dockParams.size(); ++i) {
+        DockWidgetParams* params = m_dockParams.at(i);
+        params->dock()->setObjectName(dockNames.at(i));
+        params->toggleViewAction()->setEnabled(false);
+        params->setVisible(true);
+        params->dock()->hide();
+    }
+
+    createElementEditors();
+    putPagesIntoTabs();
+
+    qRegisterMetaType<QSharedPointer<ProjectEvent>>("QSharedPointer<ProjectEvent>");
+    qRegisterMetaType<QList<QSharedPointer<ProjectElement>>>("QList<QSharedPointer<ProjectElement> >");
+    qRegisterMetaType<Upgrader::DriverStatusInfo>("DriverStatusInfo");
+    qRegisterMetaType<QSharedPointer<ProjectScene>>("QSharedPointer<ProjectScene>");
+    qRegisterMetaType<QSharedPointer<ProjectProgram>>("QSharedPointer<ProjectProgram>");
+    connectViews();
+    handDriverManagerToViews(CommunicationManager::getInstance()->driverGuiManager());
+    giveTouchpanelTabItsShownSize();
+}
+
+void Nolvex_Designer::giveTouchpanelTabItsShownSize()
+{
+    if (!m_touchpanelTab)
+        return;
+    // The touch-panel tab uses none of the docks: shown, its page fills the inner window,
+    // less the tab widget's frame.
+    SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    const QSize frame = tabs->size() - tabs->contentsRect().size();
+    m_touchpanelTab->setShownSize(m_ui->dockWindow->size() - frame);
 }
 
 Nolvex_Designer::~Nolvex_Designer()
@@ -342,7 +385,12 @@ void Nolvex_Designer::createMenus()
     m_fileMenu->addAction(m_exitAction);
 
     m_redoAction = new QAction(this);
-    m_redoAction->setShortcut(QKeySequence::Redo);
+    // The platform's redo keys, and Ctrl+Shift+Z wherever it is not one of them.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!redoKeys.contains(ctrlShiftZ))
+        redoKeys << ctrlShiftZ;
+    m_redoAction->setShortcuts(redoKeys);
     m_undoAction = new QAction(this);
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_editMenu->addAction(m_redoAction);
@@ -404,9 +452,7 @@ void Nolvex_Designer::createControllerMenu()
 
 void Nolvex_Designer::createTabPages()
 {
-    m_startScreenTab = new StartScreenTab(this);
     m_settingsTab = new SettingsTab(this);
-    m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
     m_settingsTab->setTimeUpdater(m_dateTimeUpdater);
     m_graphicProjectWidget = new GraphicProjectWidget(this);
     m_graphicProjectWidget->setObjectName(QStringLiteral("Visual tab - graphics project widget"));
@@ -418,13 +464,6 @@ void Nolvex_Designer::createTabPages()
     m_simulationTab = new SimulationTab(this);
     m_simulationTab->setObjectName(QStringLiteral("SimulationTab"));
     m_simulationTab->setMainWindow(dockWindow());
-
-    if (Preferences::getInstance()->isDeveloper())
-        connect(m_importNv862Action, &QAction::triggered, this, &Nolvex_Designer::slotImportNv862Config,
-                Qt::UniqueConnection);
-    else
-        m_importNv862Action->setVisible(false);
-
     m_touchpanelTab = new TouchpanelTab(this);
     m_settingsTab->hide();
 }
@@ -476,7 +515,7 @@ void Nolvex_Designer::createDocks()
     m_controlDock =
         createDock(tr("Control"), new QWidget(this), Qt::BottomDockWidgetArea, sidesAndBottom, Qt::Horizontal);
 
-    m_viewMenu->addAction(m_configTab->getProgramTimelineDockWidget()->toggleViewAction());
+    addViewMenuToggle(m_configTab->getProgramTimelineDockWidget()->toggleViewAction());
 
     m_driverSimulatorWidget = new DriverSimulatorWidget(m_simulationTab, this);
     m_driverSimulatorWidget->setObjectName(QStringLiteral("DriverSimulatorWidget"));
@@ -484,9 +523,15 @@ void Nolvex_Designer::createDocks()
                                   Qt::Horizontal);
 
     // The touch-panel tab's parameters, page manager and library dock toggles follow here.
-    m_viewMenu->addAction(m_touchpanelTab->getParametersDock()->toggleViewAction());
-    m_viewMenu->addAction(m_touchpanelTab->getPageManagerDock()->toggleViewAction());
-    m_viewMenu->addAction(m_touchpanelTab->getLibraryDock()->toggleViewAction());
+    addViewMenuToggle(m_touchpanelTab->getParametersDock()->toggleViewAction());
+    addViewMenuToggle(m_touchpanelTab->getPageManagerDock()->toggleViewAction());
+    addViewMenuToggle(m_touchpanelTab->getLibraryDock()->toggleViewAction());
+}
+
+void Nolvex_Designer::addViewMenuToggle(QAction* toggle)
+{
+    // Before the separator and Fullscreen, which may be there already.
+    m_viewMenu->insertAction(m_viewMenuDocksEnd, toggle);
 }
 
 void Nolvex_Designer::createElementEditors()
@@ -550,13 +595,24 @@ void Nolvex_Designer::insertTabs()
 {
     IconLoader* icons = IconLoader::getInstance();
     SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    const auto page = [this]() -> QWidget* { return new QWidget(this); };
     tabs->insertTab(Settings, m_startScreenTab, icons->getIcon(QStringLiteral("menu_settings")), tr("Settings"));
-    tabs->insertTab(VisualProject, m_graphicProjectWidget, icons->getIcon(QStringLiteral("menu_project")), tr("Project"));
-    tabs->insertTab(Address, m_addressTab, icons->getIcon(QStringLiteral("menu_address")), tr("Addressing"));
-    tabs->insertTab(Rdm, m_rdmTab, icons->getIcon(QStringLiteral("Icon-32/RDM.svg")), tr("RDM"));
-    tabs->insertTab(Config, m_configTab, icons->getIcon(QStringLiteral("menu_config")), tr("Configuration"));
-    tabs->insertTab(Simulation, m_simulationTab, icons->getIcon(QStringLiteral("menu_simulation")), tr("Simulation"));
-    tabs->insertTab(Touchpanel, m_touchpanelTab, icons->getIcon(QStringLiteral("menu_touch")), tr("Touch Panel"));
+    tabs->insertTab(VisualProject, page(), icons->getIcon(QStringLiteral("menu_project")), tr("Project"));
+    tabs->insertTab(Address, page(), icons->getIcon(QStringLiteral("menu_address")), tr("Addressing"));
+    tabs->insertTab(Rdm, page(), icons->getIcon(QStringLiteral("Icon-32/RDM.svg")), tr("RDM"));
+    tabs->insertTab(Config, page(), icons->getIcon(QStringLiteral("menu_config")), tr("Configuration"));
+    tabs->insertTab(Simulation, page(), icons->getIcon(QStringLiteral("menu_simulation")), tr("Simulation"));
+    tabs->insertTab(Touchpanel, page(), icons->getIcon(QStringLiteral("menu_touch")), tr("Touch Panel"));
+}
+
+void Nolvex_Designer::putPagesIntoTabs()
+{
+    SeparateTabWidget* tabs = m_ui->tabWidgetMain;
+    const QList<QPair<int, QWidget*>> pages = {{VisualProject, m_graphicProjectWidget}, {Address, m_addressTab},
+                                               {Rdm, m_rdmTab},           {Config, m_configTab},
+                                               {Simulation, m_simulationTab},  {Touchpanel, m_touchpanelTab}};
+    for (const auto& page : pages)
+        delete tabs->replacePage(page.first, page.second);
 }
 
 void Nolvex_Designer::handUndoStackToTabs()
@@ -626,6 +682,8 @@ void Nolvex_Designer::connectViews()
             &CustomGraphicsScene::setProjectElementGroup);
     connect(m_projectZonesWidget, &AbstractProjectZoneWidget::ProjectZonesSelectionChanged, m_addressTab->getScene(),
             &CustomGraphicsScene::setActiveProjectZones);
+    connect(m_ui->tabWidgetMain, &SeparateTabWidget::currentAboutToChange, this,
+            &Nolvex_Designer::releaseDocksBeforeSwitch);
     connect(m_ui->tabWidgetMain, &QStackedWidget::currentChanged, this, &Nolvex_Designer::slotCurrentTabChanged);
     connect(m_configTab->getGraphicProject(), &GraphicProjectWidget::coordinatesString, this,
             &Nolvex_Designer::slotCoordinatesString);
@@ -709,6 +767,9 @@ void Nolvex_Designer::handDriverManagerToViews(DriverCommunicationGUImanager* ma
     // (setDriverManager).
     m_driverConnectionStatusWidget->setCommunicationManager(manager);
     m_dateTimeUpdater->setDriverManager(manager);
+    // The others get it when they are built.
+    if (!m_viewsBuilt)
+        return;
     m_configTab->setDriverManager(manager);
     m_configurationToolBox->setDriverManager(manager);
     m_settingsTab->setDriverManager(manager);
@@ -723,7 +784,7 @@ QDockWidget* Nolvex_Designer::addDockWidget(const QString& title, QWidget* widge
     dock->setWidget(widget);
     dock->setAllowedAreas(allowedAreas);
     m_ui->dockWindow->addDockWidget(area, dock, orientation);
-    m_viewMenu->addAction(dock->toggleViewAction());
+    addViewMenuToggle(dock->toggleViewAction());
     return dock;
 }
 
@@ -788,10 +849,14 @@ bool Nolvex_Designer::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::UpdateRequest && !m_touchpanelViewsScheduled) {
-        // The window is on screen: the touch-panel tab's QML views are made while the user
-        // looks at it, so that the first switch to that tab does not wait for them.
+        // The window's first frame is on the screen: the views come now.
+        if (!m_viewsBuilt)
+            QTimer::singleShot(0, this, &Nolvex_Designer::ensureViews);
+        // The touch-panel tab's QML views are made while the user looks at the window, so
+        // that the first switch to that tab does not wait for them.
         m_touchpanelViewsScheduled = true;
         QTimer::singleShot(300, this, [this] {
+            ensureViews();
             if (m_ui->tabWidgetMain->isTabVisible(Touchpanel))
                 m_touchpanelTab->prepareViews();
         });
@@ -801,6 +866,8 @@ bool Nolvex_Designer::event(QEvent* event)
 
 bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->dockWindow && event->type() == QEvent::Resize)
+        giveTouchpanelTabItsShownSize();
     if (watched != m_viewMenu)
         return QMainWindow::eventFilter(watched, event);
     QAction* active = m_viewMenu->activeAction();
@@ -843,11 +910,12 @@ void Nolvex_Designer::setFullScreenMode(bool fullScreen)
 void Nolvex_Designer::keyPressEvent(QKeyEvent* event)
 {
     if (event->modifiers() & Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Z) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        if (event->key() == Qt::Key_Z && !shift) {
             m_undoStack->undo();
             return;
         }
-        if (event->key() == Qt::Key_Y) {
+        if (event->key() == Qt::Key_Y || (event->key() == Qt::Key_Z && shift)) {
             m_undoStack->redo();
             return;
         }

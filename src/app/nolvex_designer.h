@@ -95,8 +95,18 @@ public:
     enum Tabs { Settings = 0, VisualProject = 1, Address = 2, Rdm = 3, Config = 4, Simulation = 5, Touchpanel = 6 };
     Q_ENUM(Tabs)
 
-    explicit Nolvex_Designer(QWidget* parent = nullptr);
+    // When the tabs' pages, the docks and the element editors are built: in the constructor,
+    // or once the window's first frame is on the screen (what the program's start does, so
+    // that the start screen shows without waiting for views nobody sees yet). Whatever
+    // needs them before builds them then (ensureViews()).
+    enum ViewBuilding { ViewsAtOnce, ViewsAfterFirstPaint };
+
+    explicit Nolvex_Designer(QWidget* parent = nullptr, ViewBuilding building = ViewsAtOnce);
     ~Nolvex_Designer() override;
+
+    // Builds the views now when they are not built yet.
+    void ensureViews();
+    bool viewsBuilt() const { return m_viewsBuilt; }
 
     int currentTab() const;
     QDockWidget* addDockWidget(const QString& title, QWidget* widget, Qt::DockWidgetArea area,
@@ -221,12 +231,19 @@ private:
     void createDeveloperCommands();
     void createControllerMenu();
     void setEditMenuEnabled(bool enabled);
+    // The tabs' pages, the docks and the element editors, with what joins them.
+    void buildViews();
     void createTabPages();
     void createDocks();
     DockWidgetParams* createDock(const QString& title, QWidget* content, Qt::DockWidgetArea area,
                                  Qt::DockWidgetAreas allowedAreas, Qt::Orientation orientation);
+    void addViewMenuToggle(QAction* toggle);
+    void giveTouchpanelTabItsShownSize();
     void createElementEditors();
+    // The seven tabs, the start screen on the first; until the views are built, the other
+    // tabs hold empty pages of their own.
     void insertTabs();
+    void putPagesIntoTabs();
     // The steps where each view, once it sits in the window, gets what it needs. A view's
     // lines go into these in the order the comments give.
     void handUndoStackToTabs();
@@ -236,6 +253,12 @@ private:
     void emptyEditors();
     void handDriverManagerToViews(DriverCommunicationGUImanager* manager);
     void setFullScreenMode(bool fullScreen);
+    // The docks a tab uses, in the order they come back.
+    QList<DockWidgetParams*> docksOfTab(int index) const;
+    // Releases the active docks the tab does not use; the kept ones remember their state.
+    void releaseDocksNotUsedBy(int index, const QList<DockWidgetParams*>& used);
+    // The release as the tab bar is about to show another tab's page.
+    void releaseDocksBeforeSwitch(int index);
     // What the Config tab shows the Params and Control docks for.
     bool isValidForParams() const;
     bool isValidForControl() const;
@@ -285,6 +308,8 @@ private:
     QAction* m_licenseAction = nullptr;
     QAction* m_checkForUpdatesAction = nullptr;
     QAction* m_fullscreenAction = nullptr;
+    // The separator after the docks' entries of the View menu.
+    QAction* m_viewMenuDocksEnd = nullptr;
     QShortcut* m_snakeShortcut = nullptr;
     QShortcut* m_tetrisShortcut = nullptr;
     QTextEdit* m_debugConsole = nullptr;
@@ -358,6 +383,9 @@ private:
     // Makes the autosave's copy a slice per event-loop turn; made at the first autosave.
     SlicedProjectCloner* m_autosaveCopier = nullptr;
 
+    bool m_viewsBuilt = false;
+    // The tab whose switch has released the docks already, until the switch is done.
+    int m_docksReleasedFor = -1;
     bool m_fullScreen = false;
     // The touch-panel tab's views are made once the window has been drawn.
     bool m_touchpanelViewsScheduled = false;

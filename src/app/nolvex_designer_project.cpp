@@ -56,10 +56,57 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+// "3", "3-5, 9": the rows of one problem, runs of neighbours folded.
+QString rowRanges(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList parts;
+    for (int i = 0; i < rows.size();) {
+        int last = i;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        parts << (last == i ? QString::number(rows.at(i))
+                            : QStringLiteral("%1-%2").arg(rows.at(i)).arg(rows.at(last)));
+        i = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// One row of the damaged-project table per cause: the same reason met in several rows of a
+// table is one line naming those rows, in the order the reader first met it.
+QList<QStringList> problemRows(const QList<ProjectReader::Problem>& problems)
+{
+    QList<QPair<QString, QString>> causes;
+    QList<QList<int>> rows;
+    for (const ProjectReader::Problem& problem : problems) {
+        const QPair<QString, QString> cause(problem.table, problem.reason);
+        int index = causes.indexOf(cause);
+        if (index < 0) {
+            index = causes.size();
+            causes << cause;
+            rows << QList<int>();
+        }
+        if (problem.row >= 0)
+            rows[index] << problem.row;
+    }
+    QList<QStringList> table;
+    for (int i = 0; i < causes.size(); ++i)
+        table << QStringList{causes.at(i).first, rowRanges(rows.at(i)), causes.at(i).second};
+    return table;
+}
+
+} // namespace
 
 QString Nolvex_Designer::getWindowTitleString() const
 {
@@ -88,6 +135,7 @@ QString Nolvex_Designer::getFileFilter() const { return ProjectManager::getInsta
 
 void Nolvex_Designer::setCurrentPath(const QString& path)
 {
+    ensureViews();
     m_currentPath = path;
     // The program timeline and the simulator find audio and track files next to the project.
     m_configTab->getProgramTimeline()->setCurrentPath(path);
@@ -175,14 +223,11 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         sender() == m_projectReader.get() ? m_projectReader->getProblems() : QList<ProjectReader::Problem>();
     if (!problems.isEmpty()) {
         QApplication::restoreOverrideCursor();
-        UserPrompts::MessageStyle style;
-        style.longText = true;
-        UserPrompts::instance()->styledMessage(
+        UserPrompts::instance()->tableMessage(
             this, UserPrompts::Icon::Warning, tr("Damaged project"),
             tr("\"%1\" is damaged. The project opens with what could be read; reading it left out or changed:")
-                    .arg(QDir::toNativeSeparators(path))
-                + QStringLiteral("\n\n") + ProjectReader::problemsText(problems),
-            UserPrompts::Ok, UserPrompts::Ok, style);
+                .arg(QDir::toNativeSeparators(path)),
+            {tr("Table"), tr("Row"), tr("Reason")}, problemRows(problems), UserPrompts::Ok, UserPrompts::Ok);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     setCurrentPath(path);
@@ -336,8 +381,10 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
             }
         }
     }
-    // The user's device and touch-panel widget libraries are saved here.
-    m_deviceLibraryWidget->saveUserDeviceLibrary();
+    // The user's device and touch-panel widget libraries are saved here (a device library
+    // is read with its view).
+    if (m_deviceLibraryWidget)
+        m_deviceLibraryWidget->saveUserDeviceLibrary();
     TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     event->accept();
 }
@@ -434,6 +481,7 @@ void Nolvex_Designer::emptyEditors()
 
 void Nolvex_Designer::currentProjectChanged(Project* newProject)
 {
+    ensureViews();
     Project* oldProject = m_project;
     if (oldProject) {
         oldProject->setSelectedConfigElements(QVariant());

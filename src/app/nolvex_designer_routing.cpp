@@ -109,37 +109,35 @@ void Nolvex_Designer::splitParamsAndControlOnce()
     m_ui->dockWindow->resizeDocks({params, control}, {int(width * 0.4), int(width * 0.6)}, Qt::Horizontal);
 }
 
-void Nolvex_Designer::slotCurrentTabChanged(int index)
+QList<DockWidgetParams*> Nolvex_Designer::docksOfTab(int index) const
 {
     QWidget* configPage = m_ui->tabWidgetMain->widget(Config);
-    QList<DockWidgetParams*> used;
     switch (index) {
     case VisualProject:
-        used = {m_projectElementsDock, m_projectZonesDock, m_deviceLibraryDock};
-        break;
+        return {m_projectElementsDock, m_projectZonesDock, m_deviceLibraryDock};
     case Address:
-        used = {m_projectElementsDock, m_projectZonesDock};
-        break;
+        return {m_projectElementsDock, m_projectZonesDock};
     case Config:
         if (configPage == m_configTab) {
-            used = {m_configurationDock, m_projectElementsDock, m_effectsDock};
+            QList<DockWidgetParams*> used = {m_configurationDock, m_projectElementsDock, m_effectsDock};
             if (isValidForControl())
                 used << m_controlDock;
             if (isValidForParams())
                 used << m_paramsDock;
-        } else if (configPage == m_smartphoneZoneConfigWidget) {
-            used = {m_configurationDock};
-        } else {
-            used = {m_configurationDock, m_paramsDock};
+            return used;
         }
-        break;
+        if (configPage == m_smartphoneZoneConfigWidget)
+            return {m_configurationDock};
+        return {m_configurationDock, m_paramsDock};
     case Simulation:
-        used = {m_simulationDock};
-        break;
+        return {m_simulationDock};
     default:
-        break;
+        return {};
     }
+}
 
+void Nolvex_Designer::releaseDocksNotUsedBy(int index, const QList<DockWidgetParams*>& used)
+{
     for (DockWidgetParams* params : {m_deviceLibraryDock, m_configurationDock, m_simulationDock, m_projectElementsDock,
                                      m_projectZonesDock, m_effectsDock, m_paramsDock, m_controlDock}) {
         if (!routingIsActive(params))
@@ -159,6 +157,27 @@ void Nolvex_Designer::slotCurrentTabChanged(int index)
             params->saveGeometry();
         }
     }
+}
+
+void Nolvex_Designer::releaseDocksBeforeSwitch(int index)
+{
+    // The docks go before the new tab's page shows. A tab that brings no docks back has its
+    // room known now: laid out at once, its page is laid out once, at the size it keeps,
+    // not first in the room the old tab's docks left and then again (the touch-panel views
+    // would draw themselves anew at each size).
+    const QList<DockWidgetParams*> used = docksOfTab(index);
+    releaseDocksNotUsedBy(index, used);
+    m_docksReleasedFor = index;
+    if (used.isEmpty())
+        m_ui->dockWindow->layout()->activate();
+}
+
+void Nolvex_Designer::slotCurrentTabChanged(int index)
+{
+    const QList<DockWidgetParams*> used = docksOfTab(index);
+    if (m_docksReleasedFor != index)
+        releaseDocksNotUsedBy(index, used);
+    m_docksReleasedFor = -1;
     for (DockWidgetParams* params : qAsConst(used)) {
         if (!routingIsActive(params))
             routingBringBack(params);

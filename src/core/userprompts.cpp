@@ -21,6 +21,19 @@ public:
 };
 } // namespace
 
+int UserPrompts::tableMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                              const QStringList& columns, const QList<QStringList>& rows, Buttons buttons,
+                              Button defaultButton)
+{
+    Q_UNUSED(columns)
+    QStringList lines{text, QString()};
+    for (const QStringList& row : rows)
+        lines << row.join(QStringLiteral(": "));
+    MessageStyle style;
+    style.longText = true;
+    return styledMessage(parent, icon, title, lines.join(QLatin1Char('\n')), buttons, defaultButton, style);
+}
+
 std::unique_ptr<UserPrompts::Progress> UserPrompts::progress(QWidget*, const QString&, const QString&, const QString&,
                                                              int, int)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,14 @@ public:
         Q_UNUSED(style)
         return int(message(parent, icon, title, text, buttons, defaultButton));
     }
+
+    // A message over a table of findings, one a row, in a box the user can resize:
+    // `columns` names the columns, each row gives their cells. The result as for
+    // styledMessage. By default the rows follow the text, one a line, their cells joined
+    // by ": ", in a long-text box.
+    virtual int tableMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                             const QStringList& columns, const QList<QStringList>& rows, Buttons buttons = Ok,
+                             Button defaultButton = NoButton);
 
     Button critical(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Ok,
                     Button defaultButton = NoButton)

@@ -326,11 +326,14 @@ void AddProjectElementCommand::undo()
     const int index = m_project->getProjectElementIndex(m_element);
     if (index >= 0)
         m_project->removeProjectElementAt(index);
+    m_libraryAdditions.takeBack(m_project);
 }
 
 void AddProjectElementCommand::redo()
 {
+    m_libraryAdditions.mark(m_project->getProjectDeviceLibrary());
     m_project->addProjectElement(m_element);
+    m_libraryAdditions.collect(m_project->getProjectDeviceLibrary());
 }
 
 AddProjectElementsCommand::AddProjectElementsCommand(Project* project,
@@ -351,11 +354,14 @@ void AddProjectElementsCommand::undo()
         if (index >= 0)
             m_project->removeProjectElementAt(index);
     }
+    m_libraryAdditions.takeBack(m_project);
 }
 
 void AddProjectElementsCommand::redo()
 {
+    m_libraryAdditions.mark(m_project->getProjectDeviceLibrary());
     m_project->addProjectElements(m_elements);
+    m_libraryAdditions.collect(m_project->getProjectDeviceLibrary());
 }
 
 DeleteProjectElementCommand::DeleteProjectElementCommand(Project* project, QSharedPointer<ProjectElement> element,

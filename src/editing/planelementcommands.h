@@ -2,6 +2,7 @@
 
 #include "editing/setchannelsvaluesinscenes.h"
 #include "editing/setpropertycommand.h"
+#include "model/hardware/devicelibraryadditions.h"
 
 #include <QList>
 #include <QPair>
@@ -253,6 +254,8 @@ public:
 private:
     Project* m_project;
     QSharedPointer<ProjectElement> m_element;
+    // The fixture type the element brought into the project's library, if it was new there.
+    DeviceLibraryAdditions m_libraryAdditions;
 };
 
 // Places several elements on the plan with one announcement.
@@ -269,6 +272,7 @@ public:
 private:
     Project* m_project;
     QList<QSharedPointer<ProjectElement>> m_elements;
+    DeviceLibraryAdditions m_libraryAdditions;
 };
 
 // Takes an element off the plan. With clear-values, the scene values of the slots that

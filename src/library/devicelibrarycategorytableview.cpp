@@ -16,7 +16,7 @@ DeviceLibraryCategoryTableView::DeviceLibraryCategoryTableView(QWidget* parent)
     setDragEnabled(true);
     setMinimumWidth(2 * frameWidth() + 91);
     setMinimumHeight(0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 QPixmap DeviceLibraryCategoryTableView::dragPicture(const QPixmap& picture)

@@ -6,6 +6,7 @@
 #include "library/librarydeviceinfo.h"
 
 #include <QMimeData>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -23,7 +24,7 @@ DeviceLibraryCategoryView::DeviceLibraryCategoryView(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_listView);
     setMinimumHeight(0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DeviceLibraryCategoryView::selectionChanged);
     connect(m_listView, &QAbstractItemView::doubleClicked, this, &DeviceLibraryCategoryView::slotDoubleClicked);
@@ -50,6 +51,16 @@ void DeviceLibraryCategoryView::clearSelection()
     const bool wasBlocked = blockSignals(true);
     m_listView->clearSelection();
     blockSignals(wasBlocked);
+}
+
+QSize DeviceLibraryCategoryView::sizeHint() const
+{
+    const QSize cell = m_delegate->sizeHint(QStyleOptionViewItem(), QModelIndex());
+    const int frame = 2 * m_listView->frameWidth();
+    const int shown = width() > frame ? width() - frame : 4 * cell.width();
+    const int columns = qMax(1, shown / cell.width());
+    const int rows = qMax(1, (m_model->rowCount() + columns - 1) / columns);
+    return QSize(QWidget::sizeHint().width(), rows * cell.height() + frame);
 }
 
 int DeviceLibraryCategoryView::rowCount() const

@@ -30,6 +30,10 @@ public:
     void adjustMinimumHeightToContents();
     QList<Fixture> selectedFixtures() const;
 
+    // As high as every picture takes at the page's width, so that the tool box gives an
+    // opened page the room to show them all.
+    QSize sizeHint() const override;
+
     DeviceLibraryCategoryTableView* listView() const { return m_listView; }
     DeviceLibraryCategoryModel* model() const { return m_model; }
 

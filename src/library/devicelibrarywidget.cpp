@@ -226,22 +226,9 @@ void DeviceLibraryWidget::recalculateSize()
     if (!isVisible() || !m_sizeDirty)
         return;
     m_sizeDirty = false;
-    if (!m_deviceLibrary)
-        return;
-    const auto pageHeight = [](const DeviceLibraryCategoryView* view) {
-        const int rows = view->rowCount();
-        return rows > 0 ? rows * 90 + 30 : 27;
-    };
-    QList<int> sizes;
-    for (const DeviceLibraryCategoryView* view : qAsConst(m_categoryViews))
-        sizes.append(pageHeight(view));
-    sizes.append(pageHeight(m_noCategoryView));
-    sizes.append(pageHeight(m_allCategoryView));
-    int used = 0;
-    for (int size : qAsConst(sizes))
-        used += size;
-    sizes.append(m_toolBox->height() - used);
-    m_toolBox->setSizes(sizes);
+    // The pages ask for the room their pictures take; the tool box shares its height out
+    // by that, now and whenever it is resized (after another tab, too).
+    m_toolBox->distributeHeights();
 }
 
 QList<DeviceLibraryCategoryView*> DeviceLibraryWidget::allViews() const

@@ -3,11 +3,20 @@
 #include "widgets/widgetutils.h"
 
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOptionViewItem>
 
-namespace {
-const QColor selectedActiveBackground(38, 38, 38);
-} // namespace
+QColor ListRowPainter::selectedActiveFill(const QPalette& palette, const QColor& dark)
+{
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    if (base.lightness() < 128)
+        return dark;
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const qreal tint = 0.25;
+    return QColor::fromRgbF(base.redF() + (highlight.redF() - base.redF()) * tint,
+                            base.greenF() + (highlight.greenF() - base.greenF()) * tint,
+                            base.blueF() + (highlight.blueF() - base.blueF()) * tint);
+}
 
 QColor ListRowPainter::plainTextColor(const QStyleOptionViewItem& option)
 {
@@ -40,14 +49,14 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
     if (!(option.state & QStyle::State_Selected))
         fill = option.palette.brush(QPalette::Active, QPalette::Base);
     else if (option.state & QStyle::State_Active)
-        fill = QBrush(selectedActiveBackground);
+        fill = QBrush(selectedActiveFill(option.palette, QColor(38, 38, 38)));
     else
         fill = option.palette.brush(QPalette::Inactive, QPalette::Highlight);
     painter->fillRect(option.rect, fill);
     painter->setFont(font);
     // A mark colour (the active item's green, the edited item's blue) must still read on
     // the selection.
-    painter->setPen(WidgetUtils::readableOn(textColor, fill.color()));
+    painter->setPen(WidgetUtils::readableOn(textColor, fill.color(), 5.0));
     painter->setBackground(QBrush(Qt::transparent));
     painter->drawText(option.rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();

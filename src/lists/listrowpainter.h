@@ -7,10 +7,12 @@
 #include <QVariant>
 
 class QPainter;
+class QPalette;
 class QStyleOptionViewItem;
 
-// The look every list of project items shares: a dark band behind selected rows, the
-// text indented past the room where other lists draw a mark, rows of one height.
+// The look every list of project items shares: a band behind selected rows (darker than a
+// dark list, the highlight's tint on a light one), the text indented past the room where
+// other lists draw a mark, rows of one height.
 class ListRowPainter
 {
 public:
@@ -19,6 +21,8 @@ public:
 
     // The text colour of a row without a colour of its own.
     static QColor plainTextColor(const QStyleOptionViewItem& option);
+    // The band behind a selected row of the active window: `dark` on a dark list.
+    static QColor selectedActiveFill(const QPalette& palette, const QColor& dark);
     // The colour a foreground role holds (a colour or a brush); invalid otherwise.
     static QColor colorOf(const QVariant& foreground);
     // The font a font role holds, else the default font.

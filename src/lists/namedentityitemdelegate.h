@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "widgets/readableitemdelegate.h"
 
 // Rows of a named-entity list: the name, in the colour and weight the list gave the row.
-class NamedEntityItemDelegate : public QItemDelegate
+class NamedEntityItemDelegate : public ReadableItemDelegate
 {
     Q_OBJECT
 
 public:
-    using QItemDelegate::QItemDelegate;
+    using ReadableItemDelegate::ReadableItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -21,6 +21,9 @@ ProjectConfigElementWidget::ProjectConfigElementWidget(QListView* view, QWidget*
     m_filterEdit = new QLineEdit(this);
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("Config element tool bar"));
+    // Every button in sight at the Configuration dock's width: at the style's 24 pixels the
+    // last ones went behind the bar's extension, a sliver at its end.
+    m_toolBar->setIconSize(QSize(16, 16));
 
     struct ActionSpec
     {

@@ -203,6 +203,18 @@ void Project::listenForChanges()
         m_changes->start();
 }
 
+void Project::beginTransientChange()
+{
+    if (m_changes)
+        m_changes->suspend();
+}
+
+void Project::endTransientChange()
+{
+    if (m_changes)
+        m_changes->resume();
+}
+
 void Project::releaseCrossReferences()
 {
     const auto clearEvent = [](const QSharedPointer<ProjectEvent>& event) {

@@ -115,6 +115,11 @@ public:
     // when the project becomes the one the user edits; what happened before is not the
     // user's edit.
     void listenForChanges();
+    // Changes made between these two are shown for a moment and taken back again (an
+    // element standing on the plan while its name is asked): no edit of the user's, even
+    // when a dialog runs the event loop in between. They nest.
+    void beginTransientChange();
+    void endTransientChange();
 
     // Plan elements, in project order.
     QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }

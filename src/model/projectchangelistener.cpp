@@ -92,7 +92,7 @@ void ProjectChangeListener::noteChange()
     if (!m_listening)
         return;
     ++m_changeCount;
-    if (m_pending)
+    if (m_pending || m_suspended > 0)
         return;
     m_pending = true;
     QMetaObject::invokeMethod(this, &ProjectChangeListener::settle, Qt::QueuedConnection);

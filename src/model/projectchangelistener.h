@@ -30,6 +30,10 @@ public:
     bool isListening() const { return m_listening; }
     // Drops a change not yet settled: the project was just saved or its state set.
     void discardPending() { m_pending = false; }
+    // Changes heard between these two are not the user's edits (they are taken back
+    // before the end); they still count in getChangeCount. They nest.
+    void suspend() { ++m_suspended; }
+    void resume() { m_suspended = qMax(0, m_suspended - 1); }
     // Every change heard and every move of the undo stack counts, settled or not: work
     // spread over several event-loop turns compares it to see the project stayed still.
     quint64 getChangeCount() const { return m_changeCount; }
@@ -66,5 +70,6 @@ private:
     QPointer<QUndoStack> m_stack;
     bool m_listening = false;
     bool m_pending = false;
+    int m_suspended = 0;
     quint64 m_changeCount = 0;
 };

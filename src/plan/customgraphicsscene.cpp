@@ -6,6 +6,7 @@
 #include "editing/pointermimedata.h"
 #include "effects/abstracteffect.h"
 #include "effects/effectpreview.h"
+#include "model/hardware/devicelibraryadditions.h"
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
@@ -732,7 +733,14 @@ bool CustomGraphicsScene::addDevice(const Fixture& fixture, QPointF position)
     auto element = QSharedPointer<ProjectElement>::create(nullptr);
     element->setFixture(fixture);
     element->setPosition(position);
+    // The element stands on the plan while its name is asked; that is no edit yet, and
+    // what it brought into the project's library goes with it again. The command adds
+    // both for good.
+    project->beginTransientChange();
+    DeviceLibraryAdditions shown;
+    shown.mark(project->getProjectDeviceLibrary());
     project->addProjectElement(element);
+    shown.collect(project->getProjectDeviceLibrary());
 
     const bool hadCursor = QGuiApplication::overrideCursor() != nullptr;
     QCursor cursor;
@@ -751,6 +759,8 @@ bool CustomGraphicsScene::addDevice(const Fixture& fixture, QPointF position)
     const int index = project->getProjectElementIndex(element);
     if (index >= 0)
         project->removeProjectElementAt(index);
+    shown.takeBack(project.data());
+    project->endTransientChange();
     if (ok && !name.isEmpty()) {
         element->setName(name);
         pushCommand(new AddProjectElementCommand(project.data(), element));

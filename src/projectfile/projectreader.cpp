@@ -22,16 +22,20 @@
 #include "model/projectevent.h"
 #include "model/projectsceneprogramgroup.h"
 #include "projectfile/projectreaderrun.h"
+#include "projectfile/projectsaver.h"
 #include "projectfile/sqliteutils.h"
 #include "projectfile/sqliterows.h"
 #include "projectfile/sqlrow.h"
 
 #include <QAtomicInteger>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <QtEndian>
 
@@ -41,6 +45,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
@@ -52,13 +57,101 @@ QAtomicInteger<quint32> projectReaderConnectionCounter;
 // The read running on this thread, for the notes of the table helpers.
 thread_local ProjectReader::Run* projectReaderCurrentRun = nullptr;
 
-// Tables a file of the program always holds but whose steps go on without them: a file
-// that lacks one has lost that part of the project. (Without its library tables, the
-// elements that name a fixture are noted one by one.)
-const char* const projectReaderKeptTables[] = {
-    "sunTimes",      "driverTransitionTimes", "driversAnalogOutputs", "projectMovie",  "movieElement",
-    "projectStatus", "Tp_Config",             "smartphoneZone",       "pidController",
+// Tables every save writes that a file of today's format does not need read: the
+// relational touch-panel tables of older files, and what only the controllers' images use.
+// Tables whose steps note their own absence, with what it costs, are left to them.
+const char* const projectReaderUncheckedTables[] = {
+    "sceneIndexMap", "programIndexMap", "movieIndexMap", "eventIndexMap", "movieEntry", "Tp_Page",
+    "Tp_Widget",     "Tp_Brush",        "Tp_Pen",        "Tp_WidgetItem", "Tp_Action",  "userPageMap",
+    "elementChannel", "DmxUniverse",    "DmxChannel",    "digitalModules", "analogModules", "keyboards",
+    "Tp_Font",
 };
+
+// Values a row could not read as stored, noted one by one up to this many per column of a
+// table; the rest are counted and said once at the end of the read.
+constexpr int kProjectReaderValueNotesPerColumn = 8;
+
+void projectReaderValueSink(const SqlRow::ValueProblem& value);
+
+} // namespace
+
+void projectReaderNoteValue(const QString& table, const QString& column, const QString& reason, int row)
+{
+    ProjectReader::Run* run = projectReaderCurrentRun;
+    if (!run)
+        return;
+    const int count = ++run->valueNotes[table + QLatin1Char('.') + column];
+    if (count > kProjectReaderValueNotesPerColumn)
+        return;
+    projectReaderNote(table, column + QStringLiteral(": ") + reason, row);
+    run->problems.last().column = column;
+}
+
+// A table missing from the file, noted once however many steps meet it.
+void projectReaderNoteMissingTable(ProjectReader::Run& run, const QString& table, const QString& reason)
+{
+    if (run.missingNoted.contains(table))
+        return;
+    run.missingNoted.insert(table);
+    projectReaderNote(table, reason, -1);
+}
+
+namespace {
+
+void projectReaderValueSink(const SqlRow::ValueProblem& value)
+{
+    // Older versions left NULL where a column was added after a row was written: there it
+    // reads as the column's default. A save of today writes a value into every such column.
+    const ProjectReader::Run* run = projectReaderCurrentRun;
+    if (run && !run->ownFormat && value.stored == SqlRow::StoredNull)
+        return;
+    projectReaderNoteValue(value.table, value.column, value.reason, value.row);
+}
+
+// The value problems beyond those noted one by one.
+void projectReaderNoteValueCounts(ProjectReader::Run& run)
+{
+    for (auto it = run.valueNotes.cbegin(); it != run.valueNotes.cend(); ++it) {
+        if (it.value() <= kProjectReaderValueNotesPerColumn)
+            continue;
+        ProjectReader::Problem problem;
+        problem.table = it.key().section(QLatin1Char('.'), 0, 0);
+        problem.column = it.key().section(QLatin1Char('.'), 1);
+        problem.reason = QStringLiteral("%1: %2 more rows hold values that cannot be read as stored")
+                             .arg(problem.column)
+                             .arg(it.value() - kProjectReaderValueNotesPerColumn);
+        qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
+        run.problems.append(problem);
+    }
+}
+
+// A file of today's format holds every table and column a save writes; what it lacks it
+// has lost. Older files are read as they are, without these notes.
+void projectReaderCheckLayout(ProjectReader::Run& run)
+{
+    QSet<QString> unchecked;
+    for (const char* table : projectReaderUncheckedTables)
+        unchecked.insert(QLatin1String(table));
+    for (const QPair<QString, QStringList>& table : ProjectSaver::tables()) {
+        if (unchecked.contains(table.first))
+            continue;
+        if (!run.tables.contains(table.first)) {
+            projectReaderNoteMissingTable(run, table.first, QStringLiteral("table missing, its part of the project is not read"));
+            continue;
+        }
+        const QSqlRecord record = run.db.record(table.first);
+        QStringList missing;
+        for (const QString& column : table.second) {
+            if (!record.contains(column))
+                missing.append(column);
+        }
+        if (!missing.isEmpty())
+            projectReaderNote(table.first, QStringLiteral("column%1 %2 missing, read as empty")
+                                               .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
+                                                    missing.join(QStringLiteral(", "))),
+                              -1);
+    }
+}
 
 } // namespace
 
@@ -173,6 +266,15 @@ QString projectReaderHeaderProblem(const QByteArray& header, qint64 size)
     return QString();
 }
 
+// Whether an unfinished save left its journal beside the file: SQLite would roll the
+// file back to its state before that save at the next opening that may write.
+bool projectReaderHotJournal(const QString& filename)
+{
+    QFile journal(filename + QStringLiteral("-journal"));
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal.open(QIODevice::ReadOnly) && journal.read(magic.size()) == magic;
+}
+
 QString projectReaderFileProblem(const QString& filename)
 {
     const QFileInfo info(filename);
@@ -240,6 +342,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
     run.deviceType = deviceType;
     ProjectReader::Run* const outer = projectReaderCurrentRun;
     projectReaderCurrentRun = &run;
+    const SqlRow::ValueSink outerSink = SqlRow::setValueSink(projectReaderValueSink);
 
     // A connection of its own, so reads on other threads and the device-library file
     // code never share one; read-only, so a missing path is not created and nothing
@@ -247,6 +350,8 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
     const QString connection =
         QStringLiteral("projectReader-%1").arg(projectReaderConnectionCounter.fetchAndAddRelaxed(1));
     bool ok = false;
+    // Where a file with an unfinished save is rolled back; made only when needed.
+    std::unique_ptr<QTemporaryDir> rolledBack;
     {
         const QString unfit = data ? projectReaderHeaderProblem(data->left(kProjectReaderHeaderSize), data->size())
                                    : projectReaderFileProblem(filename);
@@ -256,6 +361,21 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
             if (data) {
                 run.db.setDatabaseName(QStringLiteral(":memory:"));
                 opened = run.db.open() && projectReaderDeserialize(run.db, *data);
+            } else if (projectReaderHotJournal(filename)) {
+                // Rolled back in a copy of both: the user's file and journal stay as they are.
+                rolledBack.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/nvproject-XXXXXX")));
+                const QString copy = rolledBack->isValid() ? rolledBack->filePath(QStringLiteral("project")) : QString();
+                opened = !copy.isEmpty() && QFile::copy(filename, copy)
+                         && QFile::copy(filename + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
+                if (opened) {
+                    run.db.setDatabaseName(copy);
+                    opened = run.db.open();
+                }
+                if (opened)
+                    projectReaderNote(QString(), QStringLiteral("a save of this file did not finish (its journal is "
+                                                                "beside it): the project is read as it was before "
+                                                                "that save, the file and the journal are left as they are"),
+                                      -1);
             } else {
                 run.db.setDatabaseName(filename);
                 run.db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -294,6 +414,8 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
         run.db = QSqlDatabase();
     }
     QSqlDatabase::removeDatabase(connection);
+    projectReaderNoteValueCounts(run);
+    SqlRow::setValueSink(outerSink);
     projectReaderCurrentRun = outer;
     m_problems = run.problems;
 
@@ -315,7 +437,7 @@ bool ProjectReader::fail(Run& run, const char* message)
         if (run.table.isEmpty())
             projectReaderNote(QString(), QStringLiteral("the file cannot be read as a project"), -1);
         else if (!run.tables.contains(run.table))
-            projectReaderNote(run.table, QStringLiteral("table missing"), -1);
+            projectReaderNoteMissingTable(run, run.table, QStringLiteral("table missing"));
         else
             projectReaderNote(run.table, QStringLiteral("the table cannot be read: %1").arg(projectReaderSqliteError(run.db)), -1);
         run.failureNoted = true;
@@ -328,12 +450,10 @@ bool ProjectReader::fail(Run& run, const char* message)
 bool ProjectReader::readAll(Run& run)
 {
     readVersion(run);
+    if (run.ownFormat)
+        projectReaderCheckLayout(run);
     if (!readProjectRecord(run))
         return false;
-    for (const char* table : projectReaderKeptTables) {
-        if (!run.tables.contains(QLatin1String(table)))
-            projectReaderNote(QLatin1String(table), QStringLiteral("table missing, its part of the project is not read"), -1);
-    }
     readSunTimes(run);
     readTransitionTimes(run);
     DevicesLibraryReader().readDeviceLibrary(run.project->getProjectDeviceLibrary(), run.db);
@@ -400,6 +520,7 @@ bool ProjectReader::readVersion(Run& run)
     run.version = QObject::tr("unknown");
     if (executed && run.query->first())
         run.version = run.query->value(0).toString();
+    run.ownFormat = run.version == ProjectSaver::getVersion();
     return executed;
 }
 
@@ -476,7 +597,7 @@ void ProjectReader::readTransitionTimes(Run& run)
     SqlRow row(*run.query);
     // A duration is a time of day: 0 to 24 hours.
     const auto ms = [&row](const char* column) {
-        return qBound(0, row.integer(QLatin1String(column)), 24 * 3600 * 1000 - 1);
+        return qBound(0, row.number(QLatin1String(column), 0, 24 * 3600 * 1000 - 1), 24 * 3600 * 1000 - 1);
     };
     while (row.next()) {
         times->setSceneMasterSmoothMs(ms("sceneMasterSmooth"));
@@ -718,7 +839,7 @@ bool ProjectReader::readUsers(Run& run)
         const auto user = QSharedPointer<User>::create();
         user->setUsername(row.text(QStringLiteral("name")));
         user->setPasswordHash(QByteArray::fromHex(row.text(QStringLiteral("password")).toUtf8()));
-        user->setPermissions(User::UserPermissions(QFlag(row.integer(QStringLiteral("permissions")) & 0x7f)));
+        user->setPermissions(User::UserPermissions(QFlag(row.number(QStringLiteral("permissions"), 0, 0x7f) & 0x7f)));
         user->setAllowedZones(projectReaderZoneList(run.project, row.text(QStringLiteral("zones")), &damaged));
         user->setAllZones(row.flag(QStringLiteral("allZones")));
         user->setAllowedMasterZones(masterColumn ? projectReaderZoneList(run.project,
@@ -890,6 +1011,11 @@ void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kP
         positions[i] = record.indexOf(QLatin1String(projectReaderChannelColumns[i]));
 }
 
+// What the number columns hold: a DMX value for the limits; the modes are checked
+// against their enumerations where they are taken.
+constexpr int kProjectReaderChannelLimits[kProjectReaderChannelColumns][2] = {
+    {INT_MIN, INT_MAX}, {0, 255}, {0, 255}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, {0, 1}};
+
 ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const int (&positions)[kProjectReaderChannelColumns])
 {
     ProjectReaderChannelRow values{};
@@ -897,7 +1023,18 @@ ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const
         if (positions[i] < 0)
             continue;
         const QVariant stored = query.value(positions[i]);
-        values[i] = i == kProjectReaderChannelColumns - 1 ? int(stored.toBool()) : stored.toInt();
+        const bool flag = i == kProjectReaderChannelColumns - 1;
+        values[i] = flag ? int(stored.toBool()) : stored.toInt();
+        QString problem = flag ? SqlRow::flagProblem(stored) : SqlRow::integerProblem(stored, values[i]);
+        if (problem.isEmpty() && !flag && !stored.isNull()
+            && (values[i] < kProjectReaderChannelLimits[i][0] || values[i] > kProjectReaderChannelLimits[i][1]))
+            problem = QStringLiteral("%1 outside %2 to %3")
+                          .arg(values[i])
+                          .arg(kProjectReaderChannelLimits[i][0])
+                          .arg(kProjectReaderChannelLimits[i][1]);
+        if (!problem.isEmpty())
+            SqlRow::noteValue(query.lastQuery(), query.at(), QLatin1String(projectReaderChannelColumns[i]), problem,
+                              stored.isNull() ? SqlRow::StoredNull : SqlRow::StoredOther);
     }
     return values;
 }
@@ -962,7 +1099,10 @@ struct ProjectReaderLineChannels
             ProjectReaderChannelRow values{};
             for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
                 if (positions[i] >= 0)
-                    values[i] = i == kProjectReaderChannelColumns - 1 ? int(all.flag(positions[i])) : all.integer(positions[i]);
+                    values[i] = i == kProjectReaderChannelColumns - 1
+                                    ? int(all.flag(positions[i]))
+                                    : all.number(positions[i], kProjectReaderChannelLimits[i][0],
+                                                 kProjectReaderChannelLimits[i][1]);
             }
             rows[id].append(values);
         }
@@ -1083,8 +1223,9 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
         projectReaderNote(QStringLiteral("drivers"), QStringLiteral("DMX input count %1 out of range, %2 kept")
                                                          .arg(row.text(QStringLiteral("dmxInChanNo")))
                                                          .arg(driver->getDMXinputsCount()));
+    // A slave's row holds NULL: its DMX input settings are kept apart (slaveDmxInput).
     if (row.has(QStringLiteral("useDMXin")))
-        driver->setUseDMXinput(row.flag(QStringLiteral("useDMXin")));
+        driver->setUseDMXinput(!row.value(QStringLiteral("useDMXin")).isNull() && row.flag(QStringLiteral("useDMXin")));
     if (master && row.has(QStringLiteral("modbusInChanNo"))) {
         const int modbus = row.integer(QStringLiteral("modbusInChanNo"), 0, ProjectReader::kMaxModbusInputs, &ok);
         if (ok && project->getSystemSettings()->getModbusConfig())
@@ -1216,6 +1357,9 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
         return projectReaderQueryFailed(db, QStringLiteral("drivers"));
     // Without these tables every line would go out with the defaults instead of its settings.
+    // One line says so: the rows each line then lacks follow from it and are not noted apart.
+    const bool lineTable = projectReaderHasTable(db, QStringLiteral("DmxUniverse"));
+    const bool channelTable = projectReaderHasTable(db, QStringLiteral("DmxChannel"));
     for (const QString& table : {QStringLiteral("DmxUniverse"), QStringLiteral("DmxChannel")}) {
         if (!projectReaderHasTable(db, table))
             projectReaderNote(table, QStringLiteral("table missing, the DMX lines keep their default settings"), -1);
@@ -1248,7 +1392,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         const int driverId = row.integer(QStringLiteral("id"));
         std::vector<bool> linesRead(size_t(qMax(0, driver->getDmxLineCount())), false);
         const auto noteMissingLines = [&]() {
-            for (size_t i = 0; i < linesRead.size(); ++i) {
+            for (size_t i = 0; lineTable && i < linesRead.size(); ++i) {
                 if (!linesRead[i])
                     projectReaderNote(QStringLiteral("DmxUniverse"), QStringLiteral("no row for line %1 of controller %2, "
                                                                                     "its settings are not read")
@@ -1277,7 +1421,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             }
             linesRead[size_t(index)] = true;
             line->setMtbf(lineRow.integer(QStringLiteral("mtbf")));
-            line->setDmxChannelCount(qBound(0, lineRow.integer(QStringLiteral("channelCount")),
+            line->setDmxChannelCount(qBound(0, lineRow.number(QStringLiteral("channelCount"), 0, DMXoutConfig::kChannelsPerLine),
                                             int(DMXoutConfig::kChannelsPerLine)));
             const int expected = qMin(line->dmxChannelCount(), line->outputConfigCount());
             std::vector<bool> channelsRead(size_t(qMax(0, expected)), false);
@@ -1316,7 +1460,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                 }
             }
             const int unread = int(std::count(channelsRead.begin(), channelsRead.end(), false));
-            if (unread > 0)
+            if (unread > 0 && channelTable)
                 projectReaderNote(QStringLiteral("DmxChannel"),
                                   QStringLiteral("no row for %1 of the %2 channels of line %3 of controller %4, "
                                                  "they keep their default limits and modes")

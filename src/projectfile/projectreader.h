@@ -25,7 +25,9 @@ Q_DECLARE_LOGGING_CATEGORY(projectReaderLog)
 
 // Reads a project file (an SQLite database) into a new Project in one pass. Files of
 // older versions are read too: missing columns and optional tables, the older
-// controller, stream-show and touch-panel layouts. The file is outside input: every
+// controller, stream-show and touch-panel layouts. Which file is older is told by its
+// format stamp: a file with the stamp this program writes that lacks a table or column
+// every save writes has lost that part, and that is noted. The file is outside input: every
 // index, count and reference is checked, and a row that names something that does not
 // exist is skipped with a warning on the "projectReader" category, and noted for the
 // caller (getProblems), as is a row that names a value the reader does not know and a
@@ -41,12 +43,14 @@ public:
     // Something of the file the project does not hold as written: a row left out, a
     // reference or value dropped, a table missing. `row` counts the rows of the table's
     // query from 0; -1 when the problem is not one row's. `table` is empty for the
-    // problems of the file as a whole.
+    // problems of the file as a whole. `column` names the column of a stored value the
+    // reader could not read as stored (the reason begins with it too); empty otherwise.
     struct Problem
     {
         QString table;
         int row = -1;
         QString reason;
+        QString column;
     };
 
     // Limits on what a file may ask the reader to build.

@@ -36,10 +36,16 @@ bool ProjectReader::readElements(Run& run)
     // Elements of one library fixture share one copy of its definition; an edit of one
     // element's definition takes it out of the sharing.
     std::vector<std::shared_ptr<Fixture>> definitions(library->getFixturesCount());
+    // Without the library's table every element is lost for that one cause: said once.
+    const bool libraryTable = run.tables.contains(QStringLiteral("DL_device"));
+    int lost = 0;
     while (row.next()) {
         const int fixture = row.integer(QStringLiteral("fixture_id"));
         if (fixture < 0 || fixture >= library->getFixturesCount()) {
-            projectReaderSkip("projectElement", QStringLiteral("no fixture %1 in the library").arg(fixture));
+            if (libraryTable)
+                projectReaderSkip("projectElement", QStringLiteral("no fixture %1 in the library").arg(fixture));
+            else
+                ++lost;
             continue;
         }
         const auto element = QSharedPointer<ProjectElement>::create();
@@ -51,9 +57,13 @@ bool ProjectReader::readElements(Run& run)
             definition = std::make_shared<Fixture>(*library->getFixtureAt(fixture));
         element->setFixture(definition);
         element->setPosition(QPointF(row.real(QStringLiteral("posX")), row.real(QStringLiteral("posY"))));
-        element->setRotation(row.value(QStringLiteral("rotation")).toFloat());
+        element->setRotation(float(row.real(QStringLiteral("rotation"))));
         run.project->addProjectElement(element);
     }
+    if (lost > 0)
+        projectReaderNoteMissingTable(run, QStringLiteral("DL_device"),
+                                      QStringLiteral("table missing, the %1 plan elements of its fixtures are left out")
+                                          .arg(lost));
     // A damaged table fails the read.
     if (row.failed())
         return fail(run, "Error reading elements from database");
@@ -127,7 +137,10 @@ bool ProjectReader::readElementChannels(Run& run)
     const bool hasAddress = columns.contains(QStringLiteral("address"));
     const bool controllerNumbering = hasAddress && columns.contains(QStringLiteral("driver"));
     if (!controllerNumbering && !(hasAddress && columns.contains(QStringLiteral("universe")))) {
-        read.noteUnread(columns.isEmpty());
+        // Older files have no such table or another layout of it: their channels keep no
+        // address, as they did. In a file of today's format the table is lost.
+        if (run.ownFormat)
+            read.noteUnread(columns.isEmpty());
         return true;
     }
     // One row per channel of every element: the largest table after the scene values.
@@ -269,7 +282,7 @@ bool ProjectReader::readZones(Run& run)
         const int b = row.integer(QStringLiteral("colorB"));
         const auto component = [](int value) { return value >= 0 && value <= 255; };
         zone->setColor(component(r) && component(g) && component(b) ? QColor(r, g, b) : QColor());
-        zone->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        zone->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
         run.project->addProjectZone(zone);
     }
     // A damaged table fails the read.
@@ -382,7 +395,8 @@ void projectReaderSmartphoneItems(ProjectReader::Run& run, const char* table,
         const auto item = QSharedPointer<SmartphoneZoneConfigItem>::create();
         item->setName(row.text(QStringLiteral("name")));
         item->setDescription(row.text(QStringLiteral("description")));
-        const auto type = SmartphoneZoneConfigItem::Type(typeValue);
+        // Taken only where typeValue is a type: an unknown one (-1) is no value of the enum.
+        const auto type = SmartphoneZoneConfigItem::Type(qMax(0, typeValue));
         const QSharedPointer<ProjectEvent> event = project->getProjectEventAt(n);
         switch (typeValue) {
         case SmartphoneZoneConfigItem::Scene:

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QIODevice>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QMetaEnum>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -57,6 +59,13 @@ inline QList<int> projectReaderNumberList(const QString& text)
     }
     return numbers;
 }
+
+// Notes a stored value the row could not read as stored, in `column` of `table`; after a
+// few of one column the rest are only counted, and said once at the end of the read.
+void projectReaderNoteValue(const QString& table, const QString& column, const QString& reason, int row);
+
+// Notes a table the file lacks, once per read however many steps meet it.
+void projectReaderNoteMissingTable(ProjectReader::Run& run, const QString& table, const QString& reason);
 
 // Notes what the current read left out or changed: logged, and kept for the caller.
 // `row` by default is the position of the shared query, which most steps walk.
@@ -124,6 +133,9 @@ struct ProjectReader::Run
     std::unique_ptr<QSqlQuery> query;
     QStringList tables;
     QString version;
+    // The file carries the stamp this program writes: what a save always writes and the
+    // file lacks is lost, not older.
+    bool ownFormat = false;
     Project* project = nullptr;
     StatusMap statuses;
     // The value ranges by the key their rows give them, for the second pass over the
@@ -132,6 +144,9 @@ struct ProjectReader::Run
     QList<QSharedPointer<QIODevice>> binFiles;
     device_type_e deviceType = DEVICE_NV515;
     QList<ProjectReader::Problem> problems;
+    // The tables already noted missing, and the value problems counted per table and column.
+    QSet<QString> missingNoted;
+    QMap<QString, int> valueNotes;
 
     // The rows of the last select(), where they come straight from SQLite.
     std::unique_ptr<SqliteRows> direct;
@@ -143,7 +158,7 @@ struct ProjectReader::Run
     bool exec(const QString& sql)
     {
         direct.reset();
-        table = tableOf(sql);
+        table = SqlRow::tableOf(sql);
         return query->exec(sql);
     }
     // A SELECT over many rows: straight from SQLite where the connection allows, else
@@ -152,16 +167,10 @@ struct ProjectReader::Run
     bool select(const QString& sql)
     {
         direct.reset(new SqliteRows(db, sql));
-        table = tableOf(sql);
+        table = SqlRow::tableOf(sql);
         if (direct->isValid())
             return true;
         return exec(sql);
-    }
-    // "SELECT * FROM keysConfig;" -> "keysConfig".
-    static QString tableOf(const QString& sql)
-    {
-        const int from = sql.indexOf(QLatin1String(" FROM "));
-        return from < 0 ? QString() : sql.mid(from + 6).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(';'));
     }
     SqlRow row() { return direct ? SqlRow(*direct) : SqlRow(*query); }
     // SELECT * of a table in the order of a key column. The saver stores rows in that order,

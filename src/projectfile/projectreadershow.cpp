@@ -87,9 +87,16 @@ bool ProjectReader::readScenes(Run& run)
             scene->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
         scene->setName(stored.name);
         scene->setDescription(stored.description);
-        scene->setRisingTime(SqlRow::timeOf(stored.risingTime, kProjectReaderTimeFormat));
-        scene->setLastTime(SqlRow::timeOf(stored.lastTime, kProjectReaderTimeFormat));
-        scene->setFallingTime(SqlRow::timeOf(stored.fallingTime, kProjectReaderTimeFormat));
+        const auto time = [rowNumber](const QString& text, const char* column) {
+            const QTime read = SqlRow::timeOf(text, kProjectReaderTimeFormat);
+            const QString problem = SqlRow::timeProblem(text, read);
+            if (!problem.isEmpty())
+                projectReaderNoteValue(QStringLiteral("projectScene"), QLatin1String(column), problem, rowNumber);
+            return read;
+        };
+        scene->setRisingTime(time(stored.risingTime, "risingTime"));
+        scene->setLastTime(time(stored.lastTime, "lastTime"));
+        scene->setFallingTime(time(stored.fallingTime, "fallingTime"));
         scene->setInfiniteTime(stored.infiniteTime);
         scene->setMasterValue(stored.masterValue);
         scene->setEditable(stored.editable);
@@ -150,7 +157,7 @@ bool ProjectReader::readScenes(Run& run)
             stored.lastTime = direct.value(last).toString();
             stored.fallingTime = direct.value(falling).toString();
             stored.infiniteTime = direct.flag(infinite);
-            stored.masterValue = direct.integer(master);
+            stored.masterValue = direct.number(master, 0, 255);
             stored.editable = direct.flag(editable);
             stored.forceSend = forceSend >= 0 && direct.flag(forceSend);
             stored.hasValues = values >= 0;
@@ -178,7 +185,7 @@ bool ProjectReader::readScenes(Run& run)
         stored.lastTime = row.text(QStringLiteral("lastTime"));
         stored.fallingTime = row.text(QStringLiteral("fallingTime"));
         stored.infiniteTime = row.flag(QStringLiteral("infiniteTime"));
-        stored.masterValue = row.integer(QStringLiteral("masterValue"));
+        stored.masterValue = row.number(QStringLiteral("masterValue"), 0, 255);
         stored.editable = row.flag(QStringLiteral("editable"));
         stored.forceSend = forceSendColumn && row.flag(QStringLiteral("forceSend"));
         stored.hasValues = blobColumn;
@@ -246,7 +253,7 @@ bool ProjectReader::readMasks(Run& run)
         mask->setLastTime(row.time(QStringLiteral("lastTime"), kProjectReaderTimeFormat));
         mask->setFallingTime(row.time(QStringLiteral("fallingTime"), kProjectReaderTimeFormat));
         mask->setInfiniteTime(row.flag(QStringLiteral("infiniteTime")));
-        mask->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        mask->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
         run.project->addProjectMask(mask);
         if (groupIndex >= 0)
             mask->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
@@ -409,9 +416,9 @@ bool ProjectReader::readPrograms(Run& run)
             program->setChainEvent(run.project->getProjectEventAt(chain));
         program->setRepeat(row.integer(QStringLiteral("repeat")));
         program->setLoopProgram(row.flag(QStringLiteral("loop")));
-        const float accel = row.value(QStringLiteral("accel")).toFloat();
+        const float accel = float(row.real(QStringLiteral("accel")));
         program->setAccel(std::isfinite(accel) ? int(std::floor(qBound(-1e6f, accel, 1e6f) + 0.5f)) : 0);
-        program->setMasterValue(row.integer(QStringLiteral("masterValue")));
+        program->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
         program->setForceSend(!forceSendColumn || row.flag(QStringLiteral("forceSend")));
         if (audioColumn)
             program->setAudioFileName(row.text(QStringLiteral("audioFileName")));
@@ -465,7 +472,7 @@ bool ProjectReader::readSequences(Run& run)
         const auto sequence = QSharedPointer<ProjectSequence>::create();
         sequence->setName(row.text(QStringLiteral("name")));
         sequence->setDescription(row.text(QStringLiteral("description")));
-        sequence->setAccel(row.value(QStringLiteral("accel")).toFloat());
+        sequence->setAccel(float(row.real(QStringLiteral("accel"))));
         if (loopedColumn)
             sequence->setLooped(row.flag(QStringLiteral("looped")));
         run.project->addProjectSequence(sequence);
@@ -862,7 +869,7 @@ void ProjectReader::readShows(Run& run)
             if (groupIndex >= 0)
                 movie->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
             if (row.has(QStringLiteral("masterValue")))
-                movie->setMasterValue(row.integer(QStringLiteral("masterValue")));
+                movie->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
             if (stream && row.has(QStringLiteral("channelData"))) {
                 if (row.has(QStringLiteral("driversChannels")))
                     readLegacyStream(row, frames, *movie);

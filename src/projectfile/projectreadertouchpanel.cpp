@@ -99,6 +99,9 @@ void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
             }
             TpConfigJsonReader reader(project);
             const QSharedPointer<TpConfig> config = reader.readConfig(document);
+            for (const QString& problem : reader.getProblems())
+                projectReaderNote(QStringLiteral("Tp_Config"), QStringLiteral("configuration %1, %2")
+                                                                  .arg(row.text(QStringLiteral("name")), problem));
             if (!config)
                 continue;
             config->setName(row.text(QStringLiteral("name")));
@@ -181,7 +184,11 @@ void projectReaderTpAction(const SqlRow& row, Project* project, const ProjectRea
     case TpAction::EventSpeedAction:
         action->setEventSpeed(event(), projectReaderTpElement(project, second, secondType));
         break;
+    case TpAction::NoneAction:
+        break;
     default:
+        projectReaderNote(QStringLiteral("Tp_Action"), QStringLiteral("action type %1 unknown, the action does nothing")
+                                                           .arg(row.integer(QStringLiteral("action_type"))));
         break;
     }
 }
@@ -256,8 +263,12 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                     if (image >= 0 && image < images.size())
                         page->setImage(images.at(image));
                     page->setIsPublic(pageRow.flag(QStringLiteral("isPublic")));
-                    page->setImageFillMode(
-                        Qt::AspectRatioMode(qBound(0, pageRow.integer(QStringLiteral("imageFillMode")), 2)));
+                    const int fill = pageRow.integer(QStringLiteral("imageFillMode"));
+                    if (fill >= Qt::IgnoreAspectRatio && fill <= Qt::KeepAspectRatioByExpanding)
+                        page->setImageFillMode(Qt::AspectRatioMode(fill));
+                    else
+                        projectReaderNote(QStringLiteral("Tp_Page"),
+                                          QStringLiteral("imageFillMode %1 unknown, the default kept").arg(fill));
                     page->setName(pageRow.text(QStringLiteral("name")));
                     const int id = pageRow.integer(QStringLiteral("id"));
                     QList<QSharedPointer<User>> allowed;
@@ -303,9 +314,12 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                         widget->setY(widgetRow.integer(QStringLiteral("pos_y")));
                         widget->setWidth(widgetRow.integer(QStringLiteral("width")));
                         widget->setHeight(widgetRow.integer(QStringLiteral("height")));
-                        widget->setOrientation(widgetRow.integer(QStringLiteral("orientation")) == Qt::Vertical
-                                                   ? Qt::Vertical
-                                                   : Qt::Horizontal);
+                        const int orientation = widgetRow.integer(QStringLiteral("orientation"));
+                        if (orientation == Qt::Horizontal || orientation == Qt::Vertical)
+                            widget->setOrientation(Qt::Orientation(orientation));
+                        else
+                            projectReaderNote(QStringLiteral("Tp_Widget"),
+                                              QStringLiteral("orientation %1 unknown, the default kept").arg(orientation));
                         widget->setKeepHandleInsideTrack(widgetRow.flag(QStringLiteral("keepHandleInsideTrack")));
                         widget->setTheSameTextInAllStates(sameTextColumn
                                                           && widgetRow.flag(QStringLiteral("theSameTextInAllStates")));
@@ -320,8 +334,11 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
 
                         detailQuery.prepare(QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = :widget_id"));
                         detailQuery.bindValue(QStringLiteral(":widget_id"), widgetRow.integer(QStringLiteral("widget_id")));
+                        QStringList itemProblems;
                         TpWidgetItemTableReader::read(detailQuery, widget.data(), TouchpanelImageResources::getInstance(),
-                                                      fonts, brushes);
+                                                      fonts, brushes, &itemProblems);
+                        for (const QString& problem : qAsConst(itemProblems))
+                            projectReaderNote(QStringLiteral("Tp_WidgetItem"), problem, -1);
 
                         const int actionId = widgetRow.integer(QStringLiteral("action_id"));
                         if (actionId != -1 && widget->action()) {

@@ -269,6 +269,32 @@ QString ProjectSaver::getVersion()
     return QStringLiteral("08082025");
 }
 
+const QList<QPair<QString, QStringList>>& ProjectSaver::tables()
+{
+    // Taken from the statements themselves, so that the list cannot drift from them.
+    static const QList<QPair<QString, QStringList>> tables = [] {
+        QList<QPair<QString, QStringList>> list;
+        const QString prefix = QStringLiteral("CREATE TABLE IF NOT EXISTS ");
+        for (const char* statement : kProjectSaverSchema) {
+            const QString sql = QString::fromLatin1(statement);
+            const int open = sql.indexOf(QLatin1Char('('));
+            const int close = sql.lastIndexOf(QLatin1Char(')'));
+            if (!sql.startsWith(prefix) || open < 0 || close < open)
+                continue;
+            QStringList columns;
+            for (const QString& part : sql.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
+                QString name = part.trimmed().section(QLatin1Char(' '), 0, 0);
+                name.remove(QLatin1Char('`'));
+                if (!name.isEmpty())
+                    columns.append(name);
+            }
+            list.append(qMakePair(sql.mid(prefix.size(), open - prefix.size()).trimmed(), columns));
+        }
+        return list;
+    }();
+    return tables;
+}
+
 bool ProjectSaver::fail(const QString& message)
 {
     if (m_error.isEmpty())
@@ -444,7 +470,13 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
                                                    : (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                                       QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
         QFile::setPermissions(temporary, permissions);
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        // The journal of an unfinished save of the old file would be rolled back into the
+        // new one at its next opening and damage it: it goes before the new file comes.
+        const QString journal = target + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal) && !QFile::remove(journal))
+            ok = fail(tr("Couldn't save the project: cannot remove the journal of an unfinished save, %1")
+                          .arg(QDir::toNativeSeparators(journal)));
+        else if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
             ok = fail(tr("Couldn't save the project: cannot replace %1: %2")
                           .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno))));
         else

@@ -6,6 +6,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QList>
+#include <QPair>
 #include <QVariant>
 
 #include <initializer_list>
@@ -45,6 +48,8 @@ public:
 
     // Format stamp of the files this writer produces.
     static QString getVersion();
+    // The tables every save writes, in their order of creation, each with its columns.
+    static const QList<QPair<QString, QStringList>>& tables();
 
     // Why the last save failed; empty after a successful one.
     QString errorString() const { return m_error; }

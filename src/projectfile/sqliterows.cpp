@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+
 namespace {
 
 sqlite3* sqliteRowsHandle(const QSqlDatabase& db)
@@ -88,20 +90,82 @@ QVariant SqliteRows::value(int column) const
     }
 }
 
+bool SqliteRows::hasColumn(int column) const
+{
+    return m_statement && column >= 0 && column < sqlite3_column_count(m_statement);
+}
+
 bool SqliteRows::holdsInteger(int column) const
 {
-    return m_statement && column >= 0 && column < sqlite3_column_count(m_statement)
-        && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
+    return hasColumn(column) && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
+}
+
+QString SqliteRows::columnName(int column) const
+{
+    return hasColumn(column) ? QString::fromUtf8(sqlite3_column_name(m_statement, column)) : QString();
+}
+
+void SqliteRows::noteValue(const QString& column, const QString& reason, SqlRow::Stored stored) const
+{
+    SqlRow::noteValue(m_statement ? QString::fromUtf8(sqlite3_sql(m_statement)) : QString(), m_at, column, reason,
+                      stored);
+}
+
+void SqliteRows::note(int column, const QString& reason, const QVariant& stored) const
+{
+    noteValue(columnName(column), reason, stored.isNull() ? SqlRow::StoredNull : SqlRow::StoredOther);
 }
 
 int SqliteRows::integer(int column) const
 {
-    return holdsInteger(column) ? int(sqlite3_column_int64(m_statement, column)) : value(column).toInt();
+    if (!hasColumn(column))
+        return 0;
+    if (holdsInteger(column)) {
+        const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
+        if (number >= INT_MIN && number <= INT_MAX)
+            return int(number);
+    }
+    const QVariant stored = value(column);
+    const int read = stored.toInt();
+    const QString problem = SqlRow::integerProblem(stored, read);
+    if (!problem.isEmpty())
+        note(column, problem, stored);
+    return read;
+}
+
+int SqliteRows::number(int column, int min, int max) const
+{
+    const int read = integer(column);
+    if (hasColumn(column) && (read < min || read > max) && sqlite3_column_type(m_statement, column) != SQLITE_NULL)
+        note(column, QStringLiteral("%1 outside %2 to %3").arg(read).arg(min).arg(max), QVariant(read));
+    return read;
 }
 
 bool SqliteRows::flag(int column) const
 {
-    return holdsInteger(column) ? sqlite3_column_int64(m_statement, column) != 0 : value(column).toBool();
+    if (!hasColumn(column))
+        return false;
+    if (holdsInteger(column))
+        return sqlite3_column_int64(m_statement, column) != 0;
+    const QVariant stored = value(column);
+    const QString problem = SqlRow::flagProblem(stored);
+    if (!problem.isEmpty())
+        note(column, problem, stored);
+    return stored.toBool();
+}
+
+double SqliteRows::real(int column) const
+{
+    if (!hasColumn(column))
+        return 0.0;
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+        return sqlite3_column_double(m_statement, column);
+    const QVariant stored = value(column);
+    const QString problem = SqlRow::realProblem(stored);
+    if (!problem.isEmpty())
+        note(column, problem, stored);
+    return stored.toDouble();
 }
 
 int SqliteRows::reference(int column) const

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "projectfile/sqlrow.h"
+
 class QSqlDatabase;
 struct sqlite3_stmt;
 
@@ -30,10 +32,17 @@ public:
     int column(const char* name) const;
     // What QSqlQuery::value would hold; a null QVariant for a missing column.
     QVariant value(int column) const;
-    // value(column).toInt(), without the QVariant for a stored integer.
+    // value(column).toInt(), without the QVariant for a stored integer. A value that is no
+    // whole number in int range is noted as SqlRow notes it; a missing column reads 0.
     int integer(int column) const;
+    // integer(), and a stored number outside min..max is noted too.
+    int number(int column, int min, int max) const;
     // value(column).toBool(), likewise.
     bool flag(int column) const;
+    // value(column).toDouble(), likewise.
+    double real(int column) const;
+    // Notes a value problem of the current row (SqlRow::noteValue).
+    void noteValue(const QString& column, const QString& reason, SqlRow::Stored stored = SqlRow::StoredOther) const;
     // -1 for NULL or a missing column, -2 for a value that is no position (SqlRow::reference).
     int reference(int column) const;
     // value(column).toByteArray(); a stored blob is not copied, so the bytes are only
@@ -42,6 +51,9 @@ public:
 
 private:
     bool holdsInteger(int column) const;
+    bool hasColumn(int column) const;
+    void note(int column, const QString& reason, const QVariant& stored) const;
+    QString columnName(int column) const;
 
     sqlite3_stmt* m_statement = nullptr;
     bool m_failed = false;

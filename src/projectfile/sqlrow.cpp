@@ -2,7 +2,123 @@
 
 #include "projectfile/sqliterows.h"
 
+#include <QByteArray>
+
 #include <climits>
+#include <cmath>
+
+namespace {
+
+thread_local SqlRow::ValueSink sqlRowValueSink = nullptr;
+
+// A stored text as a problem shows it: quoted, and cut where it runs long.
+QString sqlRowShown(const QVariant& stored)
+{
+    QString text = stored.toString();
+    if (text.size() > 24)
+        text = text.left(24) + QStringLiteral("...");
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+// What is stored where a value of `what` belongs; empty for a number.
+QString sqlRowNotANumber(const QVariant& stored, const char* what)
+{
+    if (stored.isNull())
+        return QStringLiteral("NULL where %1 is stored").arg(QLatin1String(what));
+    switch (stored.type()) {
+    case QVariant::ByteArray:
+        return QStringLiteral("a blob of %1 bytes where %2 is stored").arg(stored.toByteArray().size()).arg(QLatin1String(what));
+    case QVariant::String:
+        return QStringLiteral("text %1 where %2 is stored").arg(sqlRowShown(stored), QLatin1String(what));
+    default:
+        return QString();
+    }
+}
+
+// Whether a stored value is a number: a number SQLite holds, or text that reads as one
+// (older files may keep numbers as text; only text that is no number is damage).
+bool sqlRowIsNumber(const QVariant& stored, bool whole)
+{
+    switch (stored.isNull() ? QVariant::Invalid : stored.type()) {
+    case QVariant::Int:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+    case QVariant::Bool:
+        return true;
+    case QVariant::String: {
+        bool ok = false;
+        if (whole)
+            stored.toString().trimmed().toLongLong(&ok);
+        else
+            stored.toString().trimmed().toDouble(&ok);
+        return ok;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SqlRow::ValueSink SqlRow::setValueSink(ValueSink sink)
+{
+    const ValueSink before = sqlRowValueSink;
+    sqlRowValueSink = sink;
+    return before;
+}
+
+void SqlRow::noteValue(const QString& sql, int row, const QString& column, const QString& reason, Stored stored)
+{
+    if (!sqlRowValueSink)
+        return;
+    ValueProblem problem;
+    problem.table = tableOf(sql);
+    problem.row = row;
+    problem.column = column;
+    problem.reason = reason;
+    problem.stored = stored;
+    sqlRowValueSink(problem);
+}
+
+QString SqlRow::tableOf(const QString& sql)
+{
+    const int from = sql.indexOf(QLatin1String(" FROM "), 0, Qt::CaseInsensitive);
+    return from < 0 ? QString() : sql.mid(from + 6).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(';'));
+}
+
+QString SqlRow::integerProblem(const QVariant& stored, int read)
+{
+    if (!sqlRowIsNumber(stored, true))
+        return sqlRowNotANumber(stored, "a number") + QStringLiteral(", read as %1").arg(read);
+    const double number = stored.toDouble();
+    if (number != std::floor(number))
+        return QStringLiteral("%1 where a whole number is stored, read as %2").arg(stored.toString()).arg(read);
+    if (number < INT_MIN || number > INT_MAX)
+        return QStringLiteral("%1 is too large a number, read as %2").arg(stored.toString()).arg(read);
+    return QString();
+}
+
+QString SqlRow::flagProblem(const QVariant& stored)
+{
+    if (sqlRowIsNumber(stored, true))
+        return QString();
+    return sqlRowNotANumber(stored, "a flag") + (stored.toBool() ? QStringLiteral(", read as set") : QStringLiteral(", read as not set"));
+}
+
+QString SqlRow::realProblem(const QVariant& stored)
+{
+    if (sqlRowIsNumber(stored, false))
+        return QString();
+    return sqlRowNotANumber(stored, "a number") + QStringLiteral(", read as %1").arg(stored.toDouble());
+}
+
+QString SqlRow::timeProblem(const QString& stored, const QTime& read)
+{
+    if (stored.isEmpty() || read.isValid())
+        return QString();
+    return QStringLiteral("%1 is no time, read as none").arg(sqlRowShown(stored));
+}
 
 SqlRow::SqlRow(QSqlQuery& query)
     : m_query(&query)
@@ -71,19 +187,77 @@ QVariant SqlRow::value(const QString& column) const
     return m_direct ? m_direct->value(at) : m_query->value(at);
 }
 
+void SqlRow::note(const QString& column, const QString& reason, Stored stored) const
+{
+    noteValue(m_query->lastQuery(), m_query->at(), column, reason, stored);
+}
+
 int SqlRow::integer(const QString& column) const
 {
     // Rows from SQLite give a stored integer without a QVariant.
     if (m_direct)
         return m_direct->integer(position(column));
-    return value(column).toInt();
+    const int at = position(column);
+    if (at < 0)
+        return 0;
+    const QVariant stored = m_query->value(at);
+    const int read = stored.toInt();
+    const QString problem = integerProblem(stored, read);
+    if (!problem.isEmpty())
+        note(column, problem, stored.isNull() ? StoredNull : StoredOther);
+    return read;
+}
+
+int SqlRow::number(const QString& column, int min, int max) const
+{
+    if (m_direct)
+        return m_direct->number(position(column), min, max);
+    const int read = integer(column);
+    if ((read < min || read > max) && !value(column).isNull())
+        note(column, QStringLiteral("%1 outside %2 to %3").arg(read).arg(min).arg(max));
+    return read;
 }
 
 bool SqlRow::flag(const QString& column) const
 {
     if (m_direct)
         return m_direct->flag(position(column));
-    return value(column).toBool();
+    const int at = position(column);
+    if (at < 0)
+        return false;
+    const QVariant stored = m_query->value(at);
+    const QString problem = flagProblem(stored);
+    if (!problem.isEmpty())
+        note(column, problem, stored.isNull() ? StoredNull : StoredOther);
+    return stored.toBool();
+}
+
+double SqlRow::real(const QString& column) const
+{
+    if (m_direct)
+        return m_direct->real(position(column));
+    const int at = position(column);
+    if (at < 0)
+        return 0.0;
+    const QVariant stored = m_query->value(at);
+    const QString problem = realProblem(stored);
+    if (!problem.isEmpty())
+        note(column, problem, stored.isNull() ? StoredNull : StoredOther);
+    return stored.toDouble();
+}
+
+QTime SqlRow::time(const QString& column, const QString& format) const
+{
+    const QString stored = text(column);
+    const QTime read = timeOf(stored, format);
+    const QString problem = timeProblem(stored, read);
+    if (!problem.isEmpty()) {
+        if (m_direct)
+            m_direct->noteValue(column, problem);
+        else
+            note(column, problem);
+    }
+    return read;
 }
 
 int SqlRow::integer(const QString& column, int min, int max, bool* ok) const

@@ -13,9 +13,40 @@ class SqliteRows;
 
 // The current row of an executed query, its columns looked up by name once. A column
 // the result lacks reads as an empty value: 0, false, empty text, an invalid time.
+//
+// A stored value that is not what its reading asks for (text, a blob or NULL where a
+// number or a flag is stored, a number outside an int, a time that is no time) reads as
+// Qt would read it, and is handed to this thread's value sink, if one is set.
 class SqlRow
 {
 public:
+    // What a value problem found stored.
+    enum Stored { StoredNull, StoredOther };
+    // A value a row could not read as asked.
+    struct ValueProblem
+    {
+        QString table;
+        int row = -1;
+        QString column;
+        QString reason;
+        Stored stored = StoredOther;
+    };
+    using ValueSink = void (*)(const ValueProblem& problem);
+    // Sets this thread's sink (none: problems go unnoted) and returns the one before.
+    static ValueSink setValueSink(ValueSink sink);
+    // Hands a problem to this thread's sink.
+    static void noteValue(const QString& sql, int row, const QString& column, const QString& reason,
+                          Stored stored = StoredOther);
+    // Why `stored` is no whole number in int range; empty when it is one. `read` is what
+    // Qt reads from it.
+    static QString integerProblem(const QVariant& stored, int read);
+    // Why `stored` is no flag (an integer); empty when it is one.
+    static QString flagProblem(const QVariant& stored);
+    // Why `stored` is no number at all; empty when it is one.
+    static QString realProblem(const QVariant& stored);
+    // "SELECT * FROM keysConfig ORDER BY id;" -> "keysConfig".
+    static QString tableOf(const QString& sql);
+
     explicit SqlRow(QSqlQuery& query);
     // The same reading over rows taken straight from SQLite; first() is not available.
     explicit SqlRow(SqliteRows& rows);
@@ -31,6 +62,9 @@ public:
     QVariant value(const QString& column) const;
 
     int integer(const QString& column) const;
+    // integer(), and a stored number outside min..max is noted as a value problem; the
+    // value read stays as read.
+    int number(const QString& column, int min, int max) const;
     // Integers that must fit a range; `ok` false (and the value 0) when the stored value
     // is no number or lies outside.
     int integer(const QString& column, int min, int max, bool* ok) const;
@@ -40,18 +74,22 @@ public:
     // The same reading of a stored value.
     static int referenceOf(const QVariant& stored);
     bool flag(const QString& column) const;
-    double real(const QString& column) const { return value(column).toDouble(); }
+    double real(const QString& column) const;
     QString text(const QString& column) const { return value(column).toString(); }
     QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
     // "hh:mm:ss.zzz" and "hh:mm:ss:zzz" are read directly (QTime::fromString consults the
     // time zone on every call, which dominates reading a large file); any other format or
     // text goes through QTime::fromString.
-    QTime time(const QString& column, const QString& format) const { return timeOf(text(column), format); }
+    // Text that gives no time is a value problem; NULL and empty text are no time.
+    QTime time(const QString& column, const QString& format) const;
     // The same reading of a stored text.
     static QTime timeOf(const QString& stored, const QString& format);
+    // Why a stored time text is none; empty for a time, for NULL and for empty text.
+    static QString timeProblem(const QString& stored, const QTime& read);
 
 private:
     int lookup(const QString& column) const;
+    void note(const QString& column, const QString& reason, Stored stored = StoredOther) const;
 
     QSqlQuery* m_query = nullptr;
     SqliteRows* m_direct = nullptr;

@@ -409,14 +409,25 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
     for (const QByteArray& data : qAsConst(fontData))
         FontManager::getInstance()->addWidgetLibraryFont(data);
 
+    QStringList reasons;
     for (const LibraryWidgetRow& row : qAsConst(rows)) {
         QSharedPointer<TpWidget> widget;
-        if (row.hasJson)
-            widget = TpConfigJsonReader::readWidgetFromLibrary(row.json);
+        QStringList problems;
+        if (row.hasJson) {
+            TpConfigJsonReader reader(nullptr);
+            widget = reader.readWidget(row.json);
+            problems = reader.getProblems();
+        }
+        // Stored numbers that name no orientation keep the widget's own.
+        const bool orientationOk = row.orientation == Qt::Horizontal || row.orientation == Qt::Vertical;
+        if (!orientationOk)
+            problems.append(QStringLiteral("orientation %1 unknown, the default kept").arg(row.orientation));
         // JSON that holds no widget is as lost as JSON that does not inflate.
-        if (row.damaged || (row.hasJson && !widget)) {
+        if (row.damaged || (row.hasJson && !widget) || !problems.isEmpty()) {
             damagedNames.append(row.name);
-            qCWarning(tpReaderLog) << "damaged widget" << row.name << "in" << fileName;
+            for (const QString& problem : qAsConst(problems))
+                reasons.append(QStringLiteral("%1: %2").arg(row.name, problem));
+            qCWarning(tpReaderLog) << "damaged widget" << row.name << "in" << fileName << problems;
         }
         if (!widget) {
             if (!row.typeOk || row.type < TpWidget::Button || row.type > TpWidget::LogBook)
@@ -427,7 +438,8 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
         widget->setY(row.y);
         widget->setWidth(row.width);
         widget->setHeight(row.height);
-        widget->setOrientation(Qt::Orientation(row.orientation));
+        if (orientationOk)
+            widget->setOrientation(Qt::Orientation(row.orientation));
         widget->setKeepHandleInsideTrack(row.keepHandleInsideTrack);
         widget->setTheSameTextInAllStates(row.theSameTextInAllStates);
         if (TpShadow* shadow = widget->shadow()) {
@@ -439,9 +451,12 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
         }
         entries->append({row.name, widget});
     }
-    if (!damagedNames.isEmpty())
+    if (!damagedNames.isEmpty()) {
         *error = tr("Damaged widgets of \"%1\", read with default looks or left out: %2")
                      .arg(fileName, damagedNames.join(QStringLiteral(", ")));
+        if (!reasons.isEmpty())
+            *error += QLatin1Char('\n') + reasons.join(QLatin1Char('\n'));
+    }
     if (damaged)
         *damaged = damagedNames;
     return true;

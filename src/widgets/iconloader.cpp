@@ -25,7 +25,12 @@ IconLoader::~IconLoader() = default;
 
 void IconLoader::loadIcons()
 {
-    const QString base = AppPaths::installationDir() + QLatin1Char('/') + folderPath + QLatin1Char('/');
+    // A skin drawn on light faces brings its own icon set, drawn dark.
+    const QString installation = AppPaths::installationDir();
+    const QString skinned = installation + QStringLiteral("/skins/") + Preferences::getInstance()->getSkin()
+                            + QLatin1Char('/') + folderPath;
+    const QString base =
+        (QFileInfo(skinned).isDir() ? skinned : installation + QLatin1Char('/') + folderPath) + QLatin1Char('/');
     // An "active" image serves the on state and the hovered and selected off states.
     struct Scan
     {

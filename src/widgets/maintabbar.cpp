@@ -1,6 +1,7 @@
 #include "widgets/maintabbar.h"
 
 #include "core/preferences.h"
+#include "widgets/widgetutils.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,7 +15,7 @@ MainTabBar::MainTabBar(QWidget* parent)
         m_background = QColor(0x3E, 0x3E, 0x3E);
         m_text = QColor(0xD2, 0xD2, 0xD2);
         m_currentBackground = QColor(0x37, 0x37, 0x37);
-        m_currentText = QColor(0x4E, 0x94, 0xEB);
+        m_currentText = WidgetUtils::readableOn(QColor(0x4E, 0x94, 0xEB), m_currentBackground, 4.5);
         m_disabledText = QColor(0x50, 0x50, 0x50);
     } else {
         m_background = QColor(0xDE, 0xDE, 0xDE);

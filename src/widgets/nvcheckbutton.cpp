@@ -1,6 +1,7 @@
 #include "widgets/nvcheckbutton.h"
 
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -19,19 +20,32 @@ NvCheckButton::NvCheckButton(const QString& text, QWidget* parent)
     setCheckable(true);
 }
 
-void NvCheckButton::stateColors(const QStyleOptionButton& option, QColor* fill, QColor* outline)
+void NvCheckButton::stateColors(const QStyleOptionButton& option, QColor* fill, QColor* outline) const
 {
     NvStyle* style = NvStyle::getInstance();
+    // The skin's face when off; the outline stands 3:1 off what surrounds the button.
+    const QColor window = WidgetUtils::surroundingColor(this);
     if (!(option.state & QStyle::State_Enabled)) {
-        *fill = style->mainColor(2);
+        *fill = option.palette.color(QPalette::Button);
         *outline = style->mainColor(3);
     } else {
-        *fill = style->mainColor((option.state & QStyle::State_On) ? 5 : 2);
-        *outline = style->mainColor(0);
+        *fill = (option.state & QStyle::State_On) ? WidgetUtils::readableOn(style->mainColor(5), window, 3.0)
+                                                  : option.palette.color(QPalette::Button);
+        *outline = WidgetUtils::readableOn(style->mainColor(0), window, 3.0);
     }
 }
 
 void NvCheckButton::drawLabel(QPainter* painter, const QStyleOptionButton& option)
 {
-    style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, this);
+    if (!option.icon.isNull()) {
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, this);
+        return;
+    }
+    // The text in a colour that reads on the fill (a style sheet's text colour would not).
+    QColor fill, outline;
+    stateColors(option, &fill, &outline);
+    painter->save();
+    painter->setPen(WidgetUtils::readableOn(option.palette.color(QPalette::ButtonText), fill, 4.5));
+    painter->drawText(option.rect, Qt::AlignCenter | Qt::TextShowMnemonic, option.text);
+    painter->restore();
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     // Fill and outline for the button's state: accent when checked, gray when disabled.
-    static void stateColors(const QStyleOptionButton& option, QColor* fill, QColor* outline);
+    void stateColors(const QStyleOptionButton& option, QColor* fill, QColor* outline) const;
     // Draws the text and icon over the painted shape, without the style's bevel.
     void drawLabel(QPainter* painter, const QStyleOptionButton& option);
 };

@@ -27,7 +27,8 @@ void NvRoundCheckButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     QColor fill, outline;
     stateColors(option, &fill, &outline);
-    QPen pen(outline, 1);
+    // Two pixels: an edge that shows round the whole shape, also antialiased.
+    QPen pen(outline, 2);
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(QBrush(fill, Qt::SolidPattern));

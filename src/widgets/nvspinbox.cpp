@@ -1,5 +1,7 @@
 #include "widgets/nvspinbox.h"
 
+#include "widgets/widgetutils.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpacerItem>
@@ -45,23 +47,30 @@ void NvSpinBox::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    QColor frame(0x26, 0x26, 0x26);
+    // The skin's field: its text colour reads on the fill, the frame stands 3:1 off the
+    // window around it.
+    const QColor fill = palette().color(QPalette::Mid);
+    const QColor window = WidgetUtils::surroundingColor(this);
+    QColor frame = WidgetUtils::readableOn(QColor(0x26, 0x26, 0x26), window, 3.0);
     if (!isEnabled())
         frame = QColor(0x50, 0x50, 0x50);
     else if (hasFocus())
-        frame = QColor(0x4B, 0x93, 0xE8);
+        frame = WidgetUtils::readableOn(QColor(0x4B, 0x93, 0xE8), window, 3.0);
     QPen pen(frame, 1);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    painter.setBrush(QBrush(QColor(0x37, 0x37, 0x37), Qt::SolidPattern));
+    painter.setBrush(QBrush(fill, Qt::SolidPattern));
     painter.drawRoundedRect(QRectF(0, 0, w - 1, h - 1), 1, 1);
     painter.drawLine(w - 19, 0, w - 19, h - 1);
 
     m_arrowLayout->invalidate();
     m_arrowLayout->setGeometry(QRect(QPoint(w - 19, 0), QPoint(w - 1, h - 1)));
-    const QSize arrow = m_upArrow.size();
-    painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, arrow, m_topSpacer->geometry()),
-                       m_upArrow);
+    // The arrows are drawn light; a light field takes their dark kind.
+    const bool light = fill.lightness() > 128;
+    const QPixmap up = light ? QPixmap(QStringLiteral(":/assets/icons/inputs/select_up_dark_n.png")) : m_upArrow;
+    const QPixmap down = light ? QPixmap(QStringLiteral(":/assets/icons/inputs/select_dn_dark_n.png")) : m_downArrow;
+    const QSize arrow = up.size();
+    painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, arrow, m_topSpacer->geometry()), up);
     painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, arrow, m_bottomSpacer->geometry()),
-                       m_downArrow);
+                       down);
 }

@@ -1,6 +1,7 @@
 #include "widgets/nvswitch.h"
 
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -47,6 +48,13 @@ void NvSwitch::paintEvent(QPaintEvent*)
         knob = enabled ? style->auxColor(12) : style->mainColor(3);
     }
 
+    // Drawn on the skin's window: the edge stands 3:1 off it.
+    const QColor window = WidgetUtils::surroundingColor(this);
+    if (enabled) {
+        if (on)
+            track = WidgetUtils::readableOn(track, window, 3.0);
+        outline = WidgetUtils::readableOn(outline.isValid() ? outline : track, window, 3.0);
+    }
     const QRect trackRect = rect().adjusted(1, 1, -1, -1);
     if (outline.isValid()) {
         QPen pen(outline, 1);

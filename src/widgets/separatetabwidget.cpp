@@ -49,8 +49,25 @@ void SeparateTabWidget::replaceTab(int index, QWidget* page, const QIcon& icon, 
     insertTab(index, page, icon, text);
 }
 
+QWidget* SeparateTabWidget::replacePage(int index, QWidget* page)
+{
+    QWidget* old = widget(index);
+    if (!page || !old || old == page || indexOf(page) >= 0)
+        return nullptr;
+    const bool current = index == QStackedWidget::currentIndex();
+    const QSignalBlocker blocker(this);
+    page->setEnabled(old->isEnabled());
+    insertWidget(index, page);
+    if (current)
+        QStackedWidget::setCurrentIndex(index);
+    removeWidget(old);
+    return old;
+}
+
 void SeparateTabWidget::setCurrentIndex(int index)
 {
+    if (index != QStackedWidget::currentIndex() && widget(index))
+        emit currentAboutToChange(index);
     QStackedWidget::setCurrentIndex(index);
     {
         const QSignalBlocker blocker(m_tabBar);

@@ -21,6 +21,10 @@ public:
     int insertTab(int index, QWidget* page, const QIcon& icon, const QString& text);
     void removeTab(int index);
     void replaceTab(int index, QWidget* page, const QIcon& icon, const QString& text);
+    // Puts `page` in place of the page of tab `index`; the tab keeps its text, icon, state
+    // and place, and the page takes the enabled state of the one it replaces. Returns the
+    // page taken out (the caller's to delete), or null when nothing was replaced.
+    QWidget* replacePage(int index, QWidget* page);
 
     void setIconSize(const QSize& size);
     void setTabText(int index, const QString& text);
@@ -33,6 +37,10 @@ public:
     // The page index the widget treats as current (kept in step with insertions and removals).
     int storedCurrentIndex() const { return m_currentIndex; }
     bool iconsHidden() const { return m_iconsHidden; }
+
+signals:
+    // Before the page of another tab shows (not when a blocked signal set the index).
+    void currentAboutToChange(int index);
 
 public slots:
     void setCurrentIndex(int index);

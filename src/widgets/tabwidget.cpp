@@ -52,16 +52,16 @@ void TabWidget::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    QPen line(QColor(0x32, 0x32, 0x32), 1);
+    // The skin's button face, with a line a shade darker under a closed page.
+    const QColor face = palette().color(QPalette::Button);
+    QPen line(face.darker(125), 1);
     line.setCosmetic(true);
-    const QColor face(0x3E, 0x3E, 0x3E);
     painter.fillRect(rect(), face);
     if (!m_clicked) {
         painter.setPen(line);
         painter.drawLine(0, h - 1, w - 1, h - 1);
     }
-    // The face stays dark on every skin; a skin's dark text would vanish on it.
-    painter.setPen(WidgetUtils::readableOn(QPalette().color(QPalette::Text), face, 4.5));
+    painter.setPen(WidgetUtils::readableOn(palette().color(QPalette::ButtonText), face, 5.0));
 
     int top, bottom;
     m_layout->getContentsMargins(nullptr, &top, nullptr, &bottom);

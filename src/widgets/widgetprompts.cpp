@@ -1,6 +1,7 @@
 #include "widgets/widgetprompts.h"
 
 #include "widgets/iconmessagebox.h"
+#include "widgets/tablemessagedialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,6 +32,15 @@ int WidgetPrompts::styledMessage(QWidget* parent, Icon icon, const QString& titl
 {
     return IconMessageBox::showBox(ownerOf(parent), icon, title, text, QMessageBox::StandardButtons(int(buttons)),
                                    QMessageBox::StandardButton(defaultButton), style);
+}
+
+int WidgetPrompts::tableMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                const QStringList& columns, const QList<QStringList>& rows, Buttons buttons,
+                                Button defaultButton)
+{
+    TableMessageDialog dialog(IconMessageBox::iconFor(icon), ownerOf(parent), title, text, columns, rows,
+                              QMessageBox::StandardButtons(int(buttons)), QMessageBox::StandardButton(defaultButton));
+    return dialog.exec();
 }
 
 int WidgetPrompts::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,

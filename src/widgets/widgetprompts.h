@@ -11,6 +11,9 @@ public:
                    Button defaultButton) override;
     int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttons,
                       Button defaultButton, const MessageStyle& style) override;
+    int tableMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                     const QStringList& columns, const QList<QStringList>& rows, Buttons buttons,
+                     Button defaultButton) override;
     int getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum, int maximum,
                int step, bool* ok) override;
     QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,

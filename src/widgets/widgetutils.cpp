@@ -1,5 +1,11 @@
 #include "widgets/widgetutils.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QBrush>
+#include <QPalette>
+#include <QStyleOptionViewItem>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,4 +53,54 @@ QColor WidgetUtils::readableOn(const QColor& wanted, const QColor& background, d
             return mixed;
     }
     return toward;
+}
+
+QString WidgetUtils::errorLabelStyleSheet()
+{
+    const QColor red = readableOn(QColor(Qt::red), QApplication::palette().color(QPalette::Window), 4.5);
+    return QStringLiteral("QLabel {color: %1;}").arg(red.name());
+}
+
+QColor WidgetUtils::surroundingColor(const QWidget* widget)
+{
+    for (const QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        const QColor colour = up->palette().color(up->backgroundRole());
+        if (colour.alpha() == 255)
+            return colour;
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
+QColor WidgetUtils::viewBackground(const QWidget* view, const QColor& fallback)
+{
+    const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(view);
+    if (!scrolled)
+        return fallback;
+    const QWidget* viewport = scrolled->viewport();
+    const QColor colour = viewport->palette().color(viewport->backgroundRole());
+    return colour.alpha() == 255 ? colour : fallback;
+}
+
+void WidgetUtils::makeItemTextReadable(QStyleOptionViewItem* option)
+{
+    QColor background = viewBackground(option->widget, option->palette.color(QPalette::Base));
+    const double ratio = 5.0;
+    if (option->backgroundBrush.style() == Qt::SolidPattern) {
+        background = option->backgroundBrush.color();
+        // A cell colour that no text reads on (a mid green under white) is taken darker or
+        // lighter itself.
+        const QColor text = option->palette.color(QPalette::Text);
+        const QColor best = readableOn(text, background, ratio);
+        if (contrastRatio(best, background) < ratio) {
+            background = readableOn(background, best, ratio);
+            option->backgroundBrush = QBrush(background);
+        }
+    }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        option->palette.setColor(group, QPalette::Text,
+                                 readableOn(option->palette.color(group, QPalette::Text), background, ratio));
+        option->palette.setColor(group, QPalette::HighlightedText,
+                                 readableOn(option->palette.color(group, QPalette::HighlightedText),
+                                            option->palette.color(group, QPalette::Highlight), ratio));
+    }
 }

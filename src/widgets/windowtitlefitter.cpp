@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 // The window manager's icon, buttons and margins beside the title.
@@ -34,11 +37,34 @@ void WindowTitleFitter::fit(QWidget* window)
         window->resize(width, window->height());
 }
 
+void WindowTitleFitter::widenFromInside(QMessageBox* box)
+{
+    // A message box fixes its own size from its layout as it shows, after this: a row as
+    // wide as the title keeps it from cutting the title short.
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    if (!grid || box->windowTitle().isEmpty())
+        return;
+    const char* const spacerName = "nvTitleSpacer";
+    auto* spacer = static_cast<QSpacerItem*>(box->property(spacerName).value<void*>());
+    const QMargins margins = grid->contentsMargins();
+    const int width = qMax(0, widthForTitle(box->windowTitle()) - margins.left() - margins.right());
+    if (!spacer) {
+        spacer = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+        box->setProperty(spacerName, QVariant::fromValue<void*>(spacer));
+    } else {
+        spacer->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        grid->invalidate();
+    }
+}
+
 bool WindowTitleFitter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && qobject_cast<QDialog*>(widget))
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            widenFromInside(box);
+        else if (widget->isWindow() && qobject_cast<QDialog*>(widget))
             fit(widget);
     }
     return QObject::eventFilter(watched, event);

@@ -22,7 +22,7 @@ class TestAddressingGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void renderAddressingTab()
     {
@@ -51,6 +51,7 @@ private slots:
         QTRY_VERIFY(!tab.getScene()->isLayoutPending());
         QCoreApplication::processEvents();
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("addressing.png"));
+        nvtest::verifyLook(&tab, QStringLiteral("addressing tab"));
         QVERIFY(tab.grab().save(path, "PNG"));
         tab.hide();
         UndoStack::getUndoStack()->clear();

@@ -16,17 +16,22 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
+#include "projectfile/projectdamage.h"
 #include "support/scriptedprompts.h"
+#include "support/widgets/modaldialogs.h"
 #include "support/widgets/galleryskin.h"
 #include "support/testenv.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
+#include "widgets/tablemessagedialog.h"
+#include "widgets/widgetprompts.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -49,7 +54,7 @@ private slots:
         QVERIFY(tptest::openGLAvailable());
         // The window asks the command line for its options.
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         IconLoader::getInstance()->loadIcons();
         ScriptedPrompts::install();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
@@ -61,6 +66,7 @@ private slots:
         window.showNormal();
         window.resize(1280, 800);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        nvtest::verifyLook(&window, QStringLiteral("main window"));
         save(window.grab().toImage(), QStringLiteral("mainwindow.png"));
     }
 
@@ -71,6 +77,7 @@ private slots:
         tab.resize(1100, 600);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        nvtest::verifyLook(&tab, QStringLiteral("start screen"));
         save(tab.grab().toImage(), QStringLiteral("startscreen.png"));
     }
 
@@ -87,7 +94,39 @@ private slots:
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100);
+        nvtest::verifyLook(&window, QStringLiteral("main window with a project"));
         save(window.grab().toImage(), QStringLiteral("mainwindow-project.png"));
+    }
+
+    // The list a damaged project opens with, as the program's own prompts show it: a
+    // project file that lost its device library and a few of its DMX line settings.
+    void damagedProject()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Stage and hall.cfg515"));
+        projectdamage::Kind kind = projectdamage::kinds().first();
+        for (const projectdamage::Kind& each : projectdamage::kinds()) {
+            if (QLatin1String(each.name) == QLatin1String("device library dropped"))
+                kind = each;
+        }
+        kind.sql << QStringLiteral("DELETE FROM DmxChannel WHERE channelIndex >= 500");
+        QVERIFY(projectdamage::write(kind, path));
+        Nolvex_Designer window;
+        window.showNormal();
+        window.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UserPrompts::install(new WidgetPrompts);
+        QImage picture;
+        nvtest::onNextModal<TableMessageDialog>([&picture](TableMessageDialog* dialog) {
+            QTest::qWait(50);
+            picture = dialog->grab().toImage();
+            dialog->accept();
+        });
+        window.openProjectFromPath(path);
+        QTRY_VERIFY(window.getProject());
+        ScriptedPrompts::install();
+        QVERIFY(!picture.isNull());
+        save(picture, QStringLiteral("damagedproject.png"));
     }
 
     void statusBar()
@@ -132,6 +171,7 @@ private slots:
             widget->resize(420, 320);
             widget->show();
             QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+            nvtest::verifyLook(widget.get(), page.first);
             save(widget->grab().toImage(), page.first);
         }
     }

@@ -3,6 +3,7 @@
 #include "controlleremulator.h"
 #include "model/project.h"
 #include "projectfile/projectdamage.h"
+#include "projectfile/projectreader.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
 #include "windowtest.h"
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,11 +140,28 @@ private slots:
         QTRY_VERIFY(window.getProject());
         const int shown = damagedAskedIndex(m_prompts, QStringLiteral("Damaged project"));
         QVERIFY(shown >= 0);
-        QVERIFY2(m_prompts->asked.at(shown).text.contains(damage.table + QStringLiteral(": "))
-                     && m_prompts->asked.at(shown).text.contains(damage.reason),
-                 qPrintable(m_prompts->asked.at(shown).text));
         QCOMPARE(m_prompts->shownAtPrompt.at(shown), nullptr);
         QCOMPARE(window.getCurrentPath(), path);
+        // A table under the whole sentence: one row per cause, naming the table, the rows
+        // and the reason.
+        QCOMPARE(m_prompts->tables.size(), 1);
+        const ScriptedPrompts::Table& table = m_prompts->tables.first();
+        QCOMPARE(table.title, QStringLiteral("Damaged project"));
+        QCOMPARE(table.columns, QStringList({"Table", "Row", "Reason"}));
+        QCOMPARE(table.text, QStringLiteral("\"%1\" is damaged. The project opens with what could be read; reading it "
+                                            "left out or changed:")
+                                 .arg(QDir::toNativeSeparators(path)));
+        bool named = false;
+        QSet<QString> causes;
+        for (const QStringList& row : table.rows) {
+            QCOMPARE(row.size(), 3);
+            const QString line = row.at(0) + QStringLiteral(": ") + row.at(2)
+                + (row.at(1).isEmpty() ? QString() : QStringLiteral(" (row %1)").arg(row.at(1)));
+            named = named || (row.at(0) == damage.table && line.contains(damage.reason));
+            QVERIFY2(!causes.contains(row.at(0) + row.at(2)), qPrintable(line));
+            causes.insert(row.at(0) + row.at(2));
+        }
+        QVERIFY(named);
 
         // Asked, and answered Cancel: the file stays as it is.
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -150,6 +169,47 @@ private slots:
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(damagedAskedIndex(m_prompts, QStringLiteral("Save damaged project?")) >= 0);
         QCOMPARE(projectdamage::bytesOf(path), before);
+    }
+
+    // The same reason met in several rows of a table is one line of the list, naming the
+    // rows.
+    void repeatedReasonsAreOneLine()
+    {
+        int kind = -1;
+        for (int i = 0; i < projectdamage::kinds().size(); ++i) {
+            if (QLatin1String(projectdamage::kinds().at(i).name) == QLatin1String("program steps name missing scenes"))
+                kind = i;
+        }
+        QVERIFY(kind >= 0);
+        const QString path = damagedFile(kind);
+        QVERIFY(!path.isEmpty());
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        const QList<ProjectReader::Problem> problems = reader.getProblems();
+        Nolvex_Designer& window = shownWindow();
+        window.openProjectFromPath(path);
+        QTRY_VERIFY(window.getProject());
+        QCOMPARE(m_prompts->tables.size(), 1);
+        const QList<QStringList> rows = m_prompts->tables.first().rows;
+        QVERIFY2(rows.size() < problems.size(), qPrintable(ProjectReader::problemsText(problems)));
+        // Every problem is in the one line of its table and reason.
+        for (const ProjectReader::Problem& problem : problems) {
+            int lines = 0;
+            for (const QStringList& row : rows) {
+                if (row.at(0) == problem.table && row.at(2) == problem.reason) {
+                    ++lines;
+                    bool listed = problem.row < 0;
+                    for (const QString& run : row.at(1).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+                        const QStringList ends = run.split(QLatin1Char('-'));
+                        listed = listed
+                            || (ends.first().toInt() <= problem.row && problem.row <= ends.last().toInt());
+                    }
+                    QVERIFY2(listed, qPrintable(row.join(QStringLiteral(" | "))));
+                }
+            }
+            QCOMPARE(lines, 1);
+        }
     }
 
     // The question's other answers: Save writes over the file once asked, Save as keeps it.

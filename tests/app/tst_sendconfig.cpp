@@ -6,6 +6,7 @@
 #include "link/uploadcheck.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
+#include "projectfile/projectdamage.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "support/projectfixture.h"
@@ -122,6 +123,20 @@ class TestSendConfig : public QObject
 
     int sendTo(const ControllerEmulator& emulator, const QString& path) { return send(loginArguments(emulator, path)); }
 
+    // Each family with a file name of its own and the controller model it goes to.
+    struct FamilyRun
+    {
+        QString family;
+        QString extension;
+        ControllerEmulator::Model model;
+    };
+    static QList<FamilyRun> familyRuns()
+    {
+        return {{QStringLiteral("NV515"), QStringLiteral("cfg515"), ControllerEmulator::NV515},
+                {QStringLiteral("NV517"), QStringLiteral("cfg517"), ControllerEmulator::NV517},
+                {QStringLiteral("NV296"), QStringLiteral("yk296"), ControllerEmulator::NV296}};
+    }
+
     // The program with the test seam for the protocol waits (NV_SEND_TIMINGS): the same
     // main as the shipped one, which reads no such variable.
     static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesignerSendTest"); }
@@ -151,7 +166,7 @@ class TestSendConfig : public QObject
     // in order, as configuration 0 (a lone controller is the master); else what differs.
     // With `source`, the files are built from that project instead of the file read back.
     static QString uploadDifference(const ControllerEmulator& emulator, const QString& path, int model,
-                                    Project* source = nullptr)
+                                    Project* source = nullptr, bool shows = true)
     {
         const QList<QPair<QString, QByteArray>> written = emulator.writtenFiles();
         QByteArray database;
@@ -180,7 +195,7 @@ class TestSendConfig : public QObject
         const QString difference = uploadcheck::compare(written, uploadcheck::expectedFiles(*image, database, showCapacity));
         if (!difference.isEmpty())
             return difference;
-        if (model != ControllerEmulator::NV517) {
+        if (shows && model != ControllerEmulator::NV517) {
             // The two shows went out as frames carrying the scene they fade.
             for (int i = 0; i < 2; ++i) {
                 const QByteArray frames = emulator.file(QStringLiteral("movie_%1.bin").arg(i));
@@ -451,7 +466,8 @@ private slots:
             library << QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table);
         QTest::newRow("clean") << QStringList() << 8 << 2 << int(ConsoleConfigSender::Sent) << QStringList();
         QTest::newRow("library tables gone")
-            << library << 8 << 2 << int(ConsoleConfigSender::FileUnreadable) << QStringList{"projectElement", "no fixture"};
+            << library << 8 << 2 << int(ConsoleConfigSender::FileUnreadable)
+            << QStringList{"DL_device: table missing, the 6 plan elements of its fixtures are left out"};
         QTest::newRow("show table gone") << QStringList{"DROP TABLE projectMovie"} << 8 << 2
                                          << int(ConsoleConfigSender::FileUnreadable)
                                          << QStringList{"projectMovie: table missing"};
@@ -598,16 +614,7 @@ private slots:
     {
         const QString program = programPath();
         QVERIFY2(QFile::exists(program), qPrintable(QStringLiteral("the program is not built: ") + program));
-        struct Run
-        {
-            QString family;
-            QString extension;
-            ControllerEmulator::Model model;
-        };
-        const QList<Run> runs{{QStringLiteral("NV515"), QStringLiteral("cfg515"), ControllerEmulator::NV515},
-                              {QStringLiteral("NV517"), QStringLiteral("cfg517"), ControllerEmulator::NV517},
-                              {QStringLiteral("NV296"), QStringLiteral("yk296"), ControllerEmulator::NV296}};
-        for (const Run& run : runs) {
+        for (const FamilyRun& run : familyRuns()) {
             ControllerEmulator emulator(run.model);
             QVERIFY(emulator.start());
             const QString path = savedProject(run.family, run.extension);
@@ -620,6 +627,38 @@ private slots:
             QCOMPARE(emulator.resetCount(), 1);
             QVERIFY(!emulator.isSessionOpen());
             const QString difference = uploadDifference(emulator, path, int(run.model));
+            QVERIFY2(difference.isEmpty(), qPrintable(run.family + QStringLiteral(": ") + difference));
+        }
+    }
+
+    // A file as an older version of the program wrote it (its stamp, none of the tables
+    // that version lacked, no show) is sent as whole by the program: exit 0, no word about
+    // the file, and the controller gets the images of the project the file holds.
+    void programSendsOlderFile()
+    {
+        const QString program = programPath();
+        QVERIFY2(QFile::exists(program), qPrintable(QStringLiteral("the program is not built: ") + program));
+        for (const FamilyRun& run : familyRuns()) {
+            ControllerEmulator emulator(run.model);
+            QVERIFY(emulator.start());
+            ProjectFixture::Options options;
+            options.family = run.family;
+            options.slaves = run.family == QLatin1String("NV296") ? 1 : 0;
+            options.fixtures = 3;
+            std::unique_ptr<Project> project = ProjectFixture::build(options);
+            const QString path = m_dir.filePath(QStringLiteral("older.") + run.extension);
+            QVERIFY(ProjectSaver().saveProject(project.get(), path));
+            QVERIFY(TestSendConfig::damage(path, projectdamage::olderFormat()));
+            const std::unique_ptr<QProcess> process = startProgram(loginArguments(emulator, path));
+            QVERIFY(process->waitForFinished(180000));
+            const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(process->exitCode() == ConsoleConfigSender::Sent, qPrintable(run.family + errors));
+            // Nothing said about the file (the platform may still say its own).
+            QVERIFY2(!errors.contains(QLatin1String("Cannot send")) && !errors.contains(QLatin1String("damaged")),
+                     qPrintable(errors));
+            QCOMPARE(emulator.resetCount(), 1);
+            const QString difference = uploadDifference(emulator, path, int(run.model), nullptr, false);
             QVERIFY2(difference.isEmpty(), qPrintable(run.family + QStringLiteral(": ") + difference));
         }
     }

@@ -16,6 +16,13 @@
 #include "model/projectconfigelementlistmodel.h"
 #include "model/projectscene.h"
 #include "lists/projectelementsgui.h"
+#include "lists/projectconfigelementwidget.h"
+#include "library/devicelibrarycategoryview.h"
+#include "library/devicelibrarycategorytableview.h"
+#include "widgets/multitoolbox.h"
+#include "model/projectprogram.h"
+#include "model/programstep.h"
+#include "widgets/tabwidget.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -36,6 +43,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -75,6 +83,25 @@ class TestWindowLooks : public QObject
         options.fixtures = 12;
         nvtest::showConfigWindow(m_window, ProjectFixture::build(options), m_project);
         m_window->resize(1920, 1080);
+    }
+
+    // The window at 1920 x 1080 with a project of twelve fixtures, as it opens it.
+    static void showWithProject(Nolvex_Designer& window)
+    {
+        window.showNormal();
+        window.resize(1920, 1080);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ProjectFixture::Options options;
+        options.fixtures = 12;
+        window.projectReadOk(ProjectFixture::build(options).release(), QString());
+    }
+
+    // The window on the skin, on the configuration tab: its tool box.
+    ConfigurationToolBox* openToolBoxOnSkin(const QString& skin)
+    {
+        openOnSkin(skin);
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        return m_window->findChild<ConfigurationToolBox*>();
     }
 
 private slots:
@@ -220,12 +247,7 @@ private slots:
         QVERIFY(nvtest::applyDefaultSkin());
         const nvtest::ProgramFont programFont;
         Nolvex_Designer window;
-        window.showNormal();
-        window.resize(1920, 1080);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ProjectFixture::Options options;
-        options.fixtures = 12;
-        window.projectReadOk(ProjectFixture::build(options).release(), QString());
+        showWithProject(window);
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         auto* library = window.findChild<DeviceLibraryWidget*>();
         const auto hiddenButtons = [library] {
@@ -331,6 +353,170 @@ private slots:
         save("program");
         m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
         save("settings");
+    }
+
+    void skinReachesTheFaces_data() { toolBarIconsReadOnEachSkin_data(); }
+
+    // The faces the window paints itself follow the skin: the tool box's headers, the
+    // library's category bars, a list's selection and a list's tool bar are drawn in the
+    // skin's own tones, close to its window colour (dark on the dark skin, light on the
+    // light one), as drawn on the screen.
+    void skinReachesTheFaces()
+    {
+        QFETCH(QString, skin);
+        ConfigurationToolBox* toolBox = openToolBoxOnSkin(skin);
+        toolBox->expandItem(toolBox->scenesWidget());
+        QTRY_VERIFY(toolBox->scenesWidget()->isVisible());
+        QCoreApplication::processEvents();
+        const QColor window = m_window->palette().color(QPalette::Window);
+        const auto faceOf = [](QWidget* widget, const QRect& area) {
+            return nvtest::dominantColour(widget->grab(area).toImage());
+        };
+        QListView* scenes = toolBox->scenesWidget()->listView();
+        const QModelIndex first = scenes->model()->index(0, 0);
+        const QList<QPair<QString, QColor>> faces = {
+            {QStringLiteral("tool-box header"),
+             faceOf(toolBox->pageForWidget(toolBox->scenesWidget())->header(),
+                    toolBox->pageForWidget(toolBox->scenesWidget())->header()->rect())},
+            {QStringLiteral("list selection"),
+             nvtest::dominantColour(paintedRow(scenes, first, QStyle::State_Selected | QStyle::State_Active))},
+            {QStringLiteral("list tool bar"),
+             faceOf(toolBox->scenesWidget()->toolBar(), toolBox->scenesWidget()->toolBar()->rect())},
+        };
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+        auto* library = m_window->findChild<DeviceLibraryWidget*>();
+        QTRY_VERIFY(library->isVisible());
+        PageWidget* bar = library->toolBox()->pageForWidget(library->allCategoryView());
+        QVERIFY(bar);
+        const QColor category = faceOf(bar->header(), bar->header()->rect());
+        for (const auto& face : faces + QList<QPair<QString, QColor>>{{QStringLiteral("category bar"), category}}) {
+            const double ratio = nvtest::contrast(face.second, window);
+            QVERIFY2(ratio < 1.6, qPrintable(QStringLiteral("%1 %2 on a %3 window: %4:1")
+                                                 .arg(face.first, face.second.name(), window.name())
+                                                 .arg(ratio)));
+        }
+    }
+
+    void listToolBarsShowEveryButton_data() { toolBarIconsReadOnEachSkin_data(); }
+
+    // Each list of the tool box, opened in the dock at its width: every button of its tool
+    // bar shows whole; none goes behind the bar's extension, a sliver at its end.
+    void listToolBarsShowEveryButton()
+    {
+        QFETCH(QString, skin);
+        ConfigurationToolBox* toolBox = openToolBoxOnSkin(skin);
+        QTRY_VERIFY(toolBox->isVisible());
+        int checked = 0;
+        for (PageWidget* page : toolBox->pages()) {
+            auto* list = qobject_cast<ProjectConfigElementWidget*>(page->widget());
+            if (!list)
+                continue;
+            toolBox->expandItem(list);
+            QTRY_VERIFY(list->toolBar()->isVisible());
+            QCoreApplication::processEvents();
+            QToolBar* bar = list->toolBar();
+            // What of the bar shows on the screen, in the window's coordinates.
+            QWidget* window = toolBox->window();
+            QRect shown(bar->mapTo(window, QPoint()), bar->size());
+            for (QWidget* up = bar->parentWidget(); up && up != window; up = up->parentWidget())
+                shown &= QRect(up->mapTo(window, QPoint()), up->size());
+            for (QAction* action : bar->actions()) {
+                QWidget* button = bar->widgetForAction(action);
+                if (!action->isVisible() || !button)
+                    continue;
+                QVERIFY2(button->isVisible(), qPrintable(QStringLiteral("%1: %2 behind the extension")
+                                                             .arg(page->getLabel(), action->toolTip())));
+                const QRect placed(button->mapTo(window, QPoint()), button->size());
+                QVERIFY2(shown.contains(placed) && button->width() >= button->sizeHint().width() - 2,
+                         qPrintable(QStringLiteral("%1, %2 at %3,%4 %5x%6 (wants %7) in %8,%9 %10x%11")
+                                        .arg(page->getLabel(), action->toolTip())
+                                        .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                        .arg(button->sizeHint().width())
+                                        .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+                ++checked;
+            }
+            toolBox->collapseItem(list);
+        }
+        QVERIFY(checked > 10);
+    }
+
+    // The step table sizes its Scene column to the scene names, also to a name given
+    // while the program is shown.
+    void stepTableShowsWholeSceneNames()
+    {
+        openOnSkin(QStringLiteral("default"));
+        const QSharedPointer<ProjectProgram> program = m_project->getProjectProgramAt(1);
+        QVERIFY(program->getStepCount() > 0);
+        const QSharedPointer<ProjectScene> scene = program->getStep(0)->getProjectScene();
+        QVERIFY(scene);
+        scene->setName(QStringLiteral("Warm front"));
+        m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        m_project->setSelectedConfigElements(program);
+        auto* table = m_window->findChild<ProjectProgramTable*>();
+        QTRY_VERIFY(table && table->isVisible());
+        QCoreApplication::processEvents();
+        QTableView* view = table->view();
+        const auto verifyWhole = [view](const QString& name) {
+            const int wanted = view->fontMetrics().horizontalAdvance(name) + 8;
+            QVERIFY2(view->columnWidth(0) >= wanted,
+                     qPrintable(QStringLiteral("\"%1\": %2 < %3").arg(name).arg(view->columnWidth(0)).arg(wanted)));
+        };
+        verifyWhole(QStringLiteral("Warm front"));
+        scene->setName(QStringLiteral("Warm front, balcony and stalls"));
+        QCoreApplication::processEvents();
+        verifyWhole(QStringLiteral("Warm front, balcony and stalls"));
+    }
+
+    // The Device Library's "All" page shows the whole library, ten fixtures, on the plan;
+    // after a visit to the Touch Panel tab it still does, and so does a window made
+    // afterwards (the next start of the program, with the same settings).
+    void deviceLibraryGridKeepsItsRowsAfterTheTouchPanelTab()
+    {
+        const nvtest::ProgramFont programFont;
+        const auto shownFixtures = [](Nolvex_Designer& window) {
+            auto* library = window.findChild<DeviceLibraryWidget*>();
+            QAbstractItemView* grid = library->allCategoryView()->listView();
+            int whole = 0;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QModelIndex index = grid->model()->index(row, 0);
+                if (grid->viewport()->rect().contains(grid->visualRect(index)))
+                    ++whole;
+            }
+            return whole;
+        };
+        const auto open = [](Nolvex_Designer& window) {
+            showWithProject(window);
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+            auto* library = window.findChild<DeviceLibraryWidget*>();
+            QTRY_VERIFY(library->isVisible());
+            library->toolBox()->expandItem(library->allCategoryView());
+            QTest::qWait(50);
+        };
+        int fresh = 0;
+        {
+            Nolvex_Designer window;
+            open(window);
+            fresh = shownFixtures(window);
+            QAbstractItemView* grid = window.findChild<DeviceLibraryWidget*>()->allCategoryView()->listView();
+            QVERIFY2(fresh >= 10, qPrintable(QStringLiteral("%1 of %2 in %3x%4, first at %5,%6 %7x%8")
+                                                 .arg(fresh).arg(grid->model()->rowCount())
+                                                 .arg(grid->viewport()->width()).arg(grid->viewport()->height())
+                                                 .arg(grid->visualRect(grid->model()->index(0, 0)).x())
+                                                 .arg(grid->visualRect(grid->model()->index(0, 0)).y())
+                                                 .arg(grid->visualRect(grid->model()->index(0, 0)).width())
+                                                 .arg(grid->visualRect(grid->model()->index(0, 0)).height())));
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Touchpanel);
+            QTest::qWait(200);
+            window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::VisualProject);
+            QTest::qWait(50);
+            QCOMPARE(shownFixtures(window), fresh);
+            window.close();
+            window.currentProjectChanged(nullptr);
+        }
+        Nolvex_Designer again;
+        open(again);
+        QCOMPARE(shownFixtures(again), fresh);
+        again.currentProjectChanged(nullptr);
     }
 };
 

@@ -181,16 +181,8 @@ private slots:
         const QStringList start = ProjectSnapshot::take(*w.project);
         const int before = w.project->getProjectElementsCount();
 
-        QListView* list = w.library->allCategoryView()->listView();
-        QModelIndex dimmer;
-        for (int row = 0; row < list->model()->rowCount() && !dimmer.isValid(); ++row) {
-            const QModelIndex index = list->model()->index(row, 0);
-            if (list->model()->data(index, Qt::ToolTipRole).toString().contains(QStringLiteral("Model: Dimmer")))
-                dimmer = index;
-        }
-        QVERIFY(dimmer.isValid());
-        list->selectionModel()->select(dimmer, QItemSelectionModel::ClearAndSelect);
-        std::unique_ptr<QMimeData> data(list->model()->mimeData({dimmer}));
+        std::unique_ptr<QMimeData> data = nvtest::libraryDragData(w.library, QStringLiteral("Dimmer"));
+        QVERIFY(data);
 
         const QPoint pixel = w.at(QPointF(2.5, 2.5));
         QDragEnterEvent enter(pixel, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);

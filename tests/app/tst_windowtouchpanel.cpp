@@ -45,6 +45,7 @@
 #include "touchpanel/workspace/tpworkspacequickwidget.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
 #include "widgets/iconloader.h"
+#include "widgets/maintabbar.h"
 #include "widgets/separatetabwidget.h"
 #include "support/testregistry.h"
 #include "windowtest.h"
@@ -59,6 +60,7 @@
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QUndoStack>
@@ -72,6 +74,26 @@ namespace {
 constexpr int QmlWaitMs = 60000;
 
 } // namespace
+
+// Notes the resizes of the widgets it watches: class, old and new size.
+class ResizeCount : public QObject
+{
+public:
+    QStringList resizes;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            resizes << QStringLiteral("%1 %2x%3 to %4x%5")
+                           .arg(QString::fromLatin1(watched->metaObject()->className()))
+                           .arg(resize->oldSize().width())
+                           .arg(resize->oldSize().height())
+                           .arg(resize->size().width())
+                           .arg(resize->size().height());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class TestWindowTouchpanel : public QObject
 {
@@ -167,6 +189,55 @@ private slots:
             QVERIFY(view->isVisible() && !view->size().isEmpty());
             QVERIFY(view->quickWindow()->openglContext());
         }
+        window.currentProjectChanged(nullptr);
+    }
+
+    // Rendered ahead from the project tab, whose docks leave the page narrower, the views
+    // take the size the tab is shown at and the workspace draws its page: the switch to
+    // the tab resizes none of them, so the page shows at once at its size.
+    void viewsRenderAheadAtTheShownSize()
+    {
+        Nolvex_Designer window;
+        window.resize(1920, 1080);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, QmlWaitMs));
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addTouchpanelWidgets(*built);
+        window.projectReadOk(built.release(), QString());
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
+        auto* tab = window.findChild<TouchpanelTab*>();
+        TpWorkspaceQuickWidget* workspace = tab->workspaceView();
+        bool pageInFirstFrame = false;
+        bool rendered = false;
+        const QMetaObject::Connection firstFrame = connect(workspace->quickWindow(), &QQuickWindow::afterRendering, this, [&] {
+            if (!rendered)
+                pageInFirstFrame = workspace->rootObject() && workspace->rootObject()->isVisible();
+            rendered = true;
+        }, Qt::DirectConnection);
+        const QList<QQuickWidget*> views = {workspace, tab->pageListView(), tab->libraryWidget()->libraryView()};
+        for (QQuickWidget* view : views)
+            QTRY_VERIFY_WITH_TIMEOUT(view->quickWindow()->openglContext(), QmlWaitMs);
+        disconnect(firstFrame);
+        QVERIFY(rendered);
+        QVERIFY2(pageInFirstFrame, "the workspace rendered ahead before it showed its page");
+        QVERIFY(!tab->isVisible());
+        QList<QSize> ahead;
+        ResizeCount resizes;
+        for (QQuickWidget* view : views) {
+            ahead << view->size();
+            view->installEventFilter(&resizes);
+        }
+
+        // As a click on the tab does.
+        window.mainTabWidget()->getTabBar()->setCurrentIndex(Nolvex_Designer::Touchpanel);
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::Touchpanel));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < views.size(); ++i)
+            QCOMPARE(views.at(i)->size(), ahead.at(i));
+        QVERIFY2(resizes.resizes.isEmpty(), qPrintable(resizes.resizes.join(QStringLiteral(", "))));
+        for (QQuickWidget* view : views)
+            view->removeEventFilter(&resizes);
         window.currentProjectChanged(nullptr);
     }
 

@@ -5,6 +5,9 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "library/devicelibrarycategorytableview.h"
+#include "library/devicelibrarycategoryview.h"
+#include "library/devicelibrarywidget.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "services/metatyperegistry.h"
@@ -15,6 +18,8 @@
 #include "widgets/separatetabwidget.h"
 
 #include <QApplication>
+#include <QListView>
+#include <QMimeData>
 #include <QStringList>
 #include <QtTest>
 
@@ -113,6 +118,21 @@ inline void showConfigWindow(std::unique_ptr<Nolvex_Designer>& window, std::uniq
     window->projectReadOk(project.release(), QString());
     QCOMPARE(window->getProject(), opened);
     window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+}
+
+// What dragging the device library's fixture of that model carries, picked in the "All"
+// list as the user picks it first; null when the list has no such fixture.
+inline std::unique_ptr<QMimeData> libraryDragData(DeviceLibraryWidget* library, const QString& model)
+{
+    QListView* list = library->allCategoryView()->listView();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (list->model()->data(index, Qt::ToolTipRole).toString().contains(QStringLiteral("Model: ") + model)) {
+            list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+            return std::unique_ptr<QMimeData>(list->model()->mimeData({index}));
+        }
+    }
+    return nullptr;
 }
 
 } // namespace nvtest

@@ -18,7 +18,7 @@ class TestConfigTabGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void configTab()
     {

@@ -93,7 +93,7 @@ private slots:
         Clock::install(new ManualClock);
         QSettings().setValue(QStringLiteral("snake_hi_score"), 370);
         QSettings().setValue(QStringLiteral("tetris_hi_score"), 4200);
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
     }
 
     void gallery()

@@ -134,26 +134,26 @@ class TestProjectCommands : public QObject
 
 private:
     // Pushing changes the project; undo gives back an equal project made of the very
-    // same objects; redo gives the changed one again.
-    void roundTrip()
+    // same objects; redo gives the changed one again. `whole`: the project's device library
+    // too, as the saved file holds it.
+    void roundTrip(bool whole = false)
     {
         QFETCH(CommandMaker, make);
+        const auto snapshot = whole ? &ProjectSnapshot::takeWhole : &ProjectSnapshot::take;
         CommandsTestProject project = commandsTestProject();
-        const QStringList before = ProjectSnapshot::take(*project);
+        const QStringList before = snapshot(*project);
         const QSet<const void*> objectsBefore = ProjectSnapshot::objects(*project);
         QUndoStack stack;
         stack.push(make(*project));
-        const QStringList after = ProjectSnapshot::take(*project);
+        const QStringList after = snapshot(*project);
         QVERIFY2(after != before, "the command changed nothing");
         stack.undo();
-        QVERIFY2(ProjectSnapshot::take(*project) == before,
-                 qPrintable(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project))));
+        QVERIFY2(snapshot(*project) == before, qPrintable(ProjectSnapshot::firstDifference(before, snapshot(*project))));
         QCOMPARE(ProjectSnapshot::objects(*project), objectsBefore);
         stack.redo();
-        QVERIFY2(ProjectSnapshot::take(*project) == after,
-                 qPrintable(ProjectSnapshot::firstDifference(after, ProjectSnapshot::take(*project))));
+        QVERIFY2(snapshot(*project) == after, qPrintable(ProjectSnapshot::firstDifference(after, snapshot(*project))));
         stack.undo();
-        QCOMPARE(ProjectSnapshot::take(*project), before);
+        QCOMPARE(snapshot(*project), before);
     }
 
     static void addRow(const char* name, const CommandMaker& make) { QTest::newRow(name) << make; }
@@ -401,7 +401,8 @@ private slots:
             return new DeleteProjectElementsCommand(&p, {p.getProjectElementAt(5), p.getProjectElementAt(2)}, true);
         });
     }
-    void planCommands() { roundTrip(); }
+    // An added element's new fixture type leaves the library again with the element.
+    void planCommands() { roundTrip(true); }
 
     void showCommands_data()
     {

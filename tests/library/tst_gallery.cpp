@@ -45,7 +45,7 @@ class TestLibraryGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         QFile::remove(Preferences::getInstance()->getUserDeviceLibraryPath());
     }
 

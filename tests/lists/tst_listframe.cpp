@@ -13,6 +13,7 @@
 #include "widgets/dependencydeletedialog.h"
 #include "widgets/selectiondialog.h"
 #include "support/testregistry.h"
+#include "widgets/widgetutils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -319,8 +320,22 @@ private slots:
         QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(-1, 22));
     }
 
+    void selectedRowBackground_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark list") << QColor(0x3e, 0x3e, 0x3e) << QColor(0x2f, 0x6d, 0xb5) << true;
+        QTest::newRow("light list") << QColor(0xff, 0xff, 0xff) << QColor(0x1f, 0x65, 0xb8) << false;
+    }
+
+    // The selection of the active window: a dark band on a dark list, on a light one the
+    // highlight's light tint, and the row's text reads on either.
     void selectedRowBackground()
     {
+        QFETCH(QColor, base);
+        QFETCH(QColor, highlight);
+        QFETCH(bool, dark);
         QStandardItemModel model;
         model.appendRow(new QStandardItem(QStringLiteral("Scene")));
         ProjectConfigElementDelegate delegate;
@@ -330,10 +345,22 @@ private slots:
         QStyleOptionViewItem option;
         option.rect = image.rect();
         option.palette = QApplication::palette();
+        option.palette.setColor(QPalette::Base, base);
+        option.palette.setColor(QPalette::Highlight, highlight);
         option.state = QStyle::State_Selected | QStyle::State_Active;
         delegate.paint(&painter, option, model.index(0, 0));
         painter.end();
-        QCOMPARE(image.pixelColor(2, 2), QColor(38, 38, 38));
+        const QColor band = image.pixelColor(2, 2);
+        if (dark) {
+            QCOMPARE(band, QColor(38, 38, 38));
+        } else {
+            QVERIFY2(band.lightness() > 180 && band != base && band.blue() > band.red(), qPrintable(band.name()));
+        }
+        double strongest = 1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                strongest = qMax(strongest, WidgetUtils::contrastRatio(image.pixelColor(x, y), band));
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
     }
 
     void dropMarker()

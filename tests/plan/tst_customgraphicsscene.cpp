@@ -398,10 +398,12 @@ private slots:
         plan.scene.setActiveScene(QSharedPointer<ProjectScene>());
     }
 
+    // The library's new fixture type comes and goes with the element: undone, or the name
+    // not given, the project and its library are as before.
     void dropPlacesFixture()
     {
         Plan plan(plantest::project(2));
-        const QStringList start = ProjectSnapshot::take(*plan.project);
+        const QStringList start = ProjectSnapshot::takeWhole(*plan.project);
         Fixture fixture = lampFixture();
         PointerMimeData data;
         data.setPointerData(QStringLiteral("Fixture*"), &fixture);
@@ -419,7 +421,14 @@ private slots:
         QVERIFY(near(plan.element(2)->getPosition(), QPointF(4, 7), 0.03));
         QCOMPARE(plan.stack.count(), 1);
         plan.stack.undo();
-        COMPARE_SNAPSHOT(*plan.project, start);
+        ProjectSnapshot::verifySame(start, ProjectSnapshot::takeWhole(*plan.project));
+
+        QDragEnterEvent again(pixel, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plan.viewport(), &again);
+        QDropEvent cancelled(pixel, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plan.viewport(), &cancelled);
+        QCOMPARE(m_prompts->offeredTexts.size(), 2);
+        ProjectSnapshot::verifySame(start, ProjectSnapshot::takeWhole(*plan.project));
     }
 
     void foreignDropRefused()
@@ -443,7 +452,7 @@ private slots:
     void addDeviceMode()
     {
         Plan plan(plantest::project(1));
-        const QStringList start = ProjectSnapshot::take(*plan.project);
+        const QStringList start = ProjectSnapshot::takeWhole(*plan.project);
         plan.scene.addElement(lampFixture());
         QCOMPARE(plan.scene.getSceneMode(), CustomGraphicsScene::AddDeviceMode);
 
@@ -470,7 +479,7 @@ private slots:
         QCOMPARE(plan.stack.count(), 2);
         plan.stack.undo();
         plan.stack.undo();
-        COMPARE_SNAPSHOT(*plan.project, start);
+        ProjectSnapshot::verifySame(start, ProjectSnapshot::takeWhole(*plan.project));
 
         plan.scene.addElement(lampFixture());
         plan.key(Qt::Key_Escape);

@@ -87,6 +87,7 @@ QImage grabShown(QWidget* widget)
     if (!QTest::qWaitForWindowExposed(widget))
         qWarning("not exposed");
     QCoreApplication::processEvents();
+    nvtest::verifyLook(widget, QLatin1String(widget->metaObject()->className()));
     return widget->grab().toImage();
 }
 
@@ -97,7 +98,7 @@ class TestPlanGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void renderPlan()
     {
@@ -242,6 +243,7 @@ private slots:
         editor->slotSelectionChanged(chosen);
         panel->slotSelectionChanged(chosen);
         QTest::qWait(100);
+        nvtest::verifyLook(&window, QStringLiteral("plan editor"));
         const QImage image = window.grab().toImage();
         QVERIFY(image.save(QDir::current().absoluteFilePath(QStringLiteral("editor.png")), "PNG"));
 

@@ -70,10 +70,40 @@ inline QList<Kind> kinds()
           "editable = NULL, forceSend = NULL, valuesBlob = NULL"
           + secondScene},
          Kind::Untouched, {}, "projectScene", "are missing", true},
-        {"device library dropped", library, Kind::Untouched, {}, "projectElement", "no fixture", true},
+        {"device library dropped", library, Kind::Untouched, {}, "DL_device", "table missing, the 3 plan elements", true},
         {"shows dropped", {"DROP TABLE projectMovie"}, Kind::Untouched, {}, "projectMovie", "table missing", true},
         {"program steps name missing scenes", {"UPDATE programStep SET sceneIndex = 99"}, Kind::Untouched, {},
          "programStep", "no such program, scene or event", true},
+        {"DMX limit text", {"UPDATE DmxChannel SET maxValue = 'lots' WHERE channelIndex = 3"}, Kind::Untouched, {},
+         "DmxChannel", "maxValue: text \"lots\" where a number is stored, read as 0", true},
+        {"DMX limit NULL", {"UPDATE DmxChannel SET maxValue = NULL WHERE channelIndex = 3"}, Kind::Untouched, {},
+         "DmxChannel", "maxValue: NULL where a number is stored", true},
+        {"DMX limit out of range", {"UPDATE DmxChannel SET maxValue = 100000 WHERE channelIndex = 3"},
+         Kind::Untouched, {}, "DmxChannel", "maxValue: 100000 outside 0 to 255", true},
+        {"DMX limit a blob", {"UPDATE DmxChannel SET minValue = x'0102' WHERE channelIndex = 3"}, Kind::Untouched, {},
+         "DmxChannel", "minValue: a blob of 2 bytes where a number is stored", true},
+        {"scene master a blob", {"UPDATE projectScene SET masterValue = x'ff'" + secondScene}, Kind::Untouched, {},
+         "projectScene", "masterValue: a blob of 1 bytes where a number is stored, read as 0 (row 1)", true},
+        {"scene master out of range", {"UPDATE projectScene SET masterValue = 256" + secondScene}, Kind::Untouched,
+         {}, "projectScene", "masterValue: 256 outside 0 to 255 (row 1)", true},
+        {"scene time text", {"UPDATE projectScene SET risingTime = 'soon'" + secondScene}, Kind::Untouched, {},
+         "projectScene", "risingTime: \"soon\" is no time", true},
+        {"user rights text", {"UPDATE users SET permissions = 'all'"}, Kind::Untouched, {}, "users",
+         "permissions: text \"all\" where a number is stored", true},
+        {"user rights out of range", {"UPDATE users SET permissions = 4096"}, Kind::Untouched, {}, "users",
+         "permissions: 4096 outside 0 to 127", true},
+        {"channel count text", {"UPDATE DmxUniverse SET channelCount = 'many'"}, Kind::Untouched, {}, "DmxUniverse",
+         "channelCount: text \"many\" where a number is stored", true},
+        {"channel count out of range", {"UPDATE DmxUniverse SET channelCount = 513"}, Kind::Untouched, {},
+         "DmxUniverse", "channelCount: 513 outside 0 to 512", true},
+        {"scene flag text", {"UPDATE projectScene SET editable = 'yes'" + secondScene}, Kind::Untouched, {},
+         "projectScene", "editable: text \"yes\" where a flag is stored", true},
+        {"element position text", {"UPDATE projectElement SET posX = 'left'"}, Kind::Untouched, {},
+         "projectElement", "posX: text \"left\" where a number is stored", true},
+        {"scene column dropped", {"ALTER TABLE projectScene DROP COLUMN masterValue"}, Kind::Untouched, {},
+         "projectScene", "column masterValue missing", true},
+        {"phone pages dropped", {"DROP TABLE smartphoneZone"}, Kind::Untouched, {}, "smartphoneZone",
+         "table missing", true},
         {"last byte cut", {}, Kind::LastByteCut, {}, {}, "damaged database: the file ends", false},
         {"b-tree page overwritten", {}, Kind::PageOverwritten, "projectProgram", {}, "damaged database: Page", false},
         {"input table dropped", {"DROP TABLE keysConfig"}, Kind::Untouched, {}, "keysConfig", "table missing", false},
@@ -84,6 +114,16 @@ inline QList<Kind> kinds()
         {"empty file", {}, Kind::Empty, {}, {}, "the file is empty", false},
         {"no SQLite file", {}, Kind::NoDatabase, {}, {}, "not an SQLite file", false},
     };
+}
+
+// What makes a file of today's format one as an older version of the program wrote it:
+// its stamp, and none of the tables that version did not have yet.
+inline QStringList olderFormat()
+{
+    return {QStringLiteral("UPDATE project_version SET version = '01012020'"), QStringLiteral("DROP TABLE sunTimes"),
+            QStringLiteral("DROP TABLE driverTransitionTimes"), QStringLiteral("DROP TABLE driversAnalogOutputs"),
+            QStringLiteral("DROP TABLE projectMovie"), QStringLiteral("DROP TABLE movieElement"),
+            QStringLiteral("DROP TABLE pidController")};
 }
 
 // One data row per kind, its position in kinds() as the column "kind".

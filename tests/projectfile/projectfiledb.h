@@ -104,7 +104,7 @@ inline QStringList currentSchema()
         "setpointValue INTEGER, outputValue INTEGER, directValue BOOLEAN, antiWindupHi REAL, antiWindupLow REAL)",
         "CREATE TABLE Tp_Image (image_id INTEGER, url TEXT, data BLOB)",
         "CREATE TABLE Tp_Config (configIndex INTEGER, name TEXT, startUpPage INTEGER, json BLOB)",
-        "CREATE TABLE Tp_FontData (id INTEGER, data BLOB)",
+        "CREATE TABLE Tp_FontData (id INTEGER, family TEXT, data BLOB)",
         "CREATE TABLE inputControl (source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
         "targetIndex INTEGER)",
         "CREATE TABLE globalZoneSmartphone (name TEXT, description TEXT)",
@@ -114,6 +114,15 @@ inline QStringList currentSchema()
         "CREATE TABLE userGlobalZone (userId INTEGER, zonePosition INTEGER, masterPosition INTEGER)",
         "CREATE TABLE elementGroupOutline (groupIndex INTEGER, point1x REAL, point1y REAL, point2x REAL, "
         "point2y REAL)",
+        "CREATE TABLE keptInputConfig (source INTEGER, sourceNo INTEGER, address INTEGER, name TEXT, "
+        "description TEXT, function TEXT, onStartHigh BOOLEAN, directValue BOOLEAN, merging TEXT, outAddress INTEGER, "
+        "outDmxLine INTEGER, minValue INTEGER, maxValue INTEGER, hystLvlDn INTEGER, hystLvlUp INTEGER, inverted BOOLEAN, "
+        "linear BOOLEAN, filterSamplesCount INTEGER, filterSamplingPeriod TEXT, filterFunction TEXT)",
+        "CREATE TABLE keptInputZoneConfig (source INTEGER, sourceNo INTEGER, address INTEGER, zoneNo INTEGER, "
+        "name TEXT, description TEXT, _from INTEGER, _to INTEGER, inEvent INTEGER, outEvent INTEGER)",
+        "CREATE TABLE keptInputControl (source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
+        "targetIndex INTEGER)",
+        "CREATE TABLE slaveDmxInput (driverId INTEGER, dmxInChanNo INTEGER, useDMXin BOOLEAN)",
     };
 }
 

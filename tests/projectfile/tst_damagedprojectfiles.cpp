@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtEndian>
@@ -136,6 +138,161 @@ private slots:
                      qPrintable(problems));
         else
             QVERIFY2(problems.contains(reason), qPrintable(problems));
+    }
+
+    // A file as an older version wrote it opens whole: its stamp says what it may lack,
+    // and what it lacks is no problem. Each family, and each thing older files lack.
+    void olderFileOpensWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("more");
+        QTest::newRow("NV515") << "NV515" << QStringList();
+        QTest::newRow("NV517") << "NV517" << QStringList();
+        QTest::newRow("NV296") << "NV296" << QStringList();
+        QTest::newRow("no scene entries, channel patch or panels")
+            << "NV515" << QStringList{"DROP TABLE sceneEntry", "DROP TABLE elementChannel", "DROP TABLE Tp_Config"};
+        QTest::newRow("channel patch of an older layout")
+            << "NV515" << QStringList{"ALTER TABLE elementChannel DROP COLUMN address"};
+        QTest::newRow("columns missing")
+            << "NV515" << QStringList{"ALTER TABLE projectScene DROP COLUMN forceSend",
+                                      "ALTER TABLE users DROP COLUMN zoneMasters",
+                                      "ALTER TABLE project DROP COLUMN city"};
+        QTest::newRow("no phone pages") << "NV517" << QStringList{"DROP TABLE smartphoneZone"};
+        QTest::newRow("no stamp at all") << "NV515" << QStringList{"DROP TABLE project_version"};
+    }
+
+    void olderFileOpensWhole()
+    {
+        QFETCH(QString, family);
+        QFETCH(QStringList, more);
+        const QString path = m_dir.filePath(QStringLiteral("older-%1.cfg").arg(QTest::currentDataTag()));
+        const std::unique_ptr<Project> saved = projectdamage::project(family);
+        QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        QVERIFY(projectdamage::runSql(path, projectdamage::olderFormat() + more));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(damagedProblemList(reader.getProblems())));
+        QCOMPARE(read->getProjectScenesCount(), saved->getProjectScenesCount());
+        QCOMPARE(read->getProjectElementsCount(), saved->getProjectElementsCount());
+    }
+
+    // What is damaged in an older file is damage all the same.
+    void olderFileDamageIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("input table dropped") << QStringList{"DROP TABLE keysConfig"} << "keysConfig" << "table missing"
+                                             << false;
+        QTest::newRow("scene values NULL") << QStringList{"UPDATE projectScene SET valuesBlob = NULL WHERE sceneIndex = 1"}
+                                           << "projectScene" << "are missing (row 1)" << true;
+        QTest::newRow("unknown action type") << QStringList{"UPDATE eventAction SET actionType = 'SCENE_EXPLODE'"}
+                                             << "eventAction" << "action type \"SCENE_EXPLODE\" unknown" << true;
+        QTest::newRow("text for a number") << QStringList{"UPDATE DmxChannel SET maxValue = 'lots'"} << "DmxChannel"
+                                           << "maxValue: text \"lots\"" << true;
+        QTest::newRow("row naming nothing") << QStringList{"UPDATE programStep SET sceneIndex = 99"} << "programStep"
+                                            << "no such program, scene or event" << true;
+    }
+
+    void olderFileDamageIsNamed()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QString, table);
+        QFETCH(QString, reason);
+        QFETCH(bool, opens);
+        const QString path = m_dir.filePath(QStringLiteral("older-damaged-%1.cfg515").arg(QTest::currentDataTag()));
+        const std::unique_ptr<Project> saved = projectdamage::project();
+        QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        QVERIFY(projectdamage::runSql(path, projectdamage::olderFormat() + damage));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY2(damagedHasProblem(reader.getProblems(), table, reason), qPrintable(damagedProblemList(reader.getProblems())));
+        QCOMPARE(bool(read), opens);
+    }
+
+    // One cause, one line: a table that is gone is named once, not again for every row
+    // that then has nothing to read.
+    void missingTableIsOneProblem_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("channel settings") << "DmxChannel";
+        QTest::newRow("lines") << "DmxUniverse";
+        QTest::newRow("channel patch") << "elementChannel";
+        QTest::newRow("shows") << "projectMovie";
+    }
+
+    void missingTableIsOneProblem()
+    {
+        QFETCH(QString, table);
+        const QString path = m_dir.filePath(QStringLiteral("one-cause-%1.cfg296").arg(table));
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        options.fixtures = 3;
+        const std::unique_ptr<Project> saved = ProjectFixture::build(options);
+        QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        QVERIFY(projectdamage::runSql(path, {QStringLiteral("DROP TABLE ") + table}));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        const QList<ProjectReader::Problem> problems = reader.getProblems();
+        QVERIFY2(problems.size() == 1 && problems.first().table == table
+                     && problems.first().reason.startsWith(QLatin1String("table missing")),
+                 qPrintable(damagedProblemList(problems)));
+    }
+
+    // A save that did not finish left its journal beside the file: the file is read as it
+    // was before that save, from a copy, and the file and the journal stay as they are.
+    void unfinishedSaveIsRolledBack()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("unfinished.cfg515"));
+        const QString journal = path + QStringLiteral("-journal");
+        const std::unique_ptr<Project> saved = projectdamage::project();
+        const QString whole = m_dir.filePath(QStringLiteral("whole-before.cfg515"));
+        QVERIFY(ProjectSaver().saveProject(saved.get(), whole));
+        {
+            // A save stopped midway: its changes reached the file, the old pages the journal.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unfinished"));
+            db.setDatabaseName(whole);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size = 1")));
+            QVERIFY(query.exec(QStringLiteral("BEGIN")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE project SET name = 'Half saved'")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE DmxChannel SET maxValue = 7")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE projectScene SET name = 'half ' || name")));
+            QVERIFY(QFile::copy(whole, path));
+            QVERIFY(QFile::copy(whole + QStringLiteral("-journal"), journal));
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("unfinished"));
+        const QByteArray fileBefore = projectdamage::bytesOf(path);
+        const QByteArray journalBefore = projectdamage::bytesOf(journal);
+        QVERIFY(!journalBefore.isEmpty());
+
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY2(read, qPrintable(damagedProblemList(reader.getProblems())));
+        QCOMPARE(read->getName(), saved->getName());
+        QCOMPARE(read->getProjectSceneAt(0)->getName(), saved->getProjectSceneAt(0)->getName());
+        const QList<ProjectReader::Problem> problems = reader.getProblems();
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().reason.contains(QLatin1String("a save of this file did not finish")),
+                 qPrintable(damagedProblemList(problems)));
+        QCOMPARE(projectdamage::bytesOf(path), fileBefore);
+        QCOMPARE(projectdamage::bytesOf(journal), journalBefore);
+
+        // Saved over, the file no longer has the old save's journal beside it, which would
+        // otherwise be rolled back into the new file at its next opening.
+        QVERIFY(ProjectSaver().saveProject(read.get(), path));
+        QVERIFY(!QFile::exists(journal));
+        ProjectReader again;
+        const std::unique_ptr<Project> reread(again.readProject(path));
+        QVERIFY(reread);
+        QVERIFY2(again.getProblems().isEmpty(), qPrintable(damagedProblemList(again.getProblems())));
     }
 
     void folderIsNoFile()

@@ -326,22 +326,30 @@ private slots:
     void optionalTable_data()
     {
         QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("older");
         for (const char* table : {"project_version", "sunTimes", "driverTransitionTimes", "driversAnalogOutputs",
                                   "projectMovie", "movieElement", "projectStatus", "smartphoneZone", "pidController",
-                                  "sceneEntry", "elementChannel", "Tp_Config", "Tp_Image", "Tp_FontData"})
-            QTest::newRow(table) << table;
+                                  "sceneEntry", "elementChannel", "Tp_Config", "Tp_Image", "Tp_FontData"}) {
+            QTest::newRow(table) << table << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, older file").arg(QLatin1String(table)))) << table << true;
+        }
     }
 
-    // The read goes on, but a table every file of the program holds is reported to the
-    // caller as missing; the tables older files lacked without loss are not.
+    // The read goes on. In a file of today's format a table every save writes is reported
+    // to the caller as missing; a file without its stamp or with an older one may lack it.
+    // (Without plan elements, no channel patch is lost.)
     void optionalTable()
     {
         QFETCH(QString, table);
-        const bool reported = !QStringList{"project_version", "sceneEntry", "elementChannel", "Tp_Image", "Tp_FontData"}
-                                   .contains(table);
+        QFETCH(bool, older);
+        const bool reported = !older && !QStringList{"project_version", "elementChannel"}.contains(table);
         if (reported)
             QTest::ignoreMessage(QtWarningMsg, qPrintable(table + ": table missing, its part of the project is not read"));
-        const ReadResult result = readMinimal({"DROP TABLE " + table});
+        QStringList damage;
+        if (older && table != QLatin1String("project_version"))
+            damage << QStringLiteral("UPDATE project_version SET version = '01012020'");
+        damage << "DROP TABLE " + table;
+        const ReadResult result = readMinimal(damage);
         QVERIFY(result.project);
         QCOMPARE(result.okSignals, 1);
         if (table == "project_version")
@@ -663,7 +671,8 @@ private slots:
         QCOMPARE(event->getEventActionAt(3)->getAction(), EventAction::NoAction);
         QStringList noted;
         for (const ProjectReader::Problem& problem : result.problems) {
-            if (problem.table == QLatin1String("eventAction"))
+            // The columns the rows written here leave NULL are noted apart.
+            if (problem.table == QLatin1String("eventAction") && problem.column.isEmpty())
                 noted << ProjectReader::problemText(problem);
         }
         QCOMPARE(noted, QStringList({"eventAction: time limit \"dusk\" of timeTo unknown, no limit kept (row 0)",
@@ -1110,16 +1119,6 @@ private slots:
             "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, name) VALUES (0, -1, -1, 'A')",
             "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState) "
             "VALUES (0, 'Entered', 'Driver', 'Internal', 'On')",
-            "CREATE TABLE slaveDmxInput (driverId INTEGER, dmxInChanNo INTEGER, useDMXin BOOLEAN)",
-            "CREATE TABLE keptInputConfig (source INTEGER, sourceNo INTEGER, address INTEGER, name TEXT, "
-            "description TEXT, function TEXT, onStartHigh BOOLEAN, directValue BOOLEAN, merging TEXT, "
-            "outAddress INTEGER, outDmxLine INTEGER, minValue INTEGER, maxValue INTEGER, hystLvlDn INTEGER, "
-            "hystLvlUp INTEGER, inverted BOOLEAN, linear BOOLEAN, filterSamplesCount INTEGER, "
-            "filterSamplingPeriod TEXT, filterFunction TEXT)",
-            "CREATE TABLE keptInputZoneConfig (source INTEGER, sourceNo INTEGER, address INTEGER, zoneNo INTEGER, "
-            "name TEXT, description TEXT, _from INTEGER, _to INTEGER, inEvent INTEGER, outEvent INTEGER)",
-            "CREATE TABLE keptInputControl (source INTEGER, sourceNo INTEGER, address INTEGER, controlMode TEXT, "
-            "targetIndex INTEGER)",
             "INSERT INTO slaveDmxInput VALUES (1, 32, 1)",
             "INSERT INTO slaveDmxInput VALUES (0, 8, 0)", // the master has its row in drivers
             "INSERT INTO keptInputConfig VALUES (1, 2, 40, 'On the slave', " + input,
@@ -1218,7 +1217,9 @@ private slots:
                            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 0, 0, '', '', 0, 1, 7, -1)"}
             << "analogInputZoneConfig";
         QTest::newRow("projectElement")
-            << QStringList{"INSERT INTO projectElement VALUES (0, 'e', '', 0, 123456, 0, 0, 0)"} << "projectElement";
+            << QStringList{"CREATE TABLE DL_device (id INTEGER)",
+                           "INSERT INTO projectElement VALUES (0, 'e', '', 0, 123456, 0, 0, 0)"}
+            << "projectElement";
         QTest::newRow("elementChannel")
             << QStringList{"INSERT INTO elementChannel VALUES (5, 0, 0, 0, 0, 0, 0, 255)"} << "elementChannel";
         QTest::newRow("projectElementGroup")
@@ -1332,6 +1333,9 @@ private slots:
         // both passes over its table).
         QVERIFY(!result.problems.isEmpty());
         for (const ProjectReader::Problem& problem : result.problems) {
+            // The columns the rows written here leave NULL are noted apart.
+            if (!problem.column.isEmpty())
+                continue;
             QCOMPARE(problem.table, warning);
             QVERIFY2(problem.row >= 0 || warning.startsWith("Dmx") || warning == "drivers",
                      qPrintable(ProjectReader::problemText(problem)));

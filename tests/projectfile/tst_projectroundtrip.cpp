@@ -1,3 +1,5 @@
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/hardware/dmxmodbusmodule.h"
@@ -11,6 +13,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
+#include "model/projectmanager.h"
 #include "model/projectevent.h"
 #include "model/projectsequence.h"
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
@@ -27,7 +30,10 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -192,6 +198,141 @@ const QStringList& roundTripAddedTables()
     return tables;
 }
 
+// The tokens of a snapshot line (or of an object's properties): split at spaces outside
+// quotes and brackets.
+QStringList roundTripTokens(const QString& text)
+{
+    QStringList tokens;
+    QString token;
+    int depth = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\'') && depth == 0)
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('{') || c == QLatin1Char('[') || c == QLatin1Char('(')))
+            ++depth;
+        else if (!quoted && (c == QLatin1Char('}') || c == QLatin1Char(']') || c == QLatin1Char(')')))
+            --depth;
+        if (c == QLatin1Char(' ') && depth == 0 && !quoted) {
+            if (!token.isEmpty())
+                tokens << token;
+            token.clear();
+            continue;
+        }
+        token += c;
+    }
+    if (!token.isEmpty())
+        tokens << token;
+    return tokens;
+}
+
+// Notes the value of every field of the tokens under `kind`: "name=value" by its name, an
+// object's properties ("{Class a=1 b=2}") one by one, other tokens by their position.
+void roundTripFields(const QString& kind, const QStringList& tokens, QHash<QString, QSet<QString>>& values)
+{
+    int position = 0;
+    for (const QString& token : tokens) {
+        const int equals = token.indexOf(QLatin1Char('='));
+        const bool named = equals > 0 && !token.startsWith(QLatin1Char('\'')) && !token.startsWith(QLatin1Char('{'));
+        const QString key = named ? kind + QLatin1Char('.') + token.left(equals)
+                                  : kind + QStringLiteral(" field %1").arg(++position);
+        const QString value = named ? token.mid(equals + 1) : token;
+        if (value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}'))) {
+            const QString inner = value.mid(1, value.size() - 2);
+            roundTripFields(key, roundTripTokens(inner).mid(1), values);
+            continue;
+        }
+        QSet<QString>& seen = values[key];
+        if (seen.size() < 2)
+            seen.insert(value);
+    }
+}
+
+// The fields that hold one value in every line of every snapshot: a field the reader
+// dropped would read back as that value too and pass unseen.
+// The leading bare words of the tokens, taken off them, without their numbers
+// ("tp#0/page2/widget8" is "tp/page/widget").
+QString roundTripKind(QStringList& tokens)
+{
+    static const QRegularExpression index(QStringLiteral("#?[0-9]+"));
+    QStringList kind;
+    while (!tokens.isEmpty()) {
+        const QString& token = tokens.first();
+        if (token.contains(QLatin1Char('=')) || token.contains(QLatin1Char('\'')) || token.contains(QLatin1Char('{'))
+            || token.contains(QLatin1Char('[')))
+            break;
+        QString word = token;
+        word.remove(index);
+        if (!word.isEmpty() && !word.at(0).isLetter())
+            break;
+        if (!word.isEmpty())
+            kind << word;
+        tokens.removeFirst();
+    }
+    return kind.join(QLatin1Char(' '));
+}
+
+QStringList roundTripConstantFields(const QList<QStringList>& snapshots)
+{
+    QHash<QString, QSet<QString>> values;
+    for (const QStringList& lines : snapshots) {
+        for (const QString& line : lines) {
+            QStringList tokens = roundTripTokens(line);
+            const QString kind = roundTripKind(tokens);
+            // A line lists parts of its object after "actions:" or "channels:", each part
+            // after a "|": every part is a record of its own kind.
+            QList<QStringList> parts{QStringList()};
+            for (const QString& token : qAsConst(tokens)) {
+                if (token == QLatin1String("|") || token.endsWith(QLatin1Char(':')))
+                    parts.append(QStringList());
+                else
+                    parts.last().append(token);
+            }
+            roundTripFields(kind, parts.takeFirst(), values);
+            for (QStringList part : qAsConst(parts)) {
+                const QString partKind = roundTripKind(part);
+                roundTripFields(kind + QLatin1Char('/') + partKind, part, values);
+            }
+        }
+    }
+    QStringList constant;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.value().size() < 2)
+            constant << it.key();
+    }
+    std::sort(constant.begin(), constant.end());
+    return constant;
+}
+
+// The snapshots the whole-project round trip compared, by family and kind.
+QHash<QString, QStringList>& roundTripSnapshots()
+{
+    static QHash<QString, QStringList> snapshots;
+    return snapshots;
+}
+
+// The project the whole-project round trip saves for a family and kind.
+OwnedProject roundTripWholeProject(const QString& family, const QString& kind)
+{
+    OwnedProject original;
+    if (kind == QLatin1String("largest")) {
+        original.reset(ProjectFixture::build(ProjectFixture::largest(family)).release());
+        ProjectFixture::addCrossReferences(*original);
+        ProjectFixture::addShows(*original);
+        ProjectFixture::addElementGroups(*original);
+        ProjectFixture::addChannelSettings(*original);
+        ProjectFixture::addKeptSettings(*original);
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*original);
+        // Each family's fixture another value: a look that appears once still varies.
+        ProjectFixture::varyTouchpanelLooks(*page, QStringList{"NV515", "NV517", "NV296"}.indexOf(family) + 1);
+        ProjectFixture::addEveryField(*original);
+        roundTripNormalise(*original);
+    } else {
+        original.reset(ProjectFixture::build(family).release());
+    }
+    return original;
+}
+
 } // namespace
 
 // Save, read, save again: the project read is the one saved, and both files hold the
@@ -279,25 +420,13 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, kind);
-        OwnedProject original;
-        if (kind == QLatin1String("largest")) {
-            original.reset(ProjectFixture::build(ProjectFixture::largest(family)).release());
-            ProjectFixture::addCrossReferences(*original);
-            ProjectFixture::addShows(*original);
-            ProjectFixture::addElementGroups(*original);
-            ProjectFixture::addChannelSettings(*original);
-            ProjectFixture::addKeptSettings(*original);
-            ProjectFixture::addTouchpanelWidgets(*original);
-            ProjectFixture::addEveryField(*original);
-            roundTripNormalise(*original);
-        } else {
-            original.reset(ProjectFixture::build(family).release());
-        }
+        OwnedProject original = roundTripWholeProject(family, kind);
         const QString first = m_dir.filePath(QStringLiteral("%1-%2-first.cfg").arg(family, kind));
         const QString second = m_dir.filePath(QStringLiteral("%1-%2-second.cfg").arg(family, kind));
         ProjectSaver saver;
         QVERIFY2(saver.saveProject(original.get(), first), qPrintable(saver.errorString()));
         const QStringList saved = roundTripStored(ProjectSnapshot::takeWhole(*original));
+        roundTripSnapshots().insert(family + QLatin1Char(' ') + kind, saved);
         // Every field is seen: none the comparison could not read.
         static const QRegularExpression unreadable(QStringLiteral("([A-Za-z_0-9]+)=<unreadable ([^ ]+)"));
         QStringList hidden;
@@ -355,6 +484,48 @@ private slots:
                                                                      .arg(it.value().size())
                                                                      .arg(rows.size())));
         }
+    }
+
+    // The whole-project round trip sees a dropped field only where its fixtures give that
+    // field more than one value: every field compared must vary somewhere among them. The
+    // fields the fixtures do not vary yet are listed in tests/projectfile/data/
+    // constant-fields.txt; a field that is not, a new one, fails here, and so does a listed
+    // one the fixtures now vary, so that the list only shrinks. This run's list is left in
+    // the working folder (constant-fields.txt).
+    void everyComparedFieldVaries()
+    {
+        QList<QStringList> snapshots;
+        for (const QString& family : {QStringLiteral("NV515"), QStringLiteral("NV517"), QStringLiteral("NV296")}) {
+            for (const QString& kind : {QStringLiteral("largest"), QStringLiteral("plain")}) {
+                const QString key = family + QLatin1Char(' ') + kind;
+                if (!roundTripSnapshots().contains(key))
+                    roundTripSnapshots().insert(key, roundTripStored(ProjectSnapshot::takeWhole(*roundTripWholeProject(family, kind))));
+                snapshots << roundTripSnapshots().value(key);
+            }
+        }
+        const QStringList constant = roundTripConstantFields(snapshots);
+        QFile list(QStringLiteral("constant-fields.txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(constant.join(QLatin1Char('\n')).toUtf8() + '\n');
+        list.close();
+
+        QFile reference(qEnvironmentVariable("NV_SOURCE_DIR") + QStringLiteral("/tests/projectfile/data/constant-fields.txt"));
+        QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
+        const QStringList known = QString::fromUtf8(reference.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList unseen;
+        for (const QString& field : constant) {
+            if (!known.contains(field))
+                unseen << field;
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("fields that hold one value in every fixture:\n")
+                                              + unseen.join(QLatin1Char('\n'))));
+        QStringList varied;
+        for (const QString& field : known) {
+            if (!constant.contains(field))
+                varied << field;
+        }
+        QVERIFY2(varied.isEmpty(), qPrintable(QStringLiteral("fields the fixtures now vary, to be taken off the list:\n")
+                                              + varied.join(QLatin1Char('\n'))));
     }
 
     // Elements opened from one library fixture share its definition until one is edited:

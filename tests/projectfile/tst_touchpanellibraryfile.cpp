@@ -73,6 +73,7 @@ private slots:
     void malformedFilesGiveNothing();
     void damagedRowsCostOnlyThemselves_data();
     void damagedRowsCostOnlyThemselves();
+    void orientationOutsideItsEnumerationIsNamed();
     void failedSaveKeepsTheOldFile();
 
 private:
@@ -365,6 +366,23 @@ void TestTouchpanelLibraryFile::damagedRowsCostOnlyThemselves()
     QVERIFY(TouchpanelLibraryFile::read(path, &read, &error, &damaged));
     QVERIFY(damaged.isEmpty());
     QVERIFY(error.isEmpty());
+}
+
+// A stored orientation that is none keeps the widget's own, and the read names the row.
+void TestTouchpanelLibraryFile::orientationOutsideItsEnumerationIsNamed()
+{
+    const QString path = m_dir->filePath(QStringLiteral("orientation.wl"));
+    const QList<TouchpanelLibraryFile::Entry> saved = fixtureEntries().mid(0, 2);
+    QString error;
+    QVERIFY(TouchpanelLibraryFile::save(path, saved, &error));
+    runSql(path, {QStringLiteral("UPDATE Tp_Widget SET orientation = 7 WHERE name = 'entry 1'")});
+    QList<TouchpanelLibraryFile::Entry> read;
+    QStringList damaged;
+    QVERIFY(TouchpanelLibraryFile::read(path, &read, &error, &damaged));
+    QCOMPARE(damaged, QStringList{QStringLiteral("entry 1")});
+    QVERIFY2(error.contains(QLatin1String("entry 1: orientation 7 unknown, the default kept")), qPrintable(error));
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(1).widget->orientation(), TpWidget::createShared(read.at(1).widget->widgetType())->orientation());
 }
 
 void TestTouchpanelLibraryFile::failedSaveKeepsTheOldFile()

@@ -26,7 +26,7 @@ class TestShowsGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void renderGallery()
     {

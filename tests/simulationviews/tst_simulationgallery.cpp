@@ -25,7 +25,7 @@ class TestSimulationGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void simulation()
     {

@@ -107,6 +107,11 @@ public:
     // out on the 1280 x 800 page with their own colours, texts and registered pictures
     // (to the first configuration, made when the project has none). Returns the page.
     static QSharedPointer<TpPage> addTouchpanelWidgets(Project& project);
+    // Gives every stored look of the page's widgets a value other than its default, one
+    // per `seed` (1 and up): each number `seed` more (or a later value of its enumeration),
+    // each flag turned for an odd seed, each text, colour and font another, in the looks'
+    // parts too. What a file keeps of a look is then seen to come back.
+    static void varyTouchpanelLooks(TpPage& page, int seed = 1);
 
     // Output settings on a few channels of the first line: some given through the
     // channel's object, some as values only (no object made).

@@ -10,6 +10,7 @@
 #include "model/touchpanel/tpbutton.h"
 #include "model/touchpanel/tpclock.h"
 #include "model/touchpanel/tpclockitem.h"
+#include "model/touchpanel/tpclocksubitem.h"
 #include "model/touchpanel/tpcolorpicker.h"
 #include "model/touchpanel/tpcolorpickerdisplayitem.h"
 #include "model/touchpanel/tpcolorpickeredititem.h"
@@ -35,8 +36,14 @@
 #include "model/touchpanel/tptimer.h"
 #include "model/touchpanel/tptimerdisplayitem.h"
 #include "model/touchpanel/tptimeredititem.h"
+#include "model/touchpanel/tptimeredititemelementbutton.h"
 
 #include <QBuffer>
+#include <QColor>
+#include <QFont>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QSet>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -254,4 +261,96 @@ QSharedPointer<TpPage> ProjectFixture::addTouchpanelWidgets(Project& project)
     full->setFontFamily(QStringLiteral("DejaVu Sans"));
     full->setFontSize(20);
     return page;
+}
+
+namespace {
+
+// Properties a page or widget keeps only while it is shown, not in a file.
+bool fixtureViewState(const char* name)
+{
+    static const QSet<QByteArray> names{"objectName", "selected", "currentPageIndex", "currentPage", "pageListModel"};
+    return names.contains(QByteArray(name));
+}
+
+void fixtureVary(QObject* object, int seed, int& turn, int depth)
+{
+    // The file keeps no looks of a clock's own face and calendar, nor the element buttons
+    // of a timer's editor (nor a dialog button's border width, below): they stay as they are.
+    if (!object || depth > 6 || qobject_cast<TpClockSubItem*>(object)
+        || qobject_cast<TpTimerEditItemElementButton*>(object))
+        return;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isReadable() || !property.isStored() || fixtureViewState(property.name()))
+            continue;
+        const QVariant value = property.read(object);
+        // The value's type: a property of a class Qt has not registered yet reads none.
+        const int type = value.userType();
+        if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject) {
+            fixtureVary(value.value<QObject*>(), seed, turn, depth + 1);
+            continue;
+        }
+        if (!property.isWritable()
+            || (qobject_cast<TpDialogButtonItem*>(object) && qstrcmp(property.name(), "borderWidth") == 0))
+            continue;
+        ++turn;
+        if (property.isEnumType()) {
+            const QMetaEnum enumerator = property.enumerator();
+            if (enumerator.keyCount() < 2)
+                continue;
+            if (enumerator.isFlag()) {
+                // Another single key: a flag set of one value is one the editors make too.
+                int other = enumerator.value((turn + seed) % enumerator.keyCount());
+                if (other == value.toInt())
+                    other = enumerator.value((turn + seed + 1) % enumerator.keyCount());
+                property.write(object, other);
+            } else {
+                int at = 0;
+                while (at < enumerator.keyCount() && enumerator.value(at) != value.toInt())
+                    ++at;
+                int next = (at + seed) % enumerator.keyCount();
+                if (next == at)
+                    next = (at + 1) % enumerator.keyCount();
+                property.write(object, enumerator.value(next));
+            }
+            continue;
+        }
+        switch (type) {
+        case QMetaType::Int:
+            property.write(object, value.toInt() + seed);
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            property.write(object, value.toDouble() + 0.5 * seed);
+            break;
+        case QMetaType::Bool:
+            property.write(object, seed % 2 == 1 ? !value.toBool() : value.toBool());
+            break;
+        case QMetaType::QString:
+            property.write(object, value.toString() + QStringLiteral(" %1.%2").arg(seed).arg(turn));
+            break;
+        case QMetaType::QColor:
+            property.write(object, QColor::fromHsv((turn * 37 + seed * 11) % 360, 180, 200));
+            break;
+        case QMetaType::QFont: {
+            QFont font = value.value<QFont>();
+            font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() + seed : 16 + seed);
+            font.setItalic(seed % 2 == 1 ? !font.italic() : font.italic());
+            property.write(object, font);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void ProjectFixture::varyTouchpanelLooks(TpPage& page, int seed)
+{
+    int turn = 0;
+    for (const QSharedPointer<TpWidget>& widget : page.widgets())
+        fixtureVary(widget.data(), seed, turn, 0);
 }

@@ -16,7 +16,6 @@ public:
     static QStringList take(const Project& project);
     // The same, and besides what a file keeps beyond the project's own objects: its device
     // library and every stored property of the touch-panel pages, widgets and their parts.
-    // (Undo leaves a fixture in the library once used, so undo tests compare take().)
     static QStringList takeWhole(const Project& project);
     // The first line where the two differ, with its neighbours, for a failure message.
     static QString firstDifference(const QStringList& expected, const QStringList& actual);

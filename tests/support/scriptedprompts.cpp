@@ -1,5 +1,7 @@
 #include "support/scriptedprompts.h"
 
+#include <QCoreApplication>
+
 UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const QString& title,
                                              const QString& text, Buttons buttonSet, Button defaultButton)
 {
@@ -9,10 +11,21 @@ UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const Q
     return NonInteractivePrompts().message(parent, icon, title, text, buttonSet, defaultButton);
 }
 
+int ScriptedPrompts::tableMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                  const QStringList& columns, const QList<QStringList>& rows, Buttons buttonSet,
+                                  Button defaultButton)
+{
+    tables.append({title, text, columns, rows});
+    // Recorded as a message of the text and its rows, as the default shows them.
+    return UserPrompts::tableMessage(parent, icon, title, text, columns, rows, buttonSet, defaultButton);
+}
+
 QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& label, const QString& text, bool* ok)
 {
     asked.append({Icon::Question, title, label});
     offeredTexts.append(text);
+    if (runEventLoopWhileAsking)
+        QCoreApplication::processEvents();
     QString answer = texts.isEmpty() ? QString() : texts.dequeue();
     if (ok)
         *ok = !answer.isNull();

@@ -30,9 +30,23 @@ public:
     // every value set is recorded.
     int cancelProgressAt = -1;
     QList<int> progressValues;
+    // tableMessage(): the columns and rows of each table shown, in order.
+    struct Table
+    {
+        QString title;
+        QString text;
+        QStringList columns;
+        QList<QStringList> rows;
+    };
+    QList<Table> tables;
+    // A modal dialog runs the event loop while it asks: with this set, getText does too.
+    bool runEventLoopWhileAsking = false;
 
     Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
                    Button defaultButton) override;
+    int tableMessage(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                     const QStringList& columns, const QList<QStringList>& rows, Buttons buttonSet,
+                     Button defaultButton) override;
     QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                     bool* ok) override;
     // Takes its answer from `texts` as a number; a null text means "cancelled".

@@ -110,6 +110,58 @@ private slots:
         tabs.removeTab(0);
     }
 
+    // A page put into a tab leaves the tab as it was and takes its enabled state; no tab
+    // becomes current. A switch says which tab comes before its page shows.
+    void replacedPagesAndSwitches()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* tabs = new SeparateTabWidget(&window);
+        auto* a = new QLabel(QStringLiteral("A"));
+        auto* placeholder = new QWidget;
+        tabs->insertTab(0, a, colourIcon(Qt::red), QStringLiteral("A"));
+        tabs->insertTab(1, placeholder, colourIcon(Qt::green), QStringLiteral("B"));
+        tabs->setTabEnabled(1, false);
+        tabs->setTabVisible(1, false);
+        layout->addWidget(tabs->getTabBar());
+        layout->addWidget(tabs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QSignalSpy changed(tabs, &QStackedWidget::currentChanged);
+        auto* b = new QLabel(QStringLiteral("B"));
+        QCOMPARE(tabs->replacePage(1, b), placeholder);
+        delete placeholder;
+        QCOMPARE(tabs->replacePage(1, b), nullptr);
+        QCOMPARE(tabs->widget(1), b);
+        QCOMPARE(tabs->count(), 2);
+        QVERIFY(!b->isEnabled());
+        QVERIFY(!b->isVisible());
+        QCOMPARE(tabs->getTabBar()->tabText(1), QStringLiteral("B"));
+        QVERIFY(!tabs->getTabBar()->isTabEnabled(1));
+        QVERIFY(!tabs->getTabBar()->isTabVisible(1));
+        QCOMPARE(tabs->currentWidget(), a);
+        QCOMPARE(changed.count(), 0);
+
+        // The current page replaced stays current.
+        auto* c = new QLabel(QStringLiteral("C"));
+        delete tabs->replacePage(0, c);
+        QCOMPARE(tabs->currentWidget(), c);
+        QVERIFY(c->isVisible());
+        QCOMPARE(changed.count(), 0);
+
+        tabs->setTabEnabled(1, true);
+        tabs->setTabVisible(1, true);
+        QList<bool> shownWhenAnnounced;
+        connect(tabs, &SeparateTabWidget::currentAboutToChange, this,
+                [&](int index) { shownWhenAnnounced << tabs->widget(index)->isVisible(); });
+        QTest::mouseClick(tabs->getTabBar(), Qt::LeftButton, Qt::NoModifier, tabs->getTabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentWidget(), b);
+        QCOMPARE(shownWhenAnnounced, QList<bool>{false});
+        tabs->setCurrentIndex(1);
+        QCOMPARE(shownWhenAnnounced.size(), 1);
+    }
+
     void hidingIcons()
     {
         SeparateTabWidget tabs;

@@ -103,6 +103,7 @@ QImage grabDialog(QWidget* dialog)
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog))
         qWarning("dialog not exposed");
+    nvtest::verifyLook(dialog, QLatin1String(dialog->metaObject()->className()));
     const QImage image = dialog->grab().toImage();
     dialog->hide();
     return image;
@@ -115,7 +116,7 @@ class TestGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void renderGallery()
     {
@@ -253,6 +254,7 @@ private slots:
         gallery.resize(gallery.sizeHint().expandedTo(QSize(1400, 520)));
         gallery.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        nvtest::verifyLook(&gallery, QStringLiteral("widgets"));
         const QImage widgets = gallery.grab().toImage();
 
         // Colour pickers, the pan/tilt pad and the clock.
@@ -321,6 +323,7 @@ private slots:
         colours.resize(colours.sizeHint());
         colours.show();
         QVERIFY(QTest::qWaitForWindowExposed(&colours));
+        nvtest::verifyLook(&colours, QStringLiteral("colour pickers"));
         const QImage colourImage = colours.grab().toImage();
 
         PasswordDialog passwordDialog;

@@ -144,10 +144,22 @@ private slots:
         QCOMPARE(loader->getIconPath(QStringLiteral("effectsIcons/none")), icons() + "effectsIcons/none.png");
     }
 
-    // The installed icon set provides every name the views ask for, in every state.
+    void shippedIconsCoverTheNamesInUse_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("drawnDark");
+        QTest::newRow("dark skin") << "default" << false;
+        QTest::newRow("light skin") << "light" << true;
+    }
+
+    // The installed icon set of each skin provides every name the views ask for, in every
+    // state; the light skin's icons are drawn dark, for its light faces.
     void shippedIconsCoverTheNamesInUse()
     {
+        QFETCH(QString, skin);
+        QFETCH(bool, drawnDark);
         AppPaths::setInstallationDir(m_shippedDir);
+        Preferences::getInstance()->setSkinName(skin);
         IconLoader* loader = IconLoader::getInstance();
         loader->unloadIcons();
         loader->loadIcons();
@@ -170,6 +182,15 @@ private slots:
             const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
             QVERIFY2(!normal.isNull() && normal != disabled, qPrintable(name));
         }
+        // The strokes of the add icon: the opaque pixels.
+        const QImage add = loader->getIcon(QStringLiteral("tool_add")).pixmap(QSize(24, 24)).toImage();
+        int lightness = -1;
+        for (int y = 0; y < add.height() && lightness < 0; ++y)
+            for (int x = 0; x < add.width() && lightness < 0; ++x)
+                if (add.pixelColor(x, y).alpha() == 255)
+                    lightness = add.pixelColor(x, y).lightness();
+        QVERIFY(lightness >= 0);
+        QCOMPARE(lightness < 128, drawnDark);
         loader->unloadIcons();
     }
 };

@@ -5,6 +5,7 @@
 #include "widgets/iconmessageboxlongprivate.h"
 #include "widgets/nvmessagebox.h"
 #include "widgets/widgetprompts.h"
+#include "widgets/windowtitlefitter.h"
 #include "support/testregistry.h"
 
 #include <QDialogButtonBox>
@@ -263,6 +264,42 @@ private slots:
         whenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QCOMPARE(escaped.exec(), int(QDialog::Rejected));
         QVERIFY(!escaped.clickedButton());
+    }
+
+    // A short message under a title: the box as the window shows it (the title fitter
+    // installed) is wide enough for its whole title, "Login OK" after a login too.
+    void boxIsWideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("longText");
+        QTest::newRow("login") << QStringLiteral("Login OK") << QStringLiteral("Logged in.") << false;
+        QTest::newRow("long title") << QStringLiteral("Controller firmware upgrade finished") << QStringLiteral("Done.")
+                                    << false;
+        QTest::newRow("long box") << QStringLiteral("Controller firmware upgrade finished") << QStringLiteral("Done.")
+                                  << true;
+    }
+
+    void boxIsWideEnoughForItsTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, longText);
+        WindowTitleFitter fitter;
+        qApp->installEventFilter(&fitter);
+        int shownWidth = 0;
+        whenModal([&](QWidget* box) {
+            shownWidth = box->width();
+            box->close();
+        });
+        UserPrompts::MessageStyle style;
+        style.timeoutMs = 5000;
+        style.longText = longText;
+        IconMessageBox::showBox(nullptr, UserPrompts::Icon::Information, title, text, QMessageBox::Ok, QMessageBox::Ok,
+                                style);
+        qApp->removeEventFilter(&fitter);
+        QVERIFY2(shownWidth >= WindowTitleFitter::widthForTitle(title),
+                 qPrintable(QStringLiteral("%1 < %2").arg(shownWidth).arg(WindowTitleFitter::widthForTitle(title))));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -78,12 +79,23 @@ private slots:
         QFETCH(int, fill);
         NvRoundedCheckButton pill;
         NvRoundCheckButton round;
+        // On the dark skin, whose face and window are the dark gray the fills are told from.
+        const QPalette saved = QApplication::palette();
+        QPalette dark = saved;
+        dark.setColor(QPalette::Button, NvStyle::getInstance()->mainColor(2));
+        dark.setColor(QPalette::Window, NvStyle::getInstance()->mainColor(2));
+        QApplication::setPalette(dark);
         for (NvCheckButton* button : {static_cast<NvCheckButton*>(&pill), static_cast<NvCheckButton*>(&round)}) {
+            button->setPalette(dark);
             button->resize(60, 36);
             button->setChecked(checked);
             button->setEnabled(enabled);
-            QCOMPARE(pixelAt(button, 30, 18), NvStyle::getInstance()->mainColor(fill));
+            const QColor shown = pixelAt(button, 30, 18);
+            if (shown != NvStyle::getInstance()->mainColor(fill))
+                QApplication::setPalette(saved);
+            QCOMPARE(shown, NvStyle::getInstance()->mainColor(fill));
         }
+        QApplication::setPalette(saved);
     }
 
     void roundButtonStaysSquare()
@@ -107,6 +119,11 @@ private slots:
         sw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sw));
         NvStyle* style = NvStyle::getInstance();
+        // On the dark skin's window, which the track's colours stand off.
+        const QPalette saved = QApplication::palette();
+        QPalette dark = saved;
+        dark.setColor(QPalette::Window, style->mainColor(2));
+        QApplication::setPalette(dark);
 
         QCOMPARE(sw.knobRect(), QRect(QPoint(7, 8), QPoint(22, 23)));
         QCOMPARE(pixelAt(&sw, 15, 15), style->auxColor(12));
@@ -125,6 +142,7 @@ private slots:
         sw.setChecked(false);
         QCOMPARE(pixelAt(&sw, 15, 15), style->mainColor(3));
 
+        QApplication::setPalette(saved);
         // Smaller than the knob: still centred vertically with the same insets.
         sw.resize(20, 10);
         QCOMPARE(sw.knobRect(), QRect(7, -3, 16, 16));

@@ -67,6 +67,10 @@ private slots:
     void spinBoxStepsWithKeysAndWheelArea()
     {
         NvSpinBox spin;
+        // The dark skin's field.
+        QPalette dark = spin.palette();
+        dark.setColor(QPalette::Mid, QColor(0x37, 0x37, 0x37));
+        spin.setPalette(dark);
         spin.setRange(0, 20);
         spin.resize(80, 30);
         spin.show();
@@ -89,6 +93,15 @@ private slots:
         for (int y = 0; y < 30 && !arrowSeen; ++y)
             arrowSeen = image.pixelColor(70, y) == QColor(0xd2, 0xd2, 0xd2);
         QVERIFY(arrowSeen);
+        // On a light skin's field the arrows are drawn dark.
+        QPalette light = spin.palette();
+        light.setColor(QPalette::Mid, QColor(0xd4, 0xd4, 0xd4));
+        spin.setPalette(light);
+        const QImage lightImage = spin.grab().toImage();
+        bool darkArrowSeen = false;
+        for (int y = 0; y < 30 && !darkArrowSeen; ++y)
+            darkArrowSeen = lightImage.pixelColor(70, y).lightness() < 100;
+        QVERIFY(darkArrowSeen);
     }
 
     void comboBoxHint()

@@ -3,6 +3,8 @@
 // ones) and writes the skins' palette files.
 //
 //   nviconrender icons <flat-svg-dir> <tree-svg-dir> <installation-dir>
+//   nviconrender skinicons <flat-svg-dir> <tree-svg-dir> <palette.txt> <skin-dir>
+//                (the same icons in the colours of a skin's palette, for its own faces)
 //   nviconrender palette <palette.txt> <palette.bin>
 //   nviconrender pngs <svg-dir> <out-dir>     (each SVG at its own size, folders kept)
 
@@ -31,22 +33,31 @@ struct IconState
 {
     const char* folder;
     char suffix;
-    const char* colour;
+    QByteArray colour;
     bool greyOut;  // also turn the coloured signs grey
 };
 
-const IconState kStates[] = {
-    {"normal", 'n', "#d2d2d2", false},
-    {"active", 'a', "#4b93e8", false},
-    {"disabled", 'd', "#505050", true},
+// The icons' colours: drawn, hovered or on, disabled.
+struct IconColours
+{
+    QByteArray normal = kBaseColour;
+    QByteArray active = "#4b93e8";
+    QByteArray disabled = "#505050";
 };
+
+QList<IconState> iconStates(const IconColours& colours)
+{
+    return {{"normal", 'n', colours.normal, false},
+            {"active", 'a', colours.active, false},
+            {"disabled", 'd', colours.disabled, true}};
+}
 
 QByteArray recolour(QByteArray svg, const IconState& state)
 {
     svg.replace(kBaseColour, state.colour);
     if (state.greyOut) {
         for (const char* colour : {"#d92a36", "#4b93e8", "#d08119"})
-            svg.replace(colour, "#505050");
+            svg.replace(colour, state.colour);
         svg.replace("#ffffff", "#8a8a8a");
     }
     return svg;
@@ -127,15 +138,18 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& installDir)
+// The icon folders under `icons`; the single files asked for by path (the time-freeze
+// icon) go to `singles`, where the icon loader looks for them.
+bool renderIconSet(const QString& flatDir, const QString& treeDir, const QString& icons, const QString& singles,
+                   const IconColours& colours)
 {
-    const QString icons = installDir + QStringLiteral("/assets/icons/");
+    const QList<IconState> states = iconStates(colours);
     bool ok = true;
     const QFileInfoList flat = QDir(flatDir).entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
     for (const QFileInfo& source : flat) {
         const QByteArray svg = readAll(source.filePath());
         const QString name = source.completeBaseName();
-        for (const IconState& state : kStates) {
+        for (const IconState& state : states) {
             const QByteArray coloured = recolour(svg, state);
             for (int px : {32, 24, 16}) {
                 ok &= renderPng(coloured, px,
@@ -148,17 +162,35 @@ bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& 
     // Single files asked for by path: the time-freeze icon and its hovered image.
     const QByteArray freeze = readAll(flatDir + QStringLiteral("/time_freeze.svg"));
     if (!freeze.isEmpty()) {
-        ok &= renderPng(recolour(freeze, kStates[0]), 20, icons + QStringLiteral("time_freeze.png"));
-        ok &= renderPng(recolour(freeze, kStates[1]), 20, icons + QStringLiteral("time_freeze_n.png"));
+        ok &= renderPng(recolour(freeze, states.at(0)), 20, singles + QStringLiteral("time_freeze.png"));
+        ok &= renderPng(recolour(freeze, states.at(1)), 20, singles + QStringLiteral("time_freeze_n.png"));
     }
 
     // Badges asked for by path at one size and state: the DMX line badges.
     const QString badges = QFileInfo(flatDir).dir().filePath(QStringLiteral("badges"));
     const QFileInfoList badgeFiles = QDir(badges).entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
     for (const QFileInfo& source : badgeFiles) {
-        ok &= renderPng(recolour(readAll(source.filePath()), kStates[0]), 16,
+        ok &= renderPng(recolour(readAll(source.filePath()), states.at(0)), 16,
                         icons + QStringLiteral("16px/normal/") + source.completeBaseName() + QStringLiteral(".png"));
     }
+
+    const QDir treeRoot(treeDir);
+    QDirIterator it(treeDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QByteArray svg = readAll(file);
+        const QString relative = treeRoot.relativeFilePath(file);
+        for (const IconState& state : states)
+            ok &= writeIfChanged(icons + QLatin1String(state.folder) + QLatin1Char('/') + relative,
+                                 recolour(svg, state));
+    }
+    return ok;
+}
+
+bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& installDir)
+{
+    const QString icons = installDir + QStringLiteral("/assets/icons/");
+    bool ok = renderIconSet(flatDir, treeDir, icons, icons, IconColours());
 
     // The window icon, next to the sources of the two icon sets.
     const QByteArray appIcon = readAll(QFileInfo(flatDir).absolutePath() + QStringLiteral("/app-icon.svg"));
@@ -171,16 +203,6 @@ bool renderIcons(const QString& flatDir, const QString& treeDir, const QString& 
     for (const QFileInfo& source : pictureFiles)
         ok &= renderPng(readAll(source.filePath()), 128, icons + source.completeBaseName() + QStringLiteral(".png"));
 
-    const QDir treeRoot(treeDir);
-    QDirIterator it(treeDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QByteArray svg = readAll(file);
-        const QString relative = treeRoot.relativeFilePath(file);
-        for (const IconState& state : kStates)
-            ok &= writeIfChanged(icons + QLatin1String(state.folder) + QLatin1Char('/') + relative,
-                                 recolour(svg, state));
-    }
     return ok;
 }
 
@@ -239,6 +261,40 @@ bool writePalette(const QString& textPath, const QString& binPath)
     return writeIfChanged(binPath, data);
 }
 
+// The colour of a "[group] role colour" line of the palette text, empty when it has none.
+QByteArray paletteColour(const QString& textPath, const QString& group, const QString& role)
+{
+    QFile file(textPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QByteArray();
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList parts = in.readLine().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool grouped = !group.isEmpty();
+        if (parts.size() == (grouped ? 3 : 2) && parts.at(parts.size() - 2) == role
+            && (!grouped || parts.at(0) == group))
+            return parts.last().toLatin1();
+    }
+    return QByteArray();
+}
+
+// A skin's own icon set: drawn in its button text colour, hovered or on in its highlight,
+// disabled in its disabled button text.
+bool renderSkinIcons(const QString& flatDir, const QString& treeDir, const QString& palettePath, const QString& skinDir)
+{
+    IconColours colours;
+    colours.normal = paletteColour(palettePath, QString(), QStringLiteral("ButtonText"));
+    colours.active = paletteColour(palettePath, QString(), QStringLiteral("Highlight"));
+    colours.disabled = paletteColour(palettePath, QStringLiteral("Disabled"), QStringLiteral("ButtonText"));
+    if (colours.normal.isEmpty() || colours.active.isEmpty() || colours.disabled.isEmpty()) {
+        std::fprintf(stderr, "%s: ButtonText, Highlight and Disabled ButtonText are needed for icons\n",
+                     qPrintable(palettePath));
+        return false;
+    }
+    return renderIconSet(flatDir, treeDir, skinDir + QStringLiteral("/assets/icons/"), skinDir + QLatin1Char('/'),
+                         colours);
+}
+
 // The logo at its own size; with a skin's palette its text takes the skin's text colour.
 bool renderLogo(const QString& svgPath, const QString& pngPath, const QString& palettePath)
 {
@@ -274,6 +330,8 @@ int main(int argc, char* argv[])
     bool ok = false;
     if (args.size() == 5 && args.at(1) == QLatin1String("icons"))
         ok = renderIcons(args.at(2), args.at(3), args.at(4));
+    else if (args.size() == 6 && args.at(1) == QLatin1String("skinicons"))
+        ok = renderSkinIcons(args.at(2), args.at(3), args.at(4), args.at(5));
     else if (args.size() == 4 && args.at(1) == QLatin1String("palette"))
         ok = writePalette(args.at(2), args.at(3));
     else if ((args.size() == 4 || args.size() == 5) && args.at(1) == QLatin1String("logo"))
@@ -281,7 +339,8 @@ int main(int argc, char* argv[])
     else if (args.size() == 4 && args.at(1) == QLatin1String("pngs"))
         ok = renderPngs(args.at(2), args.at(3));
     else
-        std::fprintf(stderr, "usage: nviconrender icons <flat> <tree> <installdir> | palette <in.txt> <out.bin>"
+        std::fprintf(stderr, "usage: nviconrender icons <flat> <tree> <installdir>"
+                             " | skinicons <flat> <tree> <palette.txt> <skindir> | palette <in.txt> <out.bin>"
                              " | logo <svg> <png> [palette.txt] | pngs <svgdir> <outdir>\n");
     return ok ? 0 : 1;
 }

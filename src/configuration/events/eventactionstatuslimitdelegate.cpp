@@ -3,6 +3,7 @@
 #include "configuration/events/eventactiontablemodel.h"
 #include "model/projectstatus.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 
@@ -40,7 +41,10 @@ void EventActionStatusLimitDelegate::paint(QPainter* painter, const QStyleOption
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setClipRect(rect);
     if (set.isEmpty() && unset.isEmpty()) {
-        QPen pen(QColor(127, 127, 127));
+        // A grey that reads on the row.
+        QPen pen(WidgetUtils::readableOn(QColor(127, 127, 127),
+                                         WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base)),
+                                         5.0));
         pen.setCosmetic(true);
         pen.setWidth(1);
         painter->setPen(pen);
@@ -71,7 +75,7 @@ void EventActionStatusLimitDelegate::drawStatuses(QPainter* painter, const QRect
     if (flags & Qt::AlignVCenter)
         y -= h / 2;
     const QRect labelRect(rect.left() + 10, y, metrics.horizontalAdvance(label), h);
-    painter->setPen(Qt::white);
+    painter->setPen(WidgetUtils::readableOn(Qt::white, WidgetUtils::surroundingColor(nullptr), 5.0));
     painter->drawText(labelRect, flags, label);
     if (statuses.isEmpty())
         return;
@@ -82,7 +86,7 @@ void EventActionStatusLimitDelegate::drawStatuses(QPainter* painter, const QRect
         painter->setPen(border);
         painter->setBrush(fill);
         painter->drawRoundedRect(nameRect.adjusted(-10, -4, 10, 4), 4, 4);
-        painter->setPen(text);
+        painter->setPen(WidgetUtils::readableOn(text, fill, 5.0));
         painter->drawText(nameRect, flags, name);
         x = nameRect.right() + 30;
     }

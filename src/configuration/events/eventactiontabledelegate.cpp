@@ -23,7 +23,7 @@ QSharedPointer<EventAction> actionOf(const QModelIndex& index)
 } // namespace
 
 EventActionTableDelegate::EventActionTableDelegate(QObject* parent)
-    : QItemDelegate(parent)
+    : ReadableItemDelegate(parent)
 {
 }
 

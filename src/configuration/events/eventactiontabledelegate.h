@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "widgets/readableitemdelegate.h"
 
 // The action table's default cells: drawn as the model gives them; the "Action" column
 // is edited in place, with the types that fit the action's target or, for a panel
 // signal, the signal number.
-class EventActionTableDelegate : public QItemDelegate
+class EventActionTableDelegate : public ReadableItemDelegate
 {
     Q_OBJECT
 

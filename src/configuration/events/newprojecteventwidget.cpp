@@ -10,6 +10,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
+#include "widgets/widgetutils.h"
 #include "widgets/nvstyle.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ NewProjectEventWidget::NewProjectEventWidget(Project* project, QWidget* parent)
     buildForm();
     m_descriptionEdit->hide();
     m_configErrorLabel->hide();
-    m_configErrorLabel->setStyleSheet(QStringLiteral("QLabel {color: red;}"));
+    m_configErrorLabel->setStyleSheet(WidgetUtils::errorLabelStyleSheet());
 
     setProject(project);
 

@@ -2,6 +2,7 @@
 
 #include "model/projectstatus.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -70,7 +71,7 @@ void StateCondStatusDelegate::drawStatus(QPainter* painter, const QString& text,
     painter->setBrush(QBrush(fill, Qt::SolidPattern));
     painter->setPen(border);
     painter->drawRoundedRect(QRectF(box), 4.0, 4.0, Qt::AbsoluteSize);
-    painter->setPen(textColor);
+    painter->setPen(WidgetUtils::readableOn(textColor, fill, 5.0));
     painter->drawText(box, Qt::AlignCenter, text);
 }
 

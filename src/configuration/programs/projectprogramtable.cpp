@@ -58,6 +58,11 @@ ProjectProgramTable::ProjectProgramTable(QWidget* parent)
     m_delegate = new ProjectProgramTableDelegate(this);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ProjectProgramTable::slotCheckCorrectnessEmpty);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ProjectProgramTable::showStepInToolBar);
+    // The Scene column keeps the width of its longest name, also for a step added or a
+    // scene renamed while the table is shown.
+    const auto fitSceneColumn = [this] { m_view->resizeColumnToContents(0); };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, fitSceneColumn);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, fitSceneColumn);
 
     m_view = new ProjectProgramTableView(this);
     m_view->setModel(m_model);

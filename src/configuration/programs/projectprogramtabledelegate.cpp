@@ -21,7 +21,7 @@ const ProjectProgramTableModel* tableModel(const QModelIndex& index)
 } // namespace
 
 ProjectProgramTableDelegate::ProjectProgramTableDelegate(QObject* parent)
-    : QItemDelegate(parent)
+    : ReadableItemDelegate(parent)
 {
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "widgets/readableitemdelegate.h"
 
 // The cell editors of the step table: scene and event lists, the rise time, and the last
 // time with its "inf" box.
-class ProjectProgramTableDelegate : public QItemDelegate
+class ProjectProgramTableDelegate : public ReadableItemDelegate
 {
     Q_OBJECT
 

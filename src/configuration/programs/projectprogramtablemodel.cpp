@@ -79,6 +79,8 @@ void ProjectProgramTableModel::slotProgramStepAdded(int index)
         connect(s, &ProgramStep::stepTimeChanged, this, &ProjectProgramTableModel::slotStepChanged);
         connect(s, &ProgramStep::infTimeChanged, this, &ProjectProgramTableModel::slotStepChanged);
         connect(s, &ProgramStep::eventChanged, this, &ProjectProgramTableModel::slotStepChanged);
+        connect(s, &ProgramStep::sceneChanged, this, [this, s] { watchSceneName(s); });
+        watchSceneName(s);
     }
     // Every row below shows a later cumulative time now.
     if (index + 1 < m_steps.size())
@@ -91,11 +93,26 @@ void ProjectProgramTableModel::slotProgramStepRemoved(int index)
         return;
     beginRemoveRows(QModelIndex(), index, index);
     const QSharedPointer<ProgramStep> step = m_steps.takeAt(index);
-    if (step && !m_steps.contains(step))
+    if (step && !m_steps.contains(step)) {
         disconnect(step.data(), nullptr, this, nullptr);
+        QObject::disconnect(m_sceneNameWatches.take(step.data()));
+    }
     endRemoveRows();
     if (index < m_steps.size())
         emit dataChanged(this->index(index, 0), this->index(m_steps.size() - 1, columnCount() - 1));
+}
+
+void ProjectProgramTableModel::watchSceneName(ProgramStep* step)
+{
+    QObject::disconnect(m_sceneNameWatches.take(step));
+    const QSharedPointer<ProjectScene> scene = step->getProjectScene();
+    if (!scene)
+        return;
+    m_sceneNameWatches.insert(step, connect(scene.data(), &NamedEntity::nameChanged, this, [this, step] {
+        for (int row = 0; row < m_steps.size(); ++row)
+            if (m_steps.at(row).data() == step)
+                emit dataChanged(index(row, 0), index(row, 0));
+    }));
 }
 
 void ProjectProgramTableModel::slotStepChanged()

@@ -3,6 +3,7 @@
 #include "model/project.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -58,9 +59,12 @@ private slots:
 
 private:
     int columnsFor(const Project* project) const;
+    // Follows the name of the step's scene, so a renamed scene shows (and sizes) at once.
+    void watchSceneName(ProgramStep* step);
 
     QSharedPointer<ProjectProgram> m_program;
     QPointer<Project> m_project;
     QUndoStack* m_undoStack = nullptr;
     QList<QSharedPointer<ProgramStep>> m_steps;
+    QHash<ProgramStep*, QMetaObject::Connection> m_sceneNameWatches;
 };

@@ -10,7 +10,7 @@ const QString stepTimeFormat = QStringLiteral("hh:mm:ss.zzz");
 }
 
 ProjectSequenceStepTableDelegate::ProjectSequenceStepTableDelegate(QObject* parent)
-    : QItemDelegate(parent)
+    : ReadableItemDelegate(parent)
 {
 }
 
@@ -27,7 +27,7 @@ QWidget* ProjectSequenceStepTableDelegate::createEditor(QWidget* parent, const Q
         return edit;
     }
     default:
-        return QItemDelegate::createEditor(parent, option, index);
+        return ReadableItemDelegate::createEditor(parent, option, index);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "widgets/readableitemdelegate.h"
 
 // Edits a sequence step's name and wait time in place.
-class ProjectSequenceStepTableDelegate : public QItemDelegate
+class ProjectSequenceStepTableDelegate : public ReadableItemDelegate
 {
     Q_OBJECT
 

@@ -10,6 +10,8 @@ DmxChannelSpinBox::DmxChannelSpinBox(QWidget* parent) : NvSpinBox(parent)
     auto* edit = new DmxChannelLineEdit(this);
     setLineEdit(edit);
     setAlignment(Qt::AlignCenter);
+    // A typed value is one edit once committed (Return, leaving the box), not one per key.
+    setKeyboardTracking(false);
     connect(edit, &DmxChannelLineEdit::pressed, this, &DmxChannelSpinBox::pressed, Qt::UniqueConnection);
 }
 

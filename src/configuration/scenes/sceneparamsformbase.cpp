@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectscene.h"
+#include "widgets/widgetutils.h"
 #include "widgets/nvstyle.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ SceneParamsFormBase::SceneParamsFormBase(QWidget* parent)
 
     m_timesErrorLabel = new QLabel(this);
     m_timesErrorLabel->setObjectName(QStringLiteral("timesErrorLabel"));
-    m_timesErrorLabel->setStyleSheet(QStringLiteral("QLabel {color: red;}"));
+    m_timesErrorLabel->setStyleSheet(WidgetUtils::errorLabelStyleSheet());
     m_timesErrorLabel->hide();
 
     m_masterLabel = new QLabel(this);

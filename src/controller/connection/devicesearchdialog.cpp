@@ -1,5 +1,6 @@
 #include "controller/connection/devicesearchdialog.h"
 
+#include "connection/currentdriverinfomodel.h"
 #include "connection/driverinfomodel.h"
 #include "connection/driverinfotableitem.h"
 #include "connection/touchpanelinfomodel.h"
@@ -47,6 +48,11 @@ DeviceSearchDialog::DeviceSearchDialog(QWidget* parent) : DriversSearchDialogBas
         connect(table, &DriverInfoTableView::currentRowChanged, this, &DeviceSearchDialog::currentRowChanged);
     for (DriverInfoTableView* table : {m_driversTable, m_panelsTable})
         connect(table, &DriverInfoTableView::currentRowChanged, this, &DeviceSearchDialog::currentRowChanged_2);
+    // A controller added after the search (with "Manage remote") makes the note that
+    // nothing answered wrong.
+    for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(m_driversModel),
+                                      static_cast<QAbstractItemModel*>(m_panelsModel)})
+        connect(model, &QAbstractItemModel::rowsInserted, this, &DeviceSearchDialog::hideNothingFoundNote);
     retranslateUi();
 }
 
@@ -72,6 +78,13 @@ void DeviceSearchDialog::searchingFinished()
                                     "connection and search again, or add a controller by its address with "
                                     "\"Manage remote\"."));
     m_searchStatusLabel->show();
+}
+
+void DeviceSearchDialog::hideNothingFoundNote()
+{
+    // While searching the label says so; the search's end decides then.
+    if (m_searchButton->isEnabled() && (m_driversTable->rowCount() > 0 || m_panelsTable->rowCount() > 0))
+        m_searchStatusLabel->hide();
 }
 
 void DeviceSearchDialog::setLoginEnabled(bool enabled)

@@ -30,6 +30,7 @@ public slots:
 protected:
     void retranslateUi() override;
     void setLoginEnabled(bool enabled);
+    void hideNothingFoundNote();
 
     DriverLoginWidget* m_loginWidget;
     QLabel* m_driversLabel;

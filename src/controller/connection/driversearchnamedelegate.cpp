@@ -1,6 +1,7 @@
 #include "controller/connection/driversearchnamedelegate.h"
 
 #include "connection/driverinfomodel.h"
+#include "widgets/widgetutils.h"
 #include "widgets/nvlayoutitem.h"
 
 #include <QHBoxLayout>
@@ -60,6 +61,9 @@ void DriverSearchNameDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     m_layout->setGeometry(option.rect);
     const QRect textRect = m_textItem->geometry();
     const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+    QStyleOptionViewItem readable(option);
+    WidgetUtils::makeItemTextReadable(&readable);
+    painter->setPen(readable.palette.color(QPalette::Text));
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, elided);
     if (remote && !pixmap.isNull()) {
         const QRect iconRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignVCenter,

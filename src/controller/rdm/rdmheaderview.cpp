@@ -3,6 +3,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvlayoutitem.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -43,7 +44,8 @@ void RdmHeaderView::paintSection(QPainter* painter, const QRect& rect, int logic
     painter->drawPixmap(m_downItem->geometry().translated(0, 4), m_down.pixmap(16, 16));
     painter->drawPixmap(m_upItem->geometry().translated(0, -4), m_up.pixmap(16, 16));
 
-    pen.setColor(style->grayColor(4));
+    // The light grey of the dark skin, taken darker where the header is light.
+    pen.setColor(WidgetUtils::readableOn(style->grayColor(4), viewport()->palette().color(viewport()->backgroundRole()), 4.5));
     painter->setPen(pen);
     const QString title = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     // The arrows take the left edge when the icon set has them.

@@ -45,7 +45,8 @@ QVariant InputKeysModel::data(const QModelIndex& index, int role) const
             case DigitalInputConfig::Ignore: return tr("Ignore");
             }
             return QVariant();
-        case RepetitiveColumn: return tr("Repetitive");
+        // The column shows a check box; its header names it.
+        case RepetitiveColumn: return QVariant();
         case RepeatTimeColumn: return input->getPressRepeatTime();
         case LabelColumn: return input->getDescription();
         default: return QVariant();
@@ -89,7 +90,8 @@ QVariant InputKeysModel::headerData(int section, Qt::Orientation orientation, in
         switch (section) {
         case AddressColumn: return m_addressEditing ? tr("Address") : tr("Number");
         case TypeColumn: return tr("Type");
-        case RepetitiveColumn: return tr("Repetitive");
+        // The column shows a check box; its header names it.
+        case RepetitiveColumn: return QVariant();
         case RepeatTimeColumn: return tr("Repeat time");
         case LabelColumn: return tr("Label");
         default: break;

@@ -1,6 +1,7 @@
 #include "controller/settings/inputkeysrepetitivedelegate.h"
 
 #include "controller/settings/inputkeyscell.h"
+#include "widgets/widgetutils.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,7 +30,12 @@ void InputKeysRepetitiveDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->save();
     const QRect indicator(indicatorRect().topLeft(), QSize(16, 16));
     const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, indicator.size(), option.rect);
-    QPen pen(option.state & QStyle::State_Selected ? InputKeysCell::selectedBorder() : InputKeysCell::border(), 1);
+    // The box's edge stands 3:1 off the row it is drawn on.
+    const QColor row = WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
+    QPen pen(WidgetUtils::readableOn(option.state & QStyle::State_Selected ? InputKeysCell::selectedBorder()
+                                                                           : InputKeysCell::border(),
+                                     row, 3.0),
+             1);
     pen.setCosmetic(true);
     painter->setPen(pen);
     painter->setBrush(InputKeysCell::fill());

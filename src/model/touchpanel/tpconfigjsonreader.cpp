@@ -7,6 +7,7 @@
 #include "model/touchpanel/tpaction.h"
 #include "model/touchpanel/tpbrush.h"
 #include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/geometryenums.h"
 #include "model/touchpanel/tpconfigjsonsaver.h"
 #include "model/touchpanel/tpdialogbuttonitem.h"
 #include "model/touchpanel/tpimageresource.h"
@@ -14,6 +15,7 @@
 #include "model/touchpanel/tpitemrectangle.h"
 #include "model/touchpanel/tplabel.h"
 #include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsitemstate.h"
 #include "model/touchpanel/tplogsettingsmodel.h"
 #include "model/touchpanel/tppage.h"
 #include "model/touchpanel/tppen.h"
@@ -21,19 +23,34 @@
 #include "model/touchpanel/tpslidervalue.h"
 #include "model/touchpanel/tpwidget.h"
 
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QtMath>
 
 #include <limits>
+#include <type_traits>
 
 namespace {
 
-void tpJsonReaderWrite(QObject* object, const char* property, const QVariant& value)
+// Writes a property; false when a number is no value of the enumeration the property
+// holds, which is then left as it was.
+bool tpJsonReaderWrite(QObject* object, const char* property, const QVariant& value)
 {
     const QMetaObject* meta = object->metaObject();
     const int i = meta->indexOfProperty(property);
-    if (i >= 0)
-        meta->property(i).write(object, value);
+    if (i < 0)
+        return true;
+    const QMetaProperty target = meta->property(i);
+    if (target.isEnumType() && value.type() == QVariant::Int) {
+        const QMetaEnum enumerator = target.enumerator();
+        const int number = value.toInt();
+        const bool known = enumerator.isFlag() ? enumerator.valueToKeys(number).size() > 0 || number == 0
+                                               : enumerator.valueToKey(number) != nullptr;
+        if (!known)
+            return false;
+    }
+    target.write(object, value);
+    return true;
 }
 
 template <class T>
@@ -56,6 +73,38 @@ QSharedPointer<TpImageResource> tpJsonReaderImage(const QString& idUrl)
 TpConfigJsonReader::TpConfigJsonReader(Project* project)
     : m_project(project)
 {
+}
+
+void TpConfigJsonReader::note(const QString& reason)
+{
+    QStringList where;
+    if (m_page >= 0)
+        where << QStringLiteral("page %1").arg(m_page);
+    if (m_widget >= 0)
+        where << QStringLiteral("widget %1").arg(m_widget);
+    m_problems.append(where.isEmpty() ? reason : where.join(QStringLiteral(", ")) + QStringLiteral(": ") + reason);
+}
+
+template <typename Enum>
+bool TpConfigJsonReader::enumValue(const QJsonObject& record, const QString& key, Enum* value)
+{
+    if (!record.contains(key))
+        return false;
+    const int number = intValue(record, key);
+    // Qt's own enumerations here are no Q_ENUM of the program: their values are listed.
+    bool known = false;
+    if constexpr (std::is_same<Enum, Qt::Orientation>::value)
+        known = number == Qt::Horizontal || number == Qt::Vertical;
+    else if constexpr (std::is_same<Enum, Qt::AspectRatioMode>::value)
+        known = number >= Qt::IgnoreAspectRatio && number <= Qt::KeepAspectRatioByExpanding;
+    else
+        known = QMetaEnum::fromType<Enum>().valueToKey(number) != nullptr;
+    if (!known) {
+        note(QStringLiteral("%1 %2 unknown, the default kept").arg(key).arg(number));
+        return false;
+    }
+    *value = static_cast<Enum>(number);
+    return true;
 }
 
 int TpConfigJsonReader::intValue(const QJsonObject& record, const QString& key)
@@ -124,8 +173,11 @@ QList<QSharedPointer<TpPage>> TpConfigJsonReader::readPageList(const QJsonArray&
         page->setName(stringValue(value.toObject(), QStringLiteral("name")));
         m_pages.append(page);
     }
-    for (int i = 0; i < pages.size(); ++i)
+    for (int i = 0; i < pages.size(); ++i) {
+        m_page = i;
         readPage(pages.at(i).toObject(), m_pages.at(i).data());
+    }
+    m_page = -1;
     return m_pages;
 }
 
@@ -136,7 +188,9 @@ void TpConfigJsonReader::readPage(const QJsonObject& record, TpPage* page)
     page->setWidgets(readWidgetList(arrayValue(record, QStringLiteral("widgets"))));
     page->setBackgroundColor(colorValue(record, QStringLiteral("backgroundColor")));
     page->setImage(tpJsonReaderImage(stringValue(record, QStringLiteral("imageUrl"))));
-    page->setImageFillMode(static_cast<Qt::AspectRatioMode>(intValue(record, QStringLiteral("imageFillMode"))));
+    Qt::AspectRatioMode fill = Qt::IgnoreAspectRatio;
+    if (enumValue(record, QStringLiteral("imageFillMode"), &fill))
+        page->setImageFillMode(fill);
     page->setIsPublic(boolValue(record, QStringLiteral("isPublic")));
     if (record.contains(QStringLiteral("users"))) {
         QList<QSharedPointer<User>> users;
@@ -152,26 +206,34 @@ void TpConfigJsonReader::readPage(const QJsonObject& record, TpPage* page)
 QList<QSharedPointer<TpWidget>> TpConfigJsonReader::readWidgetList(const QJsonArray& widgets)
 {
     QList<QSharedPointer<TpWidget>> list;
-    for (const QJsonValue& value : widgets) {
+    for (int i = 0; i < widgets.size(); ++i) {
+        m_widget = i;
         // A record of an unknown widget type is left out.
-        const QSharedPointer<TpWidget> widget = readWidget(value.toObject());
+        const QSharedPointer<TpWidget> widget = readWidget(widgets.at(i).toObject());
         if (widget)
             list.append(widget);
     }
+    m_widget = -1;
     return list;
 }
 
 QSharedPointer<TpWidget> TpConfigJsonReader::readWidget(const QJsonObject& record)
 {
-    const QSharedPointer<TpWidget> widget =
-        TpWidget::createShared(static_cast<TpWidget::WidgetType>(intValue(record, QStringLiteral("type"))));
-    if (!widget)
+    // A record without a type reads the first type, a button.
+    TpWidget::WidgetType type = TpWidget::Button;
+    const bool known = !record.contains(QStringLiteral("type")) || enumValue(record, QStringLiteral("type"), &type);
+    const QSharedPointer<TpWidget> widget = known ? TpWidget::createShared(type) : nullptr;
+    if (!widget) {
+        note(QStringLiteral("widget type %1 unknown, the widget is left out").arg(intValue(record, QStringLiteral("type"))));
         return {};
+    }
     widget->setX(intValue(record, QStringLiteral("x")));
     widget->setY(intValue(record, QStringLiteral("y")));
     widget->setWidth(intValue(record, QStringLiteral("width")));
     widget->setHeight(intValue(record, QStringLiteral("height")));
-    widget->setOrientation(static_cast<Qt::Orientation>(intValue(record, QStringLiteral("orientation"))));
+    Qt::Orientation orientation = Qt::Horizontal;
+    if (enumValue(record, QStringLiteral("orientation"), &orientation))
+        widget->setOrientation(orientation);
     widget->setKeepHandleInsideTrack(boolValue(record, QStringLiteral("keepHandleInsideTrack")));
     widget->setTheSameTextInAllStates(boolValue(record, QStringLiteral("theSameTextInAllStates")));
     readShadow(objectValue(record, QStringLiteral("shadow")), widget->shadow());
@@ -210,7 +272,10 @@ void TpConfigJsonReader::readKeys(const QJsonObject& record, QObject* item, int 
     for (const TpConfigJsonSaver::ItemKey& key : keys) {
         const QString name = QString::fromLatin1(key.key);
         switch (key.kind) {
-        case TpConfigJsonSaver::IntKey: tpJsonReaderWrite(item, key.property, intValue(record, name)); break;
+        case TpConfigJsonSaver::IntKey:
+            if (record.contains(name) && !tpJsonReaderWrite(item, key.property, intValue(record, name)))
+                note(QStringLiteral("%1 %2 unknown, the default kept").arg(name).arg(intValue(record, name)));
+            break;
         case TpConfigJsonSaver::NumberKey: tpJsonReaderWrite(item, key.property, numberValue(record, name)); break;
         case TpConfigJsonSaver::BoolKey: tpJsonReaderWrite(item, key.property, boolValue(record, name)); break;
         case TpConfigJsonSaver::StringKey: tpJsonReaderWrite(item, key.property, stringValue(record, name)); break;
@@ -271,7 +336,9 @@ void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpSliderValue
         return;
     readLabelStyle(record, value);
     value->setEnabled(boolValue(record, QStringLiteral("enabled")));
-    value->setMode(static_cast<TpSliderValue::ValueMode>(intValue(record, QStringLiteral("valueMode"))));
+    TpSliderValue::ValueMode mode = TpSliderValue::ValueMode();
+    if (enumValue(record, QStringLiteral("valueMode"), &mode))
+        value->setMode(mode);
     value->setMinValue(numberValue(record, QStringLiteral("minValue")));
     value->setMaxValue(numberValue(record, QStringLiteral("maxValue")));
     value->setTextUnits(stringValue(record, QStringLiteral("textUnits")));
@@ -290,8 +357,9 @@ void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpItemRectang
     readPen(objectValue(record, QStringLiteral("border")), rectangle->border());
     readWidgetItem(objectValue(record, QStringLiteral("label")), rectangle->label());
     readMargins(objectValue(record, QStringLiteral("margins")), rectangle->margins());
-    rectangle->setGeometryType(
-        static_cast<GeometryEnums::GeometryType>(intValue(record, QStringLiteral("geometryType"))));
+    GeometryEnums::GeometryType geometry = GeometryEnums::GeometryType();
+    if (enumValue(record, QStringLiteral("geometryType"), &geometry))
+        rectangle->setGeometryType(geometry);
     rectangle->setRadius(intValue(record, QStringLiteral("radius")));
     rectangle->setRadiusUnits(intValue(record, QStringLiteral("radiusUnits")));
 }
@@ -300,8 +368,10 @@ void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpDialogButto
 {
     if (!button)
         return;
-    readWidgetItem(objectValue(record, QStringLiteral("pressedState")), button->pressedState());
-    readWidgetItem(objectValue(record, QStringLiteral("inactiveState")), button->inactiveState());
+    // Whole looks, as they are written: their opacity and shadow too, not only the rectangle.
+    readWidgetItem(objectValue(record, QStringLiteral("pressedState")), static_cast<TpWidgetItem*>(button->pressedState()));
+    readWidgetItem(objectValue(record, QStringLiteral("inactiveState")),
+                   static_cast<TpWidgetItem*>(button->inactiveState()));
 }
 
 void TpConfigJsonReader::readWidgetItem(const QJsonObject& action, TpLogSettingsModel* model)
@@ -314,13 +384,15 @@ void TpConfigJsonReader::readWidgetItem(const QJsonObject& action, TpLogSettings
         auto item = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
         item->setConfigElement(resolveElement(intValue(entry, QStringLiteral("elementType")),
                                               intValue(entry, QStringLiteral("elementIndex"))));
-        const auto readState = [](const QJsonObject& record, TpLogSettingsItemState* state) {
+        const auto readState = [this](const QJsonObject& record, TpLogSettingsItemState* state) {
             if (!state)
                 return;
             state->setEnabled(boolValue(record, QStringLiteral("enabled")));
             state->setColor(colorValue(record, QStringLiteral("color")));
             state->setText(stringValue(record, QStringLiteral("text")));
-            state->setState(static_cast<TpLogSettingsItemState::State>(intValue(record, QStringLiteral("state"))));
+            TpLogSettingsItemState::State value = TpLogSettingsItemState::State();
+            if (enumValue(record, QStringLiteral("state"), &value))
+                state->setState(value);
         };
         readState(objectValue(entry, QStringLiteral("stateOn")), item->stateOn().data());
         readState(objectValue(entry, QStringLiteral("stateOff")), item->stateOff().data());
@@ -333,7 +405,9 @@ void TpConfigJsonReader::readAction(const QJsonObject& record, TpAction* action)
 {
     if (!action)
         return;
-    action->setType(static_cast<TpAction::ActionType>(intValue(record, QStringLiteral("type"))));
+    TpAction::ActionType type = TpAction::NoneAction;
+    if (enumValue(record, QStringLiteral("type"), &type))
+        action->setType(type);
     const QJsonArray elements = arrayValue(record, QStringLiteral("elements"));
     QList<QSharedPointer<ProjectConfigElement>> targets;
     for (int i = 0; i < 2; ++i) {

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QSharedPointer>
+#include <QStringList>
 
 class Project;
 class TpBrush;
@@ -29,7 +30,9 @@ class User;
 
 // Rebuilds touch-panel configurations and library widgets from their JSON documents.
 // Tolerant: missing or mistyped keys take neutral values; only a root that is not an
-// object is refused.
+// object is refused. A number that is no value of the enumeration its key holds keeps
+// the default of what is read and is noted (getProblems), as is a widget of an unknown
+// type, which is left out.
 class TpConfigJsonReader
 {
 public:
@@ -66,11 +69,20 @@ public:
     static QJsonObject objectValue(const QJsonObject& record, const QString& key);
     static QJsonArray arrayValue(const QJsonObject& record, const QString& key);
 
+    // What the reads so far left out or changed, each with the record it was found in:
+    // "page 1, widget 3: orientation 7 unknown, the default kept".
+    QStringList getProblems() const { return m_problems; }
+
     // Whether an element of this kind may stand in the given target slot (0 or 1) of an
     // action of this type; Unknown stands for no element.
     static bool targetFits(TpAction::ActionType type, int slot, ProjectConfigElement::Type kind);
 
 private:
+    // The value of `key` when it is a value of Enum; false, with a problem noted, when the
+    // key holds another number. A missing key gives false without a note.
+    template <typename Enum>
+    bool enumValue(const QJsonObject& record, const QString& key, Enum* value);
+    void note(const QString& reason);
     void readLabelStyle(const QJsonObject& record, QObject* label);
     void readKeys(const QJsonObject& record, QObject* item, int itemType);
     QSharedPointer<ProjectConfigElement> resolveElement(int kind, int position) const;
@@ -78,4 +90,8 @@ private:
 
     Project* m_project;
     QList<QSharedPointer<TpPage>> m_pages;
+    QStringList m_problems;
+    // Where the read is: the page and widget positions, -1 outside any.
+    int m_page = -1;
+    int m_widget = -1;
 };

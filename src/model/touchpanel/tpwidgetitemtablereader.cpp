@@ -1,6 +1,7 @@
 #include "model/touchpanel/tpwidgetitemtablereader.h"
 
 #include "model/touchpanel/tpbrush.h"
+#include "model/touchpanel/geometryenums.h"
 #include "model/touchpanel/tpclockitem.h"
 #include "model/touchpanel/tpindicatoritem.h"
 #include "model/touchpanel/tpitemmargin.h"
@@ -26,13 +27,14 @@ TpWidgetItemTableReader::TpWidgetItemTableReader(QSqlQuery& query, const QList<Q
 }
 
 void TpWidgetItemTableReader::read(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources*,
-                                   const QList<QFont>& fonts, const QList<TpBrush*>& brushes)
+                                   const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QStringList* problems)
 {
     if (!widget || !query.exec())
         return;
     const QList<TpWidgetItem*> items = widget->widgetItems();
     TpWidgetItemTableReader reader(query, fonts);
     reader.m_record = query.record();
+    reader.m_problems = problems;
     while (query.next()) {
         const int position = reader.intValue("itemIndex");
         if (position < 0 || position >= items.size() || !items.at(position))
@@ -77,18 +79,27 @@ QColor TpWidgetItemTableReader::colorValue(const char* column) const
 int TpWidgetItemTableReader::enumValue(const char* column, const QMetaEnum& meta) const
 {
     const QVariant v = value(column);
+    // Older tables without the column, or without a value in it, read the first value.
+    if (v.isNull())
+        return 0;
     bool ok = false;
-    const int number = v.toInt(&ok);
+    int number = v.toInt(&ok);
+    if (ok && !meta.valueToKey(number))
+        ok = false;
+    if (!ok)
+        number = meta.keyToValue(v.toString().toLatin1().constData(), &ok);
     if (ok)
         return number;
-    const int byName = meta.keyToValue(v.toString().toLatin1().constData(), &ok);
-    return ok ? byName : 0;
+    if (m_problems)
+        m_problems->append(QStringLiteral("row %1: %2 \"%3\" unknown, the default kept")
+                               .arg(m_query.at())
+                               .arg(QLatin1String(column), v.toString()));
+    return -1;
 }
 
 void TpWidgetItemTableReader::readRow(TpWidgetItem* item, const QList<TpBrush*>& brushes)
 {
-    const auto type = static_cast<TpWidgetItem::ItemType>(
-        enumValue("item_type", QMetaEnum::fromType<TpWidgetItem::ItemType>()));
+    const int typeValue = enumValue("item_type", QMetaEnum::fromType<TpWidgetItem::ItemType>());
     item->setOpacity(value("opacity").toDouble());
 
     const QString brushText = value("brushes").toString();
@@ -103,8 +114,9 @@ void TpWidgetItemTableReader::readRow(TpWidgetItem* item, const QList<TpBrush*>&
     }
     readPens(item);
 
-    if (type != item->itemType())
+    if (typeValue != item->itemType())
         return;
+    const auto type = static_cast<TpWidgetItem::ItemType>(typeValue);
     switch (type) {
     case TpWidgetItem::Rectangle:
     case TpWidgetItem::ClockBackground: {
@@ -113,13 +125,16 @@ void TpWidgetItemTableReader::readRow(TpWidgetItem* item, const QList<TpBrush*>&
         rectangle->setRadiusUnits(intValue("radiusUnits"));
         readMargins(rectangle->margins());
         readLabel(rectangle->label());
-        rectangle->setGeometryType(static_cast<GeometryEnums::GeometryType>(intValue("geometryType")));
+        const int geometry = enumValue("geometryType", QMetaEnum::fromType<GeometryEnums::GeometryType>());
+        if (geometry >= 0)
+            rectangle->setGeometryType(static_cast<GeometryEnums::GeometryType>(geometry));
         readShadow(rectangle->shadow());
         if (type == TpWidgetItem::ClockBackground) {
             auto* clock = static_cast<TpClockItem*>(item);
             clock->setTimeFormat(value("timeFormat").toString());
-            clock->setClockType(static_cast<TpClockItem::ClockType>(
-                enumValue("clockType", QMetaEnum::fromType<TpClockItem::ClockType>())));
+            const int clockType = enumValue("clockType", QMetaEnum::fromType<TpClockItem::ClockType>());
+            if (clockType >= 0)
+                clock->setClockType(static_cast<TpClockItem::ClockType>(clockType));
         }
         break;
     }
@@ -150,8 +165,9 @@ void TpWidgetItemTableReader::readRow(TpWidgetItem* item, const QList<TpBrush*>&
         readMargins(indicator->margins());
         indicator->setBackgroundMargins(intValue("backgroundMargins"));
         readLabel(indicator->label());
-        indicator->setIndicatorType(static_cast<TpIndicatorItem::IndicatorType>(
-            enumValue("indicatorType", QMetaEnum::fromType<TpIndicatorItem::IndicatorType>())));
+        const int indicatorType = enumValue("indicatorType", QMetaEnum::fromType<TpIndicatorItem::IndicatorType>());
+        if (indicatorType >= 0)
+            indicator->setIndicatorType(static_cast<TpIndicatorItem::IndicatorType>(indicatorType));
         indicator->setStartAngle(qRound(value("startAngle").toDouble()));
         indicator->setSpanAngle(qRound(value("spanAngle").toDouble()));
         indicator->setThickness(intValue("sliderThickness"));
@@ -277,8 +293,9 @@ void TpWidgetItemTableReader::readValue(TpSliderValue* target) const
     target->setTextUnits(value("valueUnits").toString());
     target->setColor(colorValue("valueColor"));
     target->setAlignment(Qt::Alignment(intValue("valueAlignment")));
-    target->setMode(static_cast<TpSliderValue::ValueMode>(
-        enumValue("valueMode", QMetaEnum::fromType<TpSliderValue::ValueMode>())));
+    const int mode = enumValue("valueMode", QMetaEnum::fromType<TpSliderValue::ValueMode>());
+    if (mode >= 0)
+        target->setMode(static_cast<TpSliderValue::ValueMode>(mode));
     target->setHorizontalOffset(intValue("valueHorizontalOffset"));
     target->setVerticalOffset(intValue("valueVerticalOffset"));
     target->setPrecision(hasColumn("valuePrecision") ? intValue("valuePrecision") : 0);

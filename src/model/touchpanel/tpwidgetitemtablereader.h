@@ -5,6 +5,7 @@
 #include <QMetaEnum>
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 
 class QSqlQuery;
@@ -18,12 +19,14 @@ class TpWidget;
 class TpWidgetItem;
 
 // Reads the looks of one widget from the item table of project files older than the
-// touch-panel JSON form. It only fills the looks the widget already has.
+// touch-panel JSON form. It only fills the looks the widget already has. A stored number
+// that is no value of its enumeration leaves that look as it was and goes to `problems`
+// ("row 2: clockType 7 unknown, the default kept").
 class TpWidgetItemTableReader
 {
 public:
     static void read(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources* images,
-                     const QList<QFont>& fonts, const QList<TpBrush*>& brushes);
+                     const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QStringList* problems = nullptr);
 
     // The pen identifiers of a "pens" column, or an empty list when the text is anything
     // but a comma-separated list of whole numbers.
@@ -41,6 +44,8 @@ private:
     int intValue(const char* column) const { return value(column).toInt(); }
     bool boolValue(const char* column) const { return value(column).toInt() != 0; }
     QColor colorValue(const char* column) const;
+    // The stored number or key name of an enumeration value; 0 for none stored; -1, noted,
+    // for anything else.
     int enumValue(const char* column, const QMetaEnum& meta) const;
 
     void readMargins(TpItemMargin* margins) const;
@@ -52,4 +57,5 @@ private:
     QSqlQuery& m_query;
     const QList<QFont>& m_fonts;
     QSqlRecord m_record;
+    QStringList* m_problems = nullptr;
 };

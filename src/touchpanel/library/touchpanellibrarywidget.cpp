@@ -35,9 +35,6 @@ TouchpanelLibraryWidget::TouchpanelLibraryWidget(QWidget* parent)
     connect(m_saveLibraryAction, &QAction::triggered, this, &TouchpanelLibraryWidget::openSaveLibraryDialog);
     connect(m_readLibraryAction, &QAction::triggered, this, &TouchpanelLibraryWidget::openReadLibraryDialog);
 
-    // The library is filled before the view first reads it.
-    TouchpanelLibraryModel::getInstance()->loadStartLibraries();
-
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("Touch panel library tool bar"));
     m_toolBar->addActions(m_actions);
@@ -67,6 +64,9 @@ TpWidgetLibraryQuickWidget* TouchpanelLibraryWidget::libraryView() const
     // The view is made when the library is first shown or asked for: a QML view starts the
     // OpenGL and QML machinery, which the program's start need not wait for.
     if (!m_view) {
+        // The library is filled before the view first reads it; reading it need not hold
+        // up the program's start either.
+        TouchpanelLibraryModel::getInstance()->loadStartLibraries();
         auto* self = const_cast<TouchpanelLibraryWidget*>(this);
         self->m_view = new TpWidgetLibraryQuickWidget(self);
         QQmlContext* context = m_view->rootContext();
@@ -116,6 +116,7 @@ void TouchpanelLibraryWidget::openReadLibraryDialog()
 
 bool TouchpanelLibraryWidget::saveLibrary(const QString& fileName)
 {
+    TouchpanelLibraryModel::getInstance()->loadStartLibraries();
     if (TouchpanelLibraryModel::getInstance()->saveLibrary(fileName, TouchpanelLibraryModel::EditableWidgets))
         return true;
     reportFailure(tr("Cannot save library"));
@@ -125,6 +126,8 @@ bool TouchpanelLibraryWidget::saveLibrary(const QString& fileName)
 bool TouchpanelLibraryWidget::readLibrary(const QString& fileName, bool editable)
 {
     TouchpanelLibraryModel* model = TouchpanelLibraryModel::getInstance();
+    // The start libraries come first, as they do when the dock is shown.
+    model->loadStartLibraries();
     if (model->readLibrary(fileName, editable)) {
         // Read, but some widgets came in with default looks.
         if (!model->lastError().isEmpty())
@@ -147,8 +150,10 @@ void TouchpanelLibraryWidget::addNewWidget()
     dialog.setPositionVisible(false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const QSharedPointer<TpWidget> widget = dialog.createWidget())
+    if (const QSharedPointer<TpWidget> widget = dialog.createWidget()) {
+        TouchpanelLibraryModel::getInstance()->loadStartLibraries();
         TouchpanelLibraryModel::getInstance()->addWidget(widget, true, QString());
+    }
 }
 
 void TouchpanelLibraryWidget::removeSelectedWidget()

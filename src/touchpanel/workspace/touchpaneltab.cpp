@@ -217,6 +217,18 @@ void TouchpanelTab::renderViewsAhead()
         return;
     const QList<QQuickWidget*> views = {m_workspaceQuickWidget, m_pageListQuickWidget, m_libraryWidget->libraryView()};
     if (m_viewsRenderedAhead == 0) {
+        // The workspace shows nothing for a moment after it is made: rendered before, the
+        // page would be drawn for the first time on the switch, its programs compiled then.
+        TpWorkspace* controller = workspace();
+        if (controller && !controller->isVisible()) {
+            if (!m_renderAheadWait)
+                m_renderAheadWait = connect(controller, &QQuickItem::visibleChanged, this, [this] {
+                    disconnect(m_renderAheadWait);
+                    m_renderAheadWait = {};
+                    QTimer::singleShot(kRenderAheadGapMs, this, &TouchpanelTab::renderViewsAhead);
+                });
+            return;
+        }
         // Without OpenGL the views could not render anyway, and failing to make their
         // context would end the program.
         QOpenGLContext probe;
@@ -225,10 +237,14 @@ void TouchpanelTab::renderViewsAhead()
             return;
         }
         // A hidden page of the tab widget has neither the page's size nor its docks and page
-        // laid out: the views render at about the size they will be shown at. Where the docks
+        // laid out: the views render at the size they will be shown at. Where the docks
         // settle otherwise once shown, a view renders again, its programs already compiled.
-        if (!isWindow() && parentWidget())
-            setGeometry(parentWidget()->contentsRect());
+        if (!isWindow() && parentWidget()) {
+            QRect shown = parentWidget()->contentsRect();
+            if (m_shownSize.isValid())
+                shown.setSize(m_shownSize);
+            setGeometry(shown);
+        }
         // Styled as when shown, the docks ask for the widths they will have.
         ensurePolished();
         for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
@@ -246,6 +262,9 @@ void TouchpanelTab::renderViewsAhead()
         QCoreApplication::sendEvent(view, &stop);
         QResizeEvent restart(view->size(), QSize());
         QCoreApplication::sendEvent(view, &restart);
+        // That was the resize its layout gave it while hidden: showing it need not deliver
+        // it again, which would render the view once more.
+        view->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
     qCDebug(lcTouchpanelTab) << "view" << m_viewsRenderedAhead << "rendered ahead in" << clock.elapsed() << "ms";
     // One view a turn: what the window has to draw meanwhile is not held up by all three.

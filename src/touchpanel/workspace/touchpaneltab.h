@@ -70,6 +70,10 @@ public:
     // Renders the views once while the tab is hidden, with their OpenGL contexts made and
     // the renderer's programs compiled, so that the first switch to the tab need not.
     void renderViewsAhead();
+    // The size of the tab's page once the tab is shown, which the window knows: a hidden
+    // page keeps the size it last had. The views render ahead at that size, so that the
+    // switch to the tab need not render them again at another.
+    void setShownSize(const QSize& size) { m_shownSize = size; }
     TpParametersWidget* parametersWidget() const { return m_parametersWidget; }
     TouchpanelLibraryWidget* libraryWidget() const { return m_libraryWidget; }
 
@@ -141,6 +145,9 @@ private:
     bool m_viewsMade = false;
     bool m_viewsRendered = false;
     int m_viewsRenderedAhead = 0;
+    QSize m_shownSize;
+    // Waits for the workspace to show its page before the views render ahead.
+    QMetaObject::Connection m_renderAheadWait;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;
     QDockWidget* m_libraryDock = nullptr;

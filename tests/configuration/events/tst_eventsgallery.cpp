@@ -62,7 +62,7 @@ class TestEventsGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void actionTable()
     {

@@ -73,7 +73,7 @@ class TestProgramsGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         m_project = programtest::fixtureProject();
         QVERIFY(m_project);
         m_program = programtest::timedProgram(

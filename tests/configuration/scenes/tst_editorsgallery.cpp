@@ -66,7 +66,7 @@ class TestEditorsGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void renderGallery()
     {

@@ -38,7 +38,7 @@ class TestConnectionGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         DriverInfoModel::setIconSource([](const QString& name) { return IconLoader::getInstance()->getIcon(name); });
         Clock::install(new ManualClock);
     }

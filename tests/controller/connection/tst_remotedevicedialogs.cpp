@@ -4,6 +4,7 @@
 
 #include "connection/driverinfomodel.h"
 #include "connection/currentdriverinfomodel.h"
+#include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverssearchdialog.h"
 #include "controller/connection/remotedevicesmanagerdialog.h"
 #include "link/crypt.h"
@@ -442,6 +443,37 @@ private slots:
         });
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(opened, QStringLiteral("Manage Remote"));
+    }
+
+    // A search that found nothing, then a controller added through "Manage remote": the
+    // list shows it and the note that nothing answered goes.
+    void remoteAddedAfterAnEmptySearchIsListed()
+    {
+        DriverInfoModel* shared = DriverInfoModel::getInstance();
+        shared->clear();
+        DriversSearchDialog search;
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        search.searchingFinished();
+        QVERIFY(search.searchStatusLabel()->isVisible());
+        bool added = false;
+        nvtest::onNextModal<RemoteDevicesManagerDialog>([&](RemoteDevicesManagerDialog* manager) {
+            nvtest::onNextModal<NewRemoteDeviceDialog>([&](NewRemoteDeviceDialog* dialog) {
+                type(dialog, QStringLiteral("Office"), SerialA);
+                QTest::keyClicks(child<QLineEdit>(dialog, "ipEdit"), QStringLiteral("10.1.2.3"));
+                clickOk(dialog);
+                added = !dialog->isVisible();
+            });
+            click(manager, "addButton");
+            click(manager, "closeButton");
+        });
+        QTest::mouseClick(search.manageRemoteButton(), Qt::LeftButton);
+        QVERIFY(added);
+        QTRY_COMPARE(search.driversTable()->rowCount(), 1);
+        QCOMPARE(search.driversTable()->driverInfoAt(0).getName(), QStringLiteral("Office"));
+        QVERIFY2(!search.searchStatusLabel()->isVisible(), qPrintable(search.searchStatusLabel()->text()));
+        shared->clear();
+        DriverDatabase::getInstance()->clearRemoteDrivers();
     }
 };
 

@@ -38,7 +38,7 @@ class TestMonitoringGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         MetaTypeRegistry::registerAll();
     }
 

@@ -44,7 +44,7 @@ class TestRemoteGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         MetaTypeRegistry::registerAll();
         DriverInfoModel::initColumnNames();
         DriverInfoModel::setIconSource([](const QString& name) { return IconLoader::getInstance()->getIcon(name); });

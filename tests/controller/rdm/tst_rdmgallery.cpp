@@ -121,6 +121,7 @@ void fill(RdmTab& tab)
 bool save(QWidget& widget, const QString& name)
 {
     const QString path = QDir::current().absoluteFilePath(name);
+    nvtest::verifyLook(&widget, name);
     return widget.grab().save(path, "PNG");
 }
 
@@ -133,7 +134,7 @@ class TestRdmGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         AbstractRdmDevice::registerMetaTypes();
     }
 

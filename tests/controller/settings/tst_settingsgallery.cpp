@@ -47,6 +47,7 @@ void savePage(QWidget* page, const QString& fileName, const QSize& size)
         qWarning("page not exposed");
     QCoreApplication::processEvents();
     const QString path = QDir::current().absoluteFilePath(fileName);
+    nvtest::verifyLook(page, fileName);
     if (!page->grab().save(path, "PNG"))
         qWarning("could not write %s", qPrintable(path));
     page->hide();
@@ -59,7 +60,7 @@ class TestSettingsGallery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nvtest::applyDefaultSkin()); }
+    void initTestCase() { QVERIFY(nvtest::applyGallerySkin()); }
 
     void renderSettingsPages()
     {

@@ -13,6 +13,7 @@
 #include "support/testenv.h"
 #include "model/touchpanel/touchpanelimageresources.h"
 #include "model/touchpanel/tpbutton.h"
+#include "model/touchpanel/tpclockitem.h"
 #include "model/touchpanel/tpconfig.h"
 #include "model/touchpanel/tpconfigjsonreader.h"
 #include "model/touchpanel/tpconfigjsonsaver.h"
@@ -20,6 +21,8 @@
 #include "model/touchpanel/tpitemrectangle.h"
 #include "model/touchpanel/tplabel.h"
 #include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsmodel.h"
+#include "model/touchpanel/tppage.h"
 #include "model/touchpanel/tpshadow.h"
 #include "model/touchpanel/tpwidget.h"
 #include "support/testregistry.h"
@@ -665,6 +668,55 @@ private slots:
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[0]->widgetType(), TpWidget::Slider);
         QCOMPARE(read[1]->widgetType(), TpWidget::Button);
+    }
+
+    // A stored number that is no value of its enumeration is named, with where it was
+    // found, and the look keeps its default: never an enum holding what it cannot hold.
+    void numbersOutsideTheirEnumerationAreNamed()
+    {
+        const QSharedPointer<TpWidget> clock = TpWidget::createShared(TpWidget::Clock);
+        QJsonObject record = TpConfigJsonSaver(nullptr).saveWidget(clock.data());
+        record["orientation"] = 7;
+        QJsonArray items = record["widgetItems"].toArray();
+        QJsonObject look = items.at(0).toObject();
+        look["clockType"] = 2;
+        look["geometryType"] = 9;
+        items.replace(0, look);
+        record["widgetItems"] = items;
+        record["action"] = QJsonObject { { "type", 77 } };
+        QJsonArray widgets { record, QJsonObject { { "type", 99 } } };
+        QJsonObject page { { "name", "P" }, { "imageFillMode", 9 }, { "widgets", widgets } };
+        const QJsonDocument document(QJsonObject { { "name", "C" }, { "pages", QJsonArray { page } } });
+
+        TpConfigJsonReader reader(nullptr);
+        const QSharedPointer<TpConfig> config = reader.readConfig(document);
+        QVERIFY(config);
+        const QString problems = reader.getProblems().join(QLatin1Char('\n'));
+        for (const char* expected : { "page 0: imageFillMode 9 unknown", "page 0, widget 0: orientation 7 unknown",
+                                      "page 0, widget 0: clockType 2 unknown", "page 0, widget 0: geometryType 9 unknown",
+                                      "page 0, widget 1: widget type 99 unknown, the widget is left out" })
+            QVERIFY2(problems.contains(QLatin1String(expected)), qPrintable(problems));
+        QCOMPARE(config->pageAt(0)->imageFillMode(), TpPage().imageFillMode());
+        QCOMPARE(config->pageAt(0)->widgets().size(), 1);
+        const QSharedPointer<TpWidget> read = config->pageAt(0)->widgets().at(0);
+        QCOMPARE(read->orientation(), clock->orientation());
+        const auto* background = qobject_cast<TpClockItem*>(read->widgetItems().at(0));
+        QVERIFY(background);
+        QCOMPARE(background->clockType(), TpClockItem().clockType());
+        QCOMPARE(background->geometryType(), TpClockItem().geometryType());
+
+        // The action's type, and a log entry's state, in a record of their own.
+        TpConfigJsonReader actions(nullptr);
+        TpAction action;
+        actions.readAction(QJsonObject { { "type", 77 } }, &action);
+        QCOMPARE(action.type(), TpAction().type());
+        QVERIFY2(actions.getProblems().join(QLatin1Char(' ')).contains(QLatin1String("type 77 unknown")),
+                 qPrintable(actions.getProblems().join(QLatin1Char(' '))));
+        const QJsonObject entry { { "elementType", 0 }, { "stateOn", QJsonObject { { "state", 5 } } } };
+        TpLogSettingsModel model;
+        actions.readWidgetItem(QJsonObject { { "logBookModel", QJsonArray { entry } } }, &model);
+        QVERIFY2(actions.getProblems().join(QLatin1Char(' ')).contains(QLatin1String("state 5 unknown")),
+                 qPrintable(actions.getProblems().join(QLatin1Char(' '))));
     }
 
     void actionTypesMustFitTheirTargets_data()

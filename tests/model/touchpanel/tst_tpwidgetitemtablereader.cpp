@@ -197,6 +197,29 @@ private slots:
         QCOMPARE(clock.clockBackground()->label()->font(), before);
     }
 
+    // Numbers no value of their enumeration are named with their row and leave the look
+    // as it was.
+    void numbersOutsideTheirEnumerationAreNamed()
+    {
+        createTables(tpFullItemTable);
+        run("INSERT INTO Tp_WidgetItem (widget_id, itemIndex, item_type, radius, clockType, geometryType)"
+            " VALUES (4, 0, 'ClockBackground', 8, 2, 9)");
+        run("INSERT INTO Tp_WidgetItem (widget_id, itemIndex, item_type, radius) VALUES (4, 0, 77, 5)");
+        TpClock clock;
+        const TpClockItem before;
+        QSqlQuery query(db());
+        QVERIFY(query.prepare(QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = 4 ORDER BY id")));
+        QStringList problems;
+        TpWidgetItemTableReader::read(query, &clock, nullptr, m_fonts, m_brushes, &problems);
+        QCOMPARE(clock.clockBackground()->radius(), 8);
+        QCOMPARE(clock.clockBackground()->clockType(), before.clockType());
+        QCOMPARE(clock.clockBackground()->geometryType(), before.geometryType());
+        const QString text = problems.join(QLatin1Char('\n'));
+        for (const char* expected : { "row 0: clockType \"2\" unknown", "row 0: geometryType \"9\" unknown",
+                                      "row 1: item_type \"77\" unknown" })
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+    }
+
     void brushesAndPensByPosition()
     {
         createTables(tpFullItemTable);

@@ -36,13 +36,9 @@ inline QImage rendered(QWidget* widget)
     return image;
 }
 
-// The colour most pixels of the image have: the background a text or mark is drawn on.
-inline QColor dominantColour(const QImage& image)
+// The colour counted most often; invalid when nothing was counted.
+inline QColor mostFrequent(const QHash<QRgb, int>& counts)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
     QRgb best = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -51,7 +47,17 @@ inline QColor dominantColour(const QImage& image)
             best = it.key();
         }
     }
-    return QColor::fromRgba(best);
+    return most < 0 ? QColor() : QColor::fromRgba(best);
+}
+
+// The colour most pixels of the image have: the background a text or mark is drawn on.
+inline QColor dominantColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return mostFrequent(counts);
 }
 
 // The strongest contrast of any pixel against the background: that of the text's or the
@@ -91,15 +97,7 @@ inline double iconContrast(QToolButton* button)
     }
     if (strokes.isEmpty())
         return 1;
-    QRgb stroke = 0;
-    int most = -1;
-    for (auto it = strokes.cbegin(); it != strokes.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            stroke = it.key();
-        }
-    }
-    return contrast(QColor::fromRgba(stroke), dominantColour(face));
+    return contrast(mostFrequent(strokes), dominantColour(face));
 }
 
 } // namespace nvtest

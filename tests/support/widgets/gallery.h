@@ -1,7 +1,9 @@
 #pragma once
 
-// Helpers of the gallery programs; nvtest::applyDefaultSkin() (support/widgets/galleryskin.h)
+// Helpers of the gallery programs; nvtest::applyGallerySkin() (support/widgets/galleryskin.h)
 // gives them the program's look.
+
+#include "support/widgets/galleryskin.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,12 +16,16 @@
 
 namespace nvtest {
 
-// Shows the widget as a window, waits until it is exposed, grabs it and hides it again.
+// Shows the widget as a window, waits until it is exposed, checks how it reads, grabs it
+// and hides it again.
 inline QImage grabWindow(QWidget* widget)
 {
     widget->show();
     if (!QTest::qWaitForWindowExposed(widget))
         qWarning("window not exposed");
+    QCoreApplication::processEvents();
+    verifyLook(widget, QLatin1String(widget->metaObject()->className())
+                           + (widget->windowTitle().isEmpty() ? QString() : QLatin1Char(' ') + widget->windowTitle()));
     const QImage image = widget->grab().toImage();
     widget->hide();
     return image;

@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
+#include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "touchpanel/editors/touchpaneladdwidget.h"
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
@@ -65,6 +66,7 @@ class TestEditorsGallery : public QObject
                 QTRY_VERIFY(preview->quickPreview()->rootObject());
         }
         QTest::qWait(500);
+        nvtest::verifyLook(&dialog, name);
         QVERIFY(dialog.grab().toImage().save(name));
     }
 
@@ -72,7 +74,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
-        nvtest::applyDefaultSkin();
+        QVERIFY(nvtest::applyGallerySkin());
         IconLoader::getInstance()->loadIcons();
         Preferences::getInstance()->setDeveloper(true);
         TouchpanelQmlTypes::registerTypes();
@@ -186,6 +188,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QVERIFY(dialog->quickWidget()->rootObject());
         QTest::qWait(600); // the zoom item's start animation
+        nvtest::verifyLook(dialog.get(), file);
         QVERIFY(dialog->grab().toImage().save(file));
     }
 };

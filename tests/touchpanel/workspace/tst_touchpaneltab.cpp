@@ -305,7 +305,9 @@ private slots:
     }
 
     // The page keeps to the middle of the workspace while it changes size, until the pointer
-    // first comes in; from then on it stays where it is.
+    // first comes in; from then on it stays where it is. Meanwhile it takes the size that
+    // fits the workspace at once (a tab shown at another size than it was drawn at), not
+    // the old size first and then gliding.
     void pageLeavesTheCentreWhenThePointerComesIn()
     {
         TabFixture f;
@@ -320,14 +322,20 @@ private slots:
         };
         QVERIFY(centred());
         const int width = f.view()->width();
-        f.tab->resize(f.tab->width() - 200, f.tab->height());
+        const qreal wide = zoom->width();
+        f.tab->resize(f.tab->width() - 1700, f.tab->height());
         QTRY_VERIFY(f.view()->width() < width);
+        const QQuickItem* container = zoom->parentItem();
+        const qreal fitting = qMin(container->width() * 0.95, container->height() * 0.95 * 1024 / 640);
+        QVERIFY2(fitting < wide - 50, qPrintable(QString::number(fitting)));
+        QVERIFY2(qAbs(zoom->width() - fitting) < 1, qPrintable(QString::number(zoom->width())));
+        QVERIFY(qAbs(zoom->height() - fitting * 640 / 1024) < 1);
         QTRY_VERIFY(centred());
 
         sendMouse(f.view()->quickWindow(), QEvent::MouseMove, QPoint(20, 200), Qt::NoButton, Qt::NoButton);
         QTRY_COMPARE(zoom->state(), QString());
         const QPointF position = zoom->position();
-        f.tab->resize(f.tab->width() + 200, f.tab->height());
+        f.tab->resize(f.tab->width() + 1700, f.tab->height());
         QTRY_VERIFY(f.view()->width() >= width);
         QCoreApplication::processEvents();
         QCOMPARE(zoom->position(), position);

@@ -63,14 +63,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(tptest::openGLAvailable(), "no OpenGL context: run the tests under an X server (the test command starts Xvfb)");
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         TouchpanelQmlTypes::registerTypes();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void tab()
     {
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
         TouchpanelTab tab;
@@ -78,6 +78,7 @@ private slots:
         page->selectWidgetsForRect(QRectF(30, 30, 500, 100), true);
         QTRY_VERIFY(tab.workspaceView()->rootObject() && tab.workspaceView()->rootObject()->isVisible());
         QTest::qWait(500);
+        nvtest::verifyLook(&tab, QStringLiteral("touch-panel tab"));
         const QImage image = tab.grab().toImage();
         QVERIFY(image.save(QStringLiteral("touchpaneltab.png")));
     }
@@ -98,7 +99,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, function);
         QFETCH(QString, loader);
-        QVERIFY(nvtest::applyDefaultSkin());
+        QVERIFY(nvtest::applyGallerySkin());
         std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
         TouchpanelTab tab;

@@ -1,0 +1,86 @@
+#pragma once
+
+// What the main-window benchmarks share: the program's own start-up steps before its
+// window, the largest NV296 project saved to a file, and the figures' helpers.
+
+#include "app/commandline.h"
+#include "core/apppaths.h"
+#include "core/userprompts.h"
+#include "model/project.h"
+#include "model/projectdetails.h"
+#include "model/projectmanager.h"
+#include "projectfile/fontmanager.h"
+#include "projectfile/projectsaver.h"
+#include "services/metatyperegistry.h"
+#include "simulation/driversimulator.h"
+#include "support/projectfixture.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "widgets/iconloader.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace nvbench {
+
+// File > Open answers with the benchmark's file; every question takes its way out.
+class BenchPrompts : public NonInteractivePrompts
+{
+public:
+    QString file;
+    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+};
+
+// The start-up steps the window relies on, for an NV296 run with the installation the
+// build made and a user folder of its own; the prompts answer File > Open with `file`.
+inline BenchPrompts* prepareWindowRun(const QString& userFolder)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    QLoggingCategory::setFilterRules(QStringLiteral("projectReader.warning=false"));
+    AppPaths::setInstallationDir(QStringLiteral(NV_BENCH_INSTALL_DIR));
+    AppPaths::setUserDir(userFolder);
+    CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")});
+    FontManager::getInstance()->init();
+    MetaTypeRegistry::registerAll();
+    DriverSimulator::registerMetaTypes();
+    TouchpanelQmlTypes::registerTypes();
+    IconLoader::getInstance()->loadIcons();
+    ProjectManager::getInstance()->setProjectType(ProjectDetails::sNV296);
+    auto* prompts = new BenchPrompts;
+    UserPrompts::install(prompts);
+    return prompts;
+}
+
+// The largest NV296 project with shows and touch-panel widgets, saved at `path`.
+inline bool saveLargestProject(const QString& path)
+{
+    const auto project = ProjectFixture::build(ProjectFixture::largest(ProjectDetails::sNV296));
+    ProjectFixture::addShows(*project);
+    ProjectFixture::addTouchpanelWidgets(*project);
+    ProjectSaver saver;
+    return saver.saveProject(project.get(), path);
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+inline double loadAverage()
+{
+    double load = -1;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(file);
+    }
+    return load;
+}
+
+} // namespace nvbench
