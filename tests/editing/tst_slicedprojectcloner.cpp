@@ -4,6 +4,8 @@
 
 #include "editing/projectcloner.h"
 #include "editing/slicedprojectcloner.h"
+#include "model/hardware/analoginputconfig.h"
+#include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
@@ -12,6 +14,7 @@
 #include "model/undostack.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QUndoCommand>
@@ -102,8 +105,8 @@ private slots:
     void anEditRestartsTheCopy_data()
     {
         QTest::addColumn<QString>("family");
-        // Turns of the event loop before the edit: the first ones make the new project's
-        // settings, a controller a turn.
+        // Turns of the event loop before the edit: at this budget the first ones make the
+        // new project's settings, a controller or a DMX input a turn.
         QTest::addColumn<int>("turns");
         QTest::addColumn<std::function<void(Project&)>>("edit");
         QTest::newRow("scene renamed") << QStringLiteral("NV515") << 4
@@ -122,6 +125,10 @@ private slots:
             << QStringLiteral("NV296") << 2 << std::function<void(Project&)>([](Project& project) {
                    project.getSystemSettings()->addSlaveDriver(
                        QSharedPointer<Driver>::create(QStringLiteral("NV296"), false));
+               });
+        QTest::newRow("a DMX input already copied changed while the master's are copied")
+            << QStringLiteral("NV296") << 4 << std::function<void(Project&)>([](Project& project) {
+                   project.getSystemSettings()->getMasterDriver()->getDMXinputs()->getInputConfig(0)->setOutAddress(300);
                });
         QTest::newRow("master renamed while the settings are copied")
             << QStringLiteral("NV296") << 1 << std::function<void(Project&)>([](Project& project) {
