@@ -277,8 +277,6 @@ void ProjectSaver::saveEvent(int index, QSharedPointer<ProjectEvent> event, Proj
 {
     if (!event)
         return;
-    // Only a delay carries a wait time; a plain event stores none.
-    const QSharedPointer<ProjectDelay> delay = event.dynamicCast<ProjectDelay>();
     insert(db, "projectEvent",
            {{"eventIndex", index},
             {"name", text(event->getName())},
@@ -288,7 +286,8 @@ void ProjectSaver::saveEvent(int index, QSharedPointer<ProjectEvent> event, Proj
             {"sourceNumber", event->getSourceNumber()},
             {"inputNumber", event->getInputNumber()},
             {"inputState", key(event->getInputState())},
-            {"delayTime", delay ? time(delay->getDelayTime()) : null()},
+            // The time the event was read with, kept (NULL for none).
+            {"delayTime", time(event->storedDelayTime())},
             {"hour", numbers(event->getTimeEventHours(), true)},
             {"minute", numbers(event->getTimeEventMinutes(), true)},
             {"dayOfWeek", numbers(event->getTimeEventDaysOfWeek(), true)},

@@ -248,8 +248,6 @@ void roundTripFields(const QString& kind, const QStringList& tokens, QHash<QStri
     }
 }
 
-// The fields that hold one value in every line of every snapshot: a field the reader
-// dropped would read back as that value too and pass unseen.
 // The leading bare words of the tokens, taken off them, without their numbers
 // ("tp#0/page2/widget8" is "tp/page/widget").
 QString roundTripKind(QStringList& tokens)
@@ -272,7 +270,8 @@ QString roundTripKind(QStringList& tokens)
     return kind.join(QLatin1Char(' '));
 }
 
-QStringList roundTripConstantFields(const QList<QStringList>& snapshots)
+// The fields that hold one value in every line of every snapshot, with that value.
+QMap<QString, QString> roundTripConstantFields(const QList<QStringList>& snapshots)
 {
     QHash<QString, QSet<QString>> values;
     for (const QStringList& lines : snapshots) {
@@ -295,12 +294,11 @@ QStringList roundTripConstantFields(const QList<QStringList>& snapshots)
             }
         }
     }
-    QStringList constant;
+    QMap<QString, QString> constant;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (it.value().size() < 2)
-            constant << it.key();
+            constant.insert(it.key(), it.value().values().value(0));
     }
-    std::sort(constant.begin(), constant.end());
     return constant;
 }
 
@@ -425,7 +423,7 @@ private slots:
         const QString second = m_dir.filePath(QStringLiteral("%1-%2-second.cfg").arg(family, kind));
         ProjectSaver saver;
         QVERIFY2(saver.saveProject(original.get(), first), qPrintable(saver.errorString()));
-        const QStringList saved = roundTripStored(ProjectSnapshot::takeWhole(*original));
+        const QStringList saved = roundTripStored(ProjectSnapshot::takeStored(*original));
         roundTripSnapshots().insert(family + QLatin1Char(' ') + kind, saved);
         // Every field is seen: none the comparison could not read.
         static const QRegularExpression unreadable(QStringLiteral("([A-Za-z_0-9]+)=<unreadable ([^ ]+)"));
@@ -458,14 +456,14 @@ private slots:
         OwnedProject opened(reader.readProject(first, images, type));
         QVERIFY(opened);
         QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemText(reader.getProblems().value(0))));
-        const QStringList firstOpened = roundTripStored(ProjectSnapshot::takeWhole(*opened));
+        const QStringList firstOpened = roundTripStored(ProjectSnapshot::takeStored(*opened));
         QVERIFY2(firstOpened == saved, qPrintable(ProjectSnapshot::firstDifference(saved, firstOpened)));
 
         QVERIFY2(saver.saveProject(opened.get(), second), qPrintable(saver.errorString()));
         OwnedProject reopened(reader.readProject(second));
         QVERIFY(reopened);
-        const QStringList whole = ProjectSnapshot::takeWhole(*opened);
-        const QStringList secondOpened = ProjectSnapshot::takeWhole(*reopened);
+        const QStringList whole = ProjectSnapshot::takeStored(*opened);
+        const QStringList secondOpened = ProjectSnapshot::takeStored(*reopened);
         QVERIFY2(secondOpened == whole, qPrintable(ProjectSnapshot::firstDifference(whole, secondOpened)));
 
         const QMap<QString, QStringList> before = dumpFile(first);
@@ -499,11 +497,12 @@ private slots:
             for (const QString& kind : {QStringLiteral("largest"), QStringLiteral("plain")}) {
                 const QString key = family + QLatin1Char(' ') + kind;
                 if (!roundTripSnapshots().contains(key))
-                    roundTripSnapshots().insert(key, roundTripStored(ProjectSnapshot::takeWhole(*roundTripWholeProject(family, kind))));
+                    roundTripSnapshots().insert(key, roundTripStored(ProjectSnapshot::takeStored(*roundTripWholeProject(family, kind))));
                 snapshots << roundTripSnapshots().value(key);
             }
         }
-        const QStringList constant = roundTripConstantFields(snapshots);
+        const QMap<QString, QString> constantValues = roundTripConstantFields(snapshots);
+        const QStringList constant = constantValues.keys();
         QFile list(QStringLiteral("constant-fields.txt"));
         QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
         list.write(constant.join(QLatin1Char('\n')).toUtf8() + '\n');
@@ -515,7 +514,7 @@ private slots:
         QStringList unseen;
         for (const QString& field : constant) {
             if (!known.contains(field))
-                unseen << field;
+                unseen << QStringLiteral("%1 (always %2)").arg(field, constantValues.value(field).left(200));
         }
         QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("fields that hold one value in every fixture:\n")
                                               + unseen.join(QLatin1Char('\n'))));

@@ -13,7 +13,15 @@
 #include "model/hardware/channelitem.h"
 #include "model/hardware/channelzone.h"
 #include "model/hardware/dmxchannelconfig.h"
+#include "model/hardware/digitalinputconfig.h"
+#include "model/hardware/digitalmodule.h"
+#include "model/hardware/category.h"
+#include "model/hardware/description.h"
+#include "model/hardware/devicelibrary.h"
 #include "model/hardware/dmxoutconfig.h"
+#include "model/hardware/drivertransitiontimes.h"
+#include "model/hardware/pidcontroller.h"
+#include "model/touchpanel/tppagelistmodel.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
@@ -57,6 +65,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <QTime>
@@ -888,5 +897,331 @@ void ProjectFixture::addEveryField(Project& project)
         describe(page, QStringLiteral("Phone page"), i);
         for (int k = 0; k < page->getItemsCount(); ++k)
             describe(page->getItemAt(k).data(), QStringLiteral("Phone item"), k);
+    }
+    addEveryTimeAndSetting(project);
+}
+
+void ProjectFixture::addEveryFixtureField(Project& project)
+{
+    // A fixture type with every detail of the device library: a light and water head with
+    // a picture, categories, dates, dimensions, and channels of their own function,
+    // hysteresis and zones.
+    Fixture fixture;
+    fixture.setProvider(QStringLiteral("Fountain works"));
+    fixture.setModel(QStringLiteral("Jet"));
+    fixture.setVariant(QStringLiteral("RGB 8 ch"));
+    Description description;
+    description.set(QStringLiteral("en"), QStringLiteral("A lit water jet"));
+    fixture.setDescription(description);
+    fixture.setType(Fixture::LightWater);
+    fixture.setShape(Fixture::Circle);
+    fixture.setColorMixing(Fixture::None);
+    fixture.setLightWidth(0.5f);
+    fixture.setLightHeight(0.25f);
+    fixture.setLightDiameter(0.4f);
+    fixture.setLightOuterDiameter(0.6f);
+    fixture.setLightInnerDiameter(0.2f);
+    fixture.setWaterHeight(3.5f);
+    fixture.setWaterAngle(15.0f);
+    fixture.setHeadMinX(-170.0f);
+    fixture.setHeadMaxX(170.0f);
+    fixture.setHeadMinY(-90.0f);
+    fixture.setHeadMaxY(90.0f);
+    fixture.setCategories({QStringLiteral("Water"), QStringLiteral("Outdoor")});
+    fixture.setEditable(false);
+    fixture.setCreationDate(QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
+    fixture.setModificationDate(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7)));
+    {
+        QImage picture(6, 6, QImage::Format_ARGB32);
+        picture.fill(QColor(20, 120, 200));
+        fixture.setImage(QPixmap::fromImage(picture));
+    }
+    auto dimmer = QSharedPointer<ChannelItem>::create();
+    dimmer->setType(ChannelItem::Dimmer);
+    dimmer->setFunction(ChannelItem::ReversedHysteresis);
+    dimmer->setHysteresis(30, 220);
+    fixture.addChannel(dimmer);
+    auto colours = QSharedPointer<ChannelItem>::create();
+    colours->setType(ChannelItem::Gobo);
+    colours->setFunction(ChannelItem::Multizone);
+    for (int z = 0; z < 2; ++z) {
+        auto zone = QSharedPointer<ChannelZone>::create();
+        zone->setStart(z * 128);
+        zone->setEnd(z * 128 + 127);
+        zone->setValue(z == 0 ? ChannelZone::Blue : ChannelZone::Green);
+        zone->setLabel(z == 0 ? QStringLiteral("Deep blue") : QStringLiteral("Leaf"));
+        zone->setColor(z == 0 ? QColor(0, 40, 200) : QColor(40, 180, 60));
+        colours->addChannelZone(zone);
+    }
+    fixture.addChannel(colours);
+
+    // Two jets on the plan, the second split, grouped by a line template.
+    QList<QSharedPointer<ProjectElement>> jets;
+    for (int i = 0; i < 2; ++i) {
+        auto element = QSharedPointer<ProjectElement>::create(nullptr);
+        element->setFixture(fixture);
+        element->setName(QStringLiteral("Jet %1").arg(i + 1));
+        element->setPosition(QPointF(60 + 4 * i, 10));
+        element->setSplitted(i == 1);
+        jets.append(element);
+    }
+    project.addProjectElements(jets);
+    // A category of the installer's own, kept from edits.
+    Category fountains;
+    fountains.setName(QStringLiteral("Fountains"));
+    Description about;
+    about.set(QStringLiteral("en"), QStringLiteral("Water features"));
+    fountains.setDescription(about);
+    fountains.setEditable(false);
+    project.getProjectDeviceLibrary()->addCategory(fountains);
+    auto line = QSharedPointer<ProjectElementGroup>::create();
+    line->setName(QStringLiteral("Jets"));
+    line->setTemplateData(fixture, ProjectElementGroup::Line, 2, 1, QPointF(60, 10), QPointF(64, 10));
+    line->setGrid({{jets.at(0)}, {jets.at(1)}});
+    project.addProjectElementGroup(line);
+    project.addProjectElementsToGroup(jets, line);
+}
+
+void ProjectFixture::addEveryTimeAndSetting(Project& project)
+{
+    project.setDateLastModified(QDateTime(QDate(2025, 6, 7), QTime(8, 9, 10)));
+    project.setProjectRect(QRectF(-20, -10, 640, 360));
+    project.setGridSize(QSizeF(2.5, 1.25));
+    {
+        QImage image(8, 6, QImage::Format_ARGB32);
+        image.fill(QColor(40, 60, 80));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        project.setBackground(bytes, Qt::KeepAspectRatioByExpanding, Qt::AlignRight | Qt::AlignBottom, QColor(12, 24, 36));
+    }
+
+    // Scenes, masks, programs and shows.
+    if (const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(2)) {
+        scene->setEditable(true);
+        scene->setMasterValue(180);
+    }
+    if (const QSharedPointer<ProjectMask> mask = project.getProjectMaskAt(1)) {
+        mask->setMasterValue(90);
+        mask->setMaskType(ProjectMask::Maximal);
+    }
+    if (const QSharedPointer<ProjectProgram> program = project.getProjectProgramAt(1)) {
+        program->setAudioFileName(QStringLiteral("intro.wav"));
+        program->setBrkTime(QTime(0, 0, 5, 250));
+        program->setEndTime(QTime(0, 1, 30));
+        program->setLoopProgram(false);
+        program->setMasterValue(200);
+        program->setRepeat(3);
+        program->setAccel(150);
+        for (int s = 0; s < program->getStepCount(); ++s)
+            program->getStep(s)->setName(QStringLiteral("Step %1").arg(s + 1));
+    }
+    for (int i = 0; i < project.getProjectMoviesCount(); ++i) {
+        const QSharedPointer<ProjectMovie> movie = project.getProjectMovieAt(i);
+        if (movie->isStream())
+            continue;
+        movie->setFrameLength(QTime(0, 0, 0, 40));
+        break;
+    }
+    if (const QSharedPointer<ProjectZone> zone = project.getProjectZoneAt(1))
+        zone->setMasterValue(128);
+
+    // Time events, one in the sun's time: every list of the schedule.
+    if (const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(3)) {
+        event->setTimeEventHours({7, 19});
+        event->setTimeEventMinutes({0, 30});
+        event->setTimeEventDaysOfWeek({1, 5});
+        event->setTimeEventDaysOfMonth({1, 15});
+        event->setTimeEventMonths({3, 9});
+        event->setTimeEventYears({2027});
+        event->restoreDelayTime(QTime(0, 0, 12));
+    }
+    if (const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(7))
+        event->setSunset();
+    // An event of an input of the first external analog module.
+    if (const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(11))
+        event->setExternalAnalogInput(2, ProjectEvent::On, ProjectEvent::AnalogModule, 1);
+    // Actions limited in time, with a parameter.
+    const auto limit = [](const QSharedPointer<ProjectEvent>& owner) {
+        if (!owner || owner->getEventActionsCount() < 2)
+            return;
+        const QSharedPointer<EventAction> action = owner->getEventActionAt(0);
+        action->setTimeFrom(EventAction::Time, QTime(18, 30));
+        action->setTimeTo(EventAction::Time, QTime(23, 15));
+        action->setParameterEnabled(true);
+        action->setParameter(40);
+        owner->getEventActionAt(1)->setTimeFrom(EventAction::Sunset, QTime(0, 0));
+        owner->getEventActionAt(1)->setTimeTo(EventAction::Sunrise, QTime(0, 0));
+    };
+    limit(project.getProjectEventAt(4));
+    if (const QSharedPointer<ProjectDelay> delay = project.getProjectDelayAt(1))
+        delay->setAllowAccel(false);
+    for (int i = 0; i < project.getProjectSequencesCount(); ++i) {
+        const QSharedPointer<ProjectSequence> sequence = project.getProjectSequenceAt(i);
+        if (i == 0) {
+            sequence->setAccel(1.5f);
+            sequence->addSequenceStep(QSharedPointer<ProjectSequenceStep>(new ProjectSequenceStep));
+        }
+        for (int s = 0; s < sequence->getSequenceStepsCount(); ++s) {
+            const QSharedPointer<ProjectSequenceStep> step = sequence->getSequenceStepAt(s);
+            step->setName(QStringLiteral("Sequence %1 step %2").arg(i + 1).arg(s + 1));
+            step->setDescription(QStringLiteral("waits %1 s").arg(s + 2));
+            step->setDelayTime(QTime(0, 0, s + 2));
+            step->setAllowAccel(s % 2 == 1);
+        }
+    }
+    // A delay and a step that light a keyboard diode, turn to a panel page and wait on a
+    // status.
+    const auto addDiodePageAndCondition = [&project, &limit](const QSharedPointer<ProjectEvent>& owner, int diode,
+                                                            EventAction::ActionType light, int other,
+                                                            EventAction::StateCond condition) {
+        if (!owner)
+            return;
+        QSharedPointer<EventAction> keyboard(new EventAction);
+        keyboard->setKeyboardAction(diode, light);
+        owner->addEventAction(keyboard);
+        if (const QSharedPointer<TpConfig> config = project.getTpConfigModel()->configAt(0)) {
+            QSharedPointer<EventAction> page(new EventAction);
+            page->setAction(config, config->pageAt(0));
+            owner->addEventAction(page);
+        }
+        if (project.getProjectStatusCount() > 1) {
+            QSharedPointer<EventAction> conditioned(new EventAction);
+            conditioned->setAction(project.getProjectSceneAt(other), EventAction::SCENE_ON);
+            conditioned->setStatus(project.getProjectStatusAt(1 - other), condition);
+            owner->addEventAction(conditioned);
+        }
+        limit(owner);
+    };
+    if (const QSharedPointer<ProjectSequence> sequence = project.getProjectSequenceAt(0))
+        addDiodePageAndCondition(sequence->getSequenceStepAt(2), 4, EventAction::KEYBOARD_DIODE_ON, 0, EventAction::WhenSet);
+    addDiodePageAndCondition(project.getProjectDelayAt(0), 2, EventAction::KEYBOARD_DIODE_BLINK_SHORT, 1,
+                             EventAction::WhenUnset);
+
+    // The location, the sun and the controllers' transition times.
+    SystemSettings& settings = *project.getSystemSettings();
+    settings.setCity(QStringLiteral("Brno"));
+    settings.setCoordinates(49.195, 16.608);
+    settings.setTimezone(QByteArrayLiteral("Europe/Prague"));
+    SystemSettings::SunTimesTable sun;
+    for (int day = 0; day < 366; ++day)
+        sun.append({QTime(6, 0).addSecs(day * 30 % 7200), QTime(18, 0).addSecs(-(day * 30 % 7200))});
+    settings.setSunTimes(sun);
+    settings.setUseModbus(true);
+    settings.getModbusConfig()->setInputsCount(settings.getModbusConfig()->getInputsCount() - 8);
+    if (const QSharedPointer<DriverTransitionTimes> times = settings.driverTransitionTimes()) {
+        times->setSceneMasterSmoothMs(300);
+        times->setMaskMasterSmoothMs(400);
+        times->setProgramMasterSmoothMs(500);
+        times->setShowMasterSmoothMs(600);
+        times->setZoneMasterSmoothMs(700);
+        times->setProgramSpeedSmoothMs(800);
+        times->setShowSpeedSmoothMs(900);
+    }
+
+    // Controllers: a named digital input, a line's failure time.
+    const QSharedPointer<Driver> master = settings.getMasterDriver();
+    if (const QSharedPointer<DigitalModule> digital = master->getDigitalInputs()) {
+        if (const QSharedPointer<DigitalInputConfig> input = digital->getInputAtIndex(0)) {
+            input->setName(QStringLiteral("Door contact"));
+            input->setDescription(QStringLiteral("front door"));
+            input->setConfig(DigitalInputConfig::NormalClose);
+            input->setPressRepeat(true);
+            input->setPressRepeatTime(600);
+        }
+    }
+    if (const QSharedPointer<DMXoutConfig> line = master->getDmxLine(0))
+        line->setMtbf(25);
+
+    // Inputs: every setting of an input other than its default.
+    const auto tune = [](const QSharedPointer<AnalogInputConfig>& input, int shift) {
+        if (!input)
+            return;
+        input->setDescription(QStringLiteral("tuned input %1").arg(shift));
+        input->setMergeMode(AnalogInputConfig::AverageMerge);
+        input->setOutDmxLine(0);
+        input->setOutAddress(20 + shift);
+        input->setStartValue(true);
+        input->setDirectValue(true);
+        input->setHysteresis(5 + shift, 250 - shift);
+        input->setInverted(true);
+        input->setLinear(true);
+        input->setFilterSamplesCount(4 + shift);
+        input->setFilterSamplingPeriod(QTime(0, 0, 0, 100 + shift));
+        input->setFilterFunction(AnalogInputConfig::Average);
+        input->setRange(10 + shift, 240 - shift);
+    };
+    tune(master->getDMXinputs()->getInputConfig(4), 1);
+    if (master->getAnalogInputs() && master->getAnalogInputs()->inputsCount() > 1) {
+        master->getAnalogInputs()->getInputAtIndex(1)->setName(QStringLiteral("Light sensor"));
+        tune(master->getAnalogInputs()->getInputAtIndex(1), 2);
+    }
+    tune(settings.getModbusConfig()->getInputConfig(1), 3);
+    const QSharedPointer<AnalogInputConfig> ranged = settings.getModbusConfig()->getInputConfig(5);
+    for (int r = 0; r < ranged->getMultizonesCount(); ++r) {
+        ranged->getMultizone(r)->setName(QStringLiteral("Modbus range %1").arg(r + 1));
+        ranged->getMultizone(r)->setDescription(QStringLiteral("range %1 of the Modbus input").arg(r + 1));
+    }
+    // A second range on the slave's DMX input, left rather than entered.
+    if (const QSharedPointer<Driver> slave = settings.getSlaveDriverAt(0)) {
+        const QSharedPointer<AnalogInputConfig> input = slave->getDMXinputs()->getInputConfig(3);
+        auto range = QSharedPointer<AnalogInputZoneConfig>::create();
+        range->setName(QStringLiteral("Lower part"));
+        range->setDescription(QStringLiteral("below the upper half"));
+        range->setRange(0, 60);
+        input->addMultizone(range);
+        auto event = QSharedPointer<ProjectEvent>::create();
+        event->setName(QStringLiteral("Slave range out"));
+        project.addProjectEvent(event);
+        event->setMultizoneOut(range, event);
+    }
+
+    // PID controllers.
+    if (const QSharedPointer<PIDController> pid = project.getPIDControllerAt(1)) {
+        pid->setActive(true);
+        pid->setKp(1.5);
+        pid->setKi(0.25);
+        pid->setKd(0.125);
+        pid->setInputType(PIDController::Analog_Input);
+        pid->setSetpointType(PIDController::Constant);
+        pid->setOutputType(PIDController::Control_Output);
+        pid->setInputValue(3);
+        pid->setSetpointValue(120);
+        pid->setOutputValue(7);
+        pid->setDirectValue(true);
+        pid->setAntiWindupHi(80.5);
+        pid->setAntiWindupLow(-20.25);
+    }
+
+    // The global zone's phone page: a program item with its master and speed allowed.
+    if (project.getProjectProgramsCount() > 1) {
+        QSharedPointer<SmartphoneZoneConfigItem> item(new SmartphoneZoneConfigItem(project.getProjectProgramAt(1)));
+        item->setName(QStringLiteral("All programs"));
+        item->setAllowMaster(true);
+        item->setAllowAccel(true);
+        project.globalZone()->smartphoneZone()->addItem(item);
+        if (project.getProjectEventsCount() > 0 && project.getProjectScenesCount() > 1) {
+            QSharedPointer<SmartphoneZoneConfigItem> event(new SmartphoneZoneConfigItem);
+            event->setName(QStringLiteral("Event shown by a scene"));
+            event->setType(SmartphoneZoneConfigItem::Event, project.getProjectEventAt(0), project.getProjectSceneAt(1));
+            project.globalZone()->smartphoneZone()->addItem(event);
+        }
+    }
+
+    addEveryFixtureField(project);
+
+    // Touch panel: the first configuration starts on its second page, which is not public;
+    // a second configuration of one page.
+    if (const QSharedPointer<TpConfig> config = project.getTpConfigModel()->configAt(0)) {
+        if (config->pageCount() > 1) {
+            config->pageListModel()->setStartUpPage(1);
+            config->pageAt(1)->setIsPublic(false);
+            config->pageAt(1)->setImageFillMode(Qt::KeepAspectRatio);
+        }
+        QSharedPointer<TpConfig> second(new TpConfig);
+        second->setName(QStringLiteral("Panel 2"));
+        second->setProject(&project);
+        project.getTpConfigModel()->addConfig(second);
     }
 }

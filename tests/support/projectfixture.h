@@ -129,5 +129,15 @@ public:
     // Gives fields the other builders leave at their defaults a value of their own
     // (descriptions, times, colours, rotations, the project's and controllers' details,
     // phone pages and items), so that a round trip dropping one of them shows it.
+    // Also calls addEveryTimeAndSetting.
     static void addEveryField(Project& project);
+    // Gives the schedules, times, settings and flags of the project a value of their own:
+    // the project's plan and background, a scene, mask, program and show, time events and
+    // actions limited in time, delays and sequence steps, the location and transition
+    // times, a digital input, inputs and value ranges, a PID controller, the global zone's
+    // phone page and a second touch-panel configuration.
+    static void addEveryTimeAndSetting(Project& project);
+    // Adds two plan elements of a fixture type that holds every detail of the device
+    // library (a split one among them), grouped by a line template.
+    static void addEveryFixtureField(Project& project);
 };

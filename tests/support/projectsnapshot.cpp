@@ -67,6 +67,7 @@
 #include "model/touchpanel/tptimerdata.h"
 #include "model/touchpanel/tptimerdisplayitem.h"
 #include "model/touchpanel/tptimeredititem.h"
+#include "model/touchpanel/tptimeredititemelementbutton.h"
 #include "model/touchpanel/tpimageresource.h"
 #include "model/touchpanel/tplogsettingsitem.h"
 #include "model/touchpanel/tplogsettingsmodel.h"
@@ -106,9 +107,10 @@ void snapshotRegisterShared()
 class SnapshotWalker
 {
 public:
-    explicit SnapshotWalker(const Project& project, bool whole = false)
+    explicit SnapshotWalker(const Project& project, bool whole = false, bool stored = false)
         : m_project(project)
-        , m_whole(whole)
+        , m_whole(whole || stored)
+        , m_stored(stored)
     {
         // Property types whose class the model's headers only declare: made known here,
         // so that they read whichever code ran before.
@@ -165,6 +167,8 @@ private:
 
     const Project& m_project;
     const bool m_whole;
+    // Only what a project file keeps.
+    const bool m_stored;
     QHash<const void*, QString> m_labels;
     QSet<const void*> m_objects;
 };
@@ -242,7 +246,7 @@ QString snapshotFixture(const Fixture& fixture)
         const QSharedPointer<ChannelItem> channel = fixture.getChannelAt(c);
         channels << (channel ? snapshotChannel(*channel) : QStringLiteral("null"));
     }
-    return QStringLiteral("'%1' '%2' '%3' description=%4 type=%5 shape=%6 mixing=%7 light=%8/%9/%10/%11/%12 "
+    return QStringLiteral("provider='%1' model='%2' variant='%3' description=%4 type=%5 shape=%6 mixing=%7 light=%8/%9/%10/%11/%12 "
                           "water=%13/%14 head=%15/%16/%17/%18 categories=[%19] editable=%20 image=%21 "
                           "created=%22 modified=%23 channels: %24")
         .arg(fixture.getProvider(), fixture.getModel(), fixture.getVariant(), snapshotDescription(fixture.getDescription()))
@@ -270,7 +274,7 @@ QString snapshotFixture(const Fixture& fixture)
 // The analog input's own settings, which every module's inputs share.
 QString snapshotInputSettings(const AnalogInputConfig& input)
 {
-    return QStringLiteral("'%1' merge=%2 out=%3/%4 start=%5 direct=%6 hysteresis=%7/%8 inverted=%9 linear=%10 "
+    return QStringLiteral("description='%1' merge=%2 out=%3/%4 start=%5 direct=%6 hysteresis=%7/%8 inverted=%9 linear=%10 "
                           "filter=%11/%12/%13")
         .arg(input.getDescription())
         .arg(int(input.getMergeMode()))
@@ -452,14 +456,17 @@ void SnapshotWalker::index()
 
 QString SnapshotWalker::action(const EventAction& a) const
 {
+    // The file keeps no name or description of an action.
+    const QString named = m_stored ? QString()
+                                   : QStringLiteral("name='%1' description='%2' ").arg(a.getName(), a.getDescription());
     QStringList statuses;
     const EventAction::StatusMap map = a.getStatuses();
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         statuses.append(QStringLiteral("%1=%2").arg(ref(it.key())).arg(int(it.value())));
     statuses.sort();
-    return QStringLiteral("action '%1' '%2' type=%3 target=%4 page=%5 panel=%6/%7/%8 diode=%9 param=%10/%11 "
-                          "time=%12 %13 %14 %15 statuses=[%16]")
-        .arg(a.getName(), a.getDescription())
+    return QStringLiteral("action %1%2type=%3 target=%4 page=%5 panel=%6/%7/%8 diode=%9 "
+                          "param=%10/%11 fromRestriction=%12 from=%13 toRestriction=%14 to=%15 statuses=[%16]")
+        .arg(named, QString())
         .arg(int(a.getAction()))
         .arg(ref(a.getConfigElement()), ref(a.getPage()))
         .arg(a.getPanelNumber())
@@ -492,6 +499,21 @@ bool snapshotViewState(const char* name)
     return names.contains(QByteArray(name));
 }
 
+// Looks of a touch-panel widget that the file does not keep: a clock's own face and
+// calendar, the element buttons of a timer's editor, a dialog button's border width.
+bool snapshotNotInFile(const QObject* object, const QMetaProperty& property)
+{
+    const QVariant value = property.read(object);
+    if (QMetaType::typeFlags(value.userType()) & QMetaType::PointerToQObject) {
+        const QObject* part = value.value<QObject*>();
+        return qobject_cast<const TpClockSubItem*>(part) || qobject_cast<const TpTimerEditItemElementButton*>(part);
+    }
+    // Nor does it keep a PID controller's name: a controller is known by its number.
+    if (qobject_cast<const PIDController*>(object) && qstrcmp(property.name(), "name") == 0)
+        return true;
+    return qobject_cast<const TpDialogButtonItem*>(object) && qstrcmp(property.name(), "borderWidth") == 0;
+}
+
 QString SnapshotWalker::properties(const QObject* object, int depth) const
 {
     if (!object)
@@ -501,6 +523,8 @@ QString SnapshotWalker::properties(const QObject* object, int depth) const
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (!property.isReadable() || !property.isStored() || snapshotViewState(property.name()))
+            continue;
+        if (m_stored && snapshotNotInFile(object, property))
             continue;
         parts << QStringLiteral("%1=%2").arg(QLatin1String(property.name()),
                                              propertyValue(property.read(object), property, depth));
@@ -532,7 +556,7 @@ QString SnapshotWalker::objectText(const QObject* object, int depth) const
                     cells << QStringLiteral("%1=%2").arg(QLatin1String(roles.value(role)),
                                                          propertyValue(value, QMetaProperty(), depth + 1));
             }
-            text += QStringLiteral(" row%1(%2)").arg(row).arg(cells.join(QLatin1Char(' ')));
+            text += QStringLiteral(" row%1=(%2)").arg(row).arg(cells.join(QLatin1Char(' ')));
         }
     }
     return text + QLatin1Char('}');
@@ -580,7 +604,7 @@ QString SnapshotWalker::propertyValue(const QVariant& value, const QMetaProperty
     case QMetaType::QUrl:
         return value.toUrl().toString();
     case QMetaType::QFont:
-        return value.value<QFont>().toString();
+        return QLatin1Char('\'') + value.value<QFont>().toString() + QLatin1Char('\'');
     default:
         break;
     }
@@ -611,7 +635,7 @@ QStringList SnapshotWalker::lines() const
 {
     const Project& p = m_project;
     QStringList out;
-    out << QStringLiteral("project '%1' '%2' %3 created=%4 modified=%5 rect=%6,%7,%8,%9 grid=%10x%11")
+    out << QStringLiteral("project name='%1' description='%2' family=%3 created=%4 modified=%5 rect=%6,%7,%8,%9 grid=%10x%11")
                .arg(p.getName(), p.getDescription(), p.getDriverType(),
                     p.getDateCreated().toString(Qt::ISODateWithMs), p.getDateLastModified().toString(Qt::ISODateWithMs))
                .arg(p.getProjectRect().x())
@@ -620,7 +644,7 @@ QStringList SnapshotWalker::lines() const
                .arg(p.getProjectRect().height())
                .arg(p.getGridSize().width())
                .arg(p.getGridSize().height());
-    out << QStringLiteral("background %1 %2 %3 %4")
+    out << QStringLiteral("background image=%1 aspect=%2 alignment=%3 colour=%4")
                .arg(QString::fromLatin1(QCryptographicHash::hash(p.getImageData(), QCryptographicHash::Sha1).toHex()))
                .arg(int(p.getBackgroundImageAcpectRatioMode()))
                .arg(int(p.getBackgroundImageAlignment()))
@@ -630,12 +654,15 @@ QStringList SnapshotWalker::lines() const
     if (const DeviceLibrary* library = m_whole ? p.getProjectDeviceLibrary() : nullptr) {
         for (int i = 0; i < library->getCategoriesCount(); ++i) {
             const Category category = library->getCategoryAt(i);
-            out << QStringLiteral("library category#%1 '%2' description=%3 editable=%4 none=%5 all=%6")
+            // The library makes its own entries for no category and for all of them; a
+            // stored category is neither.
+            const QString own = m_stored ? QString()
+                                         : QStringLiteral(" none=%1 all=%2").arg(category.isNoCategory()).arg(category.isAllCategory());
+            out << QStringLiteral("library category#%1 name='%2' description=%3 editable=%4%5")
                        .arg(i)
                        .arg(category.getName(), snapshotDescription(category.getDescription()))
                        .arg(category.isEditable())
-                       .arg(category.isNoCategory())
-                       .arg(category.isAllCategory());
+                       .arg(own);
         }
         for (int i = 0; i < library->getFixturesCount(); ++i) {
             const Fixture* fixture = library->getFixtureAt(i);
@@ -667,10 +694,10 @@ QStringList SnapshotWalker::lines() const
                    .arg(i)
                    .arg(element->isSplitted() ? 1 : 0)
                    .arg(patch.join(QLatin1Char(' ')));
-        out << QStringLiteral("element#%1 description='%2' fixture=%3")
+        out << QStringLiteral("element#%1 description='%2' %3")
                    .arg(i)
                    .arg(element->getDescription(),
-                        element->getFixture() ? snapshotFixture(*element->getFixture()) : QStringLiteral("-"));
+                        element->getFixture() ? snapshotFixture(*element->getFixture()) : QStringLiteral("fixture=-"));
         for (int c = 0; c < element->getChannelCount(); ++c) {
             if (const QSharedPointer<ChannelItem> channel = element->getChannelAt(c))
                 out << QStringLiteral("element#%1 channel#%2 %3").arg(i).arg(c).arg(snapshotChannel(*channel));
@@ -690,13 +717,13 @@ QStringList SnapshotWalker::lines() const
                 cells << ref(cell);
             grid << cells.join(QLatin1Char(','));
         }
-        out << QStringLiteral("elementgroup#%1 description='%2' counts=%3x%4 grid=[%5] template=%6")
+        out << QStringLiteral("elementgroup#%1 description='%2' counts=%3x%4 grid=[%5] %6")
                    .arg(i)
                    .arg(group->getDescription())
                    .arg(group->getCount1())
                    .arg(group->getCount2())
                    .arg(grid.join(QLatin1Char(';')), snapshotFixture(group->getFixture()));
-        out << QStringLiteral("elementgroup#%1 '%2' shape=%3 from=%4,%5 to=%6,%7 members: %8")
+        out << QStringLiteral("elementgroup#%1 name='%2' shape=%3 from=%4,%5 to=%6,%7 members: %8")
                    .arg(i)
                    .arg(group->getName())
                    .arg(int(group->getShape()))
@@ -710,7 +737,10 @@ QStringList SnapshotWalker::lines() const
     const auto zoneLines = [&](const QString& label, const QSharedPointer<ProjectZone>& zone) {
         if (!zone)
             return;
-        out << QStringLiteral("%1 '%2' '%3' colour=%4 master=%5 polygons=%6")
+        // Of the global zone the file keeps only the phone page.
+        const bool own = !m_stored || zone != p.globalZone();
+        if (own)
+            out << QStringLiteral("%1 name='%2' description='%3' colour=%4 master=%5 polygons=%6")
                    .arg(label, zone->getName(), zone->getDescription(), zone->getColor().name(QColor::HexArgb))
                    .arg(zone->getMasterValue())
                    .arg(zone->getPolygons().size());
@@ -724,17 +754,18 @@ QStringList SnapshotWalker::lines() const
         QStringList inside;
         for (const QSharedPointer<ProjectElement>& element : zone->getProjectElements())
             inside << ref(element);
-        out << QStringLiteral("%1 outline=[%2] elements=[%3]").arg(label, outline.join(QStringLiteral(" | ")),
-                                                                  inside.join(QLatin1Char(',')));
+        if (own)
+            out << QStringLiteral("%1 outline=[%2] elements=[%3]").arg(label, outline.join(QStringLiteral(" | ")),
+                                                                      inside.join(QLatin1Char(',')));
         const SmartphoneZone* page = zone->smartphoneZone();
-        out << QStringLiteral("%1 phone page '%2' '%3'").arg(label, page->getName(), page->getDescription());
+        out << QStringLiteral("%1 phone page name='%2' description='%3'").arg(label, page->getName(), page->getDescription());
         for (int i = 0; i < page->getItemsCount(); ++i) {
             const QSharedPointer<SmartphoneZoneConfigItem> item = page->getItemAt(i);
             if (!item) {
                 out << QStringLiteral("%1 phone item %2 null").arg(label).arg(i);
                 continue;
             }
-            out << QStringLiteral("%1 phone item %2 '%3' '%4' type=%5 target=%6 state=%7 master=%8 accel=%9")
+            out << QStringLiteral("%1 phone item %2 name='%3' description='%4' type=%5 target=%6 state=%7 master=%8 accel=%9")
                        .arg(label)
                        .arg(i)
                        .arg(item->getName(), item->getDescription())
@@ -760,16 +791,17 @@ QStringList SnapshotWalker::lines() const
             for (short channel : scene.definedChannels(universe))
                 values.append(QStringLiteral("%1.%2=%3").arg(universe).arg(channel).arg(scene.getValue(universe, channel, true)));
         }
-        return QStringLiteral("%1 '%2' '%3' zone=%4 group=%5 times=%6/%7/%8/%9 master=%10 values=%11 editable=%12 "
-                              "send=%13")
+        // The file keeps no editable or force-send flag of a mask.
+        const QString flags = m_stored && scene.type() == ProjectConfigElement::Mask
+                                  ? QString()
+                                  : QStringLiteral(" editable=%1 send=%2").arg(scene.isEditable()).arg(scene.getForceSend());
+        return QStringLiteral("%1 name='%2' description='%3' zone=%4 group=%5 times=%6/%7/%8/%9 master=%10 values=%11%12")
             .arg(label, scene.getName(), scene.getDescription(), ref(scene.getProjectZone()),
                  ref(scene.getProjectSceneProgramGroup()), snapshotTime(scene.getRisingTime()),
                  snapshotTime(scene.getLastTime()), snapshotTime(scene.getFallingTime()))
             .arg(scene.getInfiniteTime())
             .arg(scene.getMasterValue())
-            .arg(values.join(QLatin1Char(',')))
-            .arg(scene.isEditable())
-            .arg(scene.getForceSend());
+            .arg(values.join(QLatin1Char(',')), flags);
     };
     for (int i = 0; i < p.getProjectScenesCount(); ++i) {
         if (const QSharedPointer<ProjectScene> scene = p.getProjectSceneAt(i))
@@ -783,7 +815,7 @@ QStringList SnapshotWalker::lines() const
         const QSharedPointer<ProjectProgram> program = p.getProjectProgramAt(i);
         if (!program)
             continue;
-        out << QStringLiteral("program#%1 '%2' '%3' zone=%4 group=%5 chain=%6 repeat=%7 loop=%8 master=%9 speed=%10")
+        out << QStringLiteral("program#%1 name='%2' description='%3' zone=%4 group=%5 chain=%6 repeat=%7 loop=%8 master=%9 speed=%10")
                    .arg(i)
                    .arg(program->getName(), program->getDescription(), ref(program->getProjectZone()),
                         ref(program->getProjectSceneProgramGroup()), ref(program->getChainEvent()))
@@ -797,7 +829,7 @@ QStringList SnapshotWalker::lines() const
                    .arg(program->getForceSend());
         for (int s = 0; s < program->getStepCount(); ++s) {
             const QSharedPointer<ProgramStep> step = program->getStep(s);
-            out << QStringLiteral("program#%1 step%2 '%3' '%4' scene=%5 event=%6 times=%7/%8/%9")
+            out << QStringLiteral("program#%1 step%2 name='%3' description='%4' scene=%5 event=%6 times=%7/%8/%9")
                        .arg(i)
                        .arg(s)
                        .arg(step ? step->getName() : QString(), step ? step->getDescription() : QString(),
@@ -812,7 +844,7 @@ QStringList SnapshotWalker::lines() const
         const QSharedPointer<ProjectMovie> movie = p.getProjectMovieAt(i);
         if (!movie)
             continue;
-        out << QStringLiteral("movie#%1 '%2' '%3' zone=%4 group=%5 end=%6 type=%7 stream=%8 frames=%9")
+        out << QStringLiteral("movie#%1 name='%2' description='%3' zone=%4 group=%5 end=%6 type=%7 stream=%8 frames=%9")
                    .arg(i)
                    .arg(movie->getName(), movie->getDescription(), ref(movie->getProjectZone()),
                         ref(movie->getProjectSceneProgramGroup()), ref(movie->getChainEvent()))
@@ -860,8 +892,11 @@ QStringList SnapshotWalker::lines() const
                     content = ref(program->program());
                 else if (const auto stream = qobject_cast<MovieStream*>(element.data()))
                     content = ref(stream->movie());
+                // The file keeps no flag for keeping an element's times.
+                const QString keep = m_stored ? QString()
+                                              : QStringLiteral(" keepTimes=%1").arg(element && element->keepOrginalTimes());
                 out << QStringLiteral("movie#%1/layer%2/element%3 type=%4 times=%5/%6/%7/%8 merge=%9 plays=%10 "
-                                      "loop=%11 lockScale=%12 proportional=%13 keepTimes=%14 index=%15")
+                                      "loop=%11 lockScale=%12 proportional=%13%14 index=%15")
                            .arg(i)
                            .arg(l)
                            .arg(e)
@@ -875,19 +910,26 @@ QStringList SnapshotWalker::lines() const
                            .arg(element && element->loop())
                            .arg(element && element->lockScale())
                            .arg(element && element->proportionalScale())
-                           .arg(element && element->keepOrginalTimes())
+                           .arg(keep)
                            .arg(layer->index());
             }
         }
     }
     forEachEvent([&](const QString& label, const ProjectEvent& event) {
+        // A delay or a sequence step is kept with its name, description, time,
+        // acceleration and actions only: no trigger and no schedule.
+        if (m_stored && dynamic_cast<const ProjectDelay*>(&event)) {
+            out << QStringLiteral("%1 name='%2' description='%3' actions: %4")
+                       .arg(label, event.getName(), event.getDescription(), actions(event));
+            return;
+        }
         out << QStringLiteral("%1 delay=%2 mode=%3 hours=%4 minutes=%5 weekdays=%6 days=%7 months=%8 years=%9")
                    .arg(label, snapshotTime(event.storedDelayTime()))
                    .arg(int(event.timeEventMode()))
                    .arg(snapshotNumbers(event.getTimeEventHours()), snapshotNumbers(event.getTimeEventMinutes()),
                         snapshotNumbers(event.getTimeEventDaysOfWeek()), snapshotNumbers(event.getTimeEventDaysOfMonth()),
                         snapshotNumbers(event.getTimeEventMonths()), snapshotNumbers(event.getTimeEventYears()));
-        out << QStringLiteral("%1 '%2' '%3' type=%4 source=%5/%6 input=%7/%8 range=%9 actions: %10")
+        out << QStringLiteral("%1 name='%2' description='%3' type=%4 source=%5/%6 input=%7/%8 range=%9 actions: %10")
                    .arg(label, event.getName(), event.getDescription())
                    .arg(int(event.getEventType()))
                    .arg(int(event.getSourceType()))
@@ -904,7 +946,7 @@ QStringList SnapshotWalker::lines() const
         const QSharedPointer<ProjectSequence> sequence = p.getProjectSequenceAt(i);
         if (!sequence)
             continue;
-        out << QStringLiteral("sequence#%1 '%2' '%3' steps=%4 accel=%5 loop=%6")
+        out << QStringLiteral("sequence#%1 name='%2' description='%3' steps=%4 accel=%5 loop=%6")
                    .arg(i)
                    .arg(sequence->getName(), sequence->getDescription())
                    .arg(sequence->getSequenceStepsCount())
@@ -921,7 +963,7 @@ QStringList SnapshotWalker::lines() const
     }
     for (int i = 0; i < p.getProjectStatusCount(); ++i) {
         if (const QSharedPointer<ProjectStatus> status = p.getProjectStatusAt(i))
-            out << QStringLiteral("status#%1 '%2' '%3' number=%4 group=%5")
+            out << QStringLiteral("status#%1 name='%2' description='%3' number=%4 group=%5")
                        .arg(i)
                        .arg(status->getName(), status->getDescription())
                        .arg(status->getNumber())
@@ -929,11 +971,11 @@ QStringList SnapshotWalker::lines() const
     }
     for (int i = 0; i < p.getProjectSceneProgramGroupsCount(); ++i) {
         if (const QSharedPointer<ProjectSceneProgramGroup> group = p.getProjectSceneProgramGroupAt(i))
-            out << QStringLiteral("group#%1 '%2' '%3'").arg(i).arg(group->getName(), group->getDescription());
+            out << QStringLiteral("group#%1 name='%2' description='%3'").arg(i).arg(group->getName(), group->getDescription());
     }
 
     const QSharedPointer<SystemSettings> settings = p.getSystemSettings();
-    out << QStringLiteral("settings %1 drivers=%2 modbus=%3 city='%4' offsets=%5/%6")
+    out << QStringLiteral("settings family=%1 drivers=%2 modbus=%3 city='%4' offsets=%5/%6")
                .arg(settings->getDriverType())
                .arg(settings->getDriverCount())
                .arg(settings->isModbusUsed())
@@ -958,11 +1000,11 @@ QStringList SnapshotWalker::lines() const
         const QSharedPointer<Driver> driver = settings->getDriverByNumber(d);
         if (!driver)
             continue;
-        out << QStringLiteral("driver%1 '%2' master=%3 lines=%4").arg(d).arg(driver->getName()).arg(driver->isMasterDriver()).arg(driver->getDmxLineCount());
+        out << QStringLiteral("driver%1 name='%2' master=%3 lines=%4").arg(d).arg(driver->getName()).arg(driver->isMasterDriver()).arg(driver->getDmxLineCount());
         QStringList outputs;
         for (int o = 0; o < driver->getAnalogOutputsCount(); ++o)
             outputs << QStringLiteral("%1:%2").arg(driver->isAnalogOutputUsed(o)).arg(driver->getAnalogOutput(o));
-        out << QStringLiteral("driver%1 '%2' address=%3 sync=%4 dmxin=%5/%6 analog outputs=[%7]")
+        out << QStringLiteral("driver%1 description='%2' address=%3 sync=%4 dmxin=%5/%6 analogOutputs=[%7]")
                    .arg(d)
                    .arg(driver->getDescription())
                    .arg(driver->getAddress())
@@ -991,17 +1033,17 @@ QStringList SnapshotWalker::lines() const
                                    .arg(v.useMasterSmooth);
             }
             // (The line's name is not the user's: nothing names a line.)
-            out << QStringLiteral("driver%1 line%2 channels=%3 mtbf=%4 changed %5")
+            out << QStringLiteral("driver%1 line%2 channels=%3 mtbf=%4 changed=[%5]")
                        .arg(d)
                        .arg(l)
                        .arg(line->dmxChannelCount())
                        .arg(line->mtbf())
-                       .arg(changed.join(QLatin1Char(' ')));
+                       .arg(changed.join(QLatin1Char(',')));
         }
         for (const QSharedPointer<DigitalModule>& m : {driver->getDigitalInputs(), driver->getExternalDigitalInputs()}) {
             for (int i = 0; m && i < m->inputsCount(); ++i) {
                 const QSharedPointer<DigitalInputConfig> input = m->getInputAtIndex(i);
-                out << QStringLiteral("driver%1 digital @%2 '%3' '%4' config=%5 repeat=%6/%7")
+                out << QStringLiteral("driver%1 digital @%2 name='%3' description='%4' config=%5 repeat=%6/%7")
                            .arg(d)
                            .arg(m->getAddressAtIndex(i))
                            .arg(input ? input->getName() : QString(), input ? input->getDescription() : QString())
@@ -1032,7 +1074,7 @@ QStringList SnapshotWalker::lines() const
         default:
             break;
         }
-        out << QStringLiteral("input:%1 '%2' mode=%3/%4 target=%5 range=%6..%7 %8")
+        out << QStringLiteral("input:%1 name='%2' mode=%3/%4 target=%5 range=%6..%7 %8")
                    .arg(path, input.getName())
                    .arg(int(input.getMode()))
                    .arg(int(input.getControlMode()))
@@ -1042,7 +1084,7 @@ QStringList SnapshotWalker::lines() const
                    .arg(snapshotInputSettings(input));
         for (int z = 0; z < input.getMultizonesCount(); ++z) {
             const QSharedPointer<AnalogInputZoneConfig> range = input.getMultizone(z);
-            out << QStringLiteral("range:%1/%2 '%7' '%8' %3..%4 in=%5 out=%6")
+            out << QStringLiteral("range:%1/%2 name='%7' description='%8' values=%3..%4 in=%5 out=%6")
                        .arg(path)
                        .arg(z)
                        .arg(range ? range->getFrom() : -1)
@@ -1061,7 +1103,7 @@ QStringList SnapshotWalker::lines() const
         QStringList master;
         for (const QSharedPointer<ProjectZone>& zone : user->getAllowedMasterZones())
             master << ref(zone);
-        out << QStringLiteral("user#%1 '%2' %3 rights=%4 zones=[%5] master=[%6]")
+        out << QStringLiteral("user#%1 name='%2' password=%3 rights=%4 zones=[%5] master=[%6]")
                    .arg(i)
                    .arg(user->getUsername(), QString::fromLatin1(user->getPasswordHash().toHex()))
                    .arg(int(user->getPermissions()))
@@ -1087,7 +1129,7 @@ QStringList SnapshotWalker::lines() const
         const QSharedPointer<TpConfig> config = configs.at(c);
         if (!config)
             continue;
-        out << QStringLiteral("tp#%1 '%2' pages=%3 start=%4").arg(c).arg(config->getName()).arg(config->pageCount()).arg(config->startUpPageIndex());
+        out << QStringLiteral("tp#%1 name='%2' pages=%3 start=%4").arg(c).arg(config->getName()).arg(config->pageCount()).arg(config->startUpPageIndex());
         for (int pg = 0; pg < config->pageCount(); ++pg) {
             const QSharedPointer<TpPage> page = config->pageAt(pg);
             if (!page)
@@ -1095,7 +1137,7 @@ QStringList SnapshotWalker::lines() const
             QStringList users;
             for (const QSharedPointer<User>& user : page->users())
                 users << ref(user);
-            out << QStringLiteral("tp#%1/page%2 '%3' colour=%4 image=%5 public=%6 users=[%7]")
+            out << QStringLiteral("tp#%1/page%2 name='%3' colour=%4 image=%5 public=%6 users=[%7]")
                        .arg(c)
                        .arg(pg)
                        .arg(page->getName(), page->backgroundColor().name(QColor::HexArgb),
@@ -1135,8 +1177,15 @@ QStringList SnapshotWalker::lines() const
             return;
         out << QStringLiteral("%1 %2").arg(path, properties(&widget, 0));
         const QList<TpWidgetItem*> items = widget.widgetItems();
-        for (int k = 0; k < items.size(); ++k)
-            out << QStringLiteral("%1/item%2 %3").arg(path).arg(k).arg(objectText(items.at(k), 0));
+        // Each item by its class: the fields of one kind of item are compared together.
+        for (int k = 0; k < items.size(); ++k) {
+            if (!items.at(k))
+                continue;
+            out << QStringLiteral("%1/item%2 %3 %4")
+                       .arg(path)
+                       .arg(k)
+                       .arg(QLatin1String(items.at(k)->metaObject()->className()), properties(items.at(k), 1));
+        }
     });
     return out;
 }
@@ -1304,6 +1353,11 @@ QStringList ProjectSnapshot::take(const Project& project)
 QStringList ProjectSnapshot::takeWhole(const Project& project)
 {
     return SnapshotWalker(project, true).lines();
+}
+
+QStringList ProjectSnapshot::takeStored(const Project& project)
+{
+    return SnapshotWalker(project, true, true).lines();
 }
 
 QSet<const void*> ProjectSnapshot::objects(const Project& project)

@@ -17,6 +17,10 @@ public:
     // The same, and besides what a file keeps beyond the project's own objects: its device
     // library and every stored property of the touch-panel pages, widgets and their parts.
     static QStringList takeWhole(const Project& project);
+    // The whole project as far as a project file keeps it: without what the file has no
+    // place for (the names of actions, the triggers of delays, the global zone's own
+    // settings, a few looks of touch-panel widgets).
+    static QStringList takeStored(const Project& project);
     // The first line where the two differ, with its neighbours, for a failure message.
     static QString firstDifference(const QStringList& expected, const QStringList& actual);
     // Fails the running test with that difference when there is one.
