@@ -3,15 +3,13 @@
 #include "model/touchpanel/tpproperty.h"
 
 TpSliderBackgroundItem::TpSliderBackgroundItem(QObject* parent)
-    : TpWidgetItem(parent)
-    , m_background(new TpBrush(this))
+    : TpFramedItem(parent)
     , m_foreground(new TpBrush(this))
-    , m_border(new TpPen(this))
     , m_textLabel(new TpLabel(this))
     , m_valueLabel(new TpSliderValue(this))
     , m_margins(new TpItemMargin(this))
 {
-    m_background->setColor(Qt::gray);
+    background()->setColor(Qt::gray);
     m_foreground->setColor(Qt::gray);
     m_foreground->setBrushType(0);
 }
@@ -21,15 +19,12 @@ bool TpSliderBackgroundItem::operator==(const TpWidgetItem& other) const
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))
         return false;
     const auto& o = static_cast<const TpSliderBackgroundItem&>(other);
-    return *m_background == *o.m_background
+    return sameFrame(o)
         && *m_foreground == *o.m_foreground
-        && *m_border == *o.m_border
         && *m_textLabel == *o.m_textLabel
         && *m_valueLabel == *o.m_valueLabel
         && *m_margins == *o.m_margins
         && m_thickness == o.m_thickness
-        && m_radius == o.m_radius
-        && m_radiusUnits == o.m_radiusUnits
         && m_labelFontColor == o.m_labelFontColor
         && m_labelAlignment == o.m_labelAlignment
         && m_padding == o.m_padding;
@@ -56,15 +51,12 @@ TpWidgetItem::ItemType TpSliderBackgroundItem::itemType() const
 
 void TpSliderBackgroundItem::copyFields(const TpSliderBackgroundItem& o, bool notify)
 {
-    *m_background = *o.m_background;
+    copyFrame(o, notify);
     *m_foreground = *o.m_foreground;
-    *m_border = *o.m_border;
     *m_textLabel = *o.m_textLabel;
     *m_valueLabel = *o.m_valueLabel;
     *m_margins = *o.m_margins;
     TpProperty::copyValue(notify, this, &TpSliderBackgroundItem::setThickness, m_thickness, o.m_thickness);
-    TpProperty::copyValue(notify, this, &TpSliderBackgroundItem::setRadius, m_radius, o.m_radius);
-    TpProperty::copyValue(notify, this, &TpSliderBackgroundItem::setRadiusUnits, m_radiusUnits, o.m_radiusUnits);
     TpProperty::copyValue(notify, this, &TpSliderBackgroundItem::setLabelFontColor, m_labelFontColor, o.m_labelFontColor);
     TpProperty::copyValue(notify, this, &TpSliderBackgroundItem::setLabelAlignment, m_labelAlignment, o.m_labelAlignment);
     TpProperty::copyValue(notify, this, &TpSliderBackgroundItem::setPadding, m_padding, o.m_padding);
@@ -72,12 +64,12 @@ void TpSliderBackgroundItem::copyFields(const TpSliderBackgroundItem& o, bool no
 
 QList<TpBrush*> TpSliderBackgroundItem::brushes() const
 {
-    return { m_background, m_foreground };
+    return { background(), m_foreground };
 }
 
 QList<TpPen*> TpSliderBackgroundItem::pens() const
 {
-    return { m_border };
+    return { border() };
 }
 
 QList<QFont*> TpSliderBackgroundItem::fonts() const
@@ -85,22 +77,10 @@ QList<QFont*> TpSliderBackgroundItem::fonts() const
     return { m_textLabel->fontPtr(), m_valueLabel->fontPtr() };
 }
 
-void TpSliderBackgroundItem::setBackground(TpBrush* background)
-{
-    if (TpProperty::change(m_background, background))
-        emit backgroundChanged(background);
-}
-
 void TpSliderBackgroundItem::setForeground(TpBrush* foreground)
 {
     if (TpProperty::change(m_foreground, foreground))
         emit foregroundChanged(foreground);
-}
-
-void TpSliderBackgroundItem::setBorder(TpPen* border)
-{
-    if (TpProperty::change(m_border, border))
-        emit borderChanged(border);
 }
 
 void TpSliderBackgroundItem::setTextLabel(TpLabel* textLabel)
@@ -125,18 +105,6 @@ void TpSliderBackgroundItem::setThickness(int thickness)
 {
     if (TpProperty::change(m_thickness, thickness))
         emit thicknessChanged(thickness);
-}
-
-void TpSliderBackgroundItem::setRadius(int radius)
-{
-    if (TpProperty::change(m_radius, radius))
-        emit radiusChanged(radius);
-}
-
-void TpSliderBackgroundItem::setRadiusUnits(int radiusUnits)
-{
-    if (TpProperty::change(m_radiusUnits, radiusUnits))
-        emit radiusUnitsChanged(radiusUnits);
 }
 
 void TpSliderBackgroundItem::setPadding(int padding)
