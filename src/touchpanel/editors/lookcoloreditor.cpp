@@ -6,6 +6,7 @@
 #include "widgets/nvbutton.h"
 #include "widgets/sliderspinbox.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
