@@ -3,7 +3,9 @@
 #include "model/touchpanel/tpproperty.h"
 
 TpColorPickerDisplayItem::TpColorPickerDisplayItem(QObject* parent)
-    : TpFramedItem(parent)
+    : TpWidgetItem(parent)
+    , m_background(new TpBrush(this))
+    , m_border(new TpPen(this))
     , m_label(new TpLabel(this))
 {
     m_label->setText(tr("EDIT COLOR"));
@@ -22,10 +24,13 @@ bool TpColorPickerDisplayItem::operator==(const TpWidgetItem& other) const
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))
         return false;
     const auto& o = static_cast<const TpColorPickerDisplayItem&>(other);
-    return sameFrame(o)
-        && m_color == o.m_color
+    return m_color == o.m_color
+        && m_radius == o.m_radius
+        && m_radiusUnits == o.m_radiusUnits
         && m_previewRadius == o.m_previewRadius
         && m_previewRadiusUnits == o.m_previewRadiusUnits
+        && *m_background == *o.m_background
+        && *m_border == *o.m_border
         && *m_label == *o.m_label;
 }
 
@@ -50,10 +55,13 @@ TpWidgetItem::ItemType TpColorPickerDisplayItem::itemType() const
 
 void TpColorPickerDisplayItem::copyFields(const TpColorPickerDisplayItem& o, bool notify)
 {
-    copyFrame(o, notify);
     TpProperty::copyValue(notify, this, &TpColorPickerDisplayItem::setColor, m_color, o.m_color);
+    TpProperty::copyValue(notify, this, &TpColorPickerDisplayItem::setRadius, m_radius, o.m_radius);
+    TpProperty::copyValue(notify, this, &TpColorPickerDisplayItem::setRadiusUnits, m_radiusUnits, o.m_radiusUnits);
     TpProperty::copyValue(notify, this, &TpColorPickerDisplayItem::setPreviewRadius, m_previewRadius, o.m_previewRadius);
     TpProperty::copyValue(notify, this, &TpColorPickerDisplayItem::setPreviewRadiusUnits, m_previewRadiusUnits, o.m_previewRadiusUnits);
+    *m_background = *o.m_background;
+    *m_border = *o.m_border;
     *m_label = *o.m_label;
 }
 
@@ -63,10 +71,34 @@ void TpColorPickerDisplayItem::setColor(QColor color)
         emit colorChanged(color);
 }
 
+void TpColorPickerDisplayItem::setBackground(TpBrush* background)
+{
+    if (TpProperty::change(m_background, background))
+        emit backgroundChanged(background);
+}
+
+void TpColorPickerDisplayItem::setBorder(TpPen* border)
+{
+    if (TpProperty::change(m_border, border))
+        emit borderChanged(border);
+}
+
 void TpColorPickerDisplayItem::setLabel(TpLabel* label)
 {
     if (TpProperty::change(m_label, label))
         emit labelChanged(label);
+}
+
+void TpColorPickerDisplayItem::setRadius(int radius)
+{
+    if (TpProperty::change(m_radius, radius))
+        emit radiusChanged(radius);
+}
+
+void TpColorPickerDisplayItem::setRadiusUnits(int radiusUnits)
+{
+    if (TpProperty::change(m_radiusUnits, radiusUnits))
+        emit radiusUnitsChanged(radiusUnits);
 }
 
 void TpColorPickerDisplayItem::setPreviewRadius(int previewRadius)

@@ -20,13 +20,18 @@ QVariant TpIndicator::data(const QModelIndex& index, int role) const
     const TpIndicatorItem* item = m_indicatorItem;
     if (!validIndex(index) || !item)
         return {};
-    QVariant frame;
-    if (frameData(item, role, frame))
-        return frame;
     switch (role) {
+    case ColorRole:
+    case FillTypeRole:
+    case BackgroundImageRole: return brushData(item->background(), role, ColorRole);
     case ForegroundColorRole:
     case ForegroundTypeRole:
     case ForegroundImageRole: return brushData(item->foreground(), role, ForegroundColorRole);
+    case BorderColorRole:
+    case BorderWidthRole:
+    case BorderTypeRole: return penData(item->border(), role);
+    case RadiusRole: return item->radius();
+    case RadiusUnitsRole: return item->radiusUnits();
     case BackgroundMarginsRole: return item->backgroundMargins();
     case LabelAlignmentRole:
         return QVariant::fromValue(item->label() ? item->label()->alignment() : Qt::Alignment());
@@ -44,7 +49,13 @@ QVariant TpIndicator::data(const QModelIndex& index, int role) const
     case PaddingRole: return item->padding();
     default: break;
     }
-    return recordsData(item, role, item->margins(), item->label(), item->valueText());
+    if (role >= TopMarginRole && role <= MarginsTheSameRole)
+        return marginsData(item->margins(), role);
+    if (role >= LabelTextRole && role <= LabelVerticalOffsetRole)
+        return labelData(item->label(), role);
+    if (role >= ValueEnabledRole && role <= ValueTrailingZerosRole)
+        return valueData(item->valueText(), role);
+    return lookData(item, role);
 }
 
 TpWidget* TpIndicator::create() const

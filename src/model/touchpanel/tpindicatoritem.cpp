@@ -3,13 +3,15 @@
 #include "model/touchpanel/tpproperty.h"
 
 TpIndicatorItem::TpIndicatorItem(QObject* parent)
-    : TpFramedItem(parent)
+    : TpWidgetItem(parent)
+    , m_background(new TpBrush(this))
     , m_foreground(new TpBrush(this))
+    , m_border(new TpPen(this))
     , m_valueText(new TpSliderValue(this))
     , m_label(new TpLabel(this))
     , m_margins(new TpItemMargin(this))
 {
-    background()->setColor(Qt::gray);
+    m_background->setColor(Qt::gray);
     m_foreground->setColor(Qt::gray);
 }
 
@@ -18,10 +20,13 @@ bool TpIndicatorItem::operator==(const TpWidgetItem& other) const
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))
         return false;
     const auto& o = static_cast<const TpIndicatorItem&>(other);
-    return sameFrame(o)
+    return *m_background == *o.m_background
         && *m_foreground == *o.m_foreground
+        && *m_border == *o.m_border
         && *m_valueText == *o.m_valueText
         && *m_label == *o.m_label
+        && m_radius == o.m_radius
+        && m_radiusUnits == o.m_radiusUnits
         && *m_margins == *o.m_margins
         && m_marginsUnits == o.m_marginsUnits
         && m_thickness == o.m_thickness
@@ -54,11 +59,14 @@ TpWidgetItem::ItemType TpIndicatorItem::itemType() const
 
 void TpIndicatorItem::copyFields(const TpIndicatorItem& o, bool notify)
 {
-    copyFrame(o, notify);
+    *m_background = *o.m_background;
+    *m_border = *o.m_border;
     *m_foreground = *o.m_foreground;
     *m_valueText = *o.m_valueText;
     *m_label = *o.m_label;
     *m_margins = *o.m_margins;
+    TpProperty::copyValue(notify, this, &TpIndicatorItem::setRadius, m_radius, o.m_radius);
+    TpProperty::copyValue(notify, this, &TpIndicatorItem::setRadiusUnits, m_radiusUnits, o.m_radiusUnits);
     TpProperty::copyValue(notify, this, &TpIndicatorItem::setMarginsUnits, m_marginsUnits, o.m_marginsUnits);
     TpProperty::copyValue(notify, this, &TpIndicatorItem::setThickness, m_thickness, o.m_thickness);
     TpProperty::copyValue(notify, this, &TpIndicatorItem::setStartAngle, m_startAngle, o.m_startAngle);
@@ -71,12 +79,12 @@ void TpIndicatorItem::copyFields(const TpIndicatorItem& o, bool notify)
 
 QList<TpBrush*> TpIndicatorItem::brushes() const
 {
-    return { background(), m_foreground };
+    return { m_background, m_foreground };
 }
 
 QList<TpPen*> TpIndicatorItem::pens() const
 {
-    return { border() };
+    return { m_border };
 }
 
 QList<QFont*> TpIndicatorItem::fonts() const
@@ -84,10 +92,22 @@ QList<QFont*> TpIndicatorItem::fonts() const
     return { m_valueText->fontPtr(), m_label->fontPtr() };
 }
 
+void TpIndicatorItem::setBackground(TpBrush* background)
+{
+    if (TpProperty::change(m_background, background))
+        emit backgroundChanged(background);
+}
+
 void TpIndicatorItem::setForeground(TpBrush* foreground)
 {
     if (TpProperty::change(m_foreground, foreground))
         emit foregroundChanged(foreground);
+}
+
+void TpIndicatorItem::setBorder(TpPen* border)
+{
+    if (TpProperty::change(m_border, border))
+        emit borderChanged(border);
 }
 
 void TpIndicatorItem::setValueText(TpSliderValue* valueText)
@@ -106,6 +126,18 @@ void TpIndicatorItem::setMargins(TpItemMargin* margins)
 {
     if (TpProperty::change(m_margins, margins))
         emit marginsChanged(margins);
+}
+
+void TpIndicatorItem::setRadius(int radius)
+{
+    if (TpProperty::change(m_radius, radius))
+        emit radiusChanged(radius);
+}
+
+void TpIndicatorItem::setRadiusUnits(int radiusUnits)
+{
+    if (TpProperty::change(m_radiusUnits, radiusUnits))
+        emit radiusUnitsChanged(radiusUnits);
 }
 
 void TpIndicatorItem::setMarginsUnits(int marginsUnits)

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "model/touchpanel/tpframeditem.h"
+#include "model/touchpanel/tpwidgetitem.h"
+#include "model/touchpanel/tpbrush.h"
 #include "model/touchpanel/tpitemmargin.h"
 #include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tppen.h"
 #include "model/touchpanel/tpslidervalue.h"
 
 // The look of an indicator: a bar or an arc whose foreground shows a value.
-class TpIndicatorItem : public TpFramedItem
+class TpIndicatorItem : public TpWidgetItem
 {
     Q_OBJECT
+    Q_PROPERTY(TpBrush* background READ background WRITE setBackground NOTIFY backgroundChanged)
     Q_PROPERTY(TpBrush* foreground READ foreground WRITE setForeground NOTIFY foregroundChanged)
+    Q_PROPERTY(TpPen* border READ border WRITE setBorder NOTIFY borderChanged)
     Q_PROPERTY(TpSliderValue* valueText READ valueText WRITE setValueText NOTIFY valueTextChanged)
     Q_PROPERTY(TpLabel* label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(TpItemMargin* margins READ margins WRITE setMargins NOTIFY marginsChanged)
+    Q_PROPERTY(int radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(int radiusUnits READ radiusUnits WRITE setRadiusUnits NOTIFY radiusUnitsChanged)
     Q_PROPERTY(int marginsUnits READ marginsUnits WRITE setMarginsUnits NOTIFY marginsUnitsChanged)
     Q_PROPERTY(int thickness READ thickness WRITE setThickness NOTIFY thicknessChanged)
     Q_PROPERTY(double startAngle READ startAngle WRITE setStartAngle NOTIFY startAngleChanged)
@@ -39,10 +45,14 @@ public:
     QList<TpPen*> pens() const override;
     QList<QFont*> fonts() const override;
 
+    TpBrush* background() const { return m_background; }
     TpBrush* foreground() const { return m_foreground; }
+    TpPen* border() const { return m_border; }
     TpSliderValue* valueText() const { return m_valueText; }
     TpLabel* label() const { return m_label; }
     TpItemMargin* margins() const { return m_margins; }
+    int radius() const { return m_radius; }
+    int radiusUnits() const { return m_radiusUnits; }
     int marginsUnits() const { return m_marginsUnits; }
     int thickness() const { return m_thickness; }
     double startAngle() const { return m_startAngle; }
@@ -53,10 +63,14 @@ public:
     int padding() const { return m_padding; }
 
 public slots:
+    void setBackground(TpBrush* background);
     void setForeground(TpBrush* foreground);
+    void setBorder(TpPen* border);
     void setValueText(TpSliderValue* valueText);
     void setLabel(TpLabel* label);
     void setMargins(TpItemMargin* margins);
+    void setRadius(int radius);
+    void setRadiusUnits(int radiusUnits);
     void setMarginsUnits(int marginsUnits);
     void setThickness(int thickness);
     void setStartAngle(double startAngle);
@@ -67,10 +81,14 @@ public slots:
     void setPadding(int padding);
 
 signals:
+    void backgroundChanged(TpBrush* background);
     void foregroundChanged(TpBrush* foreground);
+    void borderChanged(TpPen* border);
     void valueTextChanged(TpSliderValue* valueText);
     void labelChanged(TpLabel* label);
     void marginsChanged(TpItemMargin* margins);
+    void radiusChanged(int radius);
+    void radiusUnitsChanged(int radiusUnits);
     void marginsUnitsChanged(int marginsUnits);
     void thicknessChanged(int thickness);
     void startAngleChanged(double startAngle);
@@ -84,10 +102,14 @@ protected:
     void copyFields(const TpIndicatorItem& o, bool notify);
 
 private:
+    TpBrush* m_background = nullptr;
     TpBrush* m_foreground = nullptr;
+    TpPen* m_border = nullptr;
     TpSliderValue* m_valueText = nullptr;
     TpLabel* m_label = nullptr;
     TpItemMargin* m_margins = nullptr;
+    int m_radius = 0;
+    int m_radiusUnits = 0;
     int m_marginsUnits = 0;
     int m_thickness = 10;
     double m_startAngle = 0.0;

@@ -3,12 +3,14 @@
 #include "model/touchpanel/tpproperty.h"
 
 TpItemRectangle::TpItemRectangle(QObject* parent)
-    : TpFramedItem(parent)
+    : TpWidgetItem(parent)
+    , m_background(new TpBrush(this))
+    , m_border(new TpPen(this))
     , m_margins(new TpItemMargin(this))
     , m_label(new TpLabel(this))
 {
-    background()->setColor(Qt::gray);
-    border()->setParameters(Qt::gray, 0, 0);
+    m_background->setColor(Qt::gray);
+    m_border->setParameters(Qt::gray, 0, 0);
 }
 
 TpItemRectangle& TpItemRectangle::operator=(const TpItemRectangle& other)
@@ -23,8 +25,11 @@ bool TpItemRectangle::operator==(const TpWidgetItem& other) const
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))
         return false;
     const auto& o = static_cast<const TpItemRectangle&>(other);
-    return sameFrame(o)
+    return m_radius == o.m_radius
+        && m_radiusUnits == o.m_radiusUnits
         && m_geometryType == o.m_geometryType
+        && *m_background == *o.m_background
+        && *m_border == *o.m_border
         && *m_margins == *o.m_margins
         && *m_label == *o.m_label;
 }
@@ -50,20 +55,23 @@ TpWidgetItem::ItemType TpItemRectangle::itemType() const
 
 void TpItemRectangle::copyFields(const TpItemRectangle& o, bool notify)
 {
-    copyFrame(o, notify);
+    *m_background = *o.m_background;
+    *m_border = *o.m_border;
     *m_margins = *o.m_margins;
     *m_label = *o.m_label;
+    TpProperty::copyValue(notify, this, &TpItemRectangle::setRadius, m_radius, o.m_radius);
+    TpProperty::copyValue(notify, this, &TpItemRectangle::setRadiusUnits, m_radiusUnits, o.m_radiusUnits);
     TpProperty::copyValue(notify, this, &TpItemRectangle::setGeometryType, m_geometryType, o.m_geometryType);
 }
 
 QList<TpBrush*> TpItemRectangle::brushes() const
 {
-    return { background() };
+    return { m_background };
 }
 
 QList<TpPen*> TpItemRectangle::pens() const
 {
-    return { border() };
+    return { m_border };
 }
 
 QList<QFont*> TpItemRectangle::fonts() const
@@ -71,10 +79,34 @@ QList<QFont*> TpItemRectangle::fonts() const
     return { m_label->fontPtr() };
 }
 
+void TpItemRectangle::setBackground(TpBrush* background)
+{
+    if (TpProperty::change(m_background, background))
+        emit backgroundChanged(background);
+}
+
+void TpItemRectangle::setBorder(TpPen* border)
+{
+    if (TpProperty::change(m_border, border))
+        emit borderChanged(border);
+}
+
 void TpItemRectangle::setMargins(TpItemMargin* margins)
 {
     if (TpProperty::change(m_margins, margins))
         emit marginsChanged(margins);
+}
+
+void TpItemRectangle::setRadius(int radius)
+{
+    if (TpProperty::change(m_radius, radius))
+        emit radiusChanged(radius);
+}
+
+void TpItemRectangle::setRadiusUnits(int radiusUnits)
+{
+    if (TpProperty::change(m_radiusUnits, radiusUnits))
+        emit radiusUnitsChanged(radiusUnits);
 }
 
 void TpItemRectangle::setLabel(TpLabel* label)

@@ -33,10 +33,15 @@ QVariant TpSlider::handleData(const TpSliderHandleItem* item, int role)
 {
     if (!item)
         return {};
-    QVariant frame;
-    if (frameData(item, role, frame))
-        return frame;
     switch (role) {
+    case ColorRole:
+    case FillTypeRole:
+    case BackgroundImageRole: return brushData(item->background(), role, ColorRole);
+    case BorderColorRole:
+    case BorderWidthRole:
+    case BorderTypeRole: return penData(item->border(), role);
+    case RadiusRole: return item->radius();
+    case RadiusUnitsRole: return item->radiusUnits();
     case LabelTextRole:
     case LabelColorRole:
     case LabelFontRole:
@@ -57,20 +62,31 @@ QVariant TpSlider::trackData(const TpSliderBackgroundItem* item, int role)
 {
     if (!item)
         return {};
-    QVariant frame;
-    if (frameData(item, role, frame))
-        return frame;
     switch (role) {
+    case ColorRole:
+    case FillTypeRole:
+    case BackgroundImageRole: return brushData(item->background(), role, ColorRole);
     case ForegroundColorRole:
     case ForegroundTypeRole:
     case ForegroundImageRole: return brushData(item->foreground(), role, ForegroundColorRole);
+    case BorderColorRole:
+    case BorderWidthRole:
+    case BorderTypeRole: return penData(item->border(), role);
+    case RadiusRole: return item->radius();
+    case RadiusUnitsRole: return item->radiusUnits();
     case TextMargins:
     case TextMarginsUnits: return {};
     case ThicknessRole: return item->thickness();
     case PaddingRole: return item->padding();
     default: break;
     }
-    return recordsData(item, role, item->margins(), item->textLabel(), item->valueLabel());
+    if (role >= TopMarginRole && role <= MarginsTheSameRole)
+        return marginsData(item->margins(), role);
+    if (role >= LabelTextRole && role <= LabelVerticalOffsetRole)
+        return labelData(item->textLabel(), role);
+    if (role >= ValueEnabledRole && role <= ValueTrailingZerosRole)
+        return valueData(item->valueLabel(), role);
+    return lookData(item, role);
 }
 
 TpWidget* TpSlider::create() const

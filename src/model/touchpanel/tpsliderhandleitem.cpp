@@ -3,11 +3,12 @@
 #include "model/touchpanel/tpproperty.h"
 
 TpSliderHandleItem::TpSliderHandleItem(QObject* parent)
-    : TpFramedItem(parent)
+    : TpWidgetItem(parent)
+    , m_background(new TpBrush(this))
+    , m_border(new TpPen(this))
     , m_label(new TpLabel(this))
 {
-    background()->setColor(Qt::gray);
-    setRadius(12);
+    m_background->setColor(Qt::gray);
 }
 
 bool TpSliderHandleItem::operator==(const TpWidgetItem& other) const
@@ -15,15 +16,18 @@ bool TpSliderHandleItem::operator==(const TpWidgetItem& other) const
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))
         return false;
     const auto& o = static_cast<const TpSliderHandleItem&>(other);
-    return sameFrame(o)
-        && m_width == o.m_width
+    return m_width == o.m_width
         && m_height == o.m_height
         && m_widthUnits == o.m_widthUnits
         && m_heightUnits == o.m_heightUnits
+        && m_radius == o.m_radius
+        && m_radiusUnits == o.m_radiusUnits
         && m_text == o.m_text
         && m_font == o.m_font
         && m_textColor == o.m_textColor
         && m_textAlignment == o.m_textAlignment
+        && *m_background == *o.m_background
+        && *m_border == *o.m_border
         && *m_label == *o.m_label;
 }
 
@@ -48,12 +52,15 @@ TpWidgetItem::ItemType TpSliderHandleItem::itemType() const
 
 void TpSliderHandleItem::copyFields(const TpSliderHandleItem& o, bool notify)
 {
-    copyFrame(o, notify);
+    *m_background = *o.m_background;
+    *m_border = *o.m_border;
     *m_label = *o.m_label;
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setWidth, m_width, o.m_width);
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setHeight, m_height, o.m_height);
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setWidthUnits, m_widthUnits, o.m_widthUnits);
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setHeightUnits, m_heightUnits, o.m_heightUnits);
+    TpProperty::copyValue(notify, this, &TpSliderHandleItem::setRadius, m_radius, o.m_radius);
+    TpProperty::copyValue(notify, this, &TpSliderHandleItem::setRadiusUnits, m_radiusUnits, o.m_radiusUnits);
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setText, m_text, o.m_text);
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setFont, m_font, o.m_font);
     TpProperty::copyValue(notify, this, &TpSliderHandleItem::setTextColor, m_textColor, o.m_textColor);
@@ -62,17 +69,29 @@ void TpSliderHandleItem::copyFields(const TpSliderHandleItem& o, bool notify)
 
 QList<TpBrush*> TpSliderHandleItem::brushes() const
 {
-    return { background() };
+    return { m_background };
 }
 
 QList<TpPen*> TpSliderHandleItem::pens() const
 {
-    return { border() };
+    return { m_border };
 }
 
 QList<QFont*> TpSliderHandleItem::fonts() const
 {
     return { m_label->fontPtr() };
+}
+
+void TpSliderHandleItem::setBackground(TpBrush* background)
+{
+    if (TpProperty::change(m_background, background))
+        emit backgroundChanged(background);
+}
+
+void TpSliderHandleItem::setBorder(TpPen* border)
+{
+    if (TpProperty::change(m_border, border))
+        emit borderChanged(border);
 }
 
 void TpSliderHandleItem::setLabel(TpLabel* label)
@@ -103,6 +122,18 @@ void TpSliderHandleItem::setHeightUnits(int heightUnits)
 {
     if (TpProperty::change(m_heightUnits, heightUnits))
         emit heightUnitsChanged(heightUnits);
+}
+
+void TpSliderHandleItem::setRadius(int radius)
+{
+    if (TpProperty::change(m_radius, radius))
+        emit radiusChanged(radius);
+}
+
+void TpSliderHandleItem::setRadiusUnits(int radiusUnits)
+{
+    if (TpProperty::change(m_radiusUnits, radiusUnits))
+        emit radiusUnitsChanged(radiusUnits);
 }
 
 void TpSliderHandleItem::setText(const QString& text)

@@ -3,15 +3,17 @@
 #include "model/touchpanel/tpproperty.h"
 
 TpTimerDisplayItem::TpTimerDisplayItem(QObject* parent)
-    : TpFramedItem(parent)
+    : TpWidgetItem(parent)
+    , m_background(new TpBrush(this))
+    , m_border(new TpPen(this))
     , m_label(new TpLabel(this))
     , m_sectionBackground(new TpBrush(this))
     , m_sectionBorder(new TpPen(this))
     , m_sectionLabel(new TpLabel(this))
     , m_sectionShadow(new TpShadow(this))
 {
-    background()->setBrushType(0);
-    border()->setPenType(0);
+    m_background->setBrushType(0);
+    m_border->setPenType(0);
     m_sectionBackground->setBrushType(0);
     m_sectionBorder->setPenType(1);
     QFont titleFont = TpLabelBase::defaultFont();
@@ -31,12 +33,12 @@ TpTimerDisplayItem& TpTimerDisplayItem::operator=(const TpTimerDisplayItem& othe
 
 QList<QSharedPointer<TpImageResource>> TpTimerDisplayItem::images() const
 {
-    return imagesOf({ background() });
+    return imagesOf({ m_background });
 }
 
 void TpTimerDisplayItem::setImage(QSharedPointer<TpImageResource> image, int index)
 {
-    setImageOf({ background() }, image, index);
+    setImageOf({ m_background }, image, index);
 }
 
 bool TpTimerDisplayItem::operator==(const TpWidgetItem& other) const
@@ -44,7 +46,8 @@ bool TpTimerDisplayItem::operator==(const TpWidgetItem& other) const
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))
         return false;
     const auto& o = static_cast<const TpTimerDisplayItem&>(other);
-    return sameFrame(o)
+    return *m_background == *o.m_background
+        && *m_border == *o.m_border
         && *m_label == *o.m_label
         && *m_sectionBackground == *o.m_sectionBackground
         && *m_sectionBorder == *o.m_sectionBorder
@@ -59,6 +62,8 @@ bool TpTimerDisplayItem::operator==(const TpWidgetItem& other) const
         && m_gap == o.m_gap
         && m_gapUnits == o.m_gapUnits
         && m_sectionShadow->sameAs(*o.m_sectionShadow)
+        && m_radius == o.m_radius
+        && m_radiusUnits == o.m_radiusUnits
         && m_sectionRadius == o.m_sectionRadius
         && m_sectionRadiusUnits == o.m_sectionRadiusUnits
         && m_hourFormat == o.m_hourFormat
@@ -87,7 +92,8 @@ TpWidgetItem::ItemType TpTimerDisplayItem::itemType() const
 
 void TpTimerDisplayItem::copyFields(const TpTimerDisplayItem& o, bool notify)
 {
-    copyFrame(o, notify);
+    *m_background = *o.m_background;
+    *m_border = *o.m_border;
     *m_label = *o.m_label;
     *m_sectionBackground = *o.m_sectionBackground;
     *m_sectionBorder = *o.m_sectionBorder;
@@ -102,6 +108,8 @@ void TpTimerDisplayItem::copyFields(const TpTimerDisplayItem& o, bool notify)
     TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setRightMarginUnits, m_rightMarginUnits, o.m_rightMarginUnits);
     TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setGap, m_gap, o.m_gap);
     TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setGapUnits, m_gapUnits, o.m_gapUnits);
+    TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setRadius, m_radius, o.m_radius);
+    TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setRadiusUnits, m_radiusUnits, o.m_radiusUnits);
     TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setSectionRadius, m_sectionRadius, o.m_sectionRadius);
     TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setSectionRadiusUnits, m_sectionRadiusUnits, o.m_sectionRadiusUnits);
     TpProperty::copyValue(notify, this, &TpTimerDisplayItem::setHourFormat, m_hourFormat, o.m_hourFormat);
@@ -111,12 +119,12 @@ void TpTimerDisplayItem::copyFields(const TpTimerDisplayItem& o, bool notify)
 
 QList<TpBrush*> TpTimerDisplayItem::brushes() const
 {
-    return { background(), m_sectionBackground };
+    return { m_background, m_sectionBackground };
 }
 
 QList<TpPen*> TpTimerDisplayItem::pens() const
 {
-    return { border(), m_sectionBorder };
+    return { m_border, m_sectionBorder };
 }
 
 QList<QFont*> TpTimerDisplayItem::fonts() const
@@ -128,6 +136,18 @@ void TpTimerDisplayItem::setName(const QString& name)
 {
     if (TpProperty::change(m_name, name))
         emit nameChanged(name);
+}
+
+void TpTimerDisplayItem::setBackground(TpBrush* background)
+{
+    if (TpProperty::change(m_background, background))
+        emit backgroundChanged(background);
+}
+
+void TpTimerDisplayItem::setBorder(TpPen* border)
+{
+    if (TpProperty::change(m_border, border))
+        emit borderChanged(border);
 }
 
 void TpTimerDisplayItem::setLabel(TpLabel* label)
@@ -206,6 +226,18 @@ void TpTimerDisplayItem::setGapUnits(int gapUnits)
 {
     if (TpProperty::change(m_gapUnits, gapUnits))
         emit gapUnitsChanged(gapUnits);
+}
+
+void TpTimerDisplayItem::setRadius(int radius)
+{
+    if (TpProperty::change(m_radius, radius))
+        emit radiusChanged(radius);
+}
+
+void TpTimerDisplayItem::setRadiusUnits(int radiusUnits)
+{
+    if (TpProperty::change(m_radiusUnits, radiusUnits))
+        emit radiusUnitsChanged(radiusUnits);
 }
 
 void TpTimerDisplayItem::setSectionRadius(int sectionRadius)

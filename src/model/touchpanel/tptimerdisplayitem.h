@@ -1,16 +1,20 @@
 #pragma once
 
-#include "model/touchpanel/tpframeditem.h"
+#include "model/touchpanel/tpwidgetitem.h"
+#include "model/touchpanel/tpbrush.h"
 #include "model/touchpanel/tplabel.h"
+#include "model/touchpanel/tppen.h"
 #include "model/touchpanel/tpshadow.h"
 
 #include <QString>
 
 // The look of a timer on its page: up to six sections that show the schedule.
-class TpTimerDisplayItem : public TpFramedItem
+class TpTimerDisplayItem : public TpWidgetItem
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(TpBrush* background READ background WRITE setBackground NOTIFY backgroundChanged)
+    Q_PROPERTY(TpPen* border READ border WRITE setBorder NOTIFY borderChanged)
     Q_PROPERTY(TpLabel* label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(TpBrush* sectionBackground READ sectionBackground WRITE setSectionBackground NOTIFY sectionBackgroundChanged)
     Q_PROPERTY(TpPen* sectionBorder READ sectionBorder WRITE setSectionBorder NOTIFY sectionBorderChanged)
@@ -24,6 +28,8 @@ class TpTimerDisplayItem : public TpFramedItem
     Q_PROPERTY(int rightMarginUnits READ rightMarginUnits WRITE setRightMarginUnits NOTIFY rightMarginUnitsChanged)
     Q_PROPERTY(int gap READ gap WRITE setGap NOTIFY gapChanged)
     Q_PROPERTY(int gapUnits READ gapUnits WRITE setGapUnits NOTIFY gapUnitsChanged)
+    Q_PROPERTY(int radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(int radiusUnits READ radiusUnits WRITE setRadiusUnits NOTIFY radiusUnitsChanged)
     Q_PROPERTY(int sectionRadius READ sectionRadius WRITE setSectionRadius NOTIFY sectionRadiusChanged)
     Q_PROPERTY(int sectionRadiusUnits READ sectionRadiusUnits WRITE setSectionRadiusUnits NOTIFY sectionRadiusUnitsChanged)
     Q_PROPERTY(TpTimerDisplayItem::HourFormat hourFormat READ hourFormat WRITE setHourFormat NOTIFY hourFormatChanged)
@@ -92,6 +98,8 @@ public:
     TpTimerDisplayItem& operator=(const TpTimerDisplayItem& other);
 
     QString name() const { return m_name; }
+    TpBrush* background() const { return m_background; }
+    TpPen* border() const { return m_border; }
     TpLabel* label() const { return m_label; }
     TpBrush* sectionBackground() const { return m_sectionBackground; }
     TpPen* sectionBorder() const { return m_sectionBorder; }
@@ -105,6 +113,8 @@ public:
     int rightMarginUnits() const { return m_rightMarginUnits; }
     int gap() const { return m_gap; }
     int gapUnits() const { return m_gapUnits; }
+    int radius() const { return m_radius; }
+    int radiusUnits() const { return m_radiusUnits; }
     int sectionRadius() const { return m_sectionRadius; }
     int sectionRadiusUnits() const { return m_sectionRadiusUnits; }
     TpTimerDisplayItem::HourFormat hourFormat() const { return m_hourFormat; }
@@ -113,6 +123,8 @@ public:
 
 public slots:
     void setName(const QString& name);
+    void setBackground(TpBrush* background);
+    void setBorder(TpPen* border);
     void setLabel(TpLabel* label);
     void setSectionBackground(TpBrush* sectionBackground);
     void setSectionBorder(TpPen* sectionBorder);
@@ -126,6 +138,8 @@ public slots:
     void setRightMarginUnits(int rightMarginUnits);
     void setGap(int gap);
     void setGapUnits(int gapUnits);
+    void setRadius(int radius);
+    void setRadiusUnits(int radiusUnits);
     void setSectionRadius(int sectionRadius);
     void setSectionRadiusUnits(int sectionRadiusUnits);
     void setHourFormat(TpTimerDisplayItem::HourFormat hourFormat);
@@ -134,6 +148,8 @@ public slots:
 
 signals:
     void nameChanged(QString name);
+    void backgroundChanged(TpBrush* background);
+    void borderChanged(TpPen* border);
     void labelChanged(TpLabel* label);
     void sectionBackgroundChanged(TpBrush* sectionBackground);
     void sectionBorderChanged(TpPen* sectionBorder);
@@ -147,6 +163,8 @@ signals:
     void rightMarginUnitsChanged(int rightMarginUnits);
     void gapChanged(int gap);
     void gapUnitsChanged(int gapUnits);
+    void radiusChanged(int radius);
+    void radiusUnitsChanged(int radiusUnits);
     void sectionRadiusChanged(int sectionRadius);
     void sectionRadiusUnitsChanged(int sectionRadiusUnits);
     void hourFormatChanged(TpTimerDisplayItem::HourFormat hourFormat);
@@ -158,6 +176,8 @@ protected:
 
 private:
     QString m_name;
+    TpBrush* m_background = nullptr;
+    TpPen* m_border = nullptr;
     TpLabel* m_label = nullptr;
     TpBrush* m_sectionBackground = nullptr;
     TpPen* m_sectionBorder = nullptr;
@@ -171,6 +191,8 @@ private:
     int m_rightMarginUnits = 0;
     int m_gap = 16;
     int m_gapUnits = 0;
+    int m_radius = 0;
+    int m_radiusUnits = 0;
     int m_sectionRadius = 0;
     int m_sectionRadiusUnits = 0;
     TpTimerDisplayItem::HourFormat m_hourFormat = HourFormat24;

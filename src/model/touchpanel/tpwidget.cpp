@@ -6,7 +6,6 @@
 #include "model/touchpanel/tpclock.h"
 #include "model/touchpanel/tpcolorpicker.h"
 #include "model/touchpanel/tpcontrol.h"
-#include "model/touchpanel/tpframeditem.h"
 #include "model/touchpanel/tpindicator.h"
 #include "model/touchpanel/tpitemmargin.h"
 #include "model/touchpanel/tpitemrectangle.h"
@@ -401,46 +400,28 @@ QVariant TpWidget::lookData(const TpWidgetItem* item, int role)
     }
 }
 
-bool TpWidget::frameData(const TpFramedItem* item, int role, QVariant& value)
-{
-    switch (role) {
-    case ColorRole:
-    case FillTypeRole:
-    case BackgroundImageRole: value = brushData(item->background(), role, ColorRole); return true;
-    case BorderColorRole:
-    case BorderWidthRole:
-    case BorderTypeRole: value = penData(item->border(), role); return true;
-    case RadiusRole: value = item->radius(); return true;
-    case RadiusUnitsRole: value = item->radiusUnits(); return true;
-    default: return false;
-    }
-}
-
 QVariant TpWidget::rectangleData(const TpItemRectangle* item, int role)
 {
     if (!item)
         return {};
-    QVariant frame;
-    if (frameData(item, role, frame))
-        return frame;
     switch (role) {
+    case ColorRole:
+    case FillTypeRole:
+    case BackgroundImageRole: return brushData(item->background(), role, ColorRole);
+    case BorderColorRole:
+    case BorderWidthRole:
+    case BorderTypeRole: return penData(item->border(), role);
+    case RadiusRole: return item->radius();
+    case RadiusUnitsRole: return item->radiusUnits();
     case GeometryTypeRole: return static_cast<int>(item->geometryType());
     case TextMargins:
     case TextMarginsUnits: return 0;
     default: break;
     }
-    return recordsData(item, role, item->margins(), item->label(), nullptr);
-}
-
-QVariant TpWidget::recordsData(const TpWidgetItem* item, int role, const TpItemMargin* margins, const TpLabel* label,
-                               const TpSliderValue* value)
-{
     if (role >= TopMarginRole && role <= MarginsTheSameRole)
-        return marginsData(margins, role);
+        return marginsData(item->margins(), role);
     if (role >= LabelTextRole && role <= LabelVerticalOffsetRole)
-        return labelData(label, role);
-    if (role >= ValueEnabledRole && role <= ValueTrailingZerosRole)
-        return valueData(value, role);
+        return labelData(item->label(), role);
     return lookData(item, role);
 }
 

@@ -9,7 +9,6 @@
 #include <QSizeF>
 
 class TpBrush;
-class TpFramedItem;
 class TpItemMargin;
 class TpItemRectangle;
 class TpLabel;
@@ -230,12 +229,6 @@ protected:
     static QVariant labelData(const TpLabel* label, int role);
     static QVariant valueData(const TpSliderValue* value, int role);
     static QVariant lookData(const TpWidgetItem* item, int role);
-    // The margins, label and value roles of a look's records (each may be null), then its
-    // opacity and shadow.
-    static QVariant recordsData(const TpWidgetItem* item, int role, const TpItemMargin* margins, const TpLabel* label,
-                                const TpSliderValue* value);
-    // The fill, border and corner roles of a framed look: false when the role is not one.
-    static bool frameData(const TpFramedItem* item, int role, QVariant& value);
     // The roles of a rectangle look (buttons, static widget, clock).
     static QVariant rectangleData(const TpItemRectangle* item, int role);
 
