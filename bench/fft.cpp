@@ -2,7 +2,7 @@
 // at several thread budgets, beside FFTW's single-precision plan of the same size at one
 // thread, in the same run. The 2^24 size is about six and a half minutes of sound at
 // 44.1 kHz. FFTW (GPL) is only this benchmark's anchor; the program does not link it.
-#include "configuration/programs/multithreadfft.h"
+#include "audio/multithreadfft.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 #include "effectpanels/gifeffectpanel.h"
 #include "effectpanels/graphicsframeblur.h"
 #include "effectpanels/imageeffectpanel.h"
+#include "effectpanels/matrixdynamiceffectpanel.h"
 #include "effectpanels/matrixmatrixeffectpanel.h"
 #include "effectpanels/metaballseffectpanel.h"
 #include "effectpanels/plasmaeffectpanel.h"
@@ -20,6 +21,7 @@
 #include "effects/flamematrixeffect.h"
 #include "effects/gifeffect.h"
 #include "effects/imageeffect.h"
+#include "effects/matrixdynamiceffect.h"
 #include "effects/matrixmatrixdynamiceffect.h"
 #include "effects/metaballseffect.h"
 #include "effects/plasmaeffect.h"
@@ -29,7 +31,9 @@
 #include "effects/runningtexteffect.h"
 #include "effects/sineeffect.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,7 +48,71 @@ QHash<const AbstractEffect*, QPointer<QWidget>>& panels()
     return made;
 }
 
+struct Registry
+{
+    // By class name: the panel maker of each registered effect class.
+    QHash<QByteArray, EffectPanelFactory::PanelMaker> panels;
+    // The listed effects' makers, in the Effects panel's order, with their class names.
+    QList<QPair<QByteArray, EffectPanelFactory::EffectMaker>> listed;
+};
+
+// The effects this program ships, one line each; the panel lists them in this order.
+void registerBuiltInEffects()
+{
+    EffectPanelFactory::registerListedEffect<SineEffect, SineEffectPanel>();
+    EffectPanelFactory::registerListedEffect<GifEffect, GifEffectPanel>();
+    EffectPanelFactory::registerListedEffect<ReverseProgramEffect, ReverseProgramEffectWidget>();
+    EffectPanelFactory::registerListedEffect<ProjectSceneMerger, ProjectSceneMergerPanel>();
+    EffectPanelFactory::registerListedEffect<RisingFallingDynamicEffect, RisingFallingEffectPanel>();
+    EffectPanelFactory::registerListedEffect<ChaserGenerator, ChaserGeneratoWidget>();
+    EffectPanelFactory::registerListedEffect<FlameMatrixEffect, FlameEffectPanel>();
+    EffectPanelFactory::registerListedEffect<RunningTextEffect, RunningTextEffectPanel>();
+    EffectPanelFactory::registerListedEffect<PlasmaEffect, PlasmaEffectPanel>();
+    EffectPanelFactory::registerListedEffect<MatrixMatrixDynamicEffect, MatrixMatrixEffectPanel>();
+    EffectPanelFactory::registerListedEffect<DropsEffect, DropsEffectPanel>();
+    EffectPanelFactory::registerListedEffect<MetaballsEffect, MetaballsEffectPanel>();
+    // Made elsewhere (the picture effects of a show, grid effects without a panel of their own).
+    EffectPanelFactory::registerPanel<ImageEffect, ImageEffectPanel>();
+    EffectPanelFactory::registerPanel<MatrixDynamicEffect, MatrixDynamicEffectPanel>();
+}
+
+Registry& registry()
+{
+    static Registry entries;
+    // The built-ins come first, so that a later registration of one of their classes
+    // replaces theirs; registering them comes back here and finds the flag set.
+    static bool builtInsRegistered = false;
+    if (!builtInsRegistered) {
+        builtInsRegistered = true;
+        registerBuiltInEffects();
+    }
+    return entries;
+}
+
 } // namespace
+
+void EffectPanelFactory::addEntry(const QMetaObject& effectClass, PanelMaker panel, EffectMaker effect)
+{
+    Registry& entries = registry();
+    const QByteArray name(effectClass.className());
+    entries.panels.insert(name, panel);
+    for (int i = 0; i < entries.listed.size(); ++i) {
+        if (entries.listed.at(i).first == name) {
+            entries.listed.removeAt(i);
+            break;
+        }
+    }
+    if (effect)
+        entries.listed.append(qMakePair(name, effect));
+}
+
+QList<QSharedPointer<AbstractEffect>> EffectPanelFactory::makeListedEffects()
+{
+    QList<QSharedPointer<AbstractEffect>> effects;
+    for (const auto& entry : qAsConst(registry().listed))
+        effects.append(QSharedPointer<AbstractEffect>(entry.second()));
+    return effects;
+}
 
 QWidget* EffectPanelFactory::panelFor(AbstractEffect* effect)
 {
@@ -88,34 +156,11 @@ EffectPlayerWidget* EffectPanelFactory::playerWidgetFor(AbstractEffect* effect)
 
 QWidget* EffectPanelFactory::createPanel(AbstractEffect* effect)
 {
-    if (auto* e = qobject_cast<SineEffect*>(effect))
-        return new SineEffectPanel(e);
-    if (auto* e = qobject_cast<PlasmaEffect*>(effect))
-        return new PlasmaEffectPanel(e);
-    if (auto* e = qobject_cast<RisingFallingDynamicEffect*>(effect))
-        return new RisingFallingEffectPanel(e);
-    if (auto* e = qobject_cast<FlameMatrixEffect*>(effect))
-        return new FlameEffectPanel(e);
-    if (auto* e = qobject_cast<DropsEffect*>(effect))
-        return new DropsEffectPanel(e);
-    if (auto* e = qobject_cast<MetaballsEffect*>(effect))
-        return new MetaballsEffectPanel(e);
-    if (auto* e = qobject_cast<MatrixMatrixDynamicEffect*>(effect))
-        return new MatrixMatrixEffectPanel(e);
-    if (auto* e = qobject_cast<RunningTextEffect*>(effect))
-        return new RunningTextEffectPanel(e);
-    // Any other grid effect: its channels and the player.
-    if (auto* e = qobject_cast<MatrixDynamicEffect*>(effect))
-        return new MatrixDynamicEffectPanel(e);
-    if (auto* e = qobject_cast<GifEffect*>(effect))
-        return new GifEffectPanel(e);
-    if (auto* e = qobject_cast<ImageEffect*>(effect))
-        return new ImageEffectPanel(e);
-    if (auto* e = qobject_cast<ChaserGenerator*>(effect))
-        return new ChaserGeneratoWidget(e);
-    if (auto* e = qobject_cast<ReverseProgramEffect*>(effect))
-        return new ReverseProgramEffectWidget(e);
-    if (auto* e = qobject_cast<ProjectSceneMerger*>(effect))
-        return new ProjectSceneMergerPanel(e);
+    const Registry& entries = registry();
+    for (const QMetaObject* meta = effect->metaObject(); meta; meta = meta->superClass()) {
+        const PanelMaker make = entries.panels.value(QByteArray(meta->className()));
+        if (make)
+            return make(effect);
+    }
     return nullptr;
 }

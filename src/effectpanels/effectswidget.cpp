@@ -1,20 +1,9 @@
 #include "effectpanels/effectswidget.h"
 
+#include "effectpanels/chasergeneratowidget.h"
 #include "effectpanels/effectpanelfactory.h"
 #include "effects/abstracteffect.h"
-#include "effects/chasergenerator.h"
-#include "effectpanels/chasergeneratowidget.h"
 #include "effects/dropseffect.h"
-#include "effects/flamematrixeffect.h"
-#include "effects/gifeffect.h"
-#include "effects/matrixmatrixdynamiceffect.h"
-#include "effects/metaballseffect.h"
-#include "effects/plasmaeffect.h"
-#include "effects/projectscenemerger.h"
-#include "effects/reverseprogrameffect.h"
-#include "effects/risingfallingdynamiceffect.h"
-#include "effects/runningtexteffect.h"
-#include "effects/sineeffect.h"
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "plan/customgraphicsscene.h"
@@ -79,21 +68,12 @@ void EffectsWidget::ensureEffects() const
 void EffectsWidget::makeEffects()
 {
     m_effectsMade = true;
-    // The panel's order.
-    auto* circles = new DropsEffect;
-    m_effects.append(QSharedPointer<AbstractEffect>(new SineEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new GifEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new ReverseProgramEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new ProjectSceneMerger));
-    m_effects.append(QSharedPointer<AbstractEffect>(new RisingFallingDynamicEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new ChaserGenerator));
-    m_effects.append(QSharedPointer<AbstractEffect>(new FlameMatrixEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new RunningTextEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new PlasmaEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(new MatrixMatrixDynamicEffect));
-    m_effects.append(QSharedPointer<AbstractEffect>(circles));
-    m_effects.append(QSharedPointer<AbstractEffect>(new MetaballsEffect));
-    connect(this, &EffectsWidget::refresh, circles, &DropsEffect::recalculateAll);
+    m_effects = EffectPanelFactory::makeListedEffects();
+    // Reset scatters the circles anew.
+    for (const auto& effect : qAsConst(m_effects)) {
+        if (auto* circles = qobject_cast<DropsEffect*>(effect.data()))
+            connect(this, &EffectsWidget::refresh, circles, &DropsEffect::recalculateAll);
+    }
 
     {
         // Chosen as at the panel's start: no project takes the first effect as its active

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/wavereader.h"
 #include "model/movietime.h"
 
 #include <QColor>
@@ -7,8 +8,6 @@
 #include <QTransform>
 #include <QVector>
 #include <QWidget>
-
-#include "configuration/programs/wavereader.h"
 
 class ProjectMovie;
 

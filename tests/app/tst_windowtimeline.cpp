@@ -137,7 +137,7 @@ private slots:
         const QString projectFile = moved.filePath(QStringLiteral("garden.nvp"));
         QFile(projectFile).open(QIODevice::WriteOnly);
         const QString sound = moved.filePath(QStringLiteral("birds.wav"));
-        QVERIFY(QFile::copy(nvtest::sourceDir() + QStringLiteral("/tests/configuration/programs/data/s16stereo.wav"), sound));
+        QVERIFY(QFile::copy(nvtest::sourceDir() + QStringLiteral("/tests/audio/data/s16stereo.wav"), sound));
         open(projectFile);
         const QString folder = QFileInfo(moved.path()).canonicalFilePath();
         QCOMPARE(timeline()->currentPath(), folder);

@@ -1,6 +1,6 @@
 #include "configuration/programs/waveformtimeline.h"
 
-#include "configuration/programs/wavereader.h"
+#include "audio/wavereader.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 // Shared by the program editor tests: programs of exact step times, and snapshots that
 // check undo gives back the project and leaves no step on a scene outside it.
 
+#include "audio/audiotesthelpers.h"
 #include "model/programstep.h"
 #include "model/project.h"
 #include "model/projectprogram.h"
@@ -41,11 +42,8 @@ T* field(QWidget& panel, const char* name)
     return found;
 }
 
-// A checked-in sample file of these tests.
-inline QString dataFile(const QString& name)
-{
-    return nvtest::sourceDir() + QStringLiteral("/tests/configuration/programs/data/") + name;
-}
+// The checked-in WAVE samples.
+using audiotest::dataFile;
 
 // A program whose steps have the given times, each on its own scene of the project.
 inline QSharedPointer<ProjectProgram> timedProgram(Project* project, const QList<StepTimes>& times,

@@ -2,11 +2,11 @@
 // looping, speeds), the sound file through the recording player (opened, closed, found
 // beside a moved project, followed while it plays), markers, keys and selections.
 
+#include "audio/wavereader.h"
 #include "configuration/programs/programtesthelpers.h"
 #include "configuration/programs/programtimeline.h"
 #include "configuration/programs/programtimelinewidget.h"
 #include "configuration/programs/waveformtimeline.h"
-#include "configuration/programs/wavereader.h"
 #include "core/clock.h"
 #include "core/recordingaudioplayer.h"
 #include "support/scriptedprompts.h"

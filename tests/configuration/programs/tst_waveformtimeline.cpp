@@ -1,9 +1,9 @@
 // The program's waveform strip: its geometry, the markers set and removed with the mouse,
 // a file opened and closed, the busy cursor of the band-pass, and the picture.
 
+#include "audio/wavereader.h"
 #include "configuration/programs/programtesthelpers.h"
 #include "configuration/programs/waveformtimeline.h"
-#include "configuration/programs/wavereader.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 

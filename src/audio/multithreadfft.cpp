@@ -1,4 +1,4 @@
-#include "configuration/programs/multithreadfft.h"
+#include "audio/multithreadfft.h"
 
 #include <QMetaMethod>
 #include <QThread>

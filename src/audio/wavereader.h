@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/programs/multithreadfft.h"
+#include "audio/multithreadfft.h"
 
 #include <QByteArray>
 #include <QDebug>

@@ -2,10 +2,9 @@
 // encodings, chunks to skip, span statistics and their probes, the band-pass filter and
 // the refusal reasons it logs.
 
-#include "configuration/programs/programtesthelpers.h"
+#include "audio/audiotesthelpers.h"
+#include "audio/wavereader.h"
 #include "support/testenv.h"
-
-#include "configuration/programs/wavereader.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -62,7 +61,7 @@ QByteArray waveBytes(const Layout& l, int frames)
     return bytes;
 }
 
-using programtest::dataFile;
+using audiotest::dataFile;
 
 bool writeStereo(const QString& path, int rate, const QVector<qint16>& left, const QVector<qint16>& right)
 {

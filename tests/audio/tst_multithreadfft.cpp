@@ -1,7 +1,7 @@
 // The multithreaded Fourier transform against a double-precision reference, its inverse,
 // the thread budget, the synchronous and asynchronous reports, and abandoned runs.
 
-#include "configuration/programs/multithreadfft.h"
+#include "audio/multithreadfft.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 

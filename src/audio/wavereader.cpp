@@ -1,4 +1,4 @@
-#include "configuration/programs/wavereader.h"
+#include "audio/wavereader.h"
 
 #include <QDataStream>
 #include <QFile>
