@@ -54,6 +54,9 @@ SetDeviceXYAngleDialog::SetDeviceXYAngleDialog(QWidget* parent)
                                 static_cast<QPushButton*>(m_ui->xyrButton)})
         connect(button, &QPushButton::clicked, this, &SetDeviceXYAngleDialog::slotButtonPressed);
     for (MyDoubleSpinBox* field : {m_ui->xSpinBox, m_ui->ySpinBox, m_ui->rSpinBox}) {
+        // Following, a typed value moves the fixtures once committed (Return, leaving the
+        // field), as one step; the arrows and the wheel still move them at each step.
+        field->setKeyboardTracking(false);
         connect(field, &MyDoubleSpinBox::returnPressed, this, &SetDeviceXYAngleDialog::slotReturnPressed);
         connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &SetDeviceXYAngleDialog::slotValueChanged);
@@ -236,6 +239,8 @@ void SetDeviceXYAngleDialog::changeEvent(QEvent* event)
 
 void SetDeviceXYAngleDialog::recalc()
 {
+    // What the fields show now is the fixtures' own.
+    m_followed = nullptr;
     bool any = false;
     bool xAgrees = false;
     bool yAgrees = false;
@@ -356,13 +361,21 @@ void SetDeviceXYAngleDialog::slotButtonPressed()
 void SetDeviceXYAngleDialog::slotReturnPressed()
 {
     const QObject* field = sender();
+    // Return commits the typed value first: following, that change has moved the fixtures
+    // already, and a second step would do nothing.
+    const bool followed = m_followed == field;
+    m_followed = nullptr;
+    if (followed)
+        return;
     setValues(field == m_ui->xSpinBox, field == m_ui->ySpinBox, field == m_ui->rSpinBox);
 }
 
 void SetDeviceXYAngleDialog::slotValueChanged()
 {
+    m_followed = nullptr;
     if (!m_ui->followCheckBox->isChecked())
         return;
     const QObject* field = sender();
     setValues(field == m_ui->xSpinBox, field == m_ui->ySpinBox, field == m_ui->rSpinBox);
+    m_followed = field;
 }

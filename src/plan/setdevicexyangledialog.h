@@ -68,6 +68,9 @@ private:
     GraphicProjectRuler::Unit m_unit = GraphicProjectRuler::METER;
     QShortcut* m_undoShortcut;
     QShortcut* m_redoShortcut;
+    // The field whose value change moved the fixtures last, following the value; cleared
+    // when the fields show the fixtures again.
+    const QObject* m_followed = nullptr;
     // The plan's extent in the fields' units, before the selection widens it.
     QRectF m_planRange;
     bool m_hasPlanRange = false;

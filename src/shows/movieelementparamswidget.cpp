@@ -51,6 +51,8 @@ MovieTimeEdit* elementParamsTimeField(QGridLayout* grid, int row, int column)
     auto* field = new MovieTimeEdit;
     // 120 pixels, or what the time needs in a larger font.
     field->setMaximumWidth(qMax(120, field->sizeHint().width()));
+    // A typed time is one edit once committed (Return, leaving the field), not one per key.
+    field->setKeyboardTracking(false);
     grid->addWidget(field, row, column);
     return field;
 }

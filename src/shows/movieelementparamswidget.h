@@ -19,8 +19,8 @@ class QSpinBox;
 class QUndoStack;
 
 // The parameters of the active element of the show in the timeline editor. Time edits
-// are tried on a copy, clamped at the neighbours and applied as undo steps; the blend
-// mode and the options are written into the elements directly.
+// are tried on a copy, clamped at the neighbours and applied as undo steps, a typed time
+// once committed; the blend mode and the options are written into the elements directly.
 class MovieElementParamsWidget : public QWidget
 {
     Q_OBJECT

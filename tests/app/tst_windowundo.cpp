@@ -1,7 +1,8 @@
 // The window's undo as a designer uses it from the keyboard: Ctrl+Z and Ctrl+Shift+Z reach
 // the project's undo history from the value box a slider drag leaves the focus in, a typed
-// value is one step once committed, an undone fixture drop leaves nothing in the saved
-// file, and undoing back to the saved state clears the title's " *".
+// value is one step once committed (channel values, touch-panel positions and sizes, show
+// element times), an undone fixture drop leaves nothing in the saved file, and undoing back
+// to the saved state clears the title's " *".
 
 #include "app/nolvex_designer.h"
 #include "configuration/configtab.h"
@@ -15,22 +16,35 @@
 #include "model/hardware/devicelibrary.h"
 #include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
+#include "model/abstractmovieelement.h"
+#include "model/movielayer.h"
 #include "model/project.h"
+#include "model/projectmovie.h"
 #include "model/projectscene.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tpconfigfilterproxymodel.h"
+#include "model/touchpanel/tppage.h"
+#include "model/touchpanel/tpwidget.h"
 #include "model/undostack.h"
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
 #include "plan/nvgraphicsview.h"
 #include "projectfile/projectsaver.h"
+#include "shows/movieelementparamswidget.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
+#include "touchpanel/workspace/touchpaneltab.h"
+#include "touchpanel/workspace/tpparameterswidget.h"
+#include "widgets/movietimeedit.h"
 #include "windowtest.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyle>
@@ -71,6 +85,46 @@ void press(int key, Qt::KeyboardModifiers modifiers)
 void undoKey() { press(Qt::Key_Z, Qt::ControlModifier); }
 void redoKey() { press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
+void clickInto(QAbstractSpinBox* field)
+{
+    auto* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+}
+
+// Clicks into the field, selects its whole value with Ctrl+A and types the text over it.
+void typeOver(QAbstractSpinBox* field, const QString& text)
+{
+    clickInto(field);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Return in the field, or leaving it for `other`.
+void commitTyped(bool byReturn, QAbstractSpinBox* other)
+{
+    if (byReturn)
+        press(Qt::Key_Return, Qt::NoModifier);
+    else
+        clickInto(other);
+}
+
+int panelValue(const TpWidget& widget, const QString& field)
+{
+    if (field == QLatin1String("x"))
+        return widget.x();
+    if (field == QLatin1String("y"))
+        return widget.y();
+    return field == QLatin1String("width") ? widget.width() : widget.height();
+}
+
+// An element's times in milliseconds: begin, fade in, the time between, fade out.
+QList<int> elementTimes(const AbstractMovieElement& element)
+{
+    return {element.begin().ms(), element.risingTime().ms(), element.lastTime().ms(), element.fallingTime().ms()};
+}
+
 bool marked(const Nolvex_Designer& window) { return window.windowTitle().endsWith(QLatin1String(" *")); }
 
 // Grabs the handle and drags it through the values.
@@ -108,6 +162,19 @@ class TestWindowUndo : public QObject
         window.activateWindow();
         window.openProjectFromPath(m_file);
         [&] { QTRY_VERIFY(window.getProject()); }();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+        window.mainTabWidget()->setCurrentIndex(tab);
+        return window;
+    }
+
+    // A project built here, open in a shown, active window of its own on that tab.
+    Nolvex_Designer& openBuilt(std::unique_ptr<Project> project, int tab)
+    {
+        Nolvex_Designer& window = m_window.fresh();
+        window.resize(1920, 1200);
+        window.show();
+        window.activateWindow();
+        window.projectReadOk(project.release(), QString());
         [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
         window.mainTabWidget()->setCurrentIndex(tab);
         return window;
@@ -221,6 +288,142 @@ private slots:
         QCOMPARE(box->value(), before);
         redoKey();
         QCOMPARE(scene->getValue(0, 3, true), 40);
+    }
+
+    void typedPanelParameterIsOneStep_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("x, Return") << "x" << "123" << 123 << true;
+        QTest::newRow("y, leaving the field") << "y" << "-45" << -45 << false;
+        QTest::newRow("width, leaving the field") << "width" << "150" << 150 << false;
+        QTest::newRow("height, Return") << "height" << "66" << 66 << true;
+    }
+
+    // A position or size typed into the touch-panel parameters applies to every selected
+    // widget as one undo step once committed; Ctrl+Z takes the whole value back.
+    void typedPanelParameterIsOneStep()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, byReturn);
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*built);
+        Nolvex_Designer& window = openBuilt(std::move(built), Nolvex_Designer::Touchpanel);
+        auto* tab = window.findChild<TouchpanelTab*>();
+        tab->configProxyModel()->currentConfigPtr()->setCurrentPage(page);
+        tab->setCurrentConfigIndex(0);
+        QCOMPARE(tab->currentPage(), page.data());
+        TpParametersWidget* panel = tab->parametersWidget();
+        QTRY_VERIFY(panel->isVisible());
+        // The button (40, 40, 200 x 80) and the bistable button (280, 40, 200 x 80).
+        const QList<QSharedPointer<TpWidget>> widgets = {page->widgetAt(0), page->widgetAt(1)};
+        page->deselectAllWidgets();
+        for (const QSharedPointer<TpWidget>& widget : widgets)
+            page->selectWidgetsForRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), false);
+        QCOMPARE(page->selectedWidgetCount(), 2);
+        const QList<int> before = {panelValue(*widgets[0], field), panelValue(*widgets[1], field)};
+        const QMap<QString, QSpinBox*> fields = {{"x", panel->xSpinBox()},
+                                                 {"y", panel->ySpinBox()},
+                                                 {"width", panel->widthSpinBox()},
+                                                 {"height", panel->heightSpinBox()}};
+        QSpinBox* box = fields.value(field);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int index = stack->index();
+
+        typeOver(box, text);
+        QCOMPARE(stack->index(), index);
+        QCOMPARE(panelValue(*widgets[0], field), before[0]);
+        commitTyped(byReturn, box == panel->xSpinBox() ? panel->ySpinBox() : panel->xSpinBox());
+        QCOMPARE(stack->index(), index + 1);
+        for (const QSharedPointer<TpWidget>& widget : widgets)
+            QCOMPARE(panelValue(*widget, field), value);
+
+        undoKey();
+        QCOMPARE(stack->index(), index);
+        QCOMPARE(panelValue(*widgets[0], field), before[0]);
+        QCOMPARE(panelValue(*widgets[1], field), before[1]);
+        // The field shows the selection again (the larger value), so the same text typed
+        // once more is a change.
+        QCOMPARE(box->value(), qMax(before[0], before[1]));
+        redoKey();
+        QCOMPARE(stack->index(), index + 1);
+        QCOMPARE(panelValue(*widgets[1], field), value);
+        QCOMPARE(box->value(), value);
+    }
+
+    void typedElementTimeIsOneStep_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("start, Return") << "start" << "00:00:12.345" << 12345 << true;
+        QTest::newRow("end, leaving the field") << "end" << "00:00:05.678" << 5678 << false;
+        QTest::newRow("duration, Return") << "duration" << "00:00:04.321" << 4321 << true;
+        QTest::newRow("fade in, leaving the field") << "fade in" << "00:00:00.750" << 750 << false;
+        QTest::newRow("fade out, Return") << "fade out" << "00:00:01.250" << 1250 << true;
+    }
+
+    // A time typed into the parameters of a show's element is one undo step once
+    // committed; Ctrl+Z takes the whole value back.
+    void typedElementTimeIsOneStep()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, byReturn);
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addShows(*built);
+        const QSharedPointer<ProjectMovie> show = built->getProjectMovieAt(1);
+        Nolvex_Designer& window = openBuilt(std::move(built), Nolvex_Designer::Config);
+        window.getProject()->setSelectedConfigElements(
+            QVariant::fromValue(QList<QSharedPointer<ProjectMovie>>{show}));
+        // The stream element, alone on its layer: 1 s, fades of 0.1 and 0.3 s, 2.4 s long.
+        const QSharedPointer<AbstractMovieElement> element = show->layer(3)->elementAtIndex(0);
+        element->setSelected(true);
+        auto* params = window.findChild<MovieElementParamsWidget*>();
+        QCOMPARE(params->movieElement(), element);
+        QTRY_VERIFY(params->startField()->isVisible());
+        const QMap<QString, MovieTimeEdit*> fields = {{"start", params->startField()},
+                                                      {"end", params->endField()},
+                                                      {"duration", params->durationField()},
+                                                      {"fade in", params->fadeInField()},
+                                                      {"fade out", params->fadeOutField()}};
+        MovieTimeEdit* box = fields.value(field);
+        const auto shown = [&]() -> int {
+            const AbstractMovieElement& e = *element;
+            if (field == QLatin1String("start"))
+                return e.begin().ms();
+            if (field == QLatin1String("end"))
+                return e.end().ms();
+            if (field == QLatin1String("duration"))
+                return e.end().ms() - e.begin().ms();
+            return field == QLatin1String("fade in") ? e.risingTime().ms() : e.fallingTime().ms();
+        };
+        const QList<int> before = elementTimes(*element);
+        const int oldValue = shown();
+        QCOMPARE(box->value(), oldValue);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int index = stack->index();
+
+        typeOver(box, text);
+        QCOMPARE(stack->index(), index);
+        QCOMPARE(elementTimes(*element), before);
+        commitTyped(byReturn, box == params->startField() ? params->endField() : params->startField());
+        QCOMPARE(stack->index(), index + 1);
+        QCOMPARE(shown(), value);
+
+        undoKey();
+        QCOMPARE(stack->index(), index);
+        QCOMPARE(elementTimes(*element), before);
+        QCOMPARE(box->value(), oldValue);
+        redoKey();
+        QCOMPARE(stack->index(), index + 1);
+        QCOMPARE(shown(), value);
     }
 
     // A fixture dropped from the library and undone: the element and the fixture type it

@@ -12,6 +12,7 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,53 @@ private slots:
         positions.y()->setValue(-6);
         QCOMPARE(positions.element(1)->getPosition(), QPointF(2, 6));
         QCOMPARE(positions.stack.count(), 2);
+    }
+
+    void positionTypedIsOneStep_data()
+    {
+        QTest::addColumn<bool>("follow");
+        QTest::addColumn<bool>("byReturn");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("following, Return") << true << true << true;
+        QTest::newRow("following, leaving the field") << true << false << true;
+        QTest::newRow("not following, Return") << false << true << true;
+        QTest::newRow("not following, leaving the field") << false << false << false;
+    }
+
+    // A typed X moves the fixtures once committed, as one step that Ctrl+Z takes back
+    // whole; following the value changes nothing while the text is typed.
+    void positionTypedIsOneStep()
+    {
+        QFETCH(bool, follow);
+        QFETCH(bool, byReturn);
+        QFETCH(bool, applied);
+        Positions positions({QPointF(1, 1), QPointF(1, 4)});
+        positions.select({0, 1});
+        positions.show();
+        positions.dialog.findChild<QCheckBox*>("followCheckBox")->setChecked(follow);
+        QLineEdit* edit = positions.x()->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("6.25"));
+        QCOMPARE(positions.stack.count(), 0);
+        QCOMPARE(positions.element(0)->getPosition(), QPointF(1, 1));
+        if (byReturn) {
+            QTest::keyClick(positions.x(), Qt::Key_Return);
+        } else {
+            QLineEdit* other = positions.y()->findChild<QLineEdit*>();
+            QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, other->rect().center());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(positions.y()));
+        }
+        QCOMPARE(positions.stack.count(), applied ? 1 : 0);
+        const double x = applied ? 6.25 : 1;
+        QCOMPARE(positions.element(0)->getPosition(), QPointF(x, 1));
+        QCOMPARE(positions.element(1)->getPosition(), QPointF(x, 4));
+        if (!applied)
+            return;
+        QTest::keyClick(&positions.dialog, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(positions.element(0)->getPosition(), QPointF(1, 1));
+        QCOMPARE(positions.element(1)->getPosition(), QPointF(1, 4));
+        QCOMPARE(positions.x()->value(), 1.0);
     }
 
     void positionKeepsFixtureOffPlan()

@@ -140,6 +140,9 @@ void DeviceControlWidget::buildControls()
     m_trackLabel->hide();
     m_trackSpinBox = new QSpinBox(m_controlsPage);
     m_trackSpinBox->hide();
+    // A typed track is written once committed (Return, leaving the box): typing "12" would
+    // start track 1 first.
+    m_trackSpinBox->setKeyboardTracking(false);
     media->addWidget(m_trackLabel, 1, 0);
     media->addWidget(m_trackSpinBox, 1, 1, 1, 3, Qt::AlignLeft);
     m_modeLabel = new QLabel(m_controlsPage);
@@ -657,6 +660,8 @@ void DeviceControlWidget::savePlayerMode()
 
 void DeviceControlWidget::saveTrack(int number)
 {
+    // Each track chosen is an undo step of its own, not merged into the one before.
+    m_merge = false;
     saveZoneValueChannels(m_channelsByType.value(ChannelItem::MediaTrack), number);
 }
 

@@ -11,11 +11,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -139,6 +142,8 @@ QSpinBox* TpParametersWidget::makeSpinBox()
     box->setRange(-32767, 32767);
     box->setSuffix(QStringLiteral(" px"));
     box->setMaximumWidth(85);
+    // A typed value is one edit once committed (Return, leaving the box), not one per key.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -162,6 +167,18 @@ void TpParametersWidget::setPage(QSharedPointer<TpPage> page)
     if (m_page) {
         connect(m_page.data(), &TpPage::widgetSelectionChanged, this, &TpParametersWidget::onWidgetSelectionChanged,
                 Qt::UniqueConnection);
+        // The fields follow the widgets when they move or resize: an undo, a drag in the
+        // workspace, a size this panel clamped. Left showing a value undone, a field would
+        // take that value typed again as no change.
+        connect(m_page.data(), &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                    static const QVector<int> geometry = { TpPage::WidgetXRole, TpPage::WidgetYRole,
+                                                           TpPage::WidgetWidthRole, TpPage::WidgetHeightRole };
+                    const bool moved = roles.isEmpty()
+                        || std::any_of(roles.cbegin(), roles.cend(), [](int role) { return geometry.contains(role); });
+                    if (moved && !m_applying)
+                        onWidgetSelectionChanged();
+                });
         onWidgetSelectionChanged();
     }
     emit pageChanged(m_page);
@@ -197,8 +214,12 @@ void TpParametersWidget::moveSelection(void (TpPage::*setter)(int, double), int 
     if (!m_page)
         return;
     const QList<QPointF> before = m_page->selectedWidgetsPositions();
-    for (int index : m_page->selectedWidgetIndexes())
-        (m_page.data()->*setter)(index, value);
+    {
+        // The command's first redo shows the result once.
+        const QScopedValueRollback<bool> applying(m_applying, true);
+        for (int index : m_page->selectedWidgetIndexes())
+            (m_page.data()->*setter)(index, value);
+    }
     UndoStack::getUndoStack()->push(new MoveTpWidgetsCommand(m_page, m_page->selectedWidgets(), before));
 }
 
@@ -208,8 +229,11 @@ void TpParametersWidget::resizeSelection(void (TpPage::*setter)(int, int), int v
     if (!m_page)
         return;
     const QList<QSizeF> before = m_page->selectedWidgetsSizes();
-    for (int index : m_page->selectedWidgetIndexes())
-        (m_page.data()->*setter)(index, qMax(1, value));
+    {
+        const QScopedValueRollback<bool> applying(m_applying, true);
+        for (int index : m_page->selectedWidgetIndexes())
+            (m_page.data()->*setter)(index, qMax(1, value));
+    }
     UndoStack::getUndoStack()->push(new ResizeTpWidgetsCommand(m_page, m_page->selectedWidgets(), before));
 }
 

@@ -77,6 +77,8 @@ private:
     void retranslateUi();
 
     QSharedPointer<TpPage> m_page;
+    // Set while this panel writes a value into the selected widgets.
+    bool m_applying = false;
     QSpinBox* m_xSpinBox = nullptr;
     QSpinBox* m_ySpinBox = nullptr;
     QSpinBox* m_widthSpinBox = nullptr;

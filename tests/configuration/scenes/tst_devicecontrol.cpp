@@ -15,6 +15,7 @@
 #include "widgets/gradientsliderspinboxlabel.h"
 #include "support/testregistry.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -293,6 +294,50 @@ private slots:
         const QSharedPointer<ChannelItem> track = channelOf(player, ChannelItem::MediaTrack);
         QCOMPARE(p.value(0, 3, track->getAddress()), track->getChannelZoneAt(2)->getMidValue());
         QVERIFY(p.value(0, 3, track->getAddress()) >= 40 && p.value(0, 3, track->getAddress()) <= 49);
+    }
+
+    // A typed track is written once committed, each one an undo step of its own.
+    void typedTrackIsOneStep()
+    {
+        Panel p;
+        auto player = ProjectFixture::addMediaPlayer(*p.project, 3, 200, QString());
+        p.select({player});
+        const QSharedPointer<ChannelItem> track = channelOf(player, ChannelItem::MediaTrack);
+        const auto shown = [&] { return p.value(0, 3, track->getAddress()); };
+        const auto midOf = [&](int number) {
+            for (const QSharedPointer<ChannelZone>& zone : track->getChannelZones()) {
+                if (zone->getIntegerValue() == number)
+                    return zone->getMidValue();
+            }
+            return -1;
+        };
+        QSpinBox* box = p.panel.trackSpinBox();
+        const int before = shown();
+        const int commands = p.stack.count();
+        // Nothing is written while the text is typed, one step on Return.
+        const auto typeTrack = [&](const QString& text) {
+            box->setFocus();
+            QLineEdit* edit = box->findChild<QLineEdit*>();
+            edit->selectAll();
+            const int steps = p.stack.count();
+            const int value = shown();
+            QTest::keyClicks(edit, text);
+            QCOMPARE(p.stack.count(), steps);
+            QCOMPARE(shown(), value);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(p.stack.count(), steps + 1);
+        };
+
+        typeTrack(QStringLiteral("12"));
+        QCOMPARE(shown(), midOf(12));
+        typeTrack(QStringLiteral("3"));
+        QCOMPARE(p.stack.count(), commands + 2);
+        QCOMPARE(shown(), midOf(3));
+
+        p.stack.undo();
+        QCOMPARE(shown(), midOf(12));
+        p.stack.undo();
+        QCOMPARE(shown(), before);
     }
 
     void twoSelectedRedChannelsShowTheLast()
