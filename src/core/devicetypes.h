@@ -29,6 +29,11 @@ enum ProjectType {
     PROJECT_NV296 = 2
 };
 
+// Numbers from a peer or a file are checked before they become one of these enums:
+// a value outside an enum's range must never be held in it.
+inline bool isDeviceType(int value) { return value >= DEVICE_NV515 && value <= DEVICE_NV296_SLAVE_PLUS; }
+inline bool isBrandId(int value) { return value >= BRAND_NOLVEX && value <= BRAND_YK; }
+
 Q_DECLARE_METATYPE(device_type_e)
 Q_DECLARE_METATYPE(brandId_e)
 Q_DECLARE_METATYPE(ProjectType)

@@ -107,8 +107,13 @@ bool DriversSearcher515::parseControllerReply(const QByteArray& datagram, Driver
     info.setDNS(net.dns);
     info.setUseDHCP(net.dhcp == 2);
     info.setSerialNumber(LinkFrame::get<quint32>(datagram, 372));
-    info.setDeviceType(device_type_e(LinkFrame::byteAt(datagram, 12)));
-    info.setBrandId(brandId_e(LinkFrame::get<quint16>(datagram, 100)));
+    // A reply naming a device type or brand this program does not know is no controller it can serve.
+    const int type = LinkFrame::byteAt(datagram, 12);
+    const int brand = LinkFrame::get<quint16>(datagram, 100);
+    if (!isDeviceType(type) || !isBrandId(brand))
+        return false;
+    info.setDeviceType(device_type_e(type));
+    info.setBrandId(brandId_e(brand));
     return true;
 }
 
@@ -119,6 +124,8 @@ bool DriversSearcher515::parsePanelReply(const QByteArray& datagram, DriverInfo&
     Nv268::msgDiscoveryResponse panel;
     std::memcpy(&panel, datagram.constData(), sizeof(panel));
     info.setName(panel.getDeviceName());
+    if (!isDeviceType(panel.deviceType))
+        return false;
     info.setDeviceType(device_type_e(panel.deviceType));
     info.setAddress(static_cast<const quint8*>(panel.netInfo.ip));
     info.setIp(panel.netInfo.ip);

@@ -46,7 +46,8 @@ DriverResultBase describe(const Record& target)
         result.address = target.session->getDriverAddress();
         result.ports = target.session->ports();
         result.deviceType = target.session->getDeviceType();
-        result.brand = brandId_e(target.session->getBrand());
+        const int brand = target.session->getBrand();
+        result.brand = isBrandId(brand) ? brandId_e(brand) : BRAND_NOLVEX;
     }
     return result;
 }

@@ -598,7 +598,10 @@ bool Upgrader_515_517_296::requestDeviceInfo(device_type_e& type)
     if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
         || LinkFrame::code(reply) != CMD_GET_DEVICE_INFO || reply.size() < DeviceInfoSize)
         return false;
-    type = device_type_e(LinkFrame::get<quint16>(reply, 309));
+    const int number = LinkFrame::get<quint16>(reply, 309);
+    if (!isDeviceType(number))
+        return false;
+    type = device_type_e(number);
     return true;
 }
 

@@ -380,11 +380,15 @@ QList<QSharedPointer<ProjectStatus>> EventAction::getStatuses(StateCond conditio
 
 EventAction::ActionElement EventAction::elementFromAction(ActionType type)
 {
-    for (auto it = m_actionTypeMap.cbegin(); it != m_actionTypeMap.cend(); ++it) {
-        if (it.value() == type)
-            return it.key();
-    }
-    return NoElement;
+    // Asked several times for every action a project reads or saves: looked up, not
+    // searched for through the whole table.
+    static const QHash<ActionType, ActionElement> kinds = [] {
+        QHash<ActionType, ActionElement> byType;
+        for (auto it = m_actionTypeMap.cbegin(); it != m_actionTypeMap.cend(); ++it)
+            byType.insert(it.value(), it.key());
+        return byType;
+    }();
+    return kinds.value(type, NoElement);
 }
 
 QList<EventAction::ActionType> EventAction::getAvailableActions(ActionElement kind)

@@ -158,7 +158,7 @@ DeviceGraphicsItem::DeviceGraphicsItem(const Fixture& fixture, bool child, QGrap
         if (const auto channel = fixture.getChannelAt(i))
             m_fixtureChannelTypes.append(channel->getType());
         else
-            m_fixtureChannelTypes.append(ChannelItem::channel_type_enum(-1));
+            m_fixtureChannelTypes.append(ChannelItem::NotDefined);
     }
     m_waterColor = QColor(Qt::cyan);
     m_waterColor.setAlphaF(0.5);

@@ -308,9 +308,14 @@ bool projectReaderDeserialize(const QSqlDatabase& db, const QByteArray& data)
 {
     sqlite3* handle = projectReaderHandle(db);
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData()));
-    return handle
-           && sqlite3_deserialize(handle, "main", bytes, data.size(), data.size(), SQLITE_DESERIALIZE_READONLY)
-                  == SQLITE_OK;
+    if (!handle
+        || sqlite3_deserialize(handle, "main", bytes, data.size(), data.size(), SQLITE_DESERIALIZE_READONLY)
+               != SQLITE_OK)
+        return false;
+    // Pages then point into the bytes rather than being copied into SQLite's cache.
+    const QByteArray mapped = "PRAGMA mmap_size = " + QByteArray::number(data.size()) + ";";
+    sqlite3_exec(handle, mapped.constData(), nullptr, nullptr, nullptr);
+    return true;
 }
 
 // SQLite's own check of the file's pages; empty when they are whole, else its first
@@ -328,6 +333,22 @@ QString projectReaderDamage(const QSqlDatabase& db)
     if (first.startsWith(prefix))
         first.remove(0, prefix.size());
     return QStringLiteral("damaged database: %1").arg(first.section(QLatin1Char('\n'), 0, 0));
+}
+
+// The whole file in memory, when it is small enough and keeps its own journal (the bytes
+// of a file in WAL mode are not all of it). One read of the file is far cheaper than
+// SQLite's reading of it page by page, twice over: its check reads every page, and the
+// steps read them again.
+bool projectReaderLoadWhole(const QString& filename, QByteArray* bytes)
+{
+    constexpr qint64 kMostBytes = qint64(256) * 1024 * 1024;
+    constexpr int kJournalMode = 18; // header bytes 18 and 19: 1 for a rollback journal, 2 for WAL
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostBytes)
+        return false;
+    *bytes = file.readAll();
+    return bytes->size() == file.size() && bytes->size() >= kProjectReaderHeaderSize
+           && bytes->at(kJournalMode) == 1 && bytes->at(kJournalMode + 1) == 1;
 }
 
 } // namespace
@@ -352,6 +373,8 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
     bool ok = false;
     // Where a file with an unfinished save is rolled back; made only when needed.
     std::unique_ptr<QTemporaryDir> rolledBack;
+    // The file's bytes where they are read in memory; they outlive the connection.
+    QByteArray whole;
     {
         const QString unfit = data ? projectReaderHeaderProblem(data->left(kProjectReaderHeaderSize), data->size())
                                    : projectReaderFileProblem(filename);
@@ -376,6 +399,9 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
                                                                 "beside it): the project is read as it was before "
                                                                 "that save, the file and the journal are left as they are"),
                                       -1);
+            } else if (projectReaderLoadWhole(filename, &whole)) {
+                run.db.setDatabaseName(QStringLiteral(":memory:"));
+                opened = run.db.open() && projectReaderDeserialize(run.db, whole);
             } else {
                 run.db.setDatabaseName(filename);
                 run.db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -1475,17 +1501,23 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     return true;
 }
 
-QString ProjectReader::Run::orderedSelect(const QString& table, const QString& key) const
+QString ProjectReader::Run::orderedSelect(const QString& table, const QString& keys) const
 {
-    // A row whose key is below that of the row stored before it (NULL sorts first).
-    QSqlQuery check(db);
-    check.setForwardOnly(true);
-    const QString outOfOrder =
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM (SELECT %2 AS k, lag(%2) OVER (ORDER BY rowid) AS p, "
-                       "row_number() OVER (ORDER BY rowid) AS n FROM %1) "
-                       "WHERE n > 1 AND ((k IS NULL AND p IS NOT NULL) OR k < p));")
-            .arg(table, key);
-    if (check.exec(outOfOrder) && check.next() && check.value(0).toInt() == 0)
+    // The keys alone, in stored order: a cheap pass next to the read, and to sorting.
+    SqliteRows stored(db, QStringLiteral("SELECT %2 FROM %1 ORDER BY rowid;").arg(table, keys));
+    bool ordered = stored.isValid();
+    const int count = ordered ? stored.columnCount() : 0;
+    std::vector<qint64> previous(size_t(count), 0);
+    std::vector<qint64> current(size_t(count), 0);
+    for (bool first = true; ordered && stored.next(); first = false) {
+        // Only whole numbers are compared here; any other key is left to SQLite's sort.
+        for (int i = 0; i < count && ordered; ++i)
+            ordered = stored.wholeNumber(i, &current[size_t(i)]);
+        if (ordered && !first)
+            ordered = !std::lexicographical_compare(current.begin(), current.end(), previous.begin(), previous.end());
+        previous.swap(current);
+    }
+    if (ordered && !stored.failed())
         return QStringLiteral("SELECT * FROM %1 ORDER BY rowid;").arg(table);
-    return QStringLiteral("SELECT * FROM %1 ORDER BY %2, rowid;").arg(table, key);
+    return QStringLiteral("SELECT * FROM %1 ORDER BY %2, rowid;").arg(table, keys);
 }

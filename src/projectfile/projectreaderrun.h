@@ -173,8 +173,9 @@ struct ProjectReader::Run
         return exec(sql);
     }
     SqlRow row() { return direct ? SqlRow(*direct) : SqlRow(*query); }
-    // SELECT * of a table in the order of a key column. The saver stores rows in that order,
-    // and then they are read as stored: sorting a large table (the scene values) goes
-    // through a temporary file and costs more than reading it.
-    QString orderedSelect(const QString& table, const QString& key) const;
+    // SELECT * of a table in the order of its key columns ("sceneIndex", "eventIndex, eventNo"),
+    // rows of equal keys as stored. The saver stores rows in that order, and then they are
+    // read as stored: SQLite sorts a table that has no index on the keys (the scene
+    // values go through a temporary file), which costs more than reading it.
+    QString orderedSelect(const QString& table, const QString& keys) const;
 };

@@ -68,6 +68,19 @@ int SqliteRows::column(const char* name) const
     return -1;
 }
 
+int SqliteRows::columnCount() const
+{
+    return m_statement ? sqlite3_column_count(m_statement) : 0;
+}
+
+bool SqliteRows::wholeNumber(int column, qint64* value) const
+{
+    if (!holdsInteger(column))
+        return false;
+    *value = sqlite3_column_int64(m_statement, column);
+    return true;
+}
+
 QVariant SqliteRows::value(int column) const
 {
     if (!m_statement || column < 0 || column >= sqlite3_column_count(m_statement))
@@ -88,6 +101,24 @@ QVariant SqliteRows::value(int column) const
         return QString::fromUtf16(text, sqlite3_column_bytes16(m_statement, column) / int(sizeof(ushort)));
     }
     }
+}
+
+QString SqliteRows::text(int column) const
+{
+    if (!hasColumn(column) || sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return value(column).toString();
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    // Empty text stays text, not NULL, and takes no allocation.
+    return size == 0 ? QString(QLatin1String("")) : QString::fromUtf8(bytes, size);
+}
+
+QByteArray SqliteRows::utf8(int column) const
+{
+    if (!hasColumn(column) || sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return QByteArray();
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QByteArray::fromRawData(bytes, sqlite3_column_bytes(m_statement, column));
 }
 
 bool SqliteRows::hasColumn(int column) const

@@ -30,8 +30,16 @@ public:
 
     // -1 for a column the result lacks.
     int column(const char* name) const;
+    int columnCount() const;
+    // Whether the cell holds an integer, and then its value.
+    bool wholeNumber(int column, qint64* value) const;
     // What QSqlQuery::value would hold; a null QVariant for a missing column.
     QVariant value(int column) const;
+    // value(column).toString(), without the QVariant and SQLite's UTF-16 copy of a text.
+    QString text(int column) const;
+    // The stored text's UTF-8 bytes (a NUL follows them), valid until the next row; null
+    // for a cell that holds no text.
+    QByteArray utf8(int column) const;
     // value(column).toInt(), without the QVariant for a stored integer. A value that is no
     // whole number in int range is noted as SqlRow notes it; a missing column reads 0.
     int integer(int column) const;

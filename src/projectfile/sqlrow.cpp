@@ -246,8 +246,26 @@ double SqlRow::real(const QString& column) const
     return stored.toDouble();
 }
 
+QString SqlRow::text(const QString& column) const
+{
+    if (!m_direct)
+        return value(column).toString();
+    const int at = position(column);
+    return at < 0 ? QString() : m_direct->text(at);
+}
+
 QTime SqlRow::time(const QString& column, const QString& format) const
 {
+    if (m_direct) {
+        // A stored time is read from SQLite's own bytes; only text that is no time is
+        // made into a QString, for its problem.
+        const QByteArray bytes = m_direct->utf8(position(column));
+        if (!bytes.isNull()) {
+            const QTime read = timeOf(bytes, format);
+            if (read.isValid() || bytes.isEmpty())
+                return read;
+        }
+    }
     const QString stored = text(column);
     const QTime read = timeOf(stored, format);
     const QString problem = timeProblem(stored, read);
@@ -282,26 +300,53 @@ int SqlRow::referenceOf(const QVariant& stored)
     return int(number);
 }
 
+namespace {
+
+// "hh:mm:ss.zzz" or "hh:mm:ss:zzz" (as `format` gives it) of 12 characters read directly;
+// false for anything else.
+template <typename Text>
+bool sqlRowFixedTime(const Text& stored, int size, const QString& format, QTime* read)
+{
+    const bool fixed = format == QLatin1String("hh:mm:ss.zzz") || format == QLatin1String("hh:mm:ss:zzz");
+    if (!fixed || size != 12)
+        return false;
+    int parts[4] = {0, 0, 0, 0};
+    for (int i = 0, part = 0; i < 12; ++i) {
+        const ushort c = ushort(stored[i]);
+        if (i == 2 || i == 5 || i == 8) {
+            if (c != format.at(i).unicode())
+                return false;
+            ++part;
+        } else if (c >= '0' && c <= '9') {
+            parts[part] = parts[part] * 10 + (c - '0');
+        } else {
+            return false;
+        }
+    }
+    *read = QTime(parts[0], parts[1], parts[2], parts[3]);
+    return true;
+}
+
+} // namespace
+
+QTime SqlRow::timeOf(const QByteArray& stored, const QString& format)
+{
+    if (stored.isEmpty())
+        return QTime();
+    const auto* bytes = reinterpret_cast<const uchar*>(stored.constData());
+    QTime read;
+    if (sqlRowFixedTime(bytes, stored.size(), format, &read))
+        return read;
+    return timeOf(QString::fromUtf8(stored), format);
+}
+
 QTime SqlRow::timeOf(const QString& stored, const QString& format)
 {
     // NULL or empty: no time in any format.
     if (stored.isEmpty())
         return QTime();
-    const bool fixed = format == QLatin1String("hh:mm:ss.zzz") || format == QLatin1String("hh:mm:ss:zzz");
-    if (!fixed || stored.size() != 12)
-        return QTime::fromString(stored, format);
-    int parts[4] = {0, 0, 0, 0};
-    for (int i = 0, part = 0; i < 12; ++i) {
-        const QChar c = stored.at(i);
-        if (i == 2 || i == 5 || i == 8) {
-            if (c != format.at(i))
-                return QTime::fromString(stored, format);
-            ++part;
-        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            parts[part] = parts[part] * 10 + (c.unicode() - '0');
-        } else {
-            return QTime::fromString(stored, format);
-        }
-    }
-    return QTime(parts[0], parts[1], parts[2], parts[3]);
+    QTime read;
+    if (sqlRowFixedTime(stored.utf16(), stored.size(), format, &read))
+        return read;
+    return QTime::fromString(stored, format);
 }

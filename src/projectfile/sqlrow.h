@@ -75,7 +75,7 @@ public:
     static int referenceOf(const QVariant& stored);
     bool flag(const QString& column) const;
     double real(const QString& column) const;
-    QString text(const QString& column) const { return value(column).toString(); }
+    QString text(const QString& column) const;
     QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
     // "hh:mm:ss.zzz" and "hh:mm:ss:zzz" are read directly (QTime::fromString consults the
     // time zone on every call, which dominates reading a large file); any other format or
@@ -84,6 +84,8 @@ public:
     QTime time(const QString& column, const QString& format) const;
     // The same reading of a stored text.
     static QTime timeOf(const QString& stored, const QString& format);
+    // timeOf() of UTF-8 text; null bytes are NULL.
+    static QTime timeOf(const QByteArray& stored, const QString& format);
     // Why a stored time text is none; empty for a time, for NULL and for empty text.
     static QString timeProblem(const QString& stored, const QTime& read);
 

@@ -463,7 +463,6 @@ private slots:
         for (int t = 0; t < folders.size(); ++t)
             QCOMPARE(p->getUpdateFilePath(device_type_e(t)), QDir(user + "updates").absoluteFilePath(folders.at(t)));
         QVERIFY(p->getUpdateFilePath(device_type_e(9)).isNull());
-        QVERIFY(p->getUpdateFilePath(device_type_e(-1)).isNull());
         QVERIFY(!QDir(user + "updates").exists()); // nothing is created
     }
 

@@ -334,7 +334,6 @@ private slots:
         QTest::newRow("gobo") << int(C::Gobo) << int(S::UndefinedChannel);
         QTest::newRow("media") << int(C::MediaBass) << int(S::UndefinedChannel);
         QTest::newRow("label") << int(C::Multilabel) << int(S::UndefinedChannel);
-        QTest::newRow("negative") << -3 << int(S::UndefinedChannel);
     }
     void channelGroups()
     {

@@ -72,7 +72,6 @@ private slots:
         QTest::newRow("NV296 plus master") << 7 << 2 << 865476;
         QTest::newRow("NV296 plus slave") << 8 << 3 << 865448;
         QTest::newRow("unknown") << 9 << -1 << 0;
-        QTest::newRow("negative") << -1 << -1 << 0;
     }
 
     void factory()

@@ -92,6 +92,16 @@ QByteArray handMadeReply(quint16 type = 4, quint16 length = 564, bool goodCrc = 
     return reply;
 }
 
+// The hand-made reply with one byte changed and its checksum made good again.
+QByteArray handMadeReplyWith(int offset, quint8 value)
+{
+    QByteArray reply = handMadeReply();
+    reply[offset] = char(value);
+    putLe32(reply, 0, 0);
+    putLe32(reply, 0, zlibCrc(reply));
+    return reply;
+}
+
 QByteArray handMadePanelReply()
 {
     QByteArray reply(72, '\0');
@@ -254,6 +264,8 @@ private slots:
         QTest::newRow("wrong packet type") << handMadeReply(5) << QString();
         QTest::newRow("length field past the packet") << handMadeReply(4, 600) << QStringLiteral("Inconsistent packet length");
         QTest::newRow("request echoed") << DriversSearcher515::controllerRequest(BRAND_NOLVEX) << QString();
+        QTest::newRow("device type no controller has") << handMadeReplyWith(12, 200) << QString();
+        QTest::newRow("brand no controller has") << handMadeReplyWith(100, 7) << QString();
     }
 
     void malformedRepliesIgnored()

@@ -29,7 +29,6 @@ private slots:
         QTest::newRow("8") << 8 << "Upgrader_NV296_S";
         QTest::newRow("4, touch panel") << 4 << "Upgrader_NV268";
         QTest::newRow("9") << 9 << "";
-        QTest::newRow("-1") << -1 << "";
     }
 
     void byDeviceType()

@@ -45,7 +45,6 @@ private slots:
         QTest::newRow("driver 8/0") << "driver" << 8 << 0 << "NV296S+";
         QTest::newRow("driver 9/0") << "driver" << 9 << 0 << "Unknown";
         QTest::newRow("driver 0/3") << "driver" << 0 << 3 << "Unknown";
-        QTest::newRow("driver -1/0") << "driver" << -1 << 0 << "Unknown";
         // Family type strings.
         QTest::newRow("family 0/0") << "family" << 0 << 0 << "NV515";
         QTest::newRow("family 1/0") << "family" << 1 << 0 << "NV517";

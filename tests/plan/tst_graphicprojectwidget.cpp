@@ -377,8 +377,6 @@ private slots:
         QTest::newRow("inch") << int(GraphicProjectRuler::INCH) << 0.0254f << "in";
         QTest::newRow("foot") << int(GraphicProjectRuler::FOOT) << 0.3048f << "ft";
         QTest::newRow("yard") << int(GraphicProjectRuler::YARD) << 0.9144f << "yd";
-        QTest::newRow("outside") << 9 << 1.0f << "";
-        QTest::newRow("negative") << -1 << 1.0f << "";
     }
 
     void units()

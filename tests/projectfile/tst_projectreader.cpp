@@ -161,6 +161,33 @@ private slots:
         QCOMPARE(file.readAll(), before);
     }
 
+    // A file in WAL mode keeps its latest changes beside it, in its "-wal" file, until
+    // they are taken into the file: those changes are read too.
+    void walModeChangesRead()
+    {
+        const QString path = newPath();
+        QVERIFY(projectfiledb::writeMinimal(path));
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walWriter"));
+            writer.setDatabaseName(path);
+            QVERIFY(writer.open());
+            QSqlQuery query(writer);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL;")) && query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0;")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE project SET name = 'Changed';")));
+            QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+
+            ProjectReader reader;
+            const std::unique_ptr<Project> project(reader.readProject(path));
+            QVERIFY2(project, qPrintable(ProjectReader::problemsText(reader.getProblems())));
+            QCOMPARE(project->getName(), QStringLiteral("Changed"));
+            query.finish();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("walWriter"));
+    }
+
     void missingPathCreatesNothing()
     {
         const QString path = m_dir.filePath("absent.nvp");
@@ -501,6 +528,8 @@ private slots:
         QTest::newRow("reversed") << QList<int>{3, 2, 1, 0} << QStringList{"S0", "S1", "S2", "S3"};
         QTest::newRow("one out of place") << QList<int>{0, 2, 1, 3} << QStringList{"S0", "S1", "S2", "S3"};
         QTest::newRow("gaps") << QList<int>{5, 9, 7} << QStringList{"S5", "S7", "S9"};
+        // -1 stands for a NULL index, which sorts first.
+        QTest::newRow("NULL after numbers") << QList<int>{1, -1, 0} << QStringList{"S-1", "S0", "S1"};
     }
 
     void scenesReadInIndexOrder()
@@ -509,8 +538,9 @@ private slots:
         QFETCH(QStringList, names);
         QStringList rows;
         for (int index : stored)
-            rows << QStringLiteral("INSERT INTO projectScene VALUES (%1, -1, -1, 'S%1', '', '', '', '', 0, 255, 0, 0, "
-                                   "x'%2')")
+            rows << QStringLiteral("INSERT INTO projectScene VALUES (%1, -1, -1, 'S%2', '', '', '', '', 0, 255, 0, 0, "
+                                   "x'%3')")
+                        .arg(index < 0 ? QStringLiteral("NULL") : QString::number(index))
                         .arg(index)
                         .arg(QString::fromLatin1(QByteArray(4, char(index)).toHex()));
         const ReadResult result = readMinimal(rows);
@@ -520,7 +550,7 @@ private slots:
             const QSharedPointer<ProjectScene> scene = result.project->getProjectSceneAt(i);
             read << scene->getName();
             // The values stay with their row.
-            QCOMPARE(scene->getValue(0, 3, true), scene->getName().mid(1).toInt());
+            QCOMPARE(scene->getValue(0, 3, true), scene->getName().mid(1).toInt() & 0xff);
         }
         QCOMPARE(read, names);
     }

@@ -226,8 +226,6 @@ private slots:
         QCOMPARE(side.time(), QTime(8, 15));
         side.setTime(QTime());
         QCOMPARE(side.time(), QTime(8, 15));
-        side.setTimeRestr(A::TimeRestr(7));
-        QCOMPARE(side.getTimeRestr(), A::Time);
 
         TimeFromToRestrWidget window;
         window.setData(A::Sunset, QTime(), A::Time, QTime(6, 30));

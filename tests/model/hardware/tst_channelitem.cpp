@@ -332,7 +332,6 @@ private slots:
         QCOMPARE(zone.getZoneString(), QString("42"));
         zone.setValue(ChannelZone::AllRepeat);
         QCOMPARE(zone.getZoneString(), QString("AllRepeat"));
-        QCOMPARE(ChannelZone::getZoneString(ChannelZone::zone_value_enum(40)), QString());
     }
 
     void zoneEquality()
