@@ -4,6 +4,7 @@
 // window, the largest NV296 project saved to a file, and the figures' helpers.
 
 #include "app/commandline.h"
+#include "benchfigures.h"
 #include "core/apppaths.h"
 #include "core/userprompts.h"
 #include "model/project.h"
@@ -20,10 +21,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QString>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace nvbench {
 
@@ -63,24 +60,6 @@ inline bool saveLargestProject(const QString& path)
     ProjectFixture::addTouchpanelWidgets(*project);
     ProjectSaver saver;
     return saver.saveProject(project.get(), path);
-}
-
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
-inline double loadAverage()
-{
-    double load = -1;
-    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = -1;
-        std::fclose(file);
-    }
-    return load;
 }
 
 } // namespace nvbench

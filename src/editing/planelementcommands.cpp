@@ -418,9 +418,7 @@ void DeleteProjectElementCommand::undo()
     if (m_wasInGroup && m_group)
         m_project->addProjectElementToGroup(m_element, m_group);
     for (const OldValue& old : qAsConst(m_oldValues))
-        SetChannelsValuesInScenes::writeQuietly(*old.scene, [&] {
-            old.scene->setValue(old.channel.first, old.channel.second, old.value, true);
-        });
+        old.scene->setValue(old.channel.first, old.channel.second, old.value, true);
 }
 
 void DeleteProjectElementCommand::redo()
@@ -432,7 +430,7 @@ void DeleteProjectElementCommand::redo()
     if (m_wasInGroup && m_group)
         m_group->removeProjectElement(m_element);
     for (const OldValue& old : qAsConst(m_oldValues))
-        SetChannelsValuesInScenes::writeQuietly(*old.scene, [&] { old.scene->clearValue(old.channel.first, old.channel.second); });
+        old.scene->clearValue(old.channel.first, old.channel.second);
 }
 
 DeleteProjectElementsCommand::DeleteProjectElementsCommand(Project* project,

@@ -2,17 +2,6 @@
 
 #include "model/projectmask.h"
 
-#include <QSignalBlocker>
-
-void SetChannelsValuesInScenes::writeQuietly(ProjectScene& scene, const std::function<void()>& write)
-{
-    {
-        const QSignalBlocker blocker(&scene);
-        write();
-    }
-    scene.notifyBigChange();
-}
-
 SetChannelsValuesInScenes::SetChannelsValuesInScenes(const QList<QSharedPointer<ProjectScene>>& scenes,
                                                      const QList<QPair<int, int>>& channels,
                                                      const QList<int>& values, bool merge, QUndoCommand* parent)
@@ -40,14 +29,13 @@ void SetChannelsValuesInScenes::undo()
     for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
         if (!scene)
             continue;
+        // Each channel announces itself: the views redraw what uses it, not the whole scene.
         auto* mask = qobject_cast<ProjectMask*>(scene.data());
-        writeQuietly(*scene, [&] {
-            for (const OldValue& old : m_oldValues.value(scene.data())) {
-                scene->setValue(old.channel.first, old.channel.second, old.value, false);
-                if (mask && !old.defined)
-                    mask->undefineChannel(old.channel.first, old.channel.second);
-            }
-        });
+        for (const OldValue& old : m_oldValues.value(scene.data())) {
+            scene->setValue(old.channel.first, old.channel.second, old.value, false);
+            if (mask && !old.defined)
+                mask->undefineChannel(old.channel.first, old.channel.second);
+        }
     }
 }
 
@@ -56,10 +44,8 @@ void SetChannelsValuesInScenes::redo()
     for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_scenes)) {
         if (!scene)
             continue;
-        writeQuietly(*scene, [&] {
-            for (int i = 0; i < m_channels.size() && i < m_values.size(); ++i)
-                scene->setValue(m_channels.at(i).first, m_channels.at(i).second, m_values.at(i), false);
-        });
+        for (int i = 0; i < m_channels.size() && i < m_values.size(); ++i)
+            scene->setValue(m_channels.at(i).first, m_channels.at(i).second, m_values.at(i), false);
     }
 }
 

@@ -6,8 +6,6 @@
 #include <QSharedPointer>
 #include <QUndoCommand>
 
-#include <functional>
-
 class ProjectScene;
 
 // Writes values into channels (universe, 0-based address) of several scenes at once.
@@ -38,9 +36,6 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
     QList<int> values() const { return m_values; }
-
-    // Runs the write with the scene quiet, then announces the whole scene once.
-    static void writeQuietly(ProjectScene& scene, const std::function<void()>& write);
 
 private:
     QList<QSharedPointer<ProjectScene>> m_scenes;

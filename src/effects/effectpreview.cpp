@@ -9,7 +9,8 @@ EffectPreview::EffectPreview(QObject* parent)
     , m_scene(QSharedPointer<ProjectScene>::create())
 {
     // What writes into the preview itself (the timelines' players) reaches the views here too.
-    connect(m_scene.data(), &ProjectScene::valueChanged, this, &EffectPreview::sceneValueChanged);
+    connect(m_scene.data(), &ProjectScene::valueChanged, this, &EffectPreview::channelChanged);
+    connect(m_scene.data(), &ProjectScene::allValuesChanged, this, &EffectPreview::changedAsWhole);
 }
 
 EffectPreview::~EffectPreview() { stopFollowing(); }
@@ -33,8 +34,8 @@ void EffectPreview::follow(ProjectScene* source, bool copyNow)
     if (copyNow)
         show(*source);
     m_links << connect(source, &ProjectScene::valueChanged, this, &EffectPreview::sourceValueChanged);
+    m_links << connect(source, &ProjectScene::allValuesChanged, this, &EffectPreview::sourceChangedAsWhole);
     m_links << connect(source, &ProjectScene::masterValueChanged, m_scene.data(), &ProjectScene::setMasterValue);
-    m_links << connect(source, &ProjectScene::projectZoneChanged, m_scene.data(), &ProjectScene::setProjectZone);
 }
 
 void EffectPreview::show(const ProjectScene& content)
@@ -49,24 +50,13 @@ void EffectPreview::show(const ProjectScene& content)
 
 void EffectPreview::sourceValueChanged(int universe, int channel, int value)
 {
-    if (universe < 0) {
-        // The source's whole-scene form: copy it again.
-        if (m_source)
-            show(*m_source);
-        return;
-    }
-    {
-        const QSignalBlocker blocker(m_scene.data());
-        m_scene->setValue(universe, channel, value, false);
-    }
-    m_scene->notifyBigChange();
+    // A mirror of the source's values, zone or not; the preview's own signal passes the
+    // channel on, and only when its value moved.
+    m_scene->setValue(universe, channel, value, true);
 }
 
-void EffectPreview::sceneValueChanged(int universe, int channel, int value)
+void EffectPreview::sourceChangedAsWhole()
 {
-    // The model still announces a whole change as the address (-1, -1, -1).
-    if (universe < 0 && channel < 0)
-        emit changedAsWhole();
-    else
-        emit channelChanged(universe, channel, value);
+    if (m_source)
+        show(*m_source);
 }

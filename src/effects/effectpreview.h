@@ -24,8 +24,9 @@ public:
     QSharedPointer<ProjectScene> scene() const { return m_scene; }
     ProjectScene* followed() const;
 
-    // Follows the source's values, master value and zone, first showing a copy of it when
-    // copyNow; a null source stops following and leaves the preview as it is.
+    // Follows the source's values and master value, first showing a copy of it when copyNow
+    // (a new zone comes with a whole change, so the copy takes it); a null source stops
+    // following and leaves the preview as it is.
     void follow(ProjectScene* source, bool copyNow = true);
     // Shows a copy of the content without following it.
     void show(const ProjectScene& content);
@@ -52,7 +53,7 @@ signals:
 private:
     void stopFollowing();
     void sourceValueChanged(int universe, int channel, int value);
-    void sceneValueChanged(int universe, int channel, int value);
+    void sourceChangedAsWhole();
 
     QSharedPointer<ProjectScene> m_scene;
     QPointer<ProjectScene> m_source;

@@ -31,6 +31,7 @@ void Upgrader_515_517_296::startLiveMode(QObject* scene, LiveValuesReader reader
     m_liveScene = scene;
     m_liveReader = std::move(reader);
     connect(scene, SIGNAL(valueChanged(int, int, int)), this, SLOT(liveSceneChanged()));
+    connect(scene, SIGNAL(allValuesChanged()), this, SLOT(liveSceneChanged()));
     m_liveSendPending = false;
     liveSceneChanged();
 }

@@ -328,7 +328,7 @@ void ProjectScene::setDefaultValue(int value)
 
 void ProjectScene::notifyBigChange()
 {
-    emit valueChanged(-1, -1, -1);
+    emit allValuesChanged();
 }
 
 void ProjectScene::zoneUpdated()

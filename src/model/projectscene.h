@@ -93,10 +93,15 @@ public slots:
     void setProjectZone(QSharedPointer<ProjectZone> zone);
     void setProjectSceneProgramGroup(QSharedPointer<ProjectSceneProgramGroup> group);
     void setDefaultValue(int value);
+    // Announces that any number of values may have changed (allValuesChanged), for a
+    // bulk write made with the scene's signals blocked.
     void notifyBigChange();
 
 signals:
+    // One channel changed; a write of several channels announces each of them.
     void valueChanged(int universe, int channel, int value);
+    // Any number of values may have changed: listeners read the whole scene again.
+    void allValuesChanged();
     void forceSendChanged(bool forceSend);
     void risingTimeChanged(QTime time);
     void lastTimeChanged(QTime time);

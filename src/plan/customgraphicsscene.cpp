@@ -461,6 +461,7 @@ void CustomGraphicsScene::setActiveScene(QSharedPointer<ProjectScene> scene)
     m_activeScene = scene;
     if (m_activeScene) {
         connect(m_activeScene.data(), &ProjectScene::valueChanged, this, &CustomGraphicsScene::activeSceneChanged);
+        connect(m_activeScene.data(), &ProjectScene::allValuesChanged, this, &CustomGraphicsScene::updateAppearance);
         connect(m_activeScene.data(), &ProjectScene::projectZoneChanged, this, &CustomGraphicsScene::updateAppearance);
         if (m_project) {
             const int universes = m_project->getSystemSettings()->getDmxUniverseCount();
@@ -475,17 +476,29 @@ void CustomGraphicsScene::setActiveScene(QSharedPointer<ProjectScene> scene)
 void CustomGraphicsScene::setPreview(EffectPreview* preview)
 {
     setActiveScene(preview ? preview->scene() : QSharedPointer<ProjectScene>());
-    // The preview names a whole change; the scene's own form of it is not heard twice.
-    if (preview)
+    // The preview passes on the scene's changes; they are not heard twice.
+    if (preview) {
         disconnect(m_activeScene.data(), &ProjectScene::valueChanged, this, &CustomGraphicsScene::activeSceneChanged);
+        disconnect(m_activeScene.data(), &ProjectScene::allValuesChanged, this, &CustomGraphicsScene::updateAppearance);
+    }
     EffectPreview::relink(m_preview, preview, this, &CustomGraphicsScene::updateAppearance,
                           &CustomGraphicsScene::activeSceneChanged);
 }
 
 void CustomGraphicsScene::activeSceneChanged(int driver, int channel, int value)
 {
-    Q_UNUSED(driver) Q_UNUSED(channel) Q_UNUSED(value)
-    updateAppearance();
+    Q_UNUSED(value)
+    if (!m_project)
+        return;
+    int redrawn = 0;
+    for (auto it = m_itemToElement.cbegin(); it != m_itemToElement.cend(); ++it) {
+        auto* item = static_cast<DeviceGraphicsItem*>(it.key());
+        if (item->showsChannel(driver, channel)) {
+            item->updateAppearance();
+            ++redrawn;
+        }
+    }
+    qCDebug(lcPlanPreview, "redraw %d devices", redrawn);
 }
 
 void CustomGraphicsScene::updateAppearance()

@@ -242,16 +242,15 @@ void DeviceGraphicsItem::setActiveScene(QSharedPointer<ProjectScene> scene)
     updateAppearance();
 }
 
+bool DeviceGraphicsItem::showsChannel(int universe, int channel) const
+{
+    return m_element && universe == m_element->getUniverseIndex() && m_element->containsAddress(channel);
+}
+
 void DeviceGraphicsItem::activeSceneChanged(int driver, int channel, int value)
 {
     Q_UNUSED(value)
-    if (!m_activeScene || !m_element)
-        return;
-    if (driver == -1 && channel == -1) {
-        updateAppearance();
-        return;
-    }
-    if (driver == m_element->getUniverseIndex() && m_element->containsAddress(channel))
+    if (m_activeScene && showsChannel(driver, channel))
         updateAppearance();
 }
 

@@ -70,7 +70,12 @@ public:
     // The fixture's type, shape and sizes (its channels stay with the fixture).
     const Fixture& getFixture() const { return m_fixture; }
 
+    // Whether the item draws the channel's value: it is on the element's universe and one
+    // of its channels covers the address.
+    bool showsChannel(int universe, int channel) const;
+
 public slots:
+    // Redraws when the item shows the changed channel.
     void activeSceneChanged(int driver, int channel, int value);
     void updateAppearance();
 

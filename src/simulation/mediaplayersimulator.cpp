@@ -105,7 +105,8 @@ void MediaPlayerSimulator::setEffectiveScene(QSharedPointer<ProjectScene> effect
     m_control = ChannelZone::Stop;
     m_mode = ChannelZone::Single;
     connect(m_effectiveScene.data(), &ProjectScene::valueChanged, this, &MediaPlayerSimulator::slotSceneValueChanged);
-    slotSceneValueChanged(-1, -1, -1);
+    connect(m_effectiveScene.data(), &ProjectScene::allValuesChanged, this, &MediaPlayerSimulator::readScene);
+    readScene();
 }
 
 void MediaPlayerSimulator::setForeignTimeAccel(float foreignTimeAccel)
@@ -131,12 +132,16 @@ void MediaPlayerSimulator::resumePlayer()
 
 void MediaPlayerSimulator::slotSceneValueChanged(int universe, int channel, int value)
 {
+    Q_UNUSED(value)
+    if (m_element && m_element->containsAddress(universe, channel))
+        readScene();
+}
+
+void MediaPlayerSimulator::readScene()
+{
     if (!m_element || !m_effectiveScene)
         return;
     if (!m_element->getFixture() || m_element->getFixture()->getType() != Fixture::Multimedia)
-        return;
-    const bool everything = universe == -1 && channel == -1 && value == -1;
-    if (!everything && !m_element->containsAddress(universe, channel))
         return;
 
     int control = m_control;

@@ -47,7 +47,10 @@ public slots:
     void resumePlayer();
 
 protected slots:
+    // A change of one of the element's channels reads the scene again.
     void slotSceneValueChanged(int universe, int channel, int value);
+    // Takes the control, mode, track and volume from the scene's values.
+    void readScene();
     void setPlayerTrack(int track);
     // A track played to its end: the mode says what follows.
     void slotTrackEnded();

@@ -99,9 +99,11 @@ private slots:
 
         t.scene(2)->setValue(0, 10, 202);
         QCOMPARE(preview->getValue(0, 10, true), 202);
-        QCOMPARE(previewChanges.last(), (QList<QVariant>{-1, -1, -1}));
+        QCOMPARE(previewChanges.count(), 1);
+        QCOMPARE(previewChanges.last(), (QList<QVariant>{0, 10, 202}));
 
         // A whole-scene change copies the scene again.
+        QSignalSpy previewResets(preview.data(), &ProjectScene::allValuesChanged);
         {
             const QSignalBlocker blocker(t.scene(2).data());
             t.scene(2)->setValue(0, 11, 55);
@@ -110,6 +112,8 @@ private slots:
         t.scene(2)->notifyBigChange();
         QCOMPARE(values(*preview, 0), values(*t.scene(2), 0));
         QCOMPARE(values(*preview, 1), values(*t.scene(2), 1));
+        QCOMPARE(previewResets.count(), 1);
+        QCOMPARE(previewChanges.count(), 1);
         t.scene(2)->setMasterValue(42);
         QCOMPARE(preview->getMasterValue(), 42);
     }

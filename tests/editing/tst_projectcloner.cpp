@@ -243,8 +243,8 @@ private slots:
         QVERIFY(copied && copied->getProjectZone());
         QCOMPARE(copied->getProjectZone(), copy->getProjectZoneAt(source->getProjectZoneIndex(scene->getProjectZone())));
 
-        QSignalSpy sourceSpy(scene.data(), &ProjectScene::valueChanged);
-        QSignalSpy copySpy(copied.data(), &ProjectScene::valueChanged);
+        QSignalSpy sourceSpy(scene.data(), &ProjectScene::allValuesChanged);
+        QSignalSpy copySpy(copied.data(), &ProjectScene::allValuesChanged);
         emit scene->getProjectZone()->zoneUpdated();
         QCOMPARE(sourceSpy.count(), 1);
         QCOMPARE(copySpy.count(), 0);

@@ -1016,14 +1016,25 @@ private slots:
         QCOMPARE(scene->getValue(0, 7, true), 50);
     }
 
-    void channelEditsNotifyOncePerScene()
+    // Each channel written is named, so a view redraws what uses it; nothing announces
+    // the whole scene.
+    void channelEditsNameEachChannel()
     {
         const auto scene = QSharedPointer<ProjectScene>::create();
+        scene->setValue(0, 2, 2);
         QSignalSpy spy(scene.data(), &ProjectScene::valueChanged);
+        QSignalSpy whole(scene.data(), &ProjectScene::allValuesChanged);
         QUndoStack stack;
-        stack.push(new SetChannelsValuesInScenes({scene}, {{0, 1}, {0, 2}, {0, 3}}, {1, 2, 3}, false));
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toInt(), -1);
+        stack.push(new SetChannelsValuesInScenes({scene}, {{0, 1}, {0, 2}, {1, 3}}, {1, 2, 3}, false));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0), (QList<QVariant>{0, 1, 1}));
+        QCOMPARE(spy.at(1), (QList<QVariant>{1, 3, 3}));
+        spy.clear();
+        stack.undo();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0), (QList<QVariant>{0, 1, 0}));
+        QCOMPARE(spy.at(1), (QList<QVariant>{1, 3, 0}));
+        QCOMPARE(whole.count(), 0);
     }
 
     void channelOutsideZoneIsLeftAlone()

@@ -1,6 +1,6 @@
 // The preview the Configuration tab shows, without a widget: it copies what it follows,
-// announces each change of it once (a whole copy by name, never as a channel), follows
-// master value and zone, and keeps what it shows when it stops following.
+// announces each change of it once (a whole copy as a whole, one channel as that channel
+// alone), follows master value and zone, and keeps what it shows when it stops following.
 
 #include "effects/effectpreview.h"
 #include "model/hardware/projectzone.h"
@@ -32,10 +32,18 @@ private slots:
         QCOMPARE(shown->getValue(1, 4, true), 40);
         QCOMPARE(whole.count(), 1);
 
-        // One channel of the source, then a change of the source as a whole.
+        // One channel of the source reaches the views as that channel alone.
         source.setValue(0, 5, 50);
         QCOMPARE(shown->getValue(0, 5, true), 50);
-        QCOMPARE(whole.count(), 2);
+        QCOMPARE(whole.count(), 1);
+        QCOMPARE(channels.count(), 1);
+        QCOMPARE(channels.takeFirst(), (QList<QVariant>{0, 5, 50}));
+        // The source announces a cleared channel even when it held the default; the
+        // preview's value did not move, so nothing is passed on.
+        source.clearValue(0, 9);
+        QCOMPARE(channels.count(), 0);
+
+        // A change of the source as a whole is copied again.
         {
             const QSignalBlocker blocker(&source);
             source.setValue(0, 6, 60);
@@ -44,14 +52,20 @@ private slots:
         source.notifyBigChange();
         QCOMPARE(shown->getValue(0, 6, true), 60);
         QCOMPARE(shown->getValue(2, 7, true), 70);
-        QCOMPARE(whole.count(), 3);
+        QCOMPARE(whole.count(), 2);
+        QCOMPARE(channels.count(), 0);
 
         source.setMasterValue(42);
         QCOMPARE(shown->getMasterValue(), 42);
         auto zone = QSharedPointer<ProjectZone>::create();
         source.setProjectZone(zone);
         QCOMPARE(shown->getProjectZone(), zone);
-        QCOMPARE(channels.count(), 0);
+        QCOMPARE(whole.count(), 3);
+
+        // A write past the zone still reaches the mirror, which reads it through the zone.
+        source.setValue(1, 8, 80, true);
+        QCOMPARE(shown->getValue(1, 8, true), 80);
+        QCOMPARE(channels.count(), 1);
     }
 
     void stopsFollowingAndKeepsWhatItShows()

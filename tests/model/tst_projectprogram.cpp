@@ -311,11 +311,12 @@ private slots:
         } else if (operation == "fill") {
             auto target = QSharedPointer<ProjectScene>::create();
             target->setValue(testUniverse, testChannel, 77);
-            QSignalSpy spy(target.data(), &ProjectScene::valueChanged);
+            QSignalSpy spy(target.data(), &ProjectScene::allValuesChanged);
+            QSignalSpy channels(target.data(), &ProjectScene::valueChanged);
             p->fillProgramScene(timeMs / 1000.0f, target, &fixture.project, loop);
             // One announcement of the whole change, none per channel.
             QCOMPARE(spy.count(), 1);
-            QCOMPARE(spy.first().at(0).toInt(), -1);
+            QCOMPARE(channels.count(), 0);
             value = target->getValue(testUniverse, testChannel, true);
         }
         QCOMPARE(value, expected);

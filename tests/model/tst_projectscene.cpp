@@ -15,7 +15,6 @@ ValueArgs args(int universe, int channel, int value)
     return {universe, channel, value};
 }
 
-const ValueArgs bigChange = {-1, -1, -1};
 
 } // namespace
 
@@ -147,18 +146,20 @@ private slots:
         ProjectScene scene;
         auto zone = QSharedPointer<ProjectZone>::create();
         QSignalSpy zoneSpy(&scene, &ProjectScene::projectZoneChanged);
-        QSignalSpy valueSpy(&scene, &ProjectScene::valueChanged);
+        QSignalSpy valueSpy(&scene, &ProjectScene::allValuesChanged);
+        QSignalSpy channelSpy(&scene, &ProjectScene::valueChanged);
         scene.setProjectZone(zone);
         QCOMPARE(zoneSpy.count(), 1);
         QCOMPARE(valueSpy.count(), 1);
-        QCOMPARE(valueSpy.takeFirst(), bigChange);
+        valueSpy.clear();
         scene.setProjectZone(zone);
         QCOMPARE(zoneSpy.count(), 1);
         QCOMPARE(valueSpy.count(), 0);
 
         emit zone->zoneUpdated();
         QCOMPARE(valueSpy.count(), 1);
-        QCOMPARE(valueSpy.takeFirst(), bigChange);
+        valueSpy.clear();
+        QCOMPARE(channelSpy.count(), 0);
 
         // The old zone's changes no longer reach the scene.
         auto other = QSharedPointer<ProjectZone>::create();
@@ -185,10 +186,11 @@ private slots:
         QList<int> values;
         for (int i = 0; i < 600; ++i)
             values << (i % 250) + 1;
-        QSignalSpy spy(&scene, &ProjectScene::valueChanged);
+        QSignalSpy spy(&scene, &ProjectScene::allValuesChanged);
+        QSignalSpy channelSpy(&scene, &ProjectScene::valueChanged);
         scene.setValueFromList(0, values);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.first(), bigChange);
+        QCOMPARE(channelSpy.count(), 0);
         QCOMPARE(scene.getValue(0, 511, false), (511 % 250) + 1);
         QCOMPARE(scene.getValue(1, 0, false), 0);
     }
@@ -213,7 +215,7 @@ private slots:
         scene.setDefaultValue(30);
         QCOMPARE(scene.getValue(0, 2, false), 0); // held blocks keep their values
         QCOMPARE(scene.getValue(5, 2, false), 30); // new blocks take the default
-        QSignalSpy spy(&scene, &ProjectScene::valueChanged);
+        QSignalSpy spy(&scene, &ProjectScene::allValuesChanged);
         scene.clearScene();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(scene.getValue(0, 1, false), 30);
@@ -238,7 +240,11 @@ private slots:
         target.setName("Target");
         target.setDescription("kept");
 
-        QSignalSpy spy(&target, &ProjectScene::valueChanged);
+        // The whole change comes last, once the values are in.
+        QStringList order;
+        connect(&target, &ProjectScene::projectZoneChanged, this, [&] { order << "zone"; });
+        connect(&target, &ProjectScene::allValuesChanged, this,
+                [&] { order << QStringLiteral("all(%1)").arg(target.getValue(2, 4, true)); });
         target = source;
         QCOMPARE(target.getName(), QString("Target"));
         QCOMPARE(target.getDescription(), QString("kept"));
@@ -249,8 +255,7 @@ private slots:
         QVERIFY(target.getForceSend());
         QCOMPARE(target.getProjectZone(), zone);
         QCOMPARE(target.getProjectSceneProgramGroup(), group);
-        QVERIFY(spy.count() >= 1);
-        QCOMPARE(spy.last(), bigChange);
+        QCOMPARE(order.last(), QStringLiteral("all(44)"));
 
         ProjectScene copy(source);
         QCOMPARE(copy.getName(), QString("Source"));
@@ -333,11 +338,12 @@ private slots:
         connect(&mask, &ProjectScene::valueChanged, this, [&](int u, int c, int v) {
             order << QStringLiteral("value(%1,%2,%3)").arg(u).arg(c).arg(v);
         });
+        connect(&mask, &ProjectScene::allValuesChanged, this, [&] { order << QStringLiteral("all"); });
         connect(&mask, &ProjectMask::maskTypeChanged, this, [&](ProjectMask::ProjectMaskType t) {
             order << QStringLiteral("type(%1)").arg(int(t));
         });
         mask.setMaskType(ProjectMask::ProjectMaskType(type));
-        QCOMPARE(order, QStringList({"value(-1,-1,-1)", QStringLiteral("type(%1)").arg(type), "value(-1,-1,-1)"}));
+        QCOMPARE(order, QStringList({"all", QStringLiteral("type(%1)").arg(type), "all"}));
         order.clear();
         mask.setMaskType(ProjectMask::ProjectMaskType(type));
         QVERIFY(order.isEmpty());

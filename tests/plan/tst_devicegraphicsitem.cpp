@@ -362,7 +362,9 @@ private slots:
         bound.item->activeSceneChanged(0, 0, 255);
         QCOMPARE(bound.item->getLightColor().red(), 255);
         bound.element->getChannelAt(0)->setValue(0, bound.scene);
-        bound.item->activeSceneChanged(-1, -1, 7);
+        bound.item->activeSceneChanged(0, 1, 7); // a channel past the fixture
+        QCOMPARE(bound.item->getLightColor().red(), 255);
+        bound.item->activeSceneChanged(0, 0, 0);
         QCOMPARE(bound.item->getLightColor().red(), 0);
     }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,6 +81,7 @@ private slots:
     void trackLists_data();
     void trackLists();
     void channelsDriveThePlayer();
+    void wholeSceneWriteDrivesThePlayer();
     void controlChannel();
     void trackOutsideEveryZoneKeepsTheTrack();
     void pauseOfTheSimulation();
@@ -136,6 +138,23 @@ void TestMediaPlayerSimulator::channelsDriveThePlayer()
     rig.set(2, trackValue(4));
     QVERIFY(!rig.player()->hasMedia());
     QVERIFY(!rig.player()->isPlaying());
+}
+
+void TestMediaPlayerSimulator::wholeSceneWriteDrivesThePlayer()
+{
+    // The simulator's tick writes its output quietly and announces it once as a whole.
+    Rig rig;
+    {
+        const QSignalBlocker quiet(rig.output.data());
+        rig.set(2, trackValue(2));
+        rig.set(0, kPlay);
+        rig.set(3, 255);
+    }
+    QVERIFY(!rig.player()->isPlaying());
+    rig.output->notifyBigChange();
+    QCOMPARE(rig.playing(), QStringLiteral("two.wav"));
+    QVERIFY(rig.player()->isPlaying());
+    QCOMPARE(rig.player()->volume(), 100);
 }
 
 void TestMediaPlayerSimulator::controlChannel()

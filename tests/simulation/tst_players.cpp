@@ -319,12 +319,11 @@ void TestPlayers::maskTypes()
     mask->setInfiniteTime(true);
     project->addProjectMask(mask);
     MaskPlayer player(mask, project.get());
-    QSignalSpy changes(player.getEffectiveScene().data(), &ProjectScene::valueChanged);
+    QSignalSpy changes(player.getEffectiveScene().data(), &ProjectScene::allValuesChanged);
     player.on();
     run.advance(atMs);
     QCOMPARE(valueOf(player, 10), expected);
     QVERIFY(!changes.isEmpty());
-    QCOMPARE(changes.last().at(0).toInt(), -1);
 }
 
 // Program player

@@ -198,8 +198,11 @@ void ChannelSliders::setPreviewScene(QSharedPointer<ProjectScene> scene)
         disconnect(this, nullptr, m_previewScene.data(), nullptr);
     }
     m_previewScene = scene;
-    if (m_previewScene)
-        connect(m_previewScene.data(), &ProjectScene::valueChanged, this, &ChannelSliders::previewSceneValuesChanged);
+    if (m_previewScene) {
+        connect(m_previewScene.data(), &ProjectScene::valueChanged, this, &ChannelSliders::previewChannelChanged);
+        connect(m_previewScene.data(), &ProjectScene::allValuesChanged, this,
+                &ChannelSliders::previewSceneValuesChanged);
+    }
     m_previewSet = true;
     m_lastEnabling = Enabling::Preview;
     enableByPreview();
@@ -208,22 +211,26 @@ void ChannelSliders::setPreviewScene(QSharedPointer<ProjectScene> scene)
 void ChannelSliders::setPreview(EffectPreview* preview)
 {
     setPreviewScene(preview ? preview->scene() : QSharedPointer<ProjectScene>());
-    // The preview names a whole change; the scene's own form of it is not heard twice.
-    if (preview)
+    // The preview passes on the scene's changes; they are not heard twice.
+    if (preview) {
         disconnect(m_previewScene.data(), &ProjectScene::valueChanged, this, nullptr);
+        disconnect(m_previewScene.data(), &ProjectScene::allValuesChanged, this, nullptr);
+    }
     EffectPreview::relink(m_preview, preview, this, &ChannelSliders::previewSceneValuesChanged,
                           &ChannelSliders::previewChannelChanged);
 }
 
 void ChannelSliders::previewChannelChanged(int universe, int channel, int value)
 {
-    if (!m_shown || channel < 0 || channel >= m_sliders.size())
+    if (!m_shown || !m_previewScene || channel < 0 || channel >= m_sliders.size())
         return;
     LabeledChannelSliderSpinBox* slider = m_sliders.at(channel);
     if (slider->channel() != channel || slider->dmxUniverse() != universe)
         return;
+    qCDebug(lcSliderPreview, "reset 1 sliders");
     const QSignalBlocker blocker(slider);
-    slider->setValue(value);
+    // Read back through the zone, as a whole reset does.
+    slider->setValue(m_previewScene->getValue(universe, channel, false));
 }
 
 void ChannelSliders::enableByPreview()

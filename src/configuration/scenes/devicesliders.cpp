@@ -112,20 +112,36 @@ void DeviceSliders::setPreviewScene(QSharedPointer<ProjectScene> scene)
         disconnect(this, nullptr, m_previewScene.data(), nullptr);
     }
     m_previewScene = scene;
-    if (m_previewScene)
+    if (m_previewScene) {
         connect(m_previewScene.data(), &ProjectScene::valueChanged, this, &DeviceSliders::previewSceneValuesChanged);
+        connect(m_previewScene.data(), &ProjectScene::allValuesChanged, this, &DeviceSliders::refresh);
+    }
     refresh();
 }
 
 void DeviceSliders::setPreview(EffectPreview* preview)
 {
     setPreviewScene(preview ? preview->scene() : QSharedPointer<ProjectScene>());
-    if (preview)
+    if (preview) {
         disconnect(m_previewScene.data(), &ProjectScene::valueChanged, this, nullptr);
+        disconnect(m_previewScene.data(), &ProjectScene::allValuesChanged, this, nullptr);
+    }
     EffectPreview::relink(m_preview, preview, this, &DeviceSliders::refresh, &DeviceSliders::previewSceneValuesChanged);
 }
 
-void DeviceSliders::previewSceneValuesChanged(int, int, int) { refresh(); }
+void DeviceSliders::previewSceneValuesChanged(int universe, int channel, int value)
+{
+    Q_UNUSED(value)
+    if (!m_shown || !m_previewScene)
+        return;
+    for (ProjectElementSliderWidget* panel : qAsConst(m_panels)) {
+        const QSharedPointer<ProjectElement> element = panel->getElement();
+        if (!element || !element->containsAddress(universe, channel))
+            continue;
+        const QSignalBlocker blocker(panel);
+        panel->updateFromScene(m_previewScene.data());
+    }
+}
 
 void DeviceSliders::refresh()
 {

@@ -97,8 +97,13 @@ void ProjectElementSliderWidget::setPreviewScene(QSharedPointer<ProjectScene> sc
         disconnect(this, nullptr, m_ownScene.data(), nullptr);
     }
     m_ownScene = scene;
-    if (m_ownScene)
-        connect(m_ownScene.data(), &ProjectScene::valueChanged, this, &ProjectElementSliderWidget::sceneValueChanged);
+    if (m_ownScene) {
+        connect(m_ownScene.data(), &ProjectScene::valueChanged, this, [this](int universe, int channel) {
+            if (m_element && m_element->containsAddress(universe, channel))
+                sceneValueChanged();
+        });
+        connect(m_ownScene.data(), &ProjectScene::allValuesChanged, this, &ProjectElementSliderWidget::sceneValueChanged);
+    }
     const QSharedPointer<ProjectZone> zone = m_ownScene ? m_ownScene->getProjectZone() : nullptr;
     setEnabled(m_ownScene && (!zone || zone->containsProjectElement(m_element)));
 }

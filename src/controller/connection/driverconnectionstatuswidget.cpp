@@ -183,13 +183,15 @@ void DriverConnectionStatusWidget::setPreviewScene(QSharedPointer<ProjectScene> 
     if (m_previewScene) {
         connect(m_previewScene.data(), &ProjectScene::valueChanged, this,
                 &DriverConnectionStatusWidget::previewSceneUpdated);
+        connect(m_previewScene.data(), &ProjectScene::allValuesChanged, this,
+                &DriverConnectionStatusWidget::previewSceneUpdated);
         if (m_liveAction->isChecked())
             sendScene(m_previewScene);
     }
     emit previewSceneChanged(m_previewScene);
 }
 
-void DriverConnectionStatusWidget::previewSceneUpdated(int, int, int)
+void DriverConnectionStatusWidget::previewSceneUpdated()
 {
     if (m_previewScene && m_liveAction->isChecked())
         sendScene(m_previewScene);

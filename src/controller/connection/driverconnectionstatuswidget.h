@@ -56,7 +56,7 @@ protected slots:
     void slotLogin();
     void slotLogoff();
     void slotDriverName(QString name);
-    void previewSceneUpdated(int universe, int channel, int value);
+    void previewSceneUpdated();
     void onLiveModeActionToggled(bool value);
 
 private:

@@ -295,9 +295,14 @@ private slots:
             QCOMPARE(values(*pair.first, 0), expected);
         }
         QCOMPARE(values(*others[0], 0), beforeOther);
+        // Each scene names the channels written, and no others.
         for (QSignalSpy* spy : {&changes0, &changes1}) {
-            QCOMPARE(spy->count(), 1);
-            QCOMPARE(spy->at(0), (QList<QVariant>{-1, -1, -1}));
+            QMap<int, int> last;
+            for (const QList<QVariant>& change : qAsConst(*spy)) {
+                QCOMPARE(change.at(0).toInt(), 0);
+                last[change.at(1).toInt()] = change.at(2).toInt();
+            }
+            QCOMPARE(last, (QMap<int, int>{{40, 200}, {42, 200}, {45, 200}}));
         }
         // The view shows what the preview holds, not what it wrote.
         QCOMPARE(sliders.at(40)->value(), sliders.preview->getValue(0, 40, false));

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
@@ -178,6 +179,31 @@ private slots:
         QCOMPARE(view.panels()[1], bar);
         QCOMPARE(bar->sliders()[0]->channel(), 200);
         QCOMPARE(bar->sliders()[2]->channel(), 202);
+    }
+
+    // A channel of the preview reaches the panel that shows it and no other; a change of
+    // the whole preview reaches every panel.
+    void previewChangesReachTheirPanels()
+    {
+        View view(3);
+        click(view.view, QStringLiteral("Mode"));
+        LabeledChannelSliderSpinBox* dimmer = view.panels()[0]->sliders()[0];
+        LabeledChannelSliderSpinBox* green = view.panels()[1]->sliders()[1];
+        QCOMPARE(dimmer->channel(), 0);
+        QCOMPARE(green->channel(), 2);
+
+        view.preview->setValue(0, 2, 90);
+        QCOMPARE(green->value(), 90);
+        {
+            const QSignalBlocker quiet(view.preview.data());
+            view.preview->setValue(0, 0, 40);
+        }
+        view.preview->setValue(0, 2, 91);
+        QCOMPARE(green->value(), 91);
+        QCOMPARE(dimmer->value(), 0);
+        view.preview->notifyBigChange();
+        QCOMPARE(dimmer->value(), 40);
+        QCOMPARE(green->value(), 91);
     }
 
     void panelSliderWritesEverySelectedMask()
