@@ -485,10 +485,9 @@ private slots:
     }
 
     // The whole-project round trip sees a dropped field only where its fixtures give that
-    // field more than one value: every field compared must vary somewhere among them. The
-    // fields the fixtures do not vary yet are listed in tests/projectfile/data/
-    // constant-fields.txt; a field that is not, a new one, fails here, and so does a listed
-    // one the fixtures now vary, so that the list only shrinks. This run's list is left in
+    // field more than one value: every field compared must vary somewhere among them, a
+    // field added later too. What the file has no place for is not compared (the snapshot
+    // of what a file stores leaves it out). The fields that hold one value are listed in
     // the working folder (constant-fields.txt).
     void everyComparedFieldVaries()
     {
@@ -501,30 +500,33 @@ private slots:
                 snapshots << roundTripSnapshots().value(key);
             }
         }
-        const QMap<QString, QString> constantValues = roundTripConstantFields(snapshots);
-        const QStringList constant = constantValues.keys();
+        const QMap<QString, QString> constant = roundTripConstantFields(snapshots);
+        QStringList fields;
+        for (auto it = constant.cbegin(); it != constant.cend(); ++it)
+            fields << QStringLiteral("%1 (always %2)").arg(it.key(), it.value().left(200));
         QFile list(QStringLiteral("constant-fields.txt"));
         QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        list.write(constant.join(QLatin1Char('\n')).toUtf8() + '\n');
+        list.write(fields.join(QLatin1Char('\n')).toUtf8() + '\n');
         list.close();
+        QVERIFY2(fields.isEmpty(), qPrintable(QStringLiteral("fields that hold one value in every fixture:\n")
+                                              + fields.join(QLatin1Char('\n'))));
+    }
 
-        QFile reference(qEnvironmentVariable("NV_SOURCE_DIR") + QStringLiteral("/tests/projectfile/data/constant-fields.txt"));
-        QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
-        const QStringList known = QString::fromUtf8(reference.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QStringList unseen;
-        for (const QString& field : constant) {
-            if (!known.contains(field))
-                unseen << QStringLiteral("%1 (always %2)").arg(field, constantValues.value(field).left(200));
-        }
-        QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("fields that hold one value in every fixture:\n")
-                                              + unseen.join(QLatin1Char('\n'))));
-        QStringList varied;
-        for (const QString& field : known) {
-            if (!constant.contains(field))
-                varied << field;
-        }
-        QVERIFY2(varied.isEmpty(), qPrintable(QStringLiteral("fields the fixtures now vary, to be taken off the list:\n")
-                                              + varied.join(QLatin1Char('\n'))));
+    // The check names a field by its object's kind and its name, a part's field (an
+    // action, a look's part) by the path to it, and the value it always holds.
+    void constantFieldsAreNamed()
+    {
+        const QList<QStringList> snapshots{
+            {QStringLiteral("event#0 name='A' type=1 actions: action type=3 to=invalid | action type=4 to=invalid"),
+             QStringLiteral("tp#0/page1/widget2 label={TpLabel text='x y' font='Sans,12'} rect=1,2")},
+            {QStringLiteral("event#1 name='B' type=1 actions: action type=5 to=invalid"),
+             QStringLiteral("tp#0/page1/widget3 label={TpLabel text='z' font='Sans,12'} rect=1,2")}};
+        QMap<QString, QString> expected;
+        expected.insert(QStringLiteral("event.type"), QStringLiteral("1"));
+        expected.insert(QStringLiteral("event/action.to"), QStringLiteral("invalid"));
+        expected.insert(QStringLiteral("tp/page/widget.label.font"), QStringLiteral("'Sans,12'"));
+        expected.insert(QStringLiteral("tp/page/widget.rect"), QStringLiteral("1,2"));
+        QCOMPARE(roundTripConstantFields(snapshots), expected);
     }
 
     // Elements opened from one library fixture share its definition until one is edited:

@@ -59,6 +59,7 @@
 #include "model/touchpanel/tpconfig.h"
 #include "model/touchpanel/tpimageresource.h"
 #include "model/touchpanel/tplogsettingsitem.h"
+#include "model/touchpanel/tplogsettingsitemstate.h"
 #include "model/touchpanel/tppage.h"
 #include "model/touchpanel/tpwidget.h"
 #include "model/touchpanel/tpwidgetitem.h"
@@ -1218,6 +1219,23 @@ void ProjectFixture::addEveryTimeAndSetting(Project& project)
             config->pageListModel()->setStartUpPage(1);
             config->pageAt(1)->setIsPublic(false);
             config->pageAt(1)->setImageFillMode(Qt::KeepAspectRatio);
+        }
+        // The widgets' page: a slider sends a DMX channel, the log book notes a status.
+        for (const QSharedPointer<TpPage>& page : config->pages()) {
+            if (page->getName() != QLatin1String("Widgets"))
+                continue;
+            for (const QSharedPointer<TpWidget>& widget : page->widgets()) {
+                if (widget->widgetType() == TpWidget::Slider)
+                    widget->action()->setDmxChannel(37);
+                if (widget->widgetType() == TpWidget::LogBook && project.getProjectStatusCount() > 1) {
+                    auto entry = QSharedPointer<TpLogSettingsItem>::create(static_cast<QObject*>(nullptr));
+                    entry->setConfigElement(project.getProjectStatusAt(1));
+                    entry->stateOn()->setText(QStringLiteral("Door open"));
+                    entry->stateOn()->setColor(QColor(220, 60, 40));
+                    entry->stateOff()->setEnabled(false);
+                    widget->action()->setLogSettings({entry});
+                }
+            }
         }
         QSharedPointer<TpConfig> second(new TpConfig);
         second->setName(QStringLiteral("Panel 2"));

@@ -272,13 +272,18 @@ bool fixtureViewState(const char* name)
     return names.contains(QByteArray(name));
 }
 
-void fixtureVary(QObject* object, int seed, int& turn, int depth)
+void fixtureVary(QObject* object, int seed, int& turn, int depth, const QSharedPointer<TpImageResource>& picture)
 {
     // The file keeps no looks of a clock's own face and calendar, nor the element buttons
     // of a timer's editor (nor a dialog button's border width, below): they stay as they are.
     if (!object || depth > 6 || qobject_cast<TpClockSubItem*>(object)
         || qobject_cast<TpTimerEditItemElementButton*>(object))
         return;
+    // The first seed's looks show one picture on every fill.
+    if (auto brush = qobject_cast<TpBrush*>(object)) {
+        if (picture)
+            brush->setImage(picture);
+    }
     const QMetaObject* meta = object->metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
@@ -288,7 +293,7 @@ void fixtureVary(QObject* object, int seed, int& turn, int depth)
         // The value's type: a property of a class Qt has not registered yet reads none.
         const int type = value.userType();
         if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject) {
-            fixtureVary(value.value<QObject*>(), seed, turn, depth + 1);
+            fixtureVary(value.value<QObject*>(), seed, turn, depth + 1, picture);
             continue;
         }
         if (!property.isWritable()
@@ -300,18 +305,23 @@ void fixtureVary(QObject* object, int seed, int& turn, int depth)
             if (enumerator.keyCount() < 2)
                 continue;
             if (enumerator.isFlag()) {
-                // Another single key: a flag set of one value is one the editors make too.
-                int other = enumerator.value((turn + seed) % enumerator.keyCount());
-                if (other == value.toInt())
-                    other = enumerator.value((turn + seed + 1) % enumerator.keyCount());
-                property.write(object, other);
+                // Another single flag: a set of one flag is one the editors make too. Keys
+                // that share a value count once, so that each seed gives another set.
+                QList<int> flags;
+                for (int k = 0; k < enumerator.keyCount(); ++k) {
+                    const int flag = enumerator.value(k);
+                    if (flag > 0 && (flag & (flag - 1)) == 0 && !flags.contains(flag))
+                        flags << flag;
+                }
+                if (!flags.isEmpty())
+                    property.write(object, flags.at((turn + seed) % flags.size()));
             } else {
                 int at = 0;
                 while (at < enumerator.keyCount() && enumerator.value(at) != value.toInt())
                     ++at;
-                int next = (at + seed) % enumerator.keyCount();
-                if (next == at)
-                    next = (at + 1) % enumerator.keyCount();
+                // A seed that comes round to the same key keeps it: with two keys the
+                // fixtures then hold both.
+                const int next = (at + seed) % enumerator.keyCount();
                 property.write(object, enumerator.value(next));
             }
             continue;
@@ -351,6 +361,9 @@ void fixtureVary(QObject* object, int seed, int& turn, int depth)
 void ProjectFixture::varyTouchpanelLooks(TpPage& page, int seed)
 {
     int turn = 0;
+    const QSharedPointer<TpImageResource> picture =
+        seed == 1 ? fixturePicture(QColor(QStringLiteral("#3a7a5a")), QColor(QStringLiteral("#c9d46a")))
+                  : QSharedPointer<TpImageResource>();
     for (const QSharedPointer<TpWidget>& widget : page.widgets())
-        fixtureVary(widget.data(), seed, turn, 0);
+        fixtureVary(widget.data(), seed, turn, 0, picture);
 }

@@ -500,7 +500,8 @@ bool snapshotViewState(const char* name)
 }
 
 // Looks of a touch-panel widget that the file does not keep: a clock's own face and
-// calendar, the element buttons of a timer's editor, a dialog button's border width.
+// calendar, the element buttons and schedule of a timer's editor, a dialog button's border
+// width.
 bool snapshotNotInFile(const QObject* object, const QMetaProperty& property)
 {
     const QVariant value = property.read(object);
@@ -508,6 +509,9 @@ bool snapshotNotInFile(const QObject* object, const QMetaProperty& property)
         const QObject* part = value.value<QObject*>();
         return qobject_cast<const TpClockSubItem*>(part) || qobject_cast<const TpTimerEditItemElementButton*>(part);
     }
+    // Nor the schedule a timer's editor shows.
+    if (qobject_cast<const TpTimerEditItem*>(object) && qstrcmp(property.name(), "timerData") == 0)
+        return true;
     // Nor does it keep a PID controller's name: a controller is known by its number.
     if (qobject_cast<const PIDController*>(object) && qstrcmp(property.name(), "name") == 0)
         return true;
