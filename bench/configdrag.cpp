@@ -17,13 +17,13 @@
 #include "model/projectdetails.h"
 #include "model/projectscene.h"
 #include "support/projectfixture.h"
+#include "widgets/nvslider.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QUndoStack>
@@ -39,23 +39,35 @@ using nvbench::median;
 
 namespace {
 
-QPoint handleCentre(QSlider* slider)
+QPoint handleCentre(NvSlider* slider)
 {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
-                                                                : slider->invertedAppearance();
+    const QStyleOptionSlider option = slider->styleOption();
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
+struct Drag
+{
+    double medianMs = 0;
+    int moved = 0; // moves that changed the slider's value
+    int painted = 0; // moves whose paint of the slider ran within the time taken
+};
+
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Presses the handle, moves it `moves` pixels along the slider and back, and releases it;
 // the median time of a move, from the move to the end of its paint, in milliseconds.
-double dragMedian(QSlider* slider, int moves)
+Drag drag(NvSlider* slider, int moves)
 {
     QCoreApplication::processEvents();
     const QPoint start = handleCentre(slider);
@@ -63,21 +75,30 @@ double dragMedian(QSlider* slider, int moves)
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
     QCoreApplication::processEvents();
     std::vector<double> times;
+    int moved = 0;
+    int painted = 0;
+    PaintCount paints;
+    slider->installEventFilter(&paints);
     QElapsedTimer clock;
     for (int i = 1; i <= moves; ++i) {
         const int offset = i <= moves / 2 ? i : moves - i;
         const QPoint at = start + step * offset;
         QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
+        const int before = slider->value();
+        const int paintsBefore = paints.count;
         clock.start();
         QApplication::sendEvent(slider, &move);
         // The paint it asked for: the update request posted to the window.
         QCoreApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
+        moved += slider->value() != before ? 1 : 0;
+        painted += paints.count != paintsBefore ? 1 : 0;
     }
+    slider->removeEventFilter(&paints);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, start);
     QCoreApplication::processEvents();
-    return median(times);
+    return {median(times), moved, painted};
 }
 
 } // namespace
@@ -95,7 +116,8 @@ int main(int argc, char** argv)
     QUndoStack stack;
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
-    auto* anchor = new QSlider(Qt::Vertical);
+    // The same slider class the tab uses, at the channel slider's size, heard by nothing.
+    auto* anchor = new NvSlider(Qt::Vertical);
     anchor->setRange(0, 255);
     auto* tab = new ConfigTab;
     layout->addWidget(anchor);
@@ -118,23 +140,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the channel slider is not shown\n");
         return 1;
     }
+    anchor->setFixedSize(channel->slider()->size());
     // The plan lays its fixtures out on a timer; the user starts once it stands still.
     QTest::qWait(1500);
 
     std::printf("load average %.2f at the start; %d fixtures, %d moves per drag\n", loadAverage(),
                 project->getProjectElementsCount(), moves);
-    std::printf("%4s %14s %14s\n", "run", "anchor ms/move", "drag ms/move");
+    std::printf("%4s %14s %8s %8s %14s %8s %8s\n", "run", "anchor ms/move", "moved", "painted", "drag ms/move", "moved",
+                "painted");
     std::vector<double> anchors, drags;
+    int written = 0;
+    // Counts the moves that reached the edited scene.
+    QObject::connect(scene.data(), &ProjectScene::valueChanged, &window, [&written] { ++written; });
     for (int run = 0; run < runs; ++run) {
-        const double anchorMs = dragMedian(anchor, moves);
-        const double dragMs = dragMedian(channel->slider(), moves);
-        anchors.push_back(anchorMs);
-        drags.push_back(dragMs);
-        std::printf("%4d %14.3f %14.3f\n", run + 1, anchorMs, dragMs);
+        const Drag anchorDrag = drag(anchor, moves);
+        const Drag channelDrag = drag(channel->slider(), moves);
+        anchors.push_back(anchorDrag.medianMs);
+        drags.push_back(channelDrag.medianMs);
+        std::printf("%4d %14.3f %8d %8d %14.3f %8d %8d\n", run + 1, anchorDrag.medianMs, anchorDrag.moved,
+                    anchorDrag.painted, channelDrag.medianMs, channelDrag.moved, channelDrag.painted);
         std::fflush(stdout);
     }
-    std::printf("%4s %14.3f %14.3f\n", "med", median(anchors), median(drags));
-    std::printf("scene value after the drags: %d (%d undo steps)\n", scene->getValue(0, 20, true), stack.count());
+    std::printf("%4s %14.3f %8s %8s %14.3f\n", "med", median(anchors), "", "", median(drags));
+    std::printf("%d channel changes of the edited scene heard\n", written);
     std::printf("load average %.2f at the end\n", loadAverage());
     tab->setProject(nullptr);
     return 0;
