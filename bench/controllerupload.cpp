@@ -166,13 +166,9 @@ struct Link
     }
 };
 
-void BM_UploadToEmulator(benchmark::State& state)
+// Sends one block of the benchmark's size as a file, again and again, over a logged-in link.
+void uploadRepeatedly(benchmark::State& state, Link& link)
 {
-    Link link;
-    if (!link.open()) {
-        state.SkipWithError("emulator login failed");
-        return;
-    }
     const QByteArray data(int(state.range(0)), '\x5A');
     for (auto _ : state) {
         if (!link.session->writeFile(QStringLiteral("movie_0.bin"), data.constData(), data.size())) {
@@ -181,6 +177,16 @@ void BM_UploadToEmulator(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_UploadToEmulator(benchmark::State& state)
+{
+    Link link;
+    if (!link.open()) {
+        state.SkipWithError("emulator login failed");
+        return;
+    }
+    uploadRepeatedly(state, link);
 }
 
 void BM_StopAndWaitQtPeer(benchmark::State& state)
@@ -281,14 +287,7 @@ void BM_UploadToEchoController(benchmark::State& state)
         return;
     }
     link.session->setPortNumber(1, controller.port());
-    const QByteArray data(int(state.range(0)), '\x5A');
-    for (auto _ : state) {
-        if (!link.session->writeFile(QStringLiteral("movie_0.bin"), data.constData(), data.size())) {
-            state.SkipWithError("upload failed");
-            return;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
+    uploadRepeatedly(state, link);
 }
 
 void BM_StopAndWaitRawPeer(benchmark::State& state)
