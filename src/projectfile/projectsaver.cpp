@@ -37,6 +37,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QTemporaryFile>
 #include <QVarLengthArray>
@@ -293,6 +294,18 @@ const QList<QPair<QString, QStringList>>& ProjectSaver::tables()
         return list;
     }();
     return tables;
+}
+
+bool ProjectSaver::isAddedTable(const QString& table)
+{
+    static const QSet<QString> added{
+        QStringLiteral("inputControl"),        QStringLiteral("globalZoneSmartphone"),
+        QStringLiteral("globalZoneSmartphoneItem"), QStringLiteral("userGlobalZone"),
+        QStringLiteral("elementGroupOutline"), QStringLiteral("keptInputConfig"),
+        QStringLiteral("keptInputZoneConfig"), QStringLiteral("keptInputControl"),
+        QStringLiteral("slaveDmxInput"),
+    };
+    return added.contains(table);
 }
 
 bool ProjectSaver::fail(const QString& message)
