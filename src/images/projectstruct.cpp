@@ -559,3 +559,14 @@ QString ProjectStruct::checkConfigurationMessage(const CheckResult& checks)
     }
     return tr("Configuration verification failed.%1").arg(lines);
 }
+
+QString ProjectStruct::checkConfigurationMessage(const CheckResult& checks, const QStringList& unfit)
+{
+    if (unfit.isEmpty())
+        return checkConfigurationMessage(checks);
+    const QString heading = QCoreApplication::translate("QObject", "Configuration verification failed.");
+    QString message = checks.isEmpty() ? heading : checkConfigurationMessage(checks);
+    for (const QString& line : unfit)
+        message += QStringLiteral("\n-") + line;
+    return message;
+}

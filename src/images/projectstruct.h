@@ -188,6 +188,9 @@ public:
     QMap<QSharedPointer<ProjectMovie>, int> getMapMoviesToIndexes() const { return m_movieMap; }
     QList<QSharedPointer<ProjectProgram>> zeroStepPrograms() const;
     static QString checkConfigurationMessage(const CheckResult& checks);
+    // The same with the numbers that do not fit their fields (fieldProblems()), one line
+    // each after the failed checks.
+    static QString checkConfigurationMessage(const CheckResult& checks, const QStringList& unfit);
 
 protected:
     ProjectStruct(const Project* project, int driverNumber, int configurationId,

@@ -133,25 +133,6 @@ inline QString difference(const Files& clean, const Files& other)
     return QString();
 }
 
-// Runs statements on a project file; false when one fails.
-inline bool runSql(const QString& path, const QStringList& statements, const QString& connection = QStringLiteral("projectwalk"))
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        // A copy made to be read once: nothing is gained by pushing it to the disk.
-        ok = ok && query.exec(QStringLiteral("PRAGMA synchronous = OFF")) && query.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-        for (const QString& statement : statements)
-            ok = ok && query.exec(statement);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ok;
-}
-
 // Drops the tables this program keeps beside the format's own: what another writer of
 // the format writes.
 inline QStringList dropAddedTables()

@@ -4,6 +4,7 @@
 #include "model/projectscene.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectsaver.h"
+#include "projectfile/projectwalk.h"
 #include "support/projectfixture.h"
 #include "support/testregistry.h"
 
@@ -96,6 +97,48 @@ private slots:
         QVERIFY2(reader.getProblems().isEmpty(), qPrintable(damagedProblemList(reader.getProblems())));
         QCOMPARE(read->getProjectScenesCount(), saved->getProjectScenesCount());
         ProjectFixture::releaseReferences(*saved);
+    }
+
+    // A file as another writer of the format writes it holds the format's tables alone,
+    // none of those this program keeps beside them: it is whole, in every family. A table or
+    // column of the format that a file of today's stamp lacks is damage all the same.
+    void fileOfTheFormatAloneIsWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("NV515") << "NV515";
+        QTest::newRow("NV517") << "NV517";
+        QTest::newRow("NV296") << "NV296";
+    }
+
+    void fileOfTheFormatAloneIsWhole()
+    {
+        QFETCH(QString, family);
+        const std::unique_ptr<Project> saved = projectwalk::richProject(family);
+        const QString path = m_dir.filePath(QStringLiteral("format-%1.cfg").arg(family));
+        QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        ProjectFixture::releaseReferences(*saved);
+        const QStringList dropped = projectwalk::dropAddedTables();
+        QCOMPARE(dropped.size(), 9);
+        QVERIFY(projectdamage::runSql(path, dropped));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(damagedProblemList(reader.getProblems())));
+        QCOMPARE(read->getProjectScenesCount(), saved->getProjectScenesCount());
+        QCOMPARE(read->getProjectMoviesCount(), saved->getProjectMoviesCount());
+
+        for (const QString& damage : {QStringLiteral("DROP TABLE keysConfig"),
+                                      QStringLiteral("ALTER TABLE projectMovie DROP COLUMN fade")}) {
+            const QString copy = m_dir.filePath(QStringLiteral("format-damaged-%1.cfg").arg(family));
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(path, copy));
+            QVERIFY(projectdamage::runSql(copy, {damage}));
+            ProjectReader damaged;
+            const std::unique_ptr<Project> project(damaged.readProject(copy));
+            const QString table = damage.section(QLatin1Char(' '), 2, 2);
+            QVERIFY2(damagedHasProblem(damaged.getProblems(), table, QStringLiteral("missing")),
+                     qPrintable(damagedProblemList(damaged.getProblems())));
+        }
     }
 
     // What the header of a database file says against its length, as SQLite itself reads

@@ -1102,6 +1102,42 @@ private slots:
         QCOMPARE(result.project->getProjectMovieAt(0)->streamFramesCount(), 0);
     }
 
+    // A stream plays the frames it stores: its frame count is theirs. One that stores none
+    // yet is a length to record into, no longer than the longest show.
+    void streamFrameCount_data()
+    {
+        // qCompress framing of two frames holding universe 0 (made with Python's zlib), and
+        // of no frame at all.
+        const QString two = "X'0000040E789C63606060628060067686513092013811700CB42B46C1C00100442C0016'";
+        const QString none = "X'00000004789C63606060000000040001'";
+        QTest::addColumn<QString>("frames");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("the frames stored") << two << 2 << true;
+        QTest::newRow("more than stored") << two << 100000 << false;
+        QTest::newRow("fewer than stored") << two << 1 << false;
+        QTest::newRow("none stored, a length to record") << none << 3000 << true;
+        QTest::newRow("none stored, longer than a show") << none << 200000 << false;
+    }
+
+    void streamFrameCount()
+    {
+        QFETCH(QString, frames);
+        QFETCH(int, count);
+        QFETCH(bool, whole);
+        const ReadResult result = readMinimal({
+            QStringLiteral("INSERT INTO projectMovie VALUES (0, -1, 'Stream', '', -1, '00:00:00.020', %1, 1, 0, %2, "
+                           "'', 100, -1, 255, NULL, 1, 1, '00:00:00:000', 1)")
+                .arg(count)
+                .arg(frames),
+        });
+        QVERIFY(result.project);
+        QVERIFY2(result.problems.isEmpty() == whole, qPrintable(ProjectReader::problemsText(result.problems)));
+        for (const ProjectReader::Problem& problem : result.problems)
+            QVERIFY(problem.table == QLatin1String("projectMovie") && problem.row == 0
+                    && problem.reason.startsWith(QLatin1String("framesCount:")));
+    }
+
     // Images downloaded from a controller overwrite the values they hold, but only as a
     // pair of exactly the sizes this model and project give them, with a sound checksum.
     void downloadedImages_data()
@@ -1443,6 +1479,8 @@ private slots:
             "INSERT INTO Tp_Page VALUES (2, 1, 'p2', 0, '#ff000000', 0, 0)",
             "INSERT INTO userPageMap VALUES (2, 0)",
             "INSERT INTO userPageMap VALUES (2, 7)",
+            // Text is no user: the page is not granted to user 0 by it.
+            "INSERT INTO userPageMap VALUES (2, 'x')",
             "INSERT INTO Tp_Widget VALUES (1, 0, 2, 10, 20, 100, 50, 2, '#80ff0000', 1, 2, 3, 0, 1)",
             "INSERT INTO Tp_Widget VALUES (2, 10, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, -1, 0)",
             "INSERT INTO Tp_Widget VALUES (3, 0, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, 1, 0)",

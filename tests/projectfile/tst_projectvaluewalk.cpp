@@ -1,6 +1,7 @@
 #include "projectfile/projectreader.h"
 
 #include "model/project.h"
+#include "projectfile/projectdamage.h"
 #include "projectfile/projectsaver.h"
 #include "projectfile/projectwalk.h"
 #include "support/testregistry.h"
@@ -171,7 +172,7 @@ class TestProjectValueWalk : public QObject
     {
         const QString path = m_dir.filePath(QStringLiteral("damaged.cfg"));
         QFile::remove(path);
-        if (!QFile::copy(walk.path, path) || !projectwalk::runSql(path, statements))
+        if (!QFile::copy(walk.path, path) || !projectdamage::runSql(path, statements))
             return QString();
         return path;
     }
@@ -207,7 +208,7 @@ private slots:
             ProjectFixture::releaseReferences(*project);
             // The font file the touch-panel pages embed reaches no controller, and registering
             // it again on each of the thousands of reads would take most of the walk's time.
-            QVERIFY(projectwalk::runSql(walk.path, {QStringLiteral("DELETE FROM Tp_FontData"), QStringLiteral("VACUUM")}));
+            QVERIFY(projectdamage::runSql(walk.path, {QStringLiteral("DELETE FROM Tp_FontData"), QStringLiteral("VACUUM")}));
             walk.clean = projectwalk::outcomeOf(walk.path);
             QVERIFY2(!walk.clean.refused(), qPrintable(ProjectReader::problemsText(walk.clean.problems)
                                                        + walk.clean.fieldProblems.join(QLatin1Char('\n'))));
