@@ -155,7 +155,11 @@ inline std::unique_ptr<Project> richProject(const QString& family)
     options.fixtures = 6;
     std::unique_ptr<Project> project = ProjectFixture::build(options);
     ProjectFixture::addCrossReferences(*project);
-    ProjectFixture::addShowsAndGroups(*project);
+    // A family that plays no shows has none.
+    if (family == QLatin1String("NV517"))
+        ProjectFixture::addElementGroups(*project);
+    else
+        ProjectFixture::addShowsAndGroups(*project);
     ProjectFixture::addEveryField(*project);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
     for (int n = 0; n < settings->getDriverCount(); ++n) {

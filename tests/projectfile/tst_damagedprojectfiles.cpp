@@ -18,6 +18,13 @@
 
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QString damagedProblemList(const QList<ProjectReader::Problem>& problems)
@@ -39,6 +46,33 @@ bool damagedHasProblem(const QList<ProjectReader::Problem>& problems, const QStr
 
 // A damaged project file is never read as if it were whole: each kind of damage gives a
 // problem that names its table and reason, or fails the read with one.
+namespace {
+
+// Makes a file one that no rename may replace, or replaceable again; false where the file
+// system or the user's rights do not allow it.
+bool setImmutable(const QString& path, bool immutable)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(immutable)
+    return false;
+#endif
+}
+
+} // namespace
+
 class TestDamagedProjectFiles : public QObject
 {
     Q_OBJECT
@@ -327,6 +361,20 @@ private slots:
                  qPrintable(damagedProblemList(problems)));
         QCOMPARE(projectdamage::bytesOf(path), fileBefore);
         QCOMPARE(projectdamage::bytesOf(journal), journalBefore);
+
+        // A save whose new file cannot take the old one's place leaves the journal with the
+        // file it rolls back.
+        if (setImmutable(path, true)) {
+            ProjectSaver refused;
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot replace")));
+            const bool replaced = refused.saveProject(read.get(), path);
+            QVERIFY(setImmutable(path, false));
+            QVERIFY(!replaced);
+            QCOMPARE(projectdamage::bytesOf(path), fileBefore);
+            QCOMPARE(projectdamage::bytesOf(journal), journalBefore);
+        } else {
+            qInfo("the file system cannot refuse a rename over a file: the refused replacement is not tried");
+        }
 
         // Saved over, the file no longer has the old save's journal beside it, which would
         // otherwise be rolled back into the new file at its next opening.
