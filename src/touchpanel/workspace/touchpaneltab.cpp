@@ -281,12 +281,7 @@ void TouchpanelTab::renderViewsAhead()
                 shown.setSize(m_shownSize);
             setGeometry(shown);
         }
-        // Styled as when shown, the docks ask for the widths they will have.
-        ensurePolished();
-        for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
-                                static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
-            if (widget->layout())
-                widget->layout()->activate();
+        layOutViews();
     }
     QElapsedTimer clock;
     clock.start();
@@ -310,9 +305,24 @@ void TouchpanelTab::renderViewsAhead()
         m_viewsRendered = true;
 }
 
+void TouchpanelTab::layOutViews()
+{
+    // Styled as when shown, the docks ask for the widths they will have.
+    ensurePolished();
+    for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
+                            static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
+        if (widget->layout())
+            widget->layout()->activate();
+}
+
 void TouchpanelTab::showEvent(QShowEvent* event)
 {
+    const bool madeBefore = m_viewsMade;
     prepareViews();
+    // Views made just now take their places before they first render, rather than render
+    // at one size and again at the next.
+    if (!madeBefore)
+        layOutViews();
     // Shown, the views render now and keep what they compiled.
     m_viewsRendered = true;
     // The workspace keeps its page hidden for a moment after it is made; shown within

@@ -136,6 +136,8 @@ private:
     // Makes the next piece of the views; the last one also joins them to the tab.
     void makeNextView();
     void finishViews();
+    // Lays the docks and the page out as shown, so that the views have their sizes.
+    void layOutViews();
     void moveWithUndo(void (TpPage::*operation)());
     void alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type);
 
