@@ -24,6 +24,7 @@
 #include "model/hardware/projectelement.h"
 #include "model/abstractmovieelement.h"
 #include "model/movielayer.h"
+#include "model/nvmimedata.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
 #include "model/projectdelay.h"
