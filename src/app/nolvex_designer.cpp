@@ -161,8 +161,11 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     connect(m_redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
     connect(m_undoStack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
     connect(m_undoStack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    connect(m_undoStack, &QUndoStack::undoTextChanged, this, &Nolvex_Designer::updateUndoTexts);
+    connect(m_undoStack, &QUndoStack::redoTextChanged, this, &Nolvex_Designer::updateUndoTexts);
     m_undoAction->setEnabled(false);
     m_redoAction->setEnabled(false);
+    updateUndoTexts();
 
     m_ui->dockWindow->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     m_ui->dockWindow->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
@@ -386,6 +389,9 @@ void Nolvex_Designer::createMenus()
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     m_fileMenu->addAction(m_exitAction);
 
+    // Undo above Redo, each naming the step it takes back or brings again.
+    m_undoAction = new QAction(this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
     m_redoAction = new QAction(this);
     // The platform's redo keys, and Ctrl+Shift+Z wherever it is not one of them.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -393,10 +399,8 @@ void Nolvex_Designer::createMenus()
     if (!redoKeys.contains(ctrlShiftZ))
         redoKeys << ctrlShiftZ;
     m_redoAction->setShortcuts(redoKeys);
-    m_undoAction = new QAction(this);
-    m_undoAction->setShortcut(QKeySequence::Undo);
-    m_editMenu->addAction(m_redoAction);
     m_editMenu->addAction(m_undoAction);
+    m_editMenu->addAction(m_redoAction);
 
     m_preferencesAction = new QAction(this);
 
@@ -545,6 +549,7 @@ void Nolvex_Designer::createElementEditors()
     m_projectSceneParamsWidget->hide();
     m_projectMaskParamsWidget = new ProjectMaskParamsWidget(this);
     m_projectMaskParamsWidget->setObjectName(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectMaskParamsWidget->setUndoStack(m_undoStack);
     m_projectMaskParamsWidget->setParams(true);
     m_projectMaskParamsWidget->hide();
     m_projectProgramParamsWidget = new ProjectProgramParamsWidget(this);
@@ -813,14 +818,22 @@ void Nolvex_Designer::updateMenuTexts()
     m_exportCsvAction->setText(tr("Export CSV"));
     m_closeProjectAction->setText(tr("Close project"));
     m_exitAction->setText(tr("Exit"));
-    m_redoAction->setText(tr("Redo"));
-    m_undoAction->setText(tr("Undo"));
+    updateUndoTexts();
     m_preferencesAction->setText(tr("Preferences"));
     m_aboutAction->setText(tr("About"));
     m_manualAction->setText(tr("Manual"));
     m_aboutQtAction->setText(tr("About Qt"));
     m_licenseAction->setText(tr("License"));
     m_checkForUpdatesAction->setText(tr("Check for updates"));
+}
+
+void Nolvex_Designer::updateUndoTexts()
+{
+    // As QUndoStack::createUndoAction names them: "Undo Move element", or "Undo" alone.
+    const QString undo = m_undoStack ? m_undoStack->undoText() : QString();
+    const QString redo = m_undoStack ? m_undoStack->redoText() : QString();
+    m_undoAction->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
+    m_redoAction->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
 }
 
 void Nolvex_Designer::changeEvent(QEvent* event)

@@ -131,6 +131,8 @@ public:
     MainStatusBar* mainStatusBar() const { return m_statusBar; }
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* controllerMenu() const { return m_controllerMenu; }
     ControllerMenu* controllerMenuView() const { return m_controllerMenuView; }
@@ -202,6 +204,7 @@ public slots:
     void softwareVersions(QHash<SoftwareVersion::SoftwareId, SoftwareVersionReply::FileInfo> versions);
     void slotHideUpper(bool hideUpper);
     void updateMenuTexts();
+    void updateUndoTexts();
 
 signals:
     void signalAutosaveProject(Project* project);
