@@ -139,8 +139,6 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     qRegisterMetaType<QList<QString>>("QList<QString>");
     m_projectFileExtensions = ProjectManager::getInstance()->getFileExtensions();
 
-    createControllerMenu();
-
     m_dateTimeUpdater = new DriverDateTimeUpdater(this);
     m_driverConnectionStatusWidget = new DriverConnectionStatusWidget(this);
     m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
@@ -223,6 +221,10 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     connect(m_autosaveTimer, &QTimer::timeout, this, &Nolvex_Designer::autosaveProject);
     // The copy travels to the autosaver's own thread, which writes and deletes it.
     connect(this, &Nolvex_Designer::signalAutosaveProject, this, [this](Project* copy) { m_autosaver->submit(copy); });
+    // The controller sessions and the autosave start threads of their own, and a thread
+    // cannot start while the OpenGL driver loads beside the start-up steps (the library
+    // loader is held): they come last, so that the window's other parts are made meanwhile.
+    createControllerMenu();
     m_autosaver->start();
 
     activeConnectionManagerChanged(nullptr);
@@ -861,20 +863,22 @@ void Nolvex_Designer::changeEvent(QEvent* event)
 bool Nolvex_Designer::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::UpdateRequest && !m_touchpanelViewsScheduled) {
-        // The window's first frame is on the screen: the views come now.
-        if (!m_viewsBuilt)
-            QTimer::singleShot(0, this, &Nolvex_Designer::ensureViews);
-        // The touch-panel tab's QML views are made while the user looks at the window, so
-        // that the first switch to that tab does not wait for them.
-        m_touchpanelViewsScheduled = true;
-        QTimer::singleShot(300, this, [this] {
-            ensureViews();
-            if (m_ui->tabWidgetMain->isTabVisible(Touchpanel))
-                m_touchpanelTab->prepareViews();
-        });
+    if (event->type() == QEvent::UpdateRequest && !m_firstFrameDrawn) {
+        // The window's first frame is on the screen: a project opened before it (from the
+        // command line) has its touch-panel views made now, while the user looks at it.
+        m_firstFrameDrawn = true;
+        prepareTouchpanelViews();
     }
     return handled;
+}
+
+void Nolvex_Designer::prepareTouchpanelViews()
+{
+    // The touch-panel tab's QML views are made a piece at a time while the user looks at
+    // the project, so that the first switch to that tab does not wait for them. Not
+    // before the window's first frame, which would wait for them instead.
+    if (m_firstFrameDrawn && m_project && m_touchpanelTab && m_ui->tabWidgetMain->isTabVisible(Touchpanel))
+        m_touchpanelTab->makeViewsAhead();
 }
 
 bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)

@@ -572,6 +572,7 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
         activeConnectionManagerChanged(static_cast<DriverCommunicationGUImanager*>(nullptr));
     }
     delete oldProject;
+    prepareTouchpanelViews();
     // Edits made from here on, in a form or slider as much as through the undo stack, are
     // the user's and are asked about before they could be lost.
     if (newProject)

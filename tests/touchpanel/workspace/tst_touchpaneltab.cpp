@@ -10,6 +10,8 @@
 #include "model/touchpanel/tplogbookfullitem.h"
 #include "model/touchpanel/tptimer.h"
 #include "model/touchpanel/tptimeredititem.h"
+#include "touchpanel/library/touchpanellibrarywidget.h"
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
 #include "support/testregistry.h"
 
@@ -68,6 +70,42 @@ private slots:
     }
 
     void init() { ScriptedPrompts::install(); }
+
+    // Made ahead, the views come over several turns of the event loop, none in the call
+    // itself; a tab shown before they are all there makes the rest at once and shows its
+    // page with it, not a moment later.
+    void viewsMadeAheadAndShownEarly()
+    {
+        TpBaseQuickWidget::setSamples(0);
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addTouchpanelWidgets(*project);
+        const auto made = [](const TouchpanelTab& tab) {
+            return int(tab.findChild<TpWorkspaceQuickWidget*>() != nullptr)
+                   + int(tab.findChild<TpPageListQuickWidget*>() != nullptr)
+                   + int(tab.libraryWidget()->findChild<TpWidgetLibraryQuickWidget*>() != nullptr);
+        };
+        {
+            TouchpanelTab hidden;
+            hidden.resize(1600, 1000);
+            hidden.setProject(project.get());
+            hidden.makeViewsAhead();
+            QCOMPARE(made(hidden), 0);
+            QTRY_COMPARE(made(hidden), 3);
+            QVERIFY(!hidden.isVisible());
+            QCOMPARE(hidden.workspaceView()->project(), project.get());
+        }
+        TouchpanelTab tab;
+        tab.resize(1600, 1000);
+        tab.setProject(project.get());
+        tab.makeViewsAhead();
+        QTRY_VERIFY(made(tab) >= 1);
+        tab.show();
+        QCOMPARE(made(tab), 3);
+        QVERIFY(tab.workspaceView()->rootObject()->isVisible());
+        QCOMPARE(tab.currentPageModel()->currentPage(), project->getTpConfigModel()->configAt(0)->pageAt(0));
+        QCOMPARE(tab.pageListView()->project(), project.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    }
 
     void projectAndConfigurations()
     {
