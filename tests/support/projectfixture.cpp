@@ -636,6 +636,19 @@ QSharedPointer<ProjectElement> ProjectFixture::addMediaPlayer(Project& project, 
     return element;
 }
 
+QSharedPointer<ProjectElement> ProjectFixture::addSplitMediaPlayer(Project& project, const QString& name,
+                                                                   const QList<QPair<int, int>>& places)
+{
+    const QSharedPointer<ProjectElement> element = addMediaPlayer(project, 0, 0, QString());
+    element->setName(name);
+    element->setSplitted(true);
+    for (int i = 0; i < places.size() && i < element->getChannelCount(); ++i) {
+        element->getChannelAt(i)->setUniverseIndex(places.at(i).first);
+        element->getChannelAt(i)->setAddress(places.at(i).second);
+    }
+    return element;
+}
+
 void ProjectFixture::addSimulation(Project& project)
 {
     SystemSettings& settings = *project.getSystemSettings();
