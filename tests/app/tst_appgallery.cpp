@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -111,7 +112,14 @@ private slots:
         ProjectFixture::addElementGroups(*built);
         ProjectFixture::addShowsAndGroups(*built);
         ProjectFixture::addTouchpanelWidgets(*built);
+        // Time events, whose editor is the widest.
+        ProjectFixture::addSimulation(*built);
         Project* project = built.get();
+        QSharedPointer<ProjectEvent> timeEvent;
+        for (int i = 0; i < project->getProjectEventsCount() && !timeEvent; ++i)
+            if (project->getProjectEventAt(i)->getEventType() == ProjectEvent::TimeEvent)
+                timeEvent = project->getProjectEventAt(i);
+        QVERIFY(timeEvent);
         window.projectReadOk(built.release(), QStringLiteral("/projects/hall.cfg515"));
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -146,7 +154,7 @@ private slots:
             {project->getProjectProgramAt(0), QStringLiteral("tab-configuration-program")},
             {project->getProjectMovieAt(project->getProjectMoviesCount() - 1), QStringLiteral("tab-configuration-show")},
             {project->getProjectSequenceAt(0), QStringLiteral("tab-configuration-sequence")},
-            {project->getProjectEventAt(0), QStringLiteral("tab-configuration-event")},
+            {timeEvent, QStringLiteral("tab-configuration-event")},
             {project->getProjectDelayAt(0), QStringLiteral("tab-configuration-delay")},
             {project->getProjectZoneAt(0), QStringLiteral("tab-configuration-smartphone")}};
         for (const auto& element : elements) {
@@ -200,6 +208,30 @@ private slots:
         ScriptedPrompts::install();
         QVERIFY(!picture.isNull());
         save(picture, QStringLiteral("damagedproject.png"));
+    }
+
+    // The program's Save-as dialog at the size it opens with, over a folder with a project.
+    void saveAsDialog()
+    {
+        // A folder path of a usual length: the folder's combo box shows it whole.
+        QTemporaryDir folder(QStringLiteral("/tmp/nvsave-XXXXXX"));
+        QVERIFY(folder.isValid());
+        QFile project(folder.filePath(QStringLiteral("Stage and hall.cfg515")));
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.close();
+        UserPrompts::install(new WidgetPrompts);
+        QImage picture;
+        nvtest::onNextModal<QFileDialog>([&picture](QFileDialog* dialog) {
+            QTest::qWait(200);
+            nvtest::verifyLook(dialog, QStringLiteral("save-as"));
+            picture = dialog->grab().toImage();
+            dialog->reject();
+        });
+        UserPrompts::instance()->getSaveFileName(nullptr, QStringLiteral("Save project as..."), folder.path(),
+                                                 QStringLiteral("NV515 project (*.cfg515)"));
+        ScriptedPrompts::install();
+        QVERIFY(!picture.isNull());
+        save(picture, QStringLiteral("save-as.png"));
     }
 
     void statusBar()

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -48,6 +49,48 @@ std::unique_ptr<QWidget> framed(QWidget* content, const QSize& size = QSize(360,
     layout->addStretch();
     window->resize(size);
     return window;
+}
+
+// A widget that paints a unit beside its scale itself, as a timeline does.
+class ScaleWidget : public QWidget
+{
+public:
+    explicit ScaleWidget(const QColor& ink)
+        : m_ink(ink)
+    {
+        setMinimumSize(200, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_ink);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("[m,s]"));
+    }
+
+private:
+    QColor m_ink;
+};
+
+// A table whose cells show an icon in the colour given, on a light green.
+QTableWidget* iconCells(const QColor& ink)
+{
+    auto* table = new QTableWidget(2, 1);
+    QPixmap mark(16, 16);
+    mark.fill(Qt::transparent);
+    {
+        QPainter painter(&mark);
+        painter.setPen(QPen(ink, 3));
+        painter.drawLine(2, 8, 14, 8);
+        painter.drawLine(8, 2, 8, 14);
+    }
+    for (int row = 0; row < 2; ++row) {
+        auto* item = new QTableWidgetItem(QIcon(mark), QString());
+        item->setBackground(QColor(0x90, 0xee, 0x90));
+        table->setItem(row, 0, item);
+    }
+    return table;
 }
 
 struct Case
@@ -138,6 +181,14 @@ private slots:
             label->setFixedWidth(faulty ? 30 : label->sizeHint().width());
             return framed(label);
         }} << QStringLiteral("cut:");
+        // A text a widget paints itself, too faint on the window.
+        QTest::newRow("painted text") << Case{[](bool faulty) {
+            return framed(new ScaleWidget(faulty ? QColor(0x48, 0x48, 0x48) : QColor(0xd2, 0xd2, 0xd2)));
+        }} << QStringLiteral("contrast: painted text \"[m,s]\"");
+        // Blue icons on green cells.
+        QTest::newRow("icon in a cell") << Case{[](bool faulty) {
+            return framed(iconCells(faulty ? QColor(0x4b, 0x93, 0xe8) : QColor(0x10, 0x30, 0x60)), QSize(360, 240));
+        }} << QStringLiteral("contrast: icon in a cell");
         // A header section narrower than its title.
         QTest::newRow("header cut") << Case{[](bool faulty) {
             auto* table = new QTableWidget(2, 2);

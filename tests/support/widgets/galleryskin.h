@@ -69,6 +69,9 @@ inline void logFaults(const QStringList& faults)
 // more at the size that screen leaves it, and given its size back.
 inline bool verifyLook(QWidget* window, const QString& view)
 {
+    // Layouts still to follow a text just set are settled first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     QStringList faults = lookFaults(window, gallerySkin() + QStringLiteral(", ") + view);
     const QSize size = window->size();
     const QSize screen = size.boundedTo(smallScreen());

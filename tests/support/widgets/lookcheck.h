@@ -40,6 +40,9 @@
 #include <QList>
 #include <QMenu>
 #include <QOpenGLWidget>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
@@ -119,8 +122,9 @@ inline QColor ringColour(const QImage& image, const QRect& ring)
 // The text's colour against its background in the area: the background is the colour most
 // of the area shows, the text the pixel that stands out most from it (a glyph's core, which
 // antialiasing does not blend). Where a second colour covers a quarter of the area (a badge
-// drawn in the cell), the text may stand on that one instead.
-inline double textRatio(const QImage& image, const QRect& area, QColor* text, QColor* background)
+// drawn in the cell), the text may stand on that one instead; not so for a mark, whose
+// strokes may cover that much themselves (`badges` false).
+inline double textRatio(const QImage& image, const QRect& area, QColor* text, QColor* background, bool badges = true)
 {
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -142,7 +146,7 @@ inline double textRatio(const QImage& image, const QRect& area, QColor* text, QC
         }
     }
     QList<QRgb> grounds{first};
-    if (secondCount * 4 >= area.width() * area.height())
+    if (badges && secondCount * 4 >= area.width() * area.height())
         grounds << second;
     double best = 1;
     *background = QColor::fromRgb(first);
@@ -286,6 +290,109 @@ inline bool partOfAnother(QWidget* widget)
     return false;
 }
 
+// Records what a widget paints of texts and small images, where, and in which pen: the
+// texts a widget draws itself (a timeline's unit, a delegate's cell value) and the icons a
+// delegate draws in a cell are found where no widget or model names them.
+class InkRecorder : public QPaintEngine
+{
+public:
+    struct Text
+    {
+        QString text;
+        QRect rect;
+        QColor colour;
+    };
+
+    InkRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+
+    void drawTextItem(const QPointF& point, const QTextItem& item) override
+    {
+        const QFontMetricsF metrics(item.font());
+        const QRectF box(point.x(), point.y() - metrics.ascent(), metrics.horizontalAdvance(item.text()),
+                         metrics.ascent() + metrics.descent());
+        m_texts.append({item.text(), m_transform.mapRect(box).toAlignedRect(), m_pen.color()});
+    }
+
+    // Shapes are not recorded (the defaults would turn each into the other without end).
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+
+    // QPainter hands an image over already moved by a translation it holds.
+    void drawPixmap(const QRectF& rect, const QPixmap&, const QRectF&) override { m_images.append(placed(rect)); }
+
+    void drawImage(const QRectF& rect, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        m_images.append(placed(rect));
+    }
+
+    QList<Text> texts() const { return m_texts; }
+    QList<QRect> images() const { return m_images; }
+
+private:
+    QRect placed(const QRectF& rect) const
+    {
+        return (m_transform.type() <= QTransform::TxTranslate ? rect : m_transform.mapRect(rect)).toAlignedRect();
+    }
+
+    QPen m_pen;
+    QTransform m_transform;
+    QList<Text> m_texts;
+    QList<QRect> m_images;
+};
+
+// A device of a widget's size and resolution that only records.
+class InkDevice : public QPaintDevice
+{
+public:
+    explicit InkDevice(const QWidget* widget)
+        : m_widget(widget)
+    {
+    }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    InkRecorder& recorder() { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_widget->width();
+        case PdmHeight: return m_widget->height();
+        case PdmWidthMM: return m_widget->widthMM();
+        case PdmHeightMM: return m_widget->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return m_widget->logicalDpiX();
+        case PdmDpiY: return m_widget->logicalDpiY();
+        case PdmPhysicalDpiX: return m_widget->physicalDpiX();
+        case PdmPhysicalDpiY: return m_widget->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget* m_widget;
+    mutable InkRecorder m_engine;
+};
+
 class Walker
 {
 public:
@@ -323,6 +430,11 @@ private:
     // The part of the widget's rectangle (in its own coordinates) that shows in the window.
     QRect shownPart(QWidget* widget, const QRect& local) const
     {
+        if (widget == m_window)
+            return local & m_shot.rect();
+        // A widget of another window is not drawn in this one.
+        if (!m_window->isAncestorOf(widget))
+            return QRect();
         QRect rect(widget->mapTo(m_window, local.topLeft()), local.size());
         for (QWidget* up = widget->parentWidget(); up && up != m_window; up = up->parentWidget())
             rect &= QRect(up->mapTo(m_window, QPoint()), up->size());
@@ -448,12 +560,19 @@ private:
         const QRect area = shownPart(widget, widget->rect().adjusted(2, 2, -2, -2));
         if (area.width() < 6 || area.height() < 6)
             return;
-        QColor mark, face;
-        const double ratio = textRatio(m_shot, area, &mark, &face);
-        if (ratio < 3)
-            fault(widget, QStringLiteral("contrast: icon %1 on %2 is %3:1 (3 wanted)")
-                              .arg(mark.name(), face.name())
-                              .arg(ratio, 0, 'f', 2));
+        checkMark(widget, area, QStringLiteral("icon"));
+    }
+
+    // A mark (an icon's strokes) stands 3:1 off what it is drawn on. An area of one colour
+    // shows no mark at all (a see-through image a style draws).
+    void checkMark(QWidget* named, const QRect& area, const QString& what)
+    {
+        QColor mark, ground;
+        const double ratio = textRatio(m_shot, area, &mark, &ground, false);
+        if (ratio < 3 && mark != ground)
+            fault(named, QStringLiteral("contrast: %1 %2 on %3 is %4:1 (3 wanted)")
+                             .arg(what, mark.name(), ground.name())
+                             .arg(ratio, 0, 'f', 2));
     }
 
     // The button drawn in the other state, the window's picture where it is; signals held
@@ -576,19 +695,21 @@ private:
                                  .arg(room.height()));
             return;
         }
-        const int lines = text.count(QLatin1Char('\n')) + 1;
         checkFits(label, textWidth(metrics, text), room.width(), QStringLiteral("text \"%1\"").arg(text.left(40)));
-        if (metrics.height() * lines - 4 > room.height())
+        // As the label measures itself: its lines at the font's line spacing.
+        const int height = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text).height();
+        if (height - 4 > room.height())
             fault(label, QStringLiteral("cut: text \"%1\" needs %2 px of height, has %3")
                              .arg(text.left(40))
-                             .arg(metrics.height() * lines)
+                             .arg(height)
                              .arg(room.height()));
     }
 
     void checkButtonFits(QAbstractButton* button, QStyle::SubElement contents)
     {
         const QString text = shownText(button->text());
-        if (text.isEmpty())
+        // The eye button of a password field draws only its icon, whatever its form's text.
+        if (text.isEmpty() || button->inherits("MyToolButton"))
             return;
         QStyleOptionButton option;
         option.initFrom(button);
@@ -800,11 +921,20 @@ private:
         if (itemFont.canConvert<QFont>())
             font = itemFont.value<QFont>().resolve(font);
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const int needed = left + textWidth(QFontMetrics(font), text) + 2 * margin;
+        const QFontMetrics metrics(font);
         // A cell partly scrolled out of sight is whole once scrolled in.
         const int room = scrollsSideways ? whole.width() : cell.width();
-        if (needed > room + 1)
-            fault(view, QStringLiteral("cut: item \"%1\" needs %2 px, has %3").arg(text.left(30)).arg(needed).arg(room));
+        const int needed = left + textWidth(metrics, text) + 2 * margin;
+        if (needed <= room + 1)
+            return;
+        // A table that wraps its texts shows them whole when the row is high enough.
+        if (view->property("wordWrap").toBool() && room - left - 2 * margin > 0) {
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room - left - 2 * margin, 100000),
+                                                       Qt::TextWordWrap, text);
+            if (wrapped.width() <= room - left - 2 * margin + 1 && wrapped.height() <= whole.height())
+                return;
+        }
+        fault(view, QStringLiteral("cut: item \"%1\" needs %2 px, has %3").arg(text.left(30)).arg(needed).arg(room));
     }
 
     void checkHeader(QHeaderView* header)
@@ -829,18 +959,28 @@ private:
                                       ? QRect(position, 0, header->sectionSize(logical), header->height())
                                       : QRect(0, position, header->width(), header->sectionSize(logical));
             const QRect shown = section & header->viewport()->rect();
-            checkText(header->viewport(), shown, QStringLiteral("header \"%1\"").arg(text.left(30)), header);
+            // A section partly scrolled out of sight is read once it is scrolled in.
+            if (shown == section)
+                checkText(header->viewport(), shown, QStringLiteral("header \"%1\"").arg(text.left(30)), header);
             if (header->orientation() != Qt::Horizontal || shown.isEmpty())
                 continue;
             QFont font = header->font();
             const QVariant sectionFont = header->model()->headerData(logical, header->orientation(), Qt::FontRole);
             if (sectionFont.canConvert<QFont>())
                 font = sectionFont.value<QFont>().resolve(font);
-            int needed = textWidth(QFontMetrics(font), text) + 2 * margin;
+            const QFontMetrics metrics(font);
+            const int room = scrolls ? section.width() : shown.width();
+            // A header that wraps its titles says how narrow a section may be.
+            if (header->metaObject()->indexOfMethod("leastSectionWidth(int)") >= 0) {
+                int least = 0;
+                QMetaObject::invokeMethod(header, "leastSectionWidth", Q_RETURN_ARG(int, least), Q_ARG(int, logical));
+                checkFits(header, least, room, QStringLiteral("header \"%1\"").arg(text.left(30)));
+                continue;
+            }
+            int needed = textWidth(metrics, text) + 2 * margin;
             if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
                 needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
-            checkFits(header, needed, scrolls ? section.width() : shown.width(),
-                      QStringLiteral("header \"%1\"").arg(text.left(30)));
+            checkFits(header, needed, room, QStringLiteral("header \"%1\"").arg(text.left(30)));
         }
     }
 
@@ -976,6 +1116,49 @@ private:
         }
     }
 
+    // The texts the widget paints itself read 4.5:1 on what they are drawn on; in an item
+    // view's cells (an enabled item's) the icons a delegate draws 3:1.
+    void checkPainted(QWidget* widget)
+    {
+        InkDevice device(widget);
+        widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        QAbstractItemView* view = nullptr;
+        for (QWidget* up = widget->parentWidget(); up && !view; up = up->parentWidget())
+            if (auto* scrolled = qobject_cast<QAbstractItemView*>(up); scrolled && scrolled->viewport() == widget)
+                view = scrolled;
+        const auto enabledAt = [view](const QRect& rect) {
+            if (!view)
+                return true;
+            const QModelIndex index = view->indexAt(rect.center());
+            return !index.isValid() || (index.flags() & Qt::ItemIsEnabled);
+        };
+        for (const InkRecorder::Text& text : device.recorder().texts()) {
+            if (text.text.trimmed().isEmpty() || !enabledAt(text.rect))
+                continue;
+            const QRect area = shownPart(widget, text.rect & widget->rect());
+            if (area.height() < text.rect.height() - 1)
+                continue;
+            QColor ink, ground;
+            const QRect inside = area.adjusted(0, 1, 0, -1);
+            if (inside.width() < 4 || inside.height() < 6)
+                continue;
+            const double ratio = textRatio(m_shot, inside, &ink, &ground);
+            if (ratio < 4.5)
+                fault(view ? view : widget, QStringLiteral("contrast: painted text \"%1\" %2 on %3 is %4:1 (4.5 wanted)")
+                                                .arg(text.text.trimmed().left(30), ink.name(), ground.name())
+                                                .arg(ratio, 0, 'f', 2));
+        }
+        if (!view || showsContent(view))
+            return;
+        for (const QRect& image : device.recorder().images()) {
+            if (image.width() < 8 || image.height() < 8 || image.width() > 48 || image.height() > 48 || !enabledAt(image))
+                continue;
+            const QRect area = shownPart(widget, image & widget->rect());
+            if (area.size() == image.size())
+                checkMark(view, area, QStringLiteral("icon in a cell"));
+        }
+    }
+
     void visit(QWidget* widget)
     {
         // A window of its own (a popup, a dialog the view owns) is not drawn in this one.
@@ -995,6 +1178,14 @@ private:
             return;
         }
         checkSkinArea(widget);
+        // What the checks below read by their own measure is left to them.
+        const bool measured = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)
+                              || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)
+                              || qobject_cast<QGroupBox*>(widget) || qobject_cast<QTabBar*>(widget)
+                              || qobject_cast<QHeaderView*>(widget) || qobject_cast<TabWidget*>(widget)
+                              || (widget->parentWidget() && qobject_cast<QHeaderView*>(widget->parentWidget()));
+        if (!measured && !showsContent(widget))
+            checkPainted(widget);
         QStyle* style = widget->style();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (!label->text().trimmed().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull()) {
@@ -1026,7 +1217,12 @@ private:
             if (!push->isFlat())
                 checkControl(push, push->rect());
             if (!push->text().isEmpty()) {
-                checkText(push, push->rect().adjusted(4, 3, -4, -3), QStringLiteral("text"));
+                // Where the label is drawn, clear of the button's edge.
+                const QString text = shownText(push->text());
+                const QSize label(textWidth(push->fontMetrics(), text) + 4, push->fontMetrics().height() + 2);
+                const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, label, push->rect())
+                                    & push->rect().adjusted(3, 3, -3, -3);
+                checkText(push, place, QStringLiteral("text"));
                 checkButtonFits(push, QStyle::SE_PushButtonContents);
             } else if (!push->icon().isNull()) {
                 checkIcon(push, push->icon(), push->iconSize());
