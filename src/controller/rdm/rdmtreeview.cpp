@@ -106,9 +106,13 @@ int RdmTreeView::sizeHintForColumn(int column) const
         return 90;
     const int width = viewport()->width() - 90;
     const int each = width / (visible - 1);
+    // Never narrower than the title's longest word: a narrow viewport scrolls sideways
+    // rather than cut a title.
+    const auto* titles = qobject_cast<const RdmHeaderView*>(header());
+    const int least = titles ? titles->leastSectionWidth(column) : 0;
     if (column == ActionsColumn)
-        return width - (visible - 2) * each;
-    return each;
+        return qMax(least, width - (visible - 2) * each);
+    return qMax(least, each);
 }
 
 void RdmTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
