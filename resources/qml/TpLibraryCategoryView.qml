@@ -80,7 +80,8 @@ Item {
                     height: 80
                     radius: 6
                     border.width: 3
-                    color: Skin.surface(NvStyle.mainColor(2))
+                    // The widget's look shows as on a panel: the tile stays dark on every skin.
+                    color: NvStyle.mainColor(2)
                     // The view's selection is a weak reference: it asks the view.
                     readonly property bool selected: categoryRoot.libraryItem !== null
                                                      && categoryRoot.libraryItem.isWidgetSelected
@@ -88,7 +89,7 @@ Item {
                                                      && categoryRoot.libraryItem.isSelected(libWidget)
                     border.color: selected
                                   ? NvStyle.mainColor(6)
-                                  : (isEditable ? NvStyle.mainColor(5) : Skin.surface(NvStyle.mainColor(0)))
+                                  : (isEditable ? NvStyle.mainColor(5) : NvStyle.mainColor(0))
                     property var tileWidget: libWidget
                     readonly property real tileScale: Math.min(1, 0.9 * (74 / widgetModel.width),
                                                                0.9 * (74 / widgetModel.height))

@@ -13,12 +13,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include <QWidget>
@@ -69,55 +71,57 @@ QColor WidgetUtils::readableOn(const QColor& wanted, const QColor& background, d
 
 namespace {
 
-// Follows the content of a scroll area: whenever its layout changes, the area's minimum
-// width becomes what the content asks, beside the vertical scroll bar.
-class ContentWidthKeeper : public QObject
+// Runs `apply` whenever the watched widget's layout changes (a text set, a child shown),
+// so that a minimum size follows what the widget asks. It belongs to `owner`.
+class MinimumFollower : public QObject
 {
 public:
-    explicit ContentWidthKeeper(QScrollArea* area)
-        : QObject(area)
-        , m_area(area)
+    MinimumFollower(QObject* owner, QWidget* watched, std::function<void()> apply)
+        : QObject(owner)
+        , m_watched(watched)
+        , m_apply(std::move(apply))
     {
-        if (area->widget())
-            area->widget()->installEventFilter(this);
-        apply();
+        if (watched)
+            watched->installEventFilter(this);
+        m_apply();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Only a posted layout request: while the area is torn down its content sends
+        // Only a posted layout request: while the owner is torn down its children send
         // others.
-        if (event->type() == QEvent::LayoutRequest && watched == m_area->widget())
-            apply();
+        if (event->type() == QEvent::LayoutRequest && watched == m_watched)
+            m_apply();
         return false;
     }
 
 private:
-    void apply()
-    {
-        const QWidget* content = m_area->widget();
-        if (!content)
-            return;
-        const int least = FittedStackedWidget::leastRoomOf(content).width();
-        m_area->setMinimumWidth(least + m_area->verticalScrollBar()->sizeHint().width() + 2 * m_area->frameWidth());
-    }
-
-    QScrollArea* m_area;
+    QPointer<QWidget> m_watched;
+    std::function<void()> m_apply;
 };
 
 } // namespace
 
 void WidgetUtils::keepContentWidth(QScrollArea* area)
 {
-    new ContentWidthKeeper(area);
+    // The area is as wide as its content asks, beside the vertical scroll bar.
+    new MinimumFollower(area, area->widget(), [area] {
+        const QWidget* content = area->widget();
+        if (!content)
+            return;
+        const int least = FittedStackedWidget::leastRoomOf(content).width();
+        area->setMinimumWidth(least + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
+    });
 }
 
 void WidgetUtils::keepToolsInSight(QToolBar* toolBar)
 {
-    if (toolBar->orientation() == Qt::Horizontal)
-        toolBar->setMinimumWidth(toolBar->sizeHint().width());
-    else
-        toolBar->setMinimumHeight(toolBar->sizeHint().height());
+    new MinimumFollower(toolBar, toolBar, [toolBar] {
+        if (toolBar->orientation() == Qt::Horizontal)
+            toolBar->setMinimumWidth(toolBar->sizeHint().width());
+        else
+            toolBar->setMinimumHeight(toolBar->sizeHint().height());
+    });
 }
 
 QColor WidgetUtils::skinSurface(const QColor& darkSkinGrey)

@@ -30,7 +30,9 @@
 #include "support/widgets/galleryskin.h"
 #include "support/testenv.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "services/metatyperegistry.h"
 #include "touchpanel/quick/tpbasequickwidget.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/separatetabwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/tablemessagedialog.h"
@@ -69,6 +71,11 @@ private slots:
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
         QVERIFY(nvtest::applyGallerySkin());
         IconLoader::getInstance()->loadIcons();
+        // As the program does before its window: the value types, and the touch-panel tab's
+        // QML types, without which its views stay empty.
+        MetaTypeRegistry::registerAll();
+        TouchpanelQmlTypes::registerTypes();
+        TpBaseQuickWidget::setSamples(0);
         ScriptedPrompts::install();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
@@ -101,7 +108,6 @@ private slots:
     {
         // The RDM tab shows in developer mode only; the widest tab row.
         Preferences::getInstance()->setDeveloper(true);
-        TpBaseQuickWidget::setSamples(0);
         Nolvex_Designer window;
         Preferences::getInstance()->setDeveloper(false);
         window.showNormal();
@@ -126,6 +132,8 @@ private slots:
 
         // Each view as the maximized window shows it on that screen.
         const auto look = [&window](const QString& name) {
+            // The editors settle their docks after the routing's queued calls.
+            QTest::qWait(100);
             window.resize(1280, 800);
             QTest::qWait(100);
             nvtest::verifyLook(&window, name);

@@ -227,6 +227,17 @@ private slots:
             window->resize(300, 100);
             return window;
         }} << QStringLiteral("narrow:");
+        // A bar placed at its full width in a narrower parent, as a flow of bars does.
+        QTest::newRow("cut by its parent") << Case{[](bool faulty) {
+            auto window = std::make_unique<QWidget>();
+            auto* row = new QWidget(window.get());
+            row->setGeometry(12, 12, faulty ? 120 : 260, 40);
+            auto* field = new QLineEdit(QStringLiteral("00:00:00.050"), row);
+            field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; }"));
+            field->setGeometry(0, 4, 220, field->sizeHint().height());
+            window->resize(300, 80);
+            return window;
+        }} << QStringLiteral("cut: reaches");
         // A form wider than the room it has.
         QTest::newRow("scrolls sideways") << Case{[](bool faulty) {
             auto* area = new QScrollArea;

@@ -805,6 +805,21 @@ private:
     {
         if (widget == m_window || widget->isWindow() || partOfAnother(widget) || qobject_cast<ElidedLabel*>(widget))
             return;
+        // A widget reaching past its parent is cut there, unless the parent scrolls it (a
+        // scroll area's content, an item view's editor) or it is a view's content.
+        QWidget* parent = widget->parentWidget();
+        const bool scrolled = parent && parent->parentWidget()
+                              && qobject_cast<QAbstractScrollArea*>(parent->parentWidget())
+                              && static_cast<QAbstractScrollArea*>(parent->parentWidget())->viewport() == parent;
+        if (parent && !scrolled && !showsContent(parent) && !parent->rect().contains(widget->geometry())) {
+            const QRect outside = widget->geometry();
+            const int past = qMax(qMax(outside.right() - parent->rect().right(), parent->rect().left() - outside.left()),
+                                  qMax(outside.bottom() - parent->rect().bottom(), parent->rect().top() - outside.top()));
+            if (past > 1) {
+                fault(widget, QStringLiteral("cut: reaches %1 px past its parent %2").arg(past).arg(describe(parent)));
+                return;
+            }
+        }
         const QSize least = leastRoom(widget);
         if (widget->width() + 1 < least.width())
             fault(widget, QStringLiteral("narrow: %1 px wide, its minimum size hint %2")
