@@ -1,13 +1,21 @@
 // Starts a program on the X display and reports when its first top-level window is mapped
-// and when the first pixels are drawn into it, in milliseconds from the exec, then ends
-// the program. Plain Xlib, so that any program can be measured the same way.
+// and when the first pixels are drawn into it, in milliseconds from the exec; then follows
+// the program's main thread until its start-up work is over, and ends the program. Plain
+// Xlib and /proc, so that any program is measured the same way.
+//
+// The start-up work is over when the main thread is quiet: under 30 % of a core in every
+// 50 ms (any 50 ms, read every 10 ms) for a whole second. "quiet" is the moment that second
+// began (at the earliest the first paint): a click before it may wait for the work the
+// program still does.
 //
 // Usage: bench_firstwindow [--timeout SECONDS] PROGRAM [ARGUMENTS...]
-// Prints "map <ms> paint <ms>"; exits non-zero when no window was drawn in time.
+// Prints "map <ms> paint <ms> quiet <ms>"; exits non-zero when no window was drawn in time.
+// NV_BENCH_CPU=1 prints the main thread's share of a core for every 10 ms on stderr.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,12 +24,33 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+constexpr double kSampleMs = 10;
+constexpr int kWindowSamples = 5; // 50 ms
+constexpr double kBusyShare = 0.30;
+constexpr int kQuietSamples = 100; // a second
+constexpr double kQuietWaitMs = 30000;
 
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The CPU time the thread has run, in nanoseconds; negative once it is gone.
+double threadCpuNs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task/%d/schedstat", int(pid), int(pid));
+    FILE* file = std::fopen(path, "r");
+    if (!file)
+        return -1;
+    unsigned long long ran = 0;
+    const bool read = std::fscanf(file, "%llu", &ran) == 1;
+    std::fclose(file);
+    return read ? double(ran) : -1;
 }
 
 } // namespace
@@ -63,16 +92,50 @@ int main(int argc, char** argv)
 
     double mappedMs = -1;
     double paintedMs = -1;
+    double quietMs = -1;
     Window shown = 0;
     const int fd = ConnectionNumber(display);
-    while (paintedMs < 0 && msSince(start) < timeoutSeconds * 1000) {
+    const bool printCpu = std::getenv("NV_BENCH_CPU") != nullptr;
+    // The main thread's CPU time at each sample, the samples on a 10 ms grid from the exec.
+    std::vector<double> cpuMs{0};
+    double nextSample = kSampleMs;
+    bool ended = false;
+    while (quietMs < 0 && !ended) {
+        const double now = msSince(start);
+        if (paintedMs < 0 && now > timeoutSeconds * 1000)
+            break;
+        if (paintedMs >= 0 && now > paintedMs + kQuietWaitMs)
+            break;
+        if (now >= nextSample) {
+            const double cpu = threadCpuNs(child);
+            if (cpu < 0) {
+                ended = true;
+                break;
+            }
+            cpuMs.push_back(cpu / 1e6);
+            if (printCpu)
+                std::fprintf(stderr, "cpu %6.0f ms %4.0f %%\n", nextSample,
+                             100 * (cpuMs.back() - cpuMs[cpuMs.size() - 2]) / kSampleMs);
+            nextSample += kSampleMs;
+            // Quiet from a sample on, when every 50 ms of the second that follows it is.
+            const int n = int(cpuMs.size()) - 1;
+            const int from = n - kQuietSamples;
+            if (paintedMs >= 0 && from >= 0 && (from + 1) * kSampleMs > paintedMs) {
+                bool quiet = true;
+                for (int i = from; i + kWindowSamples <= n && quiet; ++i)
+                    quiet = cpuMs[i + kWindowSamples] - cpuMs[i] < kBusyShare * kWindowSamples * kSampleMs;
+                if (quiet)
+                    quietMs = std::max(paintedMs, from * kSampleMs);
+            }
+            continue;
+        }
         if (XPending(display) == 0) {
             pollfd wait{fd, POLLIN, 0};
-            poll(&wait, 1, 20);
+            poll(&wait, 1, std::max(1, int(nextSample - now)));
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child) {
-                std::fprintf(stderr, "the program ended before it showed a window\n");
-                return 1;
+                ended = true;
+                break;
             }
             continue;
         }
@@ -86,9 +149,13 @@ int main(int argc, char** argv)
             XFlush(display);
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
-            if (damage->drawable == shown)
+            if (damage->drawable == shown && paintedMs < 0)
                 paintedMs = msSince(start);
         }
+    }
+    if (ended && paintedMs < 0) {
+        std::fprintf(stderr, "the program ended before it showed a window\n");
+        return 1;
     }
     kill(child, SIGTERM);
     int status = 0;
@@ -103,6 +170,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no window was drawn within %g s\n", timeoutSeconds);
         return 1;
     }
-    std::printf("map %.1f paint %.1f\n", mappedMs, paintedMs);
+    if (quietMs < 0)
+        std::printf("map %.1f paint %.1f quiet nan\n", mappedMs, paintedMs);
+    else
+        std::printf("map %.1f paint %.1f quiet %.1f\n", mappedMs, paintedMs, quietMs);
     return 0;
 }

@@ -3,8 +3,10 @@
 // covers the copy and freeing it; "copyMs" is the copy alone (what the GUI thread pays:
 // the autosave thread frees the copy). The sliced cases make the copy autosave makes, a
 // slice per event-loop turn: "longestSliceMs" is the longest the GUI thread is held at a
-// time (the start included), "copyMs" the whole copy from start to the copy handed over.
+// time (the start included), "copyMs" the whole copy from start to the copy handed over;
+// each copy is then freed on another thread, as the autosaver frees it after its write.
 
+#include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
 #include "editing/slicedprojectcloner.h"
 #include "model/project.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -77,7 +80,8 @@ void slicedCloneLargestProject(benchmark::State& state, const QString& family)
         }
         copyMs += whole.nsecsElapsed() / 1e6;
         state.PauseTiming();
-        delete copy;
+        // As autosave does: the copy is freed on the autosaver's thread, after its write.
+        std::thread([copy] { ProjectAutosaver::releaseCopy(copy); }).join();
         copy = nullptr;
         state.ResumeTiming();
     }

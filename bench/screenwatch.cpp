@@ -19,6 +19,18 @@ double msSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Waits until the connection has an event, or until `ms` from `start`; false then.
+bool eventBefore(Display* connection, std::chrono::steady_clock::time_point start, double ms)
+{
+    while (XPending(connection) == 0) {
+        if (msSince(start) >= ms)
+            return false;
+        pollfd wait{ConnectionNumber(connection), POLLIN, 0};
+        poll(&wait, 1, 5);
+    }
+    return true;
+}
+
 } // namespace
 
 void initXThreads() { XInitThreads(); }
@@ -51,6 +63,43 @@ bool ScreenWatch::open()
         return false;
     }
     return true;
+}
+
+void ScreenWatch::awaitWindows()
+{
+    XSelectInput(display(m_display), DefaultRootWindow(display(m_display)), SubstructureNotifyMask);
+    XSync(display(m_display), False);
+}
+
+unsigned long ScreenWatch::mappedWindow(double ms)
+{
+    Display* connection = display(m_display);
+    const Window root = DefaultRootWindow(connection);
+    const auto start = std::chrono::steady_clock::now();
+    while (eventBefore(connection, start, ms)) {
+        XEvent event;
+        XNextEvent(connection, &event);
+        if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect)
+            return event.xmap.window;
+    }
+    return 0;
+}
+
+bool ScreenWatch::waitForGeometry(unsigned long window, const QRect& geometry, double ms)
+{
+    Display* connection = display(m_display);
+    const auto start = std::chrono::steady_clock::now();
+    while (msSince(start) < ms) {
+        XWindowAttributes attributes;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (XGetWindowAttributes(connection, window, &attributes)
+            && XTranslateCoordinates(connection, window, attributes.root, 0, 0, &x, &y, &child)
+            && QRect(x, y, attributes.width, attributes.height) == geometry)
+            return true;
+        poll(nullptr, 0, 2);
+    }
+    return false;
 }
 
 void ScreenWatch::watch(unsigned long window, const QRect& area)
@@ -108,13 +157,7 @@ std::vector<ScreenFrame> ScreenWatch::collect(std::chrono::steady_clock::time_po
 {
     std::vector<ScreenFrame> frames;
     Display* connection = display(m_display);
-    const int fd = ConnectionNumber(connection);
-    while (msSince(start) < ms) {
-        if (XPending(connection) == 0) {
-            pollfd wait{fd, POLLIN, 0};
-            poll(&wait, 1, 5);
-            continue;
-        }
+    while (eventBefore(connection, start, ms)) {
         bool drawn = false;
         while (XPending(connection)) {
             XEvent event;

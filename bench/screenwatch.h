@@ -29,6 +29,12 @@ public:
 
     // Connects to the display; false (with the reason on stderr) when it lacks XTEST or DAMAGE.
     bool open();
+    // Hears top-level windows mapped from now on (before the program makes its window).
+    void awaitWindows();
+    // The first top-level window mapped since awaitWindows(), or 0 after `ms`.
+    unsigned long mappedWindow(double ms);
+    // Waits up to `ms` for the window to have this place on the screen; false when it did not.
+    bool waitForGeometry(unsigned long window, const QRect& geometry, double ms);
     // The window to watch and the area of it, in its own coordinates, that is read back.
     void watch(unsigned long window, const QRect& area);
     // The area as the X server holds it now.

@@ -1,21 +1,23 @@
 #!/bin/sh
-# Start-up time: exec to the first window drawn, NvDesigner beside Debian's qlcplus (the
-# field's open peer) when it is installed, on a virtual X server of its own. NvDesigner is
-# measured in both of its starts: a fresh installation, whose first window is the family
-# chooser, and a family already decided (here with --device), whose first window is the
-# main window. Runs alternate between the programs; each NvDesigner run has fresh user
-# folders (no recovery offer). Prints every run, the medians, their ratios to the peer and
-# the load average.
+# Start-up time, NvDesigner beside Debian's qlcplus (the field's open peer) when it is
+# installed, on a virtual X server of its own. Two figures per start: the first window
+# drawn, and the end of the start-up work (the main thread quiet: under 30 % of a core in
+# each 50 ms for a whole second; a click before it may wait). NvDesigner is measured in both
+# of its starts: a fresh installation, whose first window is the family chooser (the first
+# window only: the chooser waits for the user), and a family already decided (here with
+# --device), whose first window is the main window. Runs alternate between the programs;
+# each NvDesigner run has fresh user folders (no recovery offer). Prints every run, the
+# medians, their ratios to the peer and the load average.
 #
 # Usage: bench/startup.sh [runs] [build dir]   (defaults: 11, build/release)
-# Environment: CORES (default 6,7) pins the programs and the X server; NV_BINARY overrides
+# Environment: CORES (default 5,6,7) pins the programs and the X server; NV_BINARY overrides
 # the program; NV_BASELINE names another build's bin/NvDesigner measured in the same runs.
 # Needs a build with -DNV_BUILD_BENCH=ON (bench_firstwindow) and Xvfb.
 set -e
 cd "$(dirname "$0")/.."
 runs=${1:-11}
 build=${2:-build/release}
-cores=${CORES:-6,7}
+cores=${CORES:-5,6,7}
 program=${NV_BINARY:-$build/bin/NvDesigner}
 probe=$build/bench/bench_firstwindow
 [ -x "$probe" ] || { echo "missing $probe: build with -DNV_BUILD_BENCH=ON" >&2; exit 2; }
@@ -31,7 +33,7 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 sleep 1
 export DISPLAY="$display"
 
-# One run: the time to the first drawn window in ms, or nothing when it failed.
+# One run: "<first window ms> <start-up work over ms>", or nothing when it failed.
 # Arguments: a name for the user folders, then the program and its arguments.
 measure() {
     run_home="$work/home-$1"
@@ -40,41 +42,51 @@ measure() {
     chmod 700 "$run_home"
     HOME="$run_home" XDG_CONFIG_HOME="$run_home/config" XDG_DATA_HOME="$run_home/data" \
         XDG_CACHE_HOME="$run_home/cache" XDG_RUNTIME_DIR="$run_home" \
-        taskset -c "$cores" "$probe" --timeout 60 "$@" 2>/dev/null | awk '/^map/ { print $4 }'
+        taskset -c "$cores" "$probe" --timeout 60 "$@" 2>/dev/null | awk '/^map/ { print $4, $6 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "nan" || b == "nan" || b == 0) print "nan"; else printf "%.2f", a / b }'; }
+# Keeps a run's figure under its column's name.
+keep() { [ -n "$2" ] && [ "$2" != nan ] && echo "$2" >>"$work/$1"; true; }
 
+columns="fresh device deviceQuiet theirs theirsQuiet baseDevice baseQuiet"
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf "%4s %12s %12s %12s %12s %12s\n" run "fresh ms" "--device ms" "qlcplus ms" "base fresh" "base device"
+echo "first: the first window drawn; over: the start-up work over (ms from the exec)"
+printf "%4s %9s %9s %9s %9s %9s %9s %9s\n" "" fresh nv515 nv515 qlcplus qlcplus base base
+printf "%4s %9s %9s %9s %9s %9s %9s %9s\n" run first first over first over first over
 i=1
 while [ "$i" -le "$runs" ]; do
-    fresh=$(measure "fresh-$i" "$program")
-    device=$(measure "device-$i" "$program" --device nv515)
-    theirs=""
-    [ -n "$peer" ] && theirs=$(measure "qlc-$i" "$peer")
-    baseFresh=""
-    baseDevice=""
-    if [ -n "$baseline" ]; then
-        baseFresh=$(measure "base-fresh-$i" "$baseline")
-        baseDevice=$(measure "base-device-$i" "$baseline" --device nv515)
+    fresh=$(measure "fresh-$i" "$program" | cut -d' ' -f1)
+    set -- $(measure "device-$i" "$program" --device nv515)
+    device=${1:-}; deviceQuiet=${2:-}
+    theirs=""; theirsQuiet=""
+    if [ -n "$peer" ]; then
+        set -- $(measure "qlc-$i" "$peer")
+        theirs=${1:-}; theirsQuiet=${2:-}
     fi
-    printf "%4s %12s %12s %12s %12s %12s\n" "$i" "${fresh:--}" "${device:--}" "${theirs:--}" "${baseFresh:--}" \
-        "${baseDevice:--}"
-    for name in fresh device theirs baseFresh baseDevice; do
-        eval "value=\$$name"
-        [ -n "$value" ] && echo "$value" >>"$work/$name"
+    baseDevice=""; baseQuiet=""
+    if [ -n "$baseline" ]; then
+        set -- $(measure "base-device-$i" "$baseline" --device nv515)
+        baseDevice=${1:-}; baseQuiet=${2:-}
+    fi
+    printf "%4s %9s %9s %9s %9s %9s %9s %9s\n" "$i" "${fresh:--}" "${device:--}" "${deviceQuiet:--}" "${theirs:--}" \
+        "${theirsQuiet:--}" "${baseDevice:--}" "${baseQuiet:--}"
+    for name in $columns; do
+        eval "keep $name \"\$$name\""
     done
     i=$((i + 1))
 done
-for name in fresh device theirs baseFresh baseDevice; do
+for name in $columns; do
     if [ -s "$work/$name" ]; then eval "$name=$(median <"$work/$name")"; else eval "$name=nan"; fi
 done
-printf "%4s %12s %12s %12s %12s %12s\n" med "$fresh" "$device" "$theirs" "$baseFresh" "$baseDevice"
+printf "%4s %9s %9s %9s %9s %9s %9s %9s\n" med "$fresh" "$device" "$deviceQuiet" "$theirs" "$theirsQuiet" "$baseDevice" \
+    "$baseQuiet"
 if [ "$theirs" != nan ]; then
-    echo "NvDesigner / qlcplus: fresh installation $(ratio "$fresh" "$theirs"), family decided $(ratio "$device" "$theirs")"
-    [ "$baseDevice" != nan ] && echo "baseline / qlcplus: fresh installation $(ratio "$baseFresh" "$theirs"), family decided $(ratio "$baseDevice" "$theirs")"
+    echo "NvDesigner / qlcplus: first window: fresh installation $(ratio "$fresh" "$theirs"), family decided" \
+        "$(ratio "$device" "$theirs"); start-up work over, family decided $(ratio "$deviceQuiet" "$theirsQuiet")"
+    [ "$baseDevice" != nan ] && echo "baseline / qlcplus: first window, family decided $(ratio "$baseDevice" "$theirs");" \
+        "start-up work over $(ratio "$baseQuiet" "$theirsQuiet")"
 else
     echo "(qlcplus is not installed: absolute times only)"
 fi

@@ -1,17 +1,27 @@
-// The switch to the Touch Panel tab as a user sees it. The window, filling the X screen
-// with the largest NV296 project opened from its file, is left alone until the tab's views
-// have rendered ahead; then a real click on the tab (XTEST), and the window's pixels read
-// back from the X server at every drawing (DAMAGE) until the tab has long stood still.
-// From the click, it reports:
+// The switch to the Touch Panel tab as a user sees it: a real click on the tab (XTEST), and
+// the window's pixels read back from the X server at every drawing (DAMAGE) until the tab
+// has long stood still. The window fills the X screen with the largest NV296 project opened
+// from its file. From the click, each switch reports:
 //   left    the first frame that differs from the tab before (the old tab has gone),
 //   final   the frame from which the area of the tabs and docks stays as it ends (a
-//           ticking clock on the page aside),
+//           ticking clock on the page aside): the page is on the screen,
 //   others  the other frames shown between the two (a page drawn small and then at its
-//           size shows one).
-// The first switch, then, after a click back on the Project tab, the second. One run per
-// process, as a user's first switch is: the runs start the benchmark again.
+//           size shows one),
+//   held    the longest the main thread was held by one event before the click (the work
+//           done ahead of it), and from the click to the end of the watch.
+// Cases, each in a process of its own, as a user's first switch is:
+//   ready   the window left alone until the tab's views have rendered ahead, then the
+//           first switch and, after a click back on the Project tab, the second;
+//   map     the program started as its command line starts it with the project, the click
+//           as soon as its window is mapped, before it has drawn anything;
+//   first   the same, the click at the window's first frame with the project;
+//   +500    the same, the click 0.5 s after that frame.
+// A click before the project is drawn waits for it: "page" times the early cases from the
+// later of the click and the project's first frame.
+// The cases alternate within each run.
 //
-// Usage: bench_tabonscreen [runs]   (default 7); prints each run, the medians and the load.
+// Usage: bench_tabonscreen [runs] [cases...]   (default 7 and every case); prints each run,
+// the medians and the load.
 // Needs an X server with XTEST and DAMAGE: xvfb-run -a -s "-screen 0 1920x1080x24".
 // NV_BENCH_SHOT=<folder>: the first run's frames of the first switch, as PNGs.
 
@@ -28,6 +38,8 @@
 #include "widgets/separatetabwidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QDir>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -57,6 +69,8 @@ constexpr double kSameShare = 0.005;
 constexpr double kLeftShare = 0.01;
 // How long a switch is watched: the tab stands still well before.
 constexpr double kWatchMs = 4000;
+// An early click is watched longer: the start's own work comes first.
+constexpr double kEarlyWatchMs = 8000;
 
 struct Switch
 {
@@ -89,6 +103,43 @@ Switch analyse(const QImage& before, const std::vector<ScreenFrame>& frames)
     return result;
 }
 
+// Times every event the main thread delivers from its event loop: the longest is the
+// longest a click could wait for the one before it.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        const double ms = clock.nsecsElapsed() / 1e6;
+        QMutexLocker lock(&m_mutex);
+        m_longestMs = std::max(m_longestMs, ms);
+        return handled;
+    }
+    // The longest event since the last call.
+    double takeLongestMs()
+    {
+        QMutexLocker lock(&m_mutex);
+        const double longest = m_longestMs;
+        m_longestMs = 0;
+        return longest;
+    }
+
+private:
+    int m_depth = 0;
+    QMutex m_mutex;
+    double m_longestMs = 0;
+};
+
 // The window stays in the event loop while `work` clicks and watches on its own thread.
 void whileResponsive(const std::function<void()>& work)
 {
@@ -102,29 +153,60 @@ void whileResponsive(const std::function<void()>& work)
     worker.join();
 }
 
-int oneRun()
-{
-    nvbench::initXThreads();
-    int argc = 1;
-    char name[] = "bench_tabonscreen";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    nvbench::BenchPrompts* prompts = nvbench::prepareWindowRun(home.path());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    nvtest::applyDefaultSkin();
-    QTemporaryDir folder;
-    prompts->file = folder.filePath(QStringLiteral("largest.cfg296"));
-    if (!nvbench::saveLargestProject(prompts->file)) {
-        std::fprintf(stderr, "the project could not be saved\n");
-        return 1;
-    }
+enum class Case { Ready, AtMap, AtFirstFrame, AfterFirstFrame };
+constexpr double kAfterFirstFrameMs = 500;
 
-    nvbench::ScreenWatch screen;
-    if (!screen.open())
-        return 2;
+struct CaseName
+{
+    Case value;
+    const char* name;
+};
+const CaseName kCases[] = {
+    {Case::Ready, "ready"}, {Case::AtMap, "map"}, {Case::AtFirstFrame, "first"}, {Case::AfterFirstFrame, "+500"}};
+
+const char* caseName(Case value)
+{
+    for (const CaseName& entry : kCases)
+        if (entry.value == value)
+            return entry.name;
+    return "?";
+}
+
+// The places a click needs, taken on the main thread once the window has its geometry.
+struct Places
+{
+    QPoint touchpanel;
+    QPoint project;
+    QRect docks;
+    // Where the window is on the screen.
+    QRect window;
+};
+
+Places placesOf(Nolvex_Designer& window)
+{
+    MainTabBar* tabBar = window.mainTabWidget()->getTabBar();
+    QWidget* docks = window.dockWindow();
+    return {tabBar->mapToGlobal(tabBar->tabRect(Nolvex_Designer::Touchpanel).center()),
+            tabBar->mapToGlobal(tabBar->tabRect(Nolvex_Designer::VisualProject).center()),
+            QRect(docks->mapTo(&window, QPoint(0, 0)), docks->size()), window.geometry()};
+}
+
+void saveShots(const std::vector<ScreenFrame>& frames)
+{
+    const QString shots = qEnvironmentVariable("NV_BENCH_SHOT");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    for (const ScreenFrame& frame : frames)
+        frame.image.save(QDir(shots).filePath(QStringLiteral("frame-%1ms.png").arg(int(frame.ms), 5, 10, QLatin1Char('0'))));
+}
+
+// The window left alone until the views have rendered ahead; two switches.
+int readyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString& file)
+{
+    Q_UNUSED(app)
     // Built as the program builds it.
-    auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+    auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsWhenNeeded);
     window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
@@ -132,7 +214,7 @@ int oneRun()
         return 1;
     }
     // As the command line opens it.
-    window->openProjectFromPath(prompts->file);
+    window->openProjectFromPath(file);
     // The tab's views are made a moment after the window shows; they render ahead once the
     // project is there.
     const auto renderedAhead = [&window] {
@@ -152,85 +234,280 @@ int oneRun()
     }
     QTest::qWait(1000);
 
-    MainTabBar* tabBar = window->mainTabWidget()->getTabBar();
-    const QPoint touchpanel = tabBar->mapToGlobal(tabBar->tabRect(Nolvex_Designer::Touchpanel).center());
-    const QPoint project = tabBar->mapToGlobal(tabBar->tabRect(Nolvex_Designer::VisualProject).center());
-    QWidget* docks = window->dockWindow();
-    screen.watch(window->winId(), QRect(docks->mapTo(window.get(), QPoint(0, 0)), docks->size()));
+    const Places places = placesOf(*window);
+    screen.watch(window->winId(), places.docks);
+    const double heldBefore = app.takeLongestMs();
 
     std::vector<Switch> switches;
+    std::vector<double> held;
     std::vector<ScreenFrame> firstFrames;
     whileResponsive([&] {
         for (int i = 0; i < 2; ++i) {
             if (i > 0) {
-                screen.click(project);
+                screen.click(places.project);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             }
             // The pointer rests on the tab before the click, as a user's does.
-            screen.move(touchpanel);
+            screen.move(places.touchpanel);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             screen.drain();
             const QImage before = screen.grab();
+            app.takeLongestMs();
             const auto start = std::chrono::steady_clock::now();
             // For a profile of the same run: where the switch starts on the monotonic clock.
             std::fprintf(stderr, "switch %d clicked at %.6f s\n", i + 1,
                          std::chrono::duration<double>(start.time_since_epoch()).count());
-            screen.click(touchpanel);
+            screen.click(places.touchpanel);
             std::vector<ScreenFrame> frames = screen.collect(start, kWatchMs);
+            held.push_back(app.takeLongestMs());
             switches.push_back(analyse(before, frames));
             if (i == 0)
                 firstFrames = std::move(frames);
         }
     });
-    const QString shots = qEnvironmentVariable("NV_BENCH_SHOT");
-    if (!shots.isEmpty()) {
-        QDir().mkpath(shots);
-        for (const ScreenFrame& frame : firstFrames)
-            frame.image.save(QDir(shots).filePath(QStringLiteral("frame-%1ms.png").arg(int(frame.ms), 5, 10, QLatin1Char('0'))));
-    }
-    std::printf("result %.1f %.1f %d %.1f %.1f %d\n", switches[0].leftMs, switches[0].finalMs, switches[0].others,
-                switches[1].leftMs, switches[1].finalMs, switches[1].others);
+    saveShots(firstFrames);
+    std::printf("result %.1f %.1f %d %.1f %.1f | %.1f %.1f %d %.1f\n", switches[0].leftMs, switches[0].finalMs,
+                switches[0].others, heldBefore, held[0], switches[1].leftMs, switches[1].finalMs, switches[1].others,
+                held[1]);
     window->currentProjectChanged(nullptr);
     return 0;
 }
+
+// Notes when the window has drawn a frame with the project in it (a frame handled while the
+// window holds a project).
+class ProjectFrameWatch : public QObject
+{
+public:
+    explicit ProjectFrameWatch(Nolvex_Designer* window)
+        : m_window(window)
+    {
+    }
+    std::atomic<bool> drawn{false};
+    std::chrono::steady_clock::time_point at;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest && m_window->getProject() && !drawn) {
+            // After the window has handled it: the frame is drawn and flushed.
+            m_pending = true;
+            QMetaObject::invokeMethod(this, [this] {
+                if (!m_pending)
+                    return;
+                m_pending = false;
+                at = std::chrono::steady_clock::now();
+                drawn = true;
+            }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Nolvex_Designer* m_window;
+    bool m_pending = false;
+};
+
+// The program's start with the project on its command line, and a click early in it.
+int earlyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString& file, Case when)
+{
+    screen.awaitWindows();
+    QMutex mutex;
+    bool placed = false;
+    Places places;
+    Switch result;
+    std::atomic<bool> done{false};
+    std::atomic<bool> failed{false};
+    std::vector<ScreenFrame> frames;
+    std::chrono::steady_clock::time_point clicked;
+    double heldBefore = 0;
+    double heldAfter = 0;
+    std::unique_ptr<ProjectFrameWatch> projectFrame;
+    std::thread worker([&] {
+        const unsigned long shown = screen.mappedWindow(30000);
+        Places at;
+        for (int i = 0; shown && i < 30000; ++i) {
+            {
+                QMutexLocker lock(&mutex);
+                if (placed) {
+                    at = places;
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // The click goes where the X server has put the tab.
+        if (!shown || at.docks.isEmpty() || !screen.waitForGeometry(shown, at.window, 10000)) {
+            failed = true;
+            done = true;
+            return;
+        }
+        screen.watch(shown, at.docks);
+        if (when != Case::AtMap) {
+            for (int i = 0; i < 60000 && !projectFrame->drawn; ++i)
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            if (!projectFrame->drawn) {
+                failed = true;
+                done = true;
+                return;
+            }
+        }
+        if (when == Case::AfterFirstFrame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(int(kAfterFirstFrameMs)));
+        screen.drain();
+        const QImage before = screen.grab();
+        heldBefore = app.takeLongestMs();
+        clicked = std::chrono::steady_clock::now();
+        screen.click(at.touchpanel);
+        frames = screen.collect(clicked, kEarlyWatchMs);
+        heldAfter = app.takeLongestMs();
+        result = analyse(before, frames);
+        done = true;
+    });
+
+    // As main() makes it: the window, the project from the command line, the loop.
+    auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsWhenNeeded);
+    projectFrame = std::make_unique<ProjectFrameWatch>(window.get());
+    window->installEventFilter(projectFrame.get());
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window->show();
+    {
+        QMutexLocker lock(&mutex);
+        places = placesOf(*window);
+        placed = true;
+    }
+    window->openProjectFromPath(file);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    window->removeEventFilter(projectFrame.get());
+    if (failed) {
+        std::fprintf(stderr, "the window was not shown or not drawn\n");
+        return 1;
+    }
+    if (window->currentTab() != Nolvex_Designer::Touchpanel) {
+        std::fprintf(stderr, "the click did not switch to the Touch Panel tab\n");
+        return 1;
+    }
+    saveShots(frames);
+    // A click before the project was drawn waits for it: the page is then also timed from
+    // the project's first frame.
+    const double projectAfterClick = std::chrono::duration<double, std::milli>(projectFrame->at - clicked).count();
+    const double fromProject = result.finalMs - std::max(0.0, projectAfterClick);
+    std::printf("result %.1f %.1f %d %.1f %.1f | %.1f\n", result.leftMs, result.finalMs, result.others, heldBefore,
+                heldAfter, fromProject);
+    window->currentProjectChanged(nullptr);
+    return 0;
+}
+
+int oneRun(Case which)
+{
+    nvbench::initXThreads();
+    int argc = 1;
+    char name[] = "bench_tabonscreen";
+    char* argv[] = {name, nullptr};
+    TimedApplication app(argc, argv);
+    QTemporaryDir home;
+    nvbench::BenchPrompts* prompts = nvbench::prepareWindowRun(home.path());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    nvtest::applyDefaultSkin();
+    QTemporaryDir folder;
+    prompts->file = folder.filePath(QStringLiteral("largest.cfg296"));
+    if (!nvbench::saveLargestProject(prompts->file)) {
+        std::fprintf(stderr, "the project could not be saved\n");
+        return 1;
+    }
+    nvbench::ScreenWatch screen;
+    if (!screen.open())
+        return 2;
+    app.takeLongestMs();
+    return which == Case::Ready ? readyRun(app, screen, prompts->file) : earlyRun(app, screen, prompts->file, which);
+}
+
+struct Figures
+{
+    std::vector<double> left, final, heldBefore, heldAfter, secondLeft, secondFinal, secondHeld, fromProject;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--one") == 0)
-        return oneRun();
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    std::vector<double> firstLeft, firstFinal, secondLeft, secondFinal;
-    std::printf("load average %.2f at the start\n", nvbench::loadAverage());
-    std::printf("%4s %22s %22s\n", "", "first switch", "second switch");
-    std::printf("%4s %7s %8s %6s %7s %8s %6s\n", "run", "left", "final", "others", "left", "final", "others");
-    for (int run = 0; run < runs; ++run) {
-        const std::string command = std::string(argv[0]) + " --one";
-        FILE* child = popen(command.c_str(), "r");
-        if (!child)
-            return 2;
-        char line[256];
-        Switch first, second;
-        bool found = false;
-        while (std::fgets(line, sizeof line, child))
-            found |= std::sscanf(line, "result %lf %lf %d %lf %lf %d", &first.leftMs, &first.finalMs, &first.others,
-                                 &second.leftMs, &second.finalMs, &second.others)
-                     == 6;
-        if (pclose(child) != 0 || !found) {
-            std::printf("%4d failed\n", run + 1);
-            continue;
-        }
-        std::printf("%4d %7.0f %8.0f %6d %7.0f %8.0f %6d\n", run + 1, first.leftMs, first.finalMs, first.others,
-                    second.leftMs, second.finalMs, second.others);
-        std::fflush(stdout);
-        firstLeft.push_back(first.leftMs);
-        firstFinal.push_back(first.finalMs);
-        secondLeft.push_back(second.leftMs);
-        secondFinal.push_back(second.finalMs);
+    if (argc > 2 && std::strcmp(argv[1], "--one") == 0) {
+        for (const CaseName& entry : kCases)
+            if (std::strcmp(argv[2], entry.name) == 0)
+                return oneRun(entry.value);
+        return 2;
     }
-    std::printf("%4s %7.0f %8.0f %6s %7.0f %8.0f\n", "med", nvbench::median(firstLeft), nvbench::median(firstFinal), "",
-                nvbench::median(secondLeft), nvbench::median(secondFinal));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    std::vector<Case> cases;
+    for (int i = 2; i < argc; ++i)
+        for (const CaseName& entry : kCases)
+            if (std::strcmp(argv[i], entry.name) == 0)
+                cases.push_back(entry.value);
+    if (cases.empty())
+        for (const CaseName& entry : kCases)
+            cases.push_back(entry.value);
+
+    std::vector<Figures> figures(cases.size());
+    std::printf("load average %.2f at the start\n", nvbench::loadAverage());
+    std::printf("ms from the click; held: the longest event before the click / after it\n");
+    std::printf("%4s %6s %7s %8s %6s %7s %7s | %22s %7s\n", "", "", "", "", "", "", "", "second switch (ready)", "");
+    std::printf("%4s %6s %7s %8s %6s %7s %7s | %7s %8s %6s %7s\n", "run", "case", "left", "final", "others",
+                "held<", "held>", "left", "final", "others", "held>");
+    std::printf("%4s %6s %7s %8s %6s %7s %7s | %7s %8s\n", "", "", "", "", "", "", "", "", "page");
+    for (int run = 0; run < runs; ++run) {
+        for (size_t c = 0; c < cases.size(); ++c) {
+            const std::string command = std::string(argv[0]) + " --one " + caseName(cases[c]);
+            FILE* child = popen(command.c_str(), "r");
+            if (!child)
+                return 2;
+            char line[256];
+            Switch first, second;
+            double heldBefore = 0, heldAfter = 0, secondHeld = 0, fromProject = 0;
+            int found = 0;
+            const bool ready = cases[c] == Case::Ready;
+            while (std::fgets(line, sizeof line, child)) {
+                const int read = ready ? std::sscanf(line, "result %lf %lf %d %lf %lf | %lf %lf %d %lf", &first.leftMs,
+                                                     &first.finalMs, &first.others, &heldBefore, &heldAfter,
+                                                     &second.leftMs, &second.finalMs, &second.others, &secondHeld)
+                                       : std::sscanf(line, "result %lf %lf %d %lf %lf | %lf", &first.leftMs,
+                                                     &first.finalMs, &first.others, &heldBefore, &heldAfter,
+                                                     &fromProject);
+                found = std::max(found, read);
+            }
+            if (pclose(child) != 0 || found < (ready ? 9 : 6)) {
+                std::printf("%4d %6s failed\n", run + 1, caseName(cases[c]));
+                continue;
+            }
+            Figures& f = figures[c];
+            f.left.push_back(first.leftMs);
+            f.final.push_back(first.finalMs);
+            f.heldBefore.push_back(heldBefore);
+            f.heldAfter.push_back(heldAfter);
+            if (ready) {
+                f.secondLeft.push_back(second.leftMs);
+                f.secondFinal.push_back(second.finalMs);
+                f.secondHeld.push_back(secondHeld);
+                std::printf("%4d %6s %7.0f %8.0f %6d %7.0f %7.0f | %7.0f %8.0f %6d %7.0f\n", run + 1, caseName(cases[c]),
+                            first.leftMs, first.finalMs, first.others, heldBefore, heldAfter, second.leftMs,
+                            second.finalMs, second.others, secondHeld);
+            } else {
+                f.fromProject.push_back(fromProject);
+                std::printf("%4d %6s %7.0f %8.0f %6d %7.0f %7.0f | %7s %8.0f\n", run + 1, caseName(cases[c]),
+                            first.leftMs, first.finalMs, first.others, heldBefore, heldAfter, "", fromProject);
+            }
+            std::fflush(stdout);
+        }
+    }
+    for (size_t c = 0; c < cases.size(); ++c) {
+        const Figures& f = figures[c];
+        std::printf("%4s %6s %7.0f %8.0f %6s %7.0f %7.0f |", "med", caseName(cases[c]), nvbench::median(f.left),
+                    nvbench::median(f.final), "", nvbench::median(f.heldBefore), nvbench::median(f.heldAfter));
+        if (cases[c] == Case::Ready)
+            std::printf(" %7.0f %8.0f %6s %7.0f", nvbench::median(f.secondLeft), nvbench::median(f.secondFinal), "",
+                        nvbench::median(f.secondHeld));
+        else
+            std::printf(" %7s %8.0f", "", nvbench::median(f.fromProject));
+        std::printf("\n");
+    }
     std::printf("load average %.2f at the end\n", nvbench::loadAverage());
     return 0;
 }

@@ -88,22 +88,36 @@ TpWorkspaceCpp {
             property alias yBehaviorId: yBehavior
             property alias widthBehaviorId: widthBehavior
             property alias heightBehaviorId: heightBehavior
-            Behavior on x { id: xBehavior; NumberAnimation { duration: 250 } }
-            Behavior on y { id: yBehavior; NumberAnimation { duration: 250 } }
+            Behavior on x { id: xBehavior; enabled: zoomItem.state !== "initState"; NumberAnimation { duration: 250 } }
+            Behavior on y { id: yBehavior; enabled: zoomItem.state !== "initState"; NumberAnimation { duration: 250 } }
             Behavior on width { id: widthBehavior; enabled: zoomItem.state !== "initState"; NumberAnimation { duration: 250 } }
             Behavior on height { id: heightBehavior; enabled: zoomItem.state !== "initState"; NumberAnimation { duration: 250 } }
             state: "initState"
+            // Leaves the start: the page stays where and as large as it is shown, and no
+            // longer follows the workspace's size.
+            function leaveStart() {
+                if (state !== "initState")
+                    return
+                var shown = Qt.rect(x, y, width, height)
+                state = ""
+                x = shown.x
+                y = shown.y
+                width = shown.width
+                height = shown.height
+            }
             states: State {
                 name: "initState"
-                AnchorChanges { target: zoomItem; anchors.horizontalCenter: container.horizontalCenter; anchors.verticalCenter: container.verticalCenter }
-                // The whole page in sight at the start, also in a narrow workspace; the
-                // size stays when the user first zooms or pans.
+                // The whole page in sight and in the middle at the start, also in a narrow
+                // workspace; place and size stay where they are when the user first clicks,
+                // zooms or pans (anchors would put the page back where it stood before).
                 PropertyChanges {
                     target: zoomItem
                     restoreEntryValues: false
                     width: Math.max(1, Math.min(zoomItem.implicitWidth, container.width * 0.95,
                                                 container.height * 0.95 * zoomItem.implicitWidth / zoomItem.implicitHeight))
                     height: zoomItem.width * zoomItem.implicitHeight / zoomItem.implicitWidth
+                    x: (container.width - zoomItem.width) / 2
+                    y: (container.height - zoomItem.height) / 2
                 }
             }
         }
@@ -333,7 +347,7 @@ TpWorkspaceCpp {
             var delta = wheel.angleDelta.y
             var factor = delta > 0 ? 1.1 : delta < 0 ? 0.9 : 1
             var point = mapToItem(zoomItem, wheel.x, wheel.y)
-            zoomItem.state = ""
+            zoomItem.leaveStart()
             zoomItem.resizeItem(factor, point)
         }
     }
@@ -380,7 +394,7 @@ TpWorkspaceCpp {
         acceptedButtons: Qt.MiddleButton
         drag.target: zoomItem
         drag.threshold: 1
-        onPressed: zoomItem.state = ""
+        onPressed: zoomItem.leaveStart()
     }
 
     // While placing, the widgets follow the pointer; a click puts them on the page.
@@ -412,7 +426,7 @@ TpWorkspaceCpp {
         hoverEnabled: true
         propagateComposedEvents: true
         enabled: zoomItem.state === "initState"
-        function release() { zoomItem.state = "" }
+        function release() { zoomItem.leaveStart() }
         onEntered: release()
         onExited: release()
         onPressed: {
@@ -427,14 +441,14 @@ TpWorkspaceCpp {
         anchors.right: parent.right
         anchors.topMargin: 10
         anchors.rightMargin: 10
-        onZoomIn: { zoomItem.state = ""; zoomItem.resizeItem(1.1, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
-        onZoomOut: { zoomItem.state = ""; zoomItem.resizeItem(0.9, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
-        onMoveUp: { zoomItem.state = ""; yBehavior.enabled = false; zoomItem.y += navSpeed; yBehavior.enabled = true }
-        onMoveDown: { zoomItem.state = ""; yBehavior.enabled = false; zoomItem.y -= navSpeed; yBehavior.enabled = true }
-        onMoveLeft: { zoomItem.state = ""; xBehavior.enabled = false; zoomItem.x += navSpeed; xBehavior.enabled = true }
-        onMoveRight: { zoomItem.state = ""; xBehavior.enabled = false; zoomItem.x -= navSpeed; xBehavior.enabled = true }
+        onZoomIn: { zoomItem.leaveStart(); zoomItem.resizeItem(1.1, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
+        onZoomOut: { zoomItem.leaveStart(); zoomItem.resizeItem(0.9, workspace.mapToItem(zoomItem, workspace.width / 2, workspace.height / 2)) }
+        onMoveUp: { zoomItem.leaveStart(); yBehavior.enabled = false; zoomItem.y += navSpeed; yBehavior.enabled = true }
+        onMoveDown: { zoomItem.leaveStart(); yBehavior.enabled = false; zoomItem.y -= navSpeed; yBehavior.enabled = true }
+        onMoveLeft: { zoomItem.leaveStart(); xBehavior.enabled = false; zoomItem.x += navSpeed; xBehavior.enabled = true }
+        onMoveRight: { zoomItem.leaveStart(); xBehavior.enabled = false; zoomItem.x -= navSpeed; xBehavior.enabled = true }
         onMoveCenter: {
-            zoomItem.state = ""
+            zoomItem.leaveStart()
             var r = zoomItem.calcMoveCenterSize(container, Qt.size(1024, 640))
             zoomItem.x = r.x; zoomItem.y = r.y; zoomItem.width = r.width; zoomItem.height = r.height
         }

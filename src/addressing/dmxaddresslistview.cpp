@@ -61,6 +61,7 @@ DmxAddressListView::DmxAddressListView(QWidget* parent)
 
 DmxAddressListView::~DmxAddressListView()
 {
+    releaseChanges();
     delete m_pendingCommand;
     m_autoScroll.stop();
 }
@@ -69,6 +70,7 @@ void DmxAddressListView::setProject(Project* project)
 {
     if (m_project == project)
         return;
+    releaseChanges();
     if (m_project)
         disconnect(m_project, nullptr, this, nullptr);
     m_project = project;
@@ -468,13 +470,30 @@ void DmxAddressListView::forgetDragState()
     m_formerSplit.clear();
 }
 
+void DmxAddressListView::holdChanges()
+{
+    if (m_heldProject || !m_project)
+        return;
+    m_heldProject = m_project;
+    m_heldProject->beginTransientChange();
+}
+
+void DmxAddressListView::releaseChanges()
+{
+    if (m_heldProject)
+        m_heldProject->endTransientChange();
+    m_heldProject = nullptr;
+}
+
 void DmxAddressListView::dragEnterEvent(QDragEnterEvent* event)
 {
     forgetDragState();
+    releaseChanges();
     if (!m_project) {
         event->ignore();
         return;
     }
+    holdChanges();
     const QMimeData* mime = event->mimeData();
     if (const DmxAddressMimeData* internal = DmxAddressMimeData::fromMimeData(mime)) {
         m_internalData = internal->channelData();
@@ -493,6 +512,7 @@ void DmxAddressListView::dragEnterEvent(QDragEnterEvent* event)
     // refused.
     const NvMimeData* data = NvMimeData::fromMimeData(mime);
     if (!data) {
+        releaseChanges();
         event->ignore();
         return;
     }
@@ -533,6 +553,7 @@ void DmxAddressListView::dragEnterEvent(QDragEnterEvent* event)
 
     const bool carriesItems = !groups.isEmpty() || !elements.isEmpty() || !channels.isEmpty();
     if (!carriesItems || m_formerPlaces.isEmpty()) {
+        releaseChanges();
         event->ignore();
         return;
     }
@@ -683,6 +704,7 @@ void DmxAddressListView::dragLeaveEvent(QDragLeaveEvent* event)
 {
     restoreDragState();
     forgetDragState();
+    releaseChanges();
     updateSelectionModel();
     viewport()->update();
     event->accept();
@@ -711,7 +733,7 @@ void DmxAddressListView::commitPendingCommand()
         stack->push(command);
         return;
     }
-    stack->beginMacro(QString());
+    stack->beginMacro(command->text());
     for (const auto& entry : qAsConst(changed)) {
         entry.first->setSplitted(!entry.second);
         stack->push(new SplitAddressProjectElementCommand(m_project, entry.first, entry.second));
@@ -724,6 +746,7 @@ void DmxAddressListView::dropEvent(QDropEvent* event)
 {
     commitPendingCommand();
     forgetDragState();
+    releaseChanges();
     viewport()->update();
     event->accept();
     m_autoScroll.stop();

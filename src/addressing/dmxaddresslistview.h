@@ -98,6 +98,10 @@ private:
     void restoreDragState();
     void forgetDragState();
     void commitPendingCommand();
+    // The places a drag shows on its way are no edit of the project: only the drop's undo
+    // step is. Held from the drag's entry to its drop or leave.
+    void holdChanges();
+    void releaseChanges();
 
     // Guarded: the window may delete the project before its views.
     QPointer<Project> m_project;
@@ -114,5 +118,6 @@ private:
     // The split flag of every fixture a drag from outside touches, as it entered.
     QHash<QSharedPointer<ProjectElement>, bool> m_formerSplit;
     AddressDragAndDropCommand* m_pendingCommand = nullptr;
+    QPointer<Project> m_heldProject;
     QBasicTimer m_autoScroll;
 };

@@ -39,7 +39,7 @@ void CommunicationSettings::accept()
 {
     Preferences* preferences = Preferences::getInstance();
     preferences->setAskForLogoutOnQuit(m_ui->askForLogoutOnQuitCheckBox->isChecked());
-    // The map runs in ascending order of the type strings.
+    // The preferences keep the installation's order, whatever the order here.
     QList<QString> chosen;
     for (auto it = m_driverTypes.cbegin(); it != m_driverTypes.cend(); ++it) {
         if (it.value()->isChecked())

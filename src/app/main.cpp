@@ -270,8 +270,8 @@ int main(int argc, char* argv[])
 
     ProjectMovie::removeStaleStreamTmpFiles();
     CommunicationManager::getInstance();
-    // The start screen shows first; the other tabs' views are built right after.
-    const auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+    // The start screen shows at once; the other tabs' views are built when first needed.
+    const auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsWhenNeeded);
     if (commandLine->isSet(QStringLiteral("multiple-configs")))
         window->openMultipleConfigsFromPath(commandLine->value(QStringLiteral("multiple-configs")));
     if (commandLine->isSet(QStringLiteral("test-autosave")))

@@ -139,8 +139,6 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     qRegisterMetaType<QList<QString>>("QList<QString>");
     m_projectFileExtensions = ProjectManager::getInstance()->getFileExtensions();
 
-    createControllerMenu();
-
     m_dateTimeUpdater = new DriverDateTimeUpdater(this);
     m_driverConnectionStatusWidget = new DriverConnectionStatusWidget(this);
     m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
@@ -166,8 +164,11 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     connect(m_redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
     connect(m_undoStack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
     connect(m_undoStack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    connect(m_undoStack, &QUndoStack::undoTextChanged, this, &Nolvex_Designer::updateUndoTexts);
+    connect(m_undoStack, &QUndoStack::redoTextChanged, this, &Nolvex_Designer::updateUndoTexts);
     m_undoAction->setEnabled(false);
     m_redoAction->setEnabled(false);
+    updateUndoTexts();
 
     m_ui->dockWindow->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     m_ui->dockWindow->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
@@ -225,6 +226,10 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     connect(m_autosaveTimer, &QTimer::timeout, this, &Nolvex_Designer::autosaveProject);
     // The copy travels to the autosaver's own thread, which writes and deletes it.
     connect(this, &Nolvex_Designer::signalAutosaveProject, this, [this](Project* copy) { m_autosaver->submit(copy); });
+    // The controller sessions and the autosave start threads of their own, and a thread
+    // cannot start while the OpenGL driver loads beside the start-up steps (the library
+    // loader is held): they come last, so that the window's other parts are made meanwhile.
+    createControllerMenu();
     m_autosaver->start();
 
     activeConnectionManagerChanged(nullptr);
@@ -389,6 +394,9 @@ void Nolvex_Designer::createMenus()
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     m_fileMenu->addAction(m_exitAction);
 
+    // Undo above Redo, each naming the step it takes back or brings again.
+    m_undoAction = new QAction(this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
     m_redoAction = new QAction(this);
     // The platform's redo keys, and Ctrl+Shift+Z wherever it is not one of them.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -396,10 +404,8 @@ void Nolvex_Designer::createMenus()
     if (!redoKeys.contains(ctrlShiftZ))
         redoKeys << ctrlShiftZ;
     m_redoAction->setShortcuts(redoKeys);
-    m_undoAction = new QAction(this);
-    m_undoAction->setShortcut(QKeySequence::Undo);
-    m_editMenu->addAction(m_redoAction);
     m_editMenu->addAction(m_undoAction);
+    m_editMenu->addAction(m_redoAction);
 
     m_preferencesAction = new QAction(this);
 
@@ -548,6 +554,7 @@ void Nolvex_Designer::createElementEditors()
     m_projectSceneParamsWidget->hide();
     m_projectMaskParamsWidget = new ProjectMaskParamsWidget(this);
     m_projectMaskParamsWidget->setObjectName(QStringLiteral("ProjectMaskParamsWidget"));
+    m_projectMaskParamsWidget->setUndoStack(m_undoStack);
     m_projectMaskParamsWidget->setParams(true);
     m_projectMaskParamsWidget->hide();
     m_projectProgramParamsWidget = new ProjectProgramParamsWidget(this);
@@ -816,14 +823,22 @@ void Nolvex_Designer::updateMenuTexts()
     m_exportCsvAction->setText(tr("Export CSV"));
     m_closeProjectAction->setText(tr("Close project"));
     m_exitAction->setText(tr("Exit"));
-    m_redoAction->setText(tr("Redo"));
-    m_undoAction->setText(tr("Undo"));
+    updateUndoTexts();
     m_preferencesAction->setText(tr("Preferences"));
     m_aboutAction->setText(tr("About"));
     m_manualAction->setText(tr("Manual"));
     m_aboutQtAction->setText(tr("About Qt"));
     m_licenseAction->setText(tr("License"));
     m_checkForUpdatesAction->setText(tr("Check for updates"));
+}
+
+void Nolvex_Designer::updateUndoTexts()
+{
+    // As QUndoStack::createUndoAction names them: "Undo Move element", or "Undo" alone.
+    const QString undo = m_undoStack ? m_undoStack->undoText() : QString();
+    const QString redo = m_undoStack ? m_undoStack->redoText() : QString();
+    m_undoAction->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
+    m_redoAction->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
 }
 
 void Nolvex_Designer::changeEvent(QEvent* event)
@@ -853,20 +868,22 @@ void Nolvex_Designer::changeEvent(QEvent* event)
 bool Nolvex_Designer::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::UpdateRequest && !m_touchpanelViewsScheduled) {
-        // The window's first frame is on the screen: the views come now.
-        if (!m_viewsBuilt)
-            QTimer::singleShot(0, this, &Nolvex_Designer::ensureViews);
-        // The touch-panel tab's QML views are made while the user looks at the window, so
-        // that the first switch to that tab does not wait for them.
-        m_touchpanelViewsScheduled = true;
-        QTimer::singleShot(300, this, [this] {
-            ensureViews();
-            if (m_ui->tabWidgetMain->isTabVisible(Touchpanel))
-                m_touchpanelTab->prepareViews();
-        });
+    if (event->type() == QEvent::UpdateRequest && !m_firstFrameDrawn) {
+        // The window's first frame is on the screen: a project opened before it (from the
+        // command line) has its touch-panel views made now, while the user looks at it.
+        m_firstFrameDrawn = true;
+        prepareTouchpanelViews();
     }
     return handled;
+}
+
+void Nolvex_Designer::prepareTouchpanelViews()
+{
+    // The touch-panel tab's QML views are made a piece at a time while the user looks at
+    // the project, so that the first switch to that tab does not wait for them. Not
+    // before the window's first frame, which would wait for them instead.
+    if (m_firstFrameDrawn && m_project && m_touchpanelTab && m_ui->tabWidgetMain->isTabVisible(Touchpanel))
+        m_touchpanelTab->makeViewsAhead();
 }
 
 bool Nolvex_Designer::eventFilter(QObject* watched, QEvent* event)

@@ -96,10 +96,10 @@ public:
     Q_ENUM(Tabs)
 
     // When the tabs' pages, the docks and the element editors are built: in the constructor,
-    // or once the window's first frame is on the screen (what the program's start does, so
-    // that the start screen shows without waiting for views nobody sees yet). Whatever
-    // needs them before builds them then (ensureViews()).
-    enum ViewBuilding { ViewsAtOnce, ViewsAfterFirstPaint };
+    // or when something first needs them (what the program's start does: the start screen
+    // shows and answers at once, and nothing is built that nobody sees yet). A project, New,
+    // the View menu and every other path that needs them build them then (ensureViews()).
+    enum ViewBuilding { ViewsAtOnce, ViewsWhenNeeded };
 
     explicit Nolvex_Designer(QWidget* parent = nullptr, ViewBuilding building = ViewsAtOnce);
     ~Nolvex_Designer() override;
@@ -131,6 +131,8 @@ public:
     MainStatusBar* mainStatusBar() const { return m_statusBar; }
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* controllerMenu() const { return m_controllerMenu; }
     ControllerMenu* controllerMenuView() const { return m_controllerMenuView; }
@@ -202,6 +204,7 @@ public slots:
     void softwareVersions(QHash<SoftwareVersion::SoftwareId, SoftwareVersionReply::FileInfo> versions);
     void slotHideUpper(bool hideUpper);
     void updateMenuTexts();
+    void updateUndoTexts();
 
 signals:
     void signalAutosaveProject(Project* project);
@@ -239,6 +242,8 @@ private:
                                  Qt::DockWidgetAreas allowedAreas, Qt::Orientation orientation);
     void addViewMenuToggle(QAction* toggle);
     void giveTouchpanelTabItsShownSize();
+    // Has the touch-panel tab make its views ahead, once the window is drawn.
+    void prepareTouchpanelViews();
     void createElementEditors();
     // The seven tabs, the start screen on the first; until the views are built, the other
     // tabs hold empty pages of their own.
@@ -387,8 +392,8 @@ private:
     // The tab whose switch has released the docks already, until the switch is done.
     int m_docksReleasedFor = -1;
     bool m_fullScreen = false;
-    // The touch-panel tab's views are made once the window has been drawn.
-    bool m_touchpanelViewsScheduled = false;
+    // The touch-panel tab's views are made ahead once the window has been drawn.
+    bool m_firstFrameDrawn = false;
     bool m_slidersShown = false;
     bool m_dockSizeSet = false;
 };

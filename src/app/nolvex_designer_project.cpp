@@ -46,6 +46,7 @@
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "ui_nolvex_designer.h"
+#include "widgets/committedfield.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
@@ -274,6 +275,8 @@ bool Nolvex_Designer::slotSaveAsActionTriggered()
 
 bool Nolvex_Designer::saveProjectToPath(QString path)
 {
+    // A value typed and not yet committed is saved too.
+    CommittedField::commitFocused(this);
     if (path.isNull() || !m_project) {
         showErrorMessage(tr("Error! Couldn't save project."));
         return false;
@@ -320,6 +323,7 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
 
 bool Nolvex_Designer::saveCurrentProjectReminder()
 {
+    CommittedField::commitFocused(this);
     if (!hasUnsavedChanges())
         return true;
     const QStringList buttons = {tr("&Save"), tr("S&ave as"), tr("&Discard changes"), tr("&Return")};
@@ -568,6 +572,7 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
         activeConnectionManagerChanged(static_cast<DriverCommunicationGUImanager*>(nullptr));
     }
     delete oldProject;
+    prepareTouchpanelViews();
     // Edits made from here on, in a form or slider as much as through the undo stack, are
     // the user's and are asked about before they could be lost.
     if (newProject)

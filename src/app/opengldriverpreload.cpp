@@ -1,6 +1,8 @@
 #include "app/opengldriverpreload.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLibrary>
 #include <QLoggingCategory>
 
@@ -38,8 +40,15 @@ void preloadDriver()
 
 OpenGLDriverPreload::OpenGLDriverPreload()
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_thread = std::thread(preloadDriver);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Loading the driver holds the library loader for its whole length, and with it
+    // whatever loads a library or starts a thread meanwhile. What the steps up to the
+    // window need of that comes first: the image formats the icons are read in, and the
+    // accessibility bridge, which starts a thread with the first widget that names itself.
+    QImageReader::supportedImageFormats();
+    QAccessible::isActive();
+    m_thread = std::thread(preloadDriver);
 }
 
 OpenGLDriverPreload::~OpenGLDriverPreload()

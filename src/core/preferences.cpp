@@ -337,24 +337,25 @@ QList<QString> Preferences::getPossibleDriverTypes() const
     return allowed;
 }
 
+// The families chosen are kept and offered in the installation's order, whatever order
+// wrote them: the preferences page only ticks families, it sets no order.
 QList<QString> Preferences::getChosenDriverTypes() const
 {
     const QList<QString> possible = getPossibleDriverTypes();
-    QList<QString> chosen;
     const QStringList parts = readSetting(QStringLiteral("chosenDriverTypes"), QString()).toString().split(QLatin1Char(';'));
-    for (const QString& part : parts) {
-        if (possible.contains(part))
-            chosen.append(part);
+    QList<QString> chosen;
+    for (const QString& type : possible) {
+        if (parts.contains(type))
+            chosen.append(type);
     }
     return chosen.isEmpty() ? possible : chosen;
 }
 
 void Preferences::setChosenDriverTypes(const QList<QString>& types)
 {
-    const QList<QString> possible = getPossibleDriverTypes();
     QStringList kept;
-    for (const QString& type : types) {
-        if (possible.contains(type))
+    for (const QString& type : getPossibleDriverTypes()) {
+        if (types.contains(type))
             kept.append(type);
     }
     writeSetting(QStringLiteral("chosenDriverTypes"), kept.join(QLatin1Char(';')));

@@ -125,6 +125,7 @@ AutoAddressAllElementsCommand::AutoAddressAllElementsCommand(Project* project, Q
     : QUndoCommand(parent)
     , m_project(project)
 {
+    setText(QCoreApplication::translate("AutoAddressAllElementsCommand", "Address all elements"));
 }
 
 void AutoAddressAllElementsCommand::redo()
@@ -200,6 +201,8 @@ AutoAddressNotAddressedElementsCommand::AutoAddressNotAddressedElementsCommand(P
     : QUndoCommand(parent)
     , m_project(project)
 {
+    setText(QCoreApplication::translate("AutoAddressNotAddressedElementsCommand",
+                                        "Address the elements without address"));
     if (m_project) {
         for (const QSharedPointer<ProjectElement>& element : m_project->getElementList())
             m_before.record(element);
@@ -283,6 +286,7 @@ AddressElementsCommand::AddressElementsCommand(Project* project, const QList<QSh
     , m_elements(elements)
     , m_addresses(addresses)
 {
+    setText(QCoreApplication::translate("AddressElementsCommand", "Address elements"));
     for (const QSharedPointer<ProjectElement>& element : m_elements)
         m_before.record(element);
 }
@@ -316,6 +320,7 @@ AddressChannelItemsCommand::AddressChannelItemsCommand(Project* project,
     , m_channels(channels)
     , m_addresses(addresses)
 {
+    setText(QCoreApplication::translate("AddressChannelItemsCommand", "Address channels"));
     for (const QSharedPointer<ChannelItem>& channel : m_channels)
         m_before.record(channel);
 }
@@ -347,6 +352,7 @@ AddressDragAndDropCommand::AddressDragAndDropCommand(Project* project,
     : QUndoCommand(parent)
     , m_project(project)
 {
+    setText(QCoreApplication::translate("AddressDragAndDropCommand", "Move addresses"));
     for (const QSharedPointer<ChannelItem>& channel : channels)
         m_before.record(channel);
 }
@@ -376,6 +382,8 @@ SplitAddressProjectElementCommand::SplitAddressProjectElementCommand(Project* pr
     , m_split(split)
     , m_wasSplit(element && element->isSplitted())
 {
+    setText(split ? QCoreApplication::translate("AddressTab", "Split channels")
+                  : QCoreApplication::translate("AddressTab", "Merge channels"));
 }
 
 void SplitAddressProjectElementCommand::redo()

@@ -9,6 +9,32 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 
+#include <QCoreApplication>
+
+ChildItemTexts childItemTexts(const ProjectProgram*)
+{
+    return {QCoreApplication::translate("ChildItemCommands", "Add step"),
+            QCoreApplication::translate("ChildItemCommands", "Remove step")};
+}
+
+ChildItemTexts childItemTexts(const ProjectSequence*)
+{
+    return {QCoreApplication::translate("ChildItemCommands", "Add sequence step"),
+            QCoreApplication::translate("ChildItemCommands", "Remove sequence step")};
+}
+
+ChildItemTexts childItemTexts(const ProjectEvent*)
+{
+    return {QCoreApplication::translate("ChildItemCommands", "Add action"),
+            QCoreApplication::translate("ChildItemCommands", "Remove action")};
+}
+
+ChildItemTexts childItemTexts(const ProjectZone*)
+{
+    return {QCoreApplication::translate("ChildItemCommands", "Add smartphone item"),
+            QCoreApplication::translate("ChildItemCommands", "Remove smartphone item")};
+}
+
 void insertChildItem(ProjectProgram& program, int index, const QSharedPointer<ProgramStep>& step)
 {
     program.insertStep(qBound(0, index, program.getStepCount()), step);

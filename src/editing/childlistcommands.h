@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -37,6 +38,17 @@ int childItemIndex(const ProjectZone& zone, const QSharedPointer<SmartphoneZoneC
 int childItemCount(const ProjectZone& zone);
 QSharedPointer<SmartphoneZoneConfigItem> childItemAt(const ProjectZone& zone, int index);
 
+// The names of the undo steps that put an item of that kind in and take one out.
+struct ChildItemTexts
+{
+    QString insert;
+    QString remove;
+};
+ChildItemTexts childItemTexts(const ProjectProgram*);
+ChildItemTexts childItemTexts(const ProjectSequence*);
+ChildItemTexts childItemTexts(const ProjectEvent*);
+ChildItemTexts childItemTexts(const ProjectZone*);
+
 // Puts an item into its container at an index; index -1 appends at each redo. Undo takes
 // that very item out again, wherever it stands.
 template <typename C, typename I>
@@ -50,6 +62,7 @@ public:
         , m_item(std::move(item))
         , m_index(index)
     {
+        setText(childItemTexts(static_cast<const C*>(nullptr)).insert);
     }
     ~InsertChildItemCommand() override = default;
 
@@ -86,6 +99,7 @@ public:
         , m_container(std::move(container))
         , m_item(std::move(item))
     {
+        setText(childItemTexts(static_cast<const C*>(nullptr)).remove);
         if (m_container && m_item)
             m_index = childItemIndex(*m_container, m_item);
     }
@@ -119,6 +133,7 @@ protected:
         , m_item(std::move(item))
         , m_index(m_item ? index : -1)
     {
+        setText(childItemTexts(static_cast<const C*>(nullptr)).remove);
     }
 
     QSharedPointer<C> m_container;

@@ -6,6 +6,7 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 DuplicateProjectProgramCommamd::DuplicateProjectProgramCommamd(Project* project,
@@ -13,6 +14,7 @@ DuplicateProjectProgramCommamd::DuplicateProjectProgramCommamd(Project* project,
                                                                bool copyScenes, QUndoCommand* parent)
     : DuplicateProjectProgramCommamd(project, std::move(program), copyScenes, SceneMode::Keep, parent)
 {
+    setText(QCoreApplication::translate("DuplicateProjectProgramCommamd", "Duplicate program"));
 }
 
 DuplicateProjectProgramCommamd::DuplicateProjectProgramCommamd(Project* project,
@@ -21,6 +23,7 @@ DuplicateProjectProgramCommamd::DuplicateProjectProgramCommamd(Project* project,
                                                                QUndoCommand* parent)
     : QUndoCommand(parent)
 {
+    setText(QCoreApplication::translate("DuplicateProjectProgramCommamd", "Duplicate program"));
     if (!project || !program)
         return;
     m_copy = QSharedPointer<ProjectProgram>(new ProjectProgram(*program, copyScenes, project, this));

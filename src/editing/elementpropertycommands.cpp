@@ -10,6 +10,8 @@
 #include "model/projectsceneprogramgroup.h"
 #include "model/projectstatus.h"
 
+#include <QCoreApplication>
+
 namespace ElementProperty {
 
 template <typename T>
@@ -78,6 +80,7 @@ SetProjectSceneProgramGroupCommand::SetProjectSceneProgramGroupCommand(QSharedPo
     , m_scene(std::move(scene))
     , m_newGroup(std::move(group))
 {
+    setText(QCoreApplication::translate("SetProjectSceneProgramGroupCommand", "Set group"));
     if (m_scene)
         m_oldGroup = m_scene->getProjectSceneProgramGroup();
 }
@@ -89,6 +92,7 @@ SetProjectSceneProgramGroupCommand::SetProjectSceneProgramGroupCommand(QSharedPo
     , m_program(std::move(program))
     , m_newGroup(std::move(group))
 {
+    setText(QCoreApplication::translate("SetProjectSceneProgramGroupCommand", "Set group"));
     if (m_program)
         m_oldGroup = m_program->getProjectSceneProgramGroup();
 }
@@ -100,6 +104,7 @@ SetProjectSceneProgramGroupCommand::SetProjectSceneProgramGroupCommand(QSharedPo
     , m_status(std::move(status))
     , m_newGroup(std::move(group))
 {
+    setText(QCoreApplication::translate("SetProjectSceneProgramGroupCommand", "Set group"));
     if (m_status)
         m_oldGroup = m_status->getProjectSceneProgramGroup();
 }
@@ -111,6 +116,7 @@ SetProjectSceneProgramGroupCommand::SetProjectSceneProgramGroupCommand(QSharedPo
     , m_movie(std::move(movie))
     , m_newGroup(std::move(group))
 {
+    setText(QCoreApplication::translate("SetProjectSceneProgramGroupCommand", "Set group"));
     if (m_movie)
         m_oldGroup = m_movie->getProjectSceneProgramGroup();
 }

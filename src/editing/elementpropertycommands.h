@@ -3,6 +3,7 @@
 #include "editing/setpropertycommand.h"
 #include "model/eventaction.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSharedPointer>
 #include <QTime>
@@ -28,6 +29,7 @@ struct Zone
 {
     using Object = T;
     using Value = QSharedPointer<ProjectZone>;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set zone"); }
     static Value get(const Object& element);
     static void set(Object& element, const Value& zone);
 };
@@ -36,6 +38,7 @@ struct ProgramChainEvent
 {
     using Object = ProjectProgram;
     using Value = QSharedPointer<ProjectEvent>;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set end event"); }
     static Value get(const Object& program);
     static void set(Object& program, const Value& event);
 };
@@ -44,6 +47,7 @@ struct MovieChainEvent
 {
     using Object = ProjectMovie;
     using Value = QSharedPointer<ProjectEvent>;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set end event"); }
     static Value get(const Object& movie);
     static void set(Object& movie, const Value& event);
 };
@@ -52,6 +56,7 @@ struct StepEvent
 {
     using Object = ProgramStep;
     using Value = QSharedPointer<ProjectEvent>;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set step event"); }
     static Value get(const Object& step);
     static void set(Object& step, const Value& event);
 };
@@ -60,6 +65,7 @@ struct SceneEditable
 {
     using Object = ProjectScene;
     using Value = bool;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set editable"); }
     static Value get(const Object& scene);
     static void set(Object& scene, const Value& editable);
 };
@@ -68,6 +74,7 @@ struct ActionType
 {
     using Object = EventAction;
     using Value = EventAction::ActionType;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set action"); }
     static Value get(const Object& action) { return action.getAction(); }
     static void set(Object& action, const Value& type) { action.setAction(type); }
 };
@@ -76,6 +83,7 @@ struct ActionParameter
 {
     using Object = EventAction;
     using Value = int;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set action parameter"); }
     static Value get(const Object& action) { return action.parameter(); }
     static void set(Object& action, const Value& parameter) { action.setParameter(parameter); }
 };
@@ -84,6 +92,7 @@ struct ActionParameterEnabled
 {
     using Object = EventAction;
     using Value = bool;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set action parameter"); }
     static Value get(const Object& action) { return action.parameterEnabled(); }
     static void set(Object& action, const Value& enabled) { action.setParameterEnabled(enabled); }
 };
@@ -100,6 +109,7 @@ struct ActionTime
     };
     using Object = EventAction;
     using Value = Window;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set action time"); }
     static Value get(const Object& action)
     {
         return {action.getTimeFrom(), action.getTimeTo(), action.getTimeFromRestr(), action.getTimeToRestr()};
@@ -119,6 +129,7 @@ struct ActionPage
 {
     using Object = EventAction;
     using Value = QSharedPointer<TpPage>;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set action page"); }
     static Value get(const Object& action) { return action.getPage(); }
     static void set(Object& action, const Value& page) { action.setTouchPanelPage(page); }
 };
@@ -127,6 +138,7 @@ struct ActionStatusLimits
 {
     using Object = EventAction;
     using Value = EventAction::StatusMap;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set status conditions"); }
     static Value get(const Object& action) { return action.getStatuses(); }
     static void set(Object& action, const Value& statuses) { action.setStatuses(statuses); }
 };
@@ -154,6 +166,7 @@ struct ActionTarget
     };
     using Object = EventAction;
     using Value = Data;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set action target"); }
     static Value get(const Object& action)
     {
         return {action.getAction(),       action.getConfigElement(),       action.getPage(),

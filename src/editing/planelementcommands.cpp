@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/projectscene.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QUndoStack>
 
@@ -28,6 +29,8 @@ void Placement::set(ProjectElement& element, const Value& placement)
     element.setPosition(placement.position);
     element.setRotation(placement.angle);
 }
+
+QString Placement::text() { return QCoreApplication::translate("PlanPlacementsCommand", "Move element"); }
 
 GroupFrame::Value GroupFrame::get(const ProjectElementGroup& group)
 {
@@ -73,6 +76,20 @@ QList<PlanPlacementsCommand::Placement> PlanPlacementsCommand::placements(const 
     return result;
 }
 
+void PlanPlacementsCommand::nameStep()
+{
+    bool moved = false;
+    for (int i = 0; i < m_before.size() && i < m_after.size(); ++i)
+        moved = moved || m_before.at(i).position != m_after.at(i).position;
+    const bool one = m_elements.size() == 1;
+    if (moved || m_before.isEmpty())
+        setText(one ? QCoreApplication::translate("PlanPlacementsCommand", "Move element")
+                    : QCoreApplication::translate("PlanPlacementsCommand", "Move elements"));
+    else
+        setText(one ? QCoreApplication::translate("PlanPlacementsCommand", "Rotate element")
+                    : QCoreApplication::translate("PlanPlacementsCommand", "Rotate elements"));
+}
+
 void PlanPlacementsCommand::undo()
 {
     for (int i = 0; i < m_elements.size() && i < m_before.size(); ++i) {
@@ -97,6 +114,7 @@ MoveRotateMultipleProjectElement::MoveRotateMultipleProjectElement(
 {
     m_before = current();
     m_after = placements(positions, angles);
+    nameStep();
 }
 
 MoveRotateMultipleProjectElement::~MoveRotateMultipleProjectElement() = default;
@@ -143,6 +161,7 @@ MoveRotateMultipleProjectElement_2::MoveRotateMultipleProjectElement_2(
     Q_UNUSED(unused)
     m_before = placements(positionsBefore, anglesBefore);
     m_after = current();
+    nameStep();
 }
 
 MoveRotateMultipleProjectElement_2::~MoveRotateMultipleProjectElement_2() = default;
@@ -151,6 +170,7 @@ MoveProjectElementGroup::MoveProjectElementGroup(QSharedPointer<ProjectElementGr
                                                  QPointF point2, QUndoCommand* parent)
     : SetPropertyCommand(std::move(group), {point1, point2}, parent)
 {
+    setText(QCoreApplication::translate("MoveProjectElementGroup", "Move group"));
 }
 
 MoveProjectElementGroup::~MoveProjectElementGroup() = default;
@@ -172,6 +192,7 @@ ProjectElementGroupCommand::ProjectElementGroupCommand(Project* project, QShared
     , m_project(project)
     , m_group(std::move(group))
 {
+    setText(QCoreApplication::translate("ProjectElementGroupCommand", "Group elements"));
     for (const QSharedPointer<ProjectElement>& element : elements)
         m_elements.append({element, element->getProjectElementGroup()});
 }
@@ -206,6 +227,7 @@ ProjectElementUngroupCommand::ProjectElementUngroupCommand(Project* project,
     , m_elements(m_group->getProjectElements())
     , m_index(project->getProjectElementGroupIndex(m_group))
 {
+    setText(QCoreApplication::translate("ProjectElementUngroupCommand", "Ungroup elements"));
 }
 
 ProjectElementUngroupCommand::~ProjectElementUngroupCommand() = default;
@@ -236,6 +258,7 @@ ProjectElementDeleteGroupCommand::ProjectElementDeleteGroupCommand(Project* proj
     , m_group(std::move(group))
     , m_ungroup(new ProjectElementUngroupCommand(project, m_group))
 {
+    setText(QCoreApplication::translate("ProjectElementDeleteGroupCommand", "Delete group"));
 }
 
 ProjectElementDeleteGroupCommand::~ProjectElementDeleteGroupCommand() = default;
@@ -269,6 +292,7 @@ AddProjectElementToGroupCommand::AddProjectElementToGroupCommand(Project* projec
     , m_group(std::move(group))
     , m_index(index)
 {
+    setText(QCoreApplication::translate("AddProjectElementToGroupCommand", "Add element to group"));
     if (m_previousGroup)
         m_previousIndex = m_previousGroup->getProjectElements().indexOf(m_element);
 }
@@ -304,6 +328,7 @@ AddProjectElementsToGroupCommand::AddProjectElementsToGroupCommand(
     QSharedPointer<ProjectElementGroup> group, int index, QUndoCommand* parent)
     : PlanCommandSequence(parent)
 {
+    setText(QCoreApplication::translate("AddProjectElementsToGroupCommand", "Add elements to group"));
     for (int i = 0; i < elements.size(); ++i)
         m_commands.emplace_back(
             new AddProjectElementToGroupCommand(project, elements.at(i), group, index < 0 ? -1 : index + i));
@@ -317,6 +342,7 @@ AddProjectElementCommand::AddProjectElementCommand(Project* project, QSharedPoin
     , m_project(project)
     , m_element(std::move(element))
 {
+    setText(QCoreApplication::translate("AddProjectElementCommand", "Add element"));
 }
 
 AddProjectElementCommand::~AddProjectElementCommand() = default;
@@ -343,6 +369,7 @@ AddProjectElementsCommand::AddProjectElementsCommand(Project* project,
     , m_project(project)
     , m_elements(elements)
 {
+    setText(QCoreApplication::translate("AddProjectElementsCommand", "Add elements"));
 }
 
 AddProjectElementsCommand::~AddProjectElementsCommand() = default;
@@ -374,6 +401,7 @@ DeleteProjectElementCommand::DeleteProjectElementCommand(Project* project, QShar
     , m_group(m_element->getProjectElementGroup())
     , m_index(project->getProjectElementIndex(m_element))
 {
+    setText(QCoreApplication::translate("DeleteProjectElementCommand", "Delete element"));
     if (!clearValues)
         return;
     for (int i = 0; i < m_element->getChannelCount(); ++i) {
@@ -438,6 +466,7 @@ DeleteProjectElementsCommand::DeleteProjectElementsCommand(Project* project,
                                                            bool clearValues, QUndoCommand* parent)
     : PlanCommandSequence(parent)
 {
+    setText(QCoreApplication::translate("DeleteProjectElementsCommand", "Delete elements"));
     for (const QSharedPointer<ProjectElement>& element : elements)
         m_commands.emplace_back(new DeleteProjectElementCommand(project, element, clearValues));
 }

@@ -32,6 +32,7 @@ struct Placement
     static Value get(const Object& element);
     // The position first, then the angle.
     static void set(Object& element, const Value& placement);
+    static QString text();
 };
 
 // The two points that frame a group.
@@ -73,6 +74,8 @@ protected:
     // The places now, one per element.
     QList<Placement> current() const;
     static QList<Placement> placements(const QList<QPointF>& positions, const QList<float>& angles);
+    // "Move element" or "Rotate element(s)", from the places before and after.
+    void nameStep();
 
     QList<QSharedPointer<ProjectElement>> m_elements;
     QList<Placement> m_before;

@@ -3,6 +3,7 @@
 #include "editing/setpropertycommand.h"
 #include "model/programstep.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 namespace ElementProperty {
@@ -11,6 +12,7 @@ struct StepTime
 {
     using Object = ProgramStep;
     using Value = QTime;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set step time"); }
     static Value get(const Object& step) { return step.getStepTime(); }
     static void set(Object& step, const Value& time) { step.setStepTime(time); }
 };
@@ -19,6 +21,7 @@ struct StepScene
 {
     using Object = ProgramStep;
     using Value = QSharedPointer<ProjectScene>;
+    static QString text() { return QCoreApplication::translate("ElementProperty", "Set step scene"); }
     static Value get(const Object& step) { return step.getProjectScene(); }
     static void set(Object& step, const Value& scene) { step.setProjectScene(scene); }
 };

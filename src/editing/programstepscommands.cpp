@@ -4,6 +4,8 @@
 #include "model/programstep.h"
 #include "model/projectprogram.h"
 
+#include <QCoreApplication>
+
 InsertProjectProgramSteps::InsertProjectProgramSteps(QSharedPointer<ProjectProgram> program,
                                                      const QList<QSharedPointer<ProgramStep>>& steps, int index,
                                                      QUndoCommand* parent)
@@ -12,6 +14,7 @@ InsertProjectProgramSteps::InsertProjectProgramSteps(QSharedPointer<ProjectProgr
     , m_steps(steps)
     , m_index(index < 0 && m_program ? m_program->getStepCount() : index)
 {
+    setText(QCoreApplication::translate("InsertProjectProgramSteps", "Add steps"));
 }
 
 InsertProjectProgramSteps::~InsertProjectProgramSteps() = default;
@@ -42,6 +45,7 @@ RemoveProjectProgramSteps::RemoveProjectProgramSteps(QSharedPointer<ProjectProgr
     , m_program(std::move(program))
     , m_steps(steps)
 {
+    setText(QCoreApplication::translate("RemoveProjectProgramSteps", "Remove steps"));
     for (const QSharedPointer<ProgramStep>& step : steps)
         m_positions.insert(step, -1);
 }
@@ -78,6 +82,7 @@ MoveProjectProgramSteps::MoveProjectProgramSteps(QSharedPointer<ProjectProgram> 
     , m_remove(new RemoveProjectProgramSteps(program, steps))
     , m_target(target)
 {
+    setText(QCoreApplication::translate("MoveProjectProgramSteps", "Move steps"));
     if (program) {
         for (const QSharedPointer<ProgramStep>& step : steps) {
             const int index = childItemIndex(*program, step);

@@ -17,6 +17,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcAutosave, "autosave")
 
 namespace {
@@ -186,14 +190,28 @@ void ProjectAutosaver::autosaveProject(Project* project)
     if (!project)
         return;
     if (m_busy || m_done) {
-        delete project;
+        releaseCopy(project);
         return;
     }
     setBusy(true);
     const bool ok = writeProject(project);
     setBusy(false);
-    delete project;
+    releaseCopy(project);
     emit projectAutosaved(ok);
+}
+
+void ProjectAutosaver::releaseCopy(Project* copy)
+{
+    delete copy;
+#ifdef __GLIBC__
+    // glibc keeps a freed copy's many small blocks unsorted until some larger allocation
+    // sorts them all at once, which would be the GUI thread's, in the next copy's first
+    // slice. mallopt() sorts them before it sets anything: set to the size glibc uses
+    // anyway (64 * sizeof(size_t) / 4), it does that alone, here on the autosaver's
+    // thread. (malloc_trim() would sort them too, but hands the pages back, and the next
+    // copy pays for taking them again.)
+    mallopt(M_MXFAST, 64 * int(sizeof(size_t)) / 4);
+#endif
 }
 
 bool ProjectAutosaver::writeProject(Project* project)

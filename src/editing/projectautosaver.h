@@ -45,6 +45,11 @@ public:
     // none or it cannot be read.
     Project* retrieveProject() const;
 
+    // Deletes a copy on the calling thread (the autosaver's, off the GUI thread) and
+    // settles the memory it held there, so that the GUI thread's next large allocation
+    // does not pay for sorting it.
+    static void releaseCopy(Project* copy);
+
     // This instance's own autosave file.
     QString autosavePath() const { return m_autosavePath; }
 

@@ -4,6 +4,7 @@
 #include "model/projectlistops.h"
 #include "model/projectstatus.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 SetProjectStatusCommand::SetProjectStatusCommand(Project* project, QSharedPointer<ProjectStatus> status,
@@ -15,6 +16,7 @@ SetProjectStatusCommand::SetProjectStatusCommand(Project* project, QSharedPointe
     , m_name(name)
     , m_description(description)
 {
+    setText(QCoreApplication::translate("SetProjectStatusCommand", "Add status"));
 }
 
 SetProjectStatusCommand::~SetProjectStatusCommand() = default;
@@ -44,6 +46,7 @@ RemoveProjectStatusCommand::RemoveProjectStatusCommand(Project* project, QShared
     , m_project(project)
     , m_status(std::move(status))
 {
+    setText(QCoreApplication::translate("RemoveProjectStatusCommand", "Remove status"));
     if (m_status) {
         m_name = m_status->getName();
         m_description = m_status->getDescription();
@@ -78,6 +81,7 @@ DuplicateProjectStatusCommand::DuplicateProjectStatusCommand(Project* project,
     , m_project(project)
     , m_source(status)
 {
+    setText(QCoreApplication::translate("DuplicateProjectStatusCommand", "Duplicate status"));
     if (!project || !status)
         return;
     m_copy = QSharedPointer<ProjectStatus>::create(project->findFreeStatusNumber());

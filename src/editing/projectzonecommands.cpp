@@ -7,6 +7,8 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <typename T>
@@ -28,6 +30,7 @@ RemoveProjectZone::RemoveProjectZone(Project* project, QSharedPointer<ProjectZon
     , m_project(project)
     , m_zone(std::move(zone))
 {
+    setText(QCoreApplication::translate("RemoveProjectZone", "Remove zone"));
     if (!m_project || !m_zone)
         return;
     m_index = m_project->getProjectZoneIndex(m_zone);

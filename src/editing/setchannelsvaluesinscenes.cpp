@@ -2,6 +2,8 @@
 
 #include "model/projectmask.h"
 
+#include <QCoreApplication>
+
 SetChannelsValuesInScenes::SetChannelsValuesInScenes(const QList<QSharedPointer<ProjectScene>>& scenes,
                                                      const QList<QPair<int, int>>& channels,
                                                      const QList<int>& values, bool merge, QUndoCommand* parent)
@@ -11,6 +13,7 @@ SetChannelsValuesInScenes::SetChannelsValuesInScenes(const QList<QSharedPointer<
     , m_values(values)
     , m_merge(merge)
 {
+    setText(QCoreApplication::translate("SetChannelsValuesInScenes", "Set channel values"));
     for (const QPair<int, int>& channel : channels) {
         for (const QSharedPointer<ProjectScene>& scene : scenes) {
             if (!scene)
@@ -75,6 +78,7 @@ CopyProjectSceneValues::CopyProjectSceneValues(QSharedPointer<ProjectScene> targ
     , m_target(std::move(target))
     , m_source(std::move(source))
 {
+    setText(QCoreApplication::translate("CopyProjectSceneValues", "Copy scene values"));
     if (m_target)
         m_backup = QSharedPointer<ProjectScene>::create(*m_target);
 }

@@ -4,6 +4,7 @@
 #include "model/projectlistops.h"
 #include "model/projectscene.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 DuplicateProjectSceneCommand::DuplicateProjectSceneCommand(Project* project, QSharedPointer<ProjectScene> scene, QUndoCommand* parent)
@@ -11,6 +12,7 @@ DuplicateProjectSceneCommand::DuplicateProjectSceneCommand(Project* project, QSh
     , m_source(scene)
     , m_project(project)
 {
+    setText(QCoreApplication::translate("DuplicateProjectSceneCommand", "Duplicate scene"));
     if (!scene)
         return;
     m_copy = QSharedPointer<ProjectScene>::create(*scene);

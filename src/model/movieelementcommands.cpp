@@ -1,5 +1,7 @@
 #include "model/movieelementcommands.h"
 
+#include <QCoreApplication>
+
 MovieElementListCommand::MovieElementListCommand(QSharedPointer<MovieLayer> layer,
                                                  QSharedPointer<AbstractMovieElement> element, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -33,6 +35,7 @@ AddMovieElement::AddMovieElement(QSharedPointer<MovieLayer> layer, QSharedPointe
                                  QUndoCommand* parent)
     : MovieElementListCommand(layer, element, parent)
 {
+    setText(QCoreApplication::translate("AddMovieElement", "Add show element"));
 }
 
 InsertMovieElement::InsertMovieElement(QSharedPointer<MovieLayer> layer, QSharedPointer<AbstractMovieElement> element,
@@ -40,6 +43,7 @@ InsertMovieElement::InsertMovieElement(QSharedPointer<MovieLayer> layer, QShared
     : MovieElementListCommand(layer, element, parent)
     , m_index(index)
 {
+    setText(QCoreApplication::translate("InsertMovieElement", "Add show element"));
 }
 
 RemoveMovieElement::RemoveMovieElement(QSharedPointer<MovieLayer> layer, QSharedPointer<AbstractMovieElement> element,
@@ -47,6 +51,7 @@ RemoveMovieElement::RemoveMovieElement(QSharedPointer<MovieLayer> layer, QShared
     : MovieElementListCommand(layer, element, parent)
     , m_index(layer ? layer->elements().indexOf(element) : -1)
 {
+    setText(QCoreApplication::translate("RemoveMovieElement", "Remove show element"));
 }
 
 AddCopiedMovieElement::AddCopiedMovieElement(QSharedPointer<MovieLayer> layer,
@@ -55,6 +60,7 @@ AddCopiedMovieElement::AddCopiedMovieElement(QSharedPointer<MovieLayer> layer,
     : MovieElementListCommand(layer, element, parent)
     , m_offset(offset)
 {
+    setText(QCoreApplication::translate("AddCopiedMovieElement", "Paste show element"));
 }
 
 void AddCopiedMovieElement::redo()
@@ -84,6 +90,7 @@ AddMovedMovieElements::AddMovedMovieElements(QSharedPointer<MovieLayer> source, 
     , m_element(element)
     , m_offset(offset)
 {
+    setText(QCoreApplication::translate("AddMovedMovieElements", "Move show element"));
 }
 
 void AddMovedMovieElements::redo()

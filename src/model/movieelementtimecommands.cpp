@@ -1,5 +1,7 @@
 #include "model/movieelementtimecommands.h"
 
+#include <QCoreApplication>
+
 SetMovieElementParamsCommand::SetMovieElementParamsCommand(QSharedPointer<AbstractMovieElement> element,
                                                            const MovieElementTimeParams& oldTimes, bool valid,
                                                            QUndoCommand* parent)
@@ -8,6 +10,7 @@ SetMovieElementParamsCommand::SetMovieElementParamsCommand(QSharedPointer<Abstra
     , m_old(oldTimes)
     , m_valid(valid && element)
 {
+    setText(QCoreApplication::translate("SetMovieElementParamsCommand", "Set element times"));
     if (element)
         m_new = element->timeParams();
 }
@@ -17,6 +20,7 @@ SetMovieElementParamsCommand::SetMovieElementParamsCommand(QSharedPointer<Abstra
                                                            MovieTime falling, QUndoCommand* parent)
     : SetMovieElementParamsCommand(element, MovieElementTimeParams(begin, rising, last, falling), true, parent)
 {
+    setText(QCoreApplication::translate("SetMovieElementParamsCommand", "Set element times"));
 }
 
 SetMovieElementParamsCommand::SetMovieElementParamsCommand(QSharedPointer<AbstractMovieElement> element,
@@ -27,6 +31,7 @@ SetMovieElementParamsCommand::SetMovieElementParamsCommand(QSharedPointer<Abstra
     , m_element(element)
     , m_valid(element && from && to)
 {
+    setText(QCoreApplication::translate("SetMovieElementParamsCommand", "Set element times"));
     m_old = from;
     m_new = to;
 }
@@ -38,6 +43,7 @@ SetMovieElementParamsCommand::SetMovieElementParamsCommand(QSharedPointer<Abstra
     , m_element(element)
     , m_valid(element && to)
 {
+    setText(QCoreApplication::translate("SetMovieElementParamsCommand", "Set element times"));
     m_old = element;
     m_new = to;
 }
@@ -62,6 +68,7 @@ SetMovieElementPositionCommand::SetMovieElementPositionCommand(QSharedPointer<Ab
     , m_time(time)
     , m_alignment(alignment)
 {
+    setText(QCoreApplication::translate("SetMovieElementPositionCommand", "Move show element"));
 }
 
 void SetMovieElementPositionCommand::redo()
@@ -78,6 +85,7 @@ SetMovieElementDurationCommand::SetMovieElementDurationCommand(QSharedPointer<Ab
     , m_duration(duration)
     , m_alignment(alignment)
 {
+    setText(QCoreApplication::translate("SetMovieElementDurationCommand", "Set element duration"));
 }
 
 void SetMovieElementDurationCommand::redo()

@@ -4,6 +4,7 @@
 #include "model/movieelementtimeparams.h"
 #include "model/movietime.h"
 
+#include <QCoreApplication>
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -23,6 +24,7 @@ public:
         , m_new(value)
         , m_old(element ? ((*element).*Getter)() : MovieTime())
     {
+        setText(QCoreApplication::translate("SetMovieElementParamsCommand", "Set element times"));
     }
     void undo() override
     {

@@ -2,6 +2,8 @@
 
 #include "model/projectmovie.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Takes a layer's selection away, keeping it so that an undo can give it back.
@@ -32,6 +34,7 @@ AddMovieLayerCommand::AddMovieLayerCommand(Project* project, QSharedPointer<Proj
     , m_movie(movie)
     , m_layer(layer)
 {
+    setText(QCoreApplication::translate("AddMovieLayerCommand", "Add layer"));
 }
 
 void AddMovieLayerCommand::redo()
@@ -59,6 +62,7 @@ RemoveMovieLayerCommand::RemoveMovieLayerCommand(Project* project, QSharedPointe
     , m_layer(layer)
     , m_index(movie && movie->layers() ? movie->layers()->indexOf(layer) : -1)
 {
+    setText(QCoreApplication::translate("RemoveMovieLayerCommand", "Remove layer"));
 }
 
 void RemoveMovieLayerCommand::redo()
@@ -84,6 +88,7 @@ AddMovieMarkerCommand::AddMovieMarkerCommand(Project* project, QSharedPointer<Pr
     , m_movie(movie)
     , m_marker(QSharedPointer<MovieMarker>::create(position, nullptr))
 {
+    setText(QCoreApplication::translate("AddMovieMarkerCommand", "Add marker"));
 }
 
 void AddMovieMarkerCommand::redo()
@@ -105,6 +110,7 @@ RemoveMovieMarkerCommand::RemoveMovieMarkerCommand(Project* project, QSharedPoin
     , m_movie(movie)
     , m_marker(marker)
 {
+    setText(QCoreApplication::translate("RemoveMovieMarkerCommand", "Remove marker"));
 }
 
 void RemoveMovieMarkerCommand::redo()

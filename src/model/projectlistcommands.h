@@ -3,6 +3,7 @@
 #include "model/projectlistops.h"
 #include "model/projectsceneprogramgroup.h"
 
+#include <QCoreApplication>
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -21,6 +22,7 @@ public:
         , m_project(project)
         , m_element(std::move(element))
     {
+        setText(QCoreApplication::translate("ProjectListCommands", ProjectListOps<T>::get().addText));
         if (rename && m_element)
             giveFreeProjectName(project, *m_element);
     }
@@ -56,6 +58,7 @@ public:
         , m_element(std::move(element))
         , m_index(index)
     {
+        setText(QCoreApplication::translate("ProjectListCommands", ProjectListOps<T>::get().addText));
     }
     ~InsertProjectItemCommand() override = default;
 
@@ -89,6 +92,7 @@ public:
         , m_project(project)
         , m_element(std::move(element))
     {
+        setText(QCoreApplication::translate("ProjectListCommands", ProjectListOps<T>::get().removeText));
         if (m_project && m_element)
             m_index = (m_project->*ProjectListOps<T>::get().indexOf)(m_element);
     }

@@ -19,6 +19,9 @@ struct ProjectListOps
     int (Project::*indexOf)(const Item&) const;
     int (Project::*count)() const;
     bool (Project::*containsName)(const QString&) const;
+    // The undo steps' names, untranslated (context "ProjectListCommands").
+    const char* addText;
+    const char* removeText;
 
     // Specialised for each kind in projectlistops.cpp.
     static const ProjectListOps& get();

@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -28,6 +29,7 @@ public:
         , m_getter(std::move(getter))
         , m_reorder(std::move(reorder))
     {
+        setText(QCoreApplication::translate("ReorderItemsCommand", "Change order"));
     }
     ~ReorderItemsCommand() override = default;
 

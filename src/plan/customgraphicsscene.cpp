@@ -18,6 +18,7 @@
 #include "plan/projectzonegraphics.h"
 #include "plan/resizeablerectgraphicsitem.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
@@ -52,6 +53,7 @@ public:
     explicit PlaceGroupCommand(std::shared_ptr<bool> alive)
         : m_alive(std::move(alive))
     {
+        setText(QCoreApplication::translate("PlaceGroupCommand", "Place group"));
         *m_alive = true;
     }
     ~PlaceGroupCommand() override { *m_alive = false; }

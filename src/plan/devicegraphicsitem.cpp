@@ -244,7 +244,7 @@ void DeviceGraphicsItem::setActiveScene(QSharedPointer<ProjectScene> scene)
 
 bool DeviceGraphicsItem::showsChannel(int universe, int channel) const
 {
-    return m_element && universe == m_element->getUniverseIndex() && m_element->containsAddress(channel);
+    return m_element && m_element->containsAddress(universe, channel);
 }
 
 void DeviceGraphicsItem::activeSceneChanged(int driver, int channel, int value)

@@ -1,9 +1,11 @@
 #include "shows/movieelementparamswidget.h"
 
+#include "editing/formproperties.h"
 #include "model/movieelementtimecommands.h"
 #include "model/movielayer.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
+#include "widgets/committedfield.h"
 #include "widgets/movietimeedit.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QUndoStack>
@@ -104,8 +107,18 @@ MovieElementParamsWidget::MovieElementParamsWidget(QWidget* parent) : QWidget(pa
     m_mergeCombo->setMaximumWidth(qMax(120, m_mergeCombo->sizeHint().width()));
 
     const auto unique = Qt::UniqueConnection;
-    connect(m_mergeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MovieElementParamsWidget::mergeComboChanged, unique);
+    // A blend mode chosen or an option ticked is one undo step; the blend mode reaches the
+    // whole selection.
+    CommittedField::connect(m_mergeCombo, this, [this](int index) { mergeComboChanged(index); });
+    CommittedField::connect(m_lockScaleBox, this, [this](bool lock) {
+        pushPropertyEdit<FormProperty::ElementLockScale>(m_undoStack, m_movieElement, lock);
+    });
+    CommittedField::connect(m_proportionalBox, this, [this](bool proportional) {
+        pushPropertyEdit<FormProperty::ElementProportionalScale>(m_undoStack, m_movieElement, proportional);
+    });
+    CommittedField::connect(m_loopBox, this, [this](bool loop) {
+        pushPropertyEdit<FormProperty::ElementLoop>(m_undoStack, m_movieElement, loop);
+    });
     connect(this, &MovieElementParamsWidget::proportionalScalingChanged, m_proportionalBox, &QCheckBox::setChecked,
             unique);
     for (MovieTimeEdit* field : {m_start, m_duration, m_end})
@@ -121,8 +134,6 @@ MovieElementParamsWidget::MovieElementParamsWidget(QWidget* parent) : QWidget(pa
     connect(m_fadeOut, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int ms) { setFadeOut(MovieTime(ms)); });
     connect(m_end, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int ms) { setEnd(MovieTime(ms)); });
-    connect(m_lockScaleBox, &QCheckBox::toggled, this, &MovieElementParamsWidget::setLockScale);
-    connect(m_loopBox, &QCheckBox::toggled, this, &MovieElementParamsWidget::setLoop);
     hideAllWidgets();
 }
 
@@ -312,7 +323,6 @@ void MovieElementParamsWidget::setMovieElement(QSharedPointer<AbstractMovieEleme
         disconnect(old, nullptr, m_duration, nullptr);
         disconnect(m_start, nullptr, old, nullptr);
         disconnect(m_duration, nullptr, old, nullptr);
-        disconnect(m_proportionalBox, nullptr, old, nullptr);
         disconnect(m_end, nullptr, old, nullptr);
     }
     m_movieElement = element;
@@ -369,11 +379,7 @@ void MovieElementParamsWidget::setMovieElement(QSharedPointer<AbstractMovieEleme
             unique);
     connect(this, &MovieElementParamsWidget::proportionalScalingChanged, e,
             &AbstractMovieElement::setProportionalScale, unique);
-    connect(this, &MovieElementParamsWidget::mergeChanged, e, &AbstractMovieElement::setMerge, unique);
-    connect(this, &MovieElementParamsWidget::lockScaleChanged, e, &AbstractMovieElement::setLockScale, unique);
-    connect(this, &MovieElementParamsWidget::loopChanged, e, &AbstractMovieElement::setLoop, unique);
     connect(e, &AbstractMovieElement::beginChanged, m_start, [this](MovieTime t) { m_start->setValue(t.ms()); });
-    connect(m_proportionalBox, &QCheckBox::toggled, e, &AbstractMovieElement::setProportionalScale, unique);
 
     for (int i = 0; i < 7; ++i)
         blocked[i]->blockSignals(wasBlocked[i]);
@@ -456,19 +462,24 @@ void MovieElementParamsWidget::setMerge(AbstractMovieElement::MergeType merge)
 
 void MovieElementParamsWidget::mergeComboChanged(int index)
 {
-    if (index < 0)
+    if (index < 0 || !m_movieElement)
         return;
-    const auto merge = AbstractMovieElement::MergeType(m_mergeCombo->currentData().toInt());
-    setMerge(merge);
-    // A blend mode chosen here applies to the whole selection, without undo.
+    const auto merge = AbstractMovieElement::MergeType(m_mergeCombo->itemData(index).toInt());
+    // The shown element and the rest of the selection, as one step.
+    QList<QSharedPointer<AbstractMovieElement>> elements = {m_movieElement};
     for (const QSharedPointer<AbstractMovieElement>& element : qAsConst(m_selectedElements)) {
-        if (element && element != m_activeElement)
-            element->setMerge(merge);
+        if (element && !elements.contains(element))
+            elements.append(element);
     }
+    pushPropertyEdit<FormProperty::ElementMerge>(m_undoStack, elements, merge);
 }
 
 void MovieElementParamsWidget::setLockScale(bool lock)
 {
+    {
+        const QSignalBlocker blocker(m_lockScaleBox);
+        m_lockScaleBox->setChecked(lock);
+    }
     if (lock == m_lockScale)
         return;
     m_lockScale = lock;

@@ -20,7 +20,8 @@ class QUndoStack;
 
 // The parameters of the active element of the show in the timeline editor. Time edits
 // are tried on a copy, clamped at the neighbours and applied as undo steps, a typed time
-// once committed; the blend mode and the options are written into the elements directly.
+// once committed; the blend mode (for the whole selection) and each option are one undo
+// step too.
 class MovieElementParamsWidget : public QWidget
 {
     Q_OBJECT

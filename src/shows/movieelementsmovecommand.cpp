@@ -2,6 +2,8 @@
 
 #include "shows/movielayerstablewidget.h"
 
+#include <QCoreApplication>
+
 MovieElementsMoveCommand::MovieElementsMoveCommand(MovieLayersTableWidget* table, int sourceRow,
                                                    const NvMimeData::MovieElementMap& elements, int shift,
                                                    QUndoCommand* parent)
@@ -11,6 +13,7 @@ MovieElementsMoveCommand::MovieElementsMoveCommand(MovieLayersTableWidget* table
     , m_elements(elements)
     , m_shift(shift)
 {
+    setText(QCoreApplication::translate("MovieElementsMoveCommand", "Move show elements"));
 }
 
 void MovieElementsMoveCommand::undo()

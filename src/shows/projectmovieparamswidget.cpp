@@ -4,6 +4,7 @@
 #include "editing/childlistcommands.h"
 #include "editing/dependencyelements.h"
 #include "editing/elementpropertycommands.h"
+#include "editing/formproperties.h"
 #include "editing/projectdependencychecker.h"
 #include "model/hardware/projectzone.h"
 #include "model/nvmimedata.h"
@@ -13,10 +14,12 @@
 #include "model/projectprogram.h"
 #include "model/projectsceneprogramgroup.h"
 #include "ui_projectmovieparamswidget.h"
+#include "widgets/committedfield.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QUndoStack>
 
@@ -34,8 +37,35 @@ ProjectMovieParamsWidget::ProjectMovieParamsWidget(QWidget* parent)
     m_ui->duration->setValue(ProjectMovie::minMovieLengthMs());
     m_ui->duration->setRange(ProjectMovie::minMovieLengthMs(), ProjectMovie::maxMovieLengthMs());
     setAcceptDrops(true);
-    connect(m_ui->descriptionEdit, &QPlainTextEdit::textChanged, this,
-            &ProjectMovieParamsWidget::slotDescriptionEditChanged);
+    // A typed field reaches the shown show once committed, as one undo step.
+    CommittedField::connect(m_ui->nameEdit, this, [this](const QString& name) {
+        pushPropertyEdit<FormProperty::Name>(m_undoStack, m_movie, name);
+    });
+    CommittedField::connect(m_ui->descriptionEdit, this, [this](const QString& text) {
+        pushPropertyEdit<FormProperty::Description>(m_undoStack, m_movie, text);
+    });
+    CommittedField::connect(m_ui->repeatSpinBox, this, [this](int repeat) {
+        pushPropertyEdit<FormProperty::MovieRepeat>(m_undoStack, m_movie, repeat);
+    });
+    CommittedField::connect(m_ui->loopCheckBox, this, [this](bool loop) {
+        pushPropertyEdit<FormProperty::MovieLoop>(m_undoStack, m_movie, loop);
+    });
+    CommittedField::connect(m_ui->duration, this,
+                            [this](int ms) { pushPropertyEdit<FormProperty::MovieLength>(m_undoStack, m_movie, ms); });
+    CommittedField::connect(m_ui->fadeTimeEdit, this, [this](int ms) {
+        pushPropertyEdit<FormProperty::MovieFade>(m_undoStack, m_movie, QTime::fromMSecsSinceStartOfDay(ms));
+    });
+    CommittedField::connect(m_ui->forceSend, this, [this](bool force) {
+        pushPropertyEdit<FormProperty::MovieForceSend>(m_undoStack, m_movie, force);
+    });
+    connect(m_ui->triggerComboBox, &ProjectEventComboBox::ProjectEventChanged, this,
+            [this](QSharedPointer<ProjectEvent> event) {
+                pushPropertyEdit<ElementProperty::MovieChainEvent>(m_undoStack, m_movie, event);
+            });
+    connect(m_ui->groupComboBox, &SceneProgramGroupComboBox::currentGroupChanged, this,
+            [this](FormProperty::Group group) {
+                pushPropertyEdit<FormProperty::MovieGroup>(m_undoStack, m_movie, group);
+            });
     connect(m_ui->loopCheckBox, &QCheckBox::toggled, m_ui->repeatSpinBox, &QWidget::setDisabled);
     connect(m_ui->masterSlider, &QSlider::valueChanged, this, &ProjectMovieParamsWidget::slotMasterChanged);
     connect(m_ui->accelSlider, &QSlider::valueChanged, this, &ProjectMovieParamsWidget::slotAccelChanged);
@@ -135,22 +165,16 @@ void ProjectMovieParamsWidget::setProjectMovie(QSharedPointer<ProjectMovie> movi
     m_ui->fadeTimeEdit->setTime(show->fade());
     m_ui->forceSend->setChecked(show->forceSend());
 
-    connect(m_ui->nameEdit, &QLineEdit::textChanged, show, &NamedEntity::setName);
     connect(show, &NamedEntity::nameChanged, this, &ProjectMovieParamsWidget::slotNameChanged);
     connect(show, &NamedEntity::descriptionChanged, this, &ProjectMovieParamsWidget::slotDescriptionChanged);
     connect(m_ui->zoneComboBox, &ProjectZoneComboBox::currentZoneChanged, this,
             &ProjectMovieParamsWidget::slotChangeZone);
     connect(show, &ProjectMovie::projectZoneChanged, m_ui->zoneComboBox, &ProjectZoneComboBox::setProjectZone);
-    connect(m_ui->groupComboBox, &SceneProgramGroupComboBox::currentGroupChanged, show,
-            &ProjectMovie::setProjectSceneProgramGroup);
     connect(show, &ProjectMovie::ProjectSceneProgramGroupChanged, m_ui->groupComboBox,
             &SceneProgramGroupComboBox::setSceneProgramGroup);
-    connect(m_ui->triggerComboBox, &ProjectEventComboBox::ProjectEventChanged, show, &ProjectMovie::setChainEvent);
     connect(show, &ProjectMovie::chainEventChanged, m_ui->triggerComboBox,
             &ProjectEventComboBox::setCurrentProjectEvent);
-    connect(m_ui->repeatSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), show, &ProjectMovie::setRepeat);
     connect(show, &ProjectMovie::repeatChanged, m_ui->repeatSpinBox, &QSpinBox::setValue);
-    connect(m_ui->loopCheckBox, &QCheckBox::toggled, show, &ProjectMovie::setLoopMovie);
     connect(show, &ProjectMovie::loopMovieChanged, m_ui->loopCheckBox, &QCheckBox::setChecked);
     connect(m_ui->accelSlider, &QSlider::valueChanged, show, &ProjectMovie::setAccel);
     connect(show, &ProjectMovie::accelChanged, m_ui->accelSlider, &QSlider::setValue);
@@ -159,21 +183,11 @@ void ProjectMovieParamsWidget::setProjectMovie(QSharedPointer<ProjectMovie> movi
     slotFramesCountChanged();
     connect(show, &ProjectMovie::frameLengthChanged, this, &ProjectMovieParamsWidget::frameTimeMovieChanged);
     connect(show, &ProjectMovie::framesCountChanged, this, &ProjectMovieParamsWidget::slotFramesCountChanged);
-    connect(m_ui->duration, QOverload<int>::of(&QSpinBox::valueChanged), show, &ProjectMovie::setLengthMs,
-            Qt::UniqueConnection);
     connect(show, &ProjectMovie::lengthChanged, m_ui->duration, &MovieTimeEdit::setTime, Qt::UniqueConnection);
-    connect(m_ui->fadeTimeEdit, QOverload<int>::of(&QSpinBox::valueChanged), show, &ProjectMovie::setFadeMs,
-            Qt::UniqueConnection);
     connect(show, &ProjectMovie::fadeChanged, m_ui->fadeTimeEdit, &MovieTimeEdit::setTime, Qt::UniqueConnection);
-    connect(m_ui->forceSend, &QCheckBox::toggled, show, &ProjectMovie::setForceSend);
+    connect(show, &ProjectMovie::forceSendChanged, m_ui->forceSend, &QCheckBox::setChecked);
     slotFramesCountChanged();
     m_ui->forceSend->blockSignals(forceSendBlocked);
-}
-
-void ProjectMovieParamsWidget::slotDescriptionEditChanged()
-{
-    if (m_movie)
-        m_movie->setDescription(m_ui->descriptionEdit->toPlainText());
 }
 
 void ProjectMovieParamsWidget::slotNameChanged(QString text)
@@ -209,6 +223,8 @@ void ProjectMovieParamsWidget::slotFramesCountChanged()
     if (frames > 0)
         text += QTime::fromMSecsSinceStartOfDay(rest).toString(showLengthFormat);
     m_ui->lengthLabel->setText(tr("Length: ") + text);
+    // Showing the length is no edit of it.
+    const QSignalBlocker blocker(m_ui->duration);
     m_ui->duration->setValue(frames > 0 ? rest : 0);
 }
 

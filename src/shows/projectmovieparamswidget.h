@@ -15,9 +15,9 @@ namespace Ui {
 class ProjectMovieParamsWidget;
 }
 
-// The parameters of one show. Edits go straight into the show, except a zone chosen in
-// the zone box, which is an undo step. A zone or a scene/program group can be dropped on
-// it.
+// The parameters of one show. A value typed, ticked or chosen is one undo step once
+// committed (the speed and master sliders write straight into the show). A zone or a
+// scene/program group can be dropped on it.
 class ProjectMovieParamsWidget : public QWidget
 {
     Q_OBJECT
@@ -42,7 +42,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private slots:
-    void slotDescriptionEditChanged();
     void slotNameChanged(QString text);
     void slotDescriptionChanged(QString text);
     void slotFramesCountChanged();

@@ -1,5 +1,7 @@
 #include "widgets/emptydialog.h"
 
+#include "widgets/committedfield.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QGridLayout>
@@ -11,6 +13,12 @@ EmptyDialog::EmptyDialog(QWidget* parent) : QDialog(parent)
     m_layout->addWidget(m_buttons, 1, 0, 1, 3);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void EmptyDialog::accept()
+{
+    CommittedField::commitFocused(this);
+    QDialog::accept();
 }
 
 void EmptyDialog::setWidget(QWidget* widget)

@@ -20,6 +20,10 @@ public:
     // Gives the keyboard focus to that button of the box; nothing when the box has none.
     void setDefaultButton(QDialogButtonBox::StandardButton button);
 
+public slots:
+    // Commits the field being typed in first: what it holds is part of what is accepted.
+    void accept() override;
+
 private:
     QGridLayout* m_layout = nullptr;
     QDialogButtonBox* m_buttons = nullptr;

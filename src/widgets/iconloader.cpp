@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QImageReader>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QRegularExpression>
 
 const QString IconLoader::folderPath = QStringLiteral("assets/icons");
@@ -104,13 +104,13 @@ void IconLoader::addIcons(const QString& path, const QSize& size, QIcon::Mode mo
 
 void IconLoader::addIcons2(const QString& path, const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    static const QRegularExpression imageType(QStringLiteral("image/.*"));
-    const QMimeDatabase mimes;
+    // Images by their suffix: the MIME database would first be read whole, at every start.
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     const QDir root(path);
     QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (!mimes.mimeTypeForFile(file).name().contains(imageType))
+        if (!formats.contains(it.fileInfo().suffix().toLower().toLatin1()))
             continue;
         const QString name = root.relativeFilePath(file);
         iconFor(name)->addFile(QFileInfo(file).absoluteFilePath(), size, mode, state);

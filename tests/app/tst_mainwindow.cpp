@@ -228,9 +228,9 @@ private slots:
 
         QCOMPARE(menuBarTitles(window), bar);
         QCOMPARE(menuEntries(window.fileMenu()), file);
-        // Redo stands above Undo.
+        // Undo stands above Redo.
         QCOMPARE(menuEntries(window.editMenu()),
-                 QStringList({"Redo|" + key(QKeySequence::Redo), "Undo|" + key(QKeySequence::Undo)}));
+                 QStringList({"Undo|" + key(QKeySequence::Undo), "Redo|" + key(QKeySequence::Redo)}));
         QCOMPARE(menuEntries(window.viewMenu()),
                  QStringList({"Device Library|", "Devices|", "Zones|", "Configuration|", "Effects|", "Params|",
                               "Control|", "Timeline|", "Simulation|", "Parameters|", "Page manager|", "Library|",

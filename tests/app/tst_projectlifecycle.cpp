@@ -390,9 +390,9 @@ private slots:
         QCOMPARE(scene->getName(), name);
         QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(scene->getName(), QStringLiteral("Renamed"));
-        window.editMenu()->actions().at(1)->trigger();
-        QCOMPARE(scene->getName(), name);
         window.editMenu()->actions().at(0)->trigger();
+        QCOMPARE(scene->getName(), name);
+        window.editMenu()->actions().at(1)->trigger();
         QCOMPARE(scene->getName(), QStringLiteral("Renamed"));
     }
 };

@@ -56,7 +56,7 @@ private slots:
     {
         QVERIFY(m_installation.isValid());
         AppPaths::setInstallationDir(m_installation.path());
-        // Out of order on purpose: the page keeps this order, the stored list is sorted.
+        // Out of order on purpose: the page and the stored list keep this order.
         writeFile(QStringLiteral("assets/allowedDrivers.txt"), "NV517;NV296;NV515");
         writeFile(QStringLiteral("skins/default/logo.png"), QByteArray());
         writeFile(QStringLiteral("skins/light/logo.png"), QByteArray());
@@ -324,6 +324,25 @@ private slots:
         QCOMPARE(prefs()->includeSunOffset(), row % 2 == 1);
     }
 
+    // Accepting the preferences with the families as they were keeps the order the family
+    // chooser offers them in: the first start's, the installation's.
+    void acceptedPreferencesKeepTheFamilyOrder()
+    {
+        const QList<QString> firstStart = prefs()->getChosenDriverTypes();
+        QCOMPARE(firstStart, (QList<QString>{"NV517", "NV296", "NV515"}));
+        CommunicationSettings page;
+        page.accept();
+        QCOMPARE(prefs()->getChosenDriverTypes(), firstStart);
+
+        // Two of them ticked: still in that order.
+        const QList<QCheckBox*> boxes = child<QWidget>(page, "driverTypesGroupBox")->findChildren<QCheckBox*>();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        click(boxes.at(1));
+        page.accept();
+        QCOMPARE(prefs()->getChosenDriverTypes(), (QList<QString>{"NV517", "NV515"}));
+    }
+
     void communication()
     {
         prefs()->setChosenDriverTypes({QStringLiteral("NV296")});
@@ -356,8 +375,9 @@ private slots:
         click(child<QCheckBox>(page, "askForLogoutOnQuitCheckBox"));
         child<QSpinBox>(page, "reconnectionDelaySpinBox")->setValue(7);
         page.accept();
+        // In the installation's order, as the family chooser lists them.
         QCOMPARE(QSettings().value(QStringLiteral("chosenDriverTypes")).toString(),
-                 QStringLiteral("NV296;NV515;NV517"));
+                 QStringLiteral("NV517;NV296;NV515"));
         QVERIFY(!prefs()->askForLogoutOnQuit());
         QVERIFY(!prefs()->autoLogin());
         QCOMPARE(prefs()->reconnectionDelay(), 7);

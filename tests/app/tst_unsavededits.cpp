@@ -463,6 +463,8 @@ private slots:
             name->setFocus();
             QTest::keyClick(name, Qt::Key_End);
             QTest::keyClicks(name, QStringLiteral(" renamed"));
+            // Committed by Return.
+            QTest::keyClick(name, Qt::Key_Return);
         } else if (route == QLatin1String("program form")) {
             open(project, project->getProjectProgramAt(0));
             auto* master = child<QSlider>(child<ProjectProgramParamsWidget>(&window, "ProjectProgramParamsWidget"),
@@ -478,6 +480,7 @@ private slots:
             name->setFocus();
             QTest::keyClick(name, Qt::Key_End);
             QTest::keyClicks(name, QStringLiteral("2"));
+            QTest::keyClick(name, Qt::Key_Return);
         } else if (route == QLatin1String("delay form")) {
             open(project, project->getProjectDelayAt(0));
             auto* time = child<QTimeEdit>(child<ProjectDelayParamsWidget>(&window, "ProjectDelayParamsWidget"),

@@ -68,19 +68,6 @@ class TestWindowAddress : public QObject
         return QTest::qWaitForWindowExposed(&window) ? project : nullptr;
     }
 
-    static QAction* editAction(const Nolvex_Designer& window, const QString& text)
-    {
-        for (QAction* menu : window.menuBar()->actions()) {
-            if (!menu->menu())
-                continue;
-            for (QAction* action : menu->menu()->actions()) {
-                if (action->text() == text)
-                    return action;
-            }
-        }
-        return nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -133,11 +120,13 @@ private slots:
         // The grid shows the new patch: the shared slot is free of conflict.
         QCOMPARE(tab->addressModel()->index(1).data(DmxAddressListModel::DeviceNumberRole).toInt(), 1);
 
-        QAction* undo = editAction(window, QStringLiteral("Undo"));
-        QAction* redo = editAction(window, QStringLiteral("Redo"));
-        QVERIFY(undo && redo);
+        // The Edit menu names the step.
+        QAction* undo = window.undoAction();
+        QAction* redo = window.redoAction();
+        QCOMPARE(undo->text(), QStringLiteral("Undo Address all elements"));
         QVERIFY(undo->isEnabled());
         undo->trigger();
+        QCOMPARE(redo->text(), QStringLiteral("Redo Address all elements"));
         QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
         QCOMPARE(tab->addressModel()->index(1).data(DmxAddressListModel::DeviceNumberRole).toInt(), -2);
         redo->trigger();

@@ -1,6 +1,6 @@
 // The window as the program's start builds it: its first frame, the start screen with the
-// whole frame around it, comes before the other tabs' views, which follow at once; until
-// then whatever needs them builds them. Either way the user gets the same window.
+// whole frame around it, and nothing more until something needs the other tabs' views,
+// which it then builds. Either way the user gets the same window.
 
 #include "app/commandline.h"
 #include "app/dockwidgetparams.h"
@@ -18,6 +18,11 @@
 #include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
 #include "touchpanel/workspace/touchpaneltab.h"
+#include "touchpanel/workspace/tppagelistquickwidget.h"
+#include "touchpanel/workspace/tpworkspacequickwidget.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tpcurrentpagemodel.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 #include "widgets/separatetabwidget.h"
@@ -25,6 +30,7 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QQuickItem>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,6 +108,15 @@ public:
     }
 };
 
+// An NV515 project with touch-panel pages, saved in the folder; empty when it could not be.
+QString savedHall(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("hall.cfg515"));
+    const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+    ProjectFixture::addTouchpanelWidgets(*project);
+    return ProjectSaver().saveProject(project.get(), path) ? path : QString();
+}
+
 // A wait for the window: it builds its views in seconds under the sanitizers on a loaded
 // machine; a wait ends as soon as its state is reached.
 constexpr int FirstPaintWaitMs = 60000;
@@ -137,24 +152,28 @@ private slots:
         QVERIFY(!TouchpanelLibraryModel::getInstance()->widgets().isEmpty());
     }
 
-    // The first frame shows the start screen in the whole frame; the views come after it.
-    void firstFrameBeforeTheViews()
+    // The first frame shows the start screen in the whole frame; nothing is built after it
+    // until something needs the views.
+    void firstFrameWithoutTheViews()
     {
-        Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+        Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsWhenNeeded);
         FirstFrameWatch watch;
         window.installEventFilter(&watch);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(watch.painted, FirstPaintWaitMs);
         QVERIFY(!watch.viewsThen);
         QVERIFY(watch.startScreenThen);
-        QTRY_VERIFY_WITH_TIMEOUT(window.viewsBuilt(), FirstPaintWaitMs);
+        QTest::qWait(500);
+        QVERIFY(!window.viewsBuilt());
+        QVERIFY(!window.findChild<TouchpanelTab*>());
+        window.ensureViews();
         QCOMPARE(window.findChildren<TouchpanelTab*>().size(), 1);
         QCOMPARE(window.mainTabWidget()->widget(Nolvex_Designer::Touchpanel), window.findChild<TouchpanelTab*>());
         window.removeEventFilter(&watch);
     }
 
-    // Built after its first frame, the window has the frame of one built at once from the
-    // start, and the same window once its views are there.
+    // Built when needed, the window has the frame of one built at once from the start, and
+    // the same window once its views are there.
     void sameWindowEitherWay_data()
     {
         QTest::addColumn<QString>("family");
@@ -176,10 +195,10 @@ private slots:
             frame = firstPaintFrame(atOnce);
             whole = firstPaintWindow(atOnce);
         }
-        Nolvex_Designer later(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+        Nolvex_Designer later(nullptr, Nolvex_Designer::ViewsWhenNeeded);
         QVERIFY(!later.viewsBuilt());
         QCOMPARE(firstPaintFrame(later), frame);
-        QTRY_VERIFY_WITH_TIMEOUT(later.viewsBuilt(), FirstPaintWaitMs);
+        later.ensureViews();
         QCOMPARE(firstPaintWindow(later), whole);
     }
 
@@ -193,12 +212,12 @@ private slots:
             viewMenu = firstPaintMenu(atOnce.viewMenu());
         }
         {
-            Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+            Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsWhenNeeded);
             QVERIFY(!window.viewsBuilt());
             emit window.viewMenu()->aboutToShow();
             QCOMPARE(firstPaintMenu(window.viewMenu()), viewMenu);
         }
-        Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+        Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsWhenNeeded);
         QAction* newProject = window.fileMenu()->actions().value(0);
         QCOMPARE(newProject->text(), QStringLiteral("New"));
         QVERIFY(!window.viewsBuilt());
@@ -211,17 +230,14 @@ private slots:
     }
 
     // A project given on the command line is opened before the window's first frame, as
-    // the program's start does: it opens into the views as it does in a finished window.
+    // the program's start does: it opens into the views as it does in a finished window,
+    // and its Touch Panel tab can be clicked at once.
     void projectFromTheCommandLine()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("hall.cfg515"));
-        {
-            const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
-            ProjectFixture::addTouchpanelWidgets(*project);
-            QVERIFY(ProjectSaver().saveProject(project.get(), path));
-        }
-        Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsAfterFirstPaint);
+        const QString path = savedHall(folder);
+        QVERIFY(!path.isEmpty());
+        Nolvex_Designer window(nullptr, Nolvex_Designer::ViewsWhenNeeded);
         window.openProjectFromPath(path);
         QTRY_VERIFY_WITH_TIMEOUT(window.getProject(), FirstPaintWaitMs);
         QVERIFY(window.viewsBuilt());
@@ -234,6 +250,20 @@ private slots:
         for (int dock : {0, 1, 2})
             QVERIFY2(window.dockParams().at(dock)->toggleViewAction()->isEnabled(),
                      qPrintable(window.dockParams().at(dock)->dock()->objectName()));
+
+        // Clicked as soon as the window shows the project, before the touch-panel views it
+        // makes ahead are all there, the Touch Panel tab shows whole at once: its views and
+        // its page.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* tab = window.findChild<TouchpanelTab*>();
+        MainTabBar* tabBar = window.mainTabWidget()->getTabBar();
+        QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(Nolvex_Designer::Touchpanel).center());
+        QCOMPARE(window.currentTab(), int(Nolvex_Designer::Touchpanel));
+        QVERIFY(tab->isVisible());
+        QVERIFY(tab->findChild<TpWorkspaceQuickWidget*>());
+        QVERIFY(tab->findChild<TpPageListQuickWidget*>());
+        QVERIFY(tab->workspaceView()->rootObject()->isVisible());
+        QCOMPARE(tab->currentPageModel()->currentPage(), window.getProject()->getTpConfigModel()->configAt(0)->pageAt(0));
         window.currentProjectChanged(nullptr);
     }
 };

@@ -98,16 +98,10 @@ private slots:
         QCOMPARE(kinds, (QStringList{"Add scenes", "Add programs", "Add masks", "Add groups", "Add events",
                                      "Add Delays", "Add Sequences"}));
 
-        QAction* undo = nullptr;
-        QAction* redo = nullptr;
-        for (QAction* action : m_window->editMenu()->actions()) {
-            if (action->text() == QLatin1String("Undo"))
-                undo = action;
-            else if (action->text() == QLatin1String("Redo"))
-                redo = action;
-        }
-        QVERIFY(undo && redo);
+        QAction* undo = m_window->undoAction();
+        QAction* redo = m_window->redoAction();
         QCOMPARE(stack->undoText(), QStringLiteral("Import NV862"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Import NV862"));
         // One Undo from the Edit menu takes all of it back, one Redo brings it again.
         undo->trigger();
         QCOMPARE(stack->index(), entries);

@@ -204,13 +204,9 @@ private slots:
         QTRY_VERIFY(w.panel->getTree()->itemOf(added));
 
         // Undo from the window's Edit menu.
-        QAction* undo = nullptr;
-        for (QAction* action : w.window.findChildren<QAction*>()) {
-            // The plan widgets of the tabs and of the monitoring window have Undo buttons of their own.
-            if (action->text() == QStringLiteral("Undo") && action->parent() == &w.window)
-                undo = action;
-        }
-        QVERIFY(undo && undo->isEnabled());
+        QAction* undo = w.window.undoAction();
+        QCOMPARE(undo->text(), QStringLiteral("Undo Add element"));
+        QVERIFY(undo->isEnabled());
         undo->trigger();
         COMPARE_SNAPSHOT(*w.project, start);
         QVERIFY(!w.panel->getTree()->itemOf(added));

@@ -269,7 +269,8 @@ private slots:
         // The whole page in sight, as after zooming out.
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
         QVERIFY(zoom);
-        zoom->setState(QString());
+        // Off the start as a first click leaves it.
+        QMetaObject::invokeMethod(zoom, "leaveStart");
         // Small and below the navigation pad, whatever room the window leaves the workspace.
         zoom->setPosition(QPointF(0, 100));
         zoom->setSize(QSizeF(128, 80));
@@ -366,7 +367,8 @@ private slots:
         TpWorkspaceQuickWidget* view = tab->workspaceView();
         QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
-        zoom->setState(QString());
+        // Off the start as a first click leaves it.
+        QMetaObject::invokeMethod(zoom, "leaveStart");
         zoom->setPosition(QPointF(0, 100));
         zoom->setSize(QSizeF(128, 80));
         const QStringList before = ProjectSnapshot::take(*project);
@@ -472,7 +474,8 @@ private slots:
         TpWorkspaceQuickWidget* view = tab->workspaceView();
         QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
-        zoom->setState(QString());
+        // Off the start as a first click leaves it.
+        QMetaObject::invokeMethod(zoom, "leaveStart");
         zoom->setPosition(QPointF(0, 100));
         zoom->setSize(QSizeF(128, 80));
         const QStringList before = ProjectSnapshot::take(*project);
@@ -534,7 +537,8 @@ private slots:
         TpWorkspaceQuickWidget* view = tab->workspaceView();
         QTRY_VERIFY_WITH_TIMEOUT(view->rootObject() && view->rootObject()->isVisible(), QmlWaitMs);
         auto* zoom = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("zoomItem"));
-        zoom->setState(QString());
+        // Off the start as a first click leaves it.
+        QMetaObject::invokeMethod(zoom, "leaveStart");
         zoom->setPosition(QPointF(0, 100));
         zoom->setSize(QSizeF(128, 80));
         const QStringList before = ProjectSnapshot::take(*project);

@@ -4,22 +4,32 @@
 // element times), an undone fixture drop leaves nothing in the saved file, and undoing back
 // to the saved state clears the title's " *".
 
+#include "addressing/addresstab.h"
+#include "addressing/dmxaddresslistview.h"
 #include "app/nolvex_designer.h"
 #include "configuration/configtab.h"
 #include "configuration/scenes/channelsliders.h"
 #include "configuration/scenes/dmxchannelslider.h"
 #include "configuration/scenes/dmxchannelspinbox.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
+#include "configuration/programs/projectdelayparamswidget.h"
+#include "configuration/programs/projectprogramparamswidget.h"
+#include "configuration/scenes/projectmaskparamswidget.h"
 #include "configuration/scenes/projectsceneparamswidget.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
 #include "library/devicelibrarywidget.h"
+#include "lists/projectelementsandgroupstreewidget.h"
 #include "model/hardware/devicelibrary.h"
 #include "model/hardware/fixture.h"
 #include "model/hardware/projectelement.h"
 #include "model/abstractmovieelement.h"
 #include "model/movielayer.h"
+#include "model/nvmimedata.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
+#include "model/projectdelay.h"
+#include "model/projectmask.h"
+#include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/touchpanel/tpconfig.h"
 #include "model/touchpanel/tpconfigfilterproxymodel.h"
@@ -31,6 +41,7 @@
 #include "plan/nvgraphicsview.h"
 #include "projectfile/projectsaver.h"
 #include "shows/movieelementparamswidget.h"
+#include "shows/projectmovieparamswidget.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
@@ -41,7 +52,10 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSlider>
 #include <QSpinBox>
@@ -426,6 +440,162 @@ private slots:
         QCOMPARE(shown(), value);
     }
 
+    void committedFieldIsOneStep_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("show name") << "show" << "nameEdit" << "Finale";
+        QTest::newRow("show repeat") << "show" << "repeatSpinBox" << "5";
+        QTest::newRow("show loop tick") << "show" << "loopCheckBox" << "";
+        QTest::newRow("show duration") << "show" << "duration" << "00:00:12.000";
+        QTest::newRow("show fade time") << "show" << "fadeTimeEdit" << "00:00:04.000";
+        QTest::newRow("program name") << "program" << "nameEdit" << "Stairs";
+        QTest::newRow("program repeat") << "program" << "repeatSpinBox" << "7";
+        QTest::newRow("program end fade") << "program" << "endTimeEdit" << "00:00:02.500";
+        QTest::newRow("element blend mode") << "element" << "" << "";
+        QTest::newRow("scene name") << "scene" << "nameEdit" << "Warm stage";
+        QTest::newRow("scene fade in") << "scene" << "riseTimeEdit" << "00:00:03.250";
+        QTest::newRow("mask type") << "mask" << "typeComboBox" << "";
+        QTest::newRow("delay time") << "delay" << "timeEdit" << "00:02:30.000";
+    }
+
+    // A value typed and committed (Return), a tick or an entry chosen in a parameter form
+    // is one undo step: the title's mark follows, Ctrl+Z takes it back whole and the field
+    // shows the value again.
+    void committedFieldIsOneStep()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addShows(*built);
+        const QSharedPointer<ProjectMovie> show = built->getProjectMovieAt(1);
+        show->setLoopMovie(false);
+        const QSharedPointer<ProjectProgram> program = built->getProjectProgramAt(0);
+        program->setLoopProgram(false);
+        const QSharedPointer<ProjectScene> scene = built->getProjectSceneAt(0);
+        const QSharedPointer<ProjectMask> mask = built->getProjectMaskAt(0);
+        const QSharedPointer<ProjectDelay> delay = built->getProjectDelayAt(0);
+        Nolvex_Designer& window = openBuilt(std::move(built), Nolvex_Designer::Config);
+        Project* project = window.getProject();
+        QVERIFY(!marked(window));
+
+        // The form, the field in it and the model's value it edits, as text.
+        QWidget* panel = nullptr;
+        std::function<QString()> model;
+        if (form == QLatin1String("show")) {
+            project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectMovie>>{show}));
+            panel = window.findChild<ProjectMovieParamsWidget*>();
+            model = [show] {
+                return QStringList{show->getName(), QString::number(show->getRepeat()),
+                                   QString::number(show->getLoopMovie()), QString::number(show->getLengthMs()),
+                                   show->fade().toString(QStringLiteral("hh:mm:ss.zzz"))}
+                    .join(QLatin1Char('|'));
+            };
+        } else if (form == QLatin1String("program")) {
+            project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectProgram>>{program}));
+            panel = window.findChild<ProjectProgramParamsWidget*>(QStringLiteral("ProjectProgramParamsWidget"));
+            model = [program] {
+                return QStringList{program->getName(), QString::number(program->getRepeat()),
+                                   program->getEndTime().toString(QStringLiteral("hh:mm:ss.zzz"))}
+                    .join(QLatin1Char('|'));
+            };
+        } else if (form == QLatin1String("element")) {
+            project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectMovie>>{show}));
+            const QSharedPointer<AbstractMovieElement> element = show->layer(3)->elementAtIndex(0);
+            element->setSelected(true);
+            auto* params = window.findChild<MovieElementParamsWidget*>();
+            QCOMPARE(params->movieElement(), element);
+            panel = params->mergeCombo();
+            model = [element] { return QString::number(int(element->merge())); };
+        } else if (form == QLatin1String("scene")) {
+            project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectScene>>{scene}));
+            panel = window.findChild<ProjectSceneParamsWidget*>();
+            model = [scene] { return scene->getName() + QLatin1Char('|') + scene->getRisingTime().toString(QStringLiteral("hh:mm:ss.zzz")); };
+        } else if (form == QLatin1String("mask")) {
+            project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectMask>>{mask}));
+            panel = window.findChild<ProjectMaskParamsWidget*>();
+            model = [mask] { return QString::number(int(mask->getMaskType())); };
+        } else {
+            project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectDelay>>{delay}));
+            panel = window.findChild<ProjectDelayParamsWidget*>(QStringLiteral("ProjectDelayParamsWidget"));
+            model = [delay] { return delay->getDelayTime().toString(QStringLiteral("hh:mm:ss.zzz")); };
+        }
+        QVERIFY(panel);
+        QWidget* box = field.isEmpty() ? panel : panel->findChild<QWidget*>(field);
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible() || field == QLatin1String("fadeTimeEdit"));
+        // What the field shows.
+        const auto shown = [box]() -> QString {
+            if (auto* edit = qobject_cast<QLineEdit*>(box))
+                return edit->text();
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+                return spin->text();
+            if (auto* check = qobject_cast<QCheckBox*>(box))
+                return QString::number(check->isChecked());
+            return qobject_cast<QComboBox*>(box)->currentText();
+        };
+        const QString before = model();
+        const QString showing = shown();
+        QUndoStack* stack = UndoStack::getUndoStack();
+        const int index = stack->index();
+
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+            edit->setFocus();
+            press(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
+            spin->setFocus();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, text);
+        }
+        if (!text.isEmpty()) {
+            // Typed, not yet committed: nothing reached the project.
+            QCOMPARE(stack->index(), index);
+            QCOMPARE(model(), before);
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (qobject_cast<QCheckBox*>(box)) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        } else {
+            // The next entry, or the one before the last.
+            auto* combo = qobject_cast<QComboBox*>(box);
+            combo->setFocus();
+            QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QVERIFY2(model() != before, qPrintable(model()));
+        QCOMPARE(stack->index(), index + 1);
+        QTRY_VERIFY(marked(window));
+
+        window.undoAction()->trigger();
+        QCOMPARE(stack->index(), index);
+        QCOMPARE(model(), before);
+        QCOMPARE(shown(), showing);
+        QTRY_VERIFY(!marked(window));
+    }
+
+    // A name typed and not yet committed is committed by the save: the file keeps it.
+    void saveCommitsTheTypedName()
+    {
+        Nolvex_Designer& window = openFile(Nolvex_Designer::Config);
+        Project* project = window.getProject();
+        const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(1);
+        project->setSelectedConfigElements(QVariant::fromValue(QList<QSharedPointer<ProjectScene>>{scene}));
+        QLineEdit* name = window.findChild<ProjectSceneParamsWidget*>()->nameEdit();
+        QTRY_VERIFY(name->isVisible());
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name));
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QStringLiteral("Typed"));
+        QVERIFY(scene->getName() != QLatin1String("Typed"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(scene->getName(), QStringLiteral("Typed"));
+        QVERIFY(!marked(window));
+        QCOMPARE(rowsIn(m_file, QStringLiteral("projectScene WHERE name = 'Typed'")), 1);
+    }
+
     // A fixture dropped from the library and undone: the element and the fixture type it
     // brought into the project's library are gone, the title is clean, and the saved file
     // is as before. Redo brings both back.
@@ -483,6 +653,104 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(rowsIn(m_file, QStringLiteral("DL_device")), devices + 1);
         QVERIFY(rowsIn(m_file, QStringLiteral("DL_channel")) > channels);
+    }
+
+    // The Edit menu lists Undo above Redo, each naming the step it would take back or
+    // bring again, as the plan's drag of a fixture makes it.
+    void editMenuNamesTheStep()
+    {
+        Nolvex_Designer& window = openFile(Nolvex_Designer::VisualProject);
+        auto* plan = qobject_cast<GraphicProjectWidget*>(window.mainTabWidget()->widget(Nolvex_Designer::VisualProject));
+        QVERIFY(plan);
+        QTRY_VERIFY(plan->getView()->isVisible() && !plan->getScene()->isLayoutPending());
+        const QList<QAction*> entries = window.editMenu()->actions();
+        QVERIFY(entries.size() >= 2);
+        QCOMPARE(entries.at(0), window.undoAction());
+        QCOMPARE(entries.at(1), window.redoAction());
+        QCOMPARE(window.undoAction()->text(), QStringLiteral("Undo"));
+        QVERIFY(!window.undoAction()->isEnabled());
+
+        const QSharedPointer<ProjectElement> element = window.getProject()->getProjectElementAt(1);
+        const QPointF before = element->getPosition();
+        QWidget* viewport = plan->getView()->viewport();
+        const auto pixel = [plan](QPointF p) {
+            return plan->getView()->mapFromScene(plan->getScene()->mapFromProject(p));
+        };
+        const QPoint from = pixel(before);
+        const QPoint to = pixel(before + QPointF(2, 2));
+        // Picked, then dragged.
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (const QPoint& at : {(from + to) / 2, to}) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY2(element->getPosition() != before,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4 in %5x%6").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())
+                                .arg(viewport->width()).arg(viewport->height())));
+        QCOMPARE(window.undoAction()->text(), QStringLiteral("Undo Move element"));
+        QVERIFY(window.undoAction()->isEnabled());
+
+        window.undoAction()->trigger();
+        QCOMPARE(element->getPosition(), before);
+        QCOMPARE(window.redoAction()->text(), QStringLiteral("Redo Move element"));
+        QCOMPARE(window.undoAction()->text(), QStringLiteral("Undo"));
+        window.redoAction()->trigger();
+        QCOMPARE(window.undoAction()->text(), QStringLiteral("Undo Move element"));
+        QCOMPARE(window.redoAction()->text(), QStringLiteral("Redo"));
+    }
+
+    // A fixture dragged from the Devices dock onto a free cell of the addressing grid and
+    // undone: the title is clean again and a save writes the file as it was.
+    void undoneAddressDropLeavesTheProjectClean()
+    {
+        Nolvex_Designer& window = openFile(Nolvex_Designer::Address);
+        Project* project = window.getProject();
+        auto* tab = window.findChild<AddressTab*>();
+        auto* tree = window.findChild<ProjectElementsAndGroupsTreeWidget*>();
+        QVERIFY(tab && tree);
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        QVERIFY(!marked(window));
+
+        const QSharedPointer<ProjectElement> element = project->getProjectElementAt(0);
+        tree->clearSelection();
+        tree->itemOf(element)->setSelected(true);
+        std::unique_ptr<QMimeData> data(tree->createDragData());
+        QVERIFY(data);
+        DmxAddressListView* grid = tab->addressView();
+        const auto cell = [grid](int row) {
+            const QModelIndex index = grid->model()->index(row, 0);
+            grid->scrollTo(index);
+            return grid->visualRect(index).center();
+        };
+        // Over two cells, as a hand does, then dropped on the second.
+        QDragEnterEvent enter(cell(300), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(cell(300), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->viewport(), &move);
+        QCoreApplication::processEvents();
+        QDragMoveEvent further(cell(301), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->viewport(), &further);
+        QCoreApplication::processEvents();
+        QDropEvent drop(QPointF(cell(301)), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->viewport(), &drop);
+        QCOMPARE(element->getChannelAt(0)->getAddress(), 301);
+        QTRY_VERIFY(marked(window));
+
+        grid->setFocus();
+        undoKey();
+        QVERIFY(element->getChannelAt(0)->getAddress() != 301);
+        QTest::qWait(20);
+        QVERIFY2(!marked(window), qPrintable(window.windowTitle()));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == saved);
     }
 
     // The title's mark follows the saved state: undo and redo back to it clear the mark; a

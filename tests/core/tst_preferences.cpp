@@ -420,9 +420,12 @@ private slots:
         writeFile(m_install->filePath("assets/allowedDrivers.txt"), "NV515;NV517");
         Preferences* p = prefs();
         QCOMPARE(p->getChosenDriverTypes(), (QList<QString>{"NV515", "NV517"}));
+        // Kept and read in the installation's order, whatever order wrote them.
         p->setChosenDriverTypes({"NV296", "NV517", "NV515"});
-        QCOMPARE(QSettings().value("chosenDriverTypes").toString(), QStringLiteral("NV517;NV515"));
-        QCOMPARE(p->getChosenDriverTypes(), (QList<QString>{"NV517", "NV515"}));
+        QCOMPARE(QSettings().value("chosenDriverTypes").toString(), QStringLiteral("NV515;NV517"));
+        QCOMPARE(p->getChosenDriverTypes(), (QList<QString>{"NV515", "NV517"}));
+        QSettings().setValue("chosenDriverTypes", "NV517;NV515");
+        QCOMPARE(p->getChosenDriverTypes(), (QList<QString>{"NV515", "NV517"}));
         p->setChosenDriverTypes({});
         QVERIFY(QSettings().contains("chosenDriverTypes"));
         QCOMPARE(p->getChosenDriverTypes(), (QList<QString>{"NV515", "NV517"}));

@@ -192,7 +192,10 @@ private slots:
         nvtest::whenModalShown<ProjectSceneDialog>([](ProjectSceneDialog* dialog) {
             dialog->form()->nameEdit()->selectAll();
             QTest::keyClicks(dialog->form()->nameEdit(), QStringLiteral("Sunset"));
-            dialog->accept();
+            // Return commits the name and presses the default button.
+            QTest::keyClick(dialog->form()->nameEdit(), Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->accept();
         });
         QTest::mouseClick(imagePanel->applyButton(), Qt::LeftButton);
         QVERIFY(nvtest::modalHandled());

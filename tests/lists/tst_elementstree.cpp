@@ -321,6 +321,27 @@ private slots:
         QVERIFY(!tree.itemOf(loose)->text(0).endsWith(QStringLiteral("[N/A]")));
     }
 
+    // A fixture split over lines and controllers, every channel patched, shows the
+    // addresses it has on each, in the split colour, and follows a channel moved.
+    void splitOverLinesShowsItsAddresses()
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        const QSharedPointer<ProjectElement> box = ProjectFixture::addSplitMediaPlayer(
+            *project, QStringLiteral("Media box"), {{1, 200}, {1, 201}, {3, 50}, {0, 300}});
+        ProjectElementsAndGroupsTreeWidget tree;
+        tree.setProject(project.get());
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l2: 201..202, S1 l2: 51, M l1: 301]"));
+        QCOMPARE(tree.itemOf(box)->foreground(0).color(), QColor(Qt::darkYellow));
+
+        box->getChannelAt(2)->setAddress(60);
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l2: 201..202, S1 l2: 61, M l1: 301]"));
+        box->getChannelAt(2)->invalidateAddress();
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [N/A]"));
+    }
+
     void releasesWhatItHolds()
     {
         std::unique_ptr<Project> project = treeProject(3, QStringLiteral("G1:1,2"));

@@ -288,11 +288,24 @@ private slots:
         QVERIFY(!field<QPushButton>(&panel, "genStreamButton")->isVisibleTo(&panel));
         stream->setAccel(100);
         QCOMPARE(field<QLabel>(&panel, "accelLabel1")->text(), QStringLiteral("1.00"));
-        field<QLineEdit>(&panel, "nameEdit")->setText(QStringLiteral("Renamed"));
+        // The name once committed, and the loop, each one undo step.
+        const QString name = stream->getName();
+        field<QLineEdit>(&panel, "nameEdit")->selectAll();
+        QTest::keyClicks(field<QLineEdit>(&panel, "nameEdit"), QStringLiteral("Renamed"));
+        QCOMPARE(stream->getName(), name);
+        QTest::keyClick(field<QLineEdit>(&panel, "nameEdit"), Qt::Key_Return);
         QCOMPARE(stream->getName(), QStringLiteral("Renamed"));
-        field<QCheckBox>(&panel, "loopCheckBox")->setChecked(true);
+        QTest::mouseClick(field<QCheckBox>(&panel, "loopCheckBox"), Qt::LeftButton);
+        QVERIFY(stream->getLoopMovie());
         QVERIFY(!field<QSpinBox>(&panel, "repeatSpinBox")->isEnabled());
-        QCOMPARE(UndoStack::getUndoStack()->count(), 0);
+        QCOMPARE(UndoStack::getUndoStack()->count(), 2);
+        UndoStack::getUndoStack()->undo();
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(stream->getName(), name);
+        QVERIFY(!stream->getLoopMovie());
+        QCOMPARE(field<QLineEdit>(&panel, "nameEdit")->text(), name);
+        QVERIFY(!field<QCheckBox>(&panel, "loopCheckBox")->isChecked());
+        UndoStack::getUndoStack()->clear();
     }
 
     void theZoneQuestion()

@@ -297,7 +297,7 @@ private slots:
         editor.undoRestores();
     }
 
-    void aBlendModeGoesToTheWholeSelectionWithoutUndo()
+    void aBlendModeGoesToTheWholeSelectionAsOneStep()
     {
         Editor editor;
         MovieElementParamsWidget panel;
@@ -308,10 +308,20 @@ private slots:
         for (const auto& element : three)
             element->setSelected(true);
         QCOMPARE(panel.activeElement(), editor.b);
+        QList<AbstractMovieElement::MergeType> before;
+        for (const auto& element : three)
+            before << element->merge();
+        QVERIFY(before.count(AbstractMovieElement::Alpha) < 3);
         panel.mergeCombo()->setCurrentIndex(panel.mergeCombo()->findText(QStringLiteral("Alpha")));
         for (const auto& element : three)
             QCOMPARE(element->merge(), AbstractMovieElement::Alpha);
-        QCOMPARE(editor.stack.count(), 0);
+        QCOMPARE(editor.stack.count(), 1);
+        QCOMPARE(editor.stack.undoText(), QStringLiteral("Set blend mode"));
+        editor.stack.undo();
+        for (int i = 0; i < three.size(); ++i)
+            QCOMPARE(three.at(i)->merge(), before.at(i));
+        QCOMPARE(panel.mergeCombo()->currentData().toInt(), int(before.last()));
+        editor.stack.redo();
         // Deselecting the active element makes the last remaining one active.
         editor.b->setSelected(false);
         QCOMPARE(panel.activeElement(), editor.a);

@@ -456,6 +456,7 @@ void ProjectFixture::addShowsAndGroups(Project& project)
     QSharedPointer<ProjectMovie> stream(new ProjectMovie(project.getDriverType(), true));
     stream->setName(QStringLiteral("Stream 01"));
     stream->allocMemoryForStream(3);
+    stream->setFramesCount(3);
     if (UniverseChannels* frame = stream->streamFrame(1))
         frame->getArray(0)[4] = 200;
     project.addProjectMovie(stream);
@@ -632,6 +633,19 @@ QSharedPointer<ProjectElement> ProjectFixture::addMediaPlayer(Project& project, 
     element->setDescription(description);
     element->setAddressing(universe, address);
     project.addProjectElement(element);
+    return element;
+}
+
+QSharedPointer<ProjectElement> ProjectFixture::addSplitMediaPlayer(Project& project, const QString& name,
+                                                                   const QList<QPair<int, int>>& places)
+{
+    const QSharedPointer<ProjectElement> element = addMediaPlayer(project, 0, 0, QString());
+    element->setName(name);
+    element->setSplitted(true);
+    for (int i = 0; i < places.size() && i < element->getChannelCount(); ++i) {
+        element->getChannelAt(i)->setUniverseIndex(places.at(i).first);
+        element->getChannelAt(i)->setAddress(places.at(i).second);
+    }
     return element;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
@@ -99,6 +101,11 @@ public:
     // (n - 1) * 20 to (n - 1) * 20 + 9, n from 1 to 12) and volume channels.
     static QSharedPointer<ProjectElement> addMediaPlayer(Project& project, int universe, int address,
                                                          const QString& description);
+    // The media player of addMediaPlayer named `name`, split: its control, mode, track and
+    // volume channels each at its own (universe, address) of `places`, as a user patches a
+    // fixture over several lines and controllers.
+    static QSharedPointer<ProjectElement> addSplitMediaPlayer(Project& project, const QString& name,
+                                                              const QList<QPair<int, int>>& places);
 
     // Adds a plain group of the first two plan elements and a line template over the
     // third and sixth (both moving heads). Needs a project built with at least six fixtures.

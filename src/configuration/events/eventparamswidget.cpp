@@ -2,10 +2,12 @@
 
 #include "configuration/events/newprojecteventwidget.h"
 #include "configuration/events/timeeventparamswidget.h"
+#include "editing/formproperties.h"
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectevent.h"
+#include "widgets/committedfield.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -99,7 +101,15 @@ EventParamsWidget::EventParamsWidget(QWidget* parent)
     m_descriptionEdit->hide();
     connect(m_descriptionButton, &QPushButton::toggled, m_descriptionEdit, &QWidget::setVisible);
     connect(m_changeTypeButton, &QPushButton::clicked, this, &EventParamsWidget::changeEventType);
-    connect(m_descriptionEdit, &QPlainTextEdit::textChanged, this, &EventParamsWidget::slotDescriptionEditChanged);
+    // The name and the description are one undo step each once committed.
+    CommittedField::connect(m_nameEdit, this, [this](const QString& name) {
+        pushPropertyEdit<FormProperty::Name>(FormProperty::stackFor(m_project, m_event, UndoStack::getUndoStack()),
+                                             m_event, name);
+    });
+    CommittedField::connect(m_descriptionEdit, this, [this](const QString& text) {
+        pushPropertyEdit<FormProperty::Description>(
+            FormProperty::stackFor(m_project, m_event, UndoStack::getUndoStack()), m_event, text);
+    });
 }
 
 EventParamsWidget::~EventParamsWidget() = default;
@@ -157,7 +167,6 @@ QString EventParamsWidget::triggerText(const ProjectEvent& event)
 void EventParamsWidget::setProjectEvent(QSharedPointer<ProjectEvent> event)
 {
     if (m_event) {
-        disconnect(m_nameEdit, nullptr, m_event.data(), nullptr);
         disconnect(m_event.data(), nullptr, this, nullptr);
     }
     m_event = event;
@@ -167,7 +176,15 @@ void EventParamsWidget::setProjectEvent(QSharedPointer<ProjectEvent> event)
         // Filled before it is tied to the event, so showing renames nothing.
         m_nameEdit->setText(m_event->getName());
         m_descriptionEdit->setPlainText(m_event->getDescription());
-        connect(m_nameEdit, &QLineEdit::textChanged, m_event.data(), &NamedEntity::setName);
+        // An undo of either reaches the field.
+        connect(m_event.data(), &NamedEntity::nameChanged, this, [this](const QString& name) {
+            if (m_nameEdit->text() != name)
+                m_nameEdit->setText(name);
+        });
+        connect(m_event.data(), &NamedEntity::descriptionChanged, this, [this](const QString& text) {
+            if (m_descriptionEdit->toPlainText() != text)
+                m_descriptionEdit->setPlainText(text);
+        });
         const ProjectEvent::EventType type = m_event->getEventType();
         if (type != ProjectEvent::TimerDelay && type != ProjectEvent::None)
             m_eventTypeLabel->setText(triggerText(*m_event));
@@ -192,11 +209,6 @@ void EventParamsWidget::changeEventType()
     delete dialog;
 }
 
-void EventParamsWidget::slotDescriptionEditChanged()
-{
-    if (m_event)
-        m_event->setDescription(m_descriptionEdit->toPlainText());
-}
 
 void EventParamsWidget::slotTimeEventChanged()
 {

@@ -38,7 +38,6 @@ protected:
 
 private slots:
     void changeEventType();
-    void slotDescriptionEditChanged();
     void slotTimeEventChanged();
 
 private:

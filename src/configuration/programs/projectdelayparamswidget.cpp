@@ -1,6 +1,8 @@
 #include "configuration/programs/projectdelayparamswidget.h"
 
+#include "editing/formproperties.h"
 #include "model/projectdelay.h"
+#include "widgets/committedfield.h"
 #include "widgets/nvbutton.h"
 
 #include <QGridLayout>
@@ -48,8 +50,16 @@ ProjectDelayParamsWidget::ProjectDelayParamsWidget(QWidget* parent)
     grid->setRowStretch(4, 1);
 
     connect(descriptionButton, &QPushButton::toggled, m_descriptionEdit, &QWidget::setVisible);
-    connect(m_descriptionEdit, &QPlainTextEdit::textChanged, this,
-            &ProjectDelayParamsWidget::slotdescriptionEditChanged);
+    // A typed value is one undo step once committed.
+    CommittedField::connect(m_nameEdit, this, [this](const QString& name) {
+        pushPropertyEdit<FormProperty::Name>(FormProperty::stackFor(m_delay), m_delay, name);
+    });
+    CommittedField::connect(m_descriptionEdit, this, [this](const QString& text) {
+        pushPropertyEdit<FormProperty::Description>(FormProperty::stackFor(m_delay), m_delay, text);
+    });
+    CommittedField::connect(m_timeEdit, this, [this](QTime time) {
+        pushPropertyEdit<FormProperty::DelayTime>(FormProperty::stackFor(m_delay), m_delay, time);
+    });
     setAutoFillBackground(true);
     setEnabled(false);
 }
@@ -79,10 +89,8 @@ void ProjectDelayParamsWidget::setProjectDelay(QSharedPointer<ProjectDelay> dela
     }
     auto keep = [this](const QMetaObject::Connection& connection) { m_connections.append(connection); };
     keep(connect(d, &ProjectDelay::delayTimeChanged, this, &ProjectDelayParamsWidget::slotDelayTimeChanged));
-    keep(connect(m_timeEdit, &QTimeEdit::timeChanged, d, &ProjectDelay::setDelayTime));
     keep(connect(d, &NamedEntity::nameChanged, this, &ProjectDelayParamsWidget::slotNameChanged));
     keep(connect(d, &NamedEntity::descriptionChanged, this, &ProjectDelayParamsWidget::slotDescriptionChanged));
-    keep(connect(m_nameEdit, &QLineEdit::textChanged, d, &NamedEntity::setName));
 }
 
 void ProjectDelayParamsWidget::slotDelayTimeChanged(const QTime& time)
@@ -104,8 +112,3 @@ void ProjectDelayParamsWidget::slotDescriptionChanged(const QString& description
         m_descriptionEdit->setPlainText(description);
 }
 
-void ProjectDelayParamsWidget::slotdescriptionEditChanged()
-{
-    if (m_delay)
-        m_delay->setDescription(m_descriptionEdit->toPlainText());
-}

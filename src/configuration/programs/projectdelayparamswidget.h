@@ -28,7 +28,6 @@ private slots:
     void slotDelayTimeChanged(const QTime& time);
     void slotNameChanged(const QString& name);
     void slotDescriptionChanged(const QString& description);
-    void slotdescriptionEditChanged();
 
 private:
     QSharedPointer<ProjectDelay> m_delay;

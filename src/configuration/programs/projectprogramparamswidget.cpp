@@ -5,6 +5,7 @@
 #include "configuration/programs/steptimesum.h"
 #include "editing/childlistcommands.h"
 #include "editing/elementpropertycommands.h"
+#include "editing/formproperties.h"
 #include "editing/projectdependencychecker.h"
 #include "model/hardware/projectzone.h"
 #include "model/nvmimedata.h"
@@ -13,6 +14,7 @@
 #include "model/projectevent.h"
 #include "model/projectprogram.h"
 #include "model/projectsceneprogramgroup.h"
+#include "widgets/committedfield.h"
 #include "widgets/iconmessagebox.h"
 
 #include <QDragEnterEvent>
@@ -34,8 +36,36 @@ ProjectProgramParamsWidget::ProjectProgramParamsWidget(QWidget* parent)
     for (QWidget* field : {static_cast<QWidget*>(m_ui->repeatSpinBox), static_cast<QWidget*>(m_ui->endTimeEdit),
                            static_cast<QWidget*>(m_ui->triggerComboBox)})
         connect(m_ui->loopCheckBox, &QCheckBox::toggled, field, &QWidget::setDisabled);
-    connect(m_ui->descriptionTextEdit, &QPlainTextEdit::textChanged, this,
-            &ProjectProgramParamsWidget::slotDescriptionEditChanged);
+    // A typed field reaches the shown program once committed, as one undo step.
+    CommittedField::connect(m_ui->nameEdit, this, [this](const QString& name) {
+        pushPropertyEdit<FormProperty::Name>(editStack(), m_program, name);
+    });
+    CommittedField::connect(m_ui->descriptionTextEdit, this, [this](const QString& text) {
+        pushPropertyEdit<FormProperty::Description>(editStack(), m_program, text);
+    });
+    CommittedField::connect(m_ui->repeatSpinBox, this, [this](int repeat) {
+        pushPropertyEdit<FormProperty::ProgramRepeat>(editStack(), m_program, repeat);
+    });
+    CommittedField::connect(m_ui->loopCheckBox, this, [this](bool loop) {
+        pushPropertyEdit<FormProperty::ProgramLoop>(editStack(), m_program, loop);
+    });
+    CommittedField::connect(m_ui->endTimeEdit, this, [this](int ms) {
+        pushPropertyEdit<FormProperty::ProgramEndTime>(editStack(), m_program, QTime::fromMSecsSinceStartOfDay(ms));
+    });
+    CommittedField::connect(m_ui->brkTimeEdit, this, [this](int ms) {
+        pushPropertyEdit<FormProperty::ProgramBreakTime>(editStack(), m_program, QTime::fromMSecsSinceStartOfDay(ms));
+    });
+    CommittedField::connect(m_ui->forceSend, this, [this](bool force) {
+        pushPropertyEdit<FormProperty::ProgramForceSend>(editStack(), m_program, force);
+    });
+    connect(m_ui->triggerComboBox, &ProjectEventComboBox::ProjectEventChanged, this,
+            [this](QSharedPointer<ProjectEvent> event) {
+                pushPropertyEdit<ElementProperty::ProgramChainEvent>(editStack(), m_program, event);
+            });
+    connect(m_ui->groupComboBox, &SceneProgramGroupComboBox::currentGroupChanged, this,
+            [this](FormProperty::Group group) {
+                pushPropertyEdit<FormProperty::ProgramGroup>(editStack(), m_program, group);
+            });
     connect(m_ui->masterSlider, &QSlider::valueChanged, this, &ProjectProgramParamsWidget::slotMasterChanged);
     connect(m_ui->accelSlider, &QSlider::valueChanged, this, &ProjectProgramParamsWidget::slotAccelChanged);
     m_ui->triggerComboBox->setNoneEvent(true);
@@ -135,12 +165,9 @@ void ProjectProgramParamsWidget::setProjectProgram(QSharedPointer<ProjectProgram
 
     auto keep = [this](const QMetaObject::Connection& connection) { m_connections.append(connection); };
     keep(connect(p, &NamedEntity::nameChanged, this, &ProjectProgramParamsWidget::slotNameChanged));
-    keep(connect(m_ui->nameEdit, &QLineEdit::textChanged, p, &NamedEntity::setName));
     keep(connect(p, &NamedEntity::descriptionChanged, this, &ProjectProgramParamsWidget::slotDescriptionChanged));
     keep(connect(p, &ProjectProgram::brkTimeChanged, m_ui->brkTimeEdit, &MovieTimeEdit::setTime));
-    keep(connect(m_ui->brkTimeEdit, &MovieTimeEdit::timeChanged, p, &ProjectProgram::setBrkTime));
     keep(connect(p, &ProjectProgram::endTimeChanged, m_ui->endTimeEdit, &MovieTimeEdit::setTime));
-    keep(connect(m_ui->endTimeEdit, &MovieTimeEdit::timeChanged, p, &ProjectProgram::setEndTime));
     keep(connect(p, &ProjectProgram::masterValueChanged, m_ui->masterSlider, &QSlider::setValue));
     keep(connect(m_ui->masterSlider, &QSlider::valueChanged, p, &ProjectProgram::setMasterValue));
     keep(connect(p, &ProjectProgram::accelChanged, m_ui->accelSlider, &QSlider::setValue));
@@ -150,16 +177,11 @@ void ProjectProgramParamsWidget::setProjectProgram(QSharedPointer<ProjectProgram
                  &ProjectProgramParamsWidget::slotChangeZone));
     keep(connect(p, &ProjectProgram::ProjectSceneProgramGroupChanged, m_ui->groupComboBox,
                  &SceneProgramGroupComboBox::setSceneProgramGroup));
-    keep(connect(m_ui->groupComboBox, &SceneProgramGroupComboBox::currentGroupChanged, p,
-                 &ProjectProgram::setProjectSceneProgramGroup));
     keep(connect(p, &ProjectProgram::repeatChanged, m_ui->repeatSpinBox, &QSpinBox::setValue));
-    keep(connect(m_ui->repeatSpinBox, qOverload<int>(&QSpinBox::valueChanged), p, &ProjectProgram::setRepeat));
     keep(connect(p, &ProjectProgram::loopProgramChanged, m_ui->loopCheckBox, &QCheckBox::setChecked));
-    keep(connect(m_ui->loopCheckBox, &QCheckBox::toggled, p, &ProjectProgram::setLoopProgram));
     keep(connect(p, &ProjectProgram::chainEventChanged, m_ui->triggerComboBox,
                  &ProjectEventComboBox::setCurrentProjectEvent));
-    keep(connect(m_ui->triggerComboBox, &ProjectEventComboBox::ProjectEventChanged, p, &ProjectProgram::setChainEvent));
-    keep(connect(m_ui->forceSend, &QCheckBox::toggled, p, &ProjectProgram::setForceSend));
+    keep(connect(p, &ProjectProgram::forceSendChanged, m_ui->forceSend, &QCheckBox::setChecked));
     keep(connect(p, &ProjectProgram::repeatChanged, this, &ProjectProgramParamsWidget::slotStepsChanged));
     keep(connect(p, &ProjectProgram::loopProgramChanged, this, &ProjectProgramParamsWidget::slotStepsChanged));
     keep(connect(p, &ProjectProgram::endTimeChanged, this, &ProjectProgramParamsWidget::slotStepsChanged));
@@ -183,10 +205,11 @@ void ProjectProgramParamsWidget::slotDescriptionChanged(const QString& descripti
         m_ui->descriptionTextEdit->setPlainText(description);
 }
 
-void ProjectProgramParamsWidget::slotDescriptionEditChanged()
+QUndoStack* ProjectProgramParamsWidget::editStack() const
 {
-    if (m_program)
-        m_program->setDescription(m_ui->descriptionTextEdit->toPlainText());
+    // A program that no project holds yet (the "New program" dialog) takes its values
+    // directly.
+    return FormProperty::stackFor(m_project, m_program, m_undoStack);
 }
 
 void ProjectProgramParamsWidget::slotMasterChanged(int value)
@@ -258,7 +281,7 @@ void ProjectProgramParamsWidget::changeZone(QSharedPointer<ProjectZone> zone)
         return;
     // A program that no project holds yet (the "New program" dialog) has no users and no
     // place on the undo stack: its zone is set directly.
-    if (!m_project || !m_undoStack || m_project->getProjectProgramIndex(m_program) < 0) {
+    if (!editStack()) {
         m_program->setProjectZone(zone);
         return;
     }

@@ -17,9 +17,9 @@ class ProjectZone;
 class QMimeData;
 class QUndoStack;
 
-// The parameters of one program. Fields write straight into the program and follow its
-// changes; only a zone change goes through the undo stack, because it can take the
-// program off smartphone pages.
+// The parameters of one program. A value typed, ticked or chosen is one undo step once
+// committed (the speed and master sliders write straight into the program); the fields
+// follow the program's changes. A zone change can take the program off smartphone pages.
 class ProjectProgramParamsWidget : public QWidget
 {
     Q_OBJECT
@@ -49,7 +49,6 @@ protected:
 private slots:
     void slotNameChanged(const QString& name);
     void slotDescriptionChanged(const QString& description);
-    void slotDescriptionEditChanged();
     void slotMasterChanged(int value);
     void slotAccelChanged(int value);
     void slotStepsChanged();
@@ -60,6 +59,8 @@ private slots:
 private:
     bool acceptsDrop(const QMimeData* data) const;
     void changeZone(QSharedPointer<ProjectZone> zone);
+    // The stack for edits of the shown program: none while no project holds it.
+    QUndoStack* editStack() const;
 
     Ui::ProjectProgramParamsWidget* m_ui = nullptr;
     QSharedPointer<ProjectProgram> m_program;

@@ -2,9 +2,11 @@
 
 #include "ui_projectsequenceparamswidget.h"
 
+#include "editing/formproperties.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectsequence.h"
+#include "widgets/committedfield.h"
 
 #include <QSignalBlocker>
 
@@ -17,8 +19,16 @@ ProjectSequenceParamsWidget::ProjectSequenceParamsWidget(bool wide, QWidget* par
     m_ui->labelStepsCountSpinBox->hide();
     m_ui->stepsSpinBox->hide();
     setAutoFillBackground(true);
-    connect(m_ui->descriptionTextEdit, &QPlainTextEdit::textChanged, this,
-            &ProjectSequenceParamsWidget::slotDescriptionEditChanged);
+    // A typed or ticked value is one undo step once committed.
+    CommittedField::connect(m_ui->nameEdit, this, [this](const QString& name) {
+        pushPropertyEdit<FormProperty::Name>(FormProperty::stackFor(m_sequence), m_sequence, name);
+    });
+    CommittedField::connect(m_ui->descriptionTextEdit, this, [this](const QString& text) {
+        pushPropertyEdit<FormProperty::Description>(FormProperty::stackFor(m_sequence), m_sequence, text);
+    });
+    CommittedField::connect(m_ui->loopCheckBox, this, [this](bool loop) {
+        pushPropertyEdit<FormProperty::SequenceLoop>(FormProperty::stackFor(m_sequence), m_sequence, loop);
+    });
     m_ui->gridLayout->setColumnStretch(0, 0);
     m_ui->gridLayout->setColumnStretch(1, 0);
     if (wide) {
@@ -95,10 +105,8 @@ void ProjectSequenceParamsWidget::setProjectSequence(QSharedPointer<ProjectSeque
     auto keep = [this](const QMetaObject::Connection& connection) { m_connections.append(connection); };
     keep(connect(s, &NamedEntity::nameChanged, this, &ProjectSequenceParamsWidget::slotNameChanged));
     keep(connect(s, &NamedEntity::descriptionChanged, this, &ProjectSequenceParamsWidget::slotDescriptionChanged));
-    keep(connect(m_ui->nameEdit, &QLineEdit::textChanged, s, &NamedEntity::setName));
     keep(connect(s, &ProjectSequence::sequenceStepAdded, this, &ProjectSequenceParamsWidget::slotStepsCountChanged));
     keep(connect(s, &ProjectSequence::sequenceStepRemoved, this, &ProjectSequenceParamsWidget::slotStepsCountChanged));
-    keep(connect(m_ui->loopCheckBox, &QCheckBox::toggled, s, &ProjectSequence::setLooped));
     keep(connect(s, &ProjectSequence::loopedChanged, m_ui->loopCheckBox, &QCheckBox::setChecked));
 }
 
@@ -112,12 +120,6 @@ void ProjectSequenceParamsWidget::slotDescriptionChanged(const QString& descript
 {
     if (m_ui->descriptionTextEdit->toPlainText() != description)
         m_ui->descriptionTextEdit->setPlainText(description);
-}
-
-void ProjectSequenceParamsWidget::slotDescriptionEditChanged()
-{
-    if (m_sequence)
-        m_sequence->setDescription(m_ui->descriptionTextEdit->toPlainText());
 }
 
 void ProjectSequenceParamsWidget::slotStepsCountChanged()

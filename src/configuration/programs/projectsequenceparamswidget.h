@@ -39,7 +39,6 @@ public slots:
 private slots:
     void slotNameChanged(const QString& name);
     void slotDescriptionChanged(const QString& description);
-    void slotDescriptionEditChanged();
     void slotStepsCountChanged();
 
 private:

@@ -1,9 +1,12 @@
 #include "configuration/scenes/projectmaskparamswidget.h"
 
 #include "configuration/scenes/sceneprogramgroupcombobox.h"
+#include "editing/elementpropertycommands.h"
+#include "editing/formproperties.h"
 #include "lists/projectzonecombobox.h"
 #include "model/nvmimedata.h"
 #include "model/project.h"
+#include "widgets/committedfield.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -36,8 +39,10 @@ ProjectMaskParamsWidget::ProjectMaskParamsWidget(QWidget* parent)
     m_groupLabel->hide();
     m_groupComboBox->hide();
 
-    connect(m_typeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ProjectMaskParamsWidget::slotMaskTypeComboIndexChanged);
+    CommittedField::connect(m_typeComboBox, this, [this](int index) {
+        const auto type = m_typeComboBox->itemData(index).value<ProjectMask::ProjectMaskType>();
+        pushPropertyEdit<FormProperty::MaskType>(editStack(), editedMasks(), type);
+    });
     retranslateCommonTexts();
 }
 
@@ -121,21 +126,19 @@ void ProjectMaskParamsWidget::slotMaskTypeChanged(ProjectMask::ProjectMaskType t
     m_typeComboBox->setCurrentIndex(m_typeComboBox->findData(QVariant::fromValue(type)));
 }
 
-void ProjectMaskParamsWidget::slotMaskTypeComboIndexChanged(int index)
+QList<QSharedPointer<ProjectMask>> ProjectMaskParamsWidget::editedMasks() const
 {
-    const auto type = m_typeComboBox->itemData(index).value<ProjectMask::ProjectMaskType>();
+    QList<QSharedPointer<ProjectMask>> masks;
     for (const QSharedPointer<ProjectScene>& element : editedElements()) {
         if (const auto mask = element.objectCast<ProjectMask>())
-            mask->setMaskType(type);
+            masks.append(mask);
     }
+    return masks;
 }
 
 void ProjectMaskParamsWidget::zoneEditChanged(QSharedPointer<ProjectZone> zone)
 {
-    for (const QSharedPointer<ProjectScene>& mask : editedElements()) {
-        if (mask)
-            mask->setProjectZone(zone);
-    }
+    pushPropertyEdit<ElementProperty::Zone<ProjectMask>>(editStack(), editedMasks(), zone);
 }
 
 void ProjectMaskParamsWidget::handleDrag(QDropEvent* event)

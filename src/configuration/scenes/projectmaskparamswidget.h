@@ -7,8 +7,9 @@
 
 class QComboBox;
 
-// The parameters of masks: as the scene form, plus the mask type; a zone chosen here
-// reaches every edited mask directly. Follows the masks of the project's selection.
+// The parameters of masks: as the scene form, plus the mask type; a zone or type chosen
+// here reaches every edited mask as one undo step. Follows the masks of the project's
+// selection.
 class ProjectMaskParamsWidget : public SceneParamsFormBase
 {
     Q_OBJECT
@@ -38,7 +39,6 @@ protected slots:
 
 private slots:
     void slotMaskTypeChanged(ProjectMask::ProjectMaskType type);
-    void slotMaskTypeComboIndexChanged(int index);
     void zoneEditChanged(QSharedPointer<ProjectZone> zone) override;
 
 protected:
@@ -52,6 +52,7 @@ protected:
 
 private:
     void handleDrag(QDropEvent* event);
+    QList<QSharedPointer<ProjectMask>> editedMasks() const;
 
     QComboBox* m_typeComboBox = nullptr;
     QLabel* m_groupLabel = nullptr;

@@ -6,12 +6,14 @@
 #include "editing/childlistcommands.h"
 #include "editing/dependencyelements.h"
 #include "editing/elementpropertycommands.h"
+#include "editing/formproperties.h"
 #include "editing/projectdependencychecker.h"
 #include "lists/projectzonecombobox.h"
 #include "model/nvmimedata.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectscene.h"
+#include "widgets/committedfield.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -53,8 +55,12 @@ ProjectSceneParamsWidget::ProjectSceneParamsWidget(QWidget* parent)
     addDescriptionRows(QT_TR_NOOP("Description:"));
     finishGrid();
 
-    connect(m_editableCheckBox, &QCheckBox::toggled, this, &ProjectSceneParamsWidget::editableEditChanged);
-    connect(m_forceSend, &QCheckBox::toggled, this, &ProjectSceneParamsWidget::forceSendChanged);
+    CommittedField::connect(m_editableCheckBox, this, [this](bool editable) {
+        pushPropertyEdit<ElementProperty::SceneEditable>(editStack(), editedElements(), editable);
+    });
+    CommittedField::connect(m_forceSend, this, [this](bool force) {
+        pushPropertyEdit<FormProperty::SceneForceSend>(editStack(), editedElements(), force);
+    });
     connect(m_captureDmxInputButton, &QPushButton::clicked, this, &ProjectSceneParamsWidget::captureDmxInput);
     retranslateUi();
 }
@@ -133,22 +139,10 @@ void ProjectSceneParamsWidget::connectExtraFields(const QSharedPointer<ProjectSc
         const QSignalBlocker blocker(m_editableCheckBox);
         m_editableCheckBox->setChecked(editable);
     }));
-}
-
-void ProjectSceneParamsWidget::editableEditChanged(bool editable)
-{
-    for (const QSharedPointer<ProjectScene>& scene : editedElements()) {
-        if (scene)
-            scene->setEditable(editable);
-    }
-}
-
-void ProjectSceneParamsWidget::forceSendChanged(bool forceSend)
-{
-    for (const QSharedPointer<ProjectScene>& scene : editedElements()) {
-        if (scene)
-            scene->setForceSend(forceSend);
-    }
+    keepShownConnection(connect(element.data(), &ProjectScene::forceSendChanged, this, [this](bool force) {
+        const QSignalBlocker blocker(m_forceSend);
+        m_forceSend->setChecked(force);
+    }));
 }
 
 void ProjectSceneParamsWidget::zoneEditChanged(QSharedPointer<ProjectZone> zone)

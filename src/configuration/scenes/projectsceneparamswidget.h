@@ -24,7 +24,6 @@ public:
     ~ProjectSceneParamsWidget() override;
 
     void setProject(Project* project);
-    void setUndoStack(QUndoStack* stack) { m_undoStack = stack; }
     DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
     QString defaultSceneName() const { return defaultName(); }
     QSize sizeHint() const override;
@@ -49,8 +48,6 @@ signals:
 protected slots:
     void activeConfigElementChanged(QSharedPointer<ProjectConfigElement> element);
     void zoneEditChanged(QSharedPointer<ProjectZone> zone) override;
-    void editableEditChanged(bool editable);
-    void forceSendChanged(bool forceSend);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -73,7 +70,6 @@ private:
     QCheckBox* m_editableCheckBox = nullptr;
     QCheckBox* m_forceSend = nullptr;
     QPushButton* m_captureDmxInputButton = nullptr;
-    QUndoStack* m_undoStack = nullptr;
     QPointer<DriverCommunicationGUImanager> m_driverManager;
     QList<QMetaObject::Connection> m_projectConnections;
     // The copy from the DMX input in flight: its number (0 none) and the scene it fills.

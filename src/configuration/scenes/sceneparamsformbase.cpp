@@ -1,13 +1,15 @@
 #include "configuration/scenes/sceneparamsformbase.h"
 
 #include "configuration/scenes/sceneprogramgroupcombobox.h"
+#include "editing/formproperties.h"
 #include "lists/projectzonecombobox.h"
 #include "model/nvmimedata.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectscene.h"
-#include "widgets/widgetutils.h"
+#include "widgets/committedfield.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -98,14 +100,29 @@ SceneParamsFormBase::SceneParamsFormBase(QWidget* parent)
     m_descriptionTextEdit->hide();
 
     connect(m_descriptionButton, &QPushButton::clicked, m_descriptionTextEdit, &QWidget::setVisible);
-    connect(m_descriptionTextEdit, &QPlainTextEdit::textChanged, this, &SceneParamsFormBase::slotDescriptionEditChanged);
+    // A typed, ticked or chosen value is one undo step once committed: the name and the
+    // description of the shown element, the times and the group of every edited one.
+    CommittedField::connect(m_nameEdit, this, [this](const QString& name) {
+        pushPropertyEdit<FormProperty::Name>(editStack(), m_shown, name);
+    });
+    CommittedField::connect(m_descriptionTextEdit, this, [this](const QString& text) {
+        pushPropertyEdit<FormProperty::Description>(editStack(), m_shown, text);
+    });
     connect(m_zoneComboBox, &ProjectZoneComboBox::currentZoneChanged, this, &SceneParamsFormBase::zoneEditChanged);
     connect(m_groupComboBox, &SceneProgramGroupComboBox::currentGroupChanged, this,
             &SceneParamsFormBase::groupEditChanged);
-    connect(m_riseTimeEdit, &QTimeEdit::timeChanged, this, &SceneParamsFormBase::riseTimeEditChanged);
-    connect(m_lastTimeEdit, &QTimeEdit::timeChanged, this, &SceneParamsFormBase::lastTimeEditChanged);
-    connect(m_fallTimeEdit, &QTimeEdit::timeChanged, this, &SceneParamsFormBase::fallTimeEditChanged);
-    connect(m_infTimeCheckBox, &QCheckBox::toggled, this, &SceneParamsFormBase::infTimeEditChanged);
+    CommittedField::connect(m_riseTimeEdit, this, [this](QTime time) {
+        pushPropertyEdit<FormProperty::SceneRisingTime>(editStack(), m_edited, time);
+    });
+    CommittedField::connect(m_lastTimeEdit, this, [this](QTime time) {
+        pushPropertyEdit<FormProperty::SceneLastTime>(editStack(), m_edited, time);
+    });
+    CommittedField::connect(m_fallTimeEdit, this, [this](QTime time) {
+        pushPropertyEdit<FormProperty::SceneFallingTime>(editStack(), m_edited, time);
+    });
+    CommittedField::connect(m_infTimeCheckBox, this, [this](bool infinite) {
+        pushPropertyEdit<FormProperty::SceneInfiniteTime>(editStack(), m_edited, infinite);
+    });
     connect(m_masterSlider, &QSlider::valueChanged, this, &SceneParamsFormBase::masterEditChanged);
     connect(m_masterSlider, &QSlider::valueChanged, this, &SceneParamsFormBase::slotMasterChanged);
     for (QTimeEdit* edit : {m_riseTimeEdit, m_lastTimeEdit, m_fallTimeEdit})
@@ -261,7 +278,6 @@ void SceneParamsFormBase::connectShown(const QSharedPointer<ProjectScene>& eleme
     m_shownConnections << connect(scene, &NamedEntity::nameChanged, this, &SceneParamsFormBase::slotNameChanged)
                        << connect(scene, &NamedEntity::descriptionChanged, this,
                                   &SceneParamsFormBase::slotDescriptionChanged)
-                       << connect(m_nameEdit, &QLineEdit::textChanged, scene, &NamedEntity::setName)
                        << connect(scene, &ProjectScene::risingTimeChanged, this,
                                   [this, quietly](QTime time) {
                                       quietly(m_riseTimeEdit, [&] { m_riseTimeEdit->setTime(time); });
@@ -316,50 +332,14 @@ void SceneParamsFormBase::slotDescriptionChanged(const QString& description)
     }
 }
 
-void SceneParamsFormBase::slotDescriptionEditChanged()
-{
-    if (m_shown)
-        m_shown->setDescription(m_descriptionTextEdit->toPlainText());
-}
-
 void SceneParamsFormBase::groupEditChanged(QSharedPointer<ProjectSceneProgramGroup> group)
 {
-    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_edited)) {
-        if (scene)
-            scene->setProjectSceneProgramGroup(group);
-    }
+    pushPropertyEdit<FormProperty::SceneGroup>(editStack(), m_edited, group);
 }
 
-void SceneParamsFormBase::riseTimeEditChanged(QTime time)
+QUndoStack* SceneParamsFormBase::editStack() const
 {
-    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_edited)) {
-        if (scene)
-            scene->setRisingTime(time);
-    }
-}
-
-void SceneParamsFormBase::lastTimeEditChanged(QTime time)
-{
-    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_edited)) {
-        if (scene)
-            scene->setLastTime(time);
-    }
-}
-
-void SceneParamsFormBase::infTimeEditChanged(bool infinite)
-{
-    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_edited)) {
-        if (scene)
-            scene->setInfiniteTime(infinite);
-    }
-}
-
-void SceneParamsFormBase::fallTimeEditChanged(QTime time)
-{
-    for (const QSharedPointer<ProjectScene>& scene : qAsConst(m_edited)) {
-        if (scene)
-            scene->setFallingTime(time);
-    }
+    return FormProperty::stackFor(m_project, m_shown, m_undoStack);
 }
 
 void SceneParamsFormBase::masterEditChanged(int value)

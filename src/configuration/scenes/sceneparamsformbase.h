@@ -22,13 +22,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTimeEdit;
+class QUndoStack;
 
 // The form shared by the scene and mask editors: one shown element whose fields the form
 // holds, and a list of edited elements that most edits reach. Masks are scenes, so the
 // form works on scenes; the editors add their own rows and the zone rule.
 //
-// Values that reach the form from the model are shown with the controls' signals
-// blocked: an undo or another editor never writes back into the other edited elements.
+// A value typed, ticked or chosen is one undo step once committed (the master slider
+// writes straight into the elements). Values that reach the form from the model are
+// shown with the controls' signals blocked: an undo or another editor never writes back
+// into the other edited elements.
 class SceneParamsFormBase : public QWidget
 {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
     ~SceneParamsFormBase() override;
 
     Project* project() const { return m_project; }
+    void setUndoStack(QUndoStack* stack) { m_undoStack = stack; }
+    QUndoStack* undoStack() const { return m_undoStack; }
     void setParams(bool params);
     bool params() const { return m_params; }
 
@@ -60,13 +65,8 @@ public:
 protected slots:
     void slotNameChanged(const QString& name);
     void slotDescriptionChanged(const QString& description);
-    void slotDescriptionEditChanged();
     virtual void zoneEditChanged(QSharedPointer<ProjectZone> zone) = 0;
     void groupEditChanged(QSharedPointer<ProjectSceneProgramGroup> group);
-    void riseTimeEditChanged(QTime time);
-    void lastTimeEditChanged(QTime time);
-    void infTimeEditChanged(bool infinite);
-    void fallTimeEditChanged(QTime time);
     void masterEditChanged(int value);
     void slotMasterChanged(int value);
     void checkTimes();
@@ -98,6 +98,9 @@ protected:
     bool acceptsDrop(const class QMimeData* data, bool groupsAllowed) const;
 
     QSize sizeForHeight(int height) const;
+    // The stack for the edits of the shown elements: none while the project does not hold
+    // them (a new element in its dialog).
+    QUndoStack* editStack() const;
     // A connection to the shown element that goes when another element is shown.
     void keepShownConnection(const QMetaObject::Connection& connection) { m_shownConnections << connection; }
 
@@ -116,6 +119,7 @@ protected:
     QPushButton* m_descriptionButton = nullptr;
     QPlainTextEdit* m_descriptionTextEdit = nullptr;
     QWidget* m_lastTimeRow = nullptr;
+    QUndoStack* m_undoStack = nullptr;
 
     QList<QPair<QLabel*, const char*>> m_rowLabels;
     const char* m_descriptionButtonText = nullptr;

@@ -130,12 +130,23 @@ void AddRemoteDeviceDialog::selectType(device_type_e type, bool firstWhenMissing
     m_typeComboBox->setCurrentIndex(index >= 0 || !firstWhenMissing ? index : 0);
 }
 
+namespace {
+
+// The serial number a controller row shows in the form. Serial 0 stands for none: its text
+// "11000000" is no serial the form accepts, so the field is left empty to be typed.
+QString serialText(const DriverInfo& info)
+{
+    return info.getSerialNumber() == 0 ? QString() : info.getSerialNumberStr();
+}
+
+} // namespace
+
 void AddRemoteDeviceDialog::updateFromDriver()
 {
     const DriverInfo& info = m_item->getInfo();
     m_nameEdit->setText(info.getName());
     m_ipEdit->setText(info.address());
-    m_serialNumberEdit->setText(info.getSerialNumberStr());
+    m_serialNumberEdit->setText(serialText(info));
     const QList<int> remotePorts = info.getRemotePorts();
     for (int i = 0; i < m_ports.size() && i < remotePorts.size(); ++i)
         m_ports.at(i).spinBox->setValue(remotePorts.at(i));
@@ -147,7 +158,7 @@ void AddRemoteDeviceDialog::setDriverInfo(const DriverInfo& info)
 {
     m_nameEdit->setText(info.getName());
     m_ipEdit->setText(info.address());
-    m_serialNumberEdit->setText(info.getSerialNumberStr());
+    m_serialNumberEdit->setText(serialText(info));
     selectType(info.getDeviceType(), false);
 }
 

@@ -8,6 +8,9 @@
 #include "model/projectdetails.h"
 #include "model/projectscene.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <algorithm>
 #include <atomic>
 
@@ -240,12 +243,13 @@ bool ProjectElement::containsAddress(int address) const
 
 bool ProjectElement::containsAddress(int universe, int address) const
 {
-    if (m_channels.isEmpty() || getUniverseIndex() != universe)
-        return false;
-    return containsAddress(address);
+    // Each channel on its own universe: a split element may lie on several.
+    return std::any_of(m_channels.cbegin(), m_channels.cend(), [universe, address](const QSharedPointer<ChannelItem>& c) {
+        return c && c->getUniverseIndex() == universe && c->containsAddress(address);
+    });
 }
 
-QString ProjectElement::addressingLabel(const QString& controller, const QString& line, const QString& address) const
+QString ProjectElement::addressingText(const QString& controller, const QString& line, const QString& address) const
 {
     QString text = controller;
     if (!controller.isEmpty() && !line.isEmpty())
@@ -253,11 +257,58 @@ QString ProjectElement::addressingLabel(const QString& controller, const QString
     text += line;
     if (!text.isEmpty())
         text += tr(": ");
-    return tr("[%1]").arg(text + address);
+    return text + address;
+}
+
+QString ProjectElement::addressingLabel(const QString& controller, const QString& line, const QString& address) const
+{
+    return tr("[%1]").arg(addressingText(controller, line, address));
+}
+
+bool ProjectElement::isSplitOverUniverses() const
+{
+    if (!m_splitted || m_channels.isEmpty() || allChannelsInOneUniverse())
+        return false;
+    return std::all_of(m_channels.cbegin(), m_channels.cend(),
+                       [](const QSharedPointer<ChannelItem>& c) { return c && c->isAddressed(); });
 }
 
 QString ProjectElement::getAddressingInfo(Project* project) const
 {
+    const QString type = project ? project->getDriverType() : QString();
+    const bool slaves = project && ProjectDetails::getMaxSlavesCount(type) != 0;
+    const bool lines = project && ProjectDetails::getMaxDMXoutCount(type) > 512;
+    const auto controllerOf = [slaves](int universe) {
+        return !slaves ? QString() : universe > 1 ? tr("S%1").arg(universe / 2) : tr("M");
+    };
+    const auto lineOf = [lines](int universe) {
+        return !lines ? QString() : universe % 2 == 1 ? tr("l2") : tr("l1");
+    };
+    if (isSplitOverUniverses()) {
+        // The addresses on each universe, universes in the order of their first channel.
+        QList<int> universes;
+        QHash<int, QPair<int, int>> ranges;
+        for (const QSharedPointer<ChannelItem>& channel : m_channels) {
+            const int universe = channel->getUniverseIndex();
+            const int address = channel->getAddress();
+            if (!ranges.contains(universe)) {
+                universes.append(universe);
+                ranges.insert(universe, qMakePair(address, address));
+            }
+            QPair<int, int>& range = ranges[universe];
+            range.first = std::min(range.first, address);
+            range.second = std::max(range.second, address);
+        }
+        QStringList parts;
+        for (int universe : qAsConst(universes)) {
+            const QPair<int, int> range = ranges.value(universe);
+            const QString address = range.first == range.second
+                ? QString::number(range.first + 1)
+                : tr("%1..%2").arg(range.first + 1).arg(range.second + 1);
+            parts.append(addressingText(controllerOf(universe), lineOf(universe), address));
+        }
+        return tr("[%1]").arg(parts.join(tr(", ")));
+    }
     if (!isAddressed())
         return tr("[N/A]");
     const QSharedPointer<ChannelItem> first = m_channels.first();
@@ -268,14 +319,7 @@ QString ProjectElement::getAddressingInfo(Project* project) const
     } else {
         address = QString::number(first->getAddress() + 1);
     }
-    const QString type = project ? project->getDriverType() : QString();
-    QString controller;
-    if (project && ProjectDetails::getMaxSlavesCount(type) != 0)
-        controller = first->getUniverseIndex() > 1 ? tr("S%1").arg(first->getUniverseIndex() / 2) : tr("M");
-    QString line;
-    if (project && ProjectDetails::getMaxDMXoutCount(type) > 512)
-        line = first->getUniverseIndex() % 2 == 1 ? tr("l2") : tr("l1");
-    return addressingLabel(controller, line, address);
+    return addressingLabel(controllerOf(first->getUniverseIndex()), lineOf(first->getUniverseIndex()), address);
 }
 
 QString ProjectElement::getAddressingInfo(const QString& projectType) const
@@ -309,6 +353,12 @@ QColor ProjectElement::getAddressingColor() const
 {
     // The style's colour of trouble (its primary colour 2); the model can't reach the style.
     const QColor notAddressed(0xd9, 0x2a, 0x36);
+    if (isSplitOverUniverses()) {
+        const bool onLines = std::all_of(m_channels.cbegin(), m_channels.cend(), [](const QSharedPointer<ChannelItem>& c) {
+            return c->getAddress() <= 1023;
+        });
+        return onLines ? QColor(Qt::darkYellow) : notAddressed;
+    }
     if (!isAddressed())
         return notAddressed;
     const int universe = m_channels.first()->getUniverseIndex();

@@ -74,10 +74,13 @@ public:
     QPair<int, int> dmxRange() const;
     bool containsInvalidAddressedChannels(Project* project) const;
     bool canAddress(Project* project, int universe, int address) const;
+    // Any channel on the address, whatever its universe.
     bool containsAddress(int address) const;
+    // Any channel on that address of that universe.
     bool containsAddress(int universe, int address) const;
 
-    // "[1]", "[M l1: 10]", "[S1 l2: 17..41]", "[N/A]".
+    // "[1]", "[M l1: 10]", "[S1 l2: 17..41]", "[N/A]"; split over universes, the addresses
+    // on each: "[M l2: 201..202, S1 l2: 51]".
     QString getAddressingInfo(Project* project) const;
     QString getAddressingInfo(const QString& projectType) const;
     QColor getAddressingColor() const;
@@ -107,7 +110,10 @@ signals:
     void addressingChanged();
 
 private:
+    QString addressingText(const QString& controller, const QString& line, const QString& address) const;
     QString addressingLabel(const QString& controller, const QString& line, const QString& address) const;
+    // Split, every channel patched, the channels on more than one universe.
+    bool isSplitOverUniverses() const;
     // Cuts a channel leaving this element off from it.
     void releaseChannel(const QSharedPointer<ChannelItem>& channel);
 

@@ -2,11 +2,14 @@
 
 #include "model/touchpanel/tpconfig.h"
 
+#include <QCoreApplication>
+
 AddTpPageCommand::AddTpPageCommand(TpConfig* config, QSharedPointer<TpPage> page, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_config(config)
     , m_page(page)
 {
+    setText(QCoreApplication::translate("AddTpPageCommand", "Add page"));
 }
 
 AddTpPageCommand::~AddTpPageCommand() = default;

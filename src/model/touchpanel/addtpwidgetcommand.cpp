@@ -2,12 +2,15 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 AddTpWidgetCommand::AddTpWidgetCommand(QSharedPointer<TpPage> page, QSharedPointer<TpWidget> widget,
                                        QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_page(page)
     , m_widget(widget)
 {
+    setText(QCoreApplication::translate("AddTpWidgetCommand", "Add widget"));
 }
 
 AddTpWidgetCommand::~AddTpWidgetCommand() = default;

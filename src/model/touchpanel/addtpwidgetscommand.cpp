@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 AddTpWidgetsCommand::AddTpWidgetsCommand(QSharedPointer<TpPage> page, const QList<QSharedPointer<TpWidget>>& widgets,
@@ -9,6 +11,7 @@ AddTpWidgetsCommand::AddTpWidgetsCommand(QSharedPointer<TpPage> page, const QLis
     : QUndoCommand(parent)
     , m_page(page)
 {
+    setText(QCoreApplication::translate("AddTpWidgetsCommand", "Add widgets"));
     for (const QSharedPointer<TpWidget>& widget : widgets)
         m_widgets.append({ widget, -1 });
 }

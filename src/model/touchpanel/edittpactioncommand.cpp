@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tpwidget.h"
 
+#include <QCoreApplication>
+
 EditTpActionCommand::EditTpActionCommand(const QSharedPointer<TpWidget>& widget,
                                          const QSharedPointer<TpAction>& newAction, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -9,6 +11,7 @@ EditTpActionCommand::EditTpActionCommand(const QSharedPointer<TpWidget>& widget,
     , m_newAction(newAction)
     , m_oldAction(widget ? widget->action() : QSharedPointer<TpAction>())
 {
+    setText(QCoreApplication::translate("EditTpActionCommand", "Edit widget action"));
 }
 
 EditTpActionCommand::~EditTpActionCommand() = default;

@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tpwidget.h"
 
+#include <QCoreApplication>
+
 EditTpWidgetCommand::EditTpWidgetCommand(QSharedPointer<TpWidget> widget, QList<TpWidgetItem*> newItems,
                                          const QSharedPointer<TpAction>& newAction, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -11,6 +13,7 @@ EditTpWidgetCommand::EditTpWidgetCommand(QSharedPointer<TpWidget> widget, QList<
     , m_newAction(newAction)
     , m_oldAction(widget->action())
 {
+    setText(QCoreApplication::translate("EditTpWidgetCommand", "Edit widget"));
 }
 
 EditTpWidgetCommand::~EditTpWidgetCommand() = default;

@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tpwidget.h"
 
+#include <QCoreApplication>
+
 EditTpWidgetItems::EditTpWidgetItems(QSharedPointer<TpWidget> widget, QList<TpWidgetItem*> newItems,
                                      QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -9,6 +11,7 @@ EditTpWidgetItems::EditTpWidgetItems(QSharedPointer<TpWidget> widget, QList<TpWi
     , m_oldItems(widget->widgetItems())
     , m_newItems(newItems)
 {
+    setText(QCoreApplication::translate("EditTpWidgetItems", "Edit widget look"));
 }
 
 EditTpWidgetItems::~EditTpWidgetItems() = default;

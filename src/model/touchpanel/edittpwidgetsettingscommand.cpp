@@ -4,6 +4,8 @@
 #include "model/touchpanel/tpshadow.h"
 #include "model/touchpanel/tpwidget.h"
 
+#include <QCoreApplication>
+
 EditTpWidgetSettingsCommand::Settings EditTpWidgetSettingsCommand::Settings::of(const TpWidget& widget)
 {
     Settings settings;
@@ -56,6 +58,7 @@ EditTpWidgetSettingsCommand::EditTpWidgetSettingsCommand(QSharedPointer<TpPage> 
     , m_old(Settings::of(*widget))
     , m_new(settings)
 {
+    setText(QCoreApplication::translate("EditTpWidgetSettingsCommand", "Edit widget settings"));
 }
 
 EditTpWidgetSettingsCommand::~EditTpWidgetSettingsCommand() = default;

@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,7 @@ MoveTpWidgetsCommand::MoveTpWidgetsCommand(QSharedPointer<TpPage> page, const QL
     : QUndoCommand(parent)
     , m_page(page)
 {
+    setText(QCoreApplication::translate("MoveTpWidgetsCommand", "Move widgets"));
     const int n = qMin(widgets.size(), positionsBefore.size());
     for (int i = 0; i < n; ++i)
         m_widgets.append({ widgets.at(i), positionsBefore.at(i), widgets.at(i)->position() });

@@ -2,12 +2,15 @@
 
 #include "model/touchpanel/tpconfig.h"
 
+#include <QCoreApplication>
+
 RemoveTpPageCommand::RemoveTpPageCommand(TpConfig* config, QSharedPointer<TpPage> page, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_config(config)
     , m_page(page)
     , m_index(config->indexOfPage(page))
 {
+    setText(QCoreApplication::translate("RemoveTpPageCommand", "Remove page"));
 }
 
 RemoveTpPageCommand::~RemoveTpPageCommand() = default;

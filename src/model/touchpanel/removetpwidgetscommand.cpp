@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 RemoveTpWidgetsCommand::RemoveTpWidgetsCommand(QSharedPointer<TpPage> page,
@@ -9,6 +11,7 @@ RemoveTpWidgetsCommand::RemoveTpWidgetsCommand(QSharedPointer<TpPage> page,
     : QUndoCommand(parent)
     , m_page(page)
 {
+    setText(QCoreApplication::translate("RemoveTpWidgetsCommand", "Remove widgets"));
     for (const QSharedPointer<TpWidget>& widget : widgets) {
         const int row = m_page->widgetIndex(widget);
         if (row != -1)

@@ -2,12 +2,15 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 RenameTpPageCommand::RenameTpPageCommand(QSharedPointer<TpPage> page, const QString& newName, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_page(page)
     , m_newName(newName)
     , m_oldName(page->name())
 {
+    setText(QCoreApplication::translate("RenameTpPageCommand", "Rename page"));
 }
 
 RenameTpPageCommand::~RenameTpPageCommand() = default;

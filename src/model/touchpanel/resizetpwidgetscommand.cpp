@@ -2,12 +2,15 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 ResizeTpWidgetsCommand::ResizeTpWidgetsCommand(QSharedPointer<TpPage> page,
                                                const QList<QSharedPointer<TpWidget>>& widgets,
                                                const QList<QSizeF>& sizesBefore, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_page(page)
 {
+    setText(QCoreApplication::translate("ResizeTpWidgetsCommand", "Resize widgets"));
     const int n = qMin(widgets.size(), sizesBefore.size());
     for (int i = 0; i < n; ++i)
         m_widgets.append({ widgets.at(i), sizesBefore.at(i), widgets.at(i)->size() });

@@ -3,6 +3,8 @@
 #include "model/touchpanel/tpimageresource.h"
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 SetTpPageBackgroundCommand::SetTpPageBackgroundCommand(QSharedPointer<TpPage> page, const QColor& color,
                                                        QSharedPointer<TpImageResource> image,
                                                        Qt::AspectRatioMode fillMode, QUndoCommand* parent)
@@ -12,6 +14,7 @@ SetTpPageBackgroundCommand::SetTpPageBackgroundCommand(QSharedPointer<TpPage> pa
     , m_image(image)
     , m_fillMode(fillMode)
 {
+    setText(QCoreApplication::translate("SetTpPageBackgroundCommand", "Set page background"));
     if (m_page) {
         m_oldColor = m_page->backgroundColor();
         m_oldImage = m_page->image();

@@ -2,6 +2,8 @@
 
 #include "model/touchpanel/tppage.h"
 
+#include <QCoreApplication>
+
 SetTpWidgetRectCommand::SetTpWidgetRectCommand(QSharedPointer<TpPage> page, QSharedPointer<TpWidget> widget,
                                                const QRectF& before, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -10,6 +12,7 @@ SetTpWidgetRectCommand::SetTpWidgetRectCommand(QSharedPointer<TpPage> page, QSha
     , m_before(before)
     , m_after(widget ? widget->rect() : QRectF())
 {
+    setText(QCoreApplication::translate("SetTpWidgetRectCommand", "Place widget"));
 }
 
 SetTpWidgetRectCommand::~SetTpWidgetRectCommand() = default;

@@ -3,12 +3,15 @@
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
 #include "model/touchpanel/tpconfig.h"
 
+#include <QCoreApplication>
+
 AddTpConfigCommand::AddTpConfigCommand(TouchpanelConfigListModel* list, QSharedPointer<TpConfig> config,
                                        QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_list(list)
     , m_config(std::move(config))
 {
+    setText(QCoreApplication::translate("AddTpConfigCommand", "Add touch-panel configuration"));
 }
 
 AddTpConfigCommand::~AddTpConfigCommand() = default;
@@ -31,6 +34,7 @@ RemoveTpConfigCommand::RemoveTpConfigCommand(TouchpanelConfigListModel* list, QS
     , m_list(list)
     , m_config(std::move(config))
 {
+    setText(QCoreApplication::translate("RemoveTpConfigCommand", "Remove touch-panel configuration"));
 }
 
 RemoveTpConfigCommand::~RemoveTpConfigCommand() = default;
@@ -56,6 +60,7 @@ RenameTpConfigCommand::RenameTpConfigCommand(TouchpanelConfigListModel* list, QS
     , m_newName(newName)
     , m_oldName(m_config ? m_config->getName() : QString())
 {
+    setText(QCoreApplication::translate("RenameTpConfigCommand", "Rename touch-panel configuration"));
 }
 
 RenameTpConfigCommand::~RenameTpConfigCommand() = default;

@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "model/undostack.h"
 #include "touchpanel/editors/touchpaneladdwidgetdialog.h"
+#include "touchpanel/library/touchpanellibrarymodel.h"
 #include "touchpanel/library/touchpanellibrarywidget.h"
 #include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "model/touchpanel/removetpwidgetscommand.h"
@@ -67,6 +68,9 @@ const ActionSpec kActions[] = {
 // view at a time with a pause between.
 constexpr int kRenderAheadDelayMs = 500;
 constexpr int kRenderAheadGapMs = 50;
+// The views are made in four pieces: the workspace, the page list, the library's widgets
+// and the library's view.
+constexpr int kViewPieces = 4;
 
 enum ActionIndex { AddWidget, DeleteWidget, DuplicateWidget, Copy, Paste, ShowGrid, SnapToGrid, GridSettings, SetBackground, SetPermissions };
 
@@ -157,33 +161,70 @@ TouchpanelTab::TouchpanelTab(QWidget* parent)
 
 void TouchpanelTab::prepareViews() const
 {
-    if (m_viewsMade)
-        return;
     // The QML views are made when the tab is first shown or asked for, or ahead of that
     // once the window is on screen: compiling their QML need not hold up the start.
     auto* self = const_cast<TouchpanelTab*>(this);
-    self->m_viewsMade = true;
-    self->makeViews();
+    while (!m_viewsMade)
+        self->makeNextView();
 }
 
-void TouchpanelTab::makeViews()
+void TouchpanelTab::makeViewsAhead()
 {
-    m_workspaceQuickWidget = new TpWorkspaceQuickWidget(centralWidget());
-    QQmlContext* workspaceContext = m_workspaceQuickWidget->rootContext();
-    workspaceContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
-    workspaceContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
-    workspaceContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
-    workspaceContext->setContextProperty(QStringLiteral("configCombo"), m_configCombo);
-    m_workspaceQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    m_centralGrid->addWidget(m_workspaceQuickWidget, 1, 0);
+    if (m_viewsMade || m_viewsAheadScheduled)
+        return;
+    m_viewsAheadStarted = true;
+    m_viewsAheadScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_viewsAheadScheduled = false;
+        if (m_viewsMade)
+            return;
+        makeNextView();
+        makeViewsAhead();
+    });
+}
 
-    m_pageListQuickWidget = new TpPageListQuickWidget;
-    QQmlContext* pageListContext = m_pageListQuickWidget->rootContext();
-    pageListContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
-    pageListContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
-    pageListContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
-    m_pageListQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/TpPageListView.qml")));
-    m_pageManagerDock->setWidget(m_pageListQuickWidget);
+void TouchpanelTab::makeNextView()
+{
+    QElapsedTimer clock;
+    clock.start();
+    switch (m_viewPieces) {
+    case 0: {
+        m_workspaceQuickWidget = new TpWorkspaceQuickWidget(centralWidget());
+        QQmlContext* workspaceContext = m_workspaceQuickWidget->rootContext();
+        workspaceContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
+        workspaceContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
+        workspaceContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
+        workspaceContext->setContextProperty(QStringLiteral("configCombo"), m_configCombo);
+        m_workspaceQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        m_centralGrid->addWidget(m_workspaceQuickWidget, 1, 0);
+        break;
+    }
+    case 1: {
+        m_pageListQuickWidget = new TpPageListQuickWidget;
+        QQmlContext* pageListContext = m_pageListQuickWidget->rootContext();
+        pageListContext->setContextProperty(QStringLiteral("touchpanelTab"), this);
+        pageListContext->setContextProperty(QStringLiteral("configProxyModel"), m_configProxyModel);
+        pageListContext->setContextProperty(QStringLiteral("currentPageModel"), m_currentPageModel);
+        m_pageListQuickWidget->setSource(QUrl(QStringLiteral("qrc:/qml/TpPageListView.qml")));
+        m_pageManagerDock->setWidget(m_pageListQuickWidget);
+        break;
+    }
+    case 2:
+        // The library's widgets, which its view shows: a piece of their own.
+        TouchpanelLibraryModel::getInstance()->loadStartLibraries();
+        break;
+    default:
+        m_libraryWidget->libraryView();
+        break;
+    }
+    qCDebug(lcTouchpanelTab) << "view piece" << m_viewPieces << "made in" << clock.elapsed() << "ms";
+    if (++m_viewPieces == kViewPieces)
+        finishViews();
+}
+
+void TouchpanelTab::finishViews()
+{
+    m_viewsMade = true;
     // Switching tabs hides the views: they keep what they have rendered with until the
     // next showing instead of building it anew.
     for (QQuickWidget* view : {static_cast<QQuickWidget*>(m_workspaceQuickWidget),
@@ -207,7 +248,9 @@ void TouchpanelTab::makeViews()
     if (m_project) {
         m_workspaceQuickWidget->setProject(m_project);
         m_pageListQuickWidget->setProject(m_project);
-        QTimer::singleShot(kRenderAheadDelayMs, this, &TouchpanelTab::renderViewsAhead);
+        // Made ahead, the views were made once the window had drawn the project.
+        QTimer::singleShot(m_viewsAheadStarted ? kRenderAheadGapMs : kRenderAheadDelayMs, this,
+                           &TouchpanelTab::renderViewsAhead);
     }
 }
 
@@ -217,18 +260,11 @@ void TouchpanelTab::renderViewsAhead()
         return;
     const QList<QQuickWidget*> views = {m_workspaceQuickWidget, m_pageListQuickWidget, m_libraryWidget->libraryView()};
     if (m_viewsRenderedAhead == 0) {
-        // The workspace shows nothing for a moment after it is made: rendered before, the
-        // page would be drawn for the first time on the switch, its programs compiled then.
-        TpWorkspace* controller = workspace();
-        if (controller && !controller->isVisible()) {
-            if (!m_renderAheadWait)
-                m_renderAheadWait = connect(controller, &QQuickItem::visibleChanged, this, [this] {
-                    disconnect(m_renderAheadWait);
-                    m_renderAheadWait = {};
-                    QTimer::singleShot(kRenderAheadGapMs, this, &TouchpanelTab::renderViewsAhead);
-                });
-            return;
-        }
+        // The workspace keeps its page hidden for a moment after it is made. The tab is
+        // hidden: nobody sees the page drawn now, and rendered ahead, the page has its
+        // programs compiled before the switch rather than on it.
+        if (TpWorkspace* controller = workspace())
+            controller->setVisible(true);
         // Without OpenGL the views could not render anyway, and failing to make their
         // context would end the program.
         QOpenGLContext probe;
@@ -245,12 +281,7 @@ void TouchpanelTab::renderViewsAhead()
                 shown.setSize(m_shownSize);
             setGeometry(shown);
         }
-        // Styled as when shown, the docks ask for the widths they will have.
-        ensurePolished();
-        for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
-                                static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
-            if (widget->layout())
-                widget->layout()->activate();
+        layOutViews();
     }
     QElapsedTimer clock;
     clock.start();
@@ -274,11 +305,30 @@ void TouchpanelTab::renderViewsAhead()
         m_viewsRendered = true;
 }
 
+void TouchpanelTab::layOutViews()
+{
+    // Styled as when shown, the docks ask for the widths they will have.
+    ensurePolished();
+    for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(m_pageManagerDock),
+                            static_cast<QWidget*>(m_libraryDock), static_cast<QWidget*>(m_libraryWidget)})
+        if (widget->layout())
+            widget->layout()->activate();
+}
+
 void TouchpanelTab::showEvent(QShowEvent* event)
 {
+    const bool madeBefore = m_viewsMade;
     prepareViews();
+    // Views made just now take their places before they first render, rather than render
+    // at one size and again at the next.
+    if (!madeBefore)
+        layOutViews();
     // Shown, the views render now and keep what they compiled.
     m_viewsRendered = true;
+    // The workspace keeps its page hidden for a moment after it is made; shown within
+    // that moment (the tab clicked early), the page shows with the tab.
+    if (TpWorkspace* controller = workspace())
+        controller->setVisible(true);
     QMainWindow::showEvent(event);
 }
 

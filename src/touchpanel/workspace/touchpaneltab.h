@@ -65,8 +65,12 @@ public:
     TpWorkspaceQuickWidget* workspaceView() const;
     TpWorkspace* workspace() const;
     TpPageListQuickWidget* pageListView() const;
-    // Makes the QML views now, so that the first showing of the tab need not.
+    // Makes the QML views now (what is not made yet), so that the first showing of the tab
+    // need not.
     void prepareViews() const;
+    // Makes the QML views ahead, one a turn of the event loop, so that no turn holds the
+    // window long; with a project, they then render ahead.
+    void makeViewsAhead();
     // Renders the views once while the tab is hidden, with their OpenGL contexts made and
     // the renderer's programs compiled, so that the first switch to the tab need not.
     void renderViewsAhead();
@@ -129,7 +133,11 @@ protected:
 
 private:
     void retranslateUi();
-    void makeViews();
+    // Makes the next piece of the views; the last one also joins them to the tab.
+    void makeNextView();
+    void finishViews();
+    // Lays the docks and the page out as shown, so that the views have their sizes.
+    void layOutViews();
     void moveWithUndo(void (TpPage::*operation)());
     void alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type);
 
@@ -142,12 +150,14 @@ private:
     TpWorkspaceQuickWidget* m_workspaceQuickWidget = nullptr;
     TpPageListQuickWidget* m_pageListQuickWidget = nullptr;
     QGridLayout* m_centralGrid = nullptr;
+    // The pieces of the views made so far; all: made.
+    int m_viewPieces = 0;
     bool m_viewsMade = false;
+    bool m_viewsAheadStarted = false;
+    bool m_viewsAheadScheduled = false;
     bool m_viewsRendered = false;
     int m_viewsRenderedAhead = 0;
     QSize m_shownSize;
-    // Waits for the workspace to show its page before the views render ahead.
-    QMetaObject::Connection m_renderAheadWait;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;
     QDockWidget* m_libraryDock = nullptr;

@@ -134,6 +134,7 @@ TpParametersWidget::TpParametersWidget(QWidget* parent)
     connect(m_ySpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &TpParametersWidget::onYChanged);
     connect(m_widthSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &TpParametersWidget::onWidthChanged);
     connect(m_heightSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &TpParametersWidget::onHeightChanged);
+    onWidgetSelectionChanged();
 }
 
 QSpinBox* TpParametersWidget::makeSpinBox()
@@ -164,9 +165,13 @@ void TpParametersWidget::setPage(QSharedPointer<TpPage> page)
     if (m_page)
         disconnect(m_page.data(), nullptr, this, nullptr);
     m_page = page;
+    onWidgetSelectionChanged();
     if (m_page) {
         connect(m_page.data(), &TpPage::widgetSelectionChanged, this, &TpParametersWidget::onWidgetSelectionChanged,
                 Qt::UniqueConnection);
+        // A deleted widget leaves the selection without telling: the fields forget it.
+        connect(m_page.data(), &QAbstractItemModel::rowsRemoved, this, &TpParametersWidget::onWidgetSelectionChanged);
+        connect(m_page.data(), &QAbstractItemModel::modelReset, this, &TpParametersWidget::onWidgetSelectionChanged);
         // The fields follow the widgets when they move or resize: an undo, a drag in the
         // workspace, a size this panel clamped. Left showing a value undone, a field would
         // take that value typed again as no change.
@@ -179,7 +184,6 @@ void TpParametersWidget::setPage(QSharedPointer<TpPage> page)
                     if (moved && !m_applying)
                         onWidgetSelectionChanged();
                 });
-        onWidgetSelectionChanged();
     }
     emit pageChanged(m_page);
 }
@@ -193,8 +197,22 @@ TpPage::AlignType TpParametersWidget::alignType() const
 
 void TpParametersWidget::onWidgetSelectionChanged()
 {
-    if (!m_page || m_page->selectedWidgetCount() == 0)
+    const QList<QSpinBox*> fields = {m_xSpinBox, m_ySpinBox, m_widthSpinBox, m_heightSpinBox};
+    if (!m_page || m_page->selectedWidgetCount() == 0) {
+        // Nothing selected: empty fields that take no value.
+        for (QSpinBox* field : fields) {
+            const QSignalBlocker blocker(field);
+            field->setSuffix(QString());
+            field->clear();
+            field->setEnabled(false);
+        }
         return;
+    }
+    for (QSpinBox* field : fields) {
+        const QSignalBlocker blocker(field);
+        field->setEnabled(true);
+        field->setSuffix(QStringLiteral(" px"));
+    }
     int maxX = INT_MIN, maxY = INT_MIN, maxWidth = INT_MIN, maxHeight = INT_MIN;
     for (const QSharedPointer<TpWidget>& widget : m_page->selectedWidgets()) {
         maxX = qMax(maxX, widget->x());

@@ -8,6 +8,7 @@
 #include "model/hardware/analoginputzoneconfig.h"
 #include "model/project.h"
 #include "model/projectevent.h"
+#include "model/undostack.h"
 #include "model/projectscene.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -106,32 +108,55 @@ private slots:
         QTEST(EventParamsWidget::triggerText(*shown), "text");
     }
 
-    void typingRenamesTheShownEventOnly()
+    // A typed name renames the shown event once committed, as one undo step; the
+    // description once the field is left.
+    void typedNameRenamesTheShownEventOnce()
     {
         const QSharedPointer<ProjectEvent> first = event(0);
         const QSharedPointer<ProjectEvent> second = event(1);
+        const QString firstName = first->getName();
         const QString secondName = second->getName();
         QSignalSpy firstRenamed(first.data(), &NamedEntity::nameChanged);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        stack->clear();
         m_panel->setProjectEvent(first);
         QCOMPARE(firstRenamed.count(), 0); // showing renames nothing
         QVERIFY(m_panel->isEnabled());
+        m_panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+        nameEdit()->setFocus();
         nameEdit()->selectAll();
         QTest::keyClicks(nameEdit(), QStringLiteral("Door"));
+        QCOMPARE(first->getName(), firstName);
+        QTest::keyClick(nameEdit(), Qt::Key_Return);
         QCOMPARE(first->getName(), QStringLiteral("Door"));
-        QCOMPARE(firstRenamed.count(), 4); // at every keystroke
+        QCOMPARE(firstRenamed.count(), 1);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->undoText(), QStringLiteral("Rename"));
+        stack->undo();
+        QCOMPARE(first->getName(), firstName);
+        QCOMPARE(nameEdit()->text(), firstName);
+        stack->redo();
 
         m_panel->setProjectEvent(second);
         QCOMPARE(nameEdit()->text(), secondName);
+        QTest::keyClick(nameEdit(), Qt::Key_End);
         QTest::keyClicks(nameEdit(), QStringLiteral("!"));
+        QTest::keyClick(nameEdit(), Qt::Key_Return);
         QCOMPARE(second->getName(), secondName + QLatin1Char('!'));
         QCOMPARE(first->getName(), QStringLiteral("Door"));
 
         auto* description = m_panel->findChild<QPlainTextEdit*>(QStringLiteral("descriptionEdit"));
         QTest::mouseClick(m_panel->findChild<QPushButton*>(QStringLiteral("descriptionButton")), Qt::LeftButton);
         QVERIFY(description->isVisible());
+        description->setFocus();
         QTest::keyClicks(description, QStringLiteral("Front"));
+        QVERIFY(second->getDescription() != QStringLiteral("Front"));
+        nameEdit()->setFocus();
         QCOMPARE(second->getDescription(), QStringLiteral("Front"));
         QVERIFY(first->getDescription() != QStringLiteral("Front"));
+        QCOMPARE(stack->count(), 3);
+        stack->clear();
     }
 
     void nullEventDisablesAndKeepsTheTexts()

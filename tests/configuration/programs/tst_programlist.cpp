@@ -103,9 +103,14 @@ private slots:
         QVERIFY(panel.isEnabled());
         QCOMPARE(field<QLineEdit>(panel, "nameEdit")->text(), program->getName());
 
+        // A typed name renames once committed, as one undo step.
+        const int steps = stack()->count();
         field<QLineEdit>(panel, "nameEdit")->selectAll();
         QTest::keyClicks(field<QLineEdit>(panel, "nameEdit"), QStringLiteral("Stairs"));
+        QVERIFY(program->getName() != QStringLiteral("Stairs"));
+        QTest::keyClick(field<QLineEdit>(panel, "nameEdit"), Qt::Key_Return);
         QCOMPARE(program->getName(), QStringLiteral("Stairs"));
+        QCOMPARE(stack()->count(), steps + 1);
         program->setName(QStringLiteral("Renamed"));
         QCOMPARE(field<QLineEdit>(panel, "nameEdit")->text(), QStringLiteral("Renamed"));
         program->setRepeat(7);
@@ -125,7 +130,8 @@ private slots:
         QCOMPARE(field<QSpinBox>(panel, "repeatSpinBox")->isEnabled(), !looped);
         QCOMPARE(field<MovieTimeEdit>(panel, "endTimeEdit")->isEnabled(), !looped);
         QCOMPARE(field<ProjectEventComboBox>(panel, "triggerComboBox")->isEnabled(), !looped);
-        QCOMPARE(stack()->count(), 0);
+        // The name, the end fade and the loop: a step each.
+        QCOMPARE(stack()->count(), steps + 3);
 
         // The repeat box refuses 0 and values above 254.
         QCOMPARE(field<QSpinBox>(panel, "repeatSpinBox")->minimum(), 1);

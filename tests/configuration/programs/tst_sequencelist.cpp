@@ -121,15 +121,22 @@ private slots:
         QCOMPARE(field<QLabel>(panel, "stepsCountLabel")->text(), QStringLiteral("2"));
         QVERIFY(field<QCheckBox>(panel, "loopCheckBox")->isChecked());
 
-        // Edits go straight into the sequence, without undo commands.
+        // A sequence the window's project does not hold takes committed edits straight,
+        // without undo commands: the name on Return, the description when left.
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
         field<QLineEdit>(panel, "nameEdit")->selectAll();
         QTest::keyClicks(field<QLineEdit>(panel, "nameEdit"), QStringLiteral("Night"));
+        QCOMPARE(sequence->getName(), QStringLiteral("Timed"));
+        QTest::keyClick(field<QLineEdit>(panel, "nameEdit"), Qt::Key_Return);
         QCOMPARE(sequence->getName(), QStringLiteral("Night"));
         QTest::mouseClick(field<QCheckBox>(panel, "loopCheckBox"), Qt::LeftButton);
         QVERIFY(!sequence->isLooped());
         QTest::mouseClick(field<QPushButton>(panel, "pushButton"), Qt::LeftButton);
         QVERIFY(field<QPlainTextEdit>(panel, "descriptionTextEdit")->isVisible());
+        field<QPlainTextEdit>(panel, "descriptionTextEdit")->setFocus();
         QTest::keyClicks(field<QPlainTextEdit>(panel, "descriptionTextEdit"), QStringLiteral("late"));
+        field<QLineEdit>(panel, "nameEdit")->setFocus();
         QCOMPARE(sequence->getDescription(), QStringLiteral("late"));
         QTest::mouseClick(field<QPushButton>(panel, "pushButton"), Qt::LeftButton);
         QVERIFY(!field<QPlainTextEdit>(panel, "descriptionTextEdit")->isVisible());
@@ -189,11 +196,18 @@ private slots:
         QCOMPARE(delay->getDelayTime(), QTime(0, 0, 30));
         delay->setDelayTime(QTime(0, 2));
         QCOMPARE(time->time(), QTime(0, 2));
-        field<QLineEdit>(panel, "nameEdit")->setText(QStringLiteral("Pause"));
+        // Committed: the name on Return, the description when left.
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        field<QLineEdit>(panel, "nameEdit")->selectAll();
+        QTest::keyClicks(field<QLineEdit>(panel, "nameEdit"), QStringLiteral("Pause"));
+        QTest::keyClick(field<QLineEdit>(panel, "nameEdit"), Qt::Key_Return);
         QCOMPARE(delay->getName(), QStringLiteral("Pause"));
         QTest::mouseClick(field<QPushButton>(panel, "descriptionButton"), Qt::LeftButton);
         QVERIFY(field<QPlainTextEdit>(panel, "descriptionEdit")->isVisible());
-        field<QPlainTextEdit>(panel, "descriptionEdit")->setPlainText(QStringLiteral("between"));
+        field<QPlainTextEdit>(panel, "descriptionEdit")->setFocus();
+        QTest::keyClicks(field<QPlainTextEdit>(panel, "descriptionEdit"), QStringLiteral("between"));
+        field<QLineEdit>(panel, "nameEdit")->setFocus();
         QCOMPARE(delay->getDescription(), QStringLiteral("between"));
         QCOMPARE(stack()->count(), 0);
     }

@@ -4,9 +4,17 @@
 
 #include "configuration/scenes/channelsliders.h"
 #include "configuration/configtab.h"
+#include "configuration/scenes/devicesliders.h"
 #include "configuration/scenes/labeledchannelsliderspinbox.h"
+#include "configuration/scenes/projectelementsliderwidget.h"
 #include "configuration/scenes/sliderconfigurationwidget.h"
+#include "addressing/driverslinescombobox.h"
+#include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
+#include "model/hardware/systemsettings.h"
+#include "plan/customgraphicsscene.h"
+#include "plan/devicegraphicsitem.h"
+#include "support/projectfixture.h"
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "model/undostack.h"
@@ -78,12 +86,13 @@ class TestPreviewNotifications : public QObject
 
     struct Shown
     {
-        std::unique_ptr<Project> project = slidertest::project(6);
+        std::unique_ptr<Project> project;
         QUndoStack stack;
         ConfigTab tab;
         QSharedPointer<ProjectScene> scene;
 
-        Shown()
+        explicit Shown(std::unique_ptr<Project> shown = slidertest::project(6))
+            : project(std::move(shown))
         {
             tab.setUndoStack(&stack);
             tab.setProject(project.get());
@@ -100,15 +109,39 @@ class TestPreviewNotifications : public QObject
         }
         ChannelSliders* sliders() const { return tab.getSliders()->channelSliders(); }
         int sliderCount() const { return sliders()->findChildren<LabeledChannelSliderSpinBox*>().size(); }
-        // The fixtures patched on the channel, and all of them.
+        // The fixtures with a channel on that address of that universe (a 16-bit channel
+        // takes the next address too), read from their channels.
         int devicesOn(int universe, int channel) const
         {
             int count = 0;
-            for (int i = 0; i < project->getProjectElementsCount(); ++i)
-                count += project->getProjectElementAt(i)->containsAddress(universe, channel) ? 1 : 0;
+            for (int i = 0; i < project->getProjectElementsCount(); ++i) {
+                const QSharedPointer<ProjectElement> element = project->getProjectElementAt(i);
+                bool on = false;
+                for (int c = 0; c < element->getChannelCount(); ++c) {
+                    const QSharedPointer<ChannelItem> item = element->getChannelAt(c);
+                    const int address = item->getAddress();
+                    on = on
+                        || (item->getUniverseIndex() == universe
+                            && (address == channel || (item->isDouble() && address + 1 == channel)));
+                }
+                count += on ? 1 : 0;
+            }
             return count;
         }
     };
+
+    // An NV296 project with a slave and a media player split over three lines: its
+    // control and mode on the master's second line, its track on the slave's second line,
+    // its volume on the master's first line.
+    static std::unique_ptr<Project> splitProject(QSharedPointer<ProjectElement>& box)
+    {
+        std::unique_ptr<Project> project = slidertest::project(6, QStringLiteral("NV296"), 1);
+        box = ProjectFixture::addSplitMediaPlayer(*project, QStringLiteral("Media box"),
+                                                  {{1, 200}, {1, 201}, {3, 50}, {0, 300}});
+        // Track 2 in the scene the tab shows.
+        project->getProjectSceneAt(0)->setValue(3, 50, 25);
+        return project;
+    }
 
 private slots:
     void oneSliderMoveResetsThatSliderAndItsDevices()
@@ -145,6 +178,47 @@ private slots:
         QCOMPARE(slider->value(), shown.scene->getValue(0, 5, false));
         QCOMPARE(counter.sliderResets, 1);
         QCOMPARE(counter.planRedraws, onChannel);
+    }
+
+    // A channel of a split fixture on another line than its first channel: the plan
+    // redraws the fixture at once, and the fixture's device sliders follow its undo.
+    void splitFixtureFollowsEveryLine()
+    {
+        QSharedPointer<ProjectElement> box;
+        Shown shown(splitProject(box));
+        auto* item = static_cast<DeviceGraphicsItem*>(shown.tab.getGraphicsScene()->itemOfElement(box));
+        QVERIFY(item);
+        // The slave's second line, where the track is.
+        shown.tab.getSliders()->lineSelector()->setCurrentIndex(3);
+        QCOMPARE(shown.tab.getSliders()->lineSelector()->getLine(), shown.project->getSystemSettings()->dmxUniverse(3));
+        LabeledChannelSliderSpinBox* slider = shown.sliders()->sliderAt(50);
+        QVERIFY(slider);
+        const int before = shown.scene->getValue(3, 50, true);
+        QCOMPARE(before, 25);
+        QCOMPARE(item->getPlayerTrack(), 2);
+        QCOMPARE(shown.devicesOn(3, 50), 1);
+
+        PreviewCounter counter;
+        // Track 6 starts at 100.
+        drag(slider, 100);
+        QCOMPARE(shown.scene->getValue(3, 50, true), 100);
+        QCOMPARE(counter.planRounds, 1);
+        QCOMPARE(counter.planRedraws, shown.devicesOn(3, 50));
+        QCOMPARE(item->getPlayerTrack(), 6);
+
+        // The device sliders: the box's track follows the undo.
+        shown.tab.getSliders()->modeAction()->trigger();
+        ProjectElementSliderWidget* panel = nullptr;
+        for (ProjectElementSliderWidget* candidate : shown.tab.getSliders()->deviceSliders()->panels())
+            panel = candidate->getElement() == box ? candidate : panel;
+        QVERIFY(panel);
+        QCOMPARE(panel->sliders().at(2)->value(), 100);
+        counter.clear();
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(shown.scene->getValue(3, 50, true), before);
+        QCOMPARE(panel->sliders().at(2)->value(), before);
+        QCOMPARE(counter.planRedraws, shown.devicesOn(3, 50));
+        QCOMPARE(item->getPlayerTrack(), 2);
     }
 
     void wholeSceneChangeResetsEverythingOnce()

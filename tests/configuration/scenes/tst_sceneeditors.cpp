@@ -171,10 +171,16 @@ private slots:
         QVERIFY(!fixture.editor.timesErrorLabel()->isVisible());
     }
 
+    // Each committed edit is one undo step, over every edited scene or, for the name, the
+    // shown one only.
     void editsReachEveryEditedSceneAndTheNameOnlyTheShownOne()
     {
         SceneEditor fixture;
-        const QStringList names = {fixture.scenes.at(0)->getName(), fixture.scenes.at(1)->getName()};
+        const QStringList names = {fixture.scenes.at(0)->getName(), fixture.scenes.at(1)->getName(),
+                                   fixture.scenes.at(2)->getName()};
+        QList<bool> editableBefore;
+        for (const QSharedPointer<ProjectScene>& scene : qAsConst(fixture.scenes))
+            editableBefore << scene->isEditable();
         fixture.editor.fallTimeEdit()->setTime(QTime(0, 0, 7));
         fixture.editor.editableCheckBox()->click();
         const bool editable = fixture.editor.editableCheckBox()->isChecked();
@@ -182,12 +188,23 @@ private slots:
             QCOMPARE(scene->getFallingTime(), QTime(0, 0, 7));
             QCOMPARE(scene->isEditable(), editable);
         }
+        QCOMPARE(fixture.stack.count(), 2);
         fixture.editor.nameEdit()->selectAll();
         QTest::keyClicks(fixture.editor.nameEdit(), QStringLiteral("Sunset"));
+        QCOMPARE(fixture.scenes.at(2)->getName(), names.at(2));
+        QTest::keyClick(fixture.editor.nameEdit(), Qt::Key_Return);
         QCOMPARE(fixture.scenes.at(2)->getName(), QStringLiteral("Sunset"));
         QCOMPARE(fixture.scenes.at(0)->getName(), names.at(0));
         QCOMPARE(fixture.scenes.at(1)->getName(), names.at(1));
-        QCOMPARE(fixture.stack.count(), 0);
+        QCOMPARE(fixture.stack.count(), 3);
+
+        fixture.stack.undo();
+        QCOMPARE(fixture.scenes.at(2)->getName(), names.at(2));
+        QCOMPARE(fixture.editor.nameEdit()->text(), names.at(2));
+        fixture.stack.undo();
+        for (int i = 0; i < fixture.scenes.size(); ++i)
+            QCOMPARE(fixture.scenes.at(i)->isEditable(), editableBefore.at(i));
+        QCOMPARE(fixture.editor.editableCheckBox()->isChecked(), editableBefore.at(2));
     }
 
     // A value reaching the form from the model is shown, never copied to the other
@@ -489,7 +506,10 @@ private slots:
         QCOMPARE(dialog.getName(), proposed);
         QCOMPARE(dialog.form()->nameEdit()->placeholderText(), proposed);
         QTest::keyClicks(dialog.form()->nameEdit(), QStringLiteral("Blue"));
+        // Committed by Return; a scene no project holds yet takes it with no undo step.
+        QTest::keyClick(dialog.form()->nameEdit(), Qt::Key_Return);
         QCOMPARE(dialog.getName(), QStringLiteral("Blue"));
+        QCOMPARE(stack.count(), 0);
     }
 
     void maskEditorFollowsTheSelection()

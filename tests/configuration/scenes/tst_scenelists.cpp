@@ -346,7 +346,10 @@ private slots:
         const QString existing = QStringLiteral("Blue");
         nvtest::whenModalShown<ProjectSceneDialog>([existing](ProjectSceneDialog* dialog) {
             QTest::keyClicks(dialog->form()->nameEdit(), existing);
-            dialog->accept();
+            // Return commits the name and presses the default button.
+            QTest::keyClick(dialog->form()->nameEdit(), Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->accept();
         });
         p.page->newAction()->trigger();
         QVERIFY(nvtest::modalHandled());

@@ -218,7 +218,8 @@ private slots:
         nvtest::onNextModal<NewRemoteDeviceDialog>([&](NewRemoteDeviceDialog* dialog) {
             checkedDefaults = child<QLineEdit>(dialog, "nameEdit")->text().isEmpty()
                               && child<QLineEdit>(dialog, "ipEdit")->text().isEmpty()
-                              && dialog->serialNumberString() == QLatin1String("11000000")
+                              // Nothing pre-filled that the form itself would refuse.
+                              && dialog->serialNumberString().isEmpty()
                               && dialog->ports() == QList<int>({50000, 50001})
                               && child<QComboBox>(dialog, "typeComboBox")->currentText() == QLatin1String("NV515")
                               && dialog->windowTitle() == QLatin1String("Remote driver");

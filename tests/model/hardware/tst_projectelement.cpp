@@ -32,6 +32,18 @@ QSharedPointer<ProjectElementGroup> templateGroup(ProjectElementGroup::Shape sha
                                                        true, 90.0f, QStringLiteral("Group"), elementName);
 }
 
+// An element of 8-bit channels, one per place, patched there.
+QSharedPointer<ProjectElement> patchedElement(bool split, const Places& places)
+{
+    QList<bool> channels;
+    while (channels.size() < places.size())
+        channels.append(false);
+    auto element = patch::element(channels);
+    element->setSplitted(split);
+    patch::patchChannels(element, places);
+    return element;
+}
+
 bool near(const QPointF& a, const QPointF& b)
 {
     return std::abs(a.x() - b.x()) < 1e-4 && std::abs(a.y() - b.y()) < 1e-4;
@@ -157,6 +169,34 @@ private slots:
         QCOMPARE(element->isAddressed(project.data()), addressed && !invalid);
     }
 
+    void containsAddressOnItsUniverse_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<Places>("places");
+        QTest::addColumn<Places>("covered");
+        QTest::addColumn<Places>("notCovered");
+        QTest::newRow("one block") << false << Places{{2, 10}, {2, 11}} << Places{{2, 10}, {2, 11}}
+                                   << Places{{0, 10}, {2, 12}, {3, 11}};
+        // A split element covers each channel on its own universe, and no other
+        // channel of the same address.
+        QTest::newRow("split over universes")
+            << true << Places{{1, 200}, {3, 50}, {0, 300}} << Places{{1, 200}, {3, 50}, {0, 300}}
+            << Places{{1, 50}, {1, 300}, {3, 200}, {0, 200}, {3, 300}};
+    }
+
+    void containsAddressOnItsUniverse()
+    {
+        QFETCH(bool, split);
+        QFETCH(Places, places);
+        QFETCH(Places, covered);
+        QFETCH(Places, notCovered);
+        const QSharedPointer<ProjectElement> element = patchedElement(split, places);
+        for (const auto& place : covered)
+            QVERIFY2(element->containsAddress(place.first, place.second), qPrintable(QString::number(place.second)));
+        for (const auto& place : notCovered)
+            QVERIFY2(!element->containsAddress(place.first, place.second), qPrintable(QString::number(place.second)));
+    }
+
     void canAddressAtTheEnd()
     {
         auto project = patch::project("NV515");
@@ -183,6 +223,13 @@ private slots:
         QTest::newRow("second slave") << "NV296" << false << Places{{5, 0}} << "[S2 l2: 1]" << green;
         QTest::newRow("straddles the half") << "NV515" << false << Places{{0, 511}, {0, 512}} << "[512]" << trouble;
         QTest::newRow("not addressed") << "NV296" << false << Places{{0, 1}, {-1, -1}} << "[N/A]" << trouble;
+        // Each universe with its own addresses, in the order of the channels.
+        QTest::newRow("split over lines and controllers")
+            << "NV296" << true << Places{{1, 200}, {1, 201}, {3, 50}, {0, 300}}
+            << "[M l2: 201..202, S1 l2: 51, M l1: 301]" << QColor(Qt::darkYellow);
+        QTest::newRow("split over lines, one unpatched")
+            << "NV296" << true << Places{{1, 200}, {3, 50}, {-1, -1}} << "[N/A]" << trouble;
+        QTest::newRow("unsplit over two lines") << "NV296" << false << Places{{1, 200}, {3, 50}} << "[N/A]" << trouble;
     }
 
     void addressingLabels()
@@ -193,12 +240,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QColor, colour);
         auto project = patch::project(family, 2);
-        QList<bool> channels;
-        for (int i = 0; i < places.size(); ++i)
-            channels.append(false);
-        auto element = patch::element(channels);
-        element->setSplitted(split);
-        patch::patchChannels(element, places);
+        const QSharedPointer<ProjectElement> element = patchedElement(split, places);
         QCOMPARE(element->getAddressingInfo(project.data()), label);
         QCOMPARE(element->getAddressingColor(), colour);
     }

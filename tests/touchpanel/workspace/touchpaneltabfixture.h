@@ -142,10 +142,31 @@ struct TabFixture
             || !QTest::qWaitFor([this] { return view()->rootObject()->isVisible(); }, 5000))
             return false;
         QQuickItem* zoom = findItem(view()->rootObject(), QStringLiteral("zoomItem"));
-        zoom->setState(QString());
+        // Off the start as a first click leaves it.
+        QMetaObject::invokeMethod(zoom, "leaveStart");
         zoom->setPosition(QPointF(5, 5));
         zoom->setSize(QSizeF(1280, 800));
         return view()->width() >= 1290 && view()->height() >= 810;
+    }
+
+    // The page at the start, in the middle of the workspace, with the pointer out of the
+    // view: the tab's window may have shown under the screen's pointer, which takes the
+    // page off the start. Null when the view did not come.
+    QQuickItem* pageAtTheStart() const
+    {
+        tab->activateWindow();
+        if (!QTest::qWaitForWindowActive(tab.get()) || !view()->rootObject()
+            || !QTest::qWaitFor([this] { return view()->rootObject()->isVisible(); }, 5000))
+            return nullptr;
+        QQuickItem* zoom = findItem(view()->rootObject(), QStringLiteral("zoomItem"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view()->quickWindow(), &leave);
+        zoom->setState(QStringLiteral("initState"));
+        const auto centred = [zoom] {
+            return qAbs(zoom->x() + zoom->width() / 2 - zoom->parentItem()->width() / 2) < 0.5
+                && qAbs(zoom->y() + zoom->height() / 2 - zoom->parentItem()->height() / 2) < 0.5;
+        };
+        return QTest::qWaitFor(centred, 5000) ? zoom : nullptr;
     }
 
     QPoint at(QPointF pagePoint) const

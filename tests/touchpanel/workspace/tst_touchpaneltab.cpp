@@ -10,6 +10,8 @@
 #include "model/touchpanel/tplogbookfullitem.h"
 #include "model/touchpanel/tptimer.h"
 #include "model/touchpanel/tptimeredititem.h"
+#include "touchpanel/library/touchpanellibrarywidget.h"
+#include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "touchpanel/workspace/touchpaneltabfixture.h"
 #include "support/testregistry.h"
 
@@ -68,6 +70,42 @@ private slots:
     }
 
     void init() { ScriptedPrompts::install(); }
+
+    // Made ahead, the views come over several turns of the event loop, none in the call
+    // itself; a tab shown before they are all there makes the rest at once and shows its
+    // page with it, not a moment later.
+    void viewsMadeAheadAndShownEarly()
+    {
+        TpBaseQuickWidget::setSamples(0);
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addTouchpanelWidgets(*project);
+        const auto made = [](const TouchpanelTab& tab) {
+            return int(tab.findChild<TpWorkspaceQuickWidget*>() != nullptr)
+                   + int(tab.findChild<TpPageListQuickWidget*>() != nullptr)
+                   + int(tab.libraryWidget()->findChild<TpWidgetLibraryQuickWidget*>() != nullptr);
+        };
+        {
+            TouchpanelTab hidden;
+            hidden.resize(1600, 1000);
+            hidden.setProject(project.get());
+            hidden.makeViewsAhead();
+            QCOMPARE(made(hidden), 0);
+            QTRY_COMPARE(made(hidden), 3);
+            QVERIFY(!hidden.isVisible());
+            QCOMPARE(hidden.workspaceView()->project(), project.get());
+        }
+        TouchpanelTab tab;
+        tab.resize(1600, 1000);
+        tab.setProject(project.get());
+        tab.makeViewsAhead();
+        QTRY_VERIFY(made(tab) >= 1);
+        tab.show();
+        QCOMPARE(made(tab), 3);
+        QVERIFY(tab.workspaceView()->rootObject()->isVisible());
+        QCOMPARE(tab.currentPageModel()->currentPage(), project->getTpConfigModel()->configAt(0)->pageAt(0));
+        QCOMPARE(tab.pageListView()->project(), project.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    }
 
     void projectAndConfigurations()
     {
@@ -138,6 +176,41 @@ private slots:
         QCOMPARE(f.page->widgetIndex(button), -1);
         UndoStack::getUndoStack()->undo();
         QCOMPARE(f.page->widgetIndex(button), 0);
+        f.undoAllAndCompare();
+    }
+
+    // The Parameters panel shows the selected widget, and nothing once it is deleted: its
+    // fields are empty and take no value; the widget's undo shows it again.
+    void parametersPanelForgetsADeletedWidget()
+    {
+        TabFixture f;
+        QVERIFY(f.ready());
+        TpParametersWidget* panel = f.tab->parametersWidget();
+        const QList<QSpinBox*> fields = {panel->xSpinBox(), panel->ySpinBox(), panel->widthSpinBox(),
+                                         panel->heightSpinBox()};
+        f.click(QPointF(100, 60));
+        QTRY_COMPARE(f.page->selectedWidgetCount(), 1);
+        const QSharedPointer<TpWidget> button = f.page->selectedWidgets().first();
+        QCOMPARE(panel->xSpinBox()->text(), QStringLiteral("40 px"));
+        QCOMPARE(panel->widthSpinBox()->text(), QStringLiteral("200 px"));
+        for (QSpinBox* field : fields)
+            QVERIFY(field->isEnabled());
+
+        f.view()->setFocus();
+        QTest::keyClick(f.view(), Qt::Key_Delete);
+        QCOMPARE(f.page->widgetIndex(button), -1);
+        const int steps = UndoStack::getUndoStack()->index();
+        for (QSpinBox* field : fields) {
+            QCOMPARE(field->text(), QString());
+            QVERIFY(!field->isEnabled());
+        }
+        QCOMPARE(UndoStack::getUndoStack()->index(), steps);
+
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(f.page->widgetIndex(button), 0);
+        f.select({0});
+        QCOMPARE(panel->xSpinBox()->text(), QStringLiteral("40 px"));
+        QVERIFY(panel->xSpinBox()->isEnabled());
         f.undoAllAndCompare();
     }
 
@@ -311,10 +384,7 @@ private slots:
     void pageLeavesTheCentreWhenThePointerComesIn()
     {
         TabFixture f;
-        f.tab->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.tab.get()));
-        QTRY_VERIFY(f.view()->rootObject() && f.view()->rootObject()->isVisible());
-        QQuickItem* zoom = findItem(f.view()->rootObject(), QStringLiteral("zoomItem"));
+        QQuickItem* zoom = f.pageAtTheStart();
         QVERIFY(zoom);
         QCOMPARE(zoom->state(), QStringLiteral("initState"));
         const auto centred = [zoom] {
@@ -340,6 +410,42 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(zoom->position(), position);
         QVERIFY(!centred());
+    }
+
+    // The first click or drag on the page leaves the page where it is: the widget under
+    // the pointer stays under it.
+    void firstClickLeavesThePageWhereItIs_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("click") << false;
+        QTest::newRow("drag") << true;
+    }
+
+    void firstClickLeavesThePageWhereItIs()
+    {
+        QFETCH(bool, drag);
+        TabFixture f;
+        QQuickItem* zoom = f.pageAtTheStart();
+        QVERIFY(zoom);
+        QCOMPARE(zoom->state(), QStringLiteral("initState"));
+        QQuickWindow* window = f.view()->quickWindow();
+        const QRectF shown(zoom->mapToScene(QPointF(0, 0)), zoom->size());
+        // The button (40, 40, 200 x 80) under the pointer, as the user sees it.
+        const QPoint point = f.at(QPointF(100, 60));
+        sendMouse(window, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+        if (drag)
+            sendMouse(window, QEvent::MouseMove, point + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        sendMouse(window, QEvent::MouseButtonRelease, drag ? point + QPoint(30, 20) : point, Qt::LeftButton,
+                  Qt::NoButton);
+        QTRY_COMPARE(zoom->state(), QString());
+        // Past any glide.
+        QTest::qWait(400);
+        const QRectF now(zoom->mapToScene(QPointF(0, 0)), zoom->size());
+        QVERIFY2(qAbs(now.x() - shown.x()) < 0.5 && qAbs(now.y() - shown.y()) < 0.5
+                     && qAbs(now.width() - shown.width()) < 0.5,
+                 qPrintable(QStringLiteral("%1,%2 %3 wide, was %4,%5 %6 wide")
+                                .arg(now.x()).arg(now.y()).arg(now.width())
+                                .arg(shown.x()).arg(shown.y()).arg(shown.width())));
     }
 
     // Zooming and centring glide to their end over a quarter second, and zooms given while
