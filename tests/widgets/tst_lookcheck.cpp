@@ -6,9 +6,11 @@
 #include "support/testregistry.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -92,6 +94,25 @@ QTableWidget* iconCells(const QColor& ink)
     }
     return table;
 }
+
+// A delegate of a view's own that elides its value to the cell, as the RDM table's does.
+class ElidingDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect room = option.rect.adjusted(3, 0, -3, 0);
+        const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, room.width());
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(room, Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter->restore();
+    }
+};
 
 struct Case
 {
@@ -199,6 +220,15 @@ private slots:
             table->setMinimumWidth(300);
             return framed(table, QSize(360, 240));
         }} << QStringLiteral("cut: header");
+        // A value a delegate of its own elides to its column.
+        QTest::newRow("elided cell") << Case{[](bool faulty) {
+            auto* table = new QTableWidget(2, 1);
+            table->setItemDelegate(new ElidingDelegate(table));
+            table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("DIMMER_AC_INCANDESCENT")));
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            table->setColumnWidth(0, faulty ? 90 : 360);
+            return framed(table, QSize(460, 240));
+        }} << QStringLiteral("cut: painted text");
         // Tabs that do not fit: scroll arrows.
         QTest::newRow("tabs scroll") << Case{[](bool faulty) {
             auto* tabs = new QTabWidget;

@@ -923,13 +923,24 @@ private:
         }
     }
 
+    static bool plainDelegate(const QAbstractItemDelegate* delegate)
+    {
+        return delegate
+               && (delegate->metaObject() == &QStyledItemDelegate::staticMetaObject
+                   || delegate->inherits("ReadableItemDelegate"));
+    }
+
+    static bool plainDelegateAt(QAbstractItemView* view, const QPoint& point)
+    {
+        const QModelIndex index = view->indexAt(point);
+        return index.isValid() && plainDelegate(view->itemDelegate(index));
+    }
+
     // A cell drawn by the plain delegate elides a text wider than the cell.
     void checkCellFits(QAbstractItemView* view, const QModelIndex& index, const QRect& whole, const QRect& cell,
                        bool scrollsSideways, int left, const QString& text)
     {
-        QAbstractItemDelegate* delegate = view->itemDelegate(index);
-        if (!delegate || (delegate->metaObject() != &QStyledItemDelegate::staticMetaObject
-                          && !delegate->inherits("ReadableItemDelegate")))
+        if (!plainDelegate(view->itemDelegate(index)))
             return;
         QFont font = view->font();
         const QVariant itemFont = index.data(Qt::FontRole);
@@ -1150,6 +1161,10 @@ private:
         for (const InkRecorder::Text& text : device.recorder().texts()) {
             if (text.text.trimmed().isEmpty() || !enabledAt(text.rect))
                 continue;
+            // A delegate of its own elides a value its column has no room for; the plain
+            // delegate's cells are measured by checkCellFits.
+            if (view && text.text.contains(QChar(0x2026)) && !plainDelegateAt(view, text.rect.center()))
+                fault(view, QStringLiteral("cut: painted text \"%1\" drawn elided").arg(text.text.trimmed().left(30)));
             const QRect area = shownPart(widget, text.rect & widget->rect());
             if (area.height() < text.rect.height() - 1)
                 continue;
