@@ -11,6 +11,7 @@
 
 UniverseChannels::Arena::Arena(std::size_t chunkBytes)
     : m_chunkBytes(chunkBytes)
+    , m_nextChunk(std::min(chunkBytes, std::size_t(64 * 1024)))
 {
 }
 
@@ -25,13 +26,15 @@ unsigned char* UniverseChannels::Arena::take(std::size_t bytes, std::shared_ptr<
         return holder.get();
     }
     if (!m_chunk || m_size - m_used < bytes) {
-        m_chunk.reset(new (std::nothrow) unsigned char[m_chunkBytes]);
+        const std::size_t size = std::max(m_nextChunk, bytes);
+        m_chunk.reset(new (std::nothrow) unsigned char[size]);
         m_used = 0;
-        m_size = m_chunk ? m_chunkBytes : 0;
+        m_size = m_chunk ? size : 0;
         if (!m_chunk) {
             holder.reset();
             return nullptr;
         }
+        m_nextChunk = std::min(m_chunkBytes, m_nextChunk * 2);
     }
     unsigned char* part = m_chunk.get() + m_used;
     m_used += bytes;

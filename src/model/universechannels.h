@@ -26,12 +26,14 @@ public:
     class Arena
     {
     public:
+        // Chunks grow from a small one up to `chunkBytes`, so that a few sets take little.
         explicit Arena(std::size_t chunkBytes = 1024 * 1024);
         // `bytes` of memory that live as long as `holder` does; null when memory runs out.
         unsigned char* take(std::size_t bytes, std::shared_ptr<unsigned char[]>& holder);
 
     private:
         std::size_t m_chunkBytes;
+        std::size_t m_nextChunk;
         std::shared_ptr<unsigned char[]> m_chunk;
         std::size_t m_used = 0;
         std::size_t m_size = 0;

@@ -153,11 +153,11 @@ bool ProjectReader::readScenes(Run& run)
             positions.check(keys);
             stored.zoneIndex = direct.reference(zone);
             stored.groupIndex = direct.reference(group);
-            stored.name = direct.value(name).toString();
-            stored.description = direct.value(description).toString();
-            stored.risingTime = direct.value(rising).toString();
-            stored.lastTime = direct.value(last).toString();
-            stored.fallingTime = direct.value(falling).toString();
+            stored.name = direct.text(name);
+            stored.description = direct.text(description);
+            stored.risingTime = direct.text(rising);
+            stored.lastTime = direct.text(last);
+            stored.fallingTime = direct.text(falling);
             stored.infiniteTime = direct.flag(infinite);
             stored.masterValue = direct.number(master, 0, 255);
             stored.editable = direct.flag(editable);
