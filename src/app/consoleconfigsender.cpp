@@ -196,7 +196,7 @@ bool ConsoleConfigSender::readPassword(QString* password)
     return got;
 }
 
-QStringList ConsoleConfigSender::limitFailures(const Project* project)
+QStringList ConsoleConfigSender::limitFailures(const Project* project, QStringList* unfit)
 {
     QStringList failures;
     if (!project)
@@ -234,6 +234,8 @@ QStringList ConsoleConfigSender::limitFailures(const Project* project)
         ProjectStructFactory::createProjectStruct(family->deviceTypes.value(0), project, 0, 0, {}));
     if (!image)
         return failures;
+    if (unfit)
+        *unfit = image->fieldProblems();
     const ProjectStruct::CheckResult checks = image->checkConfiguration(nullptr);
     for (const QPair<ProjectStruct::StructCheck, int>& check : checks) {
         switch (check.first) {
@@ -247,7 +249,8 @@ QStringList ConsoleConfigSender::limitFailures(const Project* project)
         case ProjectStruct::ProgramsWithoutSteps:
             break;
         default:
-            failures << ProjectStruct::checkConfigurationMessage({check}).trimmed().mid(1);
+            // The problem's own line, without the heading and the dash before it.
+            failures << ProjectStruct::checkConfigurationMessage({check}).section(QLatin1Char('\n'), 1).mid(1);
         }
     }
     return failures;
@@ -282,6 +285,7 @@ QString ConsoleConfigSender::sendErrorText(Upgrader::SendConfigError error)
     case Upgrader::SCE_SendingUserJsonsError: return tr("the user files could not be written");
     case Upgrader::SCE_ReloginError: return tr("the controller did not come back after its reset");
     case Upgrader::SCE_CreateUsersError: return tr("the controller's user table could not be written");
+    case Upgrader::SCE_ConfigurationError: return tr("the configuration could not be built, nothing was sent");
     default: return tr("the upload did not complete");
     }
 }
@@ -328,7 +332,17 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
                    .arg(file, project->getDriverType(), model));
         return SendFailed;
     }
-    const QStringList overLimits = limitFailures(project.get());
+    QStringList unfit;
+    const QStringList overLimits = limitFailures(project.get(), &unfit);
+    // A number the image cannot hold would go out as another: the file is as damaged as
+    // one whose value the reader could not read.
+    if (!unfit.isEmpty()) {
+        report(tr("Cannot send \"%1\": the project file is damaged, numbers in it do not fit the controller's "
+                  "configuration image:")
+                   .arg(file)
+               + QLatin1Char('\n') + unfit.join(QLatin1Char('\n')));
+        return FileUnreadable;
+    }
     if (!overLimits.isEmpty()) {
         report(tr("Cannot send \"%1\": the project is over its controller's limits:").arg(file) + QLatin1Char('\n')
                + overLimits.join(QLatin1Char('\n')));

@@ -55,7 +55,9 @@ public:
     void setPasswordInput(QIODevice* input) { m_passwordInput = input; }
 
     // The family limits the project breaks, one line each with the count; empty when it fits.
-    static QStringList limitFailures(const Project* project);
+    // `unfit`, when given, receives the numbers of the project that do not fit their field
+    // of the configuration image, one line each naming the element and the field.
+    static QStringList limitFailures(const Project* project, QStringList* unfit = nullptr);
 
 public slots:
     void sendText(QString text);

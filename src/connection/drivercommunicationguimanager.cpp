@@ -432,8 +432,9 @@ void DriverCommunicationGUImanager::slotCheckConfiguration()
     if (!image)
         return;
     const ProjectStruct::CheckResult checks = image->checkConfiguration(nullptr);
-    const QString message = ProjectStruct::checkConfigurationMessage(checks);
-    if (checks.isEmpty())
+    const QStringList unfit = image->fieldProblems();
+    const QString message = ProjectStruct::checkConfigurationMessage(checks, unfit);
+    if (checks.isEmpty() && unfit.isEmpty())
         UserPrompts::instance()->information(nullptr, tr("Info"), message);
     else
         UserPrompts::instance()->critical(nullptr, tr("Error"), message);

@@ -67,6 +67,7 @@ ProjectStruct::~ProjectStruct() = default;
 void ProjectStruct::build(int configurationId, const QList<MultiDriverInfo>& targets)
 {
     Build b;
+    b.image = this;
     b.body = QByteArray(m_layout.bodySize(), char(0xFF));
     b.data = reinterpret_cast<uchar*>(b.body.data());
     if (const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings()) {
@@ -152,18 +153,19 @@ void ProjectStruct::sceneTask(Build& b)
     for (int r = 0; r < m_sceneCount; ++r) {
         const QSharedPointer<ProjectScene>& scene = selection.at(r);
         const int at = m_layout.scenes + ProjectStructLayout::kSceneRecordSize * r;
-        b.putU16(at, quint16(m_project->getProjectSceneIndex(scene)));
+        const auto field = [&scene](const char* name) { return ProjectStructField{"scene", scene->getName(), -1, name}; };
+        b.putU16(at, m_project->getProjectSceneIndex(scene), field("position"));
         b.putU32(at + 2, scene->getInfiniteTime() ? 0xFFFFFFFFu : quint32(scene->getLastTime().msecsSinceStartOfDay()));
         b.putU32(at + 6, quint32(scene->getRisingTime().msecsSinceStartOfDay()));
         b.putU32(at + 10, quint32(scene->getFallingTime().msecsSinceStartOfDay()));
-        b.putU8(at + 14, quint8(getZoneIndex(scene->getProjectZone())));
-        b.putU8(at + 15, quint8(scene->getMasterValue()));
+        b.putU8(at + 14, getZoneIndex(scene->getProjectZone()), field("zone number"));
+        b.putU8(at + 15, scene->getMasterValue(), field("master value"));
         const int group = scene->getProjectSceneProgramGroup()
                               ? m_project->getProjectSceneProgramGroupIndex(scene->getProjectSceneProgramGroup())
                               : -1;
         b.putU8(at + 16, group >= 0 ? 1 : 0);
         if (group >= 0)
-            b.putU16(at + 17, quint16(group));
+            b.putU16(at + 17, group, field("group number"));
         auto* values = reinterpret_cast<unsigned char*>(m_scenesValues.data()) + qsizetype(r) * channels;
         for (int line = 0; line < m_layout.lines; ++line)
             scene->copyValues(values + line * m_layout.block, m_layout.block, m_workDriver * m_layout.lines + line, false);
@@ -179,15 +181,16 @@ void ProjectStruct::maskTask(Build& b)
         if (!mask)
             continue;
         const int at = m_layout.masks + m_layout.maskRecordSize * index;
+        const auto field = [&mask](const char* name) { return ProjectStructField{"mask", mask->getName(), -1, name}; };
         b.putU32(at, quint32(mask->getRisingTime().msecsSinceStartOfDay()));
         b.putU32(at + 4, mask->getInfiniteTime() ? 0xFFFFFFFFu : quint32(mask->getLastTime().msecsSinceStartOfDay()));
         b.putU32(at + 8, quint32(mask->getFallingTime().msecsSinceStartOfDay()));
         for (int line = 0; line < m_layout.lines; ++line)
             mask->copyValues(b.at(at + 12 + line * m_layout.block), m_layout.block,
                              m_workDriver * m_layout.lines + line, false);
-        b.putU8(at + 12 + channels, quint8(getZoneIndex(mask->getProjectZone())));
-        b.putU8(at + 13 + channels, quint8(mask->getMaskType()));
-        b.putU8(at + 14 + channels, quint8(mask->getMasterValue()));
+        b.putU8(at + 12 + channels, getZoneIndex(mask->getProjectZone()), field("zone number"));
+        b.putU8(at + 13 + channels, int(mask->getMaskType()), field("mask type"));
+        b.putU8(at + 14 + channels, mask->getMasterValue(), field("master value"));
     }
 }
 
@@ -198,20 +201,27 @@ void ProjectStruct::programTask(Build& b)
     for (int k = 0; k < count; ++k) {
         const QSharedPointer<ProjectProgram>& program = selection.at(k);
         const int at = m_layout.programs + ProjectStructLayout::kProgramRecordSize * k;
+        const auto field = [&program](const char* name) {
+            return ProjectStructField{"program", program->getName(), -1, name};
+        };
         b.putU32(at, quint32(b.steps.size()));
         b.putU32(at + 4, quint32(program->getBrkTime().msecsSinceStartOfDay()));
-        b.putU8(at + 8, quint8(getZoneIndex(program->getProjectZone())));
-        b.putU8(at + 9, quint8(program->getMasterValue()));
-        b.putU16(at + 10, quint16(program->getStepCount()));
+        b.putU8(at + 8, getZoneIndex(program->getProjectZone()), field("zone number"));
+        b.putU8(at + 9, program->getMasterValue(), field("master value"));
+        b.putU16(at + 10, program->getStepCount(), field("step count"));
         b.putU32(at + 12, quint32(program->getEndTime().msecsSinceStartOfDay()));
-        b.putU8(at + 16, quint8(program->getSpeed()));
-        b.putU16(at + 17, program->isLooped() ? quint16(0xFFFF) : quint16(program->getRepeat()));
+        b.putU8(at + 16, program->getSpeed(), field("speed"));
+        // The field's last value means a loop.
+        if (program->isLooped())
+            b.putU16(at + 17, quint16(0xFFFF));
+        else
+            b.putU16(at + 17, program->getRepeat(), field("repeat count"), 0xFFFE);
         const int group = program->getProjectSceneProgramGroup()
                               ? m_project->getProjectSceneProgramGroupIndex(program->getProjectSceneProgramGroup())
                               : -1;
         b.putU8(at + 19, group >= 0 ? 1 : 0);
         if (group >= 0)
-            b.putU16(at + 20, quint16(group));
+            b.putU16(at + 20, group, field("group number"));
         for (int s = 0; s < program->getStepCount(); ++s)
             b.steps.append(program->getStep(s));
     }
@@ -227,6 +237,32 @@ void ProjectStruct::seal(Build& b)
     auto* image = reinterpret_cast<uchar*>(m_config.data());
     const quint32 crc = crc32c(0, image, quint64(size));
     qToLittleEndian<quint32>(crc, image + size - 4);
+}
+
+QStringList ProjectStruct::fieldProblems() const
+{
+    QMutexLocker lock(&m_fieldProblemsLock);
+    return m_fieldProblems;
+}
+
+void ProjectStruct::noteFieldProblem(const ProjectStructField& field, qint64 value, qint64 min, qint64 max)
+{
+    const QString element = !field.name.isNull()
+                                ? QStringLiteral("%1 \"%2\"").arg(QLatin1String(field.element), field.name)
+                                : field.number >= 0 ? QStringLiteral("%1 %2").arg(QLatin1String(field.element)).arg(field.number)
+                                                    : QLatin1String(field.element);
+    noteFieldProblem(QCoreApplication::translate("ProjectStruct", "%1: %2 %3 does not fit its field of the "
+                                                                  "configuration image (%4 to %5)")
+                         .arg(element, QLatin1String(field.field))
+                         .arg(value)
+                         .arg(min)
+                         .arg(max));
+}
+
+void ProjectStruct::noteFieldProblem(const QString& problem)
+{
+    QMutexLocker lock(&m_fieldProblemsLock);
+    m_fieldProblems.append(problem);
 }
 
 void ProjectStruct::noteOverflow(StructCheck check, int capacity)
@@ -522,4 +558,15 @@ QString ProjectStruct::checkConfigurationMessage(const CheckResult& checks)
         }
     }
     return tr("Configuration verification failed.%1").arg(lines);
+}
+
+QString ProjectStruct::checkConfigurationMessage(const CheckResult& checks, const QStringList& unfit)
+{
+    if (unfit.isEmpty())
+        return checkConfigurationMessage(checks);
+    const QString heading = QCoreApplication::translate("QObject", "Configuration verification failed.");
+    QString message = checks.isEmpty() ? heading : checkConfigurationMessage(checks);
+    for (const QString& line : unfit)
+        message += QStringLiteral("\n-") + line;
+    return message;
 }

@@ -8,9 +8,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 #include <memory>
@@ -28,6 +30,7 @@ class ProjectProgram;
 class ProjectScene;
 class ProjectSequence;
 class ProjectZone;
+struct ProjectStructField;
 class User;
 
 // The 30-byte record of one PID control loop in a configuration image.
@@ -51,8 +54,11 @@ struct controllerConfig_t
 static_assert(sizeof(controllerConfig_t) == 30, "controllerConfig_t is 30 bytes on the controller");
 
 namespace ProjectStructRecords {
-// Fills one PID record from the loop; the project only gives the controller family.
-void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDController> controller, const Project* project);
+// Fills one PID record from the loop; the project only gives the controller family. A
+// number that does not fit its field is left 0 in the record and its field named in
+// `problems` (when given): the record is then not to be sent.
+void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDController> controller, const Project* project,
+                         QStringList* problems = nullptr);
 } // namespace ProjectStructRecords
 
 // Turns one project, in its constructor, into what a controller of one model runs: the
@@ -174,9 +180,17 @@ public:
     QJsonObject getUserJsonObject(QSharedPointer<User> user) const;
     QMap<int, QByteArray> getUsersJsons() const;
 
+    // The numbers of the project that do not fit the image's field they go to, one line
+    // each naming the element and the field; such an image must not be sent. The builder
+    // writes neither a wrapped nor a clamped value in their place.
+    QStringList fieldProblems() const;
+
     QMap<QSharedPointer<ProjectMovie>, int> getMapMoviesToIndexes() const { return m_movieMap; }
     QList<QSharedPointer<ProjectProgram>> zeroStepPrograms() const;
     static QString checkConfigurationMessage(const CheckResult& checks);
+    // The same with the numbers that do not fit their fields (fieldProblems()), one line
+    // each after the failed checks.
+    static QString checkConfigurationMessage(const CheckResult& checks, const QStringList& unfit);
 
 protected:
     ProjectStruct(const Project* project, int driverNumber, int configurationId,
@@ -226,6 +240,9 @@ private:
 
     bool isChannelMasterable(int universe, int channel) const;
     void noteOverflow(StructCheck check, int capacity);
+    // A number of the project that does not fit its field; from any thread of the build.
+    void noteFieldProblem(const ProjectStructField& field, qint64 value, qint64 min, qint64 max);
+    void noteFieldProblem(const QString& problem);
 
     const ProjectStructLayout& m_layout;
     const Project* m_project = nullptr;
@@ -244,6 +261,9 @@ private:
     QMap<QSharedPointer<ProjectEvent>, int> m_multizoneEventMap;
     // Regions that could not take every record: check -> capacity.
     QMap<StructCheck, int> m_overflows;
+    // What fieldProblems() says; written by the pool's tasks too.
+    mutable QMutex m_fieldProblemsLock;
+    QStringList m_fieldProblems;
     // The last image that passed checkConfigImage; shared, so a change to it detaches.
     mutable QByteArray m_checkedImage;
 };

@@ -32,8 +32,14 @@ void ProjectStruct::writeSunTable(Build& b)
     if (!settings)
         return;
     const SystemSettings::SunTimesTable table = settings->getSunTimes();
-    const int sunrise = settings->getSunriseOffset();
-    const int sunset = settings->getSunsetOffset();
+    int sunrise = settings->getSunriseOffset();
+    int sunset = settings->getSunsetOffset();
+    // An offset moves a time within its day: a day or more would wrap it to another time.
+    const int day = 24 * 60 - 1;
+    if (!b.fits(sunrise, -day, day, ProjectStructField{"the location", QString(), -1, "sunrise offset"}))
+        sunrise = 0;
+    if (!b.fits(sunset, -day, day, ProjectStructField{"the location", QString(), -1, "sunset offset"}))
+        sunset = 0;
     const QDate start(2000, 1, 1);
     for (int i = 0; i < table.size(); ++i) {
         const QDate date = start.addDays(i);

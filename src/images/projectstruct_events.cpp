@@ -195,10 +195,10 @@ void ProjectStruct::writeActionConditions(Build& b, const EventAction& action, i
         if (!status)
             continue;
         const EventAction::StateCond condition = action.getStatus(status);
-        if (condition == EventAction::WhenSet)
-            add(7, quint32(status->getNumber()));
-        else if (condition == EventAction::WhenUnset)
-            add(8, quint32(status->getNumber()));
+        if (condition == EventAction::Ignore
+            || !b.fits(status->getNumber(), 0, 0xFFFFFFFFll, ProjectStructField{"status", status->getName(), -1, "number"}))
+            continue;
+        add(condition == EventAction::WhenSet ? 7 : 8, quint32(status->getNumber()));
     }
     b.putU16(recordOffset + 5, quint16(first));
     b.putU16(recordOffset + 7, quint16(count));
@@ -221,6 +221,7 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
         const int at = m_layout.actions + ProjectStructLayout::kActionRecordSize * ++b.actionCounter;
         ++count;
         const EventAction::ActionType type = action->getAction();
+        const auto field = [&event](const char* name) { return ProjectStructField{"event", event->getName(), -1, name}; };
         bool hasTarget = true;
         quint32 target = 0xFFFFFFFFu;
         switch (action->getElementType()) {
@@ -248,7 +249,10 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
                 target = quint32(action->getProjectStatus()->getNumber());
             break;
         case EventAction::PanelSignalElement:
-            hasTarget = type == EventAction::PANEL_SIGNAL;
+            // Panel and signal numbers share the field, 16 bits each.
+            hasTarget = type == EventAction::PANEL_SIGNAL
+                        && (action->isAllPanels() || b.fits(action->getPanelNumber(), 0, 0xFFFF, field("action's panel number")))
+                        && b.fits(action->getPanelSignalNumber(), 0, 0xFFFF, field("action's panel signal number"));
             target = (action->isAllPanels() ? 0xFFFF0000u : quint32(action->getPanelNumber()) << 16)
                      | quint32(action->getPanelSignalNumber() & 0xFFFF);
             break;
@@ -265,6 +269,8 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
                 mode = 2;
             else if (type == EventAction::KEYBOARD_DIODE_BLINK_LONG)
                 mode = 3;
+            if (mode >= 0 && !b.fits(action->getKeyboardDiodeNumber(), 0, 0xFFFF, field("action's diode number")))
+                hasTarget = false;
             target = mode < 0 ? 0 : (quint32(action->getKeyboardDiodeNumber()) | quint32(mode) << 16);
             break;
         }
@@ -281,7 +287,8 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
         }
         if (hasTarget)
             b.putU32(at + 1, target);
-        if (projectStructHasParameter(type) && action->parameterEnabled()) {
+        if (projectStructHasParameter(type) && action->parameterEnabled()
+            && b.fits(action->parameter(), 0, 0xFF, field("action's parameter"))) {
             b.putU8(at + 3, quint8(action->parameter()));
             b.putU8(at + 4, 1);
         }
@@ -346,6 +353,17 @@ void ProjectStruct::writeEvents(Build& b)
             const QList<int> days = event->getTimeEventDaysOfMonth();
             const QList<int> months = event->getTimeEventMonths();
             const QList<int> years = event->getTimeEventYears();
+            // Each value is a bit of its field: one outside the field would set another's.
+            const auto fitting = [&b, &event](const QList<int>& values, int min, int max, const char* name) {
+                for (int value : values)
+                    b.fits(value, min, max, ProjectStructField{"time event", event->getName(), -1, name});
+            };
+            fitting(minutes, 0, 59, "minute");
+            fitting(hours, 0, 23, "hour");
+            fitting(weekdays, 1, 7, "day of the week");
+            fitting(days, 1, 31, "day of the month");
+            fitting(months, 1, 12, "month");
+            fitting(years.mid(0, 1), 0, 0xFFFF, "year");
             b.putU64(at, projectStructMask<quint64>(minutes, 64));
             b.putU32(at + 8, projectStructMask<quint32>(hours, 32));
             b.putU32(at + 12, projectStructMask<quint32>(days, 32));

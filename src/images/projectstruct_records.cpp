@@ -20,10 +20,14 @@
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcProjectStruct, "projectStruct")
@@ -88,11 +92,35 @@ float projectStructFloat(double value)
 
 namespace ProjectStructRecords {
 
-void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDController> controller, const Project* project)
+void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDController> controller, const Project* project,
+                         QStringList* problems)
 {
     std::memset(record, 0, sizeof(controllerConfig_t));
     if (!controller)
         return;
+    // A number into a 16-bit field; 0, and the field named, when it does not fit.
+    const auto number = [problems](int value, const char* field, int max = 0xFFFF) {
+        if (value >= 0 && value <= max)
+            return qToLittleEndian(quint16(value));
+        if (problems)
+            problems->append(QCoreApplication::translate("ProjectStruct", "%1 %2 does not fit its field of the "
+                                                                          "configuration image (0 to %3)")
+                                 .arg(QLatin1String(field))
+                                 .arg(value)
+                                 .arg(max));
+        return quint16(0);
+    };
+    // Gains and limits as 32-bit floats: a double beyond their range has no float.
+    const auto real = [problems](double value, const char* field) {
+        if (std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max()))
+            return qToLittleEndian(projectStructFloat(value));
+        if (problems)
+            problems->append(QCoreApplication::translate("ProjectStruct", "%1 %2 does not fit its field of the "
+                                                                          "configuration image (a 32-bit float)")
+                                 .arg(QLatin1String(field))
+                                 .arg(value));
+        return 0.0f;
+    };
     const int builtIn = project ? ProjectDetails::getBuildinAnalogInputsCount(project->getDriverType()) : 0;
 
     int input = controller->inputValue() - 1;
@@ -111,9 +139,10 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
         record->inputType = 0;
         break;
     }
-    record->inputNumber = qToLittleEndian(quint16(input));
+    record->inputNumber = number(input, "input number");
 
     int setpoint = controller->setpointValue() - 1;
+    int setpointMax = 0xFFFF;
     switch (controller->setpointType()) {
     case PIDController::DMX_In_Input:
         record->setpointType = 0;
@@ -133,25 +162,27 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
         break;
     case PIDController::Constant:
         record->setpointType = 4;
-        setpoint = controller->setpointValue() & 0xFF;
+        // A DMX level, in the low byte of the field.
+        setpoint = controller->setpointValue();
+        setpointMax = 0xFF;
         break;
     }
-    record->setpoint = qToLittleEndian(quint16(setpoint));
+    record->setpoint = number(setpoint, "setpoint", setpointMax);
 
     if (controller->outputType() == PIDController::DMX_Output) {
         record->outputType = controller->directValue() ? 0 : 1;
-        record->outputNumber = qToLittleEndian(quint16(controller->outputValue() - 1));
+        record->outputNumber = number(controller->outputValue() - 1, "output number");
     } else {
         record->outputType = 2;
         record->outputNumber = 0;
     }
 
     record->active = controller->active() ? 1 : 0;
-    record->kp = qToLittleEndian(projectStructFloat(controller->kp()));
-    record->ki = qToLittleEndian(projectStructFloat(controller->ki()));
-    record->kd = qToLittleEndian(projectStructFloat(controller->kd()));
-    record->antiWindupHi = qToLittleEndian(projectStructFloat(controller->antiWindupHi()));
-    record->antiWindupLow = qToLittleEndian(projectStructFloat(controller->antiWindupLow()));
+    record->kp = real(controller->kp(), "kp");
+    record->ki = real(controller->ki(), "ki");
+    record->kd = real(controller->kd(), "kd");
+    record->antiWindupHi = real(controller->antiWindupHi(), "upper anti-windup limit");
+    record->antiWindupLow = real(controller->antiWindupLow(), "lower anti-windup limit");
 }
 
 } // namespace ProjectStructRecords
@@ -177,7 +208,7 @@ void ProjectStruct::writeZoneRecords(Build& b)
         if (!zone)
             continue;
         const int at = m_layout.zones + m_layout.zoneRecordSize * (i + 1);
-        b.putU8(at, quint8(i + 1));
+        b.putU8(at, i + 1, ProjectStructField{"zone", zone->getName(), -1, "zone number"});
         int first = -1;
         int last = -1;
         uchar* members = b.at(at + 6);
@@ -192,7 +223,7 @@ void ProjectStruct::writeZoneRecords(Build& b)
         }
         b.putU16(at + 2, first < 0 ? 1 : quint16(first));
         b.putU16(at + 4, first < 0 ? 0 : quint16(last));
-        b.putU8(at + 1, quint8(zone->getMasterValue()));
+        b.putU8(at + 1, zone->getMasterValue(), ProjectStructField{"zone", zone->getName(), -1, "master value"});
     }
 }
 
@@ -212,14 +243,18 @@ void ProjectStruct::writeStatusRecords(Build& b)
                               ? m_project->getProjectSceneProgramGroupIndex(status->getProjectSceneProgramGroup())
                               : -1;
         b.putU8(at, group >= 0 ? 1 : 0);
-        b.putU16(at + 1, group >= 0 ? quint16(group) : 0);
+        if (group >= 0)
+            b.putU16(at + 1, group, ProjectStructField{"status", status->getName(), -1, "group number"});
+        else
+            b.putU16(at + 1, 0);
     }
 }
 
 void ProjectStruct::writeControllerTrailer(Build& b, int configurationId, const QList<MultiDriverInfo>& targets)
 {
     if (b.workDriver)
-        b.putU8(m_layout.timeSync, quint8(b.workDriver->getTimingSynchronisation()));
+        b.putU8(m_layout.timeSync, int(b.workDriver->getTimingSynchronisation()),
+                ProjectStructField{"controller", QString(), m_workDriver, "timing synchronisation"});
     if (!m_layout.isNV296)
         return;
     b.putU32(m_layout.configId, configurationId >= 0 ? quint32(configurationId) : 0);
@@ -229,7 +264,8 @@ void ProjectStruct::writeControllerTrailer(Build& b, int configurationId, const 
             return;
         }
         const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
-        b.putU8(m_layout.slaveField, quint8(settings ? settings->getSlaveDriverCount() : 0));
+        b.putU8(m_layout.slaveField, settings ? settings->getSlaveDriverCount() : 0,
+                ProjectStructField{"the controllers", QString(), -1, "slave count"});
         for (const MultiDriverInfo& target : targets) {
             const int index = target.getConfigIndex();
             if (index >= 1 && index <= ProjectStructLayout::kSlaveSerials)
@@ -261,7 +297,9 @@ void ProjectStruct::writeDigitalInputs(Build& b)
             wiring = 1;
         b.putU8(at, wiring);
         b.putU8(at + 1, input->isPressRepeat() ? 1 : 0);
-        b.putU16(at + 2, quint16(input->getPressRepeatTime()));
+        b.putU16(at + 2, input->getPressRepeatTime(),
+                 ProjectStructField{i < 16 ? "digital input" : "external digital input", QString(), (i < 16 ? i : i - 16) + 1,
+                                    "press-repeat time"});
     }
 }
 
@@ -281,8 +319,9 @@ void ProjectStruct::writeDmxOutputs(Build& b)
             continue;
         }
         const DMXchannelConfig::Settings config = line->outputSettings(ch % 512);
-        b.putU8(at, quint8(config.minValue));
-        b.putU8(at + 1, quint8(config.maxValue));
+        const auto field = [ch](const char* name) { return ProjectStructField{"DMX output channel", QString(), ch + 1, name}; };
+        b.putU8(at, config.minValue, field("minimum"));
+        b.putU8(at + 1, config.maxValue, field("maximum"));
         b.putU8(at + 2, config.mode == DMXchannelConfig::Linear ? 1 : 0);
         const bool masterable = isChannelMasterable(2 * m_workDriver + ch / 512, ch % 512);
         b.putU8(at + 3, !masterable ? 0 : (config.useMasterSmooth ? 2 : 1));
@@ -295,13 +334,17 @@ void ProjectStruct::writeTransitionTimes(Build& b)
     const QSharedPointer<DriverTransitionTimes> times = settings ? settings->driverTransitionTimes() : nullptr;
     if (!times)
         return;
-    // A time that does not fit the 16-bit field is stored as the longest one that does.
+    // Milliseconds in 16-bit fields: a longer time is refused, never stored as another.
     const int values[7] = {times->sceneMasterSmoothMs(),   times->maskMasterSmoothMs(),
                            times->programMasterSmoothMs(), times->showMasterSmoothMs(),
                            times->zoneMasterSmoothMs(),    times->programSpeedSmoothMs(),
                            times->showSpeedSmoothMs()};
+    static const char* const names[7] = {"scene master smoothing", "mask master smoothing", "program master smoothing",
+                                         "show master smoothing",  "zone master smoothing", "program speed smoothing",
+                                         "show speed smoothing"};
     for (int i = 0; i < 7; ++i)
-        b.putU16(m_layout.transitions + 2 * i, quint16(std::clamp(values[i], 0, 0xFFFF)));
+        b.putU16(m_layout.transitions + 2 * i, values[i],
+                 ProjectStructField{"the transition times", QString(), -1, names[i]});
 }
 
 void ProjectStruct::writeDmxLines(Build& b)
@@ -313,8 +356,12 @@ void ProjectStruct::writeDmxLines(Build& b)
         const QSharedPointer<DMXoutConfig> line = b.workDriver->getDmxLine(k);
         if (!line)
             continue;
-        b.putU16(m_layout.dmxLines + 4 * k, quint16(std::clamp(line->dmxChannelCount(), 0, m_layout.block)));
-        b.putU16(m_layout.dmxLines + 4 * k + 2, quint16(line->mtbf()));
+        const auto field = [this, k](const char* name) {
+            return ProjectStructField{"DMX line", QString(), m_workDriver * m_layout.lines + k + 1, name};
+        };
+        // The line sends at most the channels of its block.
+        b.putU16(m_layout.dmxLines + 4 * k, line->dmxChannelCount(), field("channel count"), m_layout.block);
+        b.putU16(m_layout.dmxLines + 4 * k + 2, line->mtbf(), field("mtbf"));
     }
 }
 
@@ -356,26 +403,33 @@ QByteArray ProjectStruct::encodeInput(Build& b, const QSharedPointer<AnalogInput
         r[0] = 0;
         return record;
     }
+    const auto field = [&input](const char* name) { return ProjectStructField{"input", input->getName(), -1, name}; };
     switch (input->getMode()) {
     case AnalogInputConfig::Ignore:
         r[0] = 0;
         break;
     case AnalogInputConfig::OnOff:
         r[0] = 1;
-        r[1] = quint8(input->hystLvlLo());
-        r[2] = quint8(input->hystLvlHi());
+        if (b.fits(input->hystLvlLo(), 0, 0xFF, field("lower hysteresis level")))
+            r[1] = quint8(input->hystLvlLo());
+        if (b.fits(input->hystLvlHi(), 0, 0xFF, field("upper hysteresis level")))
+            r[2] = quint8(input->hystLvlHi());
         r[3] = input->getStartValue() ? 1 : 0;
         r[4] = input->isInverted() ? 1 : 0;
         break;
     case AnalogInputConfig::Value:
         r[0] = input->getDirectValue() ? 5 : 4;
-        qToLittleEndian<quint16>(quint16(input->outDmxLine() * 512 + input->getOutAddress()), r + 1);
+        if (b.fits(input->getOutAddress(), 0, 511, field("output channel"))
+            && b.fits(qint64(input->outDmxLine()) * 512 + input->getOutAddress(), 0, 0xFFFF, field("output line")))
+            qToLittleEndian<quint16>(quint16(input->outDmxLine() * 512 + input->getOutAddress()), r + 1);
         r[3] = projectStructMergeCode(input->getMergeMode());
         break;
     case AnalogInputConfig::Control:
         r[0] = 3;
-        r[1] = quint8(input->minValue());
-        r[2] = quint8(input->maxValue());
+        if (b.fits(input->minValue(), 0, 0xFF, field("minimum")))
+            r[1] = quint8(input->minValue());
+        if (b.fits(input->maxValue(), 0, 0xFF, field("maximum")))
+            r[2] = quint8(input->maxValue());
         r[3] = input->isInverted() ? 1 : 0;
         r[4] = input->isLinear() ? 1 : 0;
         break;
@@ -397,13 +451,17 @@ QByteArray ProjectStruct::encodeInput(Build& b, const QSharedPointer<AnalogInput
                 m_multizoneEventMap.insert(range->getInEvent(), k);
             if (range->getOutEvent())
                 m_multizoneEventMap.insert(range->getOutEvent(), k);
-            b.putU8(m_layout.multizoneRanges + 2 * k, quint8(range->getFrom()));
-            b.putU8(m_layout.multizoneRanges + 2 * k + 1, quint8(range->getTo()));
+            b.putU8(m_layout.multizoneRanges + 2 * k, range->getFrom(),
+                    ProjectStructField{"value range", range->getName(), -1, "lower bound"});
+            b.putU8(m_layout.multizoneRanges + 2 * k + 1, range->getTo(),
+                    ProjectStructField{"value range", range->getName(), -1, "upper bound"});
             b.putEventRef(m_layout.multizoneEvents + 16 * k, writeEventActions(b, range->getInEvent()));
             b.putEventRef(m_layout.multizoneEvents + 16 * k + 8, writeEventActions(b, range->getOutEvent()));
         }
-        r[1] = r[3] = quint8(first);
-        r[2] = quint8(count);
+        if (b.fits(first, 0, 0xFF, field("first value range")) && b.fits(count, 0, 0xFF, field("value range count"))) {
+            r[1] = r[3] = quint8(first);
+            r[2] = quint8(count);
+        }
         break;
     }
     }
@@ -420,7 +478,8 @@ void ProjectStruct::writeAnalogInputs(Build& b)
         const int filter = m_layout.analogFilters + 9 * i;
         if (input) {
             b.putU32(filter, quint32(input->getFilterSamplingPeriod().msecsSinceStartOfDay()));
-            b.putU16(filter + 4, quint16(input->getFilterSamplesCount()));
+            b.putU16(filter + 4, input->getFilterSamplesCount(),
+                     ProjectStructField{"analog input", input->getName(), -1, "filter sample count"});
             b.putU8(filter + 6, projectStructFilterCode(input->getFilterFunction()));
             b.putU8(filter + 8, input->getMode() != AnalogInputConfig::Ignore ? 1 : 0);
         } else {
@@ -471,7 +530,12 @@ void ProjectStruct::writeAnalogOutputs(Build& b)
             continue;
         }
         b.putU8(at, driver->isAnalogOutputUsed(i) ? 1 : 0);
-        b.putU16(at + 1, quint16(driver->getAnalogOutput(i)));
+        // -1 is no channel, the field's last value.
+        const int channel = driver->getAnalogOutput(i);
+        if (channel == -1)
+            b.putU16(at + 1, quint16(0xFFFF));
+        else
+            b.putU16(at + 1, channel, ProjectStructField{"analog output", QString(), i + 1, "channel"}, 0xFFFE);
     }
 }
 
@@ -483,7 +547,10 @@ void ProjectStruct::writePidRecords(Build& b)
         if (!controller)
             continue;
         controllerConfig_t record;
-        ProjectStructRecords::genControllerConfig(&record, controller, m_project);
+        QStringList problems;
+        ProjectStructRecords::genControllerConfig(&record, controller, m_project, &problems);
+        for (const QString& problem : qAsConst(problems))
+            noteFieldProblem(QStringLiteral("PID controller %1: %2").arg(p + 1).arg(problem));
         std::memcpy(b.at(m_layout.pidRecords + ProjectStructLayout::kPidRecordSize * p), &record, sizeof(record));
     }
 }

@@ -21,15 +21,20 @@ void ProjectStruct::writeShowRecords(Build& b)
         if (!movie)
             continue;
         const int at = m_layout.showRecords + ProjectStructLayout::kShowRecordSize * i;
-        b.putU8(at + 2, quint8(getZoneIndex(movie->getProjectZone())));
-        b.putU8(at + 4, quint8(movie->getAccel()));
-        b.putU8(at + 3, quint8(movie->getMasterValue()));
+        const auto field = [&movie](const char* name) { return ProjectStructField{"show", movie->getName(), -1, name}; };
+        b.putU8(at + 2, getZoneIndex(movie->getProjectZone()), field("zone number"));
+        b.putU8(at + 4, movie->getAccel(), field("speed"));
+        b.putU8(at + 3, movie->getMasterValue(), field("master value"));
         const QSharedPointer<ProjectSceneProgramGroup> groupOfMovie = movie->getProjectSceneProgramGroup();
         const int group = groupOfMovie ? m_project->getProjectSceneProgramGroupIndex(groupOfMovie) : -1;
         b.putU8(at + 5, group >= 0 ? 1 : 0);
         if (group >= 0)
-            b.putU16(at + 6, quint16(group));
-        b.putU16(at, movie->getLoopMovie() ? quint16(0xFFFF) : quint16(movie->getRepeat()));
+            b.putU16(at + 6, group, field("group number"));
+        // The field's last value means a loop.
+        if (movie->getLoopMovie())
+            b.putU16(at, quint16(0xFFFF));
+        else
+            b.putU16(at, movie->getRepeat(), field("repeat count"), 0xFFFE);
         if (movie->getChainEvent())
             b.putEventRef(m_layout.showChainEvents + 8 * i, writeEventActions(b, movie->getChainEvent()));
     }

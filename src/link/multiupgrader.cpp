@@ -251,8 +251,9 @@ void MultiUpgrader::sendConfig()
             ProjectManager::getInstance()->deviceTypeFromProjectType(), m_project, 0, 0, {}));
         if (image) {
             const ProjectStruct::CheckResult failed = image->checkConfiguration(nullptr);
-            if (!failed.isEmpty()) {
-                UserPrompts::instance()->critical(nullptr, tr("Error"), ProjectStruct::checkConfigurationMessage(failed));
+            const QStringList unfit = image->fieldProblems();
+            if (!failed.isEmpty() || !unfit.isEmpty()) {
+                UserPrompts::instance()->critical(nullptr, tr("Error"), ProjectStruct::checkConfigurationMessage(failed, unfit));
                 return;
             }
         }
@@ -374,6 +375,8 @@ void MultiUpgrader::reportCheckFailures()
         DeviceCheckingResult result;
         static_cast<DriverResultBase&>(result) = describe(*target);
         result.result = target->checkResult;
+        if (target->session && result.result == Upgrader::CS_ConfigurationError)
+            result.detail = target->session->uploadPreparationError();
         controllers.append(result);
     }
     std::stable_sort(controllers.begin(), controllers.end(),
@@ -383,6 +386,8 @@ void MultiUpgrader::reportCheckFailures()
         DeviceCheckingResult result;
         static_cast<DriverResultBase&>(result) = describe(*target);
         result.result = target->checkResult;
+        if (target->session && result.result == Upgrader::CS_ConfigurationError)
+            result.detail = target->session->uploadPreparationError();
         if (result.name.isEmpty())
             result.name = target->session ? target->session->getDriverAddress() : target->address;
         panels.append(result);
@@ -391,7 +396,7 @@ void MultiUpgrader::reportCheckFailures()
     const QString outdatedApplication =
         tr("The NvDesigner version is outdated. Please download and install the latest version from the manufacturer's website")
         + QLatin1Char(' ') + Upgrader::makerWebsite() + QLatin1Char('.');
-    auto text = [&](Upgrader::CheckSendEnum result, bool panel) -> QString {
+    auto text = [&](Upgrader::CheckSendEnum result, bool panel, const QString& detail) -> QString {
         switch (result) {
         case Upgrader::CS_OK: return QString();
         case Upgrader::CS_DriverUnreachable:
@@ -403,6 +408,9 @@ void MultiUpgrader::reportCheckFailures()
         case Upgrader::CS_OutdatedFirmware:
             return tr("The firmware version is outdated. Please update the firmware. Update process may take a few minutes.");
         case Upgrader::CS_OutdatedApplication: return outdatedApplication;
+        case Upgrader::CS_ConfigurationError:
+            return tr("The configuration could not be built for this device, so nothing was sent to any device.")
+                   + QStringLiteral("<br>") + detail.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         case Upgrader::CS_UnknownError: break;
         }
         return tr("Unknown error.");
@@ -413,17 +421,17 @@ void MultiUpgrader::reportCheckFailures()
         const DeviceCheckingResult& only = controllers.first();
         if (only.result == Upgrader::CS_OutdatedFirmware && isCurrentSession(m_drivers.first()->session.data()))
             emit outdatedFirmware(only.deviceType);
-        report += QStringLiteral("<br>") + text(only.result, false);
+        report += QStringLiteral("<br>") + text(only.result, false, only.detail);
     } else {
         for (const DeviceCheckingResult& result : qAsConst(controllers)) {
             report += QStringLiteral("<br><br>");
             if (result.result != Upgrader::CS_OK)
-                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, false);
+                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, false, result.detail);
         }
         for (const DeviceCheckingResult& result : qAsConst(panels)) {
             report += QStringLiteral("<br><br>");
             if (result.result != Upgrader::CS_OK)
-                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, true);
+                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, true, result.detail);
         }
     }
     showReport(report);
@@ -538,6 +546,9 @@ void MultiUpgrader::reportUploadEnd()
             break;
         case Upgrader::SCE_UnknownError:
             entries += tr("<b>%1</b> - Unknown error.").arg(name);
+            break;
+        case Upgrader::SCE_ConfigurationError:
+            entries += tr("<b>%1</b> - The configuration could not be built; nothing was sent.").arg(name);
             break;
         default:
             entries += tr("<b>%1</b> - Upload failed! Connection error.").arg(name);

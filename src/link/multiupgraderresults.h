@@ -23,6 +23,8 @@ struct DriverResultBase
 struct DeviceCheckingResult : DriverResultBase
 {
     Upgrader::CheckSendEnum result = Upgrader::CS_OK;
+    // Why, where the result has more to say (the configuration that could not be built).
+    QString detail;
 };
 
 struct DeviceSendingResult : DriverResultBase

@@ -67,7 +67,9 @@ public:
         CS_NoRights = 4,
         CS_OutdatedFirmware = 5,
         CS_OutdatedApplication = 6,
-        CS_UnknownError = 7
+        CS_UnknownError = 7,
+        // The files of the upload could not all be built and checked: nothing is sent.
+        CS_ConfigurationError = 8
     };
     Q_ENUM(CheckSendEnum)
     enum SendConfigError {
@@ -83,7 +85,9 @@ public:
         SCE_SendingUserJsonsError = 9,
         SCE_ReloginError = 10,
         SCE_CreateUsersError = 11,
-        SCE_UnknownError = 12
+        SCE_UnknownError = 12,
+        // The files of the upload could not all be built and checked: nothing was sent.
+        SCE_ConfigurationError = 13
     };
     Q_ENUM(SendConfigError)
     enum UpgraderError {};

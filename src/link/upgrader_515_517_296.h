@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 // The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
 // exchanges on the login and command ports, one at a time, on the session's thread.
@@ -195,6 +196,29 @@ public:
     virtual int userRecordSize() const = 0;
     virtual int userTableRecords() const = 0;
 
+    // Every file an upload sends, built from the project and checked before the first
+    // byte goes out.
+    struct UploadFiles
+    {
+        const Project* project = nullptr; // what they were built from
+        int configId = 0;                 // the CRC-32 of the database, which the image names
+        QByteArray config;
+        QByteArray scenes;
+        QByteArray programs;
+        QList<QPair<int, QByteArray>> shows; // "movie_%1.bin" by record
+        QByteArray archive;                  // "project.cfg" as it travels
+        QMap<int, QByteArray> documents;     // the users' documents, plain and compressed
+        QMap<int, QByteArray> compressed;
+        qint64 size() const;
+    };
+    // Builds and checks every file of the upload of the session's project and database,
+    // for this controller; they are what the next upload sends. False, with the reason,
+    // when any cannot be built or holds a number its field cannot take: then nothing of
+    // the project must go out.
+    bool prepareUpload(QString* error = nullptr);
+    // Why the last preparation failed; empty after one that succeeded.
+    QString uploadPreparationError() const;
+
     ConfigData configData() const { return m_configData; }
     void setConfigData(const ConfigData& data) { m_configData = data; }
     void setProjectDb(QSharedPointer<QByteArray> database) { m_configData.projectDb = database; }
@@ -371,11 +395,7 @@ protected:
     virtual bool requestUserRights(const QString& userName, unsigned char* userRightsTab);
 
     // Upload steps.
-    virtual bool sendBinaryFile(ProjectStruct* projectStruct);
-    virtual bool sendSceneFile(ProjectStruct* projectStruct);
-    virtual bool sendProgramFile(ProjectStruct* projectStruct);
-    virtual bool sendMovieFiles(ProjectStruct* projectStruct);
-    virtual bool sendDatabaseFile(QByteArray cfgFile);
+    virtual bool sendMovieFiles(const UploadFiles& files);
     virtual bool sendUserJsonFiles(QMap<int, QByteArray> usersJSons);
     virtual bool sendCompressedUserJsonFiles(QMap<int, QByteArray> usersJSons);
     virtual bool sendCompressedUserJsonHashes(QMap<int, QByteArray> usersJSons);
@@ -454,6 +474,9 @@ protected:
     ConfigData m_configData;
     SendConfigState m_sendConfigState = SCS_Idle;
     mutable QRecursiveMutex m_uploadMutex;
+    // The files the next upload sends, and why the last preparation failed.
+    std::shared_ptr<const UploadFiles> m_upload;
+    QString m_uploadError;
     QPair<QSharedPointer<char>, int> m_projectFile = qMakePair(QSharedPointer<char>(), 0);
     // Reply codes the request on its way is answered with; empty: any.
     QVector<quint8> m_expectedCodes;

@@ -89,6 +89,10 @@ Upgrader::CheckSendEnum Upgrader_515_517_296::checkSending(int slaveId)
         return CS_OutdatedApplication;
     if (getCurrentUserRights(3) == 0 || getCurrentUserRights(4) == 0)
         return CS_NoRights;
+    // Every target's files are built before any target is sent to; a session that has no
+    // project yet builds them when it sends.
+    if (m_project && m_configData.projectDb && !prepareUpload())
+        return CS_ConfigurationError;
     return CS_OK;
 }
 
@@ -166,42 +170,88 @@ int Upgrader_515_517_296::imageEventNumber(const QSharedPointer<ProjectEvent>& e
     return image ? image->getEventNumber(event) : -1;
 }
 
-bool Upgrader_515_517_296::sendBinaryFile(ProjectStruct* projectStruct)
+qint64 Upgrader_515_517_296::UploadFiles::size() const
 {
-    return writeFileWithRetries(QStringLiteral("config.bin"), reinterpret_cast<const char*>(projectStruct->getConfig()),
-                                projectStruct->getConfigSize(), 3, QStringLiteral("config.bin"));
+    qint64 total = qint64(config.size()) + scenes.size() + programs.size() + archive.size();
+    for (const QPair<int, QByteArray>& show : shows)
+        total += show.second.size();
+    for (const QByteArray& document : documents)
+        total += document.size();
+    for (const QByteArray& document : compressed)
+        total += document.size();
+    return total;
 }
 
-bool Upgrader_515_517_296::sendSceneFile(ProjectStruct* projectStruct)
+QString Upgrader_515_517_296::uploadPreparationError() const
 {
-    return writeFileWithRetries(QStringLiteral("scenes.bin"),
-                                reinterpret_cast<const char*>(projectStruct->getScenesValues()),
-                                projectStruct->getScenesValuesSize(), 3, QStringLiteral("scenes.bin"));
+    QMutexLocker locker(&m_uploadMutex);
+    return m_uploadError;
 }
 
-bool Upgrader_515_517_296::sendProgramFile(ProjectStruct* projectStruct)
+bool Upgrader_515_517_296::prepareUpload(QString* error)
 {
-    return writeFileWithRetries(QStringLiteral("programs.bin"),
-                                reinterpret_cast<const char*>(projectStruct->getProgramSteps()),
-                                projectStruct->getProgramStepsSize(), 3, QStringLiteral("programs.bin"));
-}
-
-bool Upgrader_515_517_296::sendMovieFiles(ProjectStruct* projectStruct)
-{
-    const int count = projectStruct->getMovieCount();
-    const int capacity = driverMovieCount();
-    for (int i = 0; i < count && i < capacity; ++i) {
-        if (!projectStruct->getMovieFromIndex(i))
+    const auto failed = [this, error](const QString& reason) {
+        QMutexLocker locker(&m_uploadMutex);
+        m_upload.reset();
+        m_uploadError = reason;
+        if (error)
+            *error = reason;
+        return false;
+    };
+    {
+        QMutexLocker locker(&m_uploadMutex);
+        m_upload.reset();
+        m_uploadError.clear();
+    }
+    if (!m_project || !m_configData.projectDb)
+        return failed(tr("There is no project or no project database to send."));
+    auto files = std::make_shared<UploadFiles>();
+    files->project = m_project;
+    const QByteArray database = *m_configData.projectDb;
+    // The image names the database it travels with.
+    files->configId = int(Crypt::crc32c(database));
+    setConfigId(files->configId);
+    const std::unique_ptr<ProjectStruct> image(createProjectStruct(m_project));
+    if (!image)
+        return failed(tr("The configuration image could not be built for this controller."));
+    QStringList problems = image->fieldProblems();
+    for (const QPair<ProjectStruct::StructCheck, int>& check : image->checkConfiguration(nullptr)) {
+        // A program without steps goes out and does nothing.
+        if (check.first != ProjectStruct::ProgramsWithoutSteps)
+            problems << ProjectStruct::checkConfigurationMessage({check}).section(QLatin1Char('\n'), 1).mid(1);
+    }
+    if (!problems.isEmpty())
+        return failed(tr("The project does not fit this controller's configuration image:") + QLatin1Char('\n')
+                      + problems.join(QLatin1Char('\n')));
+    files->config = QByteArray(image->getConfig(), image->getConfigSize());
+    files->scenes = QByteArray(image->getScenesValues(), image->getScenesValuesSize());
+    files->programs = QByteArray(image->getProgramSteps(), image->getProgramStepsSize());
+    const int shows = qMin(image->getMovieCount(), driverMovieCount());
+    for (int i = 0; i < shows; ++i) {
+        if (!image->getMovieFromIndex(i))
             continue;
-        // One rendered show at a time, released once it is written.
-        const QByteArray file = projectStruct->getMovieFile(i);
-        if (file.isEmpty() && projectStruct->calculateMovieSize(i) > 0) {
-            emit sendText(tr("Show %1 could not be rendered for this controller.").arg(i + 1));
-            return false;
-        }
+        const QByteArray file = image->getMovieFile(i);
+        if (file.isEmpty() && image->calculateMovieSize(i) > 0)
+            return failed(tr("Show %1 could not be rendered for this controller.").arg(i + 1));
+        files->shows.append(qMakePair(i, file));
+    }
+    files->archive = packDatabase(database);
+    if (files->archive.isEmpty())
+        return failed(tr("The project database could not be packed."));
+    files->documents = image->getUsersJsons();
+    for (auto it = files->documents.constBegin(); it != files->documents.constEnd(); ++it)
+        files->compressed.insert(it.key(), qCompress(it.value(), -1));
+    QMutexLocker locker(&m_uploadMutex);
+    m_upload = std::move(files);
+    return true;
+}
+
+bool Upgrader_515_517_296::sendMovieFiles(const UploadFiles& files)
+{
+    for (const QPair<int, QByteArray>& show : files.shows) {
         bool written = false;
         for (int attempt = 0; attempt < 3 && !written; ++attempt) {
-            written = writeFile(QStringLiteral("movie_%1.bin").arg(i), file.constData(), file.size());
+            written = writeFile(QStringLiteral("movie_%1.bin").arg(show.first), show.second.constData(), show.second.size());
             if (!written && !isLoggedIn()) {
                 sleepMs(m_timings.movieReloginWaitMs);
                 login(false);
@@ -209,15 +259,9 @@ bool Upgrader_515_517_296::sendMovieFiles(ProjectStruct* projectStruct)
         }
         if (!written)
             return false;
-        progressInfo(QStringLiteral("show %1").arg(i + 1), true);
+        progressInfo(QStringLiteral("show %1").arg(show.first + 1), true);
     }
     return true;
-}
-
-bool Upgrader_515_517_296::sendDatabaseFile(QByteArray cfgFile)
-{
-    return writeFileWithRetries(QStringLiteral("project.cfg"), cfgFile.constData(), cfgFile.size(), 3,
-                                QStringLiteral("project.cfg"));
 }
 
 bool Upgrader_515_517_296::sendConfigNew()
@@ -227,35 +271,34 @@ bool Upgrader_515_517_296::sendConfigNew()
     setNoRights(false);
     if (!m_project || !m_configData.projectDb)
         return false;
+
+    // Every file is built and checked before the first byte goes out: a failure sends
+    // nothing. Files prepared by the check of a multi-device send are taken as they are.
+    std::shared_ptr<const UploadFiles> prepared;
+    {
+        QMutexLocker locker(&m_uploadMutex);
+        prepared = std::move(m_upload);
+        m_upload.reset();
+    }
+    if (!prepared || prepared->project != m_project) {
+        QString error;
+        if (!prepareUpload(&error)) {
+            emit sendText(error);
+            return failUpload(SCE_ConfigurationError);
+        }
+        QMutexLocker locker(&m_uploadMutex);
+        prepared = std::move(m_upload);
+        m_upload.reset();
+    }
+    const UploadFiles& files = *prepared;
+    setConfigId(files.configId);
     endLiveMode();
 
-    const QByteArray database = *m_configData.projectDb;
-    setConfigId(int(Crypt::crc32c(database)));
-    const std::unique_ptr<ProjectStruct> image(createProjectStruct(m_project));
-    if (!image) {
-        emit sendText(tr("The configuration image could not be built for this controller."));
-        return failUpload(SCE_SendingBinaryError);
-    }
-    const QByteArray archive = packDatabase(database);
-    if (archive.isEmpty()) {
-        emit sendText(tr("The project database could not be packed."));
-        return failUpload(SCE_SendingDatabaseError);
-    }
-
     m_sentSize = 0;
-    const QMap<int, QByteArray> documents = image->getUsersJsons();
-    QMap<int, QByteArray> compressed;
-    qint64 fullSize = qint64(image->getConfigSize()) + image->getScenesValuesSize() + image->getProgramStepsSize()
-        + archive.size() + image->calculateAllMovieSize();
-    for (auto it = documents.constBegin(); it != documents.constEnd(); ++it) {
-        compressed.insert(it.key(), qCompress(it.value(), -1));
-        fullSize += it.value().size() + compressed.value(it.key()).size();
-    }
-    m_fullSize = int(qMin<qint64>(fullSize, INT_MAX));
-
-    emit sendText(tr("Main struct size: %1kB").arg(image->getConfigSize() >> 10));
-    emit sendText(tr("Scenes size: %1kB").arg(image->getScenesValuesSize() >> 10));
-    emit sendText(tr("Programs size: %1kB").arg(image->getProgramStepsSize() >> 10));
+    m_fullSize = int(qMin<qint64>(files.size(), INT_MAX));
+    emit sendText(tr("Main struct size: %1kB").arg(files.config.size() >> 10));
+    emit sendText(tr("Scenes size: %1kB").arg(files.scenes.size() >> 10));
+    emit sendText(tr("Programs size: %1kB").arg(files.programs.size() >> 10));
     m_transferStartTime = QTime::currentTime().msecsSinceStartOfDay();
 
     // The controller drops its current configuration before the new one arrives.
@@ -263,25 +306,28 @@ bool Upgrader_515_517_296::sendConfigNew()
         || !writeFileWithRetries(QStringLiteral("project.cfg"), nullptr, 0, 3, QString()))
         return failUpload(SCE_ClearingConfigError);
 
-    if (!sendBinaryFile(image.get()))
+    if (!writeFileWithRetries(QStringLiteral("config.bin"), files.config.constData(), files.config.size(), 3,
+                              QStringLiteral("config.bin")))
         return failUpload(SCE_SendingBinaryError);
-    if (!sendSceneFile(image.get()))
+    if (!writeFileWithRetries(QStringLiteral("scenes.bin"), files.scenes.constData(), files.scenes.size(), 3,
+                              QStringLiteral("scenes.bin")))
         return failUpload(SCE_SendingScenesError);
-    if (!sendProgramFile(image.get()))
+    if (!writeFileWithRetries(QStringLiteral("programs.bin"), files.programs.constData(), files.programs.size(), 3,
+                              QStringLiteral("programs.bin")))
         return failUpload(SCE_SendingProgramsError);
-    if (!sendMovieFiles(image.get()))
+    if (!sendMovieFiles(files))
         return failUpload(SCE_SendingMoviesError);
-    if (!sendDatabaseFile(archive))
+    if (!writeFileWithRetries(QStringLiteral("project.cfg"), files.archive.constData(), files.archive.size(), 3,
+                              QStringLiteral("project.cfg")))
         return failUpload(SCE_SendingDatabaseError);
 
     // Every user file is tried; a failed one fails the upload once the rest is written.
-    bool usersOk = sendUserJsonFiles(documents);
-    usersOk = sendCompressedUserJsonFiles(compressed) && usersOk;
-    usersOk = sendCompressedUserJsonHashes(compressed) && usersOk;
+    bool usersOk = sendUserJsonFiles(files.documents);
+    usersOk = sendCompressedUserJsonFiles(files.compressed) && usersOk;
+    usersOk = sendCompressedUserJsonHashes(files.compressed) && usersOk;
 
     const bool adminUi = writeFileWithRetries(QStringLiteral("ADMIN.ui"), nullptr, 0, 1, QStringLiteral("ADMIN.ui"));
     if (!usersOk)
         return failUpload(SCE_SendingUserJsonsError);
     return adminUi;
 }
-

@@ -359,8 +359,20 @@ Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
     case OutdatedApplication:
         return CS_OutdatedApplication;
     default:
-        return CS_OK;
+        break;
     }
+    // The package is made before any device is sent to; a session with no project has none.
+    m_preparationError.clear();
+    m_preparedPackage.clear();
+    m_preparedHash.clear();
+    if (!m_project)
+        return CS_OK;
+    m_preparedPackage = createConfigPackage(&m_preparedHash);
+    if (m_preparedPackage.isEmpty()) {
+        m_preparationError = tr("The configuration package could not be made.");
+        return CS_ConfigurationError;
+    }
+    return CS_OK;
 }
 
 void Upgrader_NV268::checkSendingSlot()
@@ -526,8 +538,10 @@ bool Upgrader_NV268::sendConfig()
         emit uploadEnd(false);
         return false;
     }
-    QByteArray hash;
-    const QByteArray package = createConfigPackage(&hash);
+    QByteArray hash = m_preparedHash;
+    const QByteArray package = m_preparedPackage.isEmpty() ? createConfigPackage(&hash) : m_preparedPackage;
+    m_preparedPackage.clear();
+    m_preparedHash.clear();
     if (package.isEmpty()) {
         emit sendText(tr("The configuration package could not be made."));
         emit uploadEnd(false);

@@ -64,6 +64,8 @@ public:
     // The configuration package of the session's project; `hash` receives the MD5 of its
     // database. Empty when there is no database to pack.
     QByteArray createConfigPackage(QByteArray* hash) const;
+    // Why the package could not be made at the last check; empty when it was.
+    QString uploadPreparationError() const { return m_preparationError; }
     QJsonDocument createJson(const QString& controllerPassword) const;
 
     // Bounds of the waits that the panel may stretch: the login reply (all waits of one
@@ -198,6 +200,10 @@ private:
     State m_state = IdleState;
     int m_configIndex = 0;
     QString m_driverSerialNumber;
+    // The package made by the check, sent by the next sendConfig.
+    QByteArray m_preparedPackage;
+    QByteArray m_preparedHash;
+    QString m_preparationError;
     QString m_panelConfigName;
     CommunicationSecurity m_security;
     bool m_uploading = false;

@@ -45,6 +45,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -125,15 +126,16 @@ void projectReaderNoteValueCounts(ProjectReader::Run& run)
     }
 }
 
-// A file of today's format holds every table and column a save writes; what it lacks it
-// has lost. Older files are read as they are, without these notes.
+// A file of today's format holds every table and column of the format's layout; what it
+// lacks it has lost. The tables this program adds beside the layout may be absent from any
+// file. Older files are read as they are, without these notes.
 void projectReaderCheckLayout(ProjectReader::Run& run)
 {
     QSet<QString> unchecked;
     for (const char* table : projectReaderUncheckedTables)
         unchecked.insert(QLatin1String(table));
     for (const QPair<QString, QStringList>& table : ProjectSaver::tables()) {
-        if (unchecked.contains(table.first))
+        if (unchecked.contains(table.first) || ProjectSaver::isAddedTable(table.first))
             continue;
         if (!run.tables.contains(table.first)) {
             projectReaderNoteMissingTable(run, table.first, QStringLiteral("table missing, its part of the project is not read"));
@@ -482,7 +484,10 @@ bool ProjectReader::readAll(Run& run)
         return false;
     readSunTimes(run);
     readTransitionTimes(run);
-    DevicesLibraryReader().readDeviceLibrary(run.project->getProjectDeviceLibrary(), run.db);
+    DevicesLibraryReader library;
+    library.readDeviceLibrary(run.project->getProjectDeviceLibrary(), run.db);
+    for (const DevicesLibraryReader::Problem& problem : library.problems())
+        projectReaderNote(problem.table, problem.reason, problem.row);
     // The controller step logs nothing of its own; it notes why it failed.
     run.table = QStringLiteral("drivers");
     if (!readDrivers(run.db, run.project)) {
@@ -577,28 +582,38 @@ bool ProjectReader::readProjectRecord(Run& run)
     project->setDescription(row.text(QStringLiteral("description")));
     project->setDateCreated(QDateTime::fromString(row.text(QStringLiteral("created")), dateFormat));
     project->setDateLastModified(QDateTime::fromString(row.text(QStringLiteral("lastModofied")), dateFormat));
+    // Plan sizes are kept finite: an infinite plan would take the views down.
+    const double plane = kProjectReaderPlane;
     const bool corner = row.has(QStringLiteral("left")) && row.has(QStringLiteral("top"));
-    project->setProjectRect(QRectF(corner ? row.real(QStringLiteral("left")) : 0.0,
-                                   corner ? row.real(QStringLiteral("top")) : 0.0, row.real(QStringLiteral("width")),
-                                   row.real(QStringLiteral("height"))));
-    project->setGridSize(QSizeF(row.real(QStringLiteral("gridWidth")), row.real(QStringLiteral("gridHeight"))));
+    project->setProjectRect(QRectF(corner ? row.real(QStringLiteral("left"), -plane, plane) : 0.0,
+                                   corner ? row.real(QStringLiteral("top"), -plane, plane) : 0.0,
+                                   row.real(QStringLiteral("width"), 0.0, plane), row.real(QStringLiteral("height"), 0.0, plane)));
+    project->setGridSize(QSizeF(row.real(QStringLiteral("gridWidth"), 0.0, plane), row.real(QStringLiteral("gridHeight"), 0.0, plane)));
     const auto fraction = [&row](const char* column) {
-        return qBound(0.0, row.real(QLatin1String(column)), 1.0);
+        return qBound(0.0, row.real(QLatin1String(column), 0.0, 1.0), 1.0);
     };
+    const int alignmentMask = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+    const int alignment = row.integer(QStringLiteral("bgrImageAlignment"));
+    if (alignment & ~alignmentMask)
+        projectReaderNote(QStringLiteral("project"),
+                          QStringLiteral("bgrImageAlignment: %1 holds flags of no alignment, they are left out").arg(alignment), 0);
     project->setBackground(row.bytes(QStringLiteral("bgrImage")),
-                           Qt::AspectRatioMode(qBound(0, row.integer(QStringLiteral("bgrImageAspectRatio")), 2)),
-                           Qt::Alignment(row.integer(QStringLiteral("bgrImageAlignment")) & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)),
+                           Qt::AspectRatioMode(qBound(0, row.number(QStringLiteral("bgrImageAspectRatio"), 0, 2), 2)),
+                           Qt::Alignment(alignment & alignmentMask),
                            QColor::fromRgbF(fraction("bgrR"), fraction("bgrG"), fraction("bgrB"), 1.0));
 
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
-    settings->setCoordinates(row.real(QStringLiteral("latitude")), row.real(QStringLiteral("longitude")));
+    settings->setCoordinates(row.real(QStringLiteral("latitude"), -90.0, 90.0),
+                             row.real(QStringLiteral("longitude"), -180.0, 180.0));
     settings->setTimezone(row.bytes(QStringLiteral("timezone")));
     if (row.has(QStringLiteral("city")))
         settings->setCity(row.text(QStringLiteral("city")));
+    // An offset moves the sun's times within the day; a whole day or more is no offset.
+    const int day = 24 * 60 - 1;
     if (row.has(QStringLiteral("sunriseOffset")))
-        settings->setSunriseOffset(row.integer(QStringLiteral("sunriseOffset")));
+        settings->setSunriseOffset(row.number(QStringLiteral("sunriseOffset"), -day, day));
     if (row.has(QStringLiteral("sunsetOffset")))
-        settings->setSunsetOffset(row.integer(QStringLiteral("sunsetOffset")));
+        settings->setSunsetOffset(row.number(QStringLiteral("sunsetOffset"), -day, day));
     return true;
 }
 
@@ -609,9 +624,35 @@ void ProjectReader::readSunTimes(Run& run)
     SqlRow row(*run.query);
     SystemSettings::SunTimesTable table;
     const QString format = QStringLiteral("hh:mm:ss");
-    // One row per day of a leap year; more are damage.
-    while (row.next() && table.size() < 366)
-        table.append(qMakePair(row.time(QStringLiteral("sunrise"), format), row.time(QStringLiteral("sunset"), format)));
+    // One row per day of a leap year, from day 1.
+    constexpr int kDays = 366;
+    ProjectReaderSequence days("sunTimes", "day", 1);
+    int rows = 0;
+    while (row.next()) {
+        ++rows;
+        days.check(row);
+        if (table.size() < kDays)
+            table.append(qMakePair(row.requiredTime(QStringLiteral("sunrise"), format),
+                                   row.requiredTime(QStringLiteral("sunset"), format)));
+    }
+    // A table that was computed holds every day; one the project never had holds none, and
+    // then the project has no place either.
+    if (rows > kDays)
+        projectReaderNote(QStringLiteral("sunTimes"), QStringLiteral("%1 rows, a year has at most %2 days: the rows past "
+                                                                     "the last day are left out")
+                                                          .arg(rows)
+                                                          .arg(kDays),
+                          -1);
+    else if (rows > 0 && rows < kDays)
+        projectReaderNote(QStringLiteral("sunTimes"), QStringLiteral("rows for %1 of the %2 days of the year, the other "
+                                                                     "days have no sunrise and sunset")
+                                                          .arg(rows)
+                                                          .arg(kDays),
+                          -1);
+    else if (rows == 0 && run.ownFormat && !run.project->getSystemSettings()->getCity().isEmpty())
+        projectReaderNote(QStringLiteral("sunTimes"), QStringLiteral("no rows, the sunrise and sunset times of %1 are lost")
+                                                          .arg(run.project->getSystemSettings()->getCity()),
+                          -1);
     run.project->getSystemSettings()->setSunTimes(table);
 }
 
@@ -621,11 +662,13 @@ void ProjectReader::readTransitionTimes(Run& run)
     if (!times || !run.exec(QStringLiteral("SELECT * FROM driverTransitionTimes")))
         return;
     SqlRow row(*run.query);
-    // A duration is a time of day: 0 to 24 hours.
-    const auto ms = [&row](const char* column) {
-        return qBound(0, row.number(QLatin1String(column), 0, 24 * 3600 * 1000 - 1), 24 * 3600 * 1000 - 1);
-    };
+    // Milliseconds, as the controller takes them: at most 65535.
+    const auto ms = [&row](const char* column) { return row.number(QLatin1String(column), 0, 0xFFFF); };
+    int rows = 0;
     while (row.next()) {
+        if (++rows > 1)
+            projectReaderNote(QStringLiteral("driverTransitionTimes"),
+                              QStringLiteral("a second row of transition times, it replaces the first"));
         times->setSceneMasterSmoothMs(ms("sceneMasterSmooth"));
         times->setMaskMasterSmoothMs(ms("maskMasterSmooth"));
         times->setProgramMasterSmoothMs(ms("programMasterSmooth"));
@@ -634,6 +677,9 @@ void ProjectReader::readTransitionTimes(Run& run)
         times->setProgramSpeedSmoothMs(ms("programSpeedSmooth"));
         times->setShowSpeedSmoothMs(ms("showSpeedSmooth"));
     }
+    if (rows == 0)
+        projectReaderNote(QStringLiteral("driverTransitionTimes"),
+                          QStringLiteral("no row, the controllers' transition times are not read"), -1);
 }
 
 void ProjectReader::readAnalogOutputs(Run& run)
@@ -642,15 +688,32 @@ void ProjectReader::readAnalogOutputs(Run& run)
         return;
     SqlRow row(*run.query);
     const QSharedPointer<SystemSettings> settings = run.project->getSystemSettings();
+    ProjectReaderSequence outputs("driversAnalogOutputs", "outputNo");
+    QSet<qint64> read;
     while (row.next()) {
-        const QSharedPointer<Driver> driver = settings->getDriverByNumber(row.integer(QStringLiteral("driverId")));
-        const int output = row.integer(QStringLiteral("outputNo"));
+        const int driverId = row.integer(QStringLiteral("driverId"));
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(driverId);
+        const int output = outputs.check(row, driverId);
         if (!driver || output < 0 || output >= driver->getAnalogOutputsCount()) {
             projectReaderSkip("driversAnalogOutputs", QStringLiteral("no such controller output"));
             continue;
         }
+        read.insert(projectReaderPair(driverId, output));
         driver->setUseAnalogOutput(output, row.flag(QStringLiteral("used")));
-        driver->setAnalogOutput(output, row.integer(QStringLiteral("channel")));
+        // A DMX channel, or -1 for none: what the controller's 16-bit field holds (0xFFFF is none).
+        driver->setAnalogOutput(output, row.number(QStringLiteral("channel"), -1, 0xFFFE));
+    }
+    // Every output of every controller has its row.
+    for (int n = 0; n < settings->getDriverCount(); ++n) {
+        const QSharedPointer<Driver> driver = settings->getDriverByNumber(n);
+        for (int output = 0; driver && output < driver->getAnalogOutputsCount(); ++output) {
+            if (!read.contains(projectReaderPair(n, output)))
+                projectReaderNote(QStringLiteral("driversAnalogOutputs"),
+                                  QStringLiteral("no row for analog output %1 of controller %2, its settings are not read")
+                                      .arg(output + 1)
+                                      .arg(n),
+                                  -1);
+        }
     }
 }
 
@@ -676,18 +739,40 @@ QSharedPointer<AnalogInputConfig> ProjectReader::findInputConfig(Project* projec
     return {};
 }
 
+namespace {
+
+// Notes the inputs of a module that a save writes a row for and the file has none for.
+template <typename Module>
+void projectReaderNoteUnreadInputs(const QSharedPointer<Module>& module, const QSet<int>& read, const char* table,
+                                   const QString& what)
+{
+    if (!module)
+        return;
+    for (int address : module->addresses()) {
+        if (!read.contains(address))
+            projectReaderNote(QLatin1String(table),
+                              QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(address + 1), -1);
+    }
+}
+
+} // namespace
+
 bool ProjectReader::readDigitalInputs(Run& run)
 {
     if (!run.select(QStringLiteral("SELECT * FROM keysConfig;")))
         return fail(run, "Error reading digital inputs from database");
     SqlRow row = run.row();
     const QSharedPointer<Driver> master = run.project->getSystemSettings()->getMasterDriver();
+    QSet<int> builtIn;
     while (row.next()) {
         const int source = row.integer(QStringLiteral("source"));
         const int keyNo = row.integer(QStringLiteral("keyNo"));
         QSharedPointer<DigitalInputConfig> input;
         if (source == 0) {
             input = master->getDigitalInputs()->getInputAtAddress(keyNo);
+            if (input && builtIn.contains(keyNo))
+                projectReaderNote(QStringLiteral("keysConfig"),
+                                  QStringLiteral("a second row for digital input %1, it replaces the first").arg(keyNo + 1));
         } else if (source == 5) {
             const QSharedPointer<DigitalModule> external = master->getExternalDigitalInputs();
             if (keyNo >= 0 && !external->getInputAtAddress(keyNo)
@@ -698,6 +783,8 @@ bool ProjectReader::readDigitalInputs(Run& run)
             projectReaderSkip("keysConfig", QStringLiteral("no digital input %1 of source %2").arg(keyNo).arg(source));
             continue;
         }
+        if (source == 0)
+            builtIn.insert(keyNo);
         input->setName(row.text(QStringLiteral("name")));
         input->setDescription(row.text(QStringLiteral("description")));
         const QString wiring = row.text(QStringLiteral("keyConfig"));
@@ -711,13 +798,15 @@ bool ProjectReader::readDigitalInputs(Run& run)
             projectReaderNote(QStringLiteral("keysConfig"),
                               QStringLiteral("wiring \"%1\" of input %2 unknown, the default kept").arg(wiring).arg(keyNo));
         input->setPressRepeat(row.flag(QStringLiteral("pressRepeat")));
-        input->setPressRepeatTime(row.integer(QStringLiteral("pressRepeatTime")));
+        // Milliseconds in the controller's 16-bit field.
+        input->setPressRepeatTime(row.number(QStringLiteral("pressRepeatTime"), 0, 0xFFFF));
         if (source == 5)
             master->getExternalDigitalInputs()->addInput(keyNo, input);
     }
     // A damaged table fails the read.
     if (row.failed())
         return fail(run, "Error reading digital inputs from database");
+    projectReaderNoteUnreadInputs(master->getDigitalInputs(), builtIn, "keysConfig", QStringLiteral("digital input"));
     return true;
 }
 
@@ -734,21 +823,23 @@ void projectReaderInputSettings(const SqlRow& row, AnalogInputConfig& input, boo
                           QStringLiteral("unknown function of input %1, the default kept").arg(address));
     input.setStartValue(row.flag(QStringLiteral("onStartHigh")));
     input.setDirectValue(row.flag(QStringLiteral("directValue")));
-    input.setOutAddress(row.integer(QStringLiteral("outAddress")));
-    input.setOutDmxLine(row.has(QStringLiteral("outDmxLine")) ? row.integer(QStringLiteral("outDmxLine")) : 0);
+    // A channel of a DMX line: line × 512 + channel is the controller's 16-bit output number.
+    input.setOutAddress(row.number(QStringLiteral("outAddress"), 0, 511));
+    input.setOutDmxLine(row.has(QStringLiteral("outDmxLine")) ? row.number(QStringLiteral("outDmxLine"), 0, 127) : 0);
     const int merge = projectReaderKeyValue<AnalogInputConfig::MergeMode>(row.value(QStringLiteral("merging")));
     input.setMergeMode(AnalogInputConfig::MergeMode(merge >= 0 ? merge : AnalogInputConfig::BigWins));
     if (merge < 0 && row.has(QStringLiteral("merging")))
         projectReaderNote(QLatin1String(table), QStringLiteral("merging \"%1\" of input %2 unknown, biggest wins")
                                                     .arg(row.text(QStringLiteral("merging")))
                                                     .arg(address));
-    input.setRange(row.integer(QStringLiteral("minValue")), row.integer(QStringLiteral("maxValue")));
-    input.setHysteresis(row.integer(QStringLiteral("hystLvlDn")), row.integer(QStringLiteral("hystLvlUp")));
+    // Levels of the input: DMX values.
+    input.setRange(row.number(QStringLiteral("minValue"), 0, 255), row.number(QStringLiteral("maxValue"), 0, 255));
+    input.setHysteresis(row.number(QStringLiteral("hystLvlDn"), 0, 255), row.number(QStringLiteral("hystLvlUp"), 0, 255));
     input.setInverted(row.flag(QStringLiteral("inverted")));
     input.setLinear(row.flag(QStringLiteral("linear")));
     if (filter) {
-        input.setFilterSamplesCount(row.integer(QStringLiteral("filterSamplesCount")));
-        input.setFilterSamplingPeriod(row.time(QStringLiteral("filterSamplingPeriod"), kProjectReaderTimeFormat));
+        input.setFilterSamplesCount(row.number(QStringLiteral("filterSamplesCount"), 0, 0xFFFF));
+        input.setFilterSamplingPeriod(row.requiredTime(QStringLiteral("filterSamplingPeriod"), kProjectReaderTimeFormat));
         const int function =
             projectReaderKeyValue<AnalogInputConfig::FilterFunction>(row.value(QStringLiteral("filterFunction")));
         if (function >= 0)
@@ -767,7 +858,10 @@ bool ProjectReader::readAnalogInputs(Run& run)
     const QSharedPointer<Driver> master = run.project->getSystemSettings()->getMasterDriver();
     const bool filter = row.has(QStringLiteral("filterSamplesCount")) && row.has(QStringLiteral("filterSamplingPeriod"))
                         && row.has(QStringLiteral("filterFunction"));
+    // The inputs a save writes a row for whatever they hold, by module (sourceNo).
+    QHash<int, QSet<int>> read;
     while (row.next()) {
+        const int source = row.integer(QStringLiteral("source"));
         const int sourceNo = row.integer(QStringLiteral("sourceNo"));
         const int address = row.integer(QStringLiteral("address"));
         QSharedPointer<AnalogInputConfig> input;
@@ -778,15 +872,23 @@ bool ProjectReader::readAnalogInputs(Run& run)
                 && module->inputsCount() < master->getMaxExternalAnalogInputsCount())
                 input = QSharedPointer<AnalogInputConfig>::create();
         } else {
-            input = findInputConfig(run.project, row.integer(QStringLiteral("source")), sourceNo, address);
+            input = findInputConfig(run.project, source, sourceNo, address);
+            if (input && source == 0 && read.value(sourceNo).contains(address))
+                projectReaderNote(QStringLiteral("analogInputConfig"),
+                                  QStringLiteral("a second row for input %1 of source %2/%3, it replaces the first")
+                                      .arg(address)
+                                      .arg(source)
+                                      .arg(sourceNo));
         }
         if (!input) {
             projectReaderSkip("analogInputConfig", QStringLiteral("no analog input %1 of source %2/%3")
                                                        .arg(address)
-                                                       .arg(row.integer(QStringLiteral("source")))
+                                                       .arg(source)
                                                        .arg(sourceNo));
             continue;
         }
+        if (source == 0)
+            read[sourceNo].insert(address);
         projectReaderInputSettings(row, *input, filter, "analogInputConfig", address);
         if (external)
             master->getExternalAnalogInputs()->addInput(address, input);
@@ -794,6 +896,18 @@ bool ProjectReader::readAnalogInputs(Run& run)
     // A damaged table fails the read.
     if (row.failed())
         return fail(run, "Error reading analog inputs from database");
+    projectReaderNoteUnreadInputs(master->getAnalogInputs(), read.value(0), "analogInputConfig",
+                                  QStringLiteral("analog input"));
+    const auto noteModule = [&read](const QSharedPointer<DMXModbusModule>& module, int sourceNo, const QString& what) {
+        for (int address = 0; module && address < module->getInputsCount(); ++address) {
+            if (!read.value(sourceNo).contains(address))
+                projectReaderNote(QStringLiteral("analogInputConfig"),
+                                  QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(address + 1),
+                                  -1);
+        }
+    };
+    noteModule(master->getDMXinputs(), 2, QStringLiteral("DMX input"));
+    noteModule(run.project->getSystemSettings()->getModbusConfig(), 3, QStringLiteral("Modbus input"));
     return true;
 }
 
@@ -802,8 +916,9 @@ QSharedPointer<AnalogInputZoneConfig> projectReaderAddRange(const SqlRow& row, A
     const auto range = QSharedPointer<AnalogInputZoneConfig>::create();
     range->setName(row.text(QStringLiteral("name")));
     range->setDescription(row.text(QStringLiteral("description")));
-    range->setFrom(row.integer(QStringLiteral("_from")));
-    range->setTo(row.integer(QStringLiteral("_to")));
+    // Bounds of a DMX level.
+    range->setFrom(row.number(QStringLiteral("_from"), 0, 255));
+    range->setTo(row.number(QStringLiteral("_to"), 0, 255));
     input.insertMultizone(qMin(zoneNo, input.getMultizonesCount()), range);
     return range;
 }
@@ -813,6 +928,8 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
     if (!run.select(QStringLiteral("SELECT * FROM analogInputZoneConfig ORDER BY zoneNo;")))
         return fail(run, "Error reading analog input zones from database");
     SqlRow row = run.row();
+    // The ranges of each input are numbered from 0; rows of several inputs interleave.
+    QHash<QString, int> nextRange;
     while (row.next()) {
         const QSharedPointer<AnalogInputConfig> input =
             findInputConfig(run.project, row.integer(QStringLiteral("source")), row.integer(QStringLiteral("sourceNo")),
@@ -822,7 +939,14 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
             projectReaderSkip("analogInputZoneConfig", QStringLiteral("no such analog input or range"));
             continue;
         }
-        run.ranges.insert(projectReaderRangeKey(row), projectReaderAddRange(row, *input, zoneNo));
+        const QString key = projectReaderRangeKey(row);
+        const QString inputKey = key.section(QLatin1Char('/'), 0, 2);
+        const int expected = nextRange.value(inputKey, 0);
+        if (zoneNo != expected)
+            projectReaderNote(QStringLiteral("analogInputZoneConfig"),
+                              QStringLiteral("zoneNo: %1 where %2 follows, the ranges are out of step").arg(zoneNo).arg(expected));
+        nextRange.insert(inputKey, qMax(expected, zoneNo) + 1);
+        run.ranges.insert(key, projectReaderAddRange(row, *input, zoneNo));
     }
     // A damaged table fails the read.
     if (row.failed())
@@ -834,16 +958,17 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
 
 namespace {
 
-// "0;2;5": zones by position; parts that are no position are left out.
+// "0;2;5": zones by position; -1 is a zone the project did not hold, which the list
+// leaves out. A part that is no position, or names no zone, is damage.
 QList<QSharedPointer<ProjectZone>> projectReaderZoneList(Project* project, const QString& text, bool* damaged)
 {
     QList<QSharedPointer<ProjectZone>> zones;
-    for (const QString& part : text.split(QLatin1Char(';'))) {
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int position = part.toInt(&ok, 10);
-        if (!ok || position < 0)
+        if (ok && position == -1)
             continue;
-        const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(position);
+        const QSharedPointer<ProjectZone> zone = ok ? project->getProjectZoneAt(position) : nullptr;
         if (zone)
             zones.append(zone);
         else
@@ -860,7 +985,9 @@ bool ProjectReader::readUsers(Run& run)
         return fail(run, "Error reading users from database");
     SqlRow row(*run.query);
     const bool masterColumn = row.has(QStringLiteral("zoneMasters"));
+    ProjectReaderSequence ids("users", "id");
     while (row.next()) {
+        ids.check(row);
         bool damaged = false;
         const auto user = QSharedPointer<User>::create();
         user->setUsername(row.text(QStringLiteral("name")));
@@ -916,7 +1043,9 @@ bool ProjectReader::readSceneProgramGroups(Run& run)
     if (!run.exec(QStringLiteral("SELECT * FROM sceneProgramGroup ORDER BY groupIndex;")))
         return fail(run, "Error reading scene program groups from database");
     SqlRow row(*run.query);
+    ProjectReaderSequence positions("sceneProgramGroup", "groupIndex");
     while (row.next()) {
+        positions.check(row);
         const auto group = QSharedPointer<ProjectSceneProgramGroup>::create();
         group->setName(row.text(QStringLiteral("name")));
         group->setDescription(row.text(QStringLiteral("description")));
@@ -932,8 +1061,13 @@ void ProjectReader::readPidControllers(Run& run)
     if (!run.exec(QStringLiteral("SELECT * FROM pidController ORDER BY number")))
         return;
     SqlRow row(*run.query);
+    ProjectReaderSequence numbers("pidController", "number");
+    // The gains and limits go to the controller as 32-bit floats.
+    const double gain = double(std::numeric_limits<float>::max());
+    int rows = 0;
     while (row.next()) {
-        const QSharedPointer<PIDController> pid = run.project->getPIDControllerAt(row.integer(QStringLiteral("number")));
+        ++rows;
+        const QSharedPointer<PIDController> pid = run.project->getPIDControllerAt(numbers.check(row));
         const int inputType = row.integer(QStringLiteral("inputType"));
         const int setpointType = row.integer(QStringLiteral("setpointType"));
         const int outputType = row.integer(QStringLiteral("outputType"));
@@ -944,19 +1078,30 @@ void ProjectReader::readPidControllers(Run& run)
             continue;
         }
         pid->setActive(row.flag(QStringLiteral("active")));
-        pid->setKp(row.real(QStringLiteral("kp")));
-        pid->setKi(row.real(QStringLiteral("ki")));
-        pid->setKd(row.real(QStringLiteral("kd")));
+        pid->setKp(row.real(QStringLiteral("kp"), -gain, gain));
+        pid->setKi(row.real(QStringLiteral("ki"), -gain, gain));
+        pid->setKd(row.real(QStringLiteral("kd"), -gain, gain));
         pid->setInputType(PIDController::InputType(inputType));
         pid->setSetpointType(PIDController::InputType(setpointType));
         pid->setOutputType(PIDController::OutputType(outputType));
-        pid->setInputValue(row.integer(QStringLiteral("inputValue")));
-        pid->setSetpointValue(row.integer(QStringLiteral("setpointValue")));
-        pid->setOutputValue(row.integer(QStringLiteral("outputValue")));
-        pid->setDirectValue(row.integer(QStringLiteral("directValue")) != 0);
-        pid->setAntiWindupHi(row.real(QStringLiteral("antiWindupHi")));
-        pid->setAntiWindupLow(row.real(QStringLiteral("antiWindupLow")));
+        // Inputs and outputs are numbered from 1 into the controller's 16-bit fields (number
+        // - 1 is stored); a constant setpoint is a DMX level; a control output has no number.
+        const int numbered = 0x10000;
+        pid->setInputValue(row.number(QStringLiteral("inputValue"), 1, numbered));
+        pid->setSetpointValue(setpointType == PIDController::Constant ? row.number(QStringLiteral("setpointValue"), 0, 255)
+                                                                      : row.number(QStringLiteral("setpointValue"), 1, numbered));
+        pid->setOutputValue(outputType == PIDController::DMX_Output ? row.number(QStringLiteral("outputValue"), 1, numbered)
+                                                                    : row.integer(QStringLiteral("outputValue")));
+        pid->setDirectValue(row.flag(QStringLiteral("directValue")));
+        pid->setAntiWindupHi(row.real(QStringLiteral("antiWindupHi"), -gain, gain));
+        pid->setAntiWindupLow(row.real(QStringLiteral("antiWindupLow"), -gain, gain));
     }
+    if (rows < run.project->getPIDControllerCount())
+        projectReaderNote(QStringLiteral("pidController"),
+                          QStringLiteral("rows for %1 of the %2 PID controllers, the others keep their defaults")
+                              .arg(rows)
+                              .arg(run.project->getPIDControllerCount()),
+                          -1);
 }
 
 namespace {
@@ -1029,7 +1174,14 @@ const char* const projectReaderChannelColumns[] = {"channelIndex", "minValue",  
                                                    "mode",         "masterable", "useMasterSmooth"};
 constexpr int kProjectReaderChannelColumns = 6;
 // Taken as numbers when read (the last as a flag, 0 or 1): a large file holds thousands.
-using ProjectReaderChannelRow = std::array<int, kProjectReaderChannelColumns>;
+struct ProjectReaderChannelRow
+{
+    std::array<int, kProjectReaderChannelColumns> values{};
+    // The row's number in the table, for the notes.
+    int row = -1;
+
+    int operator[](int i) const { return values[size_t(i)]; }
+};
 
 void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kProjectReaderChannelColumns])
 {
@@ -1044,7 +1196,9 @@ constexpr int kProjectReaderChannelLimits[kProjectReaderChannelColumns][2] = {
 
 ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const int (&positions)[kProjectReaderChannelColumns])
 {
-    ProjectReaderChannelRow values{};
+    ProjectReaderChannelRow channel;
+    channel.row = query.at();
+    auto& values = channel.values;
     for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
         if (positions[i] < 0)
             continue;
@@ -1062,7 +1216,7 @@ ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const
             SqlRow::noteValue(query.lastQuery(), query.at(), QLatin1String(projectReaderChannelColumns[i]), problem,
                               stored.isNull() ? SqlRow::StoredNull : SqlRow::StoredOther);
     }
-    return values;
+    return channel;
 }
 
 // The DmxChannel rows of every line, read in one pass in stored order: asking the table
@@ -1074,6 +1228,8 @@ struct ProjectReaderLineChannels
 {
     bool grouped = false;
     QHash<int, QVector<ProjectReaderChannelRow>> rows;
+    // The numbers of the rows whose key is no line id at all.
+    QVector<int> unkeyed;
 
     void load(QSqlDatabase& db)
     {
@@ -1107,6 +1263,8 @@ struct ProjectReaderLineChannels
             int id = 0;
             if (lineKey(all.value(key), id))
                 rows[id].append(projectReaderChannelValues(all, positions));
+            else
+                unkeyed.append(all.at());
         }
         grouped = true;
     }
@@ -1120,21 +1278,25 @@ struct ProjectReaderLineChannels
             positions[i] = all.column(projectReaderChannelColumns[i]);
         while (all.next()) {
             int id = 0;
-            if (!lineKey(all.value(key), id))
+            if (!lineKey(all.value(key), id)) {
+                unkeyed.append(all.at());
                 continue;
-            ProjectReaderChannelRow values{};
+            }
+            ProjectReaderChannelRow channel;
+            channel.row = all.at();
             for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
                 if (positions[i] >= 0)
-                    values[i] = i == kProjectReaderChannelColumns - 1
-                                    ? int(all.flag(positions[i]))
-                                    : all.number(positions[i], kProjectReaderChannelLimits[i][0],
-                                                 kProjectReaderChannelLimits[i][1]);
+                    channel.values[size_t(i)] = i == kProjectReaderChannelColumns - 1
+                                                    ? int(all.flag(positions[i]))
+                                                    : all.number(positions[i], kProjectReaderChannelLimits[i][0],
+                                                                 kProjectReaderChannelLimits[i][1]);
             }
-            rows[id].append(values);
+            rows[id].append(channel);
         }
         // On a damaged table the lines read their rows one by one, as without this pass.
         if (all.failed()) {
             rows.clear();
+            unkeyed.clear();
             return;
         }
         grouped = true;
@@ -1229,7 +1391,8 @@ QSharedPointer<Driver> projectReaderDriverFor(const SqlRow& row, Project* projec
     if (row.flag(QStringLiteral("isMaster")))
         return settings->getMasterDriver();
     if (settings->getSlaveDriverCount() >= ProjectReader::kMaxSlaveDrivers) {
-        projectReaderSkip("drivers", QStringLiteral("more than %1 slave controllers").arg(ProjectReader::kMaxSlaveDrivers));
+        projectReaderSkip("drivers", QStringLiteral("more than %1 slave controllers").arg(ProjectReader::kMaxSlaveDrivers),
+                          row.at());
         return {};
     }
     const auto slave = QSharedPointer<Driver>::create(project->getDriverType(), false);
@@ -1237,41 +1400,35 @@ QSharedPointer<Driver> projectReaderDriverFor(const SqlRow& row, Project* projec
     return slave;
 }
 
-// The settings both layouts share, in their order.
+// The settings both layouts share, in their order. The master's row holds its input
+// counts and uses; a slave's holds NULL there (its DMX input settings are kept apart),
+// and a value in it is taken as the slave's all the same.
 void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driver, bool master)
 {
-    bool ok = false;
-    const int dmxInputs = row.integer(QStringLiteral("dmxInChanNo"), 0, ProjectReader::kMaxDmxInputs, &ok);
-    if (ok)
-        driver->setDMXinputsCount(dmxInputs);
-    // Slaves are written without a count: they keep theirs, without a word.
-    else if (!row.value(QStringLiteral("dmxInChanNo")).isNull())
-        projectReaderNote(QStringLiteral("drivers"), QStringLiteral("DMX input count %1 out of range, %2 kept")
-                                                         .arg(row.text(QStringLiteral("dmxInChanNo")))
-                                                         .arg(driver->getDMXinputsCount()));
-    // A slave's row holds NULL: its DMX input settings are kept apart (slaveDmxInput).
-    if (row.has(QStringLiteral("useDMXin")))
-        driver->setUseDMXinput(!row.value(QStringLiteral("useDMXin")).isNull() && row.flag(QStringLiteral("useDMXin")));
+    const auto stored = [&row, master](const QString& column) {
+        return row.has(column) && (master || !row.value(column).isNull());
+    };
+    if (stored(QStringLiteral("dmxInChanNo"))) {
+        const int dmxInputs = row.number(QStringLiteral("dmxInChanNo"), 0, ProjectReader::kMaxDmxInputs);
+        if (dmxInputs >= 0 && dmxInputs <= ProjectReader::kMaxDmxInputs)
+            driver->setDMXinputsCount(dmxInputs);
+    }
+    if (stored(QStringLiteral("useDMXin")))
+        driver->setUseDMXinput(row.flag(QStringLiteral("useDMXin")));
     if (master && row.has(QStringLiteral("modbusInChanNo"))) {
-        const int modbus = row.integer(QStringLiteral("modbusInChanNo"), 0, ProjectReader::kMaxModbusInputs, &ok);
-        if (ok && project->getSystemSettings()->getModbusConfig())
+        const int modbus = row.number(QStringLiteral("modbusInChanNo"), 0, ProjectReader::kMaxModbusInputs);
+        if (modbus >= 0 && modbus <= ProjectReader::kMaxModbusInputs && project->getSystemSettings()->getModbusConfig())
             project->getSystemSettings()->getModbusConfig()->setInputsCount(modbus);
-        else if (!ok)
-            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("Modbus input count %1 out of range, dropped")
-                                                             .arg(row.text(QStringLiteral("modbusInChanNo"))));
     }
     if (row.has(QStringLiteral("analogOutputs"))) {
-        const int outputs = row.integer(QStringLiteral("analogOutputs"), 0, ProjectReader::kMaxAnalogOutputs, &ok);
-        if (ok)
+        const int outputs = row.number(QStringLiteral("analogOutputs"), 0, ProjectReader::kMaxAnalogOutputs);
+        if (outputs >= 0 && outputs <= ProjectReader::kMaxAnalogOutputs)
             driver->setAnalogOutputsCount(qMax(outputs, driver->getAnalogOutputsCount()));
-        else
-            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("analog output count %1 out of range, dropped")
-                                                             .arg(row.text(QStringLiteral("analogOutputs"))));
     }
 }
 
 template <typename Enum, typename Setter>
-void projectReaderSetEnum(int value, const char* what, Setter setter)
+void projectReaderSetEnum(int value, const char* what, Setter setter, int row = kProjectReaderQueryRow)
 {
     if (projectReaderIsEnumValue<Enum>(value))
         setter(Enum(value));
@@ -1279,7 +1436,8 @@ void projectReaderSetEnum(int value, const char* what, Setter setter)
         projectReaderNote(QString::fromLatin1(what).section(QLatin1Char(':'), 0, 0),
                           QStringLiteral("%1 %2 unknown, the default kept")
                               .arg(QString::fromLatin1(what).section(QLatin1Char(':'), 1).trimmed())
-                              .arg(value));
+                              .arg(value),
+                          row);
 }
 
 } // namespace
@@ -1337,7 +1495,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
                 projectReaderKeyValue<Driver::TimingSynchronisation>(row.value(QStringLiteral("timingSynchronisation")));
             projectReaderSetEnum<Driver::TimingSynchronisation>(
                 synchro, "drivers: timing synchronisation",
-                [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); });
+                [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.at());
         }
         projectReaderDriverCounts(row, project, driver.data(), master);
     }
@@ -1353,7 +1511,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
                 ? driver->getDMXoutput(number)
                 : nullptr;
         if (!channel) {
-            projectReaderSkip("DMXoutChannel", QStringLiteral("no channel %1").arg(number));
+            projectReaderSkip("DMXoutChannel", QStringLiteral("no channel %1").arg(number), channelRow.at());
             continue;
         }
         channel->setName(channelRow.text(QStringLiteral("name")));
@@ -1364,12 +1522,13 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
         if (channelRow.has(QStringLiteral("mode")))
             projectReaderSetEnum<DMXchannelConfig::Mode>(
                 projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.value(QStringLiteral("mode"))),
-                "DMXoutChannel: mode", [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); });
+                "DMXoutChannel: mode", [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); },
+                channelRow.at());
         if (channelRow.has(QStringLiteral("masterable")))
             projectReaderSetEnum<DMXchannelConfig::Masterable>(
                 projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.value(QStringLiteral("masterable"))),
                 "DMXoutChannel: masterable",
-                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); });
+                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); }, channelRow.at());
         if (channelRow.has(QStringLiteral("useMasterSmooth")))
             channel->setUseMasterSmooth(channelRow.flag(QStringLiteral("useMasterSmooth")));
     }
@@ -1392,17 +1551,21 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     }
     SqlRow row(query);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
-    QSqlQuery lines(db);
-    QSqlQuery channels(db);
-    lines.setForwardOnly(true);
-    channels.setForwardOnly(true);
-    ProjectReaderLineChannels lineChannels;
-    lineChannels.load(db);
+    // The controllers by the id of their row: the master 0, the slaves after it.
+    QMap<int, QSharedPointer<Driver>> byId;
+    ProjectReaderSequence ids("drivers", "id");
+    bool masterRead = false;
     while (row.next()) {
+        const int id = ids.check(row);
         const bool master = row.flag(QStringLiteral("isMaster"));
+        if (master && masterRead) {
+            projectReaderSkip("drivers", QStringLiteral("a second master controller"), row.at());
+            continue;
+        }
         const QSharedPointer<Driver> driver = projectReaderDriverFor(row, project);
         if (!driver)
             continue;
+        masterRead = masterRead || master;
         if (master)
             settings->setUseModbus(row.flag(QStringLiteral("useModbus")));
         driver->setName(row.text(QStringLiteral("name")));
@@ -1411,51 +1574,65 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         driver->setAddress(row.integer(QStringLiteral("address")));
         projectReaderSetEnum<Driver::TimingSynchronisation>(
             row.integer(QStringLiteral("timingSynchronisation")), "drivers: timing synchronisation",
-            [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); });
+            [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.at());
         projectReaderDriverCounts(row, project, driver.data(), master);
+        if (!byId.contains(id))
+            byId.insert(id, driver);
+    }
+    if (!masterRead)
+        projectReaderNote(QStringLiteral("drivers"), QStringLiteral("no row for the master controller, its settings are not read"),
+                          -1);
 
-        // The file holds a row for every line, and one for every channel a line counts.
-        const int driverId = row.integer(QStringLiteral("id"));
-        std::vector<bool> linesRead(size_t(qMax(0, driver->getDmxLineCount())), false);
-        const auto noteMissingLines = [&]() {
-            for (size_t i = 0; lineTable && i < linesRead.size(); ++i) {
-                if (!linesRead[i])
-                    projectReaderNote(QStringLiteral("DmxUniverse"), QStringLiteral("no row for line %1 of controller %2, "
-                                                                                    "its settings are not read")
-                                                                         .arg(i + 1)
-                                                                         .arg(driverId),
-                                      -1);
-            }
-        };
-        if (!lines.prepare(QStringLiteral("SELECT * FROM DmxUniverse WHERE driverId = :driverId ORDER BY id;"))) {
-            noteMissingLines();
-            continue;
-        }
-        lines.bindValue(QStringLiteral(":driverId"), row.integer(QStringLiteral("id")));
-        if (!lines.exec()) {
-            noteMissingLines();
-            continue;
-        }
+    // The lines in one pass, in the order of their ids; each names its controller.
+    ProjectReaderLineChannels lineChannels;
+    lineChannels.load(db);
+    QSqlQuery channels(db);
+    channels.setForwardOnly(true);
+    QSet<qint64> linesRead;
+    QSet<int> lineIdsRead;
+    QSqlQuery lines(db);
+    lines.setForwardOnly(true);
+    if (lineTable && lines.exec(QStringLiteral("SELECT * FROM DmxUniverse ORDER BY id;"))) {
         SqlRow lineRow(lines);
+        ProjectReaderSequence lineIds("DmxUniverse", "id");
+        ProjectReaderSequence indexes("DmxUniverse", "universeIndex");
         while (lineRow.next()) {
-            const int index = lineRow.integer(QStringLiteral("universeIndex"));
+            const int lineId = lineIds.check(lineRow);
+            const int driverId = lineRow.integer(QStringLiteral("driverId"));
+            const QSharedPointer<Driver> driver = byId.value(driverId);
+            const int index = indexes.check(lineRow, driverId);
+            const qint64 key = projectReaderPair(driverId, index);
             const QSharedPointer<DMXoutConfig> line =
-                index >= 0 && index < driver->getDmxLineCount() ? driver->getDmxLine(index) : nullptr;
+                driver && index >= 0 && index < driver->getDmxLineCount() && !linesRead.contains(key)
+                    ? driver->getDmxLine(index)
+                    : nullptr;
             if (!line) {
-                projectReaderSkip("DmxUniverse", QStringLiteral("no line %1").arg(index));
+                projectReaderSkip("DmxUniverse", QStringLiteral("no line %1 of controller %2").arg(index + 1).arg(driverId),
+                                  lineRow.at());
                 continue;
             }
-            linesRead[size_t(index)] = true;
-            line->setMtbf(lineRow.integer(QStringLiteral("mtbf")));
+            linesRead.insert(key);
+            lineIdsRead.insert(lineId);
+            // Microseconds in the controller's 16-bit field.
+            line->setMtbf(lineRow.number(QStringLiteral("mtbf"), 0, 0xFFFF));
             line->setDmxChannelCount(qBound(0, lineRow.number(QStringLiteral("channelCount"), 0, DMXoutConfig::kChannelsPerLine),
                                             int(DMXoutConfig::kChannelsPerLine)));
             const int expected = qMin(line->dmxChannelCount(), line->outputConfigCount());
             std::vector<bool> channelsRead(size_t(qMax(0, expected)), false);
-            const auto applyChannel = [&line, &channelsRead](const ProjectReaderChannelRow& values) {
+            // A line's rows run channel by channel from 0.
+            int position = 0;
+            const auto applyChannel = [&line, &channelsRead, &position](const ProjectReaderChannelRow& values) {
                 const int channelIndex = values[0];
+                if (channelIndex != position)
+                    projectReaderNote(QStringLiteral("DmxChannel"),
+                                      QStringLiteral("channelIndex: %1 where %2 follows, the rows are out of step")
+                                          .arg(channelIndex)
+                                          .arg(position),
+                                      values.row);
+                position = qMax(position, channelIndex) + 1;
                 if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
                     || channelIndex >= line->outputConfigCount()) {
-                    projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex));
+                    projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex), values.row);
                     return;
                 }
                 if (size_t(channelIndex) < channelsRead.size())
@@ -1465,14 +1642,14 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                 channel.minValue = values[1];
                 channel.maxValue = values[2];
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
-                    values[3], "DmxChannel: mode", [&channel](DMXchannelConfig::Mode mode) { channel.mode = mode; });
+                    values[3], "DmxChannel: mode", [&channel](DMXchannelConfig::Mode mode) { channel.mode = mode; },
+                    values.row);
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
                     values[4], "DmxChannel: masterable",
-                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; });
+                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; }, values.row);
                 channel.useMasterSmooth = values[5] != 0;
                 line->setOutputSettings(channelIndex, channel);
             };
-            const int lineId = lineRow.integer(QStringLiteral("id"));
             if (lineChannels.grouped) {
                 for (const ProjectReaderChannelRow& values : lineChannels.rows.value(lineId))
                     applyChannel(values);
@@ -1496,7 +1673,31 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                       .arg(driverId),
                                   -1);
         }
-        noteMissingLines();
+    }
+    // The file holds a row for every line.
+    for (auto it = byId.constBegin(); lineTable && it != byId.constEnd(); ++it) {
+        for (int i = 0; it.value() && i < it.value()->getDmxLineCount(); ++i) {
+            if (!linesRead.contains(projectReaderPair(it.key(), i)))
+                projectReaderNote(QStringLiteral("DmxUniverse"), QStringLiteral("no row for line %1 of controller %2, "
+                                                                                "its settings are not read")
+                                                                     .arg(i + 1)
+                                                                     .arg(it.key()),
+                                  -1);
+        }
+    }
+    // Channel rows that name no line read are lost settings of some line (without the line
+    // table, all are: said once above).
+    if (lineChannels.grouped && lineTable) {
+        QVector<int> strays = lineChannels.unkeyed;
+        for (auto it = lineChannels.rows.constBegin(); it != lineChannels.rows.constEnd(); ++it) {
+            if (!lineIdsRead.contains(it.key())) {
+                for (const ProjectReaderChannelRow& values : it.value())
+                    strays.append(values.row);
+            }
+        }
+        std::sort(strays.begin(), strays.end());
+        for (int stray : qAsConst(strays))
+            projectReaderSkip("DmxChannel", QStringLiteral("dmxUniverseId names no line"), stray);
     }
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include <QMap>
 #include <QPolygonF>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -39,8 +40,10 @@ bool ProjectReader::readElements(Run& run)
     // Without the library's table every element is lost for that one cause: said once.
     const bool libraryTable = run.tables.contains(QStringLiteral("DL_device"));
     int lost = 0;
+    ProjectReaderSequence positions("projectElement", "elementIndex");
     while (row.next()) {
-        const int fixture = row.integer(QStringLiteral("fixture_id"));
+        positions.check(row);
+        const int fixture = row.reference(QStringLiteral("fixture_id"));
         if (fixture < 0 || fixture >= library->getFixturesCount()) {
             if (libraryTable)
                 projectReaderSkip("projectElement", QStringLiteral("no fixture %1 in the library").arg(fixture));
@@ -56,8 +59,9 @@ bool ProjectReader::readElements(Run& run)
         if (!definition)
             definition = std::make_shared<Fixture>(*library->getFixtureAt(fixture));
         element->setFixture(definition);
-        element->setPosition(QPointF(row.real(QStringLiteral("posX")), row.real(QStringLiteral("posY"))));
-        element->setRotation(float(row.real(QStringLiteral("rotation"))));
+        element->setPosition(QPointF(row.real(QStringLiteral("posX"), -kProjectReaderPlane, kProjectReaderPlane),
+                                     row.real(QStringLiteral("posY"), -kProjectReaderPlane, kProjectReaderPlane)));
+        element->setRotation(float(row.real(QStringLiteral("rotation"), -kProjectReaderPlane, kProjectReaderPlane)));
         run.project->addProjectElement(element);
     }
     if (lost > 0)
@@ -143,7 +147,9 @@ bool ProjectReader::readElementChannels(Run& run)
             read.noteUnread(columns.isEmpty());
         return true;
     }
-    // One row per channel of every element: the largest table after the scene values.
+    // One row per channel of every element: the largest table after the scene values. The
+    // rows of an element run channel by channel from 0.
+    ProjectReaderSequence numbers("elementChannel", "channelNo");
     const auto apply = [&run, &read, controllerNumbering](int address, int driverOrUniverse, int elementIndex,
                                                           int channelNo, int rowNumber) {
         int universe = driverOrUniverse;
@@ -170,10 +176,12 @@ bool ProjectReader::readElementChannels(Run& run)
         const int address = direct.column("address");
         const int universe = direct.column(controllerNumbering ? "driver" : "universe");
         const int element = direct.column("elementIndex");
-        const int channel = direct.column("channelNo");
-        for (int rowNumber = 0; direct.next(); ++rowNumber)
-            apply(direct.integer(address), direct.integer(universe), direct.reference(element), direct.integer(channel),
+        const SqlRow keys(direct);
+        for (int rowNumber = 0; direct.next(); ++rowNumber) {
+            const int elementIndex = direct.reference(element);
+            apply(direct.integer(address), direct.integer(universe), elementIndex, numbers.check(keys, elementIndex),
                   rowNumber);
+        }
         // A damaged table fails the read, as it does through Qt SQL.
         if (direct.failed())
             return fail(run, "Error reading channels from database");
@@ -185,9 +193,9 @@ bool ProjectReader::readElementChannels(Run& run)
     SqlRow row(*run.query);
     const QString universeColumn = controllerNumbering ? QStringLiteral("driver") : QStringLiteral("universe");
     while (row.next()) {
-        apply(row.integer(QStringLiteral("address")), row.integer(universeColumn),
-              row.reference(QStringLiteral("elementIndex")), row.integer(QStringLiteral("channelNo")),
-              kProjectReaderQueryRow);
+        const int elementIndex = row.reference(QStringLiteral("elementIndex"));
+        apply(row.integer(QStringLiteral("address")), row.integer(universeColumn), elementIndex,
+              numbers.check(row, elementIndex), kProjectReaderQueryRow);
     }
     read.noteUnread(false);
     return true;
@@ -201,7 +209,9 @@ bool ProjectReader::readElementGroups(Run& run)
     DeviceLibrary* library = run.project->getProjectDeviceLibrary();
     // A grid is count1 × count2 slots; a plan holds a few thousand elements at most.
     const int maxSlots = 65536;
+    ProjectReaderSequence positions("projectElementGroup", "groupIndex");
     while (row.next()) {
+        positions.check(row);
         const auto group = QSharedPointer<ProjectElementGroup>::create();
         group->setName(row.text(QStringLiteral("name")));
         group->setDescription(row.text(QStringLiteral("description")));
@@ -218,17 +228,19 @@ bool ProjectReader::readElementGroups(Run& run)
                               QStringLiteral("shape \"%1\" of %2 unknown, the group is a plain list")
                                   .arg(shapeText, group->getName()));
         if (shape != ProjectElementGroup::NoTemplate) {
-            const int fixture = row.integer(QStringLiteral("fixture_id"));
-            const int count1 = qMax(0, row.integer(QStringLiteral("count1")));
-            const int count2 = qMax(0, row.integer(QStringLiteral("count2")));
+            const int fixture = row.reference(QStringLiteral("fixture_id"));
+            const int count1 = qMax(0, row.number(QStringLiteral("count1"), 0, maxSlots));
+            const int count2 = qMax(0, row.number(QStringLiteral("count2"), 0, maxSlots));
             if (fixture < 0 || fixture >= library->getFixturesCount() || qint64(count1) * count2 > maxSlots) {
                 projectReaderSkip("projectElementGroup", QStringLiteral("no fixture %1 or grid too large").arg(fixture));
                 continue;
             }
             group->setTemplateData(
                 *library->getFixtureAt(fixture), shape, count1, count2,
-                QPointF(row.real(QStringLiteral("point1x")), row.real(QStringLiteral("point1y"))),
-                QPointF(row.real(QStringLiteral("point2x")), row.real(QStringLiteral("point2y"))));
+                QPointF(row.real(QStringLiteral("point1x"), -kProjectReaderPlane, kProjectReaderPlane),
+                        row.real(QStringLiteral("point1y"), -kProjectReaderPlane, kProjectReaderPlane)),
+                QPointF(row.real(QStringLiteral("point2x"), -kProjectReaderPlane, kProjectReaderPlane),
+                        row.real(QStringLiteral("point2y"), -kProjectReaderPlane, kProjectReaderPlane)));
             group->setGrid(ProjectElementGroup::ElementGrid(
                 count1, QVector<QSharedPointer<ProjectElement>>(count2)));
         }
@@ -273,13 +285,15 @@ bool ProjectReader::readZones(Run& run)
     if (!run.select(QStringLiteral("SELECT * FROM projectZone ORDER BY zoneIndex;")))
         return fail(run, "Error reading zones from database");
     SqlRow row = run.row();
+    ProjectReaderSequence positions("projectZone", "zoneIndex");
     while (row.next()) {
+        positions.check(row);
         const auto zone = QSharedPointer<ProjectZone>::create();
         zone->setName(row.text(QStringLiteral("name")));
         zone->setDescription(row.text(QStringLiteral("description")));
-        const int r = row.integer(QStringLiteral("colorR"));
-        const int g = row.integer(QStringLiteral("colorG"));
-        const int b = row.integer(QStringLiteral("colorB"));
+        const int r = row.number(QStringLiteral("colorR"), 0, 255);
+        const int g = row.number(QStringLiteral("colorG"), 0, 255);
+        const int b = row.number(QStringLiteral("colorB"), 0, 255);
         const auto component = [](int value) { return value >= 0 && value <= 255; };
         zone->setColor(component(r) && component(g) && component(b) ? QColor(r, g, b) : QColor());
         zone->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
@@ -299,6 +313,7 @@ bool ProjectReader::readZonePolygons(Run& run)
     QMap<int, QList<QPolygonF>> polygons;
     int currentZone = -1;
     int currentPolygon = 0;
+    ProjectReaderSequence vertices("zoneVertex", "vertNo");
     while (row.next()) {
         const int zone = row.reference(QStringLiteral("zoneIndex"));
         const int polygon = row.integer(QStringLiteral("polygonNo"));
@@ -307,9 +322,19 @@ bool ProjectReader::readZonePolygons(Run& run)
             continue;
         }
         QList<QPolygonF>& list = polygons[zone];
-        if (zone != currentZone || list.isEmpty() || polygon != currentPolygon)
+        const bool next = zone != currentZone || list.isEmpty() || polygon != currentPolygon;
+        // A zone's polygons are numbered from 0, each vertex of a polygon from 0.
+        const int expected = zone != currentZone || list.isEmpty() ? 0 : currentPolygon + 1;
+        if (next && polygon != expected)
+            projectReaderNote(QStringLiteral("zoneVertex"), QStringLiteral("polygonNo: %1 where %2 follows, the rows are out "
+                                                                           "of step")
+                                                                .arg(polygon)
+                                                                .arg(expected));
+        vertices.check(row, projectReaderPair(zone, list.size() - (next ? 0 : 1)));
+        if (next)
             list.append(QPolygonF());
-        list.last().append(QPointF(row.real(QStringLiteral("x")), row.real(QStringLiteral("y"))));
+        list.last().append(QPointF(row.real(QStringLiteral("x"), -kProjectReaderPlane, kProjectReaderPlane),
+                                   row.real(QStringLiteral("y"), -kProjectReaderPlane, kProjectReaderPlane)));
         currentZone = zone;
         currentPolygon = polygon;
     }
@@ -348,8 +373,11 @@ void projectReaderSmartphoneItems(ProjectReader::Run& run, const char* table,
 {
     SqlRow row(*run.query);
     Project* project = run.project;
+    ProjectReaderSequence numbers(table, "number", 0, true);
     while (row.next()) {
-        const QSharedPointer<ProjectZone> zone = zoneAt(row.reference(QStringLiteral("smartphoneZoneIndex")));
+        const int zoneIndex = row.reference(QStringLiteral("smartphoneZoneIndex"));
+        numbers.check(row, zoneIndex);
+        const QSharedPointer<ProjectZone> zone = zoneAt(zoneIndex);
         const int typeValue = projectReaderKeyValue<SmartphoneZoneConfigItem::Type>(row.value(QStringLiteral("type")));
         const int n = row.reference(QStringLiteral("elementIndex"));
         bool targetOk = true;
@@ -373,7 +401,7 @@ void projectReaderSmartphoneItems(ProjectReader::Run& run, const char* table,
         default:
             break;
         }
-        const int stateTypeValue = row.integer(QStringLiteral("stateType"));
+        const int stateTypeValue = row.number(QStringLiteral("stateType"), 0, ProjectConfigElement::Zone);
         const int stateIndex = row.reference(QStringLiteral("stateIndex"));
         QSharedPointer<ProjectConfigElement> state;
         bool stateOk = stateTypeValue == 0;
@@ -435,14 +463,29 @@ bool ProjectReader::readSmartphones(Run& run)
         return true;
     {
         SqlRow row(*run.query);
+        ProjectReaderSequence numbers("smartphoneZone", "number");
+        // Every zone has its page: a save writes a row for each.
+        QSet<int> pages;
         while (row.next()) {
-            const QSharedPointer<ProjectZone> zone = run.project->getProjectZoneAt(row.reference(QStringLiteral("zoneIndex")));
-            if (!zone) {
+            numbers.check(row);
+            const int zoneIndex = row.reference(QStringLiteral("zoneIndex"));
+            const QSharedPointer<ProjectZone> zone = run.project->getProjectZoneAt(zoneIndex);
+            if (!zone || pages.contains(zoneIndex)) {
                 projectReaderSkip("smartphoneZone", QStringLiteral("no such zone"));
                 continue;
             }
+            pages.insert(zoneIndex);
             zone->smartphoneZone()->setName(row.text(QStringLiteral("name")));
             zone->smartphoneZone()->setDescription(row.text(QStringLiteral("description")));
+        }
+        for (int z = 0; z < run.project->getProjectZonesCount(); ++z) {
+            if (!pages.contains(z))
+                projectReaderNote(QStringLiteral("smartphoneZone"),
+                                  QStringLiteral("no row for the phone page of zone %1 (%2), its name and description "
+                                                 "are not read")
+                                      .arg(z)
+                                      .arg(run.project->getProjectZoneAt(z)->getName()),
+                                  -1);
         }
     }
     if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZoneConfig ORDER BY smartphoneZoneIndex, number;")))
@@ -482,8 +525,10 @@ void projectReaderGroupOutlines(ProjectReader::Run& run)
     while (row.next()) {
         const int index = row.reference(QStringLiteral("groupIndex"));
         const QSharedPointer<ProjectElementGroup> group = run.project->getProjectElementGroupAt(index);
-        const QPointF point1(row.real(QStringLiteral("point1x")), row.real(QStringLiteral("point1y")));
-        const QPointF point2(row.real(QStringLiteral("point2x")), row.real(QStringLiteral("point2y")));
+        const QPointF point1(row.real(QStringLiteral("point1x"), -kProjectReaderPlane, kProjectReaderPlane),
+                             row.real(QStringLiteral("point1y"), -kProjectReaderPlane, kProjectReaderPlane));
+        const QPointF point2(row.real(QStringLiteral("point2x"), -kProjectReaderPlane, kProjectReaderPlane),
+                             row.real(QStringLiteral("point2y"), -kProjectReaderPlane, kProjectReaderPlane));
         // A template keeps its outline in its own row.
         if (!group || group->hasTemplate() || !std::isfinite(point1.x()) || !std::isfinite(point1.y())
             || !std::isfinite(point2.x()) || !std::isfinite(point2.y())) {

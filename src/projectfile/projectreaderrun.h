@@ -26,6 +26,8 @@ class AnalogInputZoneConfig;
 class Project;
 
 inline const QString kProjectReaderTimeFormat = QStringLiteral("hh:mm:ss.zzz");
+// Plan coordinates lie within this far of the origin: a point further out is damage.
+constexpr double kProjectReaderPlane = 1e9;
 
 // The value of an enumeration key, -1 when the text is no key of it.
 template <typename Enum>
@@ -49,15 +51,22 @@ bool projectReaderIsEnumValue(int value)
     return meta.valueToKey(value) != nullptr;
 }
 
-// "1;2;3", empty parts dropped; a part that is no number gives 0.
-inline QList<int> projectReaderNumberList(const QString& text)
+// "1;2;3", empty parts dropped; a part that is no number is left out and makes `numbers`
+// false.
+inline QList<int> projectReaderNumberList(const QString& text, bool* numbers)
 {
-    QList<int> numbers;
+    QList<int> values;
     for (const QString& part : text.split(QLatin1Char(';'))) {
-        if (!part.isEmpty())
-            numbers.append(part.toInt(nullptr, 10));
+        if (part.isEmpty())
+            continue;
+        bool ok = false;
+        const int value = part.toInt(&ok, 10);
+        if (ok)
+            values.append(value);
+        else
+            *numbers = false;
     }
-    return numbers;
+    return values;
 }
 
 // Notes a stored value the row could not read as stored, in `column` of `table`; after a
@@ -93,6 +102,65 @@ inline void projectReaderSkip(const char* table, const QString& why, int row = k
 {
     projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why), row);
 }
+
+// Two numbers as one key (an owner of rows, or a row's place).
+inline qint64 projectReaderPair(int first, int second)
+{
+    return qint64(quint64(quint32(first)) << 32 | quint32(second));
+}
+
+// The key column of a table read in its order: every row's key is the row's position among
+// the rows of its owner (the item they belong to, or one owner for the whole table), from
+// `first` up, as a save writes them. A key out of step means rows were lost, added or
+// moved, and the rows after it would fill or name other items than they did.
+class ProjectReaderSequence
+{
+public:
+    // With `gaps`, the keys only order the rows: each is above the one before (the rows are
+    // named by no one, and a save may skip a number).
+    ProjectReaderSequence(const char* table, const char* column, int first = 0, bool gaps = false)
+        : m_table(table)
+        , m_column(column)
+        , m_first(first)
+        , m_gaps(gaps)
+    {
+    }
+
+    // Checks the current row's key; the key as stored (0 when it is no number, which the
+    // row notes itself).
+    int check(const SqlRow& row, qint64 owner = 0)
+    {
+        const int rowNumber = row.at();
+        const int key = row.integer(QLatin1String(m_column));
+        const int expected = m_next.value(owner, m_first);
+        if (key == expected || (m_gaps && key > expected)) {
+            m_next.insert(owner, key + 1);
+            return key;
+        }
+        const QVariant stored = row.value(QLatin1String(m_column));
+        if (SqlRow::integerProblem(stored, key).isEmpty()) {
+            projectReaderNote(QLatin1String(m_table), QStringLiteral("%1: %2 where %3 follows, the rows are out of step")
+                                                          .arg(QLatin1String(m_column))
+                                                          .arg(key)
+                                                          .arg(expected),
+                              rowNumber);
+            // One row out of step is one problem: the rows after it are counted from it.
+            if (key > expected) {
+                m_next.insert(owner, key + 1);
+                return key;
+            }
+        }
+        m_next.insert(owner, expected + 1);
+        return key;
+    }
+
+private:
+    const char* m_table;
+    const char* m_column;
+    int m_first;
+    bool m_gaps;
+    QHash<qint64, int> m_next;
+};
 
 // The key of an analog input range in Run::ranges: input and range number.
 inline QString projectReaderRangeKey(const SqlRow& row)

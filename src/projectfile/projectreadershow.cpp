@@ -87,9 +87,12 @@ bool ProjectReader::readScenes(Run& run)
             scene->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
         scene->setName(stored.name);
         scene->setDescription(stored.description);
-        const auto time = [rowNumber](const QString& text, const char* column) {
+        const auto time = [rowNumber, &run](const QString& text, const char* column) {
             const QTime read = SqlRow::timeOf(text, kProjectReaderTimeFormat);
-            const QString problem = SqlRow::timeProblem(text, read);
+            QString problem = SqlRow::timeProblem(text, read);
+            // Every scene has its times: none is damage (older files may lack the column).
+            if (text.isEmpty() && run.ownFormat)
+                problem = QStringLiteral("no time where a time is stored, read as none");
             if (!problem.isEmpty())
                 projectReaderNoteValue(QStringLiteral("projectScene"), QLatin1String(column), problem, rowNumber);
             return read;
@@ -148,7 +151,10 @@ bool ProjectReader::readScenes(Run& run)
         const int forceSend = direct.column("forceSend");
         const int values = direct.column("valuesBlob");
         ProjectReaderSceneRow stored;
+        const SqlRow keys(direct);
+        ProjectReaderSequence positions("projectScene", "sceneIndex");
         for (int rowNumber = 0; direct.next(); ++rowNumber) {
+            positions.check(keys);
             stored.zoneIndex = direct.reference(zone);
             stored.groupIndex = direct.reference(group);
             stored.name = direct.value(name).toString();
@@ -176,7 +182,9 @@ bool ProjectReader::readScenes(Run& run)
     const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
     const bool blobColumn = row.has(QStringLiteral("valuesBlob"));
     ProjectReaderSceneRow stored;
+    ProjectReaderSequence positions("projectScene", "sceneIndex");
     while (row.next()) {
+        positions.check(row);
         stored.zoneIndex = row.reference(QStringLiteral("zoneIndex"));
         stored.groupIndex = row.reference(QStringLiteral("groupIndex"));
         stored.name = row.text(QStringLiteral("name"));
@@ -212,7 +220,7 @@ bool ProjectReader::readSceneEntries(Run& run)
             projectReaderSkip("sceneEntry", QStringLiteral("no scene, universe %1 or channel %2").arg(universe).arg(channel));
             continue;
         }
-        scene->initValue(universe, channel, qBound(0, row.integer(QStringLiteral("value")), 255));
+        scene->initValue(universe, channel, qBound(0, row.number(QStringLiteral("value"), 0, 255), 255));
     }
     // A damaged table fails the read.
     if (row.failed())
@@ -226,7 +234,9 @@ bool ProjectReader::readMasks(Run& run)
         return fail(run, "Error reading masks from database");
     SqlRow row = run.row();
     const bool groupColumn = row.has(QStringLiteral("groupIndex"));
+    ProjectReaderSequence positions("projectMask", "maskIndex");
     while (row.next()) {
+        positions.check(row);
         const int zoneIndex = projectReaderKeptRef("projectMask", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
                                                    run.project->getProjectZonesCount());
         const int groupIndex =
@@ -249,9 +259,9 @@ bool ProjectReader::readMasks(Run& run)
                                   .arg(type, row.text(QStringLiteral("name"))));
         mask->setName(row.text(QStringLiteral("name")));
         mask->setDescription(row.text(QStringLiteral("description")));
-        mask->setRisingTime(row.time(QStringLiteral("risingTime"), kProjectReaderTimeFormat));
-        mask->setLastTime(row.time(QStringLiteral("lastTime"), kProjectReaderTimeFormat));
-        mask->setFallingTime(row.time(QStringLiteral("fallingTime"), kProjectReaderTimeFormat));
+        mask->setRisingTime(row.requiredTime(QStringLiteral("risingTime"), kProjectReaderTimeFormat));
+        mask->setLastTime(row.requiredTime(QStringLiteral("lastTime"), kProjectReaderTimeFormat));
+        mask->setFallingTime(row.requiredTime(QStringLiteral("fallingTime"), kProjectReaderTimeFormat));
         mask->setInfiniteTime(row.flag(QStringLiteral("infiniteTime")));
         mask->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
         run.project->addProjectMask(mask);
@@ -286,7 +296,7 @@ bool ProjectReader::readMaskEntries(Run& run)
             continue;
         }
         run.project->getProjectMaskAt(maskIndex)->initValue(universe, channel % 512,
-                                                            qBound(0, row.integer(QStringLiteral("value")), 255));
+                                                            qBound(0, row.number(QStringLiteral("value"), 0, 255), 255));
     }
     // A damaged table fails the read.
     if (row.failed())
@@ -302,7 +312,9 @@ bool ProjectReader::readEvents(Run& run)
         return fail(run, "Error reading events from database");
     SqlRow row = run.row();
     const bool modeColumn = row.has(QStringLiteral("timeEventMode"));
+    ProjectReaderSequence positions("projectEvent", "eventIndex");
     while (row.next()) {
+        positions.check(row);
         const auto event = QSharedPointer<ProjectEvent>::create();
         event->setName(row.text(QStringLiteral("name")));
         event->setDescription(row.text(QStringLiteral("description")));
@@ -324,7 +336,9 @@ bool ProjectReader::readEvents(Run& run)
         event->restoreDelayTime(row.time(QStringLiteral("delayTime"), kProjectReaderTimeFormat));
         bool outside = false;
         const auto list = [&row, &outside](const char* column, int min, int max) {
-            QList<int> values = projectReaderNumberList(row.text(QLatin1String(column)));
+            bool numbers = true;
+            QList<int> values = projectReaderNumberList(row.text(QLatin1String(column)), &numbers);
+            outside = outside || !numbers;
             const int before = values.size();
             values.erase(std::remove_if(values.begin(), values.end(),
                                         [min, max](int value) { return value < min || value > max; }),
@@ -393,7 +407,9 @@ bool ProjectReader::readPrograms(Run& run)
     const bool zoneColumn = row.has(QStringLiteral("zoneIndex"));
     const bool forceSendColumn = row.has(QStringLiteral("forceSend"));
     const bool audioColumn = row.has(QStringLiteral("audioFileName"));
+    ProjectReaderSequence positions("projectProgram", "programIndex");
     while (row.next()) {
+        positions.check(row);
         const int zoneIndex =
             zoneColumn ? projectReaderKeptRef("projectProgram", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
                                               run.project->getProjectZonesCount())
@@ -410,14 +426,15 @@ bool ProjectReader::readPrograms(Run& run)
             program->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
         program->setName(row.text(QStringLiteral("name")));
         program->setDescription(row.text(QStringLiteral("description")));
-        program->setBrkTime(row.time(QStringLiteral("brkTime"), kProjectReaderTimeFormat));
-        program->setEndTime(row.time(QStringLiteral("endTime"), kProjectReaderTimeFormat));
+        program->setBrkTime(row.requiredTime(QStringLiteral("brkTime"), kProjectReaderTimeFormat));
+        program->setEndTime(row.requiredTime(QStringLiteral("endTime"), kProjectReaderTimeFormat));
         if (chain >= 0)
             program->setChainEvent(run.project->getProjectEventAt(chain));
-        program->setRepeat(row.integer(QStringLiteral("repeat")));
+        // The controller's 16-bit repeat count, whose last value means a loop.
+        program->setRepeat(row.number(QStringLiteral("repeat"), 0, 0xFFFE));
         program->setLoopProgram(row.flag(QStringLiteral("loop")));
-        const float accel = float(row.real(QStringLiteral("accel")));
-        program->setAccel(std::isfinite(accel) ? int(std::floor(qBound(-1e6f, accel, 1e6f) + 0.5f)) : 0);
+        // The speed in percent, one byte on the controller.
+        program->setAccel(row.number(QStringLiteral("accel"), 0, 255));
         program->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
         program->setForceSend(!forceSendColumn || row.flag(QStringLiteral("forceSend")));
         if (audioColumn)
@@ -435,9 +452,11 @@ bool ProjectReader::readProgramSteps(Run& run)
     if (!run.select(QStringLiteral("SELECT * FROM programStep ORDER BY stepNo;")))
         return fail(run, "Error reading program steps from database");
     SqlRow row = run.row();
+    ProjectReaderSequence numbers("programStep", "stepNo");
     while (row.next()) {
-        const QSharedPointer<ProjectProgram> program =
-            run.project->getProjectProgramAt(row.reference(QStringLiteral("programIndex")));
+        const int programIndex = row.reference(QStringLiteral("programIndex"));
+        numbers.check(row, programIndex);
+        const QSharedPointer<ProjectProgram> program = run.project->getProjectProgramAt(programIndex);
         const int sceneIndex = row.reference(QStringLiteral("sceneIndex"));
         const int eventIndex = row.reference(QStringLiteral("stepEvent"));
         if (!program || !projectReaderRefOk(sceneIndex, run.project->getProjectScenesCount())
@@ -451,8 +470,9 @@ bool ProjectReader::readProgramSteps(Run& run)
         step->setProjectScene(run.project->getProjectSceneAt(sceneIndex));
         if (eventIndex >= 0)
             step->setProjectEvent(run.project->getProjectEventAt(eventIndex));
+        // A step may have no crossfade time: it is stored as none.
         step->setSwitchInTime(row.time(QStringLiteral("switchInTime"), kProjectReaderTimeFormat));
-        step->setStepTime(row.time(QStringLiteral("stepTime"), kProjectReaderTimeFormat));
+        step->setStepTime(row.requiredTime(QStringLiteral("stepTime"), kProjectReaderTimeFormat));
         step->setInfiniteTime(row.flag(QStringLiteral("infTime")));
         program->addStep(step);
     }
@@ -468,11 +488,14 @@ bool ProjectReader::readSequences(Run& run)
         return fail(run, "Error reading sequences from database");
     SqlRow row = run.row();
     const bool loopedColumn = row.has(QStringLiteral("looped"));
+    ProjectReaderSequence positions("projectSequence", "sequenceIndex");
     while (row.next()) {
+        positions.check(row);
         const auto sequence = QSharedPointer<ProjectSequence>::create();
         sequence->setName(row.text(QStringLiteral("name")));
         sequence->setDescription(row.text(QStringLiteral("description")));
-        sequence->setAccel(float(row.real(QStringLiteral("accel"))));
+        // A speed factor, kept as a float.
+        sequence->setAccel(float(row.real(QStringLiteral("accel"), 0.0, 1e6)));
         if (loopedColumn)
             sequence->setLooped(row.flag(QStringLiteral("looped")));
         run.project->addProjectSequence(sequence);
@@ -488,8 +511,10 @@ bool ProjectReader::readSequenceDelays(Run& run)
     if (!run.select(QStringLiteral("SELECT * FROM sequenceDelay ORDER BY sequenceIndex, delayNo;")))
         return fail(run, "Error reading delays from database");
     SqlRow row = run.row();
+    ProjectReaderSequence numbers("sequenceDelay", "delayNo");
     while (row.next()) {
         const int sequenceIndex = row.reference(QStringLiteral("sequenceIndex"));
+        numbers.check(row, sequenceIndex);
         const QSharedPointer<ProjectSequence> sequence = run.project->getProjectSequenceAt(sequenceIndex);
         if (sequenceIndex != -1 && !sequence) {
             projectReaderSkip("sequenceDelay", QStringLiteral("no sequence %1").arg(sequenceIndex));
@@ -503,7 +528,7 @@ bool ProjectReader::readSequenceDelays(Run& run)
             delay = QSharedPointer<ProjectDelay>::create();
         delay->setName(row.text(QStringLiteral("name")));
         delay->setDescription(row.text(QStringLiteral("description")));
-        delay->setDelayTime(row.time(QStringLiteral("delayTime"), kProjectReaderTimeFormat));
+        delay->setDelayTime(row.requiredTime(QStringLiteral("delayTime"), kProjectReaderTimeFormat));
         delay->setAllowAccel(row.flag(QStringLiteral("allowAccel")));
         if (sequence)
             sequence->addSequenceStep(step);
@@ -568,13 +593,17 @@ void ProjectReader::readStatuses(Run& run)
         return;
     SqlRow row(*run.query);
     const bool groupColumn = row.has(QStringLiteral("groupIndex"));
+    // Statuses are named by their number: each number once, among the family's.
+    const int numbers = run.project->getProjectStatusesCount();
     while (row.next()) {
         const int groupIndex = groupColumn ? row.reference(QStringLiteral("groupIndex")) : -1;
-        if (!projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount())) {
-            projectReaderSkip("projectStatus", QStringLiteral("no group %1").arg(groupIndex));
+        const int number = row.number(QStringLiteral("number"), 0, numbers - 1);
+        if (!projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount()) || number < 0
+            || number >= numbers || run.statuses.contains(number)) {
+            projectReaderSkip("projectStatus", QStringLiteral("no group %1, or status number %2 not free").arg(groupIndex).arg(number));
             continue;
         }
-        const auto status = QSharedPointer<ProjectStatus>::create(row.integer(QStringLiteral("number")));
+        const auto status = QSharedPointer<ProjectStatus>::create(number);
         run.statuses.insert(status->getNumber(), status);
         run.project->addProjectStatus(status);
         status->setName(row.text(QStringLiteral("name")));
@@ -623,7 +652,8 @@ void ProjectReader::readEventActionRow(const char* table, const SqlRow& row, Pro
                                                     .arg(row.text(QStringLiteral("actionType"))));
     if (row.has(QStringLiteral("parameter")) && row.has(QStringLiteral("parameterEnabled"))) {
         action.setParameterEnabled(row.flag(QStringLiteral("parameterEnabled")));
-        action.setParameter(row.integer(QStringLiteral("parameter")));
+        const QPair<int, int> range = EventAction::parameterRange(type);
+        action.setParameter(row.number(QStringLiteral("parameter"), range.first, range.second));
     } else {
         action.setParameterEnabled(false);
         action.setParameter(100);
@@ -659,7 +689,8 @@ void ProjectReader::readEventActionRow(const char* table, const SqlRow& row, Pro
         action.setAction(type);
         break;
     case EventAction::KeyboardDiodeElement:
-        action.setKeyboardAction(row.integer(QStringLiteral("panelSignalNumber")), type);
+        // Diodes are numbered in the controller's 16-bit field.
+        action.setKeyboardAction(row.number(QStringLiteral("panelSignalNumber"), 0, 0xFFFF), type);
         break;
     case EventAction::PanelElement: {
         const QSharedPointer<TpConfig> config = project->getTpConfigModel()->configAt(row.reference(QStringLiteral("configIndex")));
@@ -671,8 +702,8 @@ void ProjectReader::readEventActionRow(const char* table, const SqlRow& row, Pro
     }
     if (type == EventAction::PANEL_SIGNAL && row.has(QStringLiteral("panelNumber"))
         && row.has(QStringLiteral("panelSignalNumber")) && row.has(QStringLiteral("allPanels")))
-        action.setPanelAction(row.integer(QStringLiteral("panelNumber")), row.integer(QStringLiteral("panelSignalNumber")),
-                              row.flag(QStringLiteral("allPanels")));
+        action.setPanelAction(row.number(QStringLiteral("panelNumber"), 0, 0xFFFF),
+                              row.number(QStringLiteral("panelSignalNumber"), 0, 0xFFFF), row.flag(QStringLiteral("allPanels")));
     EventAction::TimeRestr restriction = EventAction::None;
     QTime time;
     for (const char* column : {"timeFrom", "timeTo"}) {
@@ -750,9 +781,11 @@ bool ProjectReader::readDelayActions(Run& run)
     if (!run.select(QStringLiteral("SELECT * FROM sequenceDelayAction ORDER BY eventNo;")))
         return fail(run, "Error reading delays from database");
     SqlRow row = run.row();
+    ProjectReaderSequence numbers("sequenceDelayAction", "eventNo");
     while (row.next()) {
         const int sequenceIndex = row.reference(QStringLiteral("sequenceIndex"));
         const int delayNo = row.reference(QStringLiteral("delayNo"));
+        numbers.check(row, projectReaderPair(sequenceIndex, delayNo));
         QSharedPointer<ProjectEvent> owner;
         if (sequenceIndex == -1) {
             owner = run.project->getProjectDelayAt(delayNo);
@@ -778,8 +811,11 @@ bool ProjectReader::readEventActions(Run& run)
     if (!run.select(QStringLiteral("SELECT * FROM eventAction ORDER BY eventNo;")))
         return fail(run, "Error reading event actions from database");
     SqlRow row = run.row();
+    ProjectReaderSequence numbers("eventAction", "eventNo");
     while (row.next()) {
-        const QSharedPointer<ProjectEvent> event = run.project->getProjectEventAt(row.reference(QStringLiteral("eventIndex")));
+        const int eventIndex = row.reference(QStringLiteral("eventIndex"));
+        numbers.check(row, eventIndex);
+        const QSharedPointer<ProjectEvent> event = run.project->getProjectEventAt(eventIndex);
         if (!event || !projectReaderActionTargetOk(row, run.project)) {
             projectReaderSkip("eventAction", QStringLiteral("no such event or target"));
             continue;
@@ -807,99 +843,105 @@ bool projectReaderShowsTimeOk(int ms) { return ms >= 0 && ms <= kProjectReaderSh
 
 void ProjectReader::readShows(Run& run)
 {
-    if (!run.exec(QStringLiteral("SELECT movieIndex FROM projectMovie ORDER BY movieIndex")))
+    if (!run.select(run.orderedSelect(QStringLiteral("projectMovie"), QStringLiteral("movieIndex"))))
         return;
-    QList<int> indexes;
-    QSet<int> seen;
-    while (run.query->next()) {
-        // Each index once: the query of an index reads every row that shares it, each a
-        // show of its own.
-        const int index = run.query->value(0).toInt();
-        if (!seen.contains(index)) {
-            seen.insert(index);
-            indexes.append(index);
+    SqlRow row = run.row();
+    const bool zoneColumn = row.has(QStringLiteral("zoneIndex"));
+    const bool groupColumn = row.has(QStringLiteral("groupIndex"));
+    ProjectReaderSequence positions("projectMovie", "movieIndex");
+    while (row.next()) {
+        positions.check(row);
+        const int rowNumber = row.at();
+        // 1 a stream, 0 an edited show; another number is noted and read as an edited show.
+        const bool stream = row.has(QStringLiteral("movieType")) && row.number(QStringLiteral("movieType"), 0, 1) == 1;
+        const int zoneIndex = zoneColumn ? projectReaderKeptRef("projectMovie", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
+                                                                run.project->getProjectZonesCount())
+                                         : -1;
+        const int chain = projectReaderKeptRef("projectMovie", "chain", row.reference(QStringLiteral("chain")),
+                                               run.project->getProjectEventsCount());
+        const int groupIndex =
+            groupColumn ? projectReaderKeptRef("projectMovie", "groupIndex", row.reference(QStringLiteral("groupIndex")),
+                                               run.project->getProjectSceneProgramGroupsCount())
+                        : -1;
+        int frames = row.number(QStringLiteral("framesCount"), 0, UniverseChannelsVector::maxStoredFrames);
+        if (frames < 0 || frames > UniverseChannelsVector::maxStoredFrames)
+            frames = 0;
+        const auto movie = QSharedPointer<ProjectMovie>::create(run.project->getDriverType(), stream);
+        movie->setName(row.text(QStringLiteral("name")));
+        movie->setDescription(row.text(QStringLiteral("description")));
+        if (zoneColumn)
+            movie->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
+        if (chain >= 0)
+            movie->setChainEvent(run.project->getProjectEventAt(chain));
+        // The controller's 16-bit repeat count, whose last value means a loop.
+        movie->setRepeat(row.number(QStringLiteral("repeat"), 0, 0xFFFE));
+        if (row.has(QStringLiteral("loop")))
+            movie->setLoopMovie(row.flag(QStringLiteral("loop")));
+        movie->setFrameLength(row.requiredTime(QStringLiteral("frameLength"), kProjectReaderTimeFormat));
+        movie->setFramesCount(frames);
+        // The speed in percent, one byte on the controller.
+        if (row.has(QStringLiteral("accel")))
+            movie->setAccel(row.number(QStringLiteral("accel"), 0, 255));
+        if (groupIndex >= 0)
+            movie->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
+        if (row.has(QStringLiteral("masterValue")))
+            movie->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
+        if (stream && row.has(QStringLiteral("channelData"))) {
+            if (row.has(QStringLiteral("driversChannels")))
+                readLegacyStream(row, frames, *movie);
+            else
+                readStream(row, *movie);
         }
-    }
-    QSqlQuery& query = *run.query;
-    if (!indexes.isEmpty() && !query.prepare(QStringLiteral("SELECT * FROM projectMovie WHERE movieIndex = ?;")))
-        return;
-    for (int index : indexes) {
-        query.bindValue(0, index);
-        if (!query.exec())
-            continue;
-        SqlRow row(query);
-        const bool zoneColumn = row.has(QStringLiteral("zoneIndex"));
-        const bool groupColumn = row.has(QStringLiteral("groupIndex"));
-        while (row.next()) {
-            const bool stream = row.has(QStringLiteral("movieType")) && row.integer(QStringLiteral("movieType")) == 1;
-            const int zoneIndex =
-                zoneColumn ? projectReaderKeptRef("projectMovie", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
-                                                  run.project->getProjectZonesCount())
-                           : -1;
-            const int chain = projectReaderKeptRef("projectMovie", "chain", row.reference(QStringLiteral("chain")),
-                                                   run.project->getProjectEventsCount());
-            const int groupIndex =
-                groupColumn
-                    ? projectReaderKeptRef("projectMovie", "groupIndex", row.reference(QStringLiteral("groupIndex")),
-                                           run.project->getProjectSceneProgramGroupsCount())
-                    : -1;
-            bool framesOk = false;
-            int frames =
-                row.integer(QStringLiteral("framesCount"), 0, UniverseChannelsVector::maxStoredFrames, &framesOk);
-            if (!framesOk && !row.value(QStringLiteral("framesCount")).isNull()) {
+        // A stream plays the frames it stores: a count that differs would send frames it
+        // does not have, or leave some out. One that stores none yet is a length to record.
+        if (stream && movie->streamFramesCount() > 0 && movie->streamFramesCount() != frames)
+            projectReaderNote(QStringLiteral("projectMovie"), QStringLiteral("framesCount: %1 where the show %2 stores %3 frames")
+                                                              .arg(frames)
+                                                              .arg(movie->getName())
+                                                              .arg(movie->streamFramesCount()),
+                              rowNumber);
+        // A show's frames last at most the longest show (an edited show, or a stream to record).
+        const qint64 length = qint64(frames) * movie->getFrameLengthMs();
+        if ((!stream || movie->streamFramesCount() == 0)
+            && length > qint64(ProjectMovie::maxMovieLengthMs()) + movie->getFrameLengthMs())
+            projectReaderNote(QStringLiteral("projectMovie"),
+                              QStringLiteral("framesCount: %1 frames of %2 ms make %3 longer than a show may last")
+                                  .arg(frames)
+                                  .arg(movie->getFrameLengthMs())
+                                  .arg(movie->getName()),
+                              rowNumber);
+        movie->setForceSend(!row.has(QStringLiteral("forceSend")) || row.flag(QStringLiteral("forceSend")));
+        if (row.has(QStringLiteral("audioFileName")))
+            movie->setAudioFileName(row.text(QStringLiteral("audioFileName")));
+        const QString markers = row.text(QStringLiteral("markers"));
+        if (!markers.isEmpty()) {
+            bool numbers = true;
+            const QList<int> times = projectReaderNumberList(markers, &numbers);
+            if (!numbers)
                 projectReaderNote(QStringLiteral("projectMovie"),
-                                  QStringLiteral("frame count %1 out of range, the show keeps none")
-                                      .arg(row.text(QStringLiteral("framesCount"))));
-                frames = 0;
+                                  QStringLiteral("markers of %1 that are no time left out").arg(movie->getName()), rowNumber);
+            if (times.size() > kMaxMarkers)
+                projectReaderNote(QStringLiteral("projectMovie"), QStringLiteral("markers past %1 left out of %2")
+                                                                      .arg(kMaxMarkers)
+                                                                      .arg(movie->getName()),
+                                  rowNumber);
+            for (int time : times.mid(0, kMaxMarkers)) {
+                if (time < 0) {
+                    projectReaderNote(QStringLiteral("projectMovie"),
+                                      QStringLiteral("marker at %1 ms of %2 left out").arg(time).arg(movie->getName()), rowNumber);
+                    continue;
+                }
+                movie->markers()->addMarker(QSharedPointer<MovieMarker>::create(MovieTime(time)));
             }
-            const auto movie = QSharedPointer<ProjectMovie>::create(run.project->getDriverType(), stream);
-            movie->setName(row.text(QStringLiteral("name")));
-            movie->setDescription(row.text(QStringLiteral("description")));
-            if (zoneColumn)
-                movie->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
-            if (chain >= 0)
-                movie->setChainEvent(run.project->getProjectEventAt(chain));
-            movie->setRepeat(row.integer(QStringLiteral("repeat")));
-            if (row.has(QStringLiteral("loop")))
-                movie->setLoopMovie(row.flag(QStringLiteral("loop")));
-            movie->setFrameLength(row.time(QStringLiteral("frameLength"), kProjectReaderTimeFormat));
-            movie->setFramesCount(frames);
-            if (row.has(QStringLiteral("accel")))
-                movie->setAccel(row.integer(QStringLiteral("accel")));
-            if (groupIndex >= 0)
-                movie->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
-            if (row.has(QStringLiteral("masterValue")))
-                movie->setMasterValue(row.number(QStringLiteral("masterValue"), 0, 255));
-            if (stream && row.has(QStringLiteral("channelData"))) {
-                if (row.has(QStringLiteral("driversChannels")))
-                    readLegacyStream(row, frames, *movie);
-                else
-                    readStream(row, *movie);
-            }
-            movie->setForceSend(!row.has(QStringLiteral("forceSend")) || row.flag(QStringLiteral("forceSend")));
-            if (row.has(QStringLiteral("audioFileName")))
-                movie->setAudioFileName(row.text(QStringLiteral("audioFileName")));
-            const QString markers = row.text(QStringLiteral("markers"));
-            if (!markers.isEmpty()) {
-                const QStringList parts = markers.split(QLatin1Char(';'));
-                if (parts.size() > kMaxMarkers)
-                    projectReaderNote(QStringLiteral("projectMovie"), QStringLiteral("markers past %1 left out of %2")
-                                                                          .arg(kMaxMarkers)
-                                                                          .arg(movie->getName()));
-                for (const QString& part : parts.mid(0, kMaxMarkers))
-                    movie->markers()->addMarker(
-                        QSharedPointer<MovieMarker>::create(MovieTime(part.toInt(nullptr, 10))));
-            }
-            if (!stream && row.has(QStringLiteral("layersCount"))) {
-                const int layers = row.integer(QStringLiteral("layersCount"));
-                if (layers > 0)
-                    movie->setLayers(
-                        QSharedPointer<MovieLayersList>::create(qMin(layers, ProjectMovie::maxLayersCount)));
-            }
-            if (row.has(QStringLiteral("fade")))
-                movie->setFade(row.time(QStringLiteral("fade"), QStringLiteral("hh:mm:ss:zzz")));
-            run.project->addProjectMovie(movie);
         }
+        if (!stream && row.has(QStringLiteral("layersCount"))) {
+            const int layers = row.number(QStringLiteral("layersCount"), 1, ProjectMovie::maxLayersCount);
+            if (layers > 0)
+                movie->setLayers(QSharedPointer<MovieLayersList>::create(qMin(layers, ProjectMovie::maxLayersCount)));
+        }
+        if (row.has(QStringLiteral("fade")))
+            movie->setFade(row.requiredTime(QStringLiteral("fade"), QStringLiteral("hh:mm:ss:zzz")));
+        run.project->addProjectMovie(movie);
     }
 }
 
@@ -928,15 +970,26 @@ void ProjectReader::readLegacyStream(const SqlRow& row, int frameCount, ProjectM
     const QStringList numbers = row.text(QStringLiteral("driversChannels")).split(QLatin1Char(';'));
     QList<QPair<int, int>> channels; // universe, channel
     QSet<unsigned char> universes;
+    // A part that is no number names no channel, and the pair keeps its place.
+    bool read = true;
+    const auto number = [&numbers, &read](int i) {
+        bool ok = false;
+        const int value = i < numbers.size() ? numbers.at(i).toInt(&ok, 10) : 0;
+        read = read && (ok || i >= numbers.size());
+        return ok || i >= numbers.size() ? value : -1;
+    };
     for (int i = 0; i < numbers.size(); i += 2) {
-        const int driver = numbers.at(i).toInt(nullptr, 10);
-        const int channel = i + 1 < numbers.size() ? numbers.at(i + 1).toInt(nullptr, 10) : 0;
+        const int driver = number(i);
+        const int channel = number(i + 1);
         // A negative number names no channel; the pair keeps its place in the block.
         const int universe = driver < 0 || channel < 0 ? -1 : int((2 * qint64(driver) + channel / 512) % 256);
         channels.append(qMakePair(universe, channel < 0 ? 0 : channel % 512));
         if (universe >= 0)
             universes.insert(static_cast<unsigned char>(universe));
     }
+    if (!read)
+        projectReaderNote(QStringLiteral("projectMovie"),
+                          QStringLiteral("driversChannels: channels of %1 that are no number left out").arg(movie.getName()));
     if (qint64(frameCount) * universes.size() * 512 > kMaxStreamBytes) {
         projectReaderNote(QStringLiteral("projectMovie"),
                           QStringLiteral("the frames of %1 are too large, left out").arg(movie.getName()));

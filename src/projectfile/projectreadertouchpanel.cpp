@@ -83,7 +83,10 @@ void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
         SqlRow row(query);
         const bool jsonColumn = row.has(QStringLiteral("json"));
         const bool startColumn = row.has(QStringLiteral("startUpPage"));
+        // Configurations are numbered from 1.
+        ProjectReaderSequence positions("Tp_Config", "configIndex", 1);
         while (jsonColumn && row.next()) {
+            positions.check(row);
             QByteArray json;
             const BlobCodec::Result result = BlobCodec::uncompress(row.bytes(QStringLiteral("json")), kMaxJsonBytes, &json);
             if (result != BlobCodec::Ok || json.isEmpty()) {
@@ -105,7 +108,8 @@ void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
             if (!config)
                 continue;
             config->setName(row.text(QStringLiteral("name")));
-            config->pageListModel()->setStartUpPage(startColumn ? row.integer(QStringLiteral("startUpPage")) : 0);
+            config->pageListModel()->setStartUpPage(
+                startColumn ? row.number(QStringLiteral("startUpPage"), 0, qMax(0, config->pageCount() - 1)) : 0);
             if (config->pageCount() > 0)
                 config->setCurrentPage(config->pageAt(0));
             configs.append(config);
@@ -275,14 +279,14 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                     detailQuery.prepare(QStringLiteral("SELECT * FROM userPageMap WHERE page = :pageId;"));
                     detailQuery.bindValue(QStringLiteral(":pageId"), id);
                     if (detailQuery.exec()) {
-                        while (detailQuery.next()) {
-                            const int user = detailQuery.record().indexOf(QStringLiteral("user")) >= 0
-                                                 ? detailQuery.value(QStringLiteral("user")).toInt()
-                                                 : -1;
+                        SqlRow userRow(detailQuery);
+                        while (userRow.next()) {
+                            // A user by position: text or a fraction names none.
+                            const int user = userRow.reference(QStringLiteral("user"));
                             if (user >= 0 && user < users.size())
                                 allowed.append(users.at(user));
                             else
-                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(user));
+                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(user), userRow.at());
                         }
                     }
                     page->setUsers(allowed);

@@ -37,6 +37,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QTemporaryFile>
 #include <QVarLengthArray>
@@ -295,6 +296,18 @@ const QList<QPair<QString, QStringList>>& ProjectSaver::tables()
     return tables;
 }
 
+bool ProjectSaver::isAddedTable(const QString& table)
+{
+    static const QSet<QString> added{
+        QStringLiteral("inputControl"),        QStringLiteral("globalZoneSmartphone"),
+        QStringLiteral("globalZoneSmartphoneItem"), QStringLiteral("userGlobalZone"),
+        QStringLiteral("elementGroupOutline"), QStringLiteral("keptInputConfig"),
+        QStringLiteral("keptInputZoneConfig"), QStringLiteral("keptInputControl"),
+        QStringLiteral("slaveDmxInput"),
+    };
+    return added.contains(table);
+}
+
 bool ProjectSaver::fail(const QString& message)
 {
     if (m_error.isEmpty())
@@ -471,16 +484,25 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
                                                       QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
         QFile::setPermissions(temporary, permissions);
         // The journal of an unfinished save of the old file would be rolled back into the
-        // new one at its next opening and damage it: it goes before the new file comes.
+        // new one at its next opening and damage it: it goes before the new file comes. It
+        // is kept aside until then: should the new file not take the old one's place, the
+        // old file gets it back, with what it needs to roll back.
         const QString journal = target + QStringLiteral("-journal");
-        if (QFileInfo::exists(journal) && !QFile::remove(journal))
-            ok = fail(tr("Couldn't save the project: cannot remove the journal of an unfinished save, %1")
-                          .arg(QDir::toNativeSeparators(journal)));
-        else if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        const QString keptJournal = temporary + QStringLiteral("-journal");
+        const bool hasJournal = QFileInfo::exists(journal);
+        if (hasJournal && std::rename(QFile::encodeName(journal).constData(), QFile::encodeName(keptJournal).constData()) != 0) {
+            ok = fail(tr("Couldn't save the project: cannot move aside the journal of an unfinished save, %1: %2")
+                          .arg(QDir::toNativeSeparators(journal), QString::fromLocal8Bit(std::strerror(errno))));
+        } else if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
             ok = fail(tr("Couldn't save the project: cannot replace %1: %2")
                           .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno))));
-        else
+            if (hasJournal)
+                std::rename(QFile::encodeName(keptJournal).constData(), QFile::encodeName(journal).constData());
+        } else {
             file.setAutoRemove(false);
+            if (hasJournal)
+                QFile::remove(keptJournal);
+        }
     }
     if (ok)
         projectSaverRemoveLeftovers(folder, targetInfo.fileName());

@@ -50,6 +50,10 @@ public:
     static QString getVersion();
     // The tables every save writes, in their order of creation, each with its columns.
     static const QList<QPair<QString, QStringList>>& tables();
+    // The tables among them that this program keeps beside the format's own, for what the
+    // format has no place for. A file without them lacks nothing the format holds: their
+    // absence only says that nothing of their kind was kept.
+    static bool isAddedTable(const QString& table);
 
     // Why the last save failed; empty after a successful one.
     QString errorString() const { return m_error; }

@@ -176,8 +176,11 @@ bool SqliteRows::flag(int column) const
 {
     if (!hasColumn(column))
         return false;
-    if (holdsInteger(column))
-        return sqlite3_column_int64(m_statement, column) != 0;
+    if (holdsInteger(column)) {
+        const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
+        if (number == 0 || number == 1)
+            return number != 0;
+    }
     const QVariant stored = value(column);
     const QString problem = SqlRow::flagProblem(stored);
     if (!problem.isEmpty())
@@ -199,9 +202,32 @@ double SqliteRows::real(int column) const
     return stored.toDouble();
 }
 
+double SqliteRows::real(int column, double min, double max) const
+{
+    const double read = real(column);
+    if (hasColumn(column) && !(read >= min && read <= max)) {
+        const int type = sqlite3_column_type(m_statement, column);
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            note(column, QStringLiteral("%1 outside %2 to %3").arg(read).arg(min).arg(max), QVariant(read));
+    }
+    return read;
+}
+
 int SqliteRows::reference(int column) const
 {
-    return SqlRow::referenceOf(value(column));
+    if (!hasColumn(column))
+        return -1;
+    if (holdsInteger(column)) {
+        const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
+        if (number >= -1 && number <= INT_MAX)
+            return int(number);
+        return -2;
+    }
+    const QVariant stored = value(column);
+    const QString problem = SqlRow::referenceProblem(stored);
+    if (!problem.isEmpty())
+        note(column, problem, stored);
+    return SqlRow::referenceOf(stored);
 }
 
 QByteArray SqliteRows::bytes(int column) const

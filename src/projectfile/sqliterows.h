@@ -49,9 +49,12 @@ public:
     bool flag(int column) const;
     // value(column).toDouble(), likewise.
     double real(int column) const;
+    // real(), and a stored number outside min..max (or no finite number) is noted too.
+    double real(int column, double min, double max) const;
     // Notes a value problem of the current row (SqlRow::noteValue).
     void noteValue(const QString& column, const QString& reason, SqlRow::Stored stored = SqlRow::StoredOther) const;
-    // -1 for NULL or a missing column, -2 for a value that is no position (SqlRow::reference).
+    // -1 for NULL or a missing column, -2 for a value that is no position; NULL and a value
+    // that is no whole number are noted (SqlRow::reference).
     int reference(int column) const;
     // value(column).toByteArray(); a stored blob is not copied, so the bytes are only
     // valid until the next row.

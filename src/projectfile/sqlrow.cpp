@@ -101,9 +101,26 @@ QString SqlRow::integerProblem(const QVariant& stored, int read)
 
 QString SqlRow::flagProblem(const QVariant& stored)
 {
-    if (sqlRowIsNumber(stored, true))
-        return QString();
-    return sqlRowNotANumber(stored, "a flag") + (stored.toBool() ? QStringLiteral(", read as set") : QStringLiteral(", read as not set"));
+    const QString read = stored.toBool() ? QStringLiteral(", read as set") : QStringLiteral(", read as not set");
+    if (!sqlRowIsNumber(stored, true))
+        return sqlRowNotANumber(stored, "a flag") + read;
+    // Flags are stored as 0 and 1; any other number is no flag of this format.
+    const double number = stored.toDouble();
+    if (number != 0.0 && number != 1.0)
+        return QStringLiteral("%1 where a flag (0 or 1) is stored").arg(stored.toString()) + read;
+    return QString();
+}
+
+QString SqlRow::referenceProblem(const QVariant& stored)
+{
+    if (stored.isNull())
+        return QStringLiteral("NULL where a position is stored, read as none");
+    if (!sqlRowIsNumber(stored, true))
+        return sqlRowNotANumber(stored, "a position") + QStringLiteral(", it names nothing");
+    const double number = stored.toDouble();
+    if (number != std::floor(number))
+        return QStringLiteral("%1 where a position is stored, it names nothing").arg(stored.toString());
+    return QString();
 }
 
 QString SqlRow::realProblem(const QVariant& stored)
@@ -144,6 +161,11 @@ bool SqlRow::first()
 bool SqlRow::failed() const
 {
     return m_direct && m_direct->failed();
+}
+
+int SqlRow::at() const
+{
+    return m_direct ? m_direct->at() : m_query->at();
 }
 
 int SqlRow::position(const QString& column) const
@@ -218,6 +240,20 @@ int SqlRow::number(const QString& column, int min, int max) const
     return read;
 }
 
+int SqlRow::reference(const QString& column) const
+{
+    const int at = position(column);
+    if (at < 0)
+        return -1;
+    if (m_direct)
+        return m_direct->reference(at);
+    const QVariant stored = m_query->value(at);
+    const QString problem = referenceProblem(stored);
+    if (!problem.isEmpty())
+        note(column, problem, stored.isNull() ? StoredNull : StoredOther);
+    return referenceOf(stored);
+}
+
 bool SqlRow::flag(const QString& column) const
 {
     if (m_direct)
@@ -244,6 +280,16 @@ double SqlRow::real(const QString& column) const
     if (!problem.isEmpty())
         note(column, problem, stored.isNull() ? StoredNull : StoredOther);
     return stored.toDouble();
+}
+
+double SqlRow::real(const QString& column, double min, double max) const
+{
+    if (m_direct)
+        return m_direct->real(position(column), min, max);
+    const double read = real(column);
+    if (!(read >= min && read <= max) && !value(column).isNull() && realProblem(value(column)).isEmpty())
+        note(column, QStringLiteral("%1 outside %2 to %3").arg(read).arg(min).arg(max));
+    return read;
 }
 
 QString SqlRow::text(const QString& column) const
@@ -278,12 +324,31 @@ QTime SqlRow::time(const QString& column, const QString& format) const
     return read;
 }
 
+QTime SqlRow::requiredTime(const QString& column, const QString& format) const
+{
+    const QTime read = time(column, format);
+    if (!read.isValid() && has(column)) {
+        const QVariant stored = value(column);
+        // Text that is no time is noted by time() already.
+        if (stored.isNull() || stored.toString().isEmpty()) {
+            const QString problem = stored.isNull() ? QStringLiteral("NULL where a time is stored, read as none")
+                                                    : QStringLiteral("empty text where a time is stored, read as none");
+            if (m_direct)
+                m_direct->noteValue(column, problem, StoredNull);
+            else
+                note(column, problem, StoredNull);
+        }
+    }
+    return read;
+}
+
 int SqlRow::integer(const QString& column, int min, int max, bool* ok) const
 {
     const QVariant stored = value(column);
     bool converted = false;
     const qlonglong number = stored.toLongLong(&converted);
-    const bool inRange = converted && number >= min && number <= max;
+    // 2.5 converts too; it is no whole number all the same.
+    const bool inRange = converted && stored.toDouble() == double(number) && number >= min && number <= max;
     if (ok)
         *ok = inRange;
     return inRange ? int(number) : 0;
@@ -295,7 +360,8 @@ int SqlRow::referenceOf(const QVariant& stored)
         return -1;
     bool converted = false;
     const qlonglong number = stored.toLongLong(&converted);
-    if (!converted || number < -1 || number > INT_MAX)
+    // 2.5 converts, to 2: it names no position all the same.
+    if (!converted || number < -1 || number > INT_MAX || stored.toDouble() != double(number))
         return -2;
     return int(number);
 }

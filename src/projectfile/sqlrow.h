@@ -40,8 +40,11 @@ public:
     // Why `stored` is no whole number in int range; empty when it is one. `read` is what
     // Qt reads from it.
     static QString integerProblem(const QVariant& stored, int read);
-    // Why `stored` is no flag (an integer); empty when it is one.
+    // Why `stored` is no flag (0 or 1); empty when it is one.
     static QString flagProblem(const QVariant& stored);
+    // Why `stored` is no position of an item (a whole number, -1 for none); empty when it
+    // is one. Whether the item exists is the caller's to say.
+    static QString referenceProblem(const QVariant& stored);
     // Why `stored` is no number at all; empty when it is one.
     static QString realProblem(const QVariant& stored);
     // "SELECT * FROM keysConfig ORDER BY id;" -> "keysConfig".
@@ -56,6 +59,8 @@ public:
     // True when the rows stopped on an error rather than at their end. Only rows from
     // SQLite tell: a query's next() gives no such difference.
     bool failed() const;
+    // The number of the current row from 0, as QSqlQuery::at.
+    int at() const;
 
     int position(const QString& column) const;
     bool has(const QString& column) const { return position(column) >= 0; }
@@ -65,12 +70,15 @@ public:
     // integer(), and a stored number outside min..max is noted as a value problem; the
     // value read stays as read.
     int number(const QString& column, int min, int max) const;
+    // real(), and a stored number outside min..max (or no finite number) is noted.
+    double real(const QString& column, double min, double max) const;
     // Integers that must fit a range; `ok` false (and the value 0) when the stored value
     // is no number or lies outside.
     int integer(const QString& column, int min, int max, bool* ok) const;
     // A reference to another item by position: -1 (none) for NULL or a missing column,
-    // -2 for a value that is no position at all.
-    int reference(const QString& column) const { return referenceOf(value(column)); }
+    // -2 for a value that is no position at all. NULL and a value that is no whole number
+    // are noted as value problems.
+    int reference(const QString& column) const;
     // The same reading of a stored value.
     static int referenceOf(const QVariant& stored);
     bool flag(const QString& column) const;
@@ -82,6 +90,8 @@ public:
     // text goes through QTime::fromString.
     // Text that gives no time is a value problem; NULL and empty text are no time.
     QTime time(const QString& column, const QString& format) const;
+    // time(), for a column every row holds a time in: NULL and empty text are noted too.
+    QTime requiredTime(const QString& column, const QString& format) const;
     // The same reading of a stored text.
     static QTime timeOf(const QString& stored, const QString& format);
     // timeOf() of UTF-8 text; null bytes are NULL.

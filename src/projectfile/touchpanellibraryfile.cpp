@@ -260,6 +260,39 @@ struct LibraryWidgetRow
     QJsonObject json;
     bool hasJson = false;
     bool damaged = false;
+    // The stored values the row could not read as stored.
+    QStringList problems;
+};
+
+// Where the values a row could not read go while the library is read on this thread.
+thread_local QStringList* libraryRowProblems = nullptr;
+
+void libraryValueSink(const SqlRow::ValueProblem& problem)
+{
+    // An empty column reads as its neutral value, as libraries of every version leave some.
+    if (libraryRowProblems && problem.stored != SqlRow::StoredNull)
+        libraryRowProblems->append(QStringLiteral("%1: %2").arg(problem.column, problem.reason));
+}
+
+// Collects the value problems of the reads in its scope, on this thread.
+class LibraryValueProblems
+{
+public:
+    LibraryValueProblems()
+        : m_outer(SqlRow::setValueSink(libraryValueSink))
+        , m_outerList(libraryRowProblems)
+    {
+    }
+    ~LibraryValueProblems()
+    {
+        SqlRow::setValueSink(m_outer);
+        libraryRowProblems = m_outerList;
+    }
+    void into(QStringList* list) { libraryRowProblems = list; }
+
+private:
+    SqlRow::ValueSink m_outer;
+    QStringList* m_outerList;
 };
 
 QList<QByteArray> libraryBlobs(QSqlDatabase& db, const QString& table, const QStringList& tables)
@@ -371,10 +404,13 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
 
         SqlRow row(query);
         const bool jsonColumn = row.has(QStringLiteral("json"));
+        LibraryValueProblems valueProblems;
         while (row.next()) {
             LibraryWidgetRow widget;
+            valueProblems.into(&widget.problems);
             widget.name = row.text(QStringLiteral("name"));
-            widget.type = row.value(QStringLiteral("widget_type")).toInt(&widget.typeOk);
+            widget.type = row.integer(QStringLiteral("widget_type"));
+            widget.typeOk = SqlRow::integerProblem(row.value(QStringLiteral("widget_type")), widget.type).isEmpty();
             widget.x = row.integer(QStringLiteral("pos_x"));
             widget.y = row.integer(QStringLiteral("pos_y"));
             widget.width = row.integer(QStringLiteral("width"));
@@ -398,6 +434,7 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
                     widget.damaged = true;
                 }
             }
+            valueProblems.into(nullptr);
             rows.append(widget);
         }
     }
@@ -412,11 +449,11 @@ bool TouchpanelLibraryFile::read(const QString& fileName, QList<Entry>* entries,
     QStringList reasons;
     for (const LibraryWidgetRow& row : qAsConst(rows)) {
         QSharedPointer<TpWidget> widget;
-        QStringList problems;
+        QStringList problems = row.problems;
         if (row.hasJson) {
             TpConfigJsonReader reader(nullptr);
             widget = reader.readWidget(row.json);
-            problems = reader.getProblems();
+            problems += reader.getProblems();
         }
         // Stored numbers that name no orientation keep the widget's own.
         const bool orientationOk = row.orientation == Qt::Horizontal || row.orientation == Qt::Vertical;

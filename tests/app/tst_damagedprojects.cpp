@@ -2,8 +2,11 @@
 #include "app/nolvex_designer.h"
 #include "controlleremulator.h"
 #include "model/project.h"
+#include "model/projectmanager.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "projectfile/projectwalk.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
 #include "windowtest.h"
@@ -82,7 +85,11 @@ private slots:
         UserPrompts::install(m_prompts);
     }
 
-    void cleanup() { m_window.release(); }
+    void cleanup()
+    {
+        m_window.release();
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+    }
 
     void cleanupTestCase() { m_window.reset(); }
 
@@ -169,6 +176,52 @@ private slots:
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(damagedAskedIndex(m_prompts, QStringLiteral("Save damaged project?")) >= 0);
         QCOMPARE(projectdamage::bytesOf(path), before);
+    }
+
+    // A file of the format alone, without the tables this program keeps beside it, opens
+    // with no problem in every family and is saved without the question; what is saved
+    // reads back whole.
+    void fileOfTheFormatAloneOpensAndSaves_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("NV515") << "NV515" << "cfg515";
+        QTest::newRow("NV517") << "NV517" << "cfg517";
+        QTest::newRow("NV296") << "NV296" << "cfg296";
+    }
+
+    void fileOfTheFormatAloneOpensAndSaves()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, extension);
+        const QString path = m_dir.filePath(QStringLiteral("format.") + extension);
+        {
+            const std::unique_ptr<Project> saved = projectwalk::richProject(family);
+            QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        }
+        QVERIFY(projectdamage::runSql(path, projectwalk::dropAddedTables()));
+        const QByteArray before = projectdamage::bytesOf(path);
+        // A window of the family, as the program starts for it.
+        ProjectManager::getInstance()->setProjectType(family);
+        Nolvex_Designer& window = m_window.fresh();
+        m_prompts->window = &window;
+        window.show();
+        window.activateWindow();
+        window.openProjectFromPath(path);
+        QTRY_COMPARE(window.getCurrentPath(), path);
+        QVERIFY(window.getProject());
+        QCOMPARE(window.getProject()->getDriverType(), family);
+        QCOMPARE(damagedAskedIndex(m_prompts, QStringLiteral("Damaged project")), -1);
+        QVERIFY(m_prompts->tables.isEmpty());
+
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(damagedAskedIndex(m_prompts, QStringLiteral("Save damaged project?")), -1);
+        QTRY_VERIFY(projectdamage::bytesOf(path) != before);
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemsText(reader.getProblems())));
     }
 
     // The same reason met in several rows of a table is one line of the list, naming the

@@ -5,10 +5,13 @@
 #include "link/crypt.h"
 #include "link/uploadcheck.h"
 #include "model/project.h"
+#include "model/projectevent.h"
 #include "model/projectmovie.h"
+#include "model/universechannelsvector.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "projectfile/projectwalk.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -479,7 +482,7 @@ private slots:
                                       << QStringList{"projectScene: zoneIndex", "names nothing, dropped (row 2)"};
         QTest::newRow("negative count") << QStringList{"UPDATE drivers SET dmxInChanNo = -3"} << 8 << 2
                                         << int(ConsoleConfigSender::FileUnreadable)
-                                        << QStringList{"drivers: DMX input count -3 out of range"};
+                                        << QStringList{"drivers: dmxInChanNo: -3 outside 0 to 512 (row 0)"};
         QTest::newRow("over the limits") << QStringList() << 1103 << 42 << int(ConsoleConfigSender::SendFailed)
                                          << QStringList{"scenes: 1103, an NV515 holds at most 1024",
                                                         "users: 42, an NV515 holds at most 7"};
@@ -511,6 +514,122 @@ private slots:
             QVERIFY2(messages().contains(text), qPrintable(text + QStringLiteral(" not in: ") + messages()));
         QVERIFY(emulator.lastLoginFrame().isEmpty());
         QVERIFY(emulator.writtenFiles().isEmpty());
+    }
+
+    // A file written as the format alone describes it, without the tables this program
+    // keeps beside the format's own, is whole: it is sent with the images of the full file.
+    void fileOfTheFormatAloneIsSent_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("model");
+        for (const FamilyRun& run : familyRuns())
+            QTest::newRow(qPrintable(run.family)) << run.family << run.extension << int(run.model);
+    }
+
+    void fileOfTheFormatAloneIsSent()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, extension);
+        QFETCH(int, model);
+        ControllerEmulator emulator{ControllerEmulator::Model(model)};
+        QVERIFY(emulator.start());
+        // Every added table has rows in the full file: kept inputs, smartphone pages of
+        // the whole site, outlines, input controls.
+        const std::unique_ptr<Project> project = projectwalk::richProject(family);
+        const QString path = m_dir.filePath(QStringLiteral("format.") + extension);
+        ProjectSaver saver;
+        QVERIFY(saver.saveProject(project.get(), path));
+        QVERIFY(TestSendConfig::damage(path, projectwalk::dropAddedTables()));
+        const int code = sendTo(emulator, path);
+        QVERIFY2(code == ConsoleConfigSender::Sent, qPrintable(messages()));
+        QVERIFY2(messages().isEmpty(), qPrintable(messages()));
+        QCOMPARE(emulator.resetCount(), 1);
+        // The controller got every image of the file as it is.
+        const QString difference = uploadDifference(emulator, path, model, nullptr, false);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A show whose frame count is not the frames it stores is refused where the file is
+    // read; a line longer than the controller's block is refused where its image is built.
+    // Either way nothing is sent: no login, no file. The clean file goes through whole.
+    void unsendableFileSendsNothing_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("clean") << "NV515" << QString() << int(ConsoleConfigSender::Sent) << QStringList();
+        QTest::newRow("frame count over the frames stored")
+            << "NV515" << "UPDATE projectMovie SET framesCount = 100000 WHERE name = 'Stream'"
+            << int(ConsoleConfigSender::FileUnreadable)
+            << QStringList{"the project file is damaged",
+                           "projectMovie: framesCount: 100000 where the show Stream stores 500 frames (row 0)"};
+        QTest::newRow("line longer than its image's block")
+            << "NV517" << "UPDATE DmxUniverse SET channelCount = 200;INSERT INTO DmxChannel SELECT channelIndex + 128, dmxUniverseId, "
+                      "minValue, maxValue, mode, masterable, useMasterSmooth FROM DmxChannel WHERE channelIndex < 72"
+            << int(ConsoleConfigSender::FileUnreadable)
+            << QStringList{"numbers in it do not fit the controller's configuration image",
+                           "DMX line 1: channel count 200 does not fit its field of the configuration image (0 to 128)"};
+    }
+
+    void unsendableFileSendsNothing()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, statement);
+        QFETCH(int, code);
+        QFETCH(QStringList, named);
+        const bool nv517 = family == QLatin1String("NV517");
+        ControllerEmulator emulator{nv517 ? ControllerEmulator::NV517 : ControllerEmulator::NV515};
+        QVERIFY(emulator.start());
+        ProjectFixture::Options options;
+        options.family = family;
+        const std::unique_ptr<Project> project = ProjectFixture::build(options);
+        if (!nv517) {
+            // A recorded show of 500 frames of both lines.
+            auto stream = QSharedPointer<ProjectMovie>::create(project->getDriverType(), true);
+            stream->setName(QStringLiteral("Stream"));
+            stream->setFramesCount(500);
+            UniverseChannelsVector frames;
+            frames.allocate(500, QSet<unsigned char>{0, 1});
+            for (int f = 0; f < 500; ++f)
+                frames.channels(f)->getArray(0)[f % 512] = 200;
+            stream->setStreamFrames(frames);
+            stream->setForceSend(true);
+            project->addProjectMovie(stream);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("unsendable.") + (nv517 ? "cfg517" : "cfg515"));
+        ProjectSaver saver;
+        QVERIFY(saver.saveProject(project.get(), path));
+        if (!statement.isEmpty())
+            QVERIFY(TestSendConfig::damage(path, statement.split(QLatin1Char(';'))));
+        QCOMPARE(sendTo(emulator, path), code);
+        if (code == ConsoleConfigSender::Sent) {
+            QVERIFY2(messages().isEmpty(), qPrintable(messages()));
+            QVERIFY(emulator.file(QStringLiteral("movie_0.bin")).size() >= 500 * 512);
+            return;
+        }
+        for (const QString& text : named)
+            QVERIFY2(messages().contains(text), qPrintable(text + QStringLiteral(" not in: ") + messages()));
+        QVERIFY(emulator.lastLoginFrame().isEmpty());
+        QVERIFY(emulator.received().isEmpty());
+        QVERIFY(emulator.writtenFiles().isEmpty());
+    }
+
+    // A limit of the image's own regions is named in its own words, whole.
+    void imageLimitIsNamed()
+    {
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        for (int i = 0; i < 1025; ++i) {
+            QSharedPointer<ProjectEvent> event(new ProjectEvent);
+            event->setName(QStringLiteral("Internal %1").arg(i));
+            event->setInternal();
+            project->addProjectEvent(event);
+        }
+        QStringList unfit;
+        QCOMPARE(ConsoleConfigSender::limitFailures(project.get(), &unfit),
+                 QStringList{QStringLiteral("There is more than 1024 index of internal event")});
+        QVERIFY(unfit.isEmpty());
     }
 
     // A project of another family in a file named for this one: the family is the reason

@@ -2,7 +2,9 @@
 #include "images/projectstructfactory.h"
 #include "link/crypt.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/driver.h"
 #include "model/project.h"
+#include "model/projectmovie.h"
 #include "sessionfixture.h"
 #include "uploadcheck.h"
 #include "support/projectfixture.h"
@@ -125,6 +127,48 @@ private slots:
                        << QStringLiteral("Reset and relogin") << QStringLiteral("Users");
         QCOMPARE(labels, expectedLabels);
         QVERIFY(!percent.isEmpty());
+    }
+
+    // Every file is built and checked before the first byte goes out: a project whose
+    // files cannot all be built reaches the controller not at all, and says why.
+    void unbuildableConfigurationSendsNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a number its field cannot hold") << 0 << "analog output 1: channel 100000 does not fit";
+        QTest::newRow("a show too large to render") << 1 << "Show 2 could not be rendered";
+    }
+
+    void unbuildableConfigurationSendsNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addShow(*project, QStringLiteral("Show 1"), 400);
+        const QSharedPointer<ProjectMovie> large = ProjectFixture::addShow(*project, QStringLiteral("Show 2"), 400);
+        if (kind == 0)
+            project->getSystemSettings()->getMasterDriver()->setAnalogOutput(0, 100000);
+        else
+            large->setFramesCount(5000000); // 2.5 GB of frames: more than one file holds
+        auto session = uploadSession(QStringLiteral("NV515"), emulator);
+        session->setProject(project.get());
+        session->setProjectDb(QSharedPointer<QByteArray>::create("SQLite format 3\0 the project database", 38));
+        session->setSlaveNumber(0);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
+        QSignalSpy texts(session.get(), &Upgrader::sendText);
+
+        QVERIFY(!session->sendConfig());
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).value<Upgrader::SendConfigError>(), Upgrader::SCE_ConfigurationError);
+        QString said;
+        for (const QVariantList& text : texts)
+            said += text.at(0).toString() + QLatin1Char('\n');
+        QVERIFY2(said.contains(reason), qPrintable(said));
+        QVERIFY(emulator.writtenFiles().isEmpty());
+        QCOMPARE(emulator.resetCount(), 0);
     }
 
     void failures_data()

@@ -4,6 +4,9 @@
 #include "link/loginkeychain.h"
 #include "link/multiupgrader296.h"
 #include "link/touchpanelinfo.h"
+#include "model/hardware/dmxoutconfig.h"
+#include "model/hardware/driver.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "panelfixture.h"
@@ -269,6 +272,28 @@ private slots:
         // Done: every target is gone.
         QVERIFY(m_sender->driverTargets().isEmpty());
         QVERIFY(m_sender->panelTargets().isEmpty());
+    }
+
+    // One device whose files cannot be built stops the send before the first byte goes to
+    // any device: the master, whose own files are whole, and the panel get nothing either.
+    void configurationThatCannotBeBuiltSendsNothing()
+    {
+        // The slave's line timing does not fit its image; the master's image is whole.
+        m_project->getSystemSettings()->getDriverByNumber(1)->getDmxLine(0)->setMtbf(70000);
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        addPanel(QStringLiteral("Panel"));
+        QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), 1, 20000);
+        const QString report = reports().first();
+        QVERIFY2(report.contains(QLatin1String("<b>Slave</b> - The configuration could not be built"))
+                     && report.contains(QLatin1String("DMX line 3: mtbf 70000 does not fit")),
+                 qPrintable(report));
+        QVERIFY2(!report.contains(QLatin1String("<b>Master</b> -")), qPrintable(report));
+        QCOMPARE(begin.count(), 0);
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QVERIFY(m_slave->writtenFiles().isEmpty());
+        QVERIFY(m_panel->packages().isEmpty());
     }
 
     void failedUploadNamesThatDevice_data()

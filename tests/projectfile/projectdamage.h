@@ -160,6 +160,8 @@ inline bool runSql(const QString& path, const QStringList& statements, QString* 
         db.setDatabaseName(path);
         ok = db.open();
         QSqlQuery query(db);
+        // A copy made to be read: nothing is gained by pushing it to the disk.
+        ok = ok && query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
         for (const QString& statement : statements)
             ok = ok && query.exec(statement);
         if (ok && rootPageOf) {

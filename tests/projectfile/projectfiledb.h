@@ -126,19 +126,31 @@ inline QStringList currentSchema()
     };
 }
 
-// A valid NV515 project with the master controller and its DMX line alone, nothing else.
+// A valid NV515 project with the master controller and its DMX line alone, nothing else:
+// the rows a save writes for any project, settings at their defaults.
 inline QStringList minimalRows()
 {
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+    // An analog input of module sourceNo at its defaults.
+    const QString input = QStringLiteral("INSERT INTO analogInputConfig SELECT 0, %1, i, 'Input', '', 'Ignore', 0, 0, "
+                                         "'BigWins', 0, 0, 0, 255, 85, 170, 0, 0, 1, '00:00:00.010', 'NoFilter' FROM n");
     return {
         "INSERT INTO project_version VALUES ('08082025', '1.1.3', '1.0.1', '1.1.0')",
         "INSERT INTO project VALUES ('NV515', 'Hall', 'Main hall', '2023-05-01 10:20:30.040', "
         "'2024-01-02 03:04:05.006', 5, 7, 100, 50, 2, 3, 0.2, 0.4, 0.6, NULL, 1, 132, 52.25, 21.0, "
         "'Europe/Warsaw', 15, -20, 'Warsaw')",
+        numbers.arg(365) + "INSERT INTO sunTimes SELECT i + 1, '06:00:00', '18:00:00' FROM n",
         "INSERT INTO drivers VALUES (0, 'Master', 'the master', 1, 1, 24, 1, 2, 16, 1, 0)",
         // Its one DMX line with every channel at the defaults, as the saver writes them.
         "INSERT INTO DmxUniverse VALUES (0, 0, 0, NULL, 20, 512)",
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 511) "
-        "INSERT INTO DmxChannel SELECT i, 0, 0, 255, 0, 0, 1 FROM n",
+        numbers.arg(511) + "INSERT INTO DmxChannel SELECT i, 0, 0, 255, 0, 0, 1 FROM n",
+        "INSERT INTO driversAnalogOutputs VALUES (0, 0, 0, -1), (0, 1, 0, -1)",
+        numbers.arg(15) + "INSERT INTO keysConfig SELECT 0, 1, i, 'Key', '', 'NormalOpen', 0, 250 FROM n",
+        numbers.arg(3) + input.arg(0),
+        numbers.arg(23) + input.arg(2),
+        numbers.arg(15) + input.arg(3),
+        numbers.arg(15) + "INSERT INTO pidController SELECT i, 0, 0.1, 0.2, 0.05, 0, 0, 0, 1, 2, 1, 0, 255, 0 FROM n",
+        "INSERT INTO driverTransitionTimes VALUES (2000, 2000, 2000, 2000, 2000, 1000, 1000)",
     };
 }
 

@@ -4,6 +4,7 @@
 #include "model/projectscene.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectsaver.h"
+#include "projectfile/projectwalk.h"
 #include "support/projectfixture.h"
 #include "support/testregistry.h"
 
@@ -16,6 +17,13 @@
 #include <QtEndian>
 
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,6 +46,33 @@ bool damagedHasProblem(const QList<ProjectReader::Problem>& problems, const QStr
 
 // A damaged project file is never read as if it were whole: each kind of damage gives a
 // problem that names its table and reason, or fails the read with one.
+namespace {
+
+// Makes a file one that no rename may replace, or replaceable again; false where the file
+// system or the user's rights do not allow it.
+bool setImmutable(const QString& path, bool immutable)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(immutable)
+    return false;
+#endif
+}
+
+} // namespace
+
 class TestDamagedProjectFiles : public QObject
 {
     Q_OBJECT
@@ -96,6 +131,48 @@ private slots:
         QVERIFY2(reader.getProblems().isEmpty(), qPrintable(damagedProblemList(reader.getProblems())));
         QCOMPARE(read->getProjectScenesCount(), saved->getProjectScenesCount());
         ProjectFixture::releaseReferences(*saved);
+    }
+
+    // A file as another writer of the format writes it holds the format's tables alone,
+    // none of those this program keeps beside them: it is whole, in every family. A table or
+    // column of the format that a file of today's stamp lacks is damage all the same.
+    void fileOfTheFormatAloneIsWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("NV515") << "NV515";
+        QTest::newRow("NV517") << "NV517";
+        QTest::newRow("NV296") << "NV296";
+    }
+
+    void fileOfTheFormatAloneIsWhole()
+    {
+        QFETCH(QString, family);
+        const std::unique_ptr<Project> saved = projectwalk::richProject(family);
+        const QString path = m_dir.filePath(QStringLiteral("format-%1.cfg").arg(family));
+        QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        ProjectFixture::releaseReferences(*saved);
+        const QStringList dropped = projectwalk::dropAddedTables();
+        QCOMPARE(dropped.size(), 9);
+        QVERIFY(projectdamage::runSql(path, dropped));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(damagedProblemList(reader.getProblems())));
+        QCOMPARE(read->getProjectScenesCount(), saved->getProjectScenesCount());
+        QCOMPARE(read->getProjectMoviesCount(), saved->getProjectMoviesCount());
+
+        for (const QString& damage : {QStringLiteral("DROP TABLE keysConfig"),
+                                      QStringLiteral("ALTER TABLE projectMovie DROP COLUMN fade")}) {
+            const QString copy = m_dir.filePath(QStringLiteral("format-damaged-%1.cfg").arg(family));
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(path, copy));
+            QVERIFY(projectdamage::runSql(copy, {damage}));
+            ProjectReader damaged;
+            const std::unique_ptr<Project> project(damaged.readProject(copy));
+            const QString table = damage.section(QLatin1Char(' '), 2, 2);
+            QVERIFY2(damagedHasProblem(damaged.getProblems(), table, QStringLiteral("missing")),
+                     qPrintable(damagedProblemList(damaged.getProblems())));
+        }
     }
 
     // What the header of a database file says against its length, as SQLite itself reads
@@ -284,6 +361,20 @@ private slots:
                  qPrintable(damagedProblemList(problems)));
         QCOMPARE(projectdamage::bytesOf(path), fileBefore);
         QCOMPARE(projectdamage::bytesOf(journal), journalBefore);
+
+        // A save whose new file cannot take the old one's place leaves the journal with the
+        // file it rolls back.
+        if (setImmutable(path, true)) {
+            ProjectSaver refused;
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot replace")));
+            const bool replaced = refused.saveProject(read.get(), path);
+            QVERIFY(setImmutable(path, false));
+            QVERIFY(!replaced);
+            QCOMPARE(projectdamage::bytesOf(path), fileBefore);
+            QCOMPARE(projectdamage::bytesOf(journal), journalBefore);
+        } else {
+            qInfo("the file system cannot refuse a rename over a file: the refused replacement is not tried");
+        }
 
         // Saved over, the file no longer has the old save's journal beside it, which would
         // otherwise be rolled back into the new file at its next opening.

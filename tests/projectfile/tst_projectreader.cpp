@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -409,6 +410,8 @@ private slots:
     void sunAndTransitionTimes()
     {
         const ReadResult result = readMinimal({
+            "DELETE FROM sunTimes",
+            "DELETE FROM driverTransitionTimes",
             "INSERT INTO sunTimes VALUES (2, '07:01:00', '16:02:00')",
             "INSERT INTO sunTimes VALUES (1, '07:00:00', '16:00:00')",
             "INSERT INTO driverTransitionTimes VALUES (1, 2, 3, 4, 5, 6, 7)",
@@ -423,13 +426,27 @@ private slots:
         const QSharedPointer<DriverTransitionTimes> times = settings->driverTransitionTimes();
         QCOMPARE(times->sceneMasterSmoothMs(), 10);
         QCOMPARE(times->showSpeedSmoothMs(), 70);
+        // Two days of a year and a second row of times are read, and said.
+        QCOMPARE(result.problems.size(), 2);
+        QVERIFY(result.problems.at(0).table == QLatin1String("sunTimes")
+                && result.problems.at(0).reason.contains(QLatin1String("2 of the 366 days")));
+        QVERIFY(result.problems.at(1).table == QLatin1String("driverTransitionTimes")
+                && result.problems.at(1).row == 1);
     }
 
+    // A project that never had a place has no sun times: an empty table replaces the
+    // default one. A place without its times has lost them.
     void emptySunTableReplaces()
     {
-        const ReadResult result = readMinimal();
+        const ReadResult result = readMinimal({"DELETE FROM sunTimes", "UPDATE project SET city = ''"});
         QVERIFY(result.project);
         QVERIFY(result.project->getSystemSettings()->getSunTimes().isEmpty());
+        QVERIFY(result.problems.isEmpty());
+
+        const ReadResult placed = readMinimal({"DELETE FROM sunTimes"});
+        QVERIFY(placed.project);
+        QCOMPARE(placed.problems.size(), 1);
+        QCOMPARE(placed.problems.first().table, QStringLiteral("sunTimes"));
     }
 
     void usersAndZones()
@@ -597,18 +614,19 @@ private slots:
     void eventsProgramsSequencesDelays()
     {
         const ReadResult result = readMinimal({
-            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState, hour, minute) "
-            "VALUES (0, 'E0', 'Driver', 'TimeEvent', 'On', '8;;20', 'x')",
-            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState, timeEventMode) "
-            "VALUES (1, 'E1', 'Driver', 'Internal', 'On', 0)",
-            "INSERT INTO projectProgram VALUES (0, -1, -1, 'P0', '', '00:00:02.000', '', 1, 3, 1, 99.5, 200, "
-            "'a.wav', 0)",
-            "INSERT INTO projectProgram VALUES (1, -1, -1, 'P1', '', '', '', -1, 0, 0, 100, 255, NULL, 1)",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState, sourceNumber, inputNumber, "
+            "hour, minute, timeEventMode) VALUES (0, 'E0', 'Driver', 'TimeEvent', 'On', 0, 0, '8;;20', 'x', 0)",
+            "INSERT INTO projectEvent (eventIndex, name, sourceType, eventType, inputState, sourceNumber, inputNumber, "
+            "timeEventMode) VALUES (1, 'E1', 'Driver', 'Internal', 'On', 0, 0, 0)",
+            "INSERT INTO projectProgram VALUES (0, -1, -1, 'P0', '', '00:00:02.000', '00:00:00.000', 1, 3, 1, 100, "
+            "200, 'a.wav', 0)",
+            "INSERT INTO projectProgram VALUES (1, -1, -1, 'P1', '', '00:00:00.000', '00:00:00.000', -1, 0, 0, 100, "
+            "255, NULL, 1)",
             "INSERT INTO projectScene (sceneIndex, name) VALUES (0, 'S0')",
-            "INSERT INTO programStep VALUES (1, 1, 'b', '', 0, -1, '', '', 0)",
+            "INSERT INTO programStep VALUES (1, 1, 'b', '', 0, -1, NULL, '00:00:00.000', 0)",
             "INSERT INTO programStep VALUES (0, 0, 'a', '', 0, 1, '00:00:01.000', '00:00:02.000', 1)",
-            "INSERT INTO programStep VALUES (1, 0, 'c', '', -1, -1, '', '', 0)",
-            "INSERT INTO programStep VALUES (0, 1, 'd', '', 0, -1, '', '', 0)",
+            "INSERT INTO programStep VALUES (1, 0, 'c', '', -1, -1, NULL, '00:00:00.000', 0)",
+            "INSERT INTO programStep VALUES (0, 1, 'd', '', 0, -1, NULL, '00:00:00.000', 0)",
             "INSERT INTO projectSequence VALUES (0, 'Q', '', 1.5, 1)",
             "INSERT INTO sequenceDelay VALUES (-1, 1, 'D1', '', '00:00:05.000', 1)",
             "INSERT INTO sequenceDelay VALUES (-1, 0, 'D0', '', '00:00:03.000', 0)",
@@ -619,7 +637,14 @@ private slots:
         const QSharedPointer<ProjectEvent> timeEvent = project->getProjectEventAt(0);
         QCOMPARE(timeEvent->getEventType(), ProjectEvent::TimeEvent);
         QCOMPARE(timeEvent->getTimeEventHours(), (QList<int>{8, 20}));
-        QCOMPARE(timeEvent->getTimeEventMinutes(), QList<int>{0});
+        // A part that is no number is left out and noted, never read as minute 0.
+        QVERIFY(timeEvent->getTimeEventMinutes().isEmpty());
+        QVERIFY2(std::any_of(result.problems.begin(), result.problems.end(),
+                             [](const ProjectReader::Problem& problem) {
+                                 return problem.table == QLatin1String("projectEvent") && problem.row == 0
+                                        && problem.reason.startsWith(QLatin1String("time values"));
+                             }),
+                 qPrintable(ProjectReader::problemsText(result.problems)));
         QCOMPARE(project->getProjectEventAt(1)->getEventType(), ProjectEvent::Internal);
 
         const QSharedPointer<ProjectProgram> program = project->getProjectProgramAt(0);
@@ -729,6 +754,8 @@ private slots:
     void inputs()
     {
         const ReadResult result = readMinimal({
+            "DELETE FROM keysConfig WHERE keyNo = 2",
+            "DELETE FROM analogInputConfig WHERE sourceNo = 2 AND address = 1",
             "INSERT INTO keysConfig VALUES (0, 1, 2, 'key', 'k', 'NormalClose', 1, 300)",
             "INSERT INTO keysConfig VALUES (5, 1, 3, 'ext', '', 'Bogus', 0, 0)",
             "INSERT INTO keysConfig VALUES (4, 1, 3, 'none', '', 'Ignore', 0, 0)",
@@ -988,7 +1015,8 @@ private slots:
         QCOMPARE(show->getMasterValue(), 99);
         QCOMPARE(show->fade(), QTime(0, 0, 1, 500));
         QVERIFY(!show->forceSend());
-        QCOMPARE(show->markers()->positions(), (QList<MovieTime>{MovieTime(100), MovieTime(0), MovieTime(250)}));
+        // An empty part between two markers is no marker.
+        QCOMPARE(show->markers()->positions(), (QList<MovieTime>{MovieTime(100), MovieTime(250)}));
         QCOMPARE(show->layerCount(), ProjectMovie::maxLayersCount);
 
         const QSharedPointer<AbstractMovieElement> scene = show->layer(0)->elementAtIndex(0);
@@ -1072,6 +1100,42 @@ private slots:
         QVERIFY(result.project);
         QCOMPARE(result.project->getProjectMoviesCount(), 1);
         QCOMPARE(result.project->getProjectMovieAt(0)->streamFramesCount(), 0);
+    }
+
+    // A stream plays the frames it stores: its frame count is theirs. One that stores none
+    // yet is a length to record into, no longer than the longest show.
+    void streamFrameCount_data()
+    {
+        // qCompress framing of two frames holding universe 0 (made with Python's zlib), and
+        // of no frame at all.
+        const QString two = "X'0000040E789C63606060628060067686513092013811700CB42B46C1C00100442C0016'";
+        const QString none = "X'00000004789C63606060000000040001'";
+        QTest::addColumn<QString>("frames");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("the frames stored") << two << 2 << true;
+        QTest::newRow("more than stored") << two << 100000 << false;
+        QTest::newRow("fewer than stored") << two << 1 << false;
+        QTest::newRow("none stored, a length to record") << none << 3000 << true;
+        QTest::newRow("none stored, longer than a show") << none << 200000 << false;
+    }
+
+    void streamFrameCount()
+    {
+        QFETCH(QString, frames);
+        QFETCH(int, count);
+        QFETCH(bool, whole);
+        const ReadResult result = readMinimal({
+            QStringLiteral("INSERT INTO projectMovie VALUES (0, -1, 'Stream', '', -1, '00:00:00.020', %1, 1, 0, %2, "
+                           "'', 100, -1, 255, NULL, 1, 1, '00:00:00:000', 1)")
+                .arg(count)
+                .arg(frames),
+        });
+        QVERIFY(result.project);
+        QVERIFY2(result.problems.isEmpty() == whole, qPrintable(ProjectReader::problemsText(result.problems)));
+        for (const ProjectReader::Problem& problem : result.problems)
+            QVERIFY(problem.table == QLatin1String("projectMovie") && problem.row == 0
+                    && problem.reason.startsWith(QLatin1String("framesCount:")));
     }
 
     // Images downloaded from a controller overwrite the values they hold, but only as a
@@ -1196,7 +1260,7 @@ private slots:
     {
         for (const char* warning : {"^projectScene: zoneIndex 9", "^projectMask: groupIndex 4",
                                     "^projectProgram: chain 3", "^projectMovie: zoneIndex 5",
-                                    "^projectMovie: frame count 999999"})
+                                    "^projectMovie: framesCount: 999999 outside"})
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         const ReadResult result = readMinimal({
             "INSERT INTO projectScene (sceneIndex, zoneIndex, groupIndex, name) VALUES (0, 9, -1, 'A')",
@@ -1242,6 +1306,7 @@ private slots:
             << "analogInputZoneConfig";
         QTest::newRow("range event")
             << QStringList{event,
+                           "DELETE FROM analogInputConfig WHERE sourceNo = 2 AND address = 0",
                            "INSERT INTO analogInputConfig (source, sourceNo, address, function, filterFunction, merging) "
                            "VALUES (0, 2, 0, 'Value', 'NoFilter', 'BigWins')",
                            "INSERT INTO analogInputZoneConfig VALUES (0, 2, 0, 0, '', '', 0, 1, 7, -1)"}
@@ -1299,8 +1364,7 @@ private slots:
             << "pidController";
         QTest::newRow("DmxUniverse") << QStringList{"INSERT INTO DmxUniverse VALUES (0, 7, 0, 'L', 30, 100)"}
                                      << "DmxUniverse";
-        QTest::newRow("DmxChannel") << QStringList{"INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)",
-                                                   "INSERT INTO DmxChannel VALUES (-1, 0, 0, 255, 0, 0, 0)"}
+        QTest::newRow("DmxChannel") << QStringList{"INSERT INTO DmxChannel VALUES (-1, 0, 0, 255, 0, 0, 0)"}
                                     << "DmxChannel";
         QTest::newRow("drivers") << QStringList{"INSERT INTO drivers VALUES (1, 'S', '', 1, 0, 24, 0, 0, 0, 0, 9)",
                                                 "INSERT INTO DmxUniverse VALUES (1, 0, 1, NULL, 20, 0)"}
@@ -1415,6 +1479,8 @@ private slots:
             "INSERT INTO Tp_Page VALUES (2, 1, 'p2', 0, '#ff000000', 0, 0)",
             "INSERT INTO userPageMap VALUES (2, 0)",
             "INSERT INTO userPageMap VALUES (2, 7)",
+            // Text is no user: the page is not granted to user 0 by it.
+            "INSERT INTO userPageMap VALUES (2, 'x')",
             "INSERT INTO Tp_Widget VALUES (1, 0, 2, 10, 20, 100, 50, 2, '#80ff0000', 1, 2, 3, 0, 1)",
             "INSERT INTO Tp_Widget VALUES (2, 10, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, -1, 0)",
             "INSERT INTO Tp_Widget VALUES (3, 0, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, 1, 0)",

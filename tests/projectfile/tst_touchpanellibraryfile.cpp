@@ -73,7 +73,8 @@ private slots:
     void malformedFilesGiveNothing();
     void damagedRowsCostOnlyThemselves_data();
     void damagedRowsCostOnlyThemselves();
-    void orientationOutsideItsEnumerationIsNamed();
+    void storedValuesOutsideTheirFieldsAreNamed_data();
+    void storedValuesOutsideTheirFieldsAreNamed();
     void failedSaveKeepsTheOldFile();
 
 private:
@@ -368,21 +369,37 @@ void TestTouchpanelLibraryFile::damagedRowsCostOnlyThemselves()
     QVERIFY(error.isEmpty());
 }
 
-// A stored orientation that is none keeps the widget's own, and the read names the row.
-void TestTouchpanelLibraryFile::orientationOutsideItsEnumerationIsNamed()
+void TestTouchpanelLibraryFile::storedValuesOutsideTheirFieldsAreNamed_data()
 {
-    const QString path = m_dir->filePath(QStringLiteral("orientation.wl"));
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("orientation outside its enumeration")
+        << "orientation = 7" << "entry 1: orientation 7 unknown, the default kept";
+    QTest::newRow("position as text") << "pos_x = 'left'" << "entry 1: pos_x: text \"left\" where a number is stored";
+    QTest::newRow("size as a fraction") << "width = 2.5" << "entry 1: width: 2.5 where a whole number is stored";
+    QTest::newRow("flag neither 0 nor 1")
+        << "keepHandleInsideTrack = 7" << "entry 1: keepHandleInsideTrack: 7 where a flag (0 or 1) is stored";
+}
+
+// A stored value that is not what its column holds keeps the widget's own, and the read
+// names the row and the column.
+void TestTouchpanelLibraryFile::storedValuesOutsideTheirFieldsAreNamed()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    const QString path = m_dir->filePath(QStringLiteral("values.wl"));
     const QList<TouchpanelLibraryFile::Entry> saved = fixtureEntries().mid(0, 2);
     QString error;
     QVERIFY(TouchpanelLibraryFile::save(path, saved, &error));
-    runSql(path, {QStringLiteral("UPDATE Tp_Widget SET orientation = 7 WHERE name = 'entry 1'")});
+    runSql(path, {QStringLiteral("UPDATE Tp_Widget SET %1 WHERE name = 'entry 1'").arg(damage)});
     QList<TouchpanelLibraryFile::Entry> read;
     QStringList damaged;
     QVERIFY(TouchpanelLibraryFile::read(path, &read, &error, &damaged));
     QCOMPARE(damaged, QStringList{QStringLiteral("entry 1")});
-    QVERIFY2(error.contains(QLatin1String("entry 1: orientation 7 unknown, the default kept")), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(read.size(), 2);
-    QCOMPARE(read.at(1).widget->orientation(), TpWidget::createShared(read.at(1).widget->widgetType())->orientation());
+    if (damage.startsWith(QLatin1String("orientation")))
+        QCOMPARE(read.at(1).widget->orientation(), TpWidget::createShared(read.at(1).widget->widgetType())->orientation());
 }
 
 void TestTouchpanelLibraryFile::failedSaveKeepsTheOldFile()

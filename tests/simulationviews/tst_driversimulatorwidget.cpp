@@ -16,6 +16,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectevent.h"
+#include "model/projectmovie.h"
 #include "model/projectstatus.h"
 #include "model/hardware/projectzone.h"
 #include "plan/customgraphicsscene.h"
@@ -52,6 +53,13 @@ std::unique_ptr<Project> fixtureProject(const QString& family = QStringLiteral("
     std::unique_ptr<Project> project = ProjectFixture::build(family);
     ProjectFixture::addShowsAndGroups(*project);
     ProjectFixture::addSimulation(*project);
+    // The stream plays for a minute, so that a run finds it playing.
+    for (const QSharedPointer<ProjectMovie>& movie : project->getProjectMovieList()) {
+        if (movie->isStream()) {
+            movie->allocMemoryForStream(3000);
+            movie->setFramesCount(3000);
+        }
+    }
     return project;
 }
 

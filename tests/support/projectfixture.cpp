@@ -456,6 +456,7 @@ void ProjectFixture::addShowsAndGroups(Project& project)
     QSharedPointer<ProjectMovie> stream(new ProjectMovie(project.getDriverType(), true));
     stream->setName(QStringLiteral("Stream 01"));
     stream->allocMemoryForStream(3);
+    stream->setFramesCount(3);
     if (UniverseChannels* frame = stream->streamFrame(1))
         frame->getArray(0)[4] = 200;
     project.addProjectMovie(stream);

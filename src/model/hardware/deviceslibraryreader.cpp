@@ -16,6 +16,10 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 Q_LOGGING_CATEGORY(lcDeviceLibrary, "deviceLibrary")
 
 namespace {
@@ -495,35 +499,114 @@ bool DevicesLibraryReader::saveDeviceLibrary(const DeviceLibrary* library, const
     return ok;
 }
 
+int DevicesLibraryReader::rowOf(const QSqlQuery& query) const
+{
+    // Channel rows are read fixture by fixture: their place is looked up by rowid.
+    const QVariant rowId = dlColumn(query, "dlRowId");
+    return rowId.isNull() ? query.at() : m_channelRows.value(rowId.toLongLong(), -1);
+}
+
+void DevicesLibraryReader::note(const QString& table, int row, const QString& reason)
+{
+    qCWarning(lcDeviceLibrary).noquote() << table << row << reason;
+    m_problems.append({table, row, reason});
+}
+
+int DevicesLibraryReader::number(const QSqlQuery& query, const char* table, const char* column, int min, int max,
+                                 bool nullable, int fallback)
+{
+    const QVariant stored = dlColumn(query, column);
+    if (stored.isNull()) {
+        if (!nullable && dlHasColumn(query, column))
+            note(QLatin1String(table), rowOf(query), QStringLiteral("%1: NULL where a number is stored").arg(QLatin1String(column)));
+        return fallback;
+    }
+    bool ok = false;
+    const qlonglong value = stored.toLongLong(&ok);
+    if (!ok || stored.toDouble() != double(value) || value < min || value > max) {
+        note(QLatin1String(table), rowOf(query),
+             QStringLiteral("%1: \"%2\" is no number from %3 to %4").arg(QLatin1String(column), stored.toString()).arg(min).arg(max));
+        return fallback;
+    }
+    return int(value);
+}
+
+bool DevicesLibraryReader::flag(const QSqlQuery& query, const char* table, const char* column)
+{
+    return number(query, table, column, 0, 1) != 0;
+}
+
+float DevicesLibraryReader::real(const QSqlQuery& query, const char* table, const char* column)
+{
+    const QVariant stored = dlColumn(query, column);
+    if (stored.isNull())
+        return 0.0f;
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) {
+        note(QLatin1String(table), rowOf(query), QStringLiteral("%1: \"%2\" is no number").arg(QLatin1String(column), stored.toString()));
+        return 0.0f;
+    }
+    return float(value);
+}
+
+template <typename E>
+E DevicesLibraryReader::key(const QSqlQuery& query, const char* table, const char* column, E fallback)
+{
+    const QVariant stored = dlColumn(query, column);
+    if (stored.isNull())
+        return fallback;
+    bool ok = false;
+    const int value = QMetaEnum::fromType<E>().keyToValue(stored.toString().toLatin1().constData(), &ok);
+    if (!ok)
+        note(QLatin1String(table), rowOf(query), QStringLiteral("%1: \"%2\" unknown, the default kept")
+                                                   .arg(QLatin1String(column), stored.toString()));
+    return ok ? E(value) : fallback;
+}
+
 QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int deviceId, QSqlDatabase& db)
 {
     QList<QSharedPointer<ChannelItem>> channels;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT * FROM DL_channel WHERE device_id==:device_id ORDER BY channel_no;"));
+    query.prepare(QStringLiteral("SELECT rowid AS dlRowId, * FROM DL_channel WHERE device_id==:device_id ORDER BY channel_no;"));
     query.bindValue(QStringLiteral(":device_id"), deviceId);
     if (!query.exec())
         return channels;
+    // Channel values and levels: DMX values, 16 bits for a 16-bit channel.
+    const int level = 0xFFFF;
     while (query.next()) {
+        const int channelNo = dlColumn(query, "channel_no").toInt();
+        // A fixture's channels are numbered from 0, one after the other.
+        if (channelNo != channels.size())
+            note(QStringLiteral("DL_channel"), m_channelRows.value(dlColumn(query, "dlRowId").toLongLong(), -1),
+                 QStringLiteral("channel_no: %1 of fixture %2 where %3 follows, the channels are out of step")
+                                                       .arg(dlColumn(query, "channel_no").toString())
+                                                       .arg(deviceId)
+                                                       .arg(channels.size()));
+        m_channelsTaken.insert(qint64(deviceId) << 32 | quint32(channelNo));
         auto channel = QSharedPointer<ChannelItem>::create();
-        channel->loadType(dlEnum(dlColumn(query, "type"), ChannelItem::NotDefined));
-        channel->setRange(dlColumn(query, "min_value").toInt(), dlColumn(query, "max_value").toInt());
-        channel->setHysteresis(dlColumn(query, "lvllo").toInt(), dlColumn(query, "lvlhi").toInt());
-        channel->setFunction(dlEnum(dlColumn(query, "function"), ChannelItem::Linear));
+        channel->loadType(key(query, "DL_channel", "type", ChannelItem::NotDefined));
+        channel->setRange(number(query, "DL_channel", "min_value", 0, level),
+                          number(query, "DL_channel", "max_value", 0, level, false, 255));
+        channel->setHysteresis(number(query, "DL_channel", "lvllo", 0, level, true, 50),
+                               number(query, "DL_channel", "lvlhi", 0, level, true, 200));
+        channel->setFunction(key(query, "DL_channel", "function", ChannelItem::Linear));
 
         QSqlQuery zones(db);
         zones.prepare(QStringLiteral(
             "SELECT * FROM DL_zone WHERE device_id=:device_id AND channel_no=:channel_no ORDER BY id;"));
         zones.bindValue(QStringLiteral(":device_id"), deviceId);
-        zones.bindValue(QStringLiteral(":channel_no"), dlColumn(query, "channel_no").toInt());
+        zones.bindValue(QStringLiteral(":channel_no"), channelNo);
         if (zones.exec()) {
             const bool hasGobo = dlHasColumn(zones, "gobo");
             const bool hasColor = dlHasColumn(zones, "color");
             while (zones.next()) {
                 auto zone = QSharedPointer<ChannelZone>::create();
-                zone->setStart(dlColumn(zones, "start").toInt());
-                zone->setEnd(dlColumn(zones, "end").toInt());
-                zone->setValue(dlEnum(dlColumn(zones, "value"), ChannelZone::NotDefined));
-                zone->setIntegerValue(dlColumn(zones, "intValue").toInt());
+                // -1 is a range not set.
+                zone->setStart(number(zones, "DL_zone", "start", -1, level));
+                zone->setEnd(number(zones, "DL_zone", "end", -1, level));
+                zone->setValue(key(zones, "DL_zone", "value", ChannelZone::NotDefined));
+                zone->setIntegerValue(number(zones, "DL_zone", "intValue", INT_MIN, INT_MAX, true));
                 zone->setLabel(dlColumn(zones, "label").toString());
                 if (hasGobo)
                     zone->setGoboImage(QImage::fromData(dlColumn(zones, "gobo").toByteArray()));
@@ -532,7 +615,7 @@ QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int 
                 channel->addChannelZone(zone);
             }
         }
-        channel->setDouble(dlColumn(query, "_double").toBool());
+        channel->setDouble(flag(query, "DL_channel", "_double"));
         channel->setDescription(readDescription(dlColumn(query, "description_id").toInt(), db));
         channels.append(channel);
     }
@@ -551,30 +634,30 @@ Fixture DevicesLibraryReader::readFixture(int id, QSqlDatabase& db)
         const QString format = QLatin1String(kDlDateFormat);
         fixture.setCreationDate(QDateTime::fromString(dlColumn(query, "creation_date").toString(), format));
         fixture.setModificationDate(QDateTime::fromString(dlColumn(query, "modification_date").toString(), format));
-        fixture.setEditable(dlColumn(query, "editable").toBool());
+        fixture.setEditable(flag(query, "DL_device", "editable"));
         fixture.setProvider(dlColumn(query, "provider").toString());
         fixture.setModel(dlColumn(query, "model").toString());
         fixture.setVariant(dlColumn(query, "variant").toString());
         fixture.setDescription(readDescription(dlColumn(query, "description_id").toInt(), db));
         const QByteArray image = dlColumn(query, "image").toByteArray();
         fixture.setImage(image.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(image)));
-        fixture.setType(dlEnum(dlColumn(query, "type"), fixture.getType()));
-        fixture.setShape(dlEnum(dlColumn(query, "shape"), fixture.getShape()));
+        fixture.setType(key(query, "DL_device", "type", fixture.getType()));
+        fixture.setShape(key(query, "DL_device", "shape", fixture.getShape()));
         if (dlHasColumn(query, "colorMixing"))
-            fixture.setColorMixing(dlEnum(dlColumn(query, "colorMixing"), fixture.getColorMixing()));
-        fixture.setLightWidth(dlColumn(query, "lightWidth").toFloat());
-        fixture.setLightHeight(dlColumn(query, "lightHeight").toFloat());
-        fixture.setLightDiameter(dlColumn(query, "lightDiameter").toFloat());
-        fixture.setLightOuterDiameter(dlColumn(query, "lightOuterDiameter").toFloat());
-        fixture.setLightInnerDiameter(dlColumn(query, "lightInnerDiameter").toFloat());
-        fixture.setWaterHeight(dlColumn(query, "waterHeight").toFloat());
-        fixture.setWaterAngle(dlColumn(query, "waterAngle").toFloat());
+            fixture.setColorMixing(key(query, "DL_device", "colorMixing", fixture.getColorMixing()));
+        fixture.setLightWidth(real(query, "DL_device", "lightWidth"));
+        fixture.setLightHeight(real(query, "DL_device", "lightHeight"));
+        fixture.setLightDiameter(real(query, "DL_device", "lightDiameter"));
+        fixture.setLightOuterDiameter(real(query, "DL_device", "lightOuterDiameter"));
+        fixture.setLightInnerDiameter(real(query, "DL_device", "lightInnerDiameter"));
+        fixture.setWaterHeight(real(query, "DL_device", "waterHeight"));
+        fixture.setWaterAngle(real(query, "DL_device", "waterAngle"));
         if (dlHasColumn(query, "headMinX") && dlHasColumn(query, "headMaxX") && dlHasColumn(query, "headMinY")
             && dlHasColumn(query, "headMaxY")) {
-            fixture.setHeadMinX(dlColumn(query, "headMinX").toFloat());
-            fixture.setHeadMaxX(dlColumn(query, "headMaxX").toFloat());
-            fixture.setHeadMinY(dlColumn(query, "headMinY").toFloat());
-            fixture.setHeadMaxY(dlColumn(query, "headMaxY").toFloat());
+            fixture.setHeadMinX(real(query, "DL_device", "headMinX"));
+            fixture.setHeadMaxX(real(query, "DL_device", "headMaxX"));
+            fixture.setHeadMinY(real(query, "DL_device", "headMinY"));
+            fixture.setHeadMaxY(real(query, "DL_device", "headMaxY"));
         }
         fixture.setChannels(readDeviceChannels(id, db));
     }
@@ -590,29 +673,87 @@ Fixture DevicesLibraryReader::readFixture(int id, QSqlDatabase& db)
     return fixture;
 }
 
+void DevicesLibraryReader::noteStrays(QSqlDatabase& db, const char* table, const QSet<qint64>& taken, bool channels)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT device_id%1 FROM %2 ORDER BY rowid;")
+                        .arg(channels ? QStringLiteral(", channel_no") : QString(), QLatin1String(table))))
+        return;
+    for (int row = 0; query.next(); ++row) {
+        const QVariant device = query.value(0);
+        const QVariant channel = channels ? query.value(1) : QVariant(0);
+        bool deviceOk = false;
+        bool channelOk = false;
+        const qlonglong deviceId = device.toLongLong(&deviceOk);
+        const qlonglong channelNo = channel.toLongLong(&channelOk);
+        const bool whole = deviceOk && channelOk && device.toDouble() == double(deviceId)
+                           && channel.toDouble() == double(channelNo) && deviceId >= 0 && deviceId <= INT_MAX
+                           && channelNo >= 0 && channelNo <= INT_MAX;
+        if (!whole || !taken.contains(channels ? deviceId << 32 | channelNo : deviceId))
+            note(QLatin1String(table), row, channels ? QStringLiteral("row skipped, no channel %1 of fixture %2 in the library")
+                                                            .arg(channel.toString(), device.toString())
+                                                     : QStringLiteral("row skipped, no fixture %1 in the library")
+                                                           .arg(device.toString()));
+    }
+}
+
 DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, QSqlDatabase& db)
 {
+    m_problems.clear();
+    m_channelsTaken.clear();
+    m_devicesTaken.clear();
+    m_channelRows.clear();
     if (!library)
         return library;
+    {
+        // The channel rows by their place in the table, for the notes.
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        if (rows.exec(QStringLiteral("SELECT rowid FROM DL_channel ORDER BY rowid;"))) {
+            for (int row = 0; rows.next(); ++row)
+                m_channelRows.insert(rows.value(0).toLongLong(), row);
+        }
+    }
     {
         // Any version, or none, is read the same way.
         QSqlQuery version(db);
         version.exec(QStringLiteral("SELECT * FROM DL_version;"));
     }
+    // Fixtures and categories are numbered by their position in the library, from 0.
     QSqlQuery categories(db);
     if (categories.exec(QStringLiteral("SELECT * from DL_category ORDER BY id;"))) {
         while (categories.next()) {
+            const int expected = library->getCategoriesCount();
+            if (dlColumn(categories, "id").toInt() != expected)
+                note(QStringLiteral("DL_category"), categories.at(),
+                     QStringLiteral("id: %1 where %2 follows, the rows are out of step")
+                         .arg(dlColumn(categories, "id").toString())
+                         .arg(expected));
             Category category;
             category.setName(dlColumn(categories, "name").toString());
-            category.setEditable(dlColumn(categories, "editable").toBool());
+            category.setEditable(flag(categories, "DL_category", "editable"));
             category.setDescription(readDescription(dlColumn(categories, "description_id").toInt(), db));
             library->addCategory(category);
         }
     }
     QSqlQuery devices(db);
     if (devices.exec(QStringLiteral("SELECT * FROM DL_device ORDER BY id;"))) {
-        while (devices.next())
-            library->addFixture(readFixture(dlColumn(devices, "id").toInt(), db));
+        while (devices.next()) {
+            const int id = dlColumn(devices, "id").toInt();
+            const int expected = library->getFixturesCount();
+            if (id != expected)
+                note(QStringLiteral("DL_device"), devices.at(),
+                     QStringLiteral("id: %1 where %2 follows, the rows are out of step")
+                         .arg(dlColumn(devices, "id").toString())
+                         .arg(expected));
+            m_devicesTaken.insert(id);
+            library->addFixture(readFixture(id, db));
+        }
+        // Channels and ranges of no fixture read are settings lost.
+        noteStrays(db, "DL_channel", m_channelsTaken, true);
+        noteStrays(db, "DL_zone", m_channelsTaken, true);
+        noteStrays(db, "DL_device2category", m_devicesTaken, false);
     }
     return library;
 }

@@ -3,7 +3,9 @@
 #include "model/hardware/description.h"
 #include "model/hardware/fixture.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -47,10 +49,40 @@ public:
     // The message of the last failure, for the user.
     QString errorString() const { return m_error; }
 
+    // What the last read found stored and could not read as stored: a number, flag or key
+    // that is not one, a row out of its place, a row naming a fixture or channel the
+    // library does not hold. `row` counts the rows of the table from 0 (-1: not one row's).
+    struct Problem
+    {
+        QString table;
+        int row = -1;
+        QString reason;
+    };
+    QList<Problem> problems() const { return m_problems; }
+
 private:
     bool writeLibrary(const DeviceLibrary* library, QSqlDatabase& db);
     bool fail(const QString& message);
+    void note(const QString& table, int row, const QString& reason);
+    int rowOf(const QSqlQuery& query) const;
+    // The stored value of `column` as a whole number within min..max; noted, and 0 (or the
+    // fallback for NULL), when it is none. NULL is no problem when `nullable`.
+    int number(const QSqlQuery& query, const char* table, const char* column, int min, int max, bool nullable = false,
+               int fallback = 0);
+    bool flag(const QSqlQuery& query, const char* table, const char* column);
+    float real(const QSqlQuery& query, const char* table, const char* column);
+    // The value of a key name; `fallback`, noted when the key is stored but unknown.
+    template <typename E>
+    E key(const QSqlQuery& query, const char* table, const char* column, E fallback);
+    // Rows of `table` whose device (and channel) the read did not take.
+    void noteStrays(QSqlDatabase& db, const char* table, const QSet<qint64>& taken, bool channels);
 
     int m_lastDescriptionId = 0;
     QString m_error;
+    QList<Problem> m_problems;
+    // The device and channel rows taken by the running read, as device << 32 | channel.
+    QSet<qint64> m_channelsTaken;
+    QSet<qint64> m_devicesTaken;
+    // The rows of DL_channel: rowid -> position in the table.
+    QHash<qint64, int> m_channelRows;
 };

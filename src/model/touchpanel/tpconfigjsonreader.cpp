@@ -110,23 +110,31 @@ bool TpConfigJsonReader::enumValue(const QJsonObject& record, const QString& key
 int TpConfigJsonReader::intValue(const QJsonObject& record, const QString& key)
 {
     const QJsonValue value = record.value(key);
-    if (!value.isDouble())
+    if (value.isUndefined())
         return 0;
     const double number = value.toDouble();
-    if (number != std::floor(number) || number < std::numeric_limits<int>::min()
-        || number > std::numeric_limits<int>::max())
+    if (!value.isDouble() || number != std::floor(number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max()) {
+        note(QStringLiteral("%1 holds no whole number, read as 0").arg(key));
         return 0;
+    }
     return static_cast<int>(number);
 }
 
 double TpConfigJsonReader::numberValue(const QJsonObject& record, const QString& key)
 {
-    return record.value(key).toDouble(0.0);
+    const QJsonValue value = record.value(key);
+    if (!value.isUndefined() && !value.isDouble())
+        note(QStringLiteral("%1 holds no number, read as 0").arg(key));
+    return value.toDouble(0.0);
 }
 
 bool TpConfigJsonReader::boolValue(const QJsonObject& record, const QString& key)
 {
-    return record.value(key).toBool(false);
+    const QJsonValue value = record.value(key);
+    if (!value.isUndefined() && !value.isBool())
+        note(QStringLiteral("%1 holds no flag, read as not set").arg(key));
+    return value.toBool(false);
 }
 
 QString TpConfigJsonReader::stringValue(const QJsonObject& record, const QString& key)
@@ -195,9 +203,13 @@ void TpConfigJsonReader::readPage(const QJsonObject& record, TpPage* page)
     if (record.contains(QStringLiteral("users"))) {
         QList<QSharedPointer<User>> users;
         for (const QJsonValue& value : arrayValue(record, QStringLiteral("users"))) {
-            const QSharedPointer<User> user = userAt(value.toInt(-1));
+            const double number = value.toDouble(-1.0);
+            const QSharedPointer<User> user =
+                value.isDouble() && number == std::floor(number) && number >= 0 && number < 65536 ? userAt(int(number)) : nullptr;
             if (user)
                 users.append(user);
+            else
+                note(QStringLiteral("users: no user %1, left out").arg(value.toVariant().toString()));
         }
         page->setUsers(users);
     }
@@ -250,10 +262,13 @@ QSharedPointer<TpWidget> TpConfigJsonReader::readWidget(const QJsonObject& recor
     return widget;
 }
 
-QSharedPointer<TpWidget> TpConfigJsonReader::readWidgetFromLibrary(const QJsonObject& record)
+QSharedPointer<TpWidget> TpConfigJsonReader::readWidgetFromLibrary(const QJsonObject& record, QStringList* problems)
 {
     TpConfigJsonReader reader(nullptr);
-    return reader.readWidget(record);
+    const QSharedPointer<TpWidget> widget = reader.readWidget(record);
+    if (problems)
+        *problems = reader.getProblems();
+    return widget;
 }
 
 void TpConfigJsonReader::readWidgetItem(const QJsonObject& record, TpWidgetItem* item)
@@ -420,6 +435,9 @@ void TpConfigJsonReader::readAction(const QJsonObject& record, TpAction* action)
     action->setConfigElement_2(targets.at(1));
     const int pageId = intValue(record, QStringLiteral("pageId"));
     action->setPage(m_pages.value(pageId));
+    // -1 is no page.
+    if (record.contains(QStringLiteral("pageId")) && pageId != -1 && !action->page())
+        note(QStringLiteral("pageId %1 names no page, dropped").arg(pageId));
     action->setChannel(record.contains(QStringLiteral("channelIndex")) ? intValue(record, QStringLiteral("channelIndex"))
                                                                       : 0);
     if (!action->logSettingsModel())
@@ -538,11 +556,20 @@ QFont TpConfigJsonReader::readFont(const QJsonObject& record)
 
 // References into the project ---------------------------------------------------------
 
-QSharedPointer<ProjectConfigElement> TpConfigJsonReader::resolveElement(int kind, int position) const
+QSharedPointer<ProjectConfigElement> TpConfigJsonReader::resolveElement(int kind, int position)
 {
-    if (!m_project || kind <= ProjectConfigElement::Unknown || kind > ProjectConfigElement::Effect)
+    if (!m_project || kind == ProjectConfigElement::Unknown)
         return {};
-    return m_project->getProjectConfigElementAt(position, static_cast<ProjectConfigElement::Type>(kind));
+    const auto type = static_cast<ProjectConfigElement::Type>(kind);
+    // Masks are looked up without a range test of their own.
+    const bool outside = kind < ProjectConfigElement::Unknown || kind > ProjectConfigElement::Effect
+                         || (type == ProjectConfigElement::Mask
+                             && (position < 0 || position >= m_project->getProjectMasksCount()));
+    const QSharedPointer<ProjectConfigElement> element =
+        outside ? nullptr : m_project->getProjectConfigElementAt(position, type);
+    if (!element)
+        note(QStringLiteral("element %1 of kind %2 does not exist, dropped").arg(position).arg(kind));
+    return element;
 }
 
 QSharedPointer<User> TpConfigJsonReader::userAt(int index) const

@@ -29,10 +29,13 @@ class TpWidgetItem;
 class User;
 
 // Rebuilds touch-panel configurations and library widgets from their JSON documents.
-// Tolerant: missing or mistyped keys take neutral values; only a root that is not an
-// object is refused. A number that is no value of the enumeration its key holds keeps
-// the default of what is read and is noted (getProblems), as is a widget of an unknown
-// type, which is left out.
+// Tolerant of what older documents lack: a missing key takes a neutral value; only a root
+// that is not an object is refused. What a document holds and the reader does not
+// understand is noted (getProblems): a key of another type than its value (text where a
+// number is kept, a fraction where a whole number is), a number that is no value of the
+// enumeration its key holds (the default of what is read is kept), a reference to an
+// element, page or user that does not exist, and a widget of an unknown type, which is
+// left out.
 class TpConfigJsonReader
 {
 public:
@@ -44,7 +47,8 @@ public:
     QList<QSharedPointer<TpWidget>> readWidgetList(const QJsonArray& widgets);
     // Null for a record whose type is no widget type.
     QSharedPointer<TpWidget> readWidget(const QJsonObject& record);
-    static QSharedPointer<TpWidget> readWidgetFromLibrary(const QJsonObject& record);
+    // `problems`, when given, receives what the record's read noted.
+    static QSharedPointer<TpWidget> readWidgetFromLibrary(const QJsonObject& record, QStringList* problems = nullptr);
 
     void readWidgetItem(const QJsonObject& record, TpWidgetItem* item);
     void readWidgetItem(const QJsonObject& record, TpLabel* label);
@@ -58,12 +62,12 @@ public:
     void readBrush(const QJsonObject& record, TpBrush* brush);
     void readPen(const QJsonObject& record, TpPen* pen);
     void readMargins(const QJsonObject& record, TpItemMargin* margins);
-    static QFont readFont(const QJsonObject& record);
+    QFont readFont(const QJsonObject& record);
 
-    // Neutral-valued reads of one key.
-    static int intValue(const QJsonObject& record, const QString& key);
-    static double numberValue(const QJsonObject& record, const QString& key);
-    static bool boolValue(const QJsonObject& record, const QString& key);
+    // Neutral-valued reads of one key; a key present with a value of another kind is noted.
+    int intValue(const QJsonObject& record, const QString& key);
+    double numberValue(const QJsonObject& record, const QString& key);
+    bool boolValue(const QJsonObject& record, const QString& key);
     static QString stringValue(const QJsonObject& record, const QString& key);
     static QColor colorValue(const QJsonObject& record, const QString& key);
     static QJsonObject objectValue(const QJsonObject& record, const QString& key);
@@ -85,7 +89,8 @@ private:
     void note(const QString& reason);
     void readLabelStyle(const QJsonObject& record, QObject* label);
     void readKeys(const QJsonObject& record, QObject* item, int itemType);
-    QSharedPointer<ProjectConfigElement> resolveElement(int kind, int position) const;
+    // The element a reference names; none for kind Unknown, noted when it names nothing.
+    QSharedPointer<ProjectConfigElement> resolveElement(int kind, int position);
     QSharedPointer<User> userAt(int index) const;
 
     Project* m_project;

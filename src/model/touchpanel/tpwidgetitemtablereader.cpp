@@ -18,7 +18,11 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <climits>
+#include <cmath>
 
 TpWidgetItemTableReader::TpWidgetItemTableReader(QSqlQuery& query, const QList<QFont>& fonts)
     : m_query(query)
@@ -37,8 +41,10 @@ void TpWidgetItemTableReader::read(QSqlQuery& query, TpWidget* widget, Touchpane
     reader.m_problems = problems;
     while (query.next()) {
         const int position = reader.intValue("itemIndex");
-        if (position < 0 || position >= items.size() || !items.at(position))
+        if (position < 0 || position >= items.size() || !items.at(position)) {
+            reader.note(QStringLiteral("itemIndex %1 names no look of the widget, the row is left out").arg(position));
             continue;
+        }
         reader.readRow(items.at(position), brushes);
     }
 }
@@ -46,7 +52,8 @@ void TpWidgetItemTableReader::read(QSqlQuery& query, TpWidget* widget, Touchpane
 QList<qint64> TpWidgetItemTableReader::penIds(const QString& text)
 {
     QList<qint64> ids;
-    for (const QString& part : text.split(QLatin1Char(','))) {
+    // Lists are written joined by ";" and read as SQL lists joined by ",": either is a list.
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[,;]")))) {
         bool ok = false;
         const qint64 id = part.trimmed().toLongLong(&ok);
         if (!ok)
@@ -65,6 +72,54 @@ QVariant TpWidgetItemTableReader::value(const char* column) const
 {
     const int index = m_record.indexOf(QLatin1String(column));
     return index < 0 ? QVariant() : m_query.value(index);
+}
+
+void TpWidgetItemTableReader::note(const QString& reason) const
+{
+    if (m_problems)
+        m_problems->append(QStringLiteral("row %1: %2").arg(m_query.at()).arg(reason));
+}
+
+int TpWidgetItemTableReader::intValue(const char* column) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qlonglong number = v.toLongLong(&ok);
+    if (!ok || v.toDouble() != double(number) || number < INT_MIN || number > INT_MAX) {
+        note(QStringLiteral("%1 \"%2\" is no whole number, read as 0").arg(QLatin1String(column), v.toString()));
+        return 0;
+    }
+    return int(number);
+}
+
+bool TpWidgetItemTableReader::boolValue(const char* column) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return false;
+    bool ok = false;
+    const double number = v.toDouble(&ok);
+    if (!ok || (number != 0.0 && number != 1.0)) {
+        note(QStringLiteral("%1 \"%2\" is no flag, read as not set").arg(QLatin1String(column), v.toString()));
+        return false;
+    }
+    return number != 0.0;
+}
+
+double TpWidgetItemTableReader::doubleValue(const char* column) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return 0.0;
+    bool ok = false;
+    const double number = v.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) {
+        note(QStringLiteral("%1 \"%2\" is no number, read as 0").arg(QLatin1String(column), v.toString()));
+        return 0.0;
+    }
+    return number;
 }
 
 QColor TpWidgetItemTableReader::colorValue(const char* column) const
@@ -90,26 +145,26 @@ int TpWidgetItemTableReader::enumValue(const char* column, const QMetaEnum& meta
         number = meta.keyToValue(v.toString().toLatin1().constData(), &ok);
     if (ok)
         return number;
-    if (m_problems)
-        m_problems->append(QStringLiteral("row %1: %2 \"%3\" unknown, the default kept")
-                               .arg(m_query.at())
-                               .arg(QLatin1String(column), v.toString()));
+    note(QStringLiteral("%1 \"%2\" unknown, the default kept").arg(QLatin1String(column), v.toString()));
     return -1;
 }
 
 void TpWidgetItemTableReader::readRow(TpWidgetItem* item, const QList<TpBrush*>& brushes)
 {
     const int typeValue = enumValue("item_type", QMetaEnum::fromType<TpWidgetItem::ItemType>());
-    item->setOpacity(value("opacity").toDouble());
+    item->setOpacity(doubleValue("opacity"));
 
     const QString brushText = value("brushes").toString();
     if (!brushText.isEmpty()) {
         const QList<TpBrush*> own = item->brushes();
         const QStringList parts = brushText.split(QLatin1Char(';'));
         for (int i = 0; i < parts.size() && i < own.size(); ++i) {
-            const int position = parts.at(i).toInt();
-            if (position >= 0 && position < brushes.size() && own.at(i) && brushes.at(position))
+            bool ok = false;
+            const int position = parts.at(i).toInt(&ok);
+            if (ok && position >= 0 && position < brushes.size() && own.at(i) && brushes.at(position))
                 *own.at(i) = *brushes.at(position);
+            else
+                note(QStringLiteral("brush \"%1\" names no brush, the default kept").arg(parts.at(i)));
         }
     }
     readPens(item);
@@ -168,8 +223,8 @@ void TpWidgetItemTableReader::readRow(TpWidgetItem* item, const QList<TpBrush*>&
         const int indicatorType = enumValue("indicatorType", QMetaEnum::fromType<TpIndicatorItem::IndicatorType>());
         if (indicatorType >= 0)
             indicator->setIndicatorType(static_cast<TpIndicatorItem::IndicatorType>(indicatorType));
-        indicator->setStartAngle(qRound(value("startAngle").toDouble()));
-        indicator->setSpanAngle(qRound(value("spanAngle").toDouble()));
+        indicator->setStartAngle(qRound(qBound(-1e6, doubleValue("startAngle"), 1e6)));
+        indicator->setSpanAngle(qRound(qBound(-1e6, doubleValue("spanAngle"), 1e6)));
         indicator->setThickness(intValue("sliderThickness"));
         indicator->setRoundedCorners(boolValue("roundedCorners"));
         readValue(indicator->valueText());
@@ -190,8 +245,10 @@ void TpWidgetItemTableReader::readPens(TpWidgetItem* item)
     // The identifiers come from the file: each is bound as a number, never pasted into
     // the statement, and a list that is not all numbers is refused.
     const QList<qint64> ids = penIds(text);
-    if (ids.isEmpty())
+    if (ids.isEmpty()) {
+        note(QStringLiteral("pens \"%1\" is no list of pens, the defaults kept").arg(text));
         return;
+    }
     QStringList marks;
     for (int i = 0; i < ids.size(); ++i)
         marks << QStringLiteral("?");
@@ -286,8 +343,8 @@ void TpWidgetItemTableReader::readValue(TpSliderValue* target) const
     if (found)
         target->setFont(font);
     target->setEnabled(boolValue("showValue"));
-    target->setMinValue(value("minValue").toDouble());
-    target->setMaxValue(value("maxValue").toDouble());
+    target->setMinValue(doubleValue("minValue"));
+    target->setMaxValue(doubleValue("maxValue"));
     target->setControlMin(intValue("minControlValue"));
     target->setControlMax(hasColumn("maxControlValue") ? intValue("maxControlValue") : 255);
     target->setTextUnits(value("valueUnits").toString());

@@ -21,7 +21,9 @@ class TpWidgetItem;
 // Reads the looks of one widget from the item table of project files older than the
 // touch-panel JSON form. It only fills the looks the widget already has. A stored number
 // that is no value of its enumeration leaves that look as it was and goes to `problems`
-// ("row 2: clockType 7 unknown, the default kept").
+// ("row 2: clockType 7 unknown, the default kept"), as does a stored value that is not
+// what its column holds (text or a fraction for a whole number, a flag other than 0 or 1)
+// and a list of brushes or pens that names none.
 class TpWidgetItemTableReader
 {
 public:
@@ -29,7 +31,7 @@ public:
                      const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QStringList* problems = nullptr);
 
     // The pen identifiers of a "pens" column, or an empty list when the text is anything
-    // but a comma-separated list of whole numbers.
+    // but a list of whole numbers separated by "," or ";".
     static QList<qint64> penIds(const QString& text);
 
 private:
@@ -41,8 +43,12 @@ private:
 
     QVariant value(const char* column) const;
     bool hasColumn(const char* column) const;
-    int intValue(const char* column) const { return value(column).toInt(); }
-    bool boolValue(const char* column) const { return value(column).toInt() != 0; }
+    // NULL reads as 0 (older tables leave columns empty); anything else not a whole
+    // number, or not 0 or 1 for a flag, is noted.
+    int intValue(const char* column) const;
+    bool boolValue(const char* column) const;
+    double doubleValue(const char* column) const;
+    void note(const QString& reason) const;
     QColor colorValue(const char* column) const;
     // The stored number or key name of an enumeration value; 0 for none stored; -1, noted,
     // for anything else.

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Every stored property of every look is given a value other than its default, written,
@@ -606,7 +607,9 @@ private slots:
     {
         QFETCH(QFont, font);
         QFETCH(QFont, expected);
-        const QFont read = TpConfigJsonReader::readFont(TpConfigJsonSaver::fontToJson(font));
+        TpConfigJsonReader reader(nullptr);
+        const QFont read = reader.readFont(TpConfigJsonSaver::fontToJson(font));
+        QVERIFY(reader.getProblems().isEmpty());
         QCOMPARE(read.pixelSize(), expected.pixelSize());
         QCOMPARE(read.pointSizeF(), expected.pointSizeF());
         QCOMPARE(read.family(), expected.family());
@@ -614,20 +617,34 @@ private slots:
 
     void readerTakesNeutralValues()
     {
+        TpConfigJsonReader reader(nullptr);
         // A document without a size in points still reads the old way.
         QJsonObject font { { "family", "DejaVu Sans" }, { "pixelSize", -1 }, { "bold", false } };
-        QCOMPARE(TpConfigJsonReader::readFont(font).pixelSize(), 12);
-        QCOMPARE(TpConfigJsonReader::readFont(font).weight(), 50);
+        QCOMPARE(reader.readFont(font).pixelSize(), 12);
+        QCOMPARE(reader.readFont(font).weight(), 50);
+        QVERIFY(reader.getProblems().isEmpty());
 
-        const QJsonObject values { { "whole", 3 }, { "fraction", 2.5 }, { "text", "7" }, { "six", "#102030" } };
-        QCOMPARE(TpConfigJsonReader::intValue(values, "whole"), 3);
-        QCOMPARE(TpConfigJsonReader::intValue(values, "fraction"), 0);
-        QCOMPARE(TpConfigJsonReader::intValue(values, "text"), 0);
-        QCOMPARE(TpConfigJsonReader::intValue(values, "missing"), 0);
+        // A missing key is neutral without a word; a value of another kind is neutral too,
+        // and noted, naming its key.
+        const QJsonObject values { { "whole", 3 }, { "fraction", 2.5 }, { "text", "7" }, { "six", "#102030" },
+                                   { "flag", true }, { "number flag", 1 }, { "real", 1.5 }, { "text real", "1.5" } };
+        QCOMPARE(reader.intValue(values, "whole"), 3);
+        QCOMPARE(reader.intValue(values, "missing"), 0);
+        QCOMPARE(reader.boolValue(values, "flag"), true);
+        QCOMPARE(reader.numberValue(values, "real"), 1.5);
         QCOMPARE(TpConfigJsonReader::colorValue(values, "six"), QColor(0x10, 0x20, 0x30));
         QVERIFY(!TpConfigJsonReader::colorValue(values, "missing").isValid());
+        QVERIFY(reader.getProblems().isEmpty());
+        QCOMPARE(reader.intValue(values, "fraction"), 0);
+        QCOMPARE(reader.intValue(values, "text"), 0);
+        QCOMPARE(reader.boolValue(values, "number flag"), false);
+        QCOMPARE(reader.numberValue(values, "text real"), 0.0);
+        const QStringList problems = reader.getProblems();
+        QCOMPARE(problems.size(), 4);
+        for (const char* key : {"fraction", "text", "number flag", "text real"})
+            QVERIFY2(problems.filter(QRegularExpression(QStringLiteral("^%1 holds no").arg(QLatin1String(key)))).size() == 1,
+                     qPrintable(problems.join(QLatin1Char('\n'))));
 
-        TpConfigJsonReader reader(nullptr);
         QVERIFY(!reader.readConfig(QJsonDocument(QJsonArray())));
         QVERIFY(!reader.readConfig(QJsonDocument::fromJson("not json")));
         const QSharedPointer<TpConfig> empty = reader.readConfig(QJsonDocument(QJsonObject()));
