@@ -148,6 +148,9 @@ public:
             --m_depth;
             return handled;
         }
+        // Named before delivery: a deferred delete takes the receiver and its event with it.
+        const char* receiverClass = receiver->metaObject()->className();
+        const QEvent::Type type = event->type();
         QElapsedTimer clock;
         clock.start();
         const bool handled = QApplication::notify(receiver, event);
@@ -157,7 +160,7 @@ public:
         m_longestMs = std::max(m_longestMs, ms);
         if (m_listFromMs >= 0 && ms >= m_listFromMs)
             m_listed.push_back({std::chrono::steady_clock::now() - std::chrono::nanoseconds(clock.nsecsElapsed()), ms,
-                                receiver->metaObject()->className(), event->type()});
+                                receiverClass, type});
         return handled;
     }
     // Lists the events that take at least `ms` (NV_BENCH_EVENTS), from now on.
