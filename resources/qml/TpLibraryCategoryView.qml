@@ -19,20 +19,20 @@ Item {
         objectName: "categoryHeader"
         width: parent.width
         height: 26
-        color: NvStyle.mainColor(2)
+        color: Skin.surface(NvStyle.mainColor(2))
 
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: NvStyle.mainColor(1)
+            color: Skin.surface(NvStyle.mainColor(1))
         }
         Text {
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: name
-            color: NvStyle.mainColor(4)
+            color: Skin.readable(NvStyle.mainColor(4), header.color, 5)
             font.pointSize: 10
         }
         MouseArea {
@@ -47,7 +47,7 @@ Item {
         anchors.top: header.bottom
         width: parent.width
         height: grid.implicitHeight + 10
-        color: NvStyle.mainColor(1)
+        color: Skin.surface(NvStyle.mainColor(1))
 
         Behavior on height {
             enabled: categoryRoot.libraryItem && categoryRoot.libraryItem.state !== "initState"
@@ -80,6 +80,7 @@ Item {
                     height: 80
                     radius: 6
                     border.width: 3
+                    // The widget's look shows as on a panel: the tile stays dark on every skin.
                     color: NvStyle.mainColor(2)
                     // The view's selection is a weak reference: it asks the view.
                     readonly property bool selected: categoryRoot.libraryItem !== null

@@ -21,7 +21,7 @@ TpPageListViewCpp {
 
     Rectangle {
         anchors.fill: parent
-        color: NvStyle.mainColor(1)
+        color: Skin.surface(NvStyle.mainColor(1))
     }
 
     Repeater {
@@ -96,7 +96,7 @@ TpPageListViewCpp {
                     height: root.screenHeight * list.pageScale + 2
                     color: "transparent"
                     border.width: 4
-                    border.color: index === list.currentIndex ? NvStyle.mainColor(6) : NvStyle.mainColor(0)
+                    border.color: index === list.currentIndex ? NvStyle.mainColor(6) : Skin.surface(NvStyle.mainColor(0))
                     Image {
                         x: 10
                         y: 10
@@ -163,14 +163,15 @@ TpPageListViewCpp {
                 width: root.screenWidth * list.pageScale + 2
                 height: root.screenHeight * list.pageScale + 2
                 y: (list.height - height) / 2
-                color: NvStyle.mainColor(2)
+                color: Skin.surface(NvStyle.mainColor(2))
                 border.width: 4
-                border.color: NvStyle.mainColor(0)
+                border.color: Skin.surface(NvStyle.mainColor(0))
                 Text {
                     anchors.centerIn: parent
                     text: "+"
                     font.pointSize: 35
-                    color: NvStyle.mainColor(0)
+                    // The sign reads on the tile.
+                    color: Skin.readable(NvStyle.mainColor(0), parent.color, 5)
                 }
                 MouseArea {
                     id: addPageMouse

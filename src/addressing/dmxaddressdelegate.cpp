@@ -4,6 +4,7 @@
 #include "model/hardware/projectelement.h"
 #include "model/hardware/projectelementgroup.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QSpacerItem>
@@ -28,7 +29,7 @@ QColor background(const DmxAddressModelData& data, bool selected)
         colour = oneGroup ? 4 : 2;
     }
     if (colour < 0)
-        return style->grayColor(3);
+        return WidgetUtils::skinSurface(style->grayColor(3));
     return selected ? style->darkColor(colour) : style->lightColor(colour);
 }
 
@@ -53,11 +54,12 @@ void DmxAddressDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const DmxAddressModelData data = index.data(DmxAddressListModel::FullDataRole).value<DmxAddressModelData>();
 
     painter->save();
-    QPen pen(Qt::black);
+    const QColor ground = background(data, option.state.testFlag(QStyle::State_Selected));
+    QPen pen(WidgetUtils::readableOn(Qt::black, ground, 4.5));
     pen.setCosmetic(true);
     pen.setWidth(1);
     painter->setPen(pen);
-    painter->setBrush(background(data, option.state.testFlag(QStyle::State_Selected)));
+    painter->setBrush(ground);
     painter->fillRect(option.rect, painter->brush());
 
     const QString device = data.deviceNumber == -1   ? QStringLiteral("-")

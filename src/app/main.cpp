@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QRadioButton>
@@ -206,9 +205,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Messages of the program's own categories are coloured from the very first one.
     Console::install();
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSize(9);
-    QApplication::setFont(font);
+    QApplication::setFont(Skin::programFont());
     QApplication app(argc, argv);
     mainPointFontconfigAtInstallation();
     Console::applyLoggingRules();

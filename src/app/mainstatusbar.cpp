@@ -3,6 +3,7 @@
 #include "app/colorlabelstyle.h"
 #include "core/apppaths.h"
 #include "widgets/colorimagepreview.h"
+#include "widgets/widgetutils.h"
 #include "widgets/nvstyle.h"
 
 #include <QEvent>
@@ -44,10 +45,9 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     bold.setWeight(75);
     m_driverNameLabel->setFont(bold);
 
-    const QColor labelColor = NvStyle::getInstance()->auxColor(12);
-    m_labelStyle = new ColorLabelStyle(labelColor);
-    m_liveModeIcon->setColor(labelColor);
-    m_simulationIcon->setColor(labelColor);
+    m_labelStyle = new ColorLabelStyle(labelColor());
+    m_liveModeIcon->setColor(labelColor());
+    m_simulationIcon->setColor(labelColor());
     for (QLabel* label : {m_connectionLabel, m_driverNameLabel, m_liveModeLabel, m_simulationLabel})
         label->setStyle(m_labelStyle);
 
@@ -83,14 +83,31 @@ QColor MainStatusBar::backgroundColor() const
 {
     const NvStyle* style = NvStyle::getInstance();
     if (!m_connectedToDriver)
-        return style->mainColor(0);
-    return m_liveMode ? style->auxColor(3) : style->mainColor(1);
+        return WidgetUtils::skinSurface(style->mainColor(0));
+    return m_liveMode ? style->auxColor(3) : WidgetUtils::skinSurface(style->mainColor(1));
 }
 
 QColor MainStatusBar::messageColor() const
 {
     const NvStyle* style = NvStyle::getInstance();
-    return m_connectedToDriver && m_liveMode ? style->mainColor(0) : style->auxColor(12);
+    const QColor wanted = m_connectedToDriver && m_liveMode ? style->mainColor(0) : style->auxColor(12);
+    return WidgetUtils::readableOn(wanted, backgroundColor(), 4.5);
+}
+
+QColor MainStatusBar::labelColor() const
+{
+    const NvStyle* style = NvStyle::getInstance();
+    return WidgetUtils::readableOn(m_liveMode ? style->mainColor(0) : style->auxColor(12), backgroundColor(), 4.5);
+}
+
+void MainStatusBar::recolorLabels()
+{
+    const QColor color = labelColor();
+    m_labelStyle->setColor(color);
+    m_liveModeIcon->setColor(color);
+    m_simulationIcon->setColor(color);
+    for (QLabel* label : {m_connectionLabel, m_driverNameLabel, m_liveModeLabel, m_simulationLabel})
+        label->update();
 }
 
 void MainStatusBar::setConnectedToDriver(bool connectedToDriver)
@@ -108,6 +125,7 @@ void MainStatusBar::setConnectedToDriver(bool connectedToDriver)
         m_driverNameLabel->clear();
         m_driverNameLabel->hide();
     }
+    recolorLabels();
     update();
 }
 
@@ -116,14 +134,9 @@ void MainStatusBar::setLiveMode(bool liveMode)
     if (m_liveMode == liveMode)
         return;
     m_liveMode = liveMode;
-    const NvStyle* style = NvStyle::getInstance();
-    const QColor color = m_liveMode ? style->mainColor(0) : style->auxColor(12);
     m_liveModeLabel->setVisible(m_liveMode);
     m_liveModeIcon->setVisible(m_liveMode);
-    m_labelStyle->setColor(color);
-    m_liveModeIcon->setColor(color);
-    m_simulationIcon->setColor(color);
-    m_connectionLabel->update();
+    recolorLabels();
     emit liveModeChanged(m_liveMode);
     update();
 }

@@ -53,6 +53,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The labels' and icons' colour, readable on the background.
+    QColor labelColor() const;
+    void recolorLabels();
+
     bool m_connectedToDriver = false;
     bool m_liveMode = false;
     QString m_driverName;

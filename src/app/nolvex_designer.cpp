@@ -142,6 +142,9 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     m_dateTimeUpdater = new DriverDateTimeUpdater(this);
     m_driverConnectionStatusWidget = new DriverConnectionStatusWidget(this);
     m_ui->horizontalLayout_2->addWidget(m_driverConnectionStatusWidget);
+    // The connection status stands at the right end of the top row, the menu bar's: beside
+    // the tab bar, the seven tabs and the strip need more than a 1280-pixel screen.
+    m_menuBar->setCornerWidget(m_ui->Information, Qt::TopRightCorner);
 
     m_startScreenTab = new StartScreenTab(this);
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);
@@ -185,6 +188,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     auto* tabBarLayout = new QHBoxLayout(m_ui->tabBarHolder);
     tabBarLayout->setContentsMargins(0, 0, 0, 0);
     tabBarLayout->addWidget(m_ui->tabWidgetMain->getTabBar());
+    // Every tab stays in sight: the row never scrolls, the window keeps room for all.
+    m_ui->tabWidgetMain->getTabBar()->setUsesScrollButtons(false);
 
     connect(m_startScreenTab, &StartScreenTab::newProjectRequested, this, &Nolvex_Designer::slotNewProjectRequested);
     connect(m_startScreenTab, &StartScreenTab::openRequested, this, &Nolvex_Designer::slotOpenRequested);

@@ -9,6 +9,7 @@
 #include "plan/customgraphicsscene.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvscrollarea.h"
+#include "widgets/widgetutils.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,6 +31,7 @@ EffectsWidget::EffectsWidget(QWidget* parent)
     page->setMinimumWidth(380);
     m_paramsLayout = new QVBoxLayout(page);
     scroll->setWidget(page);
+    WidgetUtils::keepContentWidth(scroll);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);

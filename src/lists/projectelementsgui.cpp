@@ -11,6 +11,7 @@
 #include "plan/elementgrouping.h"
 #include "widgets/iconloader.h"
 #include "widgets/newnamedentitydialog.h"
+#include "widgets/widgetutils.h"
 
 #include <QAction>
 #include <QEvent>
@@ -68,6 +69,7 @@ ProjectElementsGUI::ProjectElementsGUI(QWidget* parent)
     for (QAction* action : {m_editAction, m_deleteDevicesAction, m_deleteGroupAction, m_groupAction, m_ungroupAction,
                             m_infoAction, m_selectAction})
         m_toolBar->addAction(action);
+    WidgetUtils::keepToolsInSight(m_toolBar);
     retranslateUi();
     connect(m_editAction, &QAction::triggered, this, &ProjectElementsGUI::slotEditActionTriggered);
     connect(m_deleteDevicesAction, &QAction::triggered, this, &ProjectElementsGUI::slotDeleteDeviceActionTriggered);

@@ -523,29 +523,44 @@ void AbstractMovieElement::paintEnvelope(QPainter* painter, MovieTime from, Movi
     painter->save();
     painter->translate(m_begin.ms(), 0);
     QLinearGradient gradient(0, 0, 0, 1);
-    if (preview) {
-        gradient.setColorAt(0, previewStop0);
-        gradient.setColorAt(1, previewStop1);
-    } else if (m_selected) {
-        gradient.setColorAt(0, selectedStop0);
-        gradient.setColorAt(1, selectedStop1);
-    } else {
-        gradient.setColorAt(0, stop0);
-        gradient.setColorAt(1, stop1);
-    }
+    const QColor& top = preview ? previewStop0 : (m_selected ? selectedStop0 : stop0);
+    const QColor& bottom = preview ? previewStop1 : (m_selected ? selectedStop1 : stop1);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
     painter->setBrush(gradient);
     QPen outline(pen, 1);
     outline.setCosmetic(true);
     painter->setPen(outline);
     painter->drawPolygon(m_polygon, Qt::OddEvenFill);
     painter->restore();
-    drawName(painter, from, to, preview);
+    drawName(painter, from, to, preview ? QColor() : top, preview ? QColor() : bottom);
 }
 
-void AbstractMovieElement::drawName(QPainter* painter, MovieTime from, MovieTime to, bool preview) const
+namespace {
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrastOf(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void AbstractMovieElement::drawName(QPainter* painter, MovieTime from, MovieTime to, const QColor& top,
+                                    const QColor& bottom) const
 {
     if (!painter)
         return;
+    const bool preview = !top.isValid() || !bottom.isValid();
     double x0 = risingEnd().ms();
     double x1 = fallingBegin().ms();
     if (!preview) {
@@ -557,14 +572,39 @@ void AbstractMovieElement::drawName(QPainter* painter, MovieTime from, MovieTime
     const QRectF r = painter->transform().mapRect(QRectF(x0, 0, x1 - x0, 1));
     painter->save();
     painter->resetTransform();
-    painter->setPen((!preview && m_selected) ? Qt::white : Qt::black);
     const QString name = getName();
     const QFontMetricsF metrics(painter->font());
     const QRectF needed = metrics.boundingRect(r, Qt::AlignCenter, name);
-    if (r.width() > needed.width())
-        painter->drawText(r, Qt::AlignCenter, name);
-    else
-        painter->drawText(r, Qt::AlignCenter, metrics.elidedText(name, Qt::ElideMiddle, r.width()));
+    const QString shown = r.width() > needed.width() ? name : metrics.elidedText(name, Qt::ElideMiddle, r.width());
+    // Black or white, whichever reads better over the middle of the fill, where the name
+    // stands; where neither stands 4.5:1 there, the name gets a backdrop of the fill taken
+    // lighter or darker until it does.
+    QColor pen = Qt::black;
+    if (!preview) {
+        const auto at = [&](double t) {
+            return QColor::fromRgbF(top.redF() + (bottom.redF() - top.redF()) * t,
+                                    top.greenF() + (bottom.greenF() - top.greenF()) * t,
+                                    top.blueF() + (bottom.blueF() - top.blueF()) * t);
+        };
+        double onBlack = 21;
+        double onWhite = 21;
+        for (double t : {0.3, 0.5, 0.7}) {
+            onBlack = std::min(onBlack, contrastOf(Qt::black, at(t)));
+            onWhite = std::min(onWhite, contrastOf(Qt::white, at(t)));
+        }
+        const bool white = onWhite > onBlack;
+        pen = white ? QColor(Qt::white) : QColor(Qt::black);
+        if (std::max(onBlack, onWhite) < 4.5) {
+            QColor back = at(0.5);
+            for (int step = 0; step < 20 && contrastOf(pen, back) < 5.0; ++step)
+                back = white ? back.darker(110) : back.lighter(110);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(back);
+            painter->drawRoundedRect(metrics.boundingRect(r, Qt::AlignCenter, shown).adjusted(-3, -1, 3, 1), 3, 3);
+        }
+    }
+    painter->setPen(pen);
+    painter->drawText(r, Qt::AlignCenter, shown);
     painter->restore();
 }
 

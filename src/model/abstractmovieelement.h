@@ -126,7 +126,9 @@ public:
     PointType closestPoint(const QPointF& position, int distance, const QTransform& transform, double* found) const;
     void moveMs(int ms);
     bool setTimeValue(MovieTime time, PointType point, bool proportional);
-    void drawName(QPainter* painter, MovieTime from, MovieTime to, bool preview) const;
+    // The name over the element's fill, a gradient from `top` to `bottom` (invalid colours
+    // while the element is previewed), in black or white, whichever reads there.
+    void drawName(QPainter* painter, MovieTime from, MovieTime to, const QColor& top, const QColor& bottom) const;
 
 public slots:
     virtual void setPosition(MovieTime time);

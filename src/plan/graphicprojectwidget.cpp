@@ -220,6 +220,9 @@ void GraphicProjectWidget::createNaviButtons()
     auto make = [this](const char* name) {
         auto* button = new QPushButton(m_view);
         button->setObjectName(QLatin1String(name));
+        // A small square of the pad showing only its icon: a text button's padding would
+        // ask for more room than the square has.
+        button->setStyleSheet(QStringLiteral("padding: 2px;"));
         return button;
     };
     m_naviUpButton = make("naviUpButton");

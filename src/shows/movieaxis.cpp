@@ -3,6 +3,7 @@
 #include "model/moviemarker.h"
 #include "model/projectmovie.h"
 #include "shows/timelinemapping.h"
+#include "widgets/widgetutils.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -211,8 +212,12 @@ void MovieAxis::paintEvent(QPaintEvent* event)
     painter.drawPolygon(triangle.translated(map.map(QPointF(m_cursor.ms(), 0)).x(), 0));
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor colours[] = {TimelineMapping::orBlack(m_hoursColor), TimelineMapping::orBlack(m_minutesColor), TimelineMapping::orBlack(m_secondsColor),
-                              TimelineMapping::orBlack(m_mSecondsColor)};
+    // The scale's colours read on the axis's window, on either skin.
+    const QColor window = palette().color(QPalette::Window);
+    const QColor colours[] = {WidgetUtils::readableOn(TimelineMapping::orBlack(m_hoursColor), window, 4.5),
+                              WidgetUtils::readableOn(TimelineMapping::orBlack(m_minutesColor), window, 4.5),
+                              WidgetUtils::readableOn(TimelineMapping::orBlack(m_secondsColor), window, 4.5),
+                              WidgetUtils::readableOn(TimelineMapping::orBlack(m_mSecondsColor), window, 4.5)};
     for (const Tick& tick : ticks()) {
         const AxisLevel& l = axisLevels[tick.level];
         QPen pen(colours[tick.level], 1);
@@ -224,7 +229,7 @@ void MovieAxis::paintEvent(QPaintEvent* event)
     }
     if (m_begin.ms() <= 0 && 0 <= m_end.ms()) {
         const int x0 = int(map.map(QPointF(0, 0)).x());
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(WidgetUtils::readableOn(Qt::black, window, 4.5), 1));
         painter.drawLine(x0, 0, x0, 10);
         painter.setFont(font());
         const QString zero = QStringLiteral("0");

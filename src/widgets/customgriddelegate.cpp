@@ -1,17 +1,25 @@
 #include "widgets/customgriddelegate.h"
 
+#include "widgets/widgetutils.h"
+
 #include <QPainter>
 
 void CustomGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
+    // The model's colours are the dark skin's; the cell takes the skin's tone of them and
+    // its text one that reads there.
     const QVariant background = index.data(Qt::BackgroundRole);
-    painter->setBrush(background.canConvert<QBrush>() ? background.value<QBrush>() : QBrush());
+    const QColor ground = background.canConvert<QBrush>()
+                              ? WidgetUtils::skinSurface(background.value<QBrush>().color())
+                              : option.palette.color(QPalette::Base);
+    painter->setBrush(ground);
     painter->setPen(Qt::black);
     painter->drawRect(option.rect);
 
     const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.canConvert<QColor>() ? foreground.value<QColor>() : QColor());
+    const QColor text = foreground.canConvert<QColor>() ? foreground.value<QColor>() : option.palette.color(QPalette::Text);
+    painter->setPen(WidgetUtils::readableOn(text, ground, 4.5));
     const int lineHeight = cellSize / 3;
     for (int line = 0; line < 3; ++line) {
         const QRect rect(option.rect.left(), option.rect.top() + line * (lineHeight - 1), cellSize, lineHeight);

@@ -1,5 +1,7 @@
 #include "widgets/mytoolbutton.h"
 
+#include "widgets/widgetutils.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -23,4 +25,13 @@ void MyToolButton::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(20, 20), rect()), pixmap);
+    // The active image alone hardly tells the checked state: a frame in the highlight does.
+    if (isChecked()) {
+        const QColor frame = WidgetUtils::readableOn(palette().color(QPalette::Highlight),
+                                                     WidgetUtils::surroundingColor(this), 3.0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(frame, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    }
 }

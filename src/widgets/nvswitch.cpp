@@ -43,9 +43,17 @@ void NvSwitch::paintEvent(QPaintEvent*)
         track = style->mainColor(enabled ? 5 : 3);
         knob = enabled ? style->auxColor(12) : style->mainColor(2);
     } else {
-        track = style->mainColor(enabled ? 0 : 3);
+        track = enabled ? style->mainColor(0) : style->mainColor(3);
         outline = track;
         knob = enabled ? style->auxColor(12) : style->mainColor(3);
+        // A light skin has no dark well: the off track is a grey that stands off its window,
+        // the knob light on it; disabled, the skin's light tone of the grey.
+        if (WidgetUtils::isLightSkin()) {
+            track = enabled ? WidgetUtils::readableOn(WidgetUtils::skinSurface(track), WidgetUtils::surroundingColor(this), 3.0)
+                            : WidgetUtils::skinSurface(track);
+            outline = enabled ? track : WidgetUtils::readableOn(track, WidgetUtils::surroundingColor(this), 1.6);
+            knob = WidgetUtils::skinSurface(knob);
+        }
     }
 
     // Drawn on the skin's window: the edge stands 3:1 off it.

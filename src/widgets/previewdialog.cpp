@@ -6,6 +6,8 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::Pr
 {
     m_ui->setupUi(this);
     m_ui->lineEdit->setPlaceholderText(tr("Placeholder text"));
+    // Wide enough for every tab and field of the preview, whatever the font.
+    resize(size().expandedTo(sizeHint()));
 }
 
 PreviewDialog::~PreviewDialog()

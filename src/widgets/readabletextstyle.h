@@ -6,6 +6,13 @@
 // Models colour some texts (an active item's green, a missing label's red, a greyed
 // "none"); those colours were chosen for one skin, so each is taken toward black or white
 // just far enough to stand 4.5:1 off what the row is drawn on.
+//
+// It also draws the indicators of check boxes and radio buttons in the skin's colours: an
+// edge that stands 3:1 off the window, the skin's highlight behind the tick or dot when
+// checked, greyed when disabled. Fusion's own stand barely off a dark window. A disabled
+// slider is washed with the window's colour: under a style sheet Fusion draws it as if
+// enabled. An icon without a disabled image fades. A tree's branch arrows are solid, in a
+// colour that reads on their row.
 class ReadableTextStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -15,4 +22,12 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
+
+private:
+    void drawIndicator(bool round, const QStyleOption* option, QPainter* painter) const;
 };

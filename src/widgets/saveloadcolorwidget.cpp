@@ -1,6 +1,7 @@
 #include "widgets/saveloadcolorwidget.h"
 
 #include "core/preferences.h"
+#include "widgets/fittedfontfactory.h"
 #include "widgets/savecolorbutton.h"
 #include "widgets/savecolorcheckbutton.h"
 
@@ -30,6 +31,11 @@ SaveLoadColorWidget::SaveLoadColorWidget(QWidget* parent) : QWidget(parent)
     m_storeButton = new SaveColorCheckButton;
     m_storeButton->setText(tr("<<"));
     m_storeButton->setFixedSize(m_iconSize + 4, m_iconSize + 4);
+    // So small a button draws its sign without a text button's padding, in a font that fits.
+    m_storeButton->setStyleSheet(QStringLiteral("padding: 0px;"));
+    QFont bold = m_storeButton->font();
+    bold.setBold(true);
+    m_storeButton->setFont(FittedFontFactory::fitStringInRect(bold, QRectF(m_storeButton->rect()), m_storeButton->text(), 1));
     grid->addWidget(m_storeButton, 0, grid->columnCount(), 2, 1, Qt::AlignCenter);
     grid->addWidget(m_swatch, 0, grid->columnCount(), 2, 2);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0);

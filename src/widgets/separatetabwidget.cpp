@@ -1,6 +1,7 @@
 #include "widgets/separatetabwidget.h"
 
 #include "core/preferences.h"
+#include "widgets/fittedstackedwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/maintabbar.h"
 
@@ -12,6 +13,18 @@ SeparateTabWidget::SeparateTabWidget(QWidget* parent)
     m_tabBar = new MainTabBar(this);
     m_tabBar->adjustSize();
     connect(m_tabBar, &QTabBar::currentChanged, this, &SeparateTabWidget::setCurrentIndex);
+    // The room the widget asks for is its current page's.
+    connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+}
+
+QSize SeparateTabWidget::sizeHint() const
+{
+    return currentWidget() ? FittedStackedWidget::hintOf(currentWidget()) : QStackedWidget::sizeHint();
+}
+
+QSize SeparateTabWidget::minimumSizeHint() const
+{
+    return currentWidget() ? FittedStackedWidget::leastRoomOf(currentWidget()) : QStackedWidget::minimumSizeHint();
 }
 
 SeparateTabWidget::~SeparateTabWidget() = default;

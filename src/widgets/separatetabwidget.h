@@ -15,6 +15,11 @@ public:
     explicit SeparateTabWidget(QWidget* parent = nullptr);
     ~SeparateTabWidget() override;
 
+    // As large as the current page asks, not as the largest page: a page of one tab does not
+    // make the window larger for all the others.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     MainTabBar* getTabBar() const { return m_tabBar; }
 
     // The new tab's index, or -1 for a null page.

@@ -7,6 +7,13 @@
 #include <QFile>
 #include <QPalette>
 
+QFont Skin::programFont()
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSize(9);
+    return font;
+}
+
 bool Skin::apply(const QString& folder)
 {
     QApplication::setStyle(new ReadableTextStyle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // A skin's look, read from its folder: the program's style, with the style sheet and the
@@ -10,4 +11,7 @@ public:
     // Applies what the folder holds to the application; a file the skin does without is
     // skipped. False when a file is there but cannot be read.
     static bool apply(const QString& folder);
+    // The program's own font, which start-up sets before the skin: the skins' sizes are
+    // drawn for it.
+    static QFont programFont();
 };

@@ -5,10 +5,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace {
 
@@ -17,6 +23,57 @@ namespace {
 QWidget* ownerOf(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
+}
+
+// Qt's own file dialog (where the platform has none) opens its detail columns too narrow
+// for a file's type and date: they take their contents' width once the folder is read.
+void fitDetailColumns(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QTreeView*>();
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!view || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+        int needed = 0;
+        for (int column = 0; column < view->header()->count(); ++column) {
+            if (column > 0)
+                view->resizeColumnToContents(column);
+            needed += view->columnWidth(column);
+        }
+        // The dialog widens to show them all, as far as the screen lets it.
+        const int missing = needed + view->verticalScrollBar()->sizeHint().width() + 2 - view->viewport()->width();
+        QWidget* window = view->window();
+        if (missing > 0 && window->screen())
+            window->resize(qMin(window->width() + missing, window->screen()->availableGeometry().width()),
+                           window->height());
+    });
+}
+
+// What QFileDialog's static functions do, with the detail columns fitted.
+QString runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, QString* selectedFilter)
+{
+    QFileDialog dialog(ownerOf(parent), caption, QString(), filter);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setFileMode(fileMode);
+    if (fileMode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    // A path to a file opens its folder with the file chosen.
+    const QFileInfo start(dir);
+    if (!dir.isEmpty() && !start.isDir()) {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    } else if (!dir.isEmpty()) {
+        dialog.setDirectory(dir);
+    }
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    fitDetailColumns(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -58,18 +115,18 @@ QString WidgetPrompts::getText(QWidget* parent, const QString& title, const QStr
 QString WidgetPrompts::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                        const QString& filter)
 {
-    return QFileDialog::getOpenFileName(ownerOf(parent), caption, dir, filter);
+    return runFileDialog(parent, caption, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, nullptr);
 }
 
 QString WidgetPrompts::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                        const QString& filter, QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(ownerOf(parent), caption, dir, filter, selectedFilter);
+    return runFileDialog(parent, caption, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile, selectedFilter);
 }
 
 QString WidgetPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(ownerOf(parent), caption, dir);
+    return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory, nullptr);
 }
 
 int WidgetPrompts::choose(QWidget* parent, Icon icon, const QString& title, const QString& text,

@@ -1,12 +1,26 @@
 #include "widgets/widgetutils.h"
 
+#include "core/preferences.h"
+#include "widgets/fittedstackedwidget.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBrush>
+#include <QEvent>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include <QWidget>
@@ -55,6 +69,126 @@ QColor WidgetUtils::readableOn(const QColor& wanted, const QColor& background, d
     return toward;
 }
 
+namespace {
+
+// Runs `apply` whenever the watched widget's layout changes (a text set, a child shown),
+// so that a minimum size follows what the widget asks. It belongs to `owner`.
+class MinimumFollower : public QObject
+{
+public:
+    MinimumFollower(QObject* owner, QWidget* watched, std::function<void()> apply)
+        : QObject(owner)
+        , m_watched(watched)
+        , m_apply(std::move(apply))
+    {
+        if (watched)
+            watched->installEventFilter(this);
+        m_apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Only a posted layout request: while the owner is torn down its children send
+        // others.
+        if (event->type() == QEvent::LayoutRequest && watched == m_watched)
+            m_apply();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_watched;
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+void WidgetUtils::keepContentWidth(QScrollArea* area)
+{
+    // The area is as wide as its content asks, beside the vertical scroll bar.
+    new MinimumFollower(area, area->widget(), [area] {
+        const QWidget* content = area->widget();
+        if (!content)
+            return;
+        const int least = FittedStackedWidget::leastRoomOf(content).width();
+        area->setMinimumWidth(least + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
+    });
+}
+
+void WidgetUtils::keepToolsInSight(QToolBar* toolBar)
+{
+    new MinimumFollower(toolBar, toolBar, [toolBar] {
+        if (toolBar->orientation() == Qt::Horizontal)
+            toolBar->setMinimumWidth(toolBar->sizeHint().width());
+        else
+            toolBar->setMinimumHeight(toolBar->sizeHint().height());
+    });
+}
+
+QColor WidgetUtils::skinSurface(const QColor& darkSkinGrey)
+{
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    const int spread = std::max({darkSkinGrey.red(), darkSkinGrey.green(), darkSkinGrey.blue()})
+                       - std::min({darkSkinGrey.red(), darkSkinGrey.green(), darkSkinGrey.blue()});
+    if (!isLightSkin() || spread > 16)
+        return darkSkinGrey;
+    // The dark skin's window, which the greys were chosen against.
+    const double darkWindow = widgetUtilsLuminance(QColor(0x3e, 0x3e, 0x3e));
+    const double ratio = (widgetUtilsLuminance(darkSkinGrey) + 0.05) / (darkWindow + 0.05);
+    const double wanted = std::clamp((widgetUtilsLuminance(window) + 0.05) * ratio - 0.05, 0.0, 1.0);
+    const double value = wanted <= 0.0031308 ? wanted * 12.92 : 1.055 * std::pow(wanted, 1 / 2.4) - 0.055;
+    const int grey = int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    return QColor(grey, grey, grey, darkSkinGrey.alpha());
+}
+
+bool WidgetUtils::isLightSkin()
+{
+    // The default skin is the dark one the program's greys were chosen for.
+    return Preferences::getInstance()->getSkin() != QLatin1String("default")
+           && QApplication::palette().color(QPalette::Window).lightness() >= 128;
+}
+
+QPixmap WidgetUtils::readablePixmap(const QPixmap& pixmap, const QColor& background, double ratio)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 200)
+                ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb main = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            main = it.key();
+        }
+    }
+    if (most == 0 || contrastRatio(QColor::fromRgb(main), background) >= ratio)
+        return pixmap;
+    QPixmap tinted(pixmap);
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), readableOn(QColor::fromRgb(main), background, ratio));
+    return tinted;
+}
+
+QIcon WidgetUtils::readableIcon(const QIcon& icon, const QSize& size, const QColor& background, double ratio,
+                                QIcon::Mode mode)
+{
+    if (icon.isNull() || !size.isValid())
+        return icon;
+    const QPixmap drawn = icon.pixmap(size, mode);
+    const QPixmap readable = readablePixmap(drawn, background, ratio);
+    if (readable.cacheKey() == drawn.cacheKey())
+        return icon;
+    QIcon result(readable);
+    result.addPixmap(readable, mode);
+    result.addPixmap(icon.pixmap(size, QIcon::Disabled), QIcon::Disabled);
+    return result;
+}
+
 QString WidgetUtils::errorLabelStyleSheet()
 {
     const QColor red = readableOn(QColor(Qt::red), QApplication::palette().color(QPalette::Window), 4.5);
@@ -84,7 +218,8 @@ QColor WidgetUtils::viewBackground(const QWidget* view, const QColor& fallback)
 void WidgetUtils::makeItemTextReadable(QStyleOptionViewItem* option)
 {
     QColor background = viewBackground(option->widget, option->palette.color(QPalette::Base));
-    const double ratio = 5.0;
+    // Well above 4.5:1: a thin glyph's antialiased core falls short of its colour.
+    const double ratio = 5.5;
     if (option->backgroundBrush.style() == Qt::SolidPattern) {
         background = option->backgroundBrush.color();
         // A cell colour that no text reads on (a mid green under white) is taken darker or
@@ -95,6 +230,13 @@ void WidgetUtils::makeItemTextReadable(QStyleOptionViewItem* option)
             background = readableOn(background, best, ratio);
             option->backgroundBrush = QBrush(background);
         }
+    }
+    // An icon on the row or on the selection reads there too.
+    if (option->features & QStyleOptionViewItem::HasDecoration) {
+        const bool selected = option->state & QStyle::State_Selected;
+        const QColor ground = selected ? option->palette.color(QPalette::Highlight) : background;
+        option->icon = readableIcon(option->icon, option->decorationSize, ground, 3.2,
+                                    selected ? QIcon::Selected : QIcon::Normal);
     }
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         option->palette.setColor(group, QPalette::Text,

@@ -14,6 +14,14 @@
 #include "app/startscreentab.h"
 #include "core/apppaths.h"
 #include "model/project.h"
+#include "model/hardware/projectzone.h"
+#include "model/projectdelay.h"
+#include "model/projectevent.h"
+#include "model/projectmask.h"
+#include "model/projectmovie.h"
+#include "model/projectprogram.h"
+#include "model/projectscene.h"
+#include "model/projectsequence.h"
 #include "model/projectmanager.h"
 #include "support/projectfixture.h"
 #include "projectfile/projectdamage.h"
@@ -22,6 +30,10 @@
 #include "support/widgets/galleryskin.h"
 #include "support/testenv.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
+#include "services/metatyperegistry.h"
+#include "touchpanel/quick/tpbasequickwidget.h"
+#include "touchpanel/workspace/touchpanelqmltypes.h"
+#include "widgets/separatetabwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/tablemessagedialog.h"
 #include "widgets/widgetprompts.h"
@@ -30,6 +42,9 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +71,11 @@ private slots:
         QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
         QVERIFY(nvtest::applyGallerySkin());
         IconLoader::getInstance()->loadIcons();
+        // As the program does before its window: the value types, and the touch-panel tab's
+        // QML types, without which its views stay empty.
+        MetaTypeRegistry::registerAll();
+        TouchpanelQmlTypes::registerTypes();
+        TpBaseQuickWidget::setSamples(0);
         ScriptedPrompts::install();
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
@@ -81,21 +101,90 @@ private slots:
         save(tab.grab().toImage(), QStringLiteral("startscreen.png"));
     }
 
-    void mainWindowWithProject()
+    // Every tab of the window at 1280 x 800, a common laptop's screen, with the editor of
+    // each kind of element opened on the configuration tab, and the window's menus: every
+    // tab label, tool and indicator shown, every state told.
+    void everyTab()
     {
+        // The RDM tab shows in developer mode only; the widest tab row.
+        Preferences::getInstance()->setDeveloper(true);
         Nolvex_Designer window;
+        Preferences::getInstance()->setDeveloper(false);
         window.showNormal();
         window.resize(1280, 800);
         ProjectFixture::Options options;
         options.fixtures = 12;
-        std::unique_ptr<Project> project = ProjectFixture::build(options);
-        ProjectFixture::addElementGroups(*project);
-        window.projectReadOk(project.release(), QStringLiteral("/projects/hall.cfg515"));
+        std::unique_ptr<Project> built = ProjectFixture::build(options);
+        ProjectFixture::addElementGroups(*built);
+        ProjectFixture::addShowsAndGroups(*built);
+        ProjectFixture::addTouchpanelWidgets(*built);
+        // Time events, whose editor is the widest.
+        ProjectFixture::addSimulation(*built);
+        Project* project = built.get();
+        QSharedPointer<ProjectEvent> timeEvent;
+        for (int i = 0; i < project->getProjectEventsCount() && !timeEvent; ++i)
+            if (project->getProjectEventAt(i)->getEventType() == ProjectEvent::TimeEvent)
+                timeEvent = project->getProjectEventAt(i);
+        QVERIFY(timeEvent);
+        window.projectReadOk(built.release(), QStringLiteral("/projects/hall.cfg515"));
         QCOMPARE(window.currentTab(), int(Nolvex_Designer::VisualProject));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(100);
-        nvtest::verifyLook(&window, QStringLiteral("main window with a project"));
-        save(window.grab().toImage(), QStringLiteral("mainwindow-project.png"));
+
+        // Each view as the maximized window shows it on that screen.
+        const auto look = [&window](const QString& name) {
+            // The editors settle their docks after the routing's queued calls.
+            QTest::qWait(100);
+            window.resize(1280, 800);
+            QTest::qWait(100);
+            nvtest::verifyLook(&window, name);
+            save(window.grab().toImage(), name + QStringLiteral(".png"));
+        };
+        const QList<QPair<int, QString>> tabs = {{Nolvex_Designer::VisualProject, QStringLiteral("tab-project")},
+                                                 {Nolvex_Designer::Settings, QStringLiteral("tab-settings")},
+                                                 {Nolvex_Designer::Address, QStringLiteral("tab-addressing")},
+                                                 {Nolvex_Designer::Rdm, QStringLiteral("tab-rdm")},
+                                                 {Nolvex_Designer::Config, QStringLiteral("tab-configuration")},
+                                                 {Nolvex_Designer::Simulation, QStringLiteral("tab-simulation")},
+                                                 {Nolvex_Designer::Touchpanel, QStringLiteral("tab-touchpanel")}};
+        for (const auto& tab : tabs) {
+            window.mainTabWidget()->setCurrentIndex(tab.first);
+            QCOMPARE(window.currentTab(), tab.first);
+            // The touch-panel tab's views show their page after their first second.
+            if (tab.first == Nolvex_Designer::Touchpanel)
+                QTest::qWait(1200);
+            look(tab.second);
+        }
+
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+        const QList<QPair<QSharedPointer<ProjectConfigElement>, QString>> elements = {
+            {project->getProjectSceneAt(0), QStringLiteral("tab-configuration-scene")},
+            {project->getProjectMaskAt(0), QStringLiteral("tab-configuration-mask")},
+            {project->getProjectProgramAt(0), QStringLiteral("tab-configuration-program")},
+            {project->getProjectMovieAt(project->getProjectMoviesCount() - 1), QStringLiteral("tab-configuration-show")},
+            {project->getProjectSequenceAt(0), QStringLiteral("tab-configuration-sequence")},
+            {timeEvent, QStringLiteral("tab-configuration-event")},
+            {project->getProjectDelayAt(0), QStringLiteral("tab-configuration-delay")},
+            {project->getProjectZoneAt(0), QStringLiteral("tab-configuration-smartphone")}};
+        for (const auto& element : elements) {
+            QVERIFY(element.first);
+            project->setSelectedConfigElements(element.first);
+            QCOMPARE(window.currentTab(), int(Nolvex_Designer::Config));
+            look(element.second);
+        }
+        project->setSelectedConfigElements(QVariant());
+
+        // The menus open over the tab row.
+        for (QAction* entry : window.menuBar()->actions()) {
+            QMenu* menu = entry->menu();
+            if (!menu || menu->actions().isEmpty())
+                continue;
+            menu->popup(window.mapToGlobal(QPoint(40, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QString name = QStringLiteral("menu-") + menu->title().remove(QLatin1Char('&')).toLower();
+            nvtest::verifyLook(menu, name);
+            save(menu->grab().toImage(), name + QStringLiteral(".png"));
+            menu->hide();
+        }
     }
 
     // The list a damaged project opens with, as the program's own prompts show it: a
@@ -127,6 +216,30 @@ private slots:
         ScriptedPrompts::install();
         QVERIFY(!picture.isNull());
         save(picture, QStringLiteral("damagedproject.png"));
+    }
+
+    // The program's Save-as dialog at the size it opens with, over a folder with a project.
+    void saveAsDialog()
+    {
+        // A folder path of a usual length: the folder's combo box shows it whole.
+        QTemporaryDir folder(QStringLiteral("/tmp/nvsave-XXXXXX"));
+        QVERIFY(folder.isValid());
+        QFile project(folder.filePath(QStringLiteral("Stage and hall.cfg515")));
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.close();
+        UserPrompts::install(new WidgetPrompts);
+        QImage picture;
+        nvtest::onNextModal<QFileDialog>([&picture](QFileDialog* dialog) {
+            QTest::qWait(200);
+            nvtest::verifyLook(dialog, QStringLiteral("save-as"));
+            picture = dialog->grab().toImage();
+            dialog->reject();
+        });
+        UserPrompts::instance()->getSaveFileName(nullptr, QStringLiteral("Save project as..."), folder.path(),
+                                                 QStringLiteral("NV515 project (*.cfg515)"));
+        ScriptedPrompts::install();
+        QVERIFY(!picture.isNull());
+        save(picture, QStringLiteral("save-as.png"));
     }
 
     void statusBar()

@@ -6,6 +6,7 @@
 #include "support/testenv.h"
 #include "widgets/colorimagepreview.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 #include "support/testregistry.h"
 
 #include <QLabel>
@@ -40,9 +41,11 @@ private slots:
             const QByteArray s = QByteArray::number(simulation);
             QTest::newRow("disconnected, sim " + s)
                 << false << false << simulation << style->mainColor(0) << plain << "Disconnected";
-            // Live mode recolours the labels, but the background stays that of no connection.
+            // Live mode recolours the labels, but the background stays that of no connection:
+            // the live colour would not show on it, so the labels keep one that reads there
+            // (an invalid colour below).
             QTest::newRow("disconnected live, sim " + s)
-                << false << true << simulation << style->mainColor(0) << live << "Disconnected";
+                << false << true << simulation << style->mainColor(0) << QColor() << "Disconnected";
             QTest::newRow("connected, sim " + s)
                 << true << false << simulation << style->mainColor(1) << plain << "Connected with:";
             QTest::newRow("connected live, sim " + s)
@@ -81,10 +84,12 @@ private slots:
         const bool simulating = simulation != DriverSimulator::SimulationStopped;
         QCOMPARE(label(bar, "simulationLabel")->isVisible(), simulating);
         QCOMPARE(icon(bar, "simulationIcon")->isVisible(), simulating);
-        QCOMPARE(icon(bar, "liveModeIcon")->color(), labelColor);
         auto* style = qobject_cast<ColorLabelStyle*>(label(bar, "connectionLabel")->style());
         QVERIFY(style);
-        QCOMPARE(style->color(), labelColor);
+        if (labelColor.isValid())
+            QCOMPARE(style->color(), labelColor);
+        QVERIFY2(WidgetUtils::contrastRatio(style->color(), background) >= 4.5, qPrintable(style->color().name()));
+        QCOMPARE(icon(bar, "liveModeIcon")->color(), style->color());
         QVERIFY(!icon(bar, "liveModeIcon")->image().isNull());
         QVERIFY(!icon(bar, "simulationIcon")->image().isNull());
     }

@@ -16,6 +16,7 @@
 #include "touchpanel/quick/tpbasequickwidget.h"
 #include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
+#include "widgets/skin.h"
 
 #include <QApplication>
 #include <QListView>
@@ -49,9 +50,7 @@ public:
     ProgramFont()
         : m_saved(QApplication::font())
     {
-        QFont font(QStringLiteral("Segoe UI"));
-        font.setPointSize(9);
-        QApplication::setFont(font);
+        QApplication::setFont(Skin::programFont());
     }
     ~ProgramFont() { QApplication::setFont(m_saved); }
     ProgramFont(const ProgramFont&) = delete;

@@ -43,6 +43,7 @@
 #include "widgets/sliderspinbox.h"
 #include "support/testregistry.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -121,7 +122,8 @@ private slots:
     void renderGallery()
     {
         QWidget gallery;
-        auto* columns = new QHBoxLayout(&gallery);
+        // Two rows of groups: the sheet fits a 1280 x 800 screen.
+        auto* columns = new QGridLayout(&gallery);
 
         // Buttons and switches.
         auto* buttons = new QVBoxLayout;
@@ -145,7 +147,7 @@ private slots:
             flow->addWidget(new NvRoundedCheckButton(QLatin1String(text), flowHost));
         flowHost->setFixedWidth(260);
         buttons->addWidget(flowHost);
-        columns->addWidget(group(QStringLiteral("Buttons"), buttons));
+        columns->addWidget(group(QStringLiteral("Buttons"), buttons), 0, 0);
 
         // Values.
         auto* values = new QVBoxLayout;
@@ -182,7 +184,7 @@ private slots:
         values->addWidget(percent);
         values->addWidget(speed);
         values->addWidget(hue);
-        columns->addWidget(group(QStringLiteral("Values"), values));
+        columns->addWidget(group(QStringLiteral("Values"), values), 0, 1);
 
         // Containers.
         auto* containers = new QVBoxLayout;
@@ -194,6 +196,8 @@ private slots:
                             IconLoader::getInstance()->getIcon(QLatin1String(tab[0])), QLatin1String(tab[1]));
         tabs->setIconSize(IconLoader::mainTabIconSize);
         tabs->setTabEnabled(2, false);
+        // As the window places it: every tab in sight, never scrolled.
+        tabs->getTabBar()->setUsesScrollButtons(false);
         containers->addWidget(tabs->getTabBar());
         containers->addWidget(tabs);
         auto* toolBox = new MultiToolBox;
@@ -221,7 +225,7 @@ private slots:
         table->setItemDelegate(new CustomGridDelegate(table));
         table->setModel(grid);
         containers->addWidget(table);
-        columns->addWidget(group(QStringLiteral("Containers"), containers));
+        columns->addWidget(group(QStringLiteral("Containers"), containers), 1, 0);
 
         // Fields.
         auto* fields = new QVBoxLayout;
@@ -249,9 +253,9 @@ private slots:
         notice->setWindowFlags(Qt::Widget);
         fields->addWidget(notice);
         fields->addStretch();
-        columns->addWidget(group(QStringLiteral("Fields and message box"), fields));
+        columns->addWidget(group(QStringLiteral("Fields and message box"), fields), 1, 1);
 
-        gallery.resize(gallery.sizeHint().expandedTo(QSize(1400, 520)));
+        gallery.resize(gallery.sizeHint());
         gallery.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gallery));
         nvtest::verifyLook(&gallery, QStringLiteral("widgets"));

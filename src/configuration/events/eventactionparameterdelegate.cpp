@@ -9,6 +9,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvlayoutitem.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -112,20 +113,25 @@ void EventActionParameterDelegate::paint(QPainter* painter, const QStyleOptionVi
     QRect valueItem;
     layoutCell(option.rect, valueSize, &boxItem, &valueItem);
 
+    // The dark skin's box and value, in the skin's tones, readable on the row.
     NvStyle* style = NvStyle::getInstance();
-    QPen pen(style->mainColor(0));
+    const QColor row = (option.state & QStyle::State_Selected)
+                           ? option.palette.color(QPalette::Highlight)
+                           : WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
+    const QColor fill = WidgetUtils::skinSurface(style->mainColor(1));
+    QPen pen(WidgetUtils::readableOn(WidgetUtils::skinSurface(style->mainColor(0)), row, 3.0));
     pen.setCosmetic(true);
     pen.setWidth(1);
     painter->setPen(pen);
-    painter->setBrush(style->mainColor(1));
+    painter->setBrush(fill);
     QRect box(QPoint(0, 0), kCheckBoxSize);
     box.moveCenter(boxItem.center());
     painter->drawRect(box.adjusted(0, 0, -1, -1));
 
     if (checked) {
-        pen.setColor(style->mainColor(4));
+        pen.setColor(WidgetUtils::readableOn(style->mainColor(4), row, 5.0));
         painter->setPen(pen);
-        const QPixmap mark = checkMark();
+        const QPixmap mark = WidgetUtils::readablePixmap(checkMark(), fill);
         QRect markRect(QPoint(0, 0), mark.size() / mark.devicePixelRatio());
         markRect.moveCenter(box.center());
         painter->drawPixmap(markRect, mark);

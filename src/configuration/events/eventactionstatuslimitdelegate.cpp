@@ -30,6 +30,10 @@ void EventActionStatusLimitDelegate::paint(QPainter* painter, const QStyleOption
     const QList<QSharedPointer<ProjectStatus>> set = statusesOf(index, EventActionTableModel::SetStatusesRole);
     const QList<QSharedPointer<ProjectStatus>> unset = statusesOf(index, EventActionTableModel::UnsetStatusesRole);
     const QRect& rect = option.rect;
+    // The labels read on the row, or on the selection.
+    const QColor row = (option.state & QStyle::State_Selected)
+                ? option.palette.color(QPalette::Highlight)
+                : WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
     NvStyle* style = NvStyle::getInstance();
     const QColor setFill = style->mainColor(5);
     const QColor setText = style->mainColor(0);
@@ -42,25 +46,23 @@ void EventActionStatusLimitDelegate::paint(QPainter* painter, const QStyleOption
     painter->setClipRect(rect);
     if (set.isEmpty() && unset.isEmpty()) {
         // A grey that reads on the row.
-        QPen pen(WidgetUtils::readableOn(QColor(127, 127, 127),
-                                         WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base)),
-                                         5.0));
+        QPen pen(WidgetUtils::readableOn(QColor(127, 127, 127), row, 5.0));
         pen.setCosmetic(true);
         pen.setWidth(1);
         painter->setPen(pen);
         painter->drawText(rect.adjusted(3, 0, 0, 0), centred, tr("No limits"));
     } else if (unset.isEmpty()) {
         drawStatuses(painter, rect, centred, tr("SET:"), set, (rect.top() + rect.bottom()) / 2, setFill, setFill,
-                     setText);
+                     setText, row);
     } else if (set.isEmpty()) {
         drawStatuses(painter, rect, centred, tr("UNSET:"), unset, (rect.top() + rect.bottom()) / 2, unsetFill,
-                     unsetText, unsetText);
+                     unsetText, unsetText, row);
     } else {
         const int h = painter->fontMetrics().height();
         const QList<int> lines = calcVerticalPositions(rect.height(), h + 8, 2);
-        drawStatuses(painter, rect, centred, tr("SET:"), set, rect.top() + lines.at(0), setFill, setFill, setText);
+        drawStatuses(painter, rect, centred, tr("SET:"), set, rect.top() + lines.at(0), setFill, setFill, setText, row);
         drawStatuses(painter, rect, centred, tr("UNSET:"), unset, rect.top() + lines.at(1), unsetFill, unsetText,
-                     unsetText);
+                     unsetText, row);
     }
     painter->restore();
 }
@@ -68,14 +70,15 @@ void EventActionStatusLimitDelegate::paint(QPainter* painter, const QStyleOption
 void EventActionStatusLimitDelegate::drawStatuses(QPainter* painter, const QRect& rect, int flags,
                                                   const QString& label,
                                                   const QList<QSharedPointer<ProjectStatus>>& statuses, int y,
-                                                  const QColor& fill, const QColor& border, const QColor& text) const
+                                                  const QColor& fill, const QColor& border, const QColor& text,
+                                                  const QColor& row) const
 {
     const QFontMetrics metrics = painter->fontMetrics();
     const int h = metrics.height();
     if (flags & Qt::AlignVCenter)
         y -= h / 2;
     const QRect labelRect(rect.left() + 10, y, metrics.horizontalAdvance(label), h);
-    painter->setPen(WidgetUtils::readableOn(Qt::white, WidgetUtils::surroundingColor(nullptr), 5.0));
+    painter->setPen(WidgetUtils::readableOn(Qt::white, row, 5.0));
     painter->drawText(labelRect, flags, label);
     if (statuses.isEmpty())
         return;

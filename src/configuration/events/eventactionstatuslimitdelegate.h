@@ -18,10 +18,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // One line: the label, then the statuses. `y` is the line's centre when the flags
-    // centre vertically, else its top.
+    // centre vertically, else its top. The label reads on `row`, the row's or the
+    // selection's colour.
     void drawStatuses(QPainter* painter, const QRect& rect, int flags, const QString& label,
                       const QList<QSharedPointer<ProjectStatus>>& statuses, int y, const QColor& fill,
-                      const QColor& border, const QColor& text) const;
+                      const QColor& border, const QColor& text, const QColor& row) const;
     // The centres of `count` lines of `lineHeight` spread over `height` with equal gaps.
     QList<int> calcVerticalPositions(int height, int lineHeight, int count) const;
 };

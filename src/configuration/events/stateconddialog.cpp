@@ -15,8 +15,10 @@ StateCondDialog::StateCondDialog(Project* project, bool conditionsMode, QWidget*
     layout->addWidget(buttons, 1, 0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(720, 580);
-    setMinimumSize(720, 580);
+    // No smaller than the table and its margins ask.
+    const QSize least = minimumSizeHint().expandedTo(QSize(720, 580));
+    resize(least);
+    setMinimumSize(least);
 }
 
 void StateCondDialog::tryRestoreGeometry(const QByteArray& geometry)

@@ -3,6 +3,7 @@
 #include "configuration/events/statecondlimitwidget.h"
 #include "configuration/events/statecondstyle.h"
 #include "configuration/events/statecondtablemodel.h"
+#include "widgets/widgetutils.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,8 +58,15 @@ void StateCondLimitDelegate::paintButtons(QPainter* painter, const QStyleOptionV
 {
     const QList<QRect> rects = radioButtonRects(option.rect, option.fontMetrics, texts);
     const int condition = index.data(StateCondTableModel::ConditionRole).toInt();
+    // The labels read on the row, or on the selection.
+    const QColor ground = (option.state & QStyle::State_Selected)
+                              ? option.palette.color(QPalette::Highlight)
+                              : WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
+    QPalette palette = option.palette;
+    palette.setColor(QPalette::WindowText, WidgetUtils::readableOn(palette.color(QPalette::WindowText), ground, 5.0));
     for (int i = 0; i < texts.size(); ++i) {
         QStyleOptionButton button;
+        button.palette = palette;
         button.text = texts.at(i);
         button.rect = rects.at(i);
         button.state = QStyle::State_Enabled;

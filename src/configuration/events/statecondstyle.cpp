@@ -1,6 +1,7 @@
 #include "configuration/events/statecondstyle.h"
 
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -21,12 +22,16 @@ void StateCondStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     const bool enabled = option->state & State_Enabled;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(enabled ? style->mainColor(0) : style->mainColor(3));
-    painter->setBrush(style->mainColor(1));
+    // The dark skin's circle in the skin's tones; its dot reads on it.
+    const QColor fill = WidgetUtils::skinSurface(style->mainColor(1));
+    painter->setPen(enabled ? WidgetUtils::readableOn(WidgetUtils::skinSurface(style->mainColor(0)), fill, 1.5)
+                            : WidgetUtils::skinSurface(style->mainColor(3)));
+    painter->setBrush(fill);
     painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
     if (option->state & State_On) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(enabled ? style->auxColor(12) : style->mainColor(3));
+        painter->setBrush(enabled ? WidgetUtils::readableOn(style->auxColor(12), fill, 3.0)
+                                  : WidgetUtils::skinSurface(style->mainColor(3)));
         QRectF dot(0, 0, 8, 8);
         dot.moveCenter(QRectF(option->rect).center());
         painter->drawEllipse(dot);

@@ -4,6 +4,7 @@
 #include "configuration/events/timeeventinfowidget.h"
 #include "core/clock.h"
 #include "model/projectevent.h"
+#include "widgets/flowlayout.h"
 #include "widgets/nvroundcheckbutton.h"
 #include "widgets/nvroundedcheckbutton.h"
 #include "widgets/nvspinbox.h"
@@ -14,7 +15,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPen>
 #include <QSignalBlocker>
@@ -37,8 +37,9 @@ void widenBeyondHint(QWidget* widget)
 TimeEventParamsWidget::TimeEventParamsWidget(QWidget* parent)
     : QWidget(parent)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setSpacing(50);
+    // The groups wrap into further rows where the editor is narrower than all of them: the
+    // minutes and the days stay whole on a small screen.
+    auto* row = new FlowLayout(this, -1, 50, 20);
     m_info = new TimeEventInfoWidget(this);
     m_info->setObjectName(QStringLiteral("timeEventSummary"));
     row->addWidget(m_info);
@@ -130,8 +131,6 @@ TimeEventParamsWidget::TimeEventParamsWidget(QWidget* parent)
     yearLayout->addWidget(m_yearSwitch, 0, Qt::AlignHCenter);
     yearLayout->addWidget(m_yearSpinBox);
     m_yearWidget = addGroup(yearLayout, tr("YEAR"), QStringLiteral("yearGroup"), false);
-
-    row->addStretch(1);
 
     connect(m_modeGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
             &TimeEventParamsWidget::modeChanged);
@@ -323,7 +322,8 @@ void TimeEventParamsWidget::modeChanged(QAbstractButton* button, bool state)
 void TimeEventParamsWidget::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // A line between neighbouring visible columns; hidden groups leave none.
+    // A line between neighbouring visible columns of a row, as high as the row; hidden
+    // groups leave none.
     QList<QRect> columns;
     for (int i = 0; i < layout()->count(); ++i) {
         QWidget* widget = layout()->itemAt(i)->widget();
@@ -336,8 +336,15 @@ void TimeEventParamsWidget::paintEvent(QPaintEvent* event)
     pen.setCosmetic(true);
     painter.setPen(pen);
     for (int i = 1; i < columns.size(); ++i) {
-        const int left = columns.at(i - 1).right();
-        const int x = int(left + (columns.at(i).left() - left) / 2.0);
-        painter.drawLine(x, 0, x, height());
+        const QRect& before = columns.at(i - 1);
+        const QRect& after = columns.at(i);
+        if (after.top() != before.top())
+            continue;
+        int bottom = before.bottom();
+        for (const QRect& column : columns)
+            if (column.top() == after.top())
+                bottom = qMax(bottom, column.bottom());
+        const int x = int(before.right() + (after.left() - before.right()) / 2.0);
+        painter.drawLine(x, before.top(), x, bottom);
     }
 }

@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
+#include "widgets/widgetutils.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -420,7 +421,7 @@ void ProgramTimeline::paintEvent(QPaintEvent* event)
     bold.setPixelSize(9);
     bold.setWeight(75);
     painter.setFont(bold);
-    painter.setPen(QPen(m_scaleMinutesColor, 2));
+    painter.setPen(QPen(scaleColor(m_scaleMinutesColor), 2));
     painter.drawText(QRect(QPoint(width() - m_leftMargin - 100, band.bottom() + 10),
                            QPoint(width() - m_leftMargin - 1, band.bottom() + 29)),
                      Qt::AlignRight | Qt::AlignTop, tr("[m,s]"));
@@ -438,6 +439,15 @@ void ProgramTimeline::paintEvent(QPaintEvent* event)
         if (m_zoomMode || (m_rangeFrom < marker && marker < m_rangeTo))
             painter.drawLine(secToPos(marker), band.top(), secToPos(marker), band.bottom());
     }
+}
+
+QColor ProgramTimeline::scaleColor(const QColor& wanted) const
+{
+    // The scale lies on the widget's own ground, the skin's window: its marks and labels
+    // read there on either skin.
+    const QColor own = palette().color(backgroundRole());
+    // Above 4.5:1: the labels are small, their glyphs' cores antialiased.
+    return WidgetUtils::readableOn(wanted, own.alpha() == 255 ? own : WidgetUtils::surroundingColor(this), 5.5);
 }
 
 void ProgramTimeline::paintScale(QPainter& painter, float interval, int divisor, QList<int>& drawn)
@@ -468,11 +478,11 @@ void ProgramTimeline::paintScale(QPainter& painter, float interval, int divisor,
         const bool minute = key % 600 == 0;
         double value;
         if (minute) {
-            painter.setPen(QPen(m_scaleMinutesColor, 2));
+            painter.setPen(QPen(scaleColor(m_scaleMinutesColor), 2));
             painter.setFont(bold);
             value = double(key) / 600.0;
         } else {
-            painter.setPen(m_scaleSecondsColor);
+            painter.setPen(scaleColor(m_scaleSecondsColor));
             painter.setFont(plain);
             value = double(key % 600) / 10.0;
         }

@@ -201,4 +201,6 @@ private:
     QColor m_editFrameColor = QColor(77, 0, 75);
     QColor m_scaleSecondsColor = Qt::black;
     QColor m_scaleMinutesColor = Qt::cyan;
+    // A scale colour as it reads on the scale's ground.
+    QColor scaleColor(const QColor& wanted) const;
 };

@@ -26,6 +26,7 @@
 #include "widgets/flowlayout.h"
 #include "widgets/iconloader.h"
 #include "widgets/iconmessagebox.h"
+#include "widgets/widgetutils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,8 +111,11 @@ ProjectProgramTable::ProjectProgramTable(QWidget* parent)
     m_eventBar->setVisible(false);
     auto* bars = new QWidget(this);
     auto* flow = new FlowLayout(bars, 0, 0, 0);
-    for (QToolBar* bar : {m_toolBar, riseBar, lastBar, m_eventBar})
+    // A row never shrinks a bar: the dock keeps room for the widest whole.
+    for (QToolBar* bar : {m_toolBar, riseBar, lastBar, m_eventBar}) {
+        WidgetUtils::keepToolsInSight(bar);
         flow->addWidget(bar);
+    }
 
     connect(m_addAction, &QAction::triggered, this, &ProjectProgramTable::slotAdd);
     connect(m_deleteAction, &QAction::triggered, this, &ProjectProgramTable::slotDelete);

@@ -81,7 +81,10 @@ ProjectSequenceWidget::ProjectSequenceWidget(QWidget* parent)
     m_table->setDefaultDropAction(Qt::MoveAction);
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
-    // Whole times, never cut short (the header has its sections once the model is set).
+    // Whole names and times, never cut short (the header has its sections once the model
+    // is set); the last column takes the rest of the width.
+    m_table->horizontalHeader()->setSectionResizeMode(ProjectSequenceStepsTableModel::NameColumn,
+                                                      QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(ProjectSequenceStepsTableModel::TimeColumn,
                                                       QHeaderView::ResizeToContents);
     layout->addWidget(m_toolBar);

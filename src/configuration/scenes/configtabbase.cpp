@@ -34,6 +34,9 @@ ConfigTabBase::ConfigTabBase(QWidget* parent) : QMainWindow(parent)
     m_sliders->hide();
 
     auto* container = new QWidget(this);
+    // The plan or the sliders keep room to work in: the docks around them give way first
+    // (the show and program editors scroll).
+    container->setMinimumHeight(120);
     m_layout = new QGridLayout(container);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_plan, 0, 0);

@@ -5,9 +5,11 @@
 #include "model/hardware/projectelement.h"
 #include "model/projectscene.h"
 #include "widgets/coloreditor.h"
+#include "widgets/fittedstackedwidget.h"
 #include "widgets/gradientsliderspinboxlabel.h"
 #include "widgets/iconloader.h"
 #include "widgets/movingheadxywidget.h"
+#include "widgets/widgetutils.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -83,7 +85,8 @@ DeviceControlWidget::~DeviceControlWidget() = default;
 
 void DeviceControlWidget::buildControls()
 {
-    m_pages = new QStackedWidget;
+    // As wide as the page in sight: the note that no device is selected needs less.
+    m_pages = new FittedStackedWidget;
     m_controlsPage = new QWidget;
     auto* row = new QHBoxLayout(m_controlsPage);
 
@@ -175,6 +178,7 @@ void DeviceControlWidget::buildControls()
     m_pages->addWidget(m_noDeviceLabel);
     m_pages->setCurrentIndex(1);
     setWidget(m_pages);
+    WidgetUtils::keepContentWidth(this);
 }
 
 void DeviceControlWidget::connectControls()

@@ -41,6 +41,10 @@ ConfigSendWidget::ConfigSendWidget(QWidget* parent)
     const bool developer = Preferences::getInstance()->isDeveloper();
     m_ui->debugLabel->setVisible(developer);
     m_ui->textBrowser->setVisible(developer);
+    // The times are empty until the transfer starts: their lines are kept from the start, so
+    // the window's fixed height holds them once they show.
+    for (QLabel* label : {m_ui->elapsedTimeLabel, m_ui->remainingTimeLabel})
+        label->setMinimumHeight(label->fontMetrics().height());
     if (!developer)
         setFixedHeight(sizeHint().height());
     m_ui->progressBar->setValue(0);

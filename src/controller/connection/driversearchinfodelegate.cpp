@@ -1,4 +1,5 @@
 #include "controller/connection/driversearchinfodelegate.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -20,7 +21,11 @@ DriverSearchInfoDelegate::DriverSearchInfoDelegate(QObject* parent) : QStyledIte
 void DriverSearchInfoDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const
 {
-    const QPixmap pixmap = decorationOf(index);
+    // The icon reads on the row, or on the selection.
+    const QColor ground = (option.state & QStyle::State_Selected)
+                              ? option.palette.color(QPalette::Highlight)
+                              : WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
+    const QPixmap pixmap = WidgetUtils::readablePixmap(decorationOf(index), ground);
     if (pixmap.isNull())
         return;
     painter->drawPixmap(

@@ -1,5 +1,7 @@
 #include "controller/monitoring/digitalinputsview.h"
 
+#include "widgets/widgetutils.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -69,10 +71,12 @@ void DigitalInputsView::paintEvent(QPaintEvent* event)
         const QRect square(column * cell, row * cell, cell, cell);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(outline);
-        painter.setBrush(m_values.at(i) ? QColor(0, 145, 0) : QColor(204, 0, 0));
+        const QColor fill = m_values.at(i) ? QColor(0, 145, 0) : QColor(204, 0, 0);
+        painter.setBrush(fill);
         painter.drawRect(square.adjusted(0, 0, -1, -1));
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::black);
+        // The number reads on its state's colour.
+        painter.setPen(WidgetUtils::readableOn(Qt::black, fill, 5.0));
         painter.setFont(font);
         painter.drawText(square, Qt::AlignCenter, tr("%1").arg(i + 1));
         ++column;

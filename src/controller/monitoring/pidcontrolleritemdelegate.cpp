@@ -1,6 +1,7 @@
 #include "controller/monitoring/pidcontrolleritemdelegate.h"
 
 #include "controller/monitoring/pidcontrollertablemodel.h"
+#include "widgets/widgetutils.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -61,7 +62,9 @@ void PIDControllerItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
     }
     const PidControllerInfo info = value.value<PidControllerInfo>();
     QRect bounds;
-    painter->setPen(info.active ? QColor(0, 180, 0) : QColor(Qt::red));
+    // Green or red as the state says, taken far enough to read on the cell.
+    const QColor ground = WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
+    painter->setPen(WidgetUtils::readableOn(info.active ? QColor(0, 180, 0) : QColor(Qt::red), ground, 5.0));
     painter->drawText(contents, Qt::AlignLeft | Qt::AlignTop, info.active ? tr("Active") : tr("Not active"), &bounds);
     contents.setTop(contents.top() + bounds.height());
     painter->setPen(option.palette.brush(group, QPalette::WindowText).color());

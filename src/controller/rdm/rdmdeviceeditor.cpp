@@ -66,7 +66,10 @@ RdmDeviceEditor::RdmDeviceEditor(QWidget* parent)
     m_sensorTitle->setTextFormat(Qt::RichText);
     sensorColumn->addWidget(m_sensorTitle);
     sensorColumn->addWidget(m_sensors);
-    m_sensors->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The sections fill the width: each as wide as its contents, the last one the rest.
+    // Stretched alike they cut the sensors' names and values short.
+    m_sensors->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_sensors->horizontalHeader()->setStretchLastSection(true);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid, 1);

@@ -48,10 +48,25 @@ void RdmHeaderView::paintSection(QPainter* painter, const QRect& rect, int logic
     pen.setColor(WidgetUtils::readableOn(style->grayColor(4), viewport()->palette().color(viewport()->backgroundRole()), 4.5));
     painter->setPen(pen);
     const QString title = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    painter->drawText(titleRect(rect), Qt::AlignCenter | Qt::TextWordWrap, title);
+    painter->restore();
+}
+
+QRect RdmHeaderView::titleRect(const QRect& section) const
+{
     // The arrows take the left edge when the icon set has them.
     const int left = m_down.isNull() && m_up.isNull() ? 4 : 24;
-    painter->drawText(rect.adjusted(left, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap, title);
-    painter->restore();
+    return section.adjusted(left, 0, -4, 0);
+}
+
+int RdmHeaderView::leastSectionWidth(int logicalIndex) const
+{
+    const QString title = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    int widest = 0;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+    const QRect room = titleRect(QRect(0, 0, 1000, 10));
+    return widest + 1000 - room.width() + 2;
 }
 
 QSize RdmHeaderView::sectionSizeFromContents(int logicalIndex) const

@@ -15,6 +15,11 @@ public:
     RdmHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~RdmHeaderView() override;
 
+    // Where a section draws its title (wrapped over up to three lines).
+    QRect titleRect(const QRect& section) const;
+    // The narrowest a section may be: its title's longest word whole.
+    Q_INVOKABLE int leastSectionWidth(int logicalIndex) const;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     // The view decides the widths; a title takes up to three lines where it needs them.

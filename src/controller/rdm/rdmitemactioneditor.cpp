@@ -1,6 +1,7 @@
 #include "controller/rdm/rdmitemactioneditor.h"
 
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -32,8 +33,8 @@ RdmItemActionEditor::RdmItemActionEditor(QWidget* parent)
 void RdmItemActionEditor::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), NvStyle::getInstance()->grayColor(1));
-    QPen pen(NvStyle::getInstance()->grayColor(0), 1);
+    painter.fillRect(event->rect(), WidgetUtils::skinSurface(NvStyle::getInstance()->grayColor(1)));
+    QPen pen(WidgetUtils::skinSurface(NvStyle::getInstance()->grayColor(0)), 1);
     pen.setCosmetic(true);
     painter.setPen(pen);
     const QRect r = rect();

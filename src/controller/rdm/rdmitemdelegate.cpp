@@ -24,9 +24,10 @@ void RdmItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyledItemDelegate::paint(painter, option, index);
 }
 
-QSize RdmItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+QSize RdmItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return QSize(-1, 32);
+    // As wide as the value, so the view can give its column that room.
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 32);
 }
 
 QWidget* RdmItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const

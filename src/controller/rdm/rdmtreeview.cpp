@@ -9,6 +9,8 @@
 #include "widgets/nvlayoutitem.h"
 #include "widgets/nvstyle.h"
 
+#include <QList>
+#include <QMap>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -95,20 +97,48 @@ bool RdmTreeView::viewportEvent(QEvent* event)
     return QTreeView::viewportEvent(event);
 }
 
+int RdmTreeView::neededWidth(int column) const
+{
+    // Never narrower than the title's longest word nor than the values shown.
+    const auto* titles = qobject_cast<const RdmHeaderView*>(header());
+    const int least = titles ? titles->leastSectionWidth(column) : 0;
+    return qMax(least, QTreeView::sizeHintForColumn(column));
+}
+
 int RdmTreeView::sizeHintForColumn(int column) const
 {
     if (column == NumberColumn)
         return 90;
-    int visible = 0;
+    QMap<int, int> needs;
     for (int i = 0; i < header()->count(); ++i)
-        visible += isColumnHidden(i) ? 0 : 1;
-    if (visible < 2)
+        if (i != NumberColumn && !isColumnHidden(i))
+            needs.insert(i, neededWidth(i));
+    if (!needs.contains(column))
         return 90;
-    const int width = viewport()->width() - 90;
-    const int each = width / (visible - 1);
-    if (column == ActionsColumn)
-        return width - (visible - 2) * each;
-    return each;
+    // The columns share the room evenly; one that needs more than its share gets what it
+    // needs and the others share what is left. The last of those takes what the division
+    // leaves. A viewport too narrow for them all scrolls sideways rather than cut a value.
+    int room = viewport()->width() - 90;
+    QList<int> even = needs.keys();
+    for (bool widened = true; widened && !even.isEmpty();) {
+        widened = false;
+        const int each = room / even.size();
+        for (auto it = even.begin(); it != even.end();) {
+            if (needs.value(*it) > each) {
+                room -= needs.value(*it);
+                it = even.erase(it);
+                widened = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (!even.contains(column))
+        return needs.value(column);
+    const int each = qMax(0, room) / even.size();
+    if (column == even.last())
+        return qMax(needs.value(column), qMax(0, room) - (even.size() - 1) * each);
+    return qMax(needs.value(column), each);
 }
 
 void RdmTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

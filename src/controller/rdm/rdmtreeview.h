@@ -72,6 +72,8 @@ protected:
 
 private:
     void openActionEditors(int start, int end);
+    // The width the column's title and values need.
+    int neededWidth(int column) const;
 
     RdmItemDelegate* m_itemDelegate;
     RdmPersonalityDelegate* m_personalityDelegate;

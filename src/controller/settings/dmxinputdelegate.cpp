@@ -2,6 +2,7 @@
 
 #include "controller/settings/cellfont.h"
 #include "controller/settings/dmxinputmodel.h"
+#include "widgets/widgetutils.h"
 
 #include <QPainter>
 
@@ -13,16 +14,20 @@ QSize DMXinputDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&
 void DMXinputDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    const QBrush background = index.data(Qt::BackgroundRole).value<QBrush>();
+    // The model's colours are the dark skin's: the cell takes the skin's tone of them and
+    // its text one that reads there.
+    const QColor background = WidgetUtils::skinSurface(index.data(Qt::BackgroundRole).value<QBrush>().color());
+    QColor ground = background;
     if (option.state & QStyle::State_Enabled) {
-        painter->setBrush(background);
+        painter->setBrush(ground);
         painter->setPen(Qt::black);
     } else {
-        painter->setBrush(QBrush(background.color().darker(200)));
+        ground = background.darker(200);
+        painter->setBrush(ground);
         painter->setPen(Qt::darkGray);
     }
     painter->drawRect(option.rect);
-    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->setPen(WidgetUtils::readableOn(index.data(Qt::ForegroundRole).value<QColor>(), ground, 4.5));
     const int band = kCellSize / 4 - 1; // 16: each band starts on the previous one's last row
     const QFont font = painter->font();
     const int roles[4]{DMXinputModel::NumberRole, DMXinputModel::ModeRole, DMXinputModel::MergeRole,

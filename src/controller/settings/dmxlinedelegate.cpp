@@ -5,10 +5,12 @@
 #include "model/hardware/dmxchannelconfig.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QBoxLayout>
 #include <QPainter>
 #include <QSpacerItem>
+#include <QStyle>
 
 namespace {
 
@@ -17,11 +19,15 @@ QSpacerItem* cell()
     return new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
 }
 
-void paintIcon(QPainter* painter, const QString& name, const QRect& rect)
+// The icon in a colour that reads on the tile's colour.
+void paintIcon(QPainter* painter, const QString& name, const QRect& rect, const QColor& background)
 {
     const QIcon icon = IconLoader::getInstance()->getIcon(name);
-    if (!icon.isNull())
-        icon.paint(painter, rect, Qt::AlignCenter, QIcon::Normal, QIcon::On);
+    if (icon.isNull())
+        return;
+    const QSize size = icon.actualSize(rect.size(), QIcon::Normal, QIcon::On);
+    const QPixmap pixmap = WidgetUtils::readablePixmap(icon.pixmap(size, QIcon::Normal, QIcon::On), background);
+    painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, rect), pixmap);
 }
 
 } // namespace
@@ -96,17 +102,23 @@ void DMXlineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(font);
 
     switch (masterable) {
-    case DMXchannelConfig::DeviceDependant: paintIcon(painter, QStringLiteral("Icon-16/chan-m-dev.svg"), m_left->geometry()); break;
-    case DMXchannelConfig::AlwaysMasterable: paintIcon(painter, QStringLiteral("Icon-16/chan-m-alw.svg"), m_left->geometry()); break;
-    case DMXchannelConfig::NeverMasterable: paintIcon(painter, QStringLiteral("Icon-16/chan-m-nev.svg"), m_left->geometry()); break;
+    case DMXchannelConfig::DeviceDependant:
+        paintIcon(painter, QStringLiteral("Icon-16/chan-m-dev.svg"), m_left->geometry(), background);
+        break;
+    case DMXchannelConfig::AlwaysMasterable:
+        paintIcon(painter, QStringLiteral("Icon-16/chan-m-alw.svg"), m_left->geometry(), background);
+        break;
+    case DMXchannelConfig::NeverMasterable:
+        paintIcon(painter, QStringLiteral("Icon-16/chan-m-nev.svg"), m_left->geometry(), background);
+        break;
     default: break;
     }
     if (smooth)
-        paintIcon(painter, QStringLiteral("Icon-16/chan-smooth.svg"), m_centre->geometry());
+        paintIcon(painter, QStringLiteral("Icon-16/chan-smooth.svg"), m_centre->geometry(), background);
     if (mode == DMXchannelConfig::Linear)
-        paintIcon(painter, QStringLiteral("Icon-16/chan-lin.svg"), m_right->geometry());
+        paintIcon(painter, QStringLiteral("Icon-16/chan-lin.svg"), m_right->geometry(), background);
     else if (mode == DMXchannelConfig::NonLinear)
-        paintIcon(painter, QStringLiteral("Icon-16/chan-nonlin.svg"), m_right->geometry());
+        paintIcon(painter, QStringLiteral("Icon-16/chan-nonlin.svg"), m_right->geometry(), background);
 
     const QRect badge(option.rect.topLeft(), QSize(16, 16));
     painter->fillRect(badge, NvStyle::getInstance()->mainColor(0));

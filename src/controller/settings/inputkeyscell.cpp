@@ -1,24 +1,62 @@
 #include "controller/settings/inputkeyscell.h"
 
+#include "widgets/widgetutils.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 
+namespace {
+
+// The image's shape in the colour.
+QPixmap tinted(const QString& path, const QColor& colour)
+{
+    QPixmap image(path);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    return image;
+}
+
+} // namespace
+
 namespace InputKeysCell {
+
+QColor fill()
+{
+    return WidgetUtils::skinSurface(QColor(55, 55, 55));
+}
+
+QColor border()
+{
+    return WidgetUtils::skinSurface(QColor(38, 38, 38));
+}
+
+QColor text()
+{
+    return WidgetUtils::readableOn(QColor(210, 210, 210), fill(), 4.5);
+}
+
+QColor disabled()
+{
+    return WidgetUtils::readableOn(QApplication::palette().color(QPalette::Disabled, QPalette::Text), fill(), 2.5);
+}
 
 QPixmap upArrow()
 {
-    return QPixmap(QStringLiteral(":/assets/icons/inputs/select_up_n.png"));
+    return tinted(QStringLiteral(":/assets/icons/inputs/select_up_n.png"), text());
 }
 
 QPixmap downArrow()
 {
-    return QPixmap(QStringLiteral(":/assets/icons/inputs/select_dn_n.png"));
+    return tinted(QStringLiteral(":/assets/icons/inputs/select_dn_n.png"), text());
 }
 
 QPixmap tick()
 {
-    return QPixmap(QStringLiteral(":/assets/icons/inputs/checkbox_n.png"));
+    return tinted(QStringLiteral(":/assets/icons/inputs/checkbox_n.png"), text());
 }
 
 QRect paintField(QPainter* painter, const QRect& r, const QColor& borderColour)

@@ -7,14 +7,16 @@
 class QPainter;
 class QWidget;
 
-// What the field cells of the input keys table share: colours, the dark field with its
-// arrow strip, and images centred in a rectangle.
+// What the field cells of the input keys table share: colours, the field with its arrow
+// strip, and images centred in a rectangle. The field is the dark skin's; another skin
+// shows it in its own tones, its text, arrows and tick readable on it.
 namespace InputKeysCell {
 
-inline QColor fill() { return QColor(55, 55, 55); }
-inline QColor border() { return QColor(38, 38, 38); }
-inline QColor text() { return QColor(210, 210, 210); }
-inline QColor disabled() { return QColor(80, 80, 80); }
+QColor fill();
+QColor border();
+QColor text();
+// A disabled field's text and edge: greyed, still legible.
+QColor disabled();
 inline QColor selectedBorder() { return QColor(75, 147, 232); }
 constexpr int kStripWidth = 18;
 

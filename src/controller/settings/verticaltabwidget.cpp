@@ -1,5 +1,7 @@
 #include "controller/settings/verticaltabwidget.h"
 
+#include "widgets/fittedstackedwidget.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
@@ -13,7 +15,7 @@ VerticalTabWidget::VerticalTabWidget(QWidget* parent, bool scrollArea, bool mova
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_stack = new QStackedWidget;
+    m_stack = new FittedStackedWidget;
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     QWidget* pages = m_stack;

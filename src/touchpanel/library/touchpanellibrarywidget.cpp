@@ -8,6 +8,7 @@
 #include "touchpanel/library/tpwidgetlibraryquickwidget.h"
 #include "touchpanel/library/tpwidgetlibraryview.h"
 #include "widgets/iconloader.h"
+#include "widgets/widgetutils.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -38,6 +39,7 @@ TouchpanelLibraryWidget::TouchpanelLibraryWidget(QWidget* parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("Touch panel library tool bar"));
     m_toolBar->addActions(m_actions);
+    WidgetUtils::keepToolsInSight(m_toolBar);
     m_layout = new QGridLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_toolBar, 1, 0);

@@ -2,6 +2,7 @@
 
 #include "touchpanel/quick/touchpanelimageprovider.h"
 #include "widgets/nvstyle.h"
+#include "widgets/skincolors.h"
 
 #include <QQmlContext>
 
@@ -9,6 +10,7 @@ TpPageListQuickWidget::TpPageListQuickWidget(QWidget* parent)
     : TpBaseQuickWidget(parent)
 {
     rootContext()->setContextProperty(QStringLiteral("NvStyle"), NvStyle::getInstance());
+    rootContext()->setContextProperty(QStringLiteral("Skin"), SkinColors::getInstance());
 }
 
 void TpPageListQuickWidget::setProject(Project* project)

@@ -4,6 +4,7 @@
 #include "touchpanel/quick/touchpanelimageprovider.h"
 #include "touchpanel/workspace/tpworkspace.h"
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_0>
@@ -17,7 +18,7 @@
 TpWorkspaceQuickWidget::TpWorkspaceQuickWidget(QWidget* parent)
     : TpBaseQuickWidget(parent)
 {
-    setClearColor(NvStyle::getInstance()->mainColor(1));
+    setClearColor(WidgetUtils::skinSurface(NvStyle::getInstance()->mainColor(1)));
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setFocusPolicy(Qt::StrongFocus);
     m_copyShortcut = makeShortcut(QKeySequence(QStringLiteral("Ctrl+C")));

@@ -89,9 +89,14 @@ private slots:
         action->setStatus(status(1), A::WhenSet);
         action->setStatus(status(3), A::WhenUnset);
         StateCondDialog dialog(m_project.get(), true, nullptr);
-        QCOMPARE(dialog.size(), QSize(720, 580));
+        // 720 x 580 at the least, and never narrower than the table and its margins ask:
+        // the dialog opens at that size, and no stored geometry keeps it.
+        QVERIFY(dialog.width() >= 720 && dialog.height() >= 580);
+        QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
+        QCOMPARE(dialog.size(), dialog.minimumSize());
+        const QSize opened = dialog.size();
         dialog.tryRestoreGeometry(QByteArray());
-        QCOMPARE(dialog.size(), QSize(720, 580));
+        QCOMPARE(dialog.size(), opened);
         StateCondWidget& widget = *dialog.stateWidget();
         widget.setEventAction(action);
         QCOMPARE(widget.model()->rowCount(), 5);

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <cstdlib>
+
 namespace {
 
 PidControllerInfo loop(bool active, int input = 0)
@@ -274,19 +276,24 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QImage image = view.grab().toImage();
-        auto hasColour = [&image](const QRect& rect, const QColor& colour) {
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                for (int x = rect.left(); x <= rect.right(); ++x)
-                    if (image.pixelColor(x, y) == colour)
+        // The state is written in green or red (each taken as dark as the cell needs to
+        // read): a pixel of that hue, well saturated.
+        auto hasHue = [&image](const QRect& rect, int wanted) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    if (colour.hsvSaturation() > 200 && std::abs(colour.hsvHue() - wanted) < 15)
                         return true;
+                }
+            }
             return false;
         };
         QTableView* table = view.table();
         const QRect first = table->visualRect(table->model()->index(0, 0)).translated(table->viewport()->pos());
         const QRect missing = table->visualRect(table->model()->index(1, 1)).translated(table->viewport()->pos());
-        QVERIFY(hasColour(first, QColor(0, 180, 0)));
-        QVERIFY(hasColour(missing, QColor(Qt::red)));
-        QVERIFY(!hasColour(missing, QColor(0, 180, 0)));
+        QVERIFY(hasHue(first, 120));
+        QVERIFY(hasHue(missing, 0));
+        QVERIFY(!hasHue(missing, 120));
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -365,12 +366,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.viewport()->width(), 1190);
         QTRY_COMPARE(view.header()->sectionSize(0), 90);
-        QCOMPARE(view.header()->sectionSize(1), 100);
-        QCOMPARE(view.header()->sectionSize(10), 100);
-        QCOMPARE(view.header()->sectionSize(11), 100);
+        QCOMPARE(view.header()->length(), 1190);
+        // Columns whose titles fit their share are as wide as each other.
+        const int share = view.header()->sectionSize(1);
+        QVERIFY(share >= 90);
+        QCOMPARE(view.header()->sectionSize(10), share);
         view.setColumnHidden(2, true);
         view.setColumnHidden(7, true);
-        QTRY_COMPARE(view.header()->sectionSize(1), 1100 / 9);
+        QTRY_VERIFY(view.header()->sectionSize(1) > share);
+        QCOMPARE(view.header()->length(), 1190);
+    }
+
+    // A value wider than the even share widens its column, whole; the others share what is
+    // left, and the columns still fill the viewport.
+    void viewColumnsMakeRoomForTheirValues()
+    {
+        RdmTreeModel model;
+        model.setDevices(Devices{device(1, 0)}, 0);
+        RdmDeviceInfoData data = info(0);
+        data.productCategory = 0x0501;
+        model.onDeviceInfoUpdated(address(1, 0, 0), data);
+        RdmTreeView view;
+        view.setModel(&model);
+        view.resize(1700 + view.frameWidth() * 2, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString category = model.index(0, RdmTreeView::RdmProductCategoryColumn).data().toString();
+        QVERIFY2(view.fontMetrics().horizontalAdvance(category) > 100, qPrintable(category));
+        QTRY_VERIFY(view.header()->sectionSize(RdmTreeView::RdmProductCategoryColumn)
+                    > view.fontMetrics().horizontalAdvance(category));
+        QCOMPARE(view.header()->length(), view.viewport()->width());
+        QVERIFY(!view.horizontalScrollBar()->isVisible());
+        QVERIFY(view.header()->sectionSize(RdmTreeView::FootprintColumn)
+                < view.header()->sectionSize(RdmTreeView::RdmProductCategoryColumn));
     }
 
     void editorSendsWhatTheUserChanges()

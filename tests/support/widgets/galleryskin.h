@@ -21,9 +21,10 @@
 namespace nvtest {
 
 // False when the installation's skin of that name cannot be read. The skin is applied as
-// the program applies it at start-up, its icons too.
+// the program applies it at start-up, after the program's font, its icons too.
 inline bool applySkin(const QString& name)
 {
+    QApplication::setFont(Skin::programFont());
     const QString skin = AppPaths::installationDir() + QStringLiteral("/skins/") + name;
     if (!QFile::exists(skin + QStringLiteral("/stylesheet.qss")) || !QFile::exists(skin + QStringLiteral("/palette.bin")))
         return false;
@@ -47,11 +48,49 @@ inline QString gallerySkin()
 
 inline bool applyGallerySkin() { return applySkin(gallerySkin()); }
 
+// The screen every view must also do with: a common laptop's.
+inline QSize smallScreen() { return QSize(1280, 800); }
+
+// The faults of the run, one a line, in "look-faults.txt" of the test's working folder
+// (emptied by the run's first fault), so a person can read them all at once.
+inline void logFaults(const QStringList& faults)
+{
+    static bool started = false;
+    QFile file(QDir::current().absoluteFilePath(QStringLiteral("look-faults.txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | (started ? QIODevice::Append : QIODevice::Truncate)))
+        return;
+    started = true;
+    for (const QString& fault : faults)
+        file.write(fault.toUtf8() + '\n');
+}
+
 // Checks how the shown window reads (support/widgets/lookcheck.h); a fault fails the test,
-// naming the view and the widget.
+// naming the view and the widget. A window larger than the small screen is checked once
+// more at the size that screen leaves it, and given its size back.
 inline bool verifyLook(QWidget* window, const QString& view)
 {
-    const QStringList faults = lookFaults(window, gallerySkin() + QStringLiteral(", ") + view);
+    // Layouts still to follow a text just set are settled first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QStringList faults = lookFaults(window, gallerySkin() + QStringLiteral(", ") + view);
+    const QSize size = window->size();
+    const QSize screen = size.boundedTo(smallScreen());
+    if (window->isWindow() && size != screen) {
+        const QString named = gallerySkin() + QStringLiteral(", 1280 x 800, ") + view;
+        window->resize(screen);
+        QTest::qWait(30);
+        if (window->size() != screen)
+            faults << QStringLiteral("%1: %2: narrow: the window needs %3 x %4 px")
+                          .arg(named, QLatin1String(window->metaObject()->className()))
+                          .arg(window->width())
+                          .arg(window->height());
+        else
+            faults += lookFaults(window, named);
+        window->resize(size);
+        QTest::qWait(30);
+    }
+    if (!faults.isEmpty())
+        logFaults(faults);
     return QTest::qVerify(faults.isEmpty(), "lookFaults(window, view).isEmpty()",
                           qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
 }

@@ -1,0 +1,369 @@
+// The walking check of the galleries (support/widgets/lookcheck.h) finds each kind of fault
+// by itself: every case builds a small window that shows one fault, and the same window
+// mended must read clean.
+
+#include "support/widgets/lookcheck.h"
+#include "support/testregistry.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The dark tones the checks are read on; a case may set the light ones.
+QPalette tones(bool light)
+{
+    QPalette palette;
+    const QColor window = light ? QColor(0xf0, 0xef, 0xed) : QColor(0x3e, 0x3e, 0x3e);
+    const QColor text = light ? QColor(0x1e, 0x1e, 0x1e) : QColor(0xd2, 0xd2, 0xd2);
+    const QColor base = light ? QColor(Qt::white) : QColor(0x26, 0x26, 0x26);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    const QColor greyed = light ? QColor(0xa0, 0xa0, 0xa4) : QColor(0x70, 0x70, 0x70);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+    return palette;
+}
+
+// A window holding `content` in a margin of its own, so controls have surroundings.
+std::unique_ptr<QWidget> framed(QWidget* content, const QSize& size = QSize(360, 200))
+{
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(content);
+    layout->addStretch();
+    window->resize(size);
+    return window;
+}
+
+// A widget that paints a unit beside its scale itself, as a timeline does.
+class ScaleWidget : public QWidget
+{
+public:
+    explicit ScaleWidget(const QColor& ink)
+        : m_ink(ink)
+    {
+        setMinimumSize(200, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_ink);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("[m,s]"));
+    }
+
+private:
+    QColor m_ink;
+};
+
+// A table whose cells show an icon in the colour given, on a light green.
+QTableWidget* iconCells(const QColor& ink)
+{
+    auto* table = new QTableWidget(2, 1);
+    QPixmap mark(16, 16);
+    mark.fill(Qt::transparent);
+    {
+        QPainter painter(&mark);
+        painter.setPen(QPen(ink, 3));
+        painter.drawLine(2, 8, 14, 8);
+        painter.drawLine(8, 2, 8, 14);
+    }
+    for (int row = 0; row < 2; ++row) {
+        auto* item = new QTableWidgetItem(QIcon(mark), QString());
+        item->setBackground(QColor(0x90, 0xee, 0x90));
+        table->setItem(row, 0, item);
+    }
+    return table;
+}
+
+// A delegate of a view's own that elides its value to the cell, as the RDM table's does.
+class ElidingDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect room = option.rect.adjusted(3, 0, -3, 0);
+        const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, room.width());
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(room, Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter->restore();
+    }
+};
+
+struct Case
+{
+    // Builds the window; `faulty` chooses the faulty or the mended form.
+    std::function<std::unique_ptr<QWidget>(bool faulty)> build;
+    bool light = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class TestLookCheck : public QObject
+{
+    Q_OBJECT
+
+    static QStringList faultsOf(QWidget* window)
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return {QStringLiteral("not exposed")};
+        QCoreApplication::processEvents();
+        return nvtest::lookFaults(window, QStringLiteral("case"));
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    void cleanup()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(tones(false));
+    }
+
+    void findsEachKind_data()
+    {
+        QTest::addColumn<Case>("testCase");
+        QTest::addColumn<QString>("kind");
+
+        // An indicator as dark as the window around it.
+        QTest::newRow("check box indicator") << Case{[](bool faulty) {
+            auto* box = new QCheckBox(QStringLiteral("Loop"));
+            box->setStyleSheet(faulty ? QStringLiteral("QCheckBox::indicator { border: 1px solid #313131; background: #313131; }")
+                                      : QStringLiteral("QCheckBox::indicator { border: 1px solid #b0b0b0; background: #262626; }"
+                                                       "QCheckBox::indicator:checked { background: #4b93e8; }"));
+            return framed(box);
+        }} << QStringLiteral("indicator:");
+        // A tick the box cannot be told by.
+        QTest::newRow("check box state") << Case{[](bool faulty) {
+            auto* box = new QCheckBox(QStringLiteral("Loop"));
+            box->setChecked(true);
+            box->setStyleSheet(faulty ? QStringLiteral("QCheckBox::indicator { border: 1px solid #b0b0b0; background: #262626; }"
+                                                       "QCheckBox::indicator:checked { background: #303030; }")
+                                      : QStringLiteral("QCheckBox::indicator { border: 1px solid #b0b0b0; background: #262626; }"
+                                                       "QCheckBox::indicator:checked { background: #4b93e8; }"));
+            return framed(box);
+        }} << QStringLiteral("checked state:");
+        // Exclusive buttons of a group, the checked one drawn as the others.
+        QTest::newRow("exclusive buttons") << Case{[](bool faulty) {
+            auto* row = new QWidget;
+            auto* layout = new QHBoxLayout(row);
+            auto* group = new QButtonGroup(row);
+            for (const QString& text : {QStringLiteral("None"), QStringLiteral("Solid")}) {
+                auto* button = new QPushButton(text);
+                button->setCheckable(true);
+                group->addButton(button);
+                layout->addWidget(button);
+            }
+            group->buttons().first()->setChecked(true);
+            row->setStyleSheet(faulty ? QStringLiteral("QPushButton { background: #505050; border: 1px solid #8c8c8c; }")
+                                      : QStringLiteral("QPushButton { background: #505050; border: 1px solid #8c8c8c; }"
+                                                       "QPushButton:checked { background: #9cc0f0; color: black; }"));
+            return framed(row);
+        }} << QStringLiteral("checked state:");
+        // A disabled field in the enabled field's colours.
+        QTest::newRow("disabled field") << Case{[](bool faulty) {
+            auto* edit = new QLineEdit(QStringLiteral("250 ms"));
+            edit->setEnabled(false);
+            edit->setStyleSheet(faulty ? QStringLiteral("QLineEdit { color: #d2d2d2; border: 1px solid #8c8c8c; }")
+                                       : QStringLiteral("QLineEdit { color: #d2d2d2; border: 1px solid #8c8c8c; }"
+                                                        "QLineEdit:disabled { color: #707070; border-color: #5a5a5a; }"));
+            return framed(edit);
+        }} << QStringLiteral("disabled state:");
+        // A caption cut by the room it is given.
+        QTest::newRow("label cut") << Case{[](bool faulty) {
+            auto* label = new QLabel(QStringLiteral("Manufacturer"));
+            label->setFixedWidth(faulty ? 30 : label->sizeHint().width());
+            return framed(label);
+        }} << QStringLiteral("cut:");
+        // A text a widget paints itself, too faint on the window.
+        QTest::newRow("painted text") << Case{[](bool faulty) {
+            return framed(new ScaleWidget(faulty ? QColor(0x48, 0x48, 0x48) : QColor(0xd2, 0xd2, 0xd2)));
+        }} << QStringLiteral("contrast: painted text \"[m,s]\"");
+        // Blue icons on green cells.
+        QTest::newRow("icon in a cell") << Case{[](bool faulty) {
+            return framed(iconCells(faulty ? QColor(0x4b, 0x93, 0xe8) : QColor(0x10, 0x30, 0x60)), QSize(360, 240));
+        }} << QStringLiteral("contrast: icon in a cell");
+        // A header section narrower than its title.
+        QTest::newRow("header cut") << Case{[](bool faulty) {
+            auto* table = new QTableWidget(2, 2);
+            table->setHorizontalHeaderLabels({QStringLiteral("Rise"), QStringLiteral("Manufacturer")});
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            table->setColumnWidth(0, 60);
+            table->setColumnWidth(1, faulty ? 40 : 160);
+            table->setMinimumWidth(300);
+            return framed(table, QSize(360, 240));
+        }} << QStringLiteral("cut: header");
+        // A value a delegate of its own elides to its column.
+        QTest::newRow("elided cell") << Case{[](bool faulty) {
+            auto* table = new QTableWidget(2, 1);
+            table->setItemDelegate(new ElidingDelegate(table));
+            table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("DIMMER_AC_INCANDESCENT")));
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            table->setColumnWidth(0, faulty ? 90 : 360);
+            return framed(table, QSize(460, 240));
+        }} << QStringLiteral("cut: painted text");
+        // Tabs that do not fit: scroll arrows.
+        QTest::newRow("tabs scroll") << Case{[](bool faulty) {
+            auto* tabs = new QTabWidget;
+            for (const QString& text : {QStringLiteral("Settings"), QStringLiteral("Project"), QStringLiteral("Addressing"),
+                                        QStringLiteral("Simulation")})
+                tabs->addTab(new QWidget, text);
+            tabs->setFixedWidth(faulty ? 150 : 420);
+            return framed(tabs, QSize(460, 200));
+        }} << QStringLiteral("tabs scroll:");
+        // A tool bar too narrow for its tools.
+        QTest::newRow("tool bar folds") << Case{[](bool faulty) {
+            auto* bar = new QToolBar;
+            for (int i = 0; i < 8; ++i)
+                bar->addAction(QStringLiteral("Tool %1").arg(i));
+            bar->setFixedWidth(faulty ? 120 : bar->sizeHint().width() + 20);
+            return framed(bar, QSize(faulty ? 200 : bar->sizeHint().width() + 60, 120));
+        }} << QStringLiteral("tool bar folds:");
+        // A button squeezed below its minimum size hint.
+        QTest::newRow("narrow") << Case{[](bool faulty) {
+            auto window = std::make_unique<QWidget>();
+            window->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #a0a0a0; padding: 4px 10px; }"));
+            auto* button = new QPushButton(QStringLiteral("Description"), window.get());
+            button->ensurePolished();
+            button->setGeometry(12, 12, faulty ? 40 : button->minimumSizeHint().width() + 4,
+                                button->minimumSizeHint().height());
+            window->resize(300, 100);
+            return window;
+        }} << QStringLiteral("narrow:");
+        // A bar placed at its full width in a narrower parent, as a flow of bars does.
+        QTest::newRow("cut by its parent") << Case{[](bool faulty) {
+            auto window = std::make_unique<QWidget>();
+            auto* row = new QWidget(window.get());
+            row->setGeometry(12, 12, faulty ? 120 : 260, 40);
+            auto* field = new QLineEdit(QStringLiteral("00:00:00.050"), row);
+            field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; }"));
+            field->setGeometry(0, 4, 220, field->sizeHint().height());
+            window->resize(300, 80);
+            return window;
+        }} << QStringLiteral("cut: reaches");
+        // A form wider than the room it has.
+        QTest::newRow("scrolls sideways") << Case{[](bool faulty) {
+            auto* area = new QScrollArea;
+            auto* content = new QWidget;
+            content->setMinimumSize(faulty ? 600 : 200, 80);
+            area->setWidget(content);
+            area->setWidgetResizable(true);
+            return framed(area, QSize(360, 200));
+        }} << QStringLiteral("scrolls sideways:");
+        // A dark panel left on the light skin.
+        QTest::newRow("dark area on the light skin") << Case{[](bool faulty) {
+            auto* panel = new QFrame;
+            panel->setAutoFillBackground(true);
+            QPalette palette = panel->palette();
+            palette.setColor(QPalette::Window, faulty ? QColor(0x37, 0x37, 0x37) : QColor(0xe4, 0xe4, 0xe4));
+            panel->setPalette(palette);
+            panel->setMinimumHeight(80);
+            return framed(panel);
+        }, true} << QStringLiteral("skin: area");
+        // Cells a delegate paints in the dark skin's grey on the light skin.
+        QTest::newRow("dark cells on the light skin") << Case{[](bool faulty) {
+            auto* table = new QTableWidget(3, 2);
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 2; ++column) {
+                    auto* item = new QTableWidgetItem(QString::number(row * 2 + column + 1));
+                    item->setBackground(faulty ? QColor(0x50, 0x50, 0x50) : QColor(0xf4, 0xf4, 0xf4));
+                    item->setForeground(faulty ? QColor(Qt::white) : QColor(Qt::black));
+                    table->setItem(row, column, item);
+                }
+            }
+            return framed(table, QSize(360, 240));
+        }, true} << QStringLiteral("skin: cell");
+    }
+
+    void findsEachKind()
+    {
+        QFETCH(Case, testCase);
+        QFETCH(QString, kind);
+        QApplication::setPalette(tones(testCase.light));
+        const std::unique_ptr<QWidget> faulty = testCase.build(true);
+        const QStringList found = faultsOf(faulty.get());
+        QVERIFY2(found.filter(kind).size() > 0, qPrintable(found.join(QLatin1Char('\n'))));
+        faulty->hide();
+        const std::unique_ptr<QWidget> mended = testCase.build(false);
+        const QStringList left = faultsOf(mended.get());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    // Reading a checked control's other state or a disabled control enabled leaves both as
+    // they were, and no signal tells anyone.
+    void leavesStatesAsTheyWere()
+    {
+        QApplication::setPalette(tones(false));
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        auto* group = new QButtonGroup(row);
+        auto* first = new QRadioButton(QStringLiteral("None"));
+        auto* second = new QRadioButton(QStringLiteral("Solid"));
+        auto* partial = new QCheckBox(QStringLiteral("Some"));
+        partial->setTristate(true);
+        partial->setCheckState(Qt::PartiallyChecked);
+        auto* off = new QSpinBox;
+        off->setEnabled(false);
+        group->addButton(first);
+        group->addButton(second);
+        first->setChecked(true);
+        for (QWidget* widget : {static_cast<QWidget*>(first), static_cast<QWidget*>(second),
+                                static_cast<QWidget*>(partial), static_cast<QWidget*>(off)})
+            layout->addWidget(widget);
+        const std::unique_ptr<QWidget> window = framed(row, QSize(420, 120));
+        int told = 0;
+        connect(group, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled), this, [&told] { ++told; });
+        connect(partial, &QCheckBox::stateChanged, this, [&told] { ++told; });
+        faultsOf(window.get());
+        QVERIFY(first->isChecked());
+        QVERIFY(!second->isChecked());
+        QVERIFY(group->exclusive());
+        QVERIFY(first->autoExclusive());
+        QCOMPARE(partial->checkState(), Qt::PartiallyChecked);
+        QVERIFY(!off->isEnabled());
+        QCOMPARE(told, 0);
+    }
+
+    // A menu without an edge melts into the window it opens over.
+    void menuEdge()
+    {
+        QApplication::setPalette(tones(false));
+        QMenu menu;
+        menu.addAction(QStringLiteral("Preferences"));
+        menu.setStyleSheet(QStringLiteral("QMenu { background: #3e3e3e; border: none; }"));
+        QVERIFY(faultsOf(&menu).filter(QStringLiteral("menu edge:")).size() == 1);
+        menu.hide();
+        menu.setStyleSheet(QStringLiteral("QMenu { background: #3e3e3e; border: 1px solid #a0a0a0; }"));
+        QVERIFY(faultsOf(&menu).filter(QStringLiteral("menu edge:")).isEmpty());
+    }
+};
+
+NV_TEST_MAIN(TestLookCheck)
+#include "tst_lookcheck.moc"
