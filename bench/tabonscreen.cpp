@@ -7,6 +7,7 @@
 //           ticking clock on the page aside): the page is on the screen,
 //   others  the other frames shown between the two (a page drawn small and then at its
 //           size shows one),
+//   page    the same as final for the page alone (the workspace, without the docks),
 //   held    the longest the main thread was held by one event before the click (the work
 //           done ahead of it), and from the click to the end of the watch.
 // Cases, each in a process of its own, as a user's first switch is:
@@ -22,8 +23,11 @@
 //
 // Usage: bench_tabonscreen [runs] [cases...]   (default 7 and every case); prints each run,
 // the medians and the load.
+// NV_BENCH_BASE=<another build of this benchmark>: runs it too, alternating with this one.
 // Needs an X server with XTEST and DAMAGE: xvfb-run -a -s "-screen 0 1920x1080x24".
 // NV_BENCH_SHOT=<folder>: the first run's frames of the first switch, as PNGs.
+// NV_BENCH_EVENTS=<ms>: each run also lists on stderr the events that held the main thread
+// at least that long from the click on (when, how long, the receiver's class, the type).
 
 #include "app/nolvex_designer.h"
 #include "benchwindow.h"
@@ -103,6 +107,34 @@ Switch analyse(const QImage& before, const std::vector<ScreenFrame>& frames)
     return result;
 }
 
+// The switch as seen in one part of the watched area.
+Switch analyseArea(const QImage& before, const std::vector<ScreenFrame>& frames, const QRect& area)
+{
+    std::vector<ScreenFrame> cropped;
+    cropped.reserve(frames.size());
+    for (const ScreenFrame& frame : frames)
+        cropped.push_back({frame.ms, frame.image.copy(area)});
+    return analyse(before.copy(area), cropped);
+}
+
+// Where the page is in the watched area (the tab and its docks), once the tab is shown.
+QRect pageArea(Nolvex_Designer& window)
+{
+    auto* tab = window.findChild<TouchpanelTab*>();
+    QWidget* page = tab ? tab->workspaceView() : nullptr;
+    return page ? QRect(page->mapTo(window.dockWindow(), QPoint(0, 0)), page->size()) : QRect();
+}
+
+// With NV_BENCH_EVENTS: when each frame came and how far it is from the last one.
+void printFrames(const std::vector<ScreenFrame>& frames)
+{
+    if (qEnvironmentVariableIsEmpty("NV_BENCH_EVENTS") || frames.empty())
+        return;
+    for (const ScreenFrame& frame : frames)
+        std::fprintf(stderr, "frame at %7.1f ms, %.3f of it differs from the last\n", frame.ms,
+                     nvbench::differingShare(frame.image, frames.back().image));
+}
+
 // Times every event the main thread delivers from its event loop: the longest is the
 // longest a click could wait for the one before it.
 class TimedApplication : public QApplication
@@ -116,6 +148,9 @@ public:
             --m_depth;
             return handled;
         }
+        // Named before delivery: a deferred delete takes the receiver and its event with it.
+        const char* receiverClass = receiver->metaObject()->className();
+        const QEvent::Type type = event->type();
         QElapsedTimer clock;
         clock.start();
         const bool handled = QApplication::notify(receiver, event);
@@ -123,7 +158,29 @@ public:
         const double ms = clock.nsecsElapsed() / 1e6;
         QMutexLocker lock(&m_mutex);
         m_longestMs = std::max(m_longestMs, ms);
+        if (m_listFromMs >= 0 && ms >= m_listFromMs)
+            m_listed.push_back({std::chrono::steady_clock::now() - std::chrono::nanoseconds(clock.nsecsElapsed()), ms,
+                                receiverClass, type});
         return handled;
+    }
+    // Lists the events that take at least `ms` (NV_BENCH_EVENTS), from now on.
+    void listLongEvents()
+    {
+        bool ok = false;
+        const double ms = qEnvironmentVariable("NV_BENCH_EVENTS").toDouble(&ok);
+        QMutexLocker lock(&m_mutex);
+        m_listed.clear();
+        m_listFromMs = ok ? ms : -1;
+    }
+    // The events listed since listLongEvents(), on stderr, timed from `start`.
+    void printLongEvents(std::chrono::steady_clock::time_point start)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Listed& entry : m_listed)
+            std::fprintf(stderr, "event at %7.1f ms held %6.1f ms: %s type %d\n",
+                         std::chrono::duration<double, std::milli>(entry.at - start).count(), entry.ms,
+                         entry.receiver.constData(), int(entry.type));
+        m_listFromMs = -1;
     }
     // The longest event since the last call.
     double takeLongestMs()
@@ -135,9 +192,18 @@ public:
     }
 
 private:
+    struct Listed
+    {
+        std::chrono::steady_clock::time_point at;
+        double ms;
+        QByteArray receiver;
+        QEvent::Type type;
+    };
     int m_depth = 0;
     QMutex m_mutex;
     double m_longestMs = 0;
+    double m_listFromMs = -1;
+    std::vector<Listed> m_listed;
 };
 
 // The window stays in the event loop while `work` clicks and watches on its own thread.
@@ -241,6 +307,7 @@ int readyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString&
     std::vector<Switch> switches;
     std::vector<double> held;
     std::vector<ScreenFrame> firstFrames;
+    QImage firstBefore;
     whileResponsive([&] {
         for (int i = 0; i < 2; ++i) {
             if (i > 0) {
@@ -253,6 +320,8 @@ int readyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString&
             screen.drain();
             const QImage before = screen.grab();
             app.takeLongestMs();
+            if (i == 0)
+                app.listLongEvents();
             const auto start = std::chrono::steady_clock::now();
             // For a profile of the same run: where the switch starts on the monotonic clock.
             std::fprintf(stderr, "switch %d clicked at %.6f s\n", i + 1,
@@ -261,14 +330,19 @@ int readyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString&
             std::vector<ScreenFrame> frames = screen.collect(start, kWatchMs);
             held.push_back(app.takeLongestMs());
             switches.push_back(analyse(before, frames));
-            if (i == 0)
+            if (i == 0) {
+                app.printLongEvents(start);
+                printFrames(frames);
                 firstFrames = std::move(frames);
+                firstBefore = before;
+            }
         }
     });
     saveShots(firstFrames);
-    std::printf("result %.1f %.1f %d %.1f %.1f | %.1f %.1f %d %.1f\n", switches[0].leftMs, switches[0].finalMs,
-                switches[0].others, heldBefore, held[0], switches[1].leftMs, switches[1].finalMs, switches[1].others,
-                held[1]);
+    const Switch page = analyseArea(firstBefore, firstFrames, pageArea(*window));
+    std::printf("result %.1f %.1f %d %.1f %.1f %.1f | %.1f %.1f %d %.1f\n", switches[0].leftMs, switches[0].finalMs,
+                switches[0].others, heldBefore, held[0], page.finalMs, switches[1].leftMs, switches[1].finalMs,
+                switches[1].others, held[1]);
     window->currentProjectChanged(nullptr);
     return 0;
 }
@@ -313,6 +387,7 @@ int earlyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString&
     bool placed = false;
     Places places;
     Switch result;
+    QImage before;
     std::atomic<bool> done{false};
     std::atomic<bool> failed{false};
     std::vector<ScreenFrame> frames;
@@ -352,12 +427,16 @@ int earlyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString&
         if (when == Case::AfterFirstFrame)
             std::this_thread::sleep_for(std::chrono::milliseconds(int(kAfterFirstFrameMs)));
         screen.drain();
-        const QImage before = screen.grab();
+        before = screen.grab();
         heldBefore = app.takeLongestMs();
+        app.listLongEvents();
         clicked = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "clicked at %.6f s\n", std::chrono::duration<double>(clicked.time_since_epoch()).count());
         screen.click(at.touchpanel);
         frames = screen.collect(clicked, kEarlyWatchMs);
         heldAfter = app.takeLongestMs();
+        app.printLongEvents(clicked);
+        printFrames(frames);
         result = analyse(before, frames);
         done = true;
     });
@@ -391,8 +470,10 @@ int earlyRun(TimedApplication& app, nvbench::ScreenWatch& screen, const QString&
     // the project's first frame.
     const double projectAfterClick = std::chrono::duration<double, std::milli>(projectFrame->at - clicked).count();
     const double fromProject = result.finalMs - std::max(0.0, projectAfterClick);
-    std::printf("result %.1f %.1f %d %.1f %.1f | %.1f\n", result.leftMs, result.finalMs, result.others, heldBefore,
-                heldAfter, fromProject);
+    const Switch page = analyseArea(before, frames, pageArea(*window));
+    const double pageFromProject = page.finalMs - std::max(0.0, projectAfterClick);
+    std::printf("result %.1f %.1f %d %.1f %.1f %.1f | %.1f %.1f\n", result.leftMs, result.finalMs, result.others,
+                heldBefore, heldAfter, page.finalMs, fromProject, pageFromProject);
     window->currentProjectChanged(nullptr);
     return 0;
 }
@@ -423,7 +504,8 @@ int oneRun(Case which)
 
 struct Figures
 {
-    std::vector<double> left, final, heldBefore, heldAfter, secondLeft, secondFinal, secondHeld, fromProject;
+    std::vector<double> left, final, heldBefore, heldAfter, page, secondLeft, secondFinal, secondHeld, fromProject,
+        pageFromProject;
 };
 
 } // namespace
@@ -445,68 +527,82 @@ int main(int argc, char** argv)
     if (cases.empty())
         for (const CaseName& entry : kCases)
             cases.push_back(entry.value);
+    // Another build of this benchmark to compare with, run alternately with this one.
+    std::vector<std::pair<std::string, std::string>> builds = {{argv[0], "this"}};
+    if (!qEnvironmentVariableIsEmpty("NV_BENCH_BASE"))
+        builds.push_back({qEnvironmentVariable("NV_BENCH_BASE").toStdString(), "base"});
 
-    std::vector<Figures> figures(cases.size());
+    std::vector<Figures> figures(cases.size() * builds.size());
     std::printf("load average %.2f at the start\n", nvbench::loadAverage());
-    std::printf("ms from the click; held: the longest event before the click / after it\n");
-    std::printf("%4s %6s %7s %8s %6s %7s %7s | %22s %7s\n", "", "", "", "", "", "", "", "second switch (ready)", "");
-    std::printf("%4s %6s %7s %8s %6s %7s %7s | %7s %8s %6s %7s\n", "run", "case", "left", "final", "others",
-                "held<", "held>", "left", "final", "others", "held>");
-    std::printf("%4s %6s %7s %8s %6s %7s %7s | %7s %8s\n", "", "", "", "", "", "", "", "", "page");
+    std::printf("ms from the click; held: the longest event before the click / after it;\n"
+                "page: the page alone final; early cases: final and page also from the project's first frame\n");
+    std::printf("%4s %5s %6s %7s %8s %6s %7s %7s %7s | %7s %8s %6s %7s\n", "run", "build", "case", "left", "final",
+                "others", "held<", "held>", "page", "left", "final", "others", "held>");
+    std::printf("%4s %5s %6s %7s %8s %6s %7s %7s %7s | %7s %8s %8s\n", "", "", "", "", "", "", "", "", "",
+                "(ready:", "second)", "");
+    std::printf("%4s %5s %6s %7s %8s %6s %7s %7s %7s | %7s %8s %8s\n", "", "", "", "", "", "", "", "", "", "",
+                "final", "page");
     for (int run = 0; run < runs; ++run) {
         for (size_t c = 0; c < cases.size(); ++c) {
-            const std::string command = std::string(argv[0]) + " --one " + caseName(cases[c]);
-            FILE* child = popen(command.c_str(), "r");
-            if (!child)
-                return 2;
-            char line[256];
-            Switch first, second;
-            double heldBefore = 0, heldAfter = 0, secondHeld = 0, fromProject = 0;
-            int found = 0;
-            const bool ready = cases[c] == Case::Ready;
-            while (std::fgets(line, sizeof line, child)) {
-                const int read = ready ? std::sscanf(line, "result %lf %lf %d %lf %lf | %lf %lf %d %lf", &first.leftMs,
-                                                     &first.finalMs, &first.others, &heldBefore, &heldAfter,
-                                                     &second.leftMs, &second.finalMs, &second.others, &secondHeld)
-                                       : std::sscanf(line, "result %lf %lf %d %lf %lf | %lf", &first.leftMs,
-                                                     &first.finalMs, &first.others, &heldBefore, &heldAfter,
-                                                     &fromProject);
-                found = std::max(found, read);
+            for (size_t b = 0; b < builds.size(); ++b) {
+                const std::string command = builds[b].first + " --one " + caseName(cases[c]);
+                FILE* child = popen(command.c_str(), "r");
+                if (!child)
+                    return 2;
+                char line[256];
+                Switch first, second;
+                double heldBefore = 0, heldAfter = 0, page = 0, secondHeld = 0, fromProject = 0, pageFromProject = 0;
+                int found = 0;
+                const bool ready = cases[c] == Case::Ready;
+                while (std::fgets(line, sizeof line, child)) {
+                    const int read = ready
+                        ? std::sscanf(line, "result %lf %lf %d %lf %lf %lf | %lf %lf %d %lf", &first.leftMs,
+                                      &first.finalMs, &first.others, &heldBefore, &heldAfter, &page, &second.leftMs,
+                                      &second.finalMs, &second.others, &secondHeld)
+                        : std::sscanf(line, "result %lf %lf %d %lf %lf %lf | %lf %lf", &first.leftMs, &first.finalMs,
+                                      &first.others, &heldBefore, &heldAfter, &page, &fromProject, &pageFromProject);
+                    found = std::max(found, read);
+                }
+                const char* build = builds[b].second.c_str();
+                if (pclose(child) != 0 || found < (ready ? 10 : 8)) {
+                    std::printf("%4d %5s %6s failed\n", run + 1, build, caseName(cases[c]));
+                    continue;
+                }
+                Figures& f = figures[c * builds.size() + b];
+                f.left.push_back(first.leftMs);
+                f.final.push_back(first.finalMs);
+                f.heldBefore.push_back(heldBefore);
+                f.heldAfter.push_back(heldAfter);
+                f.page.push_back(page);
+                std::printf("%4d %5s %6s %7.0f %8.0f %6d %7.0f %7.0f %7.0f |", run + 1, build, caseName(cases[c]),
+                            first.leftMs, first.finalMs, first.others, heldBefore, heldAfter, page);
+                if (ready) {
+                    f.secondLeft.push_back(second.leftMs);
+                    f.secondFinal.push_back(second.finalMs);
+                    f.secondHeld.push_back(secondHeld);
+                    std::printf(" %7.0f %8.0f %6d %7.0f\n", second.leftMs, second.finalMs, second.others, secondHeld);
+                } else {
+                    f.fromProject.push_back(fromProject);
+                    f.pageFromProject.push_back(pageFromProject);
+                    std::printf(" %7s %8.0f %8.0f\n", "", fromProject, pageFromProject);
+                }
+                std::fflush(stdout);
             }
-            if (pclose(child) != 0 || found < (ready ? 9 : 6)) {
-                std::printf("%4d %6s failed\n", run + 1, caseName(cases[c]));
-                continue;
-            }
-            Figures& f = figures[c];
-            f.left.push_back(first.leftMs);
-            f.final.push_back(first.finalMs);
-            f.heldBefore.push_back(heldBefore);
-            f.heldAfter.push_back(heldAfter);
-            if (ready) {
-                f.secondLeft.push_back(second.leftMs);
-                f.secondFinal.push_back(second.finalMs);
-                f.secondHeld.push_back(secondHeld);
-                std::printf("%4d %6s %7.0f %8.0f %6d %7.0f %7.0f | %7.0f %8.0f %6d %7.0f\n", run + 1, caseName(cases[c]),
-                            first.leftMs, first.finalMs, first.others, heldBefore, heldAfter, second.leftMs,
-                            second.finalMs, second.others, secondHeld);
-            } else {
-                f.fromProject.push_back(fromProject);
-                std::printf("%4d %6s %7.0f %8.0f %6d %7.0f %7.0f | %7s %8.0f\n", run + 1, caseName(cases[c]),
-                            first.leftMs, first.finalMs, first.others, heldBefore, heldAfter, "", fromProject);
-            }
-            std::fflush(stdout);
         }
     }
     for (size_t c = 0; c < cases.size(); ++c) {
-        const Figures& f = figures[c];
-        std::printf("%4s %6s %7.0f %8.0f %6s %7.0f %7.0f |", "med", caseName(cases[c]), nvbench::median(f.left),
-                    nvbench::median(f.final), "", nvbench::median(f.heldBefore), nvbench::median(f.heldAfter));
-        if (cases[c] == Case::Ready)
-            std::printf(" %7.0f %8.0f %6s %7.0f", nvbench::median(f.secondLeft), nvbench::median(f.secondFinal), "",
-                        nvbench::median(f.secondHeld));
-        else
-            std::printf(" %7s %8.0f", "", nvbench::median(f.fromProject));
-        std::printf("\n");
+        for (size_t b = 0; b < builds.size(); ++b) {
+            const Figures& f = figures[c * builds.size() + b];
+            std::printf("%4s %5s %6s %7.0f %8.0f %6s %7.0f %7.0f %7.0f |", "med", builds[b].second.c_str(),
+                        caseName(cases[c]), nvbench::median(f.left), nvbench::median(f.final), "",
+                        nvbench::median(f.heldBefore), nvbench::median(f.heldAfter), nvbench::median(f.page));
+            if (cases[c] == Case::Ready)
+                std::printf(" %7.0f %8.0f %6s %7.0f", nvbench::median(f.secondLeft), nvbench::median(f.secondFinal),
+                            "", nvbench::median(f.secondHeld));
+            else
+                std::printf(" %7s %8.0f %8.0f", "", nvbench::median(f.fromProject), nvbench::median(f.pageFromProject));
+            std::printf("\n");
+        }
     }
     std::printf("load average %.2f at the end\n", nvbench::loadAverage());
     return 0;

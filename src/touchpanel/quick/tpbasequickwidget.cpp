@@ -4,12 +4,44 @@
 #include "touchpanel/quick/touchpanelclocksource.h"
 #include "touchpanel/quick/touchpanelimageprovider.h"
 
+#include <QLoggingCategory>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
 
+Q_LOGGING_CATEGORY(lcTpQuickWidget, "nv.touchpanel.quickwidget")
+
 namespace {
-int viewSamples = 4;
+// Set by setSamples(); -1 until then: chosen by the renderer.
+int viewSamples = -1;
+
+int samplesForRenderer()
+{
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return 4;
+    const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    context.doneCurrent();
+    // A rasterizer on the processor multisamples several times slower than it draws plainly,
+    // and a view's first frame holds the window meanwhile.
+    const bool software = renderer.contains("llvmpipe") || renderer.contains("softpipe")
+        || renderer.contains("Software Rasterizer");
+    qCDebug(lcTpQuickWidget) << "renderer" << renderer << (software ? "draws without multisampling" : "");
+    return software ? 0 : 4;
+}
+
+int samples()
+{
+    if (viewSamples >= 0)
+        return viewSamples;
+    static const int chosen = samplesForRenderer();
+    return chosen;
+}
 } // namespace
 
 void TpBaseQuickWidget::setSamples(int samples) { viewSamples = samples; }
@@ -25,6 +57,6 @@ TpBaseQuickWidget::TpBaseQuickWidget(QWidget* parent)
     engine()->addImageProvider(QStringLiteral("panel_texture"), m_textureProvider);
     rootContext()->setContextProperty(QStringLiteral("clockSource"), TouchpanelClockSource::getInstance());
     QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();
-    surfaceFormat.setSamples(viewSamples);
+    surfaceFormat.setSamples(samples());
     setFormat(surfaceFormat);
 }

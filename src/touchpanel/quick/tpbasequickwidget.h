@@ -14,8 +14,8 @@ class TpBaseQuickWidget : public QQuickWidget
 public:
     explicit TpBaseQuickWidget(QWidget* parent = nullptr);
 
-    // Samples of the views made from then on (4 unless set). Tests on the software
-    // renderer, which multisamples several times slower, take 0.
+    // Samples of the views made from then on. Unless set: 4, or none where OpenGL draws on
+    // the processor (Mesa's software rasterizers), which multisamples several times slower.
     static void setSamples(int samples);
 
 protected:

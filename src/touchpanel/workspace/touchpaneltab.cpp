@@ -34,6 +34,7 @@
 #include <QGridLayout>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QQmlContext>
@@ -69,8 +70,12 @@ const ActionSpec kActions[] = {
 constexpr int kRenderAheadDelayMs = 500;
 constexpr int kRenderAheadGapMs = 50;
 // The views are made in four pieces: the workspace, the page list, the library's widgets
-// and the library's view.
+// and the library's view. The first two are what the page needs to be shown.
 constexpr int kViewPieces = 4;
+constexpr int kPageViewPieces = 2;
+
+// Comes after the window's pending repaint, which is posted at the same priority before it.
+const QEvent::Type kShowHeldBackView = QEvent::Type(QEvent::registerEventType());
 
 enum ActionIndex { AddWidget, DeleteWidget, DuplicateWidget, Copy, Paste, ShowGrid, SnapToGrid, GridSettings, SetBackground, SetPermissions };
 
@@ -218,23 +223,32 @@ void TouchpanelTab::makeNextView()
         break;
     }
     qCDebug(lcTouchpanelTab) << "view piece" << m_viewPieces << "made in" << clock.elapsed() << "ms";
-    if (++m_viewPieces == kViewPieces)
+    ++m_viewPieces;
+    if (m_viewPieces == kPageViewPieces)
+        joinPageViews();
+    else if (m_viewPieces == kViewPieces)
         finishViews();
 }
 
-void TouchpanelTab::finishViews()
+void TouchpanelTab::preparePageViews()
 {
-    m_viewsMade = true;
+    while (m_viewPieces < kPageViewPieces)
+        makeNextView();
+}
+
+void TouchpanelTab::keepRendered(QQuickWidget* view)
+{
     // Switching tabs hides the views: they keep what they have rendered with until the
     // next showing instead of building it anew.
-    for (QQuickWidget* view : {static_cast<QQuickWidget*>(m_workspaceQuickWidget),
-                               static_cast<QQuickWidget*>(m_pageListQuickWidget),
-                               static_cast<QQuickWidget*>(m_libraryWidget->libraryView())}) {
-        view->quickWindow()->setPersistentOpenGLContext(true);
-        view->quickWindow()->setPersistentSceneGraph(true);
-    }
+    view->quickWindow()->setPersistentOpenGLContext(true);
+    view->quickWindow()->setPersistentSceneGraph(true);
+}
 
-    if (TpWorkspace* controller = workspace()) {
+void TouchpanelTab::joinPageViews()
+{
+    keepRendered(m_workspaceQuickWidget);
+    keepRendered(m_pageListQuickWidget);
+    if (TpWorkspace* controller = m_workspaceQuickWidget->workspaceItem()) {
         connect(m_actions.at(ShowGrid), &QAction::toggled, controller, &TpWorkspace::setShowGrid);
         connect(m_actions.at(SnapToGrid), &QAction::toggled, controller, &TpWorkspace::setSnapToGrid);
         // What was chosen before the views were made.
@@ -243,15 +257,22 @@ void TouchpanelTab::finishViews()
         if (m_actions.at(SnapToGrid)->isChecked())
             controller->setSnapToGrid(true);
         if (m_modeCombo->currentIndex() > 0)
-            onModeComboIndexChanged(m_modeCombo->currentIndex());
+            controller->setMode(TpWorkspace::WorkspaceMode(m_modeCombo->currentData().toInt()));
     }
     if (m_project) {
         m_workspaceQuickWidget->setProject(m_project);
         m_pageListQuickWidget->setProject(m_project);
-        // Made ahead, the views were made once the window had drawn the project.
+    }
+}
+
+void TouchpanelTab::finishViews()
+{
+    m_viewsMade = true;
+    keepRendered(m_libraryWidget->libraryView());
+    // Made ahead, the views were made once the window had drawn the project.
+    if (m_project)
         QTimer::singleShot(m_viewsAheadStarted ? kRenderAheadGapMs : kRenderAheadDelayMs, this,
                            &TouchpanelTab::renderViewsAhead);
-    }
 }
 
 void TouchpanelTab::renderViewsAhead()
@@ -272,16 +293,7 @@ void TouchpanelTab::renderViewsAhead()
             m_viewsRendered = true;
             return;
         }
-        // A hidden page of the tab widget has neither the page's size nor its docks and page
-        // laid out: the views render at the size they will be shown at. Where the docks
-        // settle otherwise once shown, a view renders again, its programs already compiled.
-        if (!isWindow() && parentWidget()) {
-            QRect shown = parentWidget()->contentsRect();
-            if (m_shownSize.isValid())
-                shown.setSize(m_shownSize);
-            setGeometry(shown);
-        }
-        layOutViews();
+        takeShownPlace();
     }
     QElapsedTimer clock;
     clock.start();
@@ -305,6 +317,20 @@ void TouchpanelTab::renderViewsAhead()
         m_viewsRendered = true;
 }
 
+void TouchpanelTab::takeShownPlace()
+{
+    // A hidden page of the tab widget has neither the page's size nor its docks and page
+    // laid out: the views render at the size they will be shown at. Where the docks
+    // settle otherwise once shown, a view renders again, its programs already compiled.
+    if (!isWindow() && parentWidget()) {
+        QRect shown = parentWidget()->contentsRect();
+        if (m_shownSize.isValid())
+            shown.setSize(m_shownSize);
+        setGeometry(shown);
+    }
+    layOutViews();
+}
+
 void TouchpanelTab::layOutViews()
 {
     // Styled as when shown, the docks ask for the widths they will have.
@@ -315,10 +341,10 @@ void TouchpanelTab::layOutViews()
             widget->layout()->activate();
 }
 
-void TouchpanelTab::showEvent(QShowEvent* event)
+void TouchpanelTab::readyViewsForShowing()
 {
-    const bool madeBefore = m_viewsMade;
-    prepareViews();
+    const bool madeBefore = m_viewPieces >= kPageViewPieces;
+    preparePageViews();
     // Views made just now take their places before they first render, rather than render
     // at one size and again at the next.
     if (!madeBefore)
@@ -327,8 +353,77 @@ void TouchpanelTab::showEvent(QShowEvent* event)
     m_viewsRendered = true;
     // The workspace keeps its page hidden for a moment after it is made; shown within
     // that moment (the tab clicked early), the page shows with the tab.
-    if (TpWorkspace* controller = workspace())
+    if (TpWorkspace* controller = m_workspaceQuickWidget->workspaceItem())
         controller->setVisible(true);
+}
+
+void TouchpanelTab::setVisible(bool visible)
+{
+    // The views render as they are shown, before the tab's own show event: the page has to
+    // be visible by then, or it first renders without its page and once more with it.
+    const bool showing = visible && !isVisible();
+    if (showing) {
+        readyViewsForShowing();
+        holdBackDockViews();
+    }
+    QMainWindow::setVisible(visible);
+    if (showing && !m_heldBack.isEmpty())
+        QCoreApplication::postEvent(this, new QEvent(kShowHeldBackView), Qt::LowEventPriority);
+}
+
+void TouchpanelTab::holdBackDockViews()
+{
+    // A view's first render takes the software renderer a long moment: the page, which is
+    // what the tab is shown for, reaches the screen first. The library, whose view may not
+    // be made yet, waits as a whole.
+    QList<QWidget*> waiting;
+    if (!m_pageListQuickWidget->quickWindow()->openglContext() && !m_pageListQuickWidget->isHidden())
+        waiting.append(m_pageListQuickWidget);
+    if (m_viewPieces < kViewPieces || !m_libraryWidget->libraryView()->quickWindow()->openglContext())
+        if (!m_libraryWidget->isHidden())
+            waiting.append(m_libraryWidget);
+    if (waiting.isEmpty())
+        return;
+    // The docks take the sizes they are shown at and keep them meanwhile, so the page is
+    // not laid out anew when they come.
+    takeShownPlace();
+    for (QWidget* widget : waiting) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+        widget->hide();
+        m_heldBack.append(widget);
+    }
+}
+
+void TouchpanelTab::showNextHeldBackView()
+{
+    if (m_heldBack.isEmpty())
+        return;
+    QWidget* next = m_heldBack.first();
+    // The library's view, if it is not made yet, is made in its pieces first, a turn each.
+    if (next == m_libraryWidget && m_viewPieces < kViewPieces) {
+        makeNextView();
+    } else {
+        m_heldBack.removeFirst();
+        if (next)
+            next->show();
+    }
+    if (!m_heldBack.isEmpty())
+        QCoreApplication::postEvent(this, new QEvent(kShowHeldBackView), Qt::LowEventPriority);
+}
+
+void TouchpanelTab::customEvent(QEvent* event)
+{
+    if (event->type() == kShowHeldBackView)
+        showNextHeldBackView();
+    QMainWindow::customEvent(event);
+}
+
+void TouchpanelTab::showEvent(QShowEvent* event)
+{
+    // Shown with its window, the tab's setVisible() was not called.
+    readyViewsForShowing();
     QMainWindow::showEvent(event);
 }
 
@@ -378,7 +473,7 @@ void TouchpanelTab::setProject(Project* project)
         TouchpanelConfigListModel* list = project->getTpConfigModel();
         m_configCombo->setModel(list);
         setConfigModel(list);
-        if (m_viewsMade) {
+        if (m_viewPieces >= kPageViewPieces) {
             m_workspaceQuickWidget->setProject(project);
             m_pageListQuickWidget->setProject(project);
         }
@@ -397,7 +492,7 @@ void TouchpanelTab::setProject(Project* project)
             m_configProxyModel->setSourceModel(nullptr);
             emit configModelChanged(nullptr);
         }
-        if (m_viewsMade) {
+        if (m_viewPieces >= kPageViewPieces) {
             m_workspaceQuickWidget->setProject(nullptr);
             m_pageListQuickWidget->setProject(nullptr);
         }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QQuickWidget>
 #include <QSharedPointer>
 #include <QUndoStack>
 
@@ -127,17 +128,32 @@ protected slots:
     void distributeRight();
     void distributeHSpace();
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void retranslateUi();
     // Makes the next piece of the views; the last one also joins them to the tab.
     void makeNextView();
+    // Makes the pieces the page needs to be shown: the workspace and the page list.
+    void preparePageViews();
+    void joinPageViews();
     void finishViews();
+    static void keepRendered(QQuickWidget* view);
     // Lays the docks and the page out as shown, so that the views have their sizes.
     void layOutViews();
+    // The tab's geometry as shown, and its views laid out in it.
+    void takeShownPlace();
+    // Before the views first render on the screen: made, laid out, the page visible.
+    void readyViewsForShowing();
+    // The docks' views that have never rendered wait while the page first renders, and
+    // come a turn at a time after it, each once the window has shown the frame before.
+    void holdBackDockViews();
+    void showNextHeldBackView();
     void moveWithUndo(void (TpPage::*operation)());
     void alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type);
 
@@ -157,6 +173,8 @@ private:
     bool m_viewsAheadScheduled = false;
     bool m_viewsRendered = false;
     int m_viewsRenderedAhead = 0;
+    // Held back while the page first renders, in the order they come.
+    QList<QPointer<QWidget>> m_heldBack;
     QSize m_shownSize;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;

@@ -49,6 +49,20 @@ QPointF pageCentre(QQuickItem* page, QQuickItem* item)
     return page->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2));
 }
 
+// The widgets it watches, in the order they are shown.
+class ShowOrder : public QObject
+{
+public:
+    QList<QObject*> shown;
+    void watch(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.append(watched);
+        return false;
+    }
+};
+
 bool editorOpen(QQuickItem* loader)
 {
     return loader->property("active").toBool() && loader->property("status").toInt() == 1;
@@ -72,8 +86,8 @@ private slots:
     void init() { ScriptedPrompts::install(); }
 
     // Made ahead, the views come over several turns of the event loop, none in the call
-    // itself; a tab shown before they are all there makes the rest at once and shows its
-    // page with it, not a moment later.
+    // itself; a tab shown before they are all there makes what the page needs at once and
+    // shows its page with it, not a moment later: the page's first render has it visible.
     void viewsMadeAheadAndShownEarly()
     {
         TpBaseQuickWidget::setSamples(0);
@@ -99,12 +113,67 @@ private slots:
         tab.setProject(project.get());
         tab.makeViewsAhead();
         QTRY_VERIFY(made(tab) >= 1);
+        auto* workspaceView = tab.findChild<TpWorkspaceQuickWidget*>();
+        QList<bool> pageShownInRender;
+        connect(workspaceView->quickWindow(), &QQuickWindow::beforeRendering, workspaceView,
+                [&] { pageShownInRender.append(workspaceView->rootObject()->isVisible()); }, Qt::DirectConnection);
         tab.show();
-        QCOMPARE(made(tab), 3);
-        QVERIFY(tab.workspaceView()->rootObject()->isVisible());
+        QVERIFY(!pageShownInRender.isEmpty());
+        QVERIFY(!pageShownInRender.contains(false));
+        QVERIFY(tab.findChild<TpPageListQuickWidget*>());
         QCOMPARE(tab.currentPageModel()->currentPage(), project->getTpConfigModel()->configAt(0)->pageAt(0));
-        QCOMPARE(tab.pageListView()->project(), project.get());
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QTRY_COMPARE(made(tab), 3);
+        QCOMPARE(tab.pageListView()->project(), project.get());
+    }
+
+    // Shown before its views have ever rendered, the tab renders the page first; the
+    // docks' views come in later turns, the page list and then the library, and the docks
+    // keep their sizes meanwhile, so the page is not laid out again when they come.
+    void pageFirstThenDocks()
+    {
+        TpBaseQuickWidget::setSamples(0);
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addTouchpanelWidgets(*project);
+        for (const bool madeAhead : {false, true}) {
+            TouchpanelTab tab;
+            tab.resize(1600, 1000);
+            tab.setProject(project.get());
+            if (madeAhead) {
+                tab.makeViewsAhead();
+                QTRY_VERIFY(tab.libraryWidget()->findChild<TpWidgetLibraryQuickWidget*>());
+            }
+            tab.show();
+            auto* workspaceView = tab.findChild<TpWorkspaceQuickWidget*>();
+            auto* pageList = tab.findChild<TpPageListQuickWidget*>();
+            QVERIFY(workspaceView && pageList);
+            QVERIFY(workspaceView->isVisible());
+            QVERIFY(workspaceView->quickWindow()->openglContext());
+            QVERIFY(!pageList->isVisible());
+            QVERIFY(!tab.libraryWidget()->isVisible());
+            const QSize page = workspaceView->size();
+            const QSize pageListSize = pageList->size();
+            const QSize librarySize = tab.libraryWidget()->size();
+            QVERIFY(!pageListSize.isEmpty() && !librarySize.isEmpty());
+            ShowOrder order;
+            order.watch(pageList);
+            order.watch(tab.libraryWidget());
+
+            QTRY_VERIFY(tab.libraryWidget()->isVisible());
+            QCOMPARE(order.shown, (QList<QObject*>{pageList, tab.libraryWidget()}));
+            TpWidgetLibraryQuickWidget* library = tab.libraryWidget()->libraryView();
+            QVERIFY(library->isVisible());
+            QVERIFY(library->quickWindow()->openglContext());
+            QCOMPARE(workspaceView->size(), page);
+            QCOMPARE(pageList->size(), pageListSize);
+            QCOMPARE(tab.libraryWidget()->size(), librarySize);
+
+            // Rendered once, the views are shown with the page from then on.
+            tab.hide();
+            tab.show();
+            QVERIFY(pageList->isVisible());
+            QVERIFY(tab.libraryWidget()->isVisible());
+        }
     }
 
     void projectAndConfigurations()

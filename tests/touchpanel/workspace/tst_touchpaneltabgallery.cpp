@@ -77,6 +77,8 @@ private slots:
         showTab(tab, *project, page);
         page->selectWidgetsForRect(QRectF(30, 30, 500, 100), true);
         QTRY_VERIFY(tab.workspaceView()->rootObject() && tab.workspaceView()->rootObject()->isVisible());
+        // The docks' views come a turn at a time after the page: looked at once all are there.
+        QTRY_VERIFY(tab.pageListView()->isVisible() && tab.libraryWidget()->isVisible());
         QTest::qWait(500);
         nvtest::verifyLook(&tab, QStringLiteral("touch-panel tab"));
         const QImage image = tab.grab().toImage();
