@@ -330,9 +330,11 @@ public slots:
     void insertProjectElement(int index, QSharedPointer<ProjectElement> element);
     void addProjectElements(QList<QSharedPointer<ProjectElement>> elements);
     void insertProjectElements(int index, QList<QSharedPointer<ProjectElement>> elements);
-    // Appends copies of another project's plan elements, made while this project's library
-    // is a copy of that project's: their fixtures passed the library check there, so it is
-    // not repeated. Null elements are left out.
+    // Appends plan elements whose fixtures are known to be in this project's library, so
+    // the library check is not repeated: copies of another project's elements made while
+    // this project's library is a copy of that project's, or elements a reader made from
+    // this library's own fixtures. Fresh elements: connected to nothing yet. Null elements
+    // are left out.
     void addCopiedProjectElements(QList<QSharedPointer<ProjectElement>> elements);
     // The fixture stays in the project's library.
     void removeProjectElementAt(int index);

@@ -61,6 +61,17 @@ ProjectScene& ProjectScene::operator=(const UniverseChannels& channels)
     return *this;
 }
 
+bool ProjectScene::assignValues(const unsigned char* values, int count, UniverseChannels::Arena* arena)
+{
+    bool assigned = false;
+    {
+        QMutexLocker lock(&m_lock);
+        assigned = m_channels.assignConsecutive(values, count, arena);
+    }
+    notifyBigChange();
+    return assigned;
+}
+
 void ProjectScene::copyValues(const ProjectScene& other)
 {
     if (this != &other)

@@ -30,6 +30,10 @@ public:
     // Takes everything but the name, the description and the project.
     ProjectScene& operator=(const ProjectScene& other);
     ProjectScene& operator=(const UniverseChannels& channels);
+    // Replaces the values with universes 0, 1, ... cut from `count` consecutive values, the
+    // last block filled up with the default value (UniverseChannels::assignConsecutive);
+    // announced as a bulk change. False, with the scene emptied, when memory runs out.
+    bool assignValues(const unsigned char* values, int count, UniverseChannels::Arena* arena = nullptr);
 
     Type type() const override { return Scene; }
     QSharedPointer<ProjectZone> getProjectZone() const override { return m_zone; }

@@ -5,8 +5,42 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
+
+UniverseChannels::Arena::Arena(std::size_t chunkBytes)
+    : m_chunkBytes(chunkBytes)
+    , m_nextChunk(std::min(chunkBytes, std::size_t(64 * 1024)))
+{
+}
+
+unsigned char* UniverseChannels::Arena::take(std::size_t bytes, std::shared_ptr<unsigned char[]>& holder)
+{
+    // Every part starts on a block boundary, as a block allocated alone would.
+    constexpr std::size_t kAlign = alignof(std::max_align_t);
+    bytes = (bytes + kAlign - 1) / kAlign * kAlign;
+    if (bytes > m_chunkBytes / 4) {
+        // A part this large gains nothing from sharing: it is allocated alone.
+        holder.reset(new (std::nothrow) unsigned char[bytes]);
+        return holder.get();
+    }
+    if (!m_chunk || m_size - m_used < bytes) {
+        const std::size_t size = std::max(m_nextChunk, bytes);
+        m_chunk.reset(new (std::nothrow) unsigned char[size]);
+        m_used = 0;
+        m_size = m_chunk ? size : 0;
+        if (!m_chunk) {
+            holder.reset();
+            return nullptr;
+        }
+        m_nextChunk = std::min(m_chunkBytes, m_nextChunk * 2);
+    }
+    unsigned char* part = m_chunk.get() + m_used;
+    m_used += bytes;
+    holder = m_chunk;
+    return part;
+}
 
 UniverseChannels::UniverseChannels() = default;
 
@@ -37,17 +71,23 @@ UniverseChannels& UniverseChannels::operator=(const UniverseChannels& other)
     return *this;
 }
 
-bool UniverseChannels::assignConsecutive(const unsigned char* values, int count)
+bool UniverseChannels::assignConsecutive(const unsigned char* values, int count, Arena* arena)
 {
     QMutexLocker lock(&m_mutex);
     removeAll();
     if (count <= 0)
         return true;
     const int blocks = (count + _channelCount - 1) / _channelCount;
-    m_pool.reset(new (std::nothrow) unsigned char[std::size_t(blocks) * _channelCount]);
-    if (!m_pool)
+    const std::size_t bytes = std::size_t(blocks) * _channelCount;
+    unsigned char* pooled = nullptr;
+    if (arena) {
+        pooled = arena->take(bytes, m_pool);
+    } else {
+        m_pool.reset(new (std::nothrow) unsigned char[bytes]);
+        pooled = m_pool.get();
+    }
+    if (!pooled)
         return false;
-    unsigned char* pooled = m_pool.get();
     std::memcpy(pooled, values, std::size_t(count));
     std::memset(pooled + count, m_defaultValue, std::size_t(blocks) * _channelCount - std::size_t(count));
     m_universes.reserve(std::size_t(blocks));

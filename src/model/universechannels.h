@@ -19,6 +19,26 @@ class UniverseChannels
 public:
     static constexpr int _channelCount = 512;
 
+    // Hands many sets their blocks out of a few large allocations, for a reader that makes
+    // thousands of sets at once: an allocation of each set's own costs more to make, and
+    // far more to free, than the values cost to copy. A chunk is freed with the last set
+    // holding blocks in it; each set writes only its own blocks.
+    class Arena
+    {
+    public:
+        // Chunks grow from a small one up to `chunkBytes`, so that a few sets take little.
+        explicit Arena(std::size_t chunkBytes = 1024 * 1024);
+        // `bytes` of memory that live as long as `holder` does; null when memory runs out.
+        unsigned char* take(std::size_t bytes, std::shared_ptr<unsigned char[]>& holder);
+
+    private:
+        std::size_t m_chunkBytes;
+        std::size_t m_nextChunk;
+        std::shared_ptr<unsigned char[]> m_chunk;
+        std::size_t m_used = 0;
+        std::size_t m_size = 0;
+    };
+
     UniverseChannels();
     ~UniverseChannels();
     // Copy by default construction followed by assignment.
@@ -38,8 +58,8 @@ public:
 
     // Replaces every block with universes 0, 1, ... cut from `count` consecutive values,
     // all in one allocation; the last block is filled up with the default value. False,
-    // with the set empty, when memory runs out.
-    bool assignConsecutive(const unsigned char* values, int count);
+    // with the set empty, when memory runs out. With an arena the blocks come from it.
+    bool assignConsecutive(const unsigned char* values, int count, Arena* arena = nullptr);
 
     // Fill held blocks with the default value; no universe is removed.
     void clear();
@@ -86,8 +106,9 @@ private:
     // Ascending by universe. A set holds a few universes and a project thousands of sets:
     // a sorted vector spares the node and buckets a hash map allocates for each.
     mutable std::vector<Entry> m_universes;
-    // The blocks a copy took at once: one allocation instead of one per universe.
-    std::unique_ptr<unsigned char[]> m_pool;
+    // The blocks a copy took at once: one allocation instead of one per universe, or a
+    // part of an arena's chunk that other sets share.
+    std::shared_ptr<unsigned char[]> m_pool;
     unsigned char m_defaultValue = 0;
 };
 

@@ -134,6 +134,14 @@ void projectReaderCheckLayout(ProjectReader::Run& run)
     QSet<QString> unchecked;
     for (const char* table : projectReaderUncheckedTables)
         unchecked.insert(QLatin1String(table));
+    // The columns of every table in one query, rather than a query per table; names
+    // case-folded, as SQLite and QSqlRecord compare them without case.
+    QHash<QString, QSet<QString>> columns;
+    SqliteRows all(run.db, QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m "
+                                          "JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table';"));
+    while (all.next())
+        columns[all.text(0).toCaseFolded()].insert(all.text(1).toCaseFolded());
+    const bool together = all.isValid() && !all.failed();
     for (const QPair<QString, QStringList>& table : ProjectSaver::tables()) {
         if (unchecked.contains(table.first) || ProjectSaver::isAddedTable(table.first))
             continue;
@@ -141,10 +149,11 @@ void projectReaderCheckLayout(ProjectReader::Run& run)
             projectReaderNoteMissingTable(run, table.first, QStringLiteral("table missing, its part of the project is not read"));
             continue;
         }
-        const QSqlRecord record = run.db.record(table.first);
+        const QSet<QString> held = together ? columns.value(table.first.toCaseFolded()) : QSet<QString>();
+        const QSqlRecord record = together ? QSqlRecord() : run.db.record(table.first);
         QStringList missing;
         for (const QString& column : table.second) {
-            if (!record.contains(column))
+            if (together ? !held.contains(column.toCaseFolded()) : !record.contains(column))
                 missing.append(column);
         }
         if (!missing.isEmpty())
@@ -815,7 +824,7 @@ void projectReaderInputSettings(const SqlRow& row, AnalogInputConfig& input, boo
 {
     input.setName(row.text(QStringLiteral("name")));
     input.setDescription(row.text(QStringLiteral("description")));
-    const int mode = projectReaderKeyValue<AnalogInputConfig::Mode>(row.value(QStringLiteral("function")));
+    const int mode = projectReaderKeyValue<AnalogInputConfig::Mode>(row.keyText(QStringLiteral("function")));
     if (mode >= 0)
         input.setMode(AnalogInputConfig::Mode(mode));
     else
@@ -826,7 +835,7 @@ void projectReaderInputSettings(const SqlRow& row, AnalogInputConfig& input, boo
     // A channel of a DMX line: line × 512 + channel is the controller's 16-bit output number.
     input.setOutAddress(row.number(QStringLiteral("outAddress"), 0, 511));
     input.setOutDmxLine(row.has(QStringLiteral("outDmxLine")) ? row.number(QStringLiteral("outDmxLine"), 0, 127) : 0);
-    const int merge = projectReaderKeyValue<AnalogInputConfig::MergeMode>(row.value(QStringLiteral("merging")));
+    const int merge = projectReaderKeyValue<AnalogInputConfig::MergeMode>(row.keyText(QStringLiteral("merging")));
     input.setMergeMode(AnalogInputConfig::MergeMode(merge >= 0 ? merge : AnalogInputConfig::BigWins));
     if (merge < 0 && row.has(QStringLiteral("merging")))
         projectReaderNote(QLatin1String(table), QStringLiteral("merging \"%1\" of input %2 unknown, biggest wins")
@@ -841,7 +850,7 @@ void projectReaderInputSettings(const SqlRow& row, AnalogInputConfig& input, boo
         input.setFilterSamplesCount(row.number(QStringLiteral("filterSamplesCount"), 0, 0xFFFF));
         input.setFilterSamplingPeriod(row.requiredTime(QStringLiteral("filterSamplingPeriod"), kProjectReaderTimeFormat));
         const int function =
-            projectReaderKeyValue<AnalogInputConfig::FilterFunction>(row.value(QStringLiteral("filterFunction")));
+            projectReaderKeyValue<AnalogInputConfig::FilterFunction>(row.keyText(QStringLiteral("filterFunction")));
         if (function >= 0)
             input.setFilterFunction(AnalogInputConfig::FilterFunction(function));
         else
@@ -1492,7 +1501,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
         driver->setAddress(row.integer(QStringLiteral("address")));
         if (row.has(QStringLiteral("timingSynchronisation"))) {
             const int synchro =
-                projectReaderKeyValue<Driver::TimingSynchronisation>(row.value(QStringLiteral("timingSynchronisation")));
+                projectReaderKeyValue<Driver::TimingSynchronisation>(row.keyText(QStringLiteral("timingSynchronisation")));
             projectReaderSetEnum<Driver::TimingSynchronisation>(
                 synchro, "drivers: timing synchronisation",
                 [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.at());
@@ -1521,12 +1530,12 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
         // Older files lack these columns: nothing to read, nothing lost.
         if (channelRow.has(QStringLiteral("mode")))
             projectReaderSetEnum<DMXchannelConfig::Mode>(
-                projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.value(QStringLiteral("mode"))),
+                projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.keyText(QStringLiteral("mode"))),
                 "DMXoutChannel: mode", [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); },
                 channelRow.at());
         if (channelRow.has(QStringLiteral("masterable")))
             projectReaderSetEnum<DMXchannelConfig::Masterable>(
-                projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.value(QStringLiteral("masterable"))),
+                projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.keyText(QStringLiteral("masterable"))),
                 "DMXoutChannel: masterable",
                 [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); }, channelRow.at());
         if (channelRow.has(QStringLiteral("useMasterSmooth")))

@@ -40,6 +40,8 @@ bool ProjectReader::readElements(Run& run)
     // Without the library's table every element is lost for that one cause: said once.
     const bool libraryTable = run.tables.contains(QStringLiteral("DL_device"));
     int lost = 0;
+    // Added at once: made from the library's own fixtures, they need no library check.
+    QList<QSharedPointer<ProjectElement>> elements;
     ProjectReaderSequence positions("projectElement", "elementIndex");
     while (row.next()) {
         positions.check(row);
@@ -62,8 +64,9 @@ bool ProjectReader::readElements(Run& run)
         element->setPosition(QPointF(row.real(QStringLiteral("posX"), -kProjectReaderPlane, kProjectReaderPlane),
                                      row.real(QStringLiteral("posY"), -kProjectReaderPlane, kProjectReaderPlane)));
         element->setRotation(float(row.real(QStringLiteral("rotation"), -kProjectReaderPlane, kProjectReaderPlane)));
-        run.project->addProjectElement(element);
+        elements.append(element);
     }
+    run.project->addCopiedProjectElements(elements);
     if (lost > 0)
         projectReaderNoteMissingTable(run, QStringLiteral("DL_device"),
                                       QStringLiteral("table missing, the %1 plan elements of its fixtures are left out")
@@ -150,8 +153,13 @@ bool ProjectReader::readElementChannels(Run& run)
     // One row per channel of every element: the largest table after the scene values. The
     // rows of an element run channel by channel from 0.
     ProjectReaderSequence numbers("elementChannel", "channelNo");
-    const auto apply = [&run, &read, controllerNumbering](int address, int driverOrUniverse, int elementIndex,
-                                                          int channelNo, int rowNumber) {
+    // Read through once, without a counted reference per row; the list is not changed here.
+    const QList<QSharedPointer<ProjectElement>> elements = run.project->getElementList();
+    // The elements whose patch the rows changed, told once each at the end rather than
+    // twice per channel.
+    std::vector<bool> changed(size_t(elements.size()), false);
+    const auto apply = [&elements, &changed, &read, controllerNumbering](int address, int driverOrUniverse,
+                                                                         int elementIndex, int channelNo, int rowNumber) {
         int universe = driverOrUniverse;
         if (controllerNumbering) {
             const int driver = driverOrUniverse;
@@ -159,18 +167,29 @@ bool ProjectReader::readElementChannels(Run& run)
             if (address > 511)
                 address &= 0x1ff;
         }
-        const QSharedPointer<ProjectElement> element = run.project->getProjectElementAt(elementIndex);
-        const QSharedPointer<ChannelItem> channel = element ? element->getChannelAt(channelNo) : nullptr;
+        const ProjectElement* element =
+            elementIndex >= 0 && elementIndex < elements.size() ? elements.at(elementIndex).data() : nullptr;
+        ChannelItem* const channel = element && channelNo >= 0 && channelNo < element->channels().size()
+                                         ? element->channels().at(channelNo).data()
+                                         : nullptr;
         // -1 is an unaddressed channel.
         if (!channel || universe < -1 || universe >= kMaxUniverses || address < -1 || address > 511) {
             projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"), rowNumber);
             return;
         }
-        channel->setUniverseIndex(universe);
-        channel->setAddress(address);
+        if (channel->loadPatch(universe, address))
+            changed[size_t(elementIndex)] = true;
         read.mark(elementIndex, channelNo);
     };
-    const QString select = QStringLiteral("SELECT * FROM elementChannel ORDER BY channelNo;");
+    const auto announce = [&elements, &changed]() {
+        for (int i = 0; i < elements.size(); ++i) {
+            if (changed[size_t(i)])
+                elements.at(i)->slotChannelAddr();
+        }
+    };
+    // Element by element, each channel by channel: the order a save stores them in, read as
+    // stored when they are (no sort), and then each element's channels are near each other.
+    const QString select = run.orderedSelect(QStringLiteral("elementChannel"), QStringLiteral("elementIndex, channelNo"));
     SqliteRows direct(run.db, select);
     if (direct.isValid()) {
         const int address = direct.column("address");
@@ -185,6 +204,7 @@ bool ProjectReader::readElementChannels(Run& run)
         // A damaged table fails the read, as it does through Qt SQL.
         if (direct.failed())
             return fail(run, "Error reading channels from database");
+        announce();
         read.noteUnread(false);
         return true;
     }
@@ -197,6 +217,7 @@ bool ProjectReader::readElementChannels(Run& run)
         apply(row.integer(QStringLiteral("address")), row.integer(universeColumn), elementIndex,
               numbers.check(row, elementIndex), kProjectReaderQueryRow);
     }
+    announce();
     read.noteUnread(false);
     return true;
 }
@@ -378,7 +399,7 @@ void projectReaderSmartphoneItems(ProjectReader::Run& run, const char* table,
         const int zoneIndex = row.reference(QStringLiteral("smartphoneZoneIndex"));
         numbers.check(row, zoneIndex);
         const QSharedPointer<ProjectZone> zone = zoneAt(zoneIndex);
-        const int typeValue = projectReaderKeyValue<SmartphoneZoneConfigItem::Type>(row.value(QStringLiteral("type")));
+        const int typeValue = projectReaderKeyValue<SmartphoneZoneConfigItem::Type>(row.keyText(QStringLiteral("type")));
         const int n = row.reference(QStringLiteral("elementIndex"));
         bool targetOk = true;
         switch (typeValue) {

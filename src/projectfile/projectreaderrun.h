@@ -29,13 +29,12 @@ inline const QString kProjectReaderTimeFormat = QStringLiteral("hh:mm:ss.zzz");
 // Plan coordinates lie within this far of the origin: a point further out is damage.
 constexpr double kProjectReaderPlane = 1e9;
 
-// The value of an enumeration key, -1 when the text is no key of it.
+// The value of an enumeration key (SqlRow::keyText), -1 when the text is no key of it.
 template <typename Enum>
-int projectReaderKeyValue(const QVariant& text)
+int projectReaderKeyValue(const QByteArray& key)
 {
     // Looked up once per enumeration: a large file asks on every row.
     static const QMetaEnum meta = QMetaEnum::fromType<Enum>();
-    const QByteArray key = text.toByteArray();
     if (key.isEmpty())
         return -1;
     bool ok = false;

@@ -36,7 +36,6 @@
 #include "model/touchpanel/tpconfig.h"
 
 #include <QDataStream>
-#include <QMutexLocker>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -75,7 +74,8 @@ bool ProjectReader::readScenes(Run& run)
     // to a later universe that holds a value: a shorter blob or a part of a universe is a
     // cut or damaged blob, whose missing channels would go out as 0.
     const int expectedBytes = run.project->getSystemSettings()->getDmxUniverseCount() * 512;
-    const auto add = [this, &run, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
+    UniverseChannels::Arena arena;
+    const auto add = [this, &run, &arena, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
         const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
                                                    run.project->getProjectZonesCount(), rowNumber);
         const int groupIndex = projectReaderKeptRef("projectScene", "groupIndex", stored.groupIndex,
@@ -120,15 +120,11 @@ bool ProjectReader::readScenes(Run& run)
                 projectReaderNote(QStringLiteral("projectScene"),
                                   QStringLiteral("values past universe %1 left out of %2").arg(universes).arg(scene->getName()),
                                   rowNumber);
-            // Gathered apart and taken at once: the scene then holds its values in one
-            // allocation rather than one per universe, which a large project frees faster.
-            UniverseChannels values;
-            values.setDefaultValue(static_cast<unsigned char>(scene->getDefaultValue()));
+            // Taken at once into memory the scenes share: thousands of scenes then hold
+            // their values in a few allocations, which a large project makes and frees faster.
             // Out of memory: failing beats opening the scene with its values silently lost.
-            if (!values.assignConsecutive(reinterpret_cast<const unsigned char*>(blob.constData()), count))
+            if (!scene->assignValues(reinterpret_cast<const unsigned char*>(blob.constData()), count, &arena))
                 return fail(run, "Error reading scenes from database");
-            QMutexLocker lock(&scene->getLock());
-            *scene = values;
         }
         run.project->addProjectScene(scene);
         return true;
@@ -157,11 +153,11 @@ bool ProjectReader::readScenes(Run& run)
             positions.check(keys);
             stored.zoneIndex = direct.reference(zone);
             stored.groupIndex = direct.reference(group);
-            stored.name = direct.value(name).toString();
-            stored.description = direct.value(description).toString();
-            stored.risingTime = direct.value(rising).toString();
-            stored.lastTime = direct.value(last).toString();
-            stored.fallingTime = direct.value(falling).toString();
+            stored.name = direct.text(name);
+            stored.description = direct.text(description);
+            stored.risingTime = direct.text(rising);
+            stored.lastTime = direct.text(last);
+            stored.fallingTime = direct.text(falling);
             stored.infiniteTime = direct.flag(infinite);
             stored.masterValue = direct.number(master, 0, 255);
             stored.editable = direct.flag(editable);
@@ -318,9 +314,9 @@ bool ProjectReader::readEvents(Run& run)
         const auto event = QSharedPointer<ProjectEvent>::create();
         event->setName(row.text(QStringLiteral("name")));
         event->setDescription(row.text(QStringLiteral("description")));
-        const int sourceType = projectReaderKeyValue<ProjectEvent::SourceType>(row.value(QStringLiteral("sourceType")));
-        int eventType = projectReaderKeyValue<ProjectEvent::EventType>(row.value(QStringLiteral("eventType")));
-        const int inputState = projectReaderKeyValue<ProjectEvent::InputState>(row.value(QStringLiteral("inputState")));
+        const int sourceType = projectReaderKeyValue<ProjectEvent::SourceType>(row.keyText(QStringLiteral("sourceType")));
+        int eventType = projectReaderKeyValue<ProjectEvent::EventType>(row.keyText(QStringLiteral("eventType")));
+        const int inputState = projectReaderKeyValue<ProjectEvent::InputState>(row.keyText(QStringLiteral("inputState")));
         if (sourceType < 0 || eventType < 0 || inputState < 0)
             projectReaderNote(QStringLiteral("projectEvent"),
                               QStringLiteral("unknown trigger keys of %1 replaced by the defaults").arg(event->getName()));
@@ -560,7 +556,7 @@ void projectReaderInputControls(ProjectReader::Run& run)
 void projectReaderInputControl(const SqlRow& row, const QSharedPointer<AnalogInputConfig>& input, Project* project,
                                const char* table)
 {
-    const int mode = projectReaderKeyValue<AnalogInputConfig::ControlMode>(row.value(QStringLiteral("controlMode")));
+    const int mode = projectReaderKeyValue<AnalogInputConfig::ControlMode>(row.keyText(QStringLiteral("controlMode")));
     const int target = row.reference(QStringLiteral("targetIndex"));
     const QSharedPointer<ProjectScene> scene = project->getProjectSceneAt(target);
     const QSharedPointer<ProjectMask> mask = project->getProjectMaskAt(target);
@@ -645,7 +641,7 @@ bool projectReaderTimeLimit(const QString& text, EventAction::TimeRestr* restric
 void ProjectReader::readEventActionRow(const char* table, const SqlRow& row, Project* project,
                                        const StatusMap& statuses, EventAction& action)
 {
-    const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.value(QStringLiteral("actionType")));
+    const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.keyText(QStringLiteral("actionType")));
     const auto type = EventAction::ActionType(typeValue >= 0 ? typeValue : EventAction::NoAction);
     if (typeValue < 0)
         projectReaderNote(QLatin1String(table), QStringLiteral("action type \"%1\" unknown, the action does nothing")
@@ -741,7 +737,7 @@ namespace {
 // its number, and kinds without a target ignore the column.
 bool projectReaderActionTargetOk(const SqlRow& row, Project* project)
 {
-    const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.value(QStringLiteral("actionType")));
+    const int typeValue = projectReaderKeyValue<EventAction::ActionType>(row.keyText(QStringLiteral("actionType")));
     const auto type = EventAction::ActionType(typeValue >= 0 ? typeValue : EventAction::NoAction);
     const int n = row.reference(QStringLiteral("elementIndex"));
     switch (EventAction::elementFromAction(type)) {

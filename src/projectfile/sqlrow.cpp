@@ -292,6 +292,17 @@ double SqlRow::real(const QString& column, double min, double max) const
     return read;
 }
 
+QByteArray SqlRow::keyText(const QString& column) const
+{
+    if (!m_direct)
+        return bytes(column);
+    const int at = position(column);
+    if (at < 0)
+        return QByteArray();
+    const QByteArray text = m_direct->utf8(at);
+    return text.isNull() ? m_direct->value(at).toByteArray() : text;
+}
+
 QString SqlRow::text(const QString& column) const
 {
     if (!m_direct)

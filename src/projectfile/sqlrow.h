@@ -85,6 +85,9 @@ public:
     double real(const QString& column) const;
     QString text(const QString& column) const;
     QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
+    // bytes(), but stored text comes as its UTF-8 bytes without a copy: they are only valid
+    // until the next row. For texts looked up at once, such as enumeration keys.
+    QByteArray keyText(const QString& column) const;
     // "hh:mm:ss.zzz" and "hh:mm:ss:zzz" are read directly (QTime::fromString consults the
     // time zone on every call, which dominates reading a large file); any other format or
     // text goes through QTime::fromString.

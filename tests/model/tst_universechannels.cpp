@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <zlib.h>
 
@@ -231,6 +233,71 @@ private slots:
         QCOMPARE(blockOf(set, 5), pattern(5));
         if (count > 0)
             QCOMPARE(int(set.getArray(0)[0]), 3);
+    }
+
+    // Sets whose blocks come from one arena share its memory, never their values: each
+    // keeps its own after the others are written, copied, cleared or gone, and after the
+    // arena itself is gone; a part larger than a shared one is allocated alone.
+    void arenaSetsKeepTheirOwnValues_data()
+    {
+        QTest::addColumn<int>("chunkBytes");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all but one set in a chunk") << 8192 << 600;
+        QTest::newRow("four sets to a chunk") << 4096 << 1000;
+        QTest::newRow("larger than a shared part") << 2048 << 1536;
+    }
+
+    void arenaSetsKeepTheirOwnValues()
+    {
+        QFETCH(int, chunkBytes);
+        QFETCH(int, count);
+        constexpr int kSets = 9;
+        const auto valuesOf = [count](int set) {
+            QByteArray values(count, Qt::Uninitialized);
+            for (int i = 0; i < count; ++i)
+                values[i] = char((i * 13 + set * 31) & 0xff);
+            return values;
+        };
+        const auto expectedOf = [&valuesOf, count](int set) {
+            UniverseChannels expected;
+            expected.setDefaultValue(9);
+            const QByteArray values = valuesOf(set);
+            for (int at = 0; at < count; at += 512)
+                std::memcpy(expected.getArray(static_cast<unsigned char>(at / 512)), values.constData() + at,
+                            size_t(qMin(512, count - at)));
+            return write(expected);
+        };
+        std::vector<std::unique_ptr<UniverseChannels>> sets;
+        {
+            UniverseChannels::Arena arena{size_t(chunkBytes)};
+            for (int i = 0; i < kSets; ++i) {
+                sets.push_back(std::make_unique<UniverseChannels>());
+                sets.back()->setDefaultValue(9);
+                const QByteArray values = valuesOf(i);
+                QVERIFY(sets.back()->assignConsecutive(reinterpret_cast<const unsigned char*>(values.constData()),
+                                                      count, &arena));
+            }
+        }
+        for (int i = 0; i < kSets; ++i)
+            QCOMPARE(write(*sets[size_t(i)]), expectedOf(i));
+
+        // Writing, clearing and taking new values in some sets leaves the others as they were.
+        sets[1]->getArray(0)[5] = 250;
+        sets[2]->clear();
+        const QByteArray fresh = valuesOf(40);
+        QVERIFY(sets[3]->assignConsecutive(reinterpret_cast<const unsigned char*>(fresh.constData()), count));
+        UniverseChannels copy;
+        copy = *sets[4];
+        copy.getArray(0)[0] = 1;
+        fill(*sets[5], 7, pattern(7));
+        sets[6].reset();
+        QCOMPARE(int(sets[1]->getArray(0)[5]), 250);
+        QCOMPARE(int(sets[2]->getArray(0)[0]), 9);
+        QCOMPARE(write(*sets[3]), expectedOf(40));
+        QCOMPARE(write(*sets[4]), expectedOf(4));
+        QCOMPARE(blockOf(*sets[5], 7), pattern(7));
+        for (int i : {0, 7, 8})
+            QCOMPARE(write(*sets[size_t(i)]), expectedOf(i));
     }
 
     void compressedFormIsPlainZlibAfterLength()

@@ -175,6 +175,38 @@ private slots:
         }
     }
 
+    // Column names are told apart without case, as SQLite itself does: a file that writes
+    // one in another case lacks nothing, one without the column does.
+    void columnNamesWithoutCase_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("lacking");
+        QTest::newRow("column in capitals") << QStringList{"ALTER TABLE projectMovie RENAME COLUMN fade TO FADE"}
+                                            << false;
+        QTest::newRow("column dropped") << QStringList{"ALTER TABLE projectMovie DROP COLUMN fade"} << true;
+    }
+
+    void columnNamesWithoutCase()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(bool, lacking);
+        const std::unique_ptr<Project> saved = projectdamage::project();
+        ProjectFixture::addShows(*saved);
+        const QString path = m_dir.filePath(QStringLiteral("case.cfg515"));
+        QFile::remove(path);
+        QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+        QVERIFY(projectdamage::runSql(path, statements));
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        QCOMPARE(damagedHasProblem(reader.getProblems(), QStringLiteral("projectMovie"), QStringLiteral("fade missing")),
+                 lacking);
+        if (!lacking) {
+            QVERIFY2(reader.getProblems().isEmpty(), qPrintable(damagedProblemList(reader.getProblems())));
+            QCOMPARE(read->getProjectMoviesCount(), saved->getProjectMoviesCount());
+        }
+    }
+
     // What the header of a database file says against its length, as SQLite itself reads
     // a cut file without a word.
     void fileLength_data()

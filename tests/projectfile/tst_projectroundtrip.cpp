@@ -579,6 +579,62 @@ private slots:
         QCOMPARE(second->getChannelAt(0)->getAddress(), address);
     }
 
+    // Another writer may store the channel patch in any order: every channel gets its own
+    // patch all the same, with nothing noted, and the project finds the elements at their
+    // addresses.
+    void patchReadInAnyStoredOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("as saved") << "rowid";
+        QTest::newRow("reversed") << "rowid DESC";
+        QTest::newRow("channel by channel over the elements") << "channelNo, elementIndex DESC";
+    }
+
+    void patchReadInAnyStoredOrder()
+    {
+        QFETCH(QString, order);
+        OwnedProject original = roundTripProject(QStringLiteral("NV296"), 2, 6);
+        const QString path = m_dir.filePath(QStringLiteral("patch-order.cfg"));
+        QFile::remove(path);
+        ProjectSaver saver;
+        QVERIFY2(saver.saveProject(original.get(), path), qPrintable(saver.errorString()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("patch-order"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString& statement :
+                 {QStringLiteral("CREATE TABLE stored AS SELECT * FROM elementChannel ORDER BY %1").arg(order),
+                  QStringLiteral("DELETE FROM elementChannel"),
+                  QStringLiteral("INSERT INTO elementChannel SELECT * FROM stored ORDER BY rowid"),
+                  QStringLiteral("DROP TABLE stored")})
+                QVERIFY2(query.exec(statement), qPrintable(statement));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("patch-order"));
+
+        ProjectReader reader;
+        OwnedProject read(reader.readProject(path));
+        QVERIFY(read);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemsText(reader.getProblems())));
+        const QStringList expected = roundTripStored(ProjectSnapshot::take(*original));
+        const QStringList actual = roundTripStored(ProjectSnapshot::take(*read));
+        QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
+        int patched = 0;
+        for (int i = 0; i < read->getProjectElementsCount(); ++i) {
+            const QSharedPointer<ProjectElement> element = read->getProjectElementAt(i);
+            for (int c = 0; c < element->getChannelCount(); ++c) {
+                const QSharedPointer<ChannelItem> channel = element->getChannelAt(c);
+                if (!channel->isAddressed())
+                    continue;
+                ++patched;
+                QVERIFY(read->getProjectElementsAtChannel(channel->getUniverseIndex(), channel->getAddress())
+                            .contains(qMakePair(element, c)));
+            }
+        }
+        QVERIFY(patched > 0);
+    }
+
     void originalTablesKeepTheirRows_data() { roundTrip_data(); }
 
     // The rows of the tables older files have, as a file saved before the added tables

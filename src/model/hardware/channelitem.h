@@ -141,6 +141,16 @@ public:
 
     // Stores the type without coercing zones or notifying: for readers of stored data.
     void loadType(channel_type_enum type) { m_type = type; }
+    // Stores the patch without notifying, for readers of stored data, which announce a
+    // changed patch once per element instead (ProjectElement::slotChannelAddr). True when
+    // the patch changed.
+    bool loadPatch(int universe, int address)
+    {
+        const bool changed = universe != m_universe || address != m_address;
+        m_universe = universe;
+        m_address = address;
+        return changed;
+    }
 
 public slots:
     void setType(channel_type_enum type);

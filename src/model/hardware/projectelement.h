@@ -53,6 +53,8 @@ public:
     // Channels.
     int getChannelCount() const { return m_channels.size(); }
     QSharedPointer<ChannelItem> getChannelAt(int index) const { return m_channels.value(index); }
+    // Every channel, in order; a null entry is possible where setChannelAt put one.
+    const QVector<QSharedPointer<ChannelItem>>& channels() const { return m_channels; }
     bool containsChannel(const QSharedPointer<ChannelItem>& channel) const { return m_channels.contains(channel); }
     void addChannel(const QSharedPointer<ChannelItem>& channel);
     void setChannelAt(int index, const QSharedPointer<ChannelItem>& channel);
