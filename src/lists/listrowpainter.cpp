@@ -1,5 +1,6 @@
 #include "lists/listrowpainter.h"
 
+#include "core/colorcontrast.h"
 #include "widgets/widgetutils.h"
 
 #include <QPainter>
@@ -12,10 +13,7 @@ QColor ListRowPainter::selectedActiveFill(const QPalette& palette, const QColor&
     if (base.lightness() < 128)
         return dark;
     const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
-    const qreal tint = 0.25;
-    return QColor::fromRgbF(base.redF() + (highlight.redF() - base.redF()) * tint,
-                            base.greenF() + (highlight.greenF() - base.greenF()) * tint,
-                            base.blueF() + (highlight.blueF() - base.blueF()) * tint);
+    return ColorContrast::mix(base, highlight, 0.25);
 }
 
 QColor ListRowPainter::plainTextColor(const QStyleOptionViewItem& option)

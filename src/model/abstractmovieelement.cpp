@@ -1,5 +1,6 @@
 #include "model/abstractmovieelement.h"
 
+#include "core/colorcontrast.h"
 #include "model/movielayer.h"
 
 #include <QFontMetrics>
@@ -536,25 +537,6 @@ void AbstractMovieElement::paintEnvelope(QPainter* painter, MovieTime from, Movi
     drawName(painter, from, to, preview ? QColor() : top, preview ? QColor() : bottom);
 }
 
-namespace {
-
-double relativeLuminance(const QColor& colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrastOf(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
 void AbstractMovieElement::drawName(QPainter* painter, MovieTime from, MovieTime to, const QColor& top,
                                     const QColor& bottom) const
 {
@@ -581,22 +563,18 @@ void AbstractMovieElement::drawName(QPainter* painter, MovieTime from, MovieTime
     // lighter or darker until it does.
     QColor pen = Qt::black;
     if (!preview) {
-        const auto at = [&](double t) {
-            return QColor::fromRgbF(top.redF() + (bottom.redF() - top.redF()) * t,
-                                    top.greenF() + (bottom.greenF() - top.greenF()) * t,
-                                    top.blueF() + (bottom.blueF() - top.blueF()) * t);
-        };
+        const auto at = [&](double t) { return ColorContrast::mix(top, bottom, t); };
         double onBlack = 21;
         double onWhite = 21;
         for (double t : {0.3, 0.5, 0.7}) {
-            onBlack = std::min(onBlack, contrastOf(Qt::black, at(t)));
-            onWhite = std::min(onWhite, contrastOf(Qt::white, at(t)));
+            onBlack = std::min(onBlack, ColorContrast::ratio(Qt::black, at(t)));
+            onWhite = std::min(onWhite, ColorContrast::ratio(Qt::white, at(t)));
         }
         const bool white = onWhite > onBlack;
         pen = white ? QColor(Qt::white) : QColor(Qt::black);
         if (std::max(onBlack, onWhite) < 4.5) {
             QColor back = at(0.5);
-            for (int step = 0; step < 20 && contrastOf(pen, back) < 5.0; ++step)
+            for (int step = 0; step < 20 && ColorContrast::ratio(pen, back) < 5.0; ++step)
                 back = white ? back.darker(110) : back.lighter(110);
             painter->setPen(Qt::NoPen);
             painter->setBrush(back);

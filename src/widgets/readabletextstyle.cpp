@@ -1,5 +1,6 @@
 #include "widgets/readabletextstyle.h"
 
+#include "core/colorcontrast.h"
 #include "widgets/widgetutils.h"
 
 #include <QApplication>
@@ -109,9 +110,7 @@ void ReadableTextStyle::drawIndicator(bool round, const QStyleOption* option, QP
     // 4.5:1, so that even a round edge's antialiased pixels stand 3:1 off the window; a
     // disabled one a third of the way from the window to it.
     const QColor strong = WidgetUtils::readableOn(skin.color(QPalette::Mid), window, 4.5);
-    const QColor faint = QColor::fromRgbF(window.redF() + (strong.redF() - window.redF()) * 0.35,
-                                          window.greenF() + (strong.greenF() - window.greenF()) * 0.35,
-                                          window.blueF() + (strong.blueF() - window.blueF()) * 0.35);
+    const QColor faint = ColorContrast::mix(window, strong, 0.35);
     const QColor greyed = skin.color(QPalette::Disabled, QPalette::WindowText);
     const QColor edge = enabled ? strong : faint;
     const QColor fill = !enabled ? window : checked ? skin.color(QPalette::Highlight) : skin.color(QPalette::Base);

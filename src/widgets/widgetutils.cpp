@@ -1,5 +1,6 @@
 #include "widgets/widgetutils.h"
 
+#include "core/colorcontrast.h"
 #include "core/preferences.h"
 #include "widgets/fittedstackedwidget.h"
 
@@ -31,23 +32,9 @@ void WidgetUtils::setTabOrder(QWidget*, const QVector<QWidget*>& widgets)
         QWidget::setTabOrder(widgets.at(i), widgets.at(i + 1));
 }
 
-namespace {
-
-double widgetUtilsLuminance(const QColor& colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-} // namespace
-
 double WidgetUtils::contrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = widgetUtilsLuminance(a);
-    const double lb = widgetUtilsLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ColorContrast::ratio(a, b);
 }
 
 QColor WidgetUtils::readableOn(const QColor& wanted, const QColor& background, double ratio)
@@ -60,9 +47,7 @@ QColor WidgetUtils::readableOn(const QColor& wanted, const QColor& background, d
     const QColor toward = contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
     for (int step = 1; step <= 10; ++step) {
         const double t = step / 10.0;
-        const QColor mixed = QColor::fromRgbF(wanted.redF() + (toward.redF() - wanted.redF()) * t,
-                                              wanted.greenF() + (toward.greenF() - wanted.greenF()) * t,
-                                              wanted.blueF() + (toward.blueF() - wanted.blueF()) * t);
+        const QColor mixed = ColorContrast::mix(wanted, toward, t);
         if (contrastRatio(mixed, background) >= ratio)
             return mixed;
     }
@@ -132,9 +117,9 @@ QColor WidgetUtils::skinSurface(const QColor& darkSkinGrey)
     if (!isLightSkin() || spread > 16)
         return darkSkinGrey;
     // The dark skin's window, which the greys were chosen against.
-    const double darkWindow = widgetUtilsLuminance(QColor(0x3e, 0x3e, 0x3e));
-    const double ratio = (widgetUtilsLuminance(darkSkinGrey) + 0.05) / (darkWindow + 0.05);
-    const double wanted = std::clamp((widgetUtilsLuminance(window) + 0.05) * ratio - 0.05, 0.0, 1.0);
+    const double darkWindow = ColorContrast::luminance(QColor(0x3e, 0x3e, 0x3e));
+    const double ratio = (ColorContrast::luminance(darkSkinGrey) + 0.05) / (darkWindow + 0.05);
+    const double wanted = std::clamp((ColorContrast::luminance(window) + 0.05) * ratio - 0.05, 0.0, 1.0);
     const double value = wanted <= 0.0031308 ? wanted * 12.92 : 1.055 * std::pow(wanted, 1 / 2.4) - 0.055;
     const int grey = int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
     return QColor(grey, grey, grey, darkSkinGrey.alpha());

@@ -18,33 +18,45 @@ namespace {
 // Set by setSamples(); -1 until then: chosen by the renderer.
 int viewSamples = -1;
 
-int samplesForRenderer()
+struct RendererProbe
 {
-    QOpenGLContext context;
-    QOffscreenSurface surface;
-    surface.create();
-    if (!context.create() || !context.makeCurrent(&surface))
-        return 4;
-    const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    context.doneCurrent();
-    // A rasterizer on the processor multisamples several times slower than it draws plainly,
-    // and a view's first frame holds the window meanwhile.
-    const bool software = renderer.contains("llvmpipe") || renderer.contains("softpipe")
-        || renderer.contains("Software Rasterizer");
-    qCDebug(lcTpQuickWidget) << "renderer" << renderer << (software ? "draws without multisampling" : "");
-    return software ? 0 : 4;
+    bool available = false;
+    bool software = false;
+};
+
+const RendererProbe& rendererProbe()
+{
+    static const RendererProbe probe = [] {
+        RendererProbe found;
+        QOpenGLContext context;
+        found.available = context.create();
+        QOffscreenSurface surface;
+        surface.create();
+        if (!found.available || !context.makeCurrent(&surface))
+            return found;
+        const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+        context.doneCurrent();
+        // A rasterizer on the processor multisamples several times slower than it draws
+        // plainly, and a view's first frame holds the window meanwhile.
+        found.software = renderer.contains("llvmpipe") || renderer.contains("softpipe")
+            || renderer.contains("Software Rasterizer");
+        qCDebug(lcTpQuickWidget) << "renderer" << renderer << (found.software ? "draws without multisampling" : "");
+        return found;
+    }();
+    return probe;
 }
 
 int samples()
 {
     if (viewSamples >= 0)
         return viewSamples;
-    static const int chosen = samplesForRenderer();
-    return chosen;
+    return rendererProbe().software ? 0 : 4;
 }
 } // namespace
 
 void TpBaseQuickWidget::setSamples(int samples) { viewSamples = samples; }
+
+bool TpBaseQuickWidget::openGLAvailable() { return rendererProbe().available; }
 
 TpBaseQuickWidget::TpBaseQuickWidget(QWidget* parent)
     : QQuickWidget(parent)

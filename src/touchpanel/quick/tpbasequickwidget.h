@@ -17,6 +17,9 @@ public:
     // Samples of the views made from then on. Unless set: 4, or none where OpenGL draws on
     // the processor (Mesa's software rasterizers), which multisamples several times slower.
     static void setSamples(int samples);
+    // Whether an OpenGL context can be made here (asked once): without one a view cannot
+    // render, and making its context would end the program.
+    static bool openGLAvailable();
 
 protected:
     TouchpanelImageProvider* m_imageProvider = nullptr;

@@ -33,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -169,19 +168,19 @@ void TouchpanelTab::prepareViews() const
     // The QML views are made when the tab is first shown or asked for, or ahead of that
     // once the window is on screen: compiling their QML need not hold up the start.
     auto* self = const_cast<TouchpanelTab*>(this);
-    while (!m_viewsMade)
+    while (!viewsMade())
         self->makeNextView();
 }
 
 void TouchpanelTab::makeViewsAhead()
 {
-    if (m_viewsMade || m_viewsAheadScheduled)
+    if (viewsMade() || m_viewsAheadScheduled)
         return;
     m_viewsAheadStarted = true;
     m_viewsAheadScheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_viewsAheadScheduled = false;
-        if (m_viewsMade)
+        if (viewsMade())
             return;
         makeNextView();
         makeViewsAhead();
@@ -265,9 +264,10 @@ void TouchpanelTab::joinPageViews()
     }
 }
 
+bool TouchpanelTab::viewsMade() const { return m_viewPieces == kViewPieces; }
+
 void TouchpanelTab::finishViews()
 {
-    m_viewsMade = true;
     keepRendered(m_libraryWidget->libraryView());
     // Made ahead, the views were made once the window had drawn the project.
     if (m_project)
@@ -277,7 +277,7 @@ void TouchpanelTab::finishViews()
 
 void TouchpanelTab::renderViewsAhead()
 {
-    if (!m_viewsMade || m_viewsRendered || isVisible() || !m_project)
+    if (!viewsMade() || m_viewsRendered || isVisible() || !m_project)
         return;
     const QList<QQuickWidget*> views = {m_workspaceQuickWidget, m_pageListQuickWidget, m_libraryWidget->libraryView()};
     if (m_viewsRenderedAhead == 0) {
@@ -286,10 +286,7 @@ void TouchpanelTab::renderViewsAhead()
         // programs compiled before the switch rather than on it.
         if (TpWorkspace* controller = workspace())
             controller->setVisible(true);
-        // Without OpenGL the views could not render anyway, and failing to make their
-        // context would end the program.
-        QOpenGLContext probe;
-        if (!probe.create()) {
+        if (!TpBaseQuickWidget::openGLAvailable()) {
             m_viewsRendered = true;
             return;
         }
@@ -379,7 +376,7 @@ void TouchpanelTab::holdBackDockViews()
     QList<QWidget*> waiting;
     if (!m_pageListQuickWidget->quickWindow()->openglContext() && !m_pageListQuickWidget->isHidden())
         waiting.append(m_pageListQuickWidget);
-    if (m_viewPieces < kViewPieces || !m_libraryWidget->libraryView()->quickWindow()->openglContext())
+    if (!viewsMade() || !m_libraryWidget->libraryView()->quickWindow()->openglContext())
         if (!m_libraryWidget->isHidden())
             waiting.append(m_libraryWidget);
     if (waiting.isEmpty())
@@ -402,7 +399,7 @@ void TouchpanelTab::showNextHeldBackView()
         return;
     QWidget* next = m_heldBack.first();
     // The library's view, if it is not made yet, is made in its pieces first, a turn each.
-    if (next == m_libraryWidget && m_viewPieces < kViewPieces) {
+    if (next == m_libraryWidget && !viewsMade()) {
         makeNextView();
     } else {
         m_heldBack.removeFirst();
@@ -502,7 +499,7 @@ void TouchpanelTab::setProject(Project* project)
     emit projectChanged(project);
     // The first showing of the tab renders the views for the first time, which takes the
     // software renderer a long moment: they render once ahead, while the tab is hidden.
-    if (project && m_viewsMade && !m_viewsRendered)
+    if (project && viewsMade() && !m_viewsRendered)
         QTimer::singleShot(kRenderAheadDelayMs, this, &TouchpanelTab::renderViewsAhead);
 }
 

@@ -143,6 +143,7 @@ private:
     void preparePageViews();
     void joinPageViews();
     void finishViews();
+    bool viewsMade() const;
     static void keepRendered(QQuickWidget* view);
     // Lays the docks and the page out as shown, so that the views have their sizes.
     void layOutViews();
@@ -168,7 +169,6 @@ private:
     QGridLayout* m_centralGrid = nullptr;
     // The pieces of the views made so far; all: made.
     int m_viewPieces = 0;
-    bool m_viewsMade = false;
     bool m_viewsAheadStarted = false;
     bool m_viewsAheadScheduled = false;
     bool m_viewsRendered = false;
