@@ -240,3 +240,23 @@ function(nv_use_moc_without_system_includes)
         list(APPEND dirs ${subdirs})
     endwhile()
 endfunction()
+
+# nv_link_fuzz_runtime()
+#   In a fuzz build every library carries libFuzzer's coverage hooks. The fuzz targets link
+#   libFuzzer itself; every other program (the program, tests, build-time tools) links its
+#   runtime without a main, so that they build and run beside them.
+function(nv_link_fuzz_runtime)
+    set(dirs ${PROJECT_SOURCE_DIR})
+    while(dirs)
+        list(POP_FRONT dirs dir)
+        get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "EXECUTABLE" AND NOT target MATCHES "^fuzz_")
+                target_link_libraries(${target} PRIVATE ${NV_TOOL_FUZZ_RUNTIME})
+            endif()
+        endforeach()
+        get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+        list(APPEND dirs ${subdirs})
+    endwhile()
+endfunction()

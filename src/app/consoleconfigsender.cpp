@@ -228,6 +228,7 @@ QStringList ConsoleConfigSender::limitFailures(const Project* project, QStringLi
                             .arg(family->name)
                             .arg(count.limit);
     }
+    failures << project->getSystemSettings()->getUserNameClashes();
     // The image's own regions (actions, conditions, sequence steps...) have capacities of
     // their own; a record past one would be cut off.
     const std::unique_ptr<ProjectStruct> image(
@@ -320,10 +321,11 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
                    .arg(file, project->getDriverType(), model));
         return SendFailed;
     }
-    if (!problems.isEmpty()) {
-        // A controller must not get a silently partial configuration.
+    // A controller must not get a silently partial configuration: the gate the window's
+    // send keeps too, where the user may accept what was read by saving it.
+    if (!project->getReadProblems().isEmpty()) {
         report(tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file)
-               + QLatin1Char('\n') + ProjectReader::problemsText(problems));
+               + QLatin1Char('\n') + ProjectReader::problemsText(project->getReadProblems()));
         return FileUnreadable;
     }
     session->setProject(project.get());

@@ -57,57 +57,10 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPair>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 #include <QUndoStack>
-
-#include <algorithm>
-
-namespace {
-
-// "3", "3-5, 9": the rows of one problem, runs of neighbours folded.
-QString rowRanges(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    QStringList parts;
-    for (int i = 0; i < rows.size();) {
-        int last = i;
-        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
-            ++last;
-        parts << (last == i ? QString::number(rows.at(i))
-                            : QStringLiteral("%1-%2").arg(rows.at(i)).arg(rows.at(last)));
-        i = last + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-// One row of the damaged-project table per cause: the same reason met in several rows of a
-// table is one line naming those rows, in the order the reader first met it.
-QList<QStringList> problemRows(const QList<ProjectReader::Problem>& problems)
-{
-    QList<QPair<QString, QString>> causes;
-    QList<QList<int>> rows;
-    for (const ProjectReader::Problem& problem : problems) {
-        const QPair<QString, QString> cause(problem.table, problem.reason);
-        int index = causes.indexOf(cause);
-        if (index < 0) {
-            index = causes.size();
-            causes << cause;
-            rows << QList<int>();
-        }
-        if (problem.row >= 0)
-            rows[index] << problem.row;
-    }
-    QList<QStringList> table;
-    for (int i = 0; i < causes.size(); ++i)
-        table << QStringList{causes.at(i).first, rowRanges(rows.at(i)), causes.at(i).second};
-    return table;
-}
-
-} // namespace
 
 QString Nolvex_Designer::getWindowTitleString() const
 {
@@ -228,7 +181,7 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
             this, UserPrompts::Icon::Warning, tr("Damaged project"),
             tr("\"%1\" is damaged. The project opens with what could be read; reading it left out or changed:")
                 .arg(QDir::toNativeSeparators(path)),
-            {tr("Table"), tr("Row"), tr("Reason")}, problemRows(problems), UserPrompts::Ok, UserPrompts::Ok);
+            ProjectReader::problemColumns(), ProjectReader::problemTable(problems), UserPrompts::Ok, UserPrompts::Ok);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     setCurrentPath(path);
@@ -298,9 +251,11 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
     ProjectSaver saver;
     const bool saved = saver.saveProject(m_project, path);
     if (saved) {
-        // The user chose to keep what could be read.
+        // The user chose to keep what could be read: the file on disk now holds the project
+        // whole, and it may go to a controller.
         if (path == m_damagedPath)
             m_damagedPath.clear();
+        m_project->setReadProblems({});
         m_undoStack->setClean();
         m_project->setModified(false);
         setCurrentPath(path);

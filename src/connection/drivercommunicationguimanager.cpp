@@ -4,6 +4,7 @@
 #include "connection/designerwindow.h"
 #include "images/projectstruct.h"
 #include "link/firmwareversion.h"
+#include "link/multiupgrader.h"
 #include "link/multiupgrader296.h"
 #include "link/multiupgradertargets.h"
 #include "link/upgrader_515_517_296.h"
@@ -378,6 +379,9 @@ bool DriverCommunicationGUImanager::directSendTarget(Upgrader* session, MultiDri
 void DriverCommunicationGUImanager::slotSendConfig()
 {
     if (!m_project || !m_upgrader || !m_multiUpgrader)
+        return;
+    // Refused before the send dialog asks for anything.
+    if (!MultiUpgrader::mayBeSent(m_project))
         return;
     const DialogMode mode = dialogModeSelector();
     if (mode == NoDialogRequired)

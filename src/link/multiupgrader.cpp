@@ -9,10 +9,12 @@
 #include "link/upgrader_nv268.h"
 #include "link/upgraderfactory.h"
 #include "model/hardware/projectzone.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/touchpanel/tpconfig.h"
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "projectfile/projectreader.h"
 
 #include <QThread>
 #include <QTimer>
@@ -233,8 +235,40 @@ void MultiUpgrader::moveUpgradersToThreads()
     }
 }
 
+bool MultiUpgrader::mayBeSent(const Project* project)
+{
+    if (!project)
+        return true;
+    const QList<ReadProblem> problems = project->getReadProblems();
+    if (!problems.isEmpty()) {
+        UserPrompts::instance()->tableMessage(
+            nullptr, UserPrompts::Icon::Warning, tr("Project not sent"),
+            tr("Nothing was sent. This project was opened from a damaged file, and reading it left out or changed "
+               "what the list shows, so a controller would not get what the file meant.\n"
+               "To send the project as it is now, save it first (File > Save, and answer Save): the file then holds "
+               "exactly this project, and Upload sends it. Or mend the file and open it again."),
+            ProjectReader::problemColumns(), ProjectReader::problemTable(problems), UserPrompts::Ok, UserPrompts::Ok);
+        return false;
+    }
+    const QStringList clashes = project->getSystemSettings() ? project->getSystemSettings()->getUserNameClashes()
+                                                             : QStringList();
+    if (!clashes.isEmpty()) {
+        UserPrompts::instance()->critical(
+            nullptr, tr("Project not sent"),
+            tr("Nothing was sent. Rename these users in Settings > Users so that their names differ within their "
+               "first 16 bytes (16 letters without accents):")
+                + QLatin1Char('\n') + clashes.join(QLatin1Char('\n')));
+        return false;
+    }
+    return true;
+}
+
 void MultiUpgrader::sendConfig()
 {
+    if (!mayBeSent(m_project)) {
+        emit uploadEnd(false);
+        return;
+    }
     if (m_drivers.isEmpty() && m_panels.isEmpty()) {
         // Nothing to send to is an answer the user must see, and the caller's wait must end.
         UserPrompts::instance()->warning(nullptr, tr("Upload status"),

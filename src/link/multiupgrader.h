@@ -34,6 +34,12 @@ public:
     static void setCurrentSessionProvider(std::function<QSharedPointer<Upgrader>()> provider);
     ~MultiUpgrader() override;
 
+    // A project read with problems that the user has not accepted (by saving it as read)
+    // goes to no device: tells the user why, with what the read left out or changed, and
+    // gives false. Also false, told, when two of its users would be one account on a
+    // controller.
+    static bool mayBeSent(const Project* project);
+
     Project* project() const { return m_project; }
     const QList<QSharedPointer<DriverSendingStruct>>& driverTargets() const { return m_drivers; }
     const QList<QSharedPointer<PanelSendingStruct>>& panelTargets() const { return m_panels; }

@@ -2,6 +2,7 @@
 
 #include "model/namedentity.h"
 #include "model/projectconfigelement.h"
+#include "model/readproblem.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -120,6 +121,12 @@ public:
     // when a dialog runs the event loop in between. They nest.
     void beginTransientChange();
     void endTransientChange();
+
+    // What reading the project's file left out or changed, until the user accepts the
+    // project as read by saving it. A project that holds any goes to no controller: what
+    // the program did not understand must not reach one unseen.
+    QList<ReadProblem> getReadProblems() const { return m_readProblems; }
+    void setReadProblems(const QList<ReadProblem>& problems) { m_readProblems = problems; }
 
     // Plan elements, in project order.
     QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
@@ -505,6 +512,7 @@ private:
     QColor m_backgroundColor = QColor(33, 40, 48);
     QString m_driverType;
     bool m_modified = false;
+    QList<ReadProblem> m_readProblems;
     ProjectChangeListener* m_changes = nullptr;
     QByteArray m_imageData;
     QString m_version;

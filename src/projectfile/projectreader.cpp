@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QPair>
 #include <QTemporaryDir>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -200,6 +201,52 @@ QString ProjectReader::problemsText(const QList<Problem>& problems)
     for (const Problem& problem : problems)
         lines << problemText(problem);
     return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+QString projectReaderRowRanges(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList parts;
+    for (int i = 0; i < rows.size();) {
+        int last = i;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        parts << (last == i ? QString::number(rows.at(i))
+                            : QStringLiteral("%1-%2").arg(rows.at(i)).arg(rows.at(last)));
+        i = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QList<QStringList> ProjectReader::problemTable(const QList<Problem>& problems)
+{
+    QList<QPair<QString, QString>> causes;
+    QList<QList<int>> rows;
+    for (const Problem& problem : problems) {
+        const QPair<QString, QString> cause(problem.table, problem.reason);
+        int index = causes.indexOf(cause);
+        if (index < 0) {
+            index = causes.size();
+            causes << cause;
+            rows << QList<int>();
+        }
+        if (problem.row >= 0)
+            rows[index] << problem.row;
+    }
+    QList<QStringList> table;
+    for (int i = 0; i < causes.size(); ++i)
+        table << QStringList{causes.at(i).first, projectReaderRowRanges(rows.at(i)), causes.at(i).second};
+    return table;
+}
+
+QStringList ProjectReader::problemColumns()
+{
+    return {tr("Table"), tr("Row"), tr("Reason")};
 }
 
 ProjectReader::ProjectReader(QObject* parent)
@@ -461,6 +508,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
         emit projectReadFailed();
         return nullptr;
     }
+    run.project->setReadProblems(m_problems);
     emit projectReadOk(run.project, filename);
     return run.project;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/devicetypes.h"
+#include "model/readproblem.h"
 
 #include <QHash>
 #include <QList>
@@ -40,18 +41,8 @@ class ProjectReader : public QObject
 public:
     using StatusMap = QHash<int, QSharedPointer<ProjectStatus>>;
 
-    // Something of the file the project does not hold as written: a row left out, a
-    // reference or value dropped, a table missing. `row` counts the rows of the table's
-    // query from 0; -1 when the problem is not one row's. `table` is empty for the
-    // problems of the file as a whole. `column` names the column of a stored value the
-    // reader could not read as stored (the reason begins with it too); empty otherwise.
-    struct Problem
-    {
-        QString table;
-        int row = -1;
-        QString reason;
-        QString column;
-    };
+    // Something of the file the project does not hold as written (see ReadProblem).
+    using Problem = ReadProblem;
 
     // Limits on what a file may ask the reader to build.
     static constexpr int kMaxSlaveDrivers = 63;
@@ -77,6 +68,11 @@ public:
     static QString problemText(const Problem& problem);
     // The problems' texts, one a line.
     static QString problemsText(const QList<Problem>& problems);
+    // The problems as a table for the user, under problemColumns(): one row per cause (the
+    // same reason met in several rows of a table is one line naming those rows, runs of
+    // neighbours folded: "3-5, 9"), in the order the reader first met it.
+    static QList<QStringList> problemTable(const QList<Problem>& problems);
+    static QStringList problemColumns();
 
     // A file that does not exist gives null at once, without a signal.
     Project* readProject(QFile* file);

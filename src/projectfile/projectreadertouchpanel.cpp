@@ -151,8 +151,17 @@ void projectReaderTpAction(const SqlRow& row, Project* project, const ProjectRea
     };
     switch (row.integer(QStringLiteral("action_type"))) {
     case TpAction::MoveToPageAction: {
-        const qint64 pageId = qint64(row.integer(QStringLiteral("page_id"))) + 1;
-        action->setMoveToPage(pageId <= INT_MAX ? pages.value(int(pageId)) : nullptr);
+        const int stored = row.integer(QStringLiteral("page_id"));
+        const qint64 pageId = qint64(stored) + 1;
+        const QSharedPointer<TpPage> page = pageId <= INT_MAX ? pages.value(int(pageId)) : nullptr;
+        action->setMoveToPage(page);
+        // -1 is no page; any other page the configuration lacks is damage, as in the JSON.
+        if (!page && stored != -1)
+            projectReaderNote(QStringLiteral("Tp_Action"),
+                              QStringLiteral("action %1: page_id %2 names no page, dropped")
+                                  .arg(row.integer(QStringLiteral("id")))
+                                  .arg(stored),
+                              -1);
         break;
     }
     case TpAction::ReturnToMenuAction:

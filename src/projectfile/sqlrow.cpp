@@ -379,16 +379,19 @@ int SqlRow::referenceOf(const QVariant& stored)
 
 namespace {
 
-// "hh:mm:ss.zzz" or "hh:mm:ss:zzz" (as `format` gives it) of 12 characters read directly;
-// false for anything else.
+// "hh:mm:ss.zzz" or "hh:mm:ss:zzz" (as `format` gives it) of 12 characters, or "hh:mm:ss"
+// of 8, read directly: QTime::fromString asks the C library for the local time zone at
+// every call, a file lookup each. False for anything else.
 template <typename Text>
 bool sqlRowFixedTime(const Text& stored, int size, const QString& format, QTime* read)
 {
-    const bool fixed = format == QLatin1String("hh:mm:ss.zzz") || format == QLatin1String("hh:mm:ss:zzz");
-    if (!fixed || size != 12)
+    const bool fixed = (size == 12
+                        && (format == QLatin1String("hh:mm:ss.zzz") || format == QLatin1String("hh:mm:ss:zzz")))
+        || (size == 8 && format == QLatin1String("hh:mm:ss"));
+    if (!fixed)
         return false;
     int parts[4] = {0, 0, 0, 0};
-    for (int i = 0, part = 0; i < 12; ++i) {
+    for (int i = 0, part = 0; i < size; ++i) {
         const ushort c = ushort(stored[i]);
         if (i == 2 || i == 5 || i == 8) {
             if (c != format.at(i).unicode())

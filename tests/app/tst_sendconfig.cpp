@@ -486,6 +486,14 @@ private slots:
         QTest::newRow("over the limits") << QStringList() << 1103 << 42 << int(ConsoleConfigSender::SendFailed)
                                          << QStringList{"scenes: 1103, an NV515 holds at most 1024",
                                                         "users: 42, an NV515 holds at most 7"};
+        // A controller keeps the first 16 bytes of a name: these two would be one account.
+        QTest::newRow("users alike on a controller")
+            << QStringList{"UPDATE users SET name = 'ABCDEFGHIJKLMNOPQRSTUV' WHERE id = 0",
+                           "UPDATE users SET name = 'ABCDEFGHIJKLMNOPXYZ' WHERE id = 1"}
+            << 8 << 2 << int(ConsoleConfigSender::SendFailed)
+            << QStringList{"over its controller's limits",
+                           "users \"ABCDEFGHIJKLMNOPQRSTUV\" and \"ABCDEFGHIJKLMNOPXYZ\" are one account on a "
+                           "controller, which keeps only the first 16 bytes of a name: \"ABCDEFGHIJKLMNOP\""};
     }
 
     void damagedProjectIsNotSent()

@@ -28,8 +28,10 @@
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "model/projectmanager.h"
+#include "projectfile/projectdamage.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "projectfile/projectwalk.h"
 #include "services/metatyperegistry.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
@@ -81,6 +83,41 @@ class TestWindowConnection : public QObject
     Q_OBJECT
 
     ScriptedPrompts* m_prompts = nullptr;
+
+    // A neighbour that answers the search on the loopback interface with one touch panel
+    // and no controller, and the controller `remembered` as a remote one behind its ports.
+    static void findOnePanel(ControllerEmulator& neighbour, const ControllerEmulator& remembered)
+    {
+        QVERIFY(neighbour.startDiscovery());
+        neighbour.setDiscoveryReplies({});
+        QByteArray panel(72, '\0');
+        panel[2] = 72;
+        panel[4] = 4;                                       // a touch panel
+        panel.replace(5, 5, "Panel");
+        panel.replace(37, 8, "22010005");                   // its serial text
+        panel.replace(54, 4, QByteArray::fromHex("0a010203")); // 10.1.2.3
+        neighbour.setPanelDiscoveryReplies({panel});
+        nvtest::searchOnLoopback(neighbour.discoveryPort());
+        DriverDatabase::getInstance()->setRemoteDriver(remembered.serial(), QStringLiteral("Hall"),
+                                                       remembered.address(),
+                                                       {remembered.loginPort(), remembered.commandPort()},
+                                                       DEVICE_NV515);
+    }
+
+    // Clicks Upload and, when the send dialog opens, sends from it to `controller`.
+    void uploadFromTheMenu(Nolvex_Designer& window, const ControllerEmulator& controller, bool& driven)
+    {
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget()))
+                return;
+            watch.stop();
+            driveSendDialog(controller, driven);
+        });
+        watch.start();
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->uploadAction());
+    }
 
     void driveSendDialog(const ControllerEmulator& controller, bool& driven)
     {
@@ -369,20 +406,7 @@ private slots:
         QVERIFY(controller.start());
         // The search finds a touch panel on the loopback interface and no controller.
         ControllerEmulator neighbour(ControllerEmulator::NV515);
-        QVERIFY(neighbour.startDiscovery());
-        neighbour.setDiscoveryReplies({});
-        QByteArray panel(72, '\0');
-        panel[2] = 72;
-        panel[4] = 4;                                       // a touch panel
-        panel.replace(5, 5, "Panel");
-        panel.replace(37, 8, "22010005");                   // its serial text
-        panel.replace(54, 4, QByteArray::fromHex("0a010203")); // 10.1.2.3
-        neighbour.setPanelDiscoveryReplies({panel});
-        nvtest::searchOnLoopback(neighbour.discoveryPort());
-        DriverDatabase::getInstance()->setRemoteDriver(controller.serial(), QStringLiteral("Hall"),
-                                                       controller.address(),
-                                                       {controller.loginPort(), controller.commandPort()},
-                                                       DEVICE_NV515);
+        findOnePanel(neighbour, controller);
 
         Nolvex_Designer window;
         window.resize(1200, 800);
@@ -399,16 +423,7 @@ private slots:
         bool driven = false;
         // The dialog runs modally from the menu entry: it is driven from inside its loop,
         // once it is there.
-        QTimer watch;
-        watch.setInterval(20);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (!qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget()))
-                return;
-            watch.stop();
-            driveSendDialog(controller, driven);
-        });
-        watch.start();
-        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        uploadFromTheMenu(window, controller, driven);
         QVERIFY(driven);
         QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
                                  60000);
@@ -416,6 +431,101 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         // The panel had no configuration chosen: nothing went to it.
         QVERIFY(manager->multiUpgrader()->panelTargets().isEmpty());
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+    }
+
+    // A file of the format whose first scene row holds text for its number opens with the
+    // list of what was read; Upload then sends nothing and says why, with the same list.
+    // Once the user saves the project as read, Upload sends it. Straight to the logged-in
+    // controller, and through the send dialog when the project has touch-panel pages.
+    void damagedFileIsSentOnlyOnceSaved_data()
+    {
+        QTest::addColumn<bool>("panels");
+        QTest::newRow("direct") << false;
+        QTest::newRow("send dialog") << true;
+    }
+
+    void damagedFileIsSentOnlyOnceSaved()
+    {
+        QFETCH(bool, panels);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        if (panels)
+            findOnePanel(neighbour, controller);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("site.cfg515"));
+        {
+            const std::unique_ptr<Project> whole = projectwalk::richProject(QStringLiteral("NV515"));
+            QVERIFY(ProjectSaver().saveProject(whole.get(), path));
+            ProjectFixture::releaseReferences(*whole);
+        }
+        QStringList damage = projectwalk::dropAddedTables();
+        if (!panels)
+            damage << QStringLiteral("DELETE FROM Tp_Config");
+        damage << QStringLiteral("UPDATE projectScene SET sceneIndex = 'lots' WHERE rowid = (SELECT min(rowid) FROM projectScene)");
+        QVERIFY(projectdamage::runSql(path, damage));
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        window.openProjectFromPath(path);
+        QTRY_VERIFY(window.getProject());
+        QCOMPARE(m_prompts->tables.size(), 1);
+        QCOMPARE(m_prompts->tables.first().title, QStringLiteral("Damaged project"));
+        const QList<QStringList> listed = m_prompts->tables.first().rows;
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(listed.first().at(0), QStringLiteral("projectScene"));
+        QCOMPARE(window.getProject()->getTpConfigModel()->rowCount() > 0, panels);
+        if (!panels) {
+            nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+                timings.resetRoundMs = 20;
+                timings.reconnectionDelay = 0;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        }
+
+        // Upload: refused before anything is asked or sent, with the list shown on opening.
+        bool driven = false;
+        uploadFromTheMenu(window, controller, driven);
+        QVERIFY(!driven);
+        QTRY_COMPARE(m_prompts->tables.size(), 2);
+        const ScriptedPrompts::Table& refusal = m_prompts->tables.last();
+        QCOMPARE(refusal.title, QStringLiteral("Project not sent"));
+        QVERIFY2(refusal.text.startsWith(QLatin1String("Nothing was sent.")), qPrintable(refusal.text));
+        QVERIFY2(refusal.text.contains(QLatin1String("save it first")), qPrintable(refusal.text));
+        QCOMPARE(refusal.rows, listed);
+        QTest::qWait(300);
+        QVERIFY(!driven);
+        QVERIFY(controller.writtenFiles().isEmpty());
+        QCOMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Upload status"), QString()));
+
+        // Saved as read (Ctrl+S, answered Save): the file is whole now, and Upload sends it.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        m_prompts->choices.enqueue(0);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Save damaged project?"), QString()));
+        QVERIFY(window.getProject()->getReadProblems().isEmpty());
+        {
+            ProjectReader reader;
+            const std::unique_ptr<Project> saved(reader.readProject(path));
+            QVERIFY(saved);
+            QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemsText(reader.getProblems())));
+            ProjectFixture::releaseReferences(*saved);
+        }
+        uploadFromTheMenu(window, controller, driven);
+        QCOMPARE(driven, panels);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                                 60000);
+        QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QVERIFY(controller.hasFile(QStringLiteral("scenes.bin")));
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
     }
 };

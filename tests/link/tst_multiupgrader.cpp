@@ -7,6 +7,7 @@
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "panelfixture.h"
@@ -294,6 +295,71 @@ private slots:
         QVERIFY(m_master->writtenFiles().isEmpty());
         QVERIFY(m_slave->writtenFiles().isEmpty());
         QVERIFY(m_panel->packages().isEmpty());
+    }
+
+    // A project read with problems the user has not accepted goes to no device, with the
+    // list of what the read left out or changed; once accepted it goes as usual.
+    void projectReadWithProblemsGoesNowhereUntilAccepted()
+    {
+        m_project->setReadProblems({ReadProblem{QStringLiteral("projectScene"), 0,
+                                                QStringLiteral("sceneIndex: \"lots\" is no whole number"),
+                                                QStringLiteral("sceneIndex")},
+                                    ReadProblem{QStringLiteral("projectScene"), 1,
+                                                QStringLiteral("sceneIndex: \"lots\" is no whole number"),
+                                                QStringLiteral("sceneIndex")}});
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        addPanel(QStringLiteral("Panel"));
+        QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(m_prompts->tables.size(), 1);
+        const ScriptedPrompts::Table& table = m_prompts->tables.first();
+        QCOMPARE(table.title, QStringLiteral("Project not sent"));
+        QVERIFY2(table.text.contains(QLatin1String("save it first")), qPrintable(table.text));
+        QCOMPARE(table.columns, QStringList({"Table", "Row", "Reason"}));
+        QCOMPARE(table.rows, QList<QStringList>{QStringList({"projectScene", "0-1", "sceneIndex: \"lots\" is no whole number"})});
+        // Nothing reached any device, not even a login.
+        QTest::qWait(200);
+        QCOMPARE(begin.count(), 0);
+        QVERIFY(m_master->lastLoginFrame().isEmpty());
+        QVERIFY(m_slave->lastLoginFrame().isEmpty());
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QVERIFY(m_slave->writtenFiles().isEmpty());
+        QVERIFY(m_panel->packages().isEmpty());
+
+        // The user accepted the project as read (the window clears the problems on saving).
+        m_project->setReadProblems({});
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 2, SendWaitMs);
+        QCOMPARE(end.last().first().toBool(), true);
+        QVERIFY(!m_master->file("config.bin").isEmpty());
+        QVERIFY(!m_slave->file("config.bin").isEmpty());
+        QCOMPARE(m_panel->packages().size(), 1);
+    }
+
+    // Two users a controller would take for one account (it keeps 16 bytes of a name):
+    // nothing is sent, and both are named.
+    void usersAlikeOnAControllerGoNowhere()
+    {
+        const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
+        settings->addUser(QSharedPointer<User>::create(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV"), QStringLiteral("a")));
+        settings->addUser(QSharedPointer<User>::create(QStringLiteral("ABCDEFGHIJKLMNOPXYZ"), QStringLiteral("b")));
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        const QString text = m_prompts->asked.first().text;
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Project not sent"));
+        QVERIFY2(text.contains(QLatin1String("users \"ABCDEFGHIJKLMNOPQRSTUV\" and \"ABCDEFGHIJKLMNOPXYZ\" are one account "
+                                             "on a controller, which keeps only the first 16 bytes of a name: "
+                                             "\"ABCDEFGHIJKLMNOP\"")),
+                 qPrintable(text));
+        QTest::qWait(200);
+        QVERIFY(m_master->lastLoginFrame().isEmpty());
+        QVERIFY(m_master->writtenFiles().isEmpty());
     }
 
     void failedUploadNamesThatDevice_data()

@@ -1452,6 +1452,7 @@ private slots:
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Widget: row skipped"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^userPageMap: row skipped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Action: action 2: page_id 6 names no page"));
         const ReadResult result = readMinimal({
             "UPDATE project_version SET touchpanel = '1.0.0'",
             "DROP TABLE Tp_Config",
@@ -1484,8 +1485,13 @@ private slots:
             "INSERT INTO Tp_Widget VALUES (1, 0, 2, 10, 20, 100, 50, 2, '#80ff0000', 1, 2, 3, 0, 1)",
             "INSERT INTO Tp_Widget VALUES (2, 10, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, -1, 0)",
             "INSERT INTO Tp_Widget VALUES (3, 0, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, 1, 0)",
+            // A jump to page 7, which the configuration lacks; and one to no page at all.
+            "INSERT INTO Tp_Widget VALUES (4, 0, 3, 0, 0, 10, 10, 1, '', 0, 0, 0, 2, 0)",
+            "INSERT INTO Tp_Widget VALUES (5, 0, 3, 0, 0, 10, 10, 1, '', 0, 0, 0, 3, 0)",
             "INSERT INTO Tp_Action VALUES (0, 1, -1, 0, -1, 0, 2, -1)",
             "INSERT INTO Tp_Action VALUES (1, 7, 4, 6, -1, 0, -1, -1)",
+            "INSERT INTO Tp_Action VALUES (2, 1, -1, 0, -1, 0, 6, -1)",
+            "INSERT INTO Tp_Action VALUES (3, 1, -1, 0, -1, 0, -1, -1)",
         });
         QVERIFY(result.project);
         TouchpanelConfigListModel* configs = result.project->getTpConfigModel();
@@ -1511,6 +1517,17 @@ private slots:
         QCOMPARE(button->action()->type(), TpAction::MoveToPageAction);
         QCOMPARE(button->action()->page(), p3);
         QCOMPARE(p2->widgets().at(1)->action()->type(), TpAction::StatusAction);
+        // The dangling jump is damage, noted as the JSON format notes it; -1 is none.
+        QCOMPARE(p3->widgets().size(), 2);
+        QVERIFY(!p3->widgets().at(0)->action()->page());
+        QVERIFY(!p3->widgets().at(1)->action()->page());
+        QStringList tpActionProblems;
+        for (const ProjectReader::Problem& problem : result.problems)
+            if (problem.table == QLatin1String("Tp_Action"))
+                tpActionProblems << problem.reason;
+        QCOMPARE(tpActionProblems, QStringList{"action 2: page_id 6 names no page, dropped"});
+        // The project carries what its read noted, so that no send takes it unseen.
+        QCOMPARE(result.project->getReadProblems().size(), result.problems.size());
     }
 
     void touchpanelJsonRecords()

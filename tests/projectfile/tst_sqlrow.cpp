@@ -48,6 +48,13 @@ private slots:
         QTest::newRow("one digit hour") << "1:02:03.004" << dot << QTime::fromString("1:02:03.004", dot);
         QTest::newRow("empty") << "" << dot << QTime();
         QTest::newRow("other format") << "01:02" << "hh:mm" << QTime(1, 2);
+        // The sun tables' times, without milliseconds.
+        const QString seconds = QStringLiteral("hh:mm:ss");
+        QTest::newRow("seconds") << "06:05:04" << seconds << QTime(6, 5, 4);
+        QTest::newRow("seconds, hour 24") << "24:00:00" << seconds << QTime();
+        QTest::newRow("seconds, other separator") << "06.05.04" << seconds << QTime();
+        QTest::newRow("seconds, one digit hour") << "6:05:04" << seconds << QTime::fromString("6:05:04", seconds);
+        QTest::newRow("seconds with milliseconds") << "06:05:04.000" << seconds << QTime::fromString("06:05:04.000", seconds);
     }
 
     void timeAsQtReadsIt()

@@ -7,6 +7,7 @@
 #include "core/userprompts.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "widgets/iconloader.h"
@@ -183,11 +184,17 @@ bool UsersSubTab::isNameAccepted(const QString& name, const QSharedPointer<User>
     for (int i = 0; i < settings->getUsersCount(); ++i) {
         const QSharedPointer<User> other = settings->getUserAt(i);
         // Renaming a user to its own name, or only changing its letter case, is no clash.
-        if (other && other != self && other->getUsername().toUpper() == upper) {
-            IconMessageBox::information(const_cast<UsersSubTab*>(this), tr("Warning"),
-                                        tr("User %1 already exists.").arg(name));
-            return false;
-        }
+        if (!other || other == self || !User::namesClash(other->getUsername(), name))
+            continue;
+        // A controller keeps only the start of a name: two names alike there are one account.
+        const QString text = other->getUsername().toUpper() == upper
+            ? tr("User %1 already exists.").arg(name)
+            : tr("User %1 would be the same account as user %2 on a controller, which keeps only the first %3 bytes "
+                 "of a name (%3 letters without accents). Choose a name that differs within them.")
+                  .arg(name, other->getUsername())
+                  .arg(User::kControllerNameBytes);
+        IconMessageBox::information(const_cast<UsersSubTab*>(this), tr("Warning"), text);
+        return false;
     }
     return true;
 }

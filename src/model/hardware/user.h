@@ -38,6 +38,14 @@ public:
     // MD5 of the UTF-8 bytes; the controllers compare these digests.
     static QByteArray passwordToHash(const QString& password);
 
+    // A controller's user record holds this many bytes of the name's UTF-8.
+    static constexpr int kControllerNameBytes = 16;
+    // The name as a controller keeps it: its first 16 bytes of UTF-8, cut where they end.
+    static QByteArray controllerName(const QString& name);
+    // Two names a controller takes for one account: equal but for letter case, or alike
+    // (letter case aside) in what the controller keeps of them.
+    static bool namesClash(const QString& first, const QString& second);
+
     QString getUsername() const { return m_username; }
     void setUsername(const QString& name);
 

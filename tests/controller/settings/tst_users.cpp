@@ -264,6 +264,47 @@ private slots:
         QCOMPARE(userAt(*built, 0)->getUsername(), stored);
     }
 
+    // A controller keeps the first 16 bytes of a name's UTF-8: names alike there are one
+    // account on it, with two passwords and two sets of rights.
+    void namesAlikeOnAControllerClash_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same first 16 bytes") << "ABCDEFGHIJKLMNOPQRSTUV" << "ABCDEFGHIJKLMNOPXYZ" << true;
+        QTest::newRow("a whole 16 and a longer") << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOPQ" << true;
+        QTest::newRow("letter case aside") << "ABCDEFGHIJKLMNOPQRSTUV" << "abcdefghijklmnopxyz" << true;
+        // Both cut inside their last letter, to the same first byte of it.
+        QTest::newRow("cut inside a letter") << QString::fromUtf8("ABCDEFGHIJKLMNO\u00e9")
+                                             << QString::fromUtf8("ABCDEFGHIJKLMNO\u00e8") << true;
+        QTest::newRow("differs at byte 16") << "ABCDEFGHIJKLMNOPQRSTUV" << "ABCDEFGHIJKLMNOQ" << false;
+        QTest::newRow("short names") << "Stage" << "Stage 2" << false;
+    }
+
+    void namesAlikeOnAControllerClash()
+    {
+        QFETCH(QString, other);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        auto built = project(QStringLiteral("NV515"));
+        userAt(*built, 1)->setUsername(other);
+        UsersSubTab page;
+        showPage(page);
+        page.setProject(built.get());
+        select(page, 0, 1);
+        m_prompts->texts.enqueue(name);
+        action(page, QStringLiteral("Change user name"))->trigger();
+        QCOMPARE(userAt(*built, 0)->getUsername(), refused ? QStringLiteral("User 1") : name);
+        QCOMPARE(m_prompts->asked.size(), refused ? 2 : 1);
+        if (refused)
+            QCOMPARE(m_prompts->asked.last().text,
+                     QStringLiteral("User %1 would be the same account as user %2 on a controller, which keeps only "
+                                    "the first 16 bytes of a name (16 letters without accents). Choose a name that "
+                                    "differs within them.")
+                         .arg(name, other));
+        QCOMPARE(built->getSystemSettings()->getUserNameClashes().isEmpty(), true);
+    }
+
     void deleteAsksFirst()
     {
         auto built = project(QStringLiteral("NV515"));
