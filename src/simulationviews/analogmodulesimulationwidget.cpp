@@ -4,6 +4,8 @@
 #include "model/hardware/dmxmodbusmodule.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
+#include <QStyle>
 
 AnalogModuleSimulationWidget::AnalogModuleSimulationWidget(bool showVoltages, QWidget* parent)
     : AbstractModuleSimulationWidget(parent), m_showVoltages(showVoltages)
@@ -13,6 +15,48 @@ AnalogModuleSimulationWidget::AnalogModuleSimulationWidget(bool showVoltages, QW
 }
 
 QSize AnalogModuleSimulationWidget::sizeHint() const { return QSize(270, 270); }
+
+int AnalogModuleSimulationWidget::sliderWidth() const
+{
+    int widest = 0;
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
+        widest = qMax(widest, it.key()->minimumSizeHint().width());
+    return widest;
+}
+
+QSize AnalogModuleSimulationWidget::minimumSizeHint() const
+{
+    const QSize rows = AbstractModuleSimulationWidget::minimumSizeHint();
+    if (m_sliders.isEmpty())
+        return rows;
+    return QSize(sliderWidth(), rows.height());
+}
+
+void AnalogModuleSimulationWidget::resizeEvent(QResizeEvent* event)
+{
+    AbstractModuleSimulationWidget::resizeEvent(event);
+    placeSliders(false);
+}
+
+void AnalogModuleSimulationWidget::placeSliders(bool always)
+{
+    const int slider = sliderWidth();
+    int spacing = m_layout->horizontalSpacing();
+    if (spacing < 0)
+        spacing = style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Horizontal);
+    const int fits = slider > 0 ? (width() + spacing) / (slider + spacing) : maxSlidersPerRow;
+    const int columns = qBound(1, fits, maxSlidersPerRow);
+    if (columns == m_columns && !always)
+        return;
+    m_columns = columns;
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
+        m_layout->removeWidget(it.key());
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it) {
+        const int position = it.value() - m_from;
+        m_layout->addWidget(it.key(), position / m_columns, position % m_columns);
+    }
+    updateGeometry();
+}
 
 QString AnalogModuleSimulationWidget::voltageText(int value)
 {
@@ -49,7 +93,7 @@ void AnalogModuleSimulationWidget::setAnalogModule(QSharedPointer<DMXModbusModul
             auto* slider = new LabeledSliderSpinBoxFrame(1, 1, this);
             m_sliders.insert(slider, i);
             const int position = i - from;
-            m_layout->addWidget(slider, position / maxSlidersPerRow, position % maxSlidersPerRow);
+            m_layout->addWidget(slider, position / m_columns, position % m_columns);
             if (m_showVoltages) {
                 slider->setPrimaryText(0, voltageText(0));
                 slider->setSecondaryText(0, QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
