@@ -26,10 +26,19 @@ int AnalogModuleSimulationWidget::sliderWidth() const
 
 QSize AnalogModuleSimulationWidget::minimumSizeHint() const
 {
-    const QSize rows = AbstractModuleSimulationWidget::minimumSizeHint();
     if (m_sliders.isEmpty())
-        return rows;
-    return QSize(sliderWidth(), rows.height());
+        return AbstractModuleSimulationWidget::minimumSizeHint();
+    // The rows the sliders take at the width shown; a page not in sight (another tab) counts
+    // with full rows, its width being no one's yet.
+    const int columns = isVisible() ? m_columns : maxSlidersPerRow;
+    const int rows = (m_sliders.size() + columns - 1) / columns;
+    int tallest = 0;
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
+        tallest = qMax(tallest, qMax(it.key()->minimumHeight(), it.key()->minimumSizeHint().height()));
+    int spacing = m_layout->verticalSpacing();
+    if (spacing < 0)
+        spacing = style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical);
+    return QSize(sliderWidth(), rows * tallest + (rows - 1) * qMax(0, spacing));
 }
 
 void AnalogModuleSimulationWidget::resizeEvent(QResizeEvent* event)
@@ -91,6 +100,9 @@ void AnalogModuleSimulationWidget::setAnalogModule(QSharedPointer<DMXModbusModul
             end = qMin(from + count, end);
         for (int i = qMax(0, from); i < end; ++i) {
             auto* slider = new LabeledSliderSpinBoxFrame(1, 1, this);
+            // Long enough to set a value by hand, however many rows the panel's width makes:
+            // the panel scrolls down in its dock.
+            slider->setMinimumHeight(150);
             m_sliders.insert(slider, i);
             const int position = i - from;
             m_layout->addWidget(slider, position / m_columns, position % m_columns);
