@@ -27,8 +27,9 @@ EffectsWidget::EffectsWidget(QWidget* parent)
     auto* scroll = new NvScrollArea(QSize(380, 16777215), this);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll);
+    // As narrow as the chosen effect's panel allows: the dock shares the window's width
+    // with the plan and the element editors.
     auto* page = new QWidget;
-    page->setMinimumWidth(380);
     m_paramsLayout = new QVBoxLayout(page);
     scroll->setWidget(page);
     WidgetUtils::keepContentWidth(scroll);

@@ -12,10 +12,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QPair>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStyle>
 #include <QUndoStack>
 
 namespace {
@@ -41,22 +44,20 @@ const BlendModeRow blendModeRows[] = {
     {QT_TRANSLATE_NOOP("MovieElementParamsWidget", "Mask"), AbstractMovieElement::Mask},
 };
 
-QLabel* elementParamsCaption(QGridLayout* grid, int row, int column)
+QLabel* elementParamsCaption()
 {
     auto* label = new QLabel;
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(label, row, column);
     return label;
 }
 
-MovieTimeEdit* elementParamsTimeField(QGridLayout* grid, int row, int column)
+MovieTimeEdit* elementParamsTimeField()
 {
     auto* field = new MovieTimeEdit;
     // 120 pixels, or what the time needs in a larger font.
     field->setMaximumWidth(qMax(120, field->sizeHint().width()));
     // A typed time is one edit once committed (Return, leaving the field), not one per key.
     field->setKeyboardTracking(false);
-    grid->addWidget(field, row, column);
     return field;
 }
 
@@ -65,43 +66,38 @@ MovieTimeEdit* elementParamsTimeField(QGridLayout* grid, int row, int column)
 MovieElementParamsWidget::MovieElementParamsWidget(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    auto* grid = new QGridLayout(this);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    m_typeCaption = elementParamsCaption(grid, 0, 0);
+    m_grid = new QGridLayout(this);
+    m_grid->setColumnStretch(1, 1);
+    m_grid->setColumnStretch(3, 1);
+    m_typeCaption = elementParamsCaption();
     m_typeLabel = new QLabel;
-    grid->addWidget(m_typeLabel, 0, 1, 1, 3);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
-    m_layerCaption = elementParamsCaption(grid, 1, 0);
+    m_layerCaption = elementParamsCaption();
     m_layer = new QSpinBox;
     m_layer->setRange(1, 10);
     m_layer->setEnabled(false);
     m_layer->setMaximumWidth(120);
-    grid->addWidget(m_layer, 1, 1);
-    m_startCaption = elementParamsCaption(grid, 2, 0);
-    m_start = elementParamsTimeField(grid, 2, 1);
-    m_endCaption = elementParamsCaption(grid, 2, 2);
-    m_end = elementParamsTimeField(grid, 2, 3);
-    m_durationCaption = elementParamsCaption(grid, 3, 2);
-    m_duration = elementParamsTimeField(grid, 3, 3);
+    m_startCaption = elementParamsCaption();
+    m_start = elementParamsTimeField();
+    m_endCaption = elementParamsCaption();
+    m_end = elementParamsTimeField();
+    m_durationCaption = elementParamsCaption();
+    m_duration = elementParamsTimeField();
     m_duration->setMinimum(1);
-    m_fadeInCaption = elementParamsCaption(grid, 4, 0);
-    m_fadeIn = elementParamsTimeField(grid, 4, 1);
-    m_fadeOutCaption = elementParamsCaption(grid, 4, 2);
-    m_fadeOut = elementParamsTimeField(grid, 4, 3);
+    m_fadeInCaption = elementParamsCaption();
+    m_fadeIn = elementParamsTimeField();
+    m_fadeOutCaption = elementParamsCaption();
+    m_fadeOut = elementParamsTimeField();
     m_lockScaleBox = new QCheckBox;
-    grid->addWidget(m_lockScaleBox, 5, 1, Qt::AlignLeft);
     m_proportionalBox = new QCheckBox;
-    grid->addWidget(m_proportionalBox, 6, 1, Qt::AlignLeft);
     m_loopBox = new QCheckBox;
     m_loopBox->setChecked(false);
-    grid->addWidget(m_loopBox, 7, 1, Qt::AlignLeft);
-    m_mergeCaption = elementParamsCaption(grid, 8, 0);
+    m_mergeCaption = elementParamsCaption();
     m_mergeCombo = new QComboBox;
     for (const BlendModeRow& row : blendModeRows)
         m_mergeCombo->addItem(QString(), int(row.merge));
-    grid->addWidget(m_mergeCombo, 8, 1);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0);
+    m_rightSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_bottomSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    arrange(true);
     m_typeLabel->setText(tr("Scene"));
     retranslate();
     m_mergeCombo->setMaximumWidth(qMax(120, m_mergeCombo->sizeHint().width()));
@@ -162,6 +158,114 @@ void MovieElementParamsWidget::retranslate()
         m_mergeCombo->setItemText(i, tr(blendModeRows[i].text));
     if (m_movieElement)
         setType(m_type);
+}
+
+void MovieElementParamsWidget::arrange(bool beside)
+{
+    m_beside = beside;
+    // The widgets' items go (their widgets stay); the spacers come back below.
+    while (QLayoutItem* item = m_grid->takeAt(0)) {
+        if (item->widget())
+            delete item;
+    }
+    // End, duration and fade out beside start and fade in, or under them, one column.
+    const int end = beside ? 2 : 3;
+    const int duration = beside ? 3 : 4;
+    const int fadeIn = beside ? 4 : 5;
+    const int fadeOut = beside ? 4 : 6;
+    const int column = beside ? 2 : 0;
+    const int below = beside ? 5 : 7;
+    m_grid->addWidget(m_typeCaption, 0, 0);
+    m_grid->addWidget(m_typeLabel, 0, 1, 1, beside ? 3 : 1);
+    m_grid->addItem(m_rightSpacer, 0, 4);
+    m_grid->addWidget(m_layerCaption, 1, 0);
+    m_grid->addWidget(m_layer, 1, 1);
+    m_grid->addWidget(m_startCaption, 2, 0);
+    m_grid->addWidget(m_start, 2, 1);
+    m_grid->addWidget(m_endCaption, end, column);
+    m_grid->addWidget(m_end, end, column + 1);
+    m_grid->addWidget(m_durationCaption, duration, column);
+    m_grid->addWidget(m_duration, duration, column + 1);
+    m_grid->addWidget(m_fadeInCaption, fadeIn, 0);
+    m_grid->addWidget(m_fadeIn, fadeIn, 1);
+    m_grid->addWidget(m_fadeOutCaption, fadeOut, column);
+    m_grid->addWidget(m_fadeOut, fadeOut, column + 1);
+    m_grid->addWidget(m_lockScaleBox, below, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_proportionalBox, below + 1, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_loopBox, below + 2, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_mergeCaption, below + 3, 0);
+    m_grid->addWidget(m_mergeCombo, below + 3, 1);
+    m_grid->addItem(m_bottomSpacer, below + 4, 0);
+}
+
+QSize MovieElementParamsWidget::minimumSizeHint() const
+{
+    // What one column needs, the captions beside their fields one under the other: a dock
+    // narrower than both columns still holds the form.
+    const QList<QPair<QWidget*, QWidget*>> rows = {
+        {m_typeCaption, m_typeLabel},   {m_layerCaption, m_layer},       {m_startCaption, m_start},
+        {m_endCaption, m_end},          {m_durationCaption, m_duration}, {m_fadeInCaption, m_fadeIn},
+        {m_fadeOutCaption, m_fadeOut},  {nullptr, m_lockScaleBox},       {nullptr, m_proportionalBox},
+        {nullptr, m_loopBox},           {m_mergeCaption, m_mergeCombo}};
+    const auto least = [](const QWidget* widget) {
+        if (!widget || widget->isHidden())
+            return QSize();
+        const QSize hint = widget->minimumSizeHint();
+        return QSize(widget->minimumWidth() > 0 ? widget->minimumWidth() : hint.width(),
+                     widget->minimumHeight() > 0 ? widget->minimumHeight() : hint.height())
+            .boundedTo(widget->maximumSize());
+    };
+    int captions = 0;
+    int fields = 0;
+    int height = 0;
+    int shown = 0;
+    for (const auto& row : rows) {
+        const QSize caption = least(row.first);
+        const QSize field = least(row.second);
+        if (!caption.isValid() && !field.isValid())
+            continue;
+        captions = qMax(captions, caption.width());
+        fields = qMax(fields, field.width());
+        height += qMax(caption.height(), field.height());
+        ++shown;
+    }
+    int left, top, right, bottom;
+    m_grid->getContentsMargins(&left, &top, &right, &bottom);
+    // The style's gaps where the grid sets none of its own.
+    int across = m_grid->horizontalSpacing();
+    if (across < 0)
+        across = qMax(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
+    int down = m_grid->verticalSpacing();
+    if (down < 0)
+        down = qMax(0, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
+    // A gap before the fields and one before the spacer column at the right.
+    return QSize(left + captions + 2 * across + fields + right, top + height + down * qMax(0, shown - 1) + bottom);
+}
+
+void MovieElementParamsWidget::fitColumns()
+{
+    // Side by side where the dock has room for both columns, one column where it has not:
+    // the dock gives way instead of widening the window.
+    if (m_beside)
+        m_besideWidth = m_grid->minimumSize().width();
+    const bool beside = width() >= m_besideWidth;
+    if (beside != m_beside)
+        arrange(beside);
+}
+
+void MovieElementParamsWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
+}
+
+bool MovieElementParamsWidget::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    // A text set (the element's type) changes the room the columns need.
+    if (event->type() == QEvent::LayoutRequest)
+        fitColumns();
+    return done;
 }
 
 void MovieElementParamsWidget::changeEvent(QEvent* event)

@@ -8,6 +8,9 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+class QGridLayout;
+class QSpacerItem;
+
 class MovieLayer;
 class MovieTimeEdit;
 class Project;
@@ -29,6 +32,8 @@ class MovieElementParamsWidget : public QWidget
 public:
     explicit MovieElementParamsWidget(QWidget* parent = nullptr);
     ~MovieElementParamsWidget() override;
+
+    QSize minimumSizeHint() const override;
 
     QSharedPointer<AbstractMovieElement> movieElement() const { return m_movieElement; }
     bool keepOrginalTimes() const { return m_keepOrginalTimes; }
@@ -98,8 +103,15 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Places the fields in the grid: the end, duration and fade out beside the others, or
+    // under them.
+    void arrange(bool beside);
+    // The arrangement the width holds.
+    void fitColumns();
     void showSceneWidgets();
     void showProgramWidgets();
     void hideAllWidgets();
@@ -120,6 +132,12 @@ private:
     QSharedPointer<AbstractMovieElement> m_activeElement;
     AbstractMovieElement::MovieElementType m_type = AbstractMovieElement::MovieSceneType;
 
+    QGridLayout* m_grid = nullptr;
+    QSpacerItem* m_rightSpacer = nullptr;
+    QSpacerItem* m_bottomSpacer = nullptr;
+    bool m_beside = true;
+    // The width the form needs with its fields side by side, as last measured so.
+    int m_besideWidth = 0;
     QLabel* m_typeCaption = nullptr;
     QLabel* m_typeLabel = nullptr;
     QLabel* m_layerCaption = nullptr;

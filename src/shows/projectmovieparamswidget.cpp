@@ -15,6 +15,7 @@
 #include "model/projectsceneprogramgroup.h"
 #include "ui_projectmovieparamswidget.h"
 #include "widgets/committedfield.h"
+#include "widgets/widgetutils.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -338,5 +339,6 @@ ProjectMovieParamsWidgetScrollArea::ProjectMovieParamsWidgetScrollArea(ProjectMo
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     setWidget(content);
     setWidgetResizable(true);
-    setMinimumWidth(params->minimumSizeHint().width());
+    // As wide as the form needs beside the vertical scroll bar: it scrolls down, never sideways.
+    WidgetUtils::keepContentWidth(this);
 }

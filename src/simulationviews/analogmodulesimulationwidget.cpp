@@ -4,6 +4,8 @@
 #include "model/hardware/dmxmodbusmodule.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
+#include <QStyle>
 
 AnalogModuleSimulationWidget::AnalogModuleSimulationWidget(bool showVoltages, QWidget* parent)
     : AbstractModuleSimulationWidget(parent), m_showVoltages(showVoltages)
@@ -13,6 +15,57 @@ AnalogModuleSimulationWidget::AnalogModuleSimulationWidget(bool showVoltages, QW
 }
 
 QSize AnalogModuleSimulationWidget::sizeHint() const { return QSize(270, 270); }
+
+int AnalogModuleSimulationWidget::sliderWidth() const
+{
+    int widest = 0;
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
+        widest = qMax(widest, it.key()->minimumSizeHint().width());
+    return widest;
+}
+
+QSize AnalogModuleSimulationWidget::minimumSizeHint() const
+{
+    if (m_sliders.isEmpty())
+        return AbstractModuleSimulationWidget::minimumSizeHint();
+    // The rows the sliders take at the width shown; a page not in sight (another tab) counts
+    // with full rows, its width being no one's yet.
+    const int columns = isVisible() ? m_columns : maxSlidersPerRow;
+    const int rows = (m_sliders.size() + columns - 1) / columns;
+    int tallest = 0;
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
+        tallest = qMax(tallest, qMax(it.key()->minimumHeight(), it.key()->minimumSizeHint().height()));
+    int spacing = m_layout->verticalSpacing();
+    if (spacing < 0)
+        spacing = style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical);
+    return QSize(sliderWidth(), rows * tallest + (rows - 1) * qMax(0, spacing));
+}
+
+void AnalogModuleSimulationWidget::resizeEvent(QResizeEvent* event)
+{
+    AbstractModuleSimulationWidget::resizeEvent(event);
+    placeSliders(false);
+}
+
+void AnalogModuleSimulationWidget::placeSliders(bool always)
+{
+    const int slider = sliderWidth();
+    int spacing = m_layout->horizontalSpacing();
+    if (spacing < 0)
+        spacing = style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Horizontal);
+    const int fits = slider > 0 ? (width() + spacing) / (slider + spacing) : maxSlidersPerRow;
+    const int columns = qBound(1, fits, maxSlidersPerRow);
+    if (columns == m_columns && !always)
+        return;
+    m_columns = columns;
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
+        m_layout->removeWidget(it.key());
+    for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it) {
+        const int position = it.value() - m_from;
+        m_layout->addWidget(it.key(), position / m_columns, position % m_columns);
+    }
+    updateGeometry();
+}
 
 QString AnalogModuleSimulationWidget::voltageText(int value)
 {
@@ -47,9 +100,12 @@ void AnalogModuleSimulationWidget::setAnalogModule(QSharedPointer<DMXModbusModul
             end = qMin(from + count, end);
         for (int i = qMax(0, from); i < end; ++i) {
             auto* slider = new LabeledSliderSpinBoxFrame(1, 1, this);
+            // Long enough to set a value by hand, however many rows the panel's width makes:
+            // the panel scrolls down in its dock.
+            slider->setMinimumHeight(150);
             m_sliders.insert(slider, i);
             const int position = i - from;
-            m_layout->addWidget(slider, position / maxSlidersPerRow, position % maxSlidersPerRow);
+            m_layout->addWidget(slider, position / m_columns, position % m_columns);
             if (m_showVoltages) {
                 slider->setPrimaryText(0, voltageText(0));
                 slider->setSecondaryText(0, QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));

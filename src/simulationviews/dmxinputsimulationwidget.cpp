@@ -3,6 +3,7 @@
 #include "model/hardware/dmxmodbusmodule.h"
 #include "simulationviews/analogmodulesimulationwidget.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -11,6 +12,11 @@ DMXinputSimulationWidget::DMXinputSimulationWidget(QWidget* parent) : AbstractMo
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     m_tabs = new QTabWidget(this);
+    // Eleven tabs for the 512 inputs: narrow enough for the panel to stand beside the
+    // simulation's plan on a laptop's screen, each still reading whole.
+    // Every tab in sight: the panel is as wide as its tab row, which never scrolls.
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    m_tabs->tabBar()->setUsesScrollButtons(false);
     box->addWidget(m_tabs);
 }
 

@@ -5,9 +5,11 @@
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
 #include "simulationviews/abstractmodulesimulationwidget.h"
+#include "widgets/widgetutils.h"
 
 #include <QAction>
 #include <QDockWidget>
+#include <QScrollArea>
 #include <QEvent>
 
 SimulationTab::SimulationTab(QWidget* parent) : ConfigTabBase(parent)
@@ -24,7 +26,14 @@ SimulationTab::~SimulationTab() = default;
 QDockWidget* SimulationTab::addDockWidget(AbstractModuleSimulationWidget* panel)
 {
     auto* dock = new QDockWidget(panel->getModuleName(), m_mainWindow);
-    dock->setWidget(panel);
+    // The panels share the side of the window: each scrolls down in its dock rather than
+    // make the window taller or wider.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panel);
+    WidgetUtils::keepContentWidth(scroll);
+    dock->setWidget(scroll);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_panelDocks.insert(panel, dock);
     connect(panel, &AbstractModuleSimulationWidget::moduleNameChanged, dock, &QWidget::setWindowTitle);

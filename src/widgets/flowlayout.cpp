@@ -68,7 +68,8 @@ QSize FlowLayout::minimumSize() const
 {
     QSize size;
     for (const QLayoutItem* item : m_items)
-        size = size.expandedTo(item->minimumSize());
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
     const int m = margin();
     return size + QSize(2 * m, 2 * m);
 }
@@ -83,6 +84,9 @@ int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
     int lineHeight = 0;
 
     for (QLayoutItem* item : m_items) {
+        // A hidden widget takes no room, nor a gap beside it.
+        if (item->isEmpty())
+            continue;
         int spaceX = horizontalSpacing();
         int spaceY = verticalSpacing();
         // A widget item falls back to its style's gap; other items get none.
@@ -94,7 +98,9 @@ int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
         }
         spaceX = qMax(0, spaceX);
         spaceY = qMax(0, spaceY);
-        const QSize hint = item->sizeHint();
+        // As wide as it asks, but no wider than the row where that is more than it needs.
+        QSize hint = item->sizeHint();
+        hint.setWidth(qMax(item->minimumSize().width(), qMin(hint.width(), effective.width())));
         int nextX = x + hint.width() + spaceX;
         if (x + hint.width() > effective.right() && lineHeight > 0) {
             x = effective.x();

@@ -1,6 +1,7 @@
 #include "widgets/nvslider.h"
 
 #include "widgets/nvstyle.h"
+#include "widgets/widgetutils.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -63,7 +64,9 @@ void NvSlider::paintEvent(QPaintEvent*)
     const QRect groove = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, grooveSize, rect());
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(NvStyle::getInstance()->mainColor(0));
+    // The groove stands 3:1 off what the slider is drawn on, so a disabled slider, washed
+    // with the window's colour, is told from an enabled one even where only its groove shows.
+    painter.setBrush(WidgetUtils::readableOn(NvStyle::getInstance()->mainColor(0), WidgetUtils::surroundingColor(this)));
     painter.drawRoundedRect(groove, 1, 1);
     painter.setBrush(genFillColor());
     painter.drawRoundedRect(fillRect(), 2, 2);

@@ -86,7 +86,7 @@ private slots:
         auto dmx = QSharedPointer<DMXModbusModule>::create(100);
         DMXinputSimulationWidget dmxPanel;
         dmxPanel.setDMXmodule(dmx);
-        dmxPanel.resize(720, 480);
+        dmxPanel.resize(1000, 600);
         pictures.append({QStringLiteral("DMX input"), nvtest::grabWindow(&dmxPanel)});
         QVERIFY(nvtest::saveGallery(nvtest::sheet(pictures, 2), QStringLiteral("simulation-inputs")));
     }

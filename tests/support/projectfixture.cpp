@@ -593,8 +593,11 @@ void ProjectFixture::addElementGroups(Project& project)
 
 // Simulation
 
-QSharedPointer<ProjectElement> ProjectFixture::addMediaPlayer(Project& project, int universe, int address,
-                                                              const QString& description)
+namespace {
+
+// The media player's fixture: control, mode, track and volume channels with their zones,
+// and with `sound` the balance, treble and bass channels too.
+Fixture projectFixtureMediaPlayer(bool sound)
 {
     using Z = ChannelZone;
     const auto zone = [](int start, int end, Z::zone_value_enum value, int number) {
@@ -627,6 +630,19 @@ QSharedPointer<ProjectElement> ProjectFixture::addMediaPlayer(Project& project, 
                                 zone(150, 199, Z::AllRepeat, 0), zone(200, 255, Z::Shuffle, 0)}));
     fixture.addChannel(channel(ChannelItem::MediaTrack, tracks));
     fixture.addChannel(channel(ChannelItem::MediaVolume, {}));
+    if (sound) {
+        for (ChannelItem::channel_type_enum type : {ChannelItem::MediaBalance, ChannelItem::MediaTreble, ChannelItem::MediaBass})
+            fixture.addChannel(channel(type, {}));
+    }
+    return fixture;
+}
+
+} // namespace
+
+QSharedPointer<ProjectElement> ProjectFixture::addMediaPlayer(Project& project, int universe, int address,
+                                                              const QString& description)
+{
+    const Fixture fixture = projectFixtureMediaPlayer(false);
     auto element = QSharedPointer<ProjectElement>::create(nullptr);
     element->setFixture(fixture);
     element->setName(QStringLiteral("Media player %1").arg(project.getProjectElementsCount() + 1));
@@ -995,6 +1011,71 @@ void ProjectFixture::addEveryFixtureField(Project& project)
     line->setGrid({{jets.at(0)}, {jets.at(1)}});
     project.addProjectElementGroup(line);
     project.addProjectElementsToGroup(jets, line);
+}
+
+QList<QSharedPointer<ProjectElement>> ProjectFixture::addEveryKindOfDevice(Project& project, int address)
+{
+    using C = ChannelItem;
+    const auto make = [](const char* model, Fixture::Type type, Fixture::Shape shape,
+                         const QList<C::channel_type_enum>& channels) {
+        Fixture fixture;
+        fixture.setProvider(QStringLiteral("Fixture maker"));
+        fixture.setModel(QLatin1String(model));
+        fixture.setType(type);
+        fixture.setShape(shape);
+        for (C::channel_type_enum channelType : channels) {
+            auto channel = QSharedPointer<ChannelItem>::create();
+            channel->setType(channelType);
+            if (channelType == C::Multicolor) {
+                // A colour wheel of three colours.
+                const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+                channel->setFunction(C::Multizone);
+                for (int z = 0; z < colours.size(); ++z) {
+                    auto zone = QSharedPointer<ChannelZone>::create();
+                    zone->setStart(z * 85);
+                    zone->setEnd(z * 85 + 84);
+                    zone->setColor(colours.at(z));
+                    channel->addChannelZone(zone);
+                }
+            }
+            if (channelType == C::Switch)
+                channel->setHysteresis(100, 150);
+            fixture.addChannel(channel);
+        }
+        return fixture;
+    };
+    const QList<QPair<QString, Fixture>> kinds = {
+        {QStringLiteral("Colour spot"),
+         make("Colour spot", Fixture::Light, Fixture::Circle,
+              {C::ColorRed, C::ColorGreen, C::ColorBlue, C::ColorAmber, C::ColorWW, C::ColorNW, C::ColorCW, C::Multicolor,
+               C::WhiteBalance, C::Brightness, C::Dimmer})},
+        {QStringLiteral("Water jet"), make("Water jet", Fixture::Water, Fixture::Column, {C::Water})},
+        {QStringLiteral("Ring fountain"),
+         make("Ring fountain", Fixture::LightWater, Fixture::Ring,
+              {C::ColorRed, C::ColorGreen, C::ColorBlue, C::Dimmer, C::Water})},
+        {QStringLiteral("Lit switched jet"),
+         make("Lit switched jet", Fixture::LightWaterSwitch, Fixture::Column,
+              {C::ColorRed, C::ColorGreen, C::ColorBlue, C::Water, C::Switch})},
+        {QStringLiteral("Switched jet"),
+         make("Switched jet", Fixture::WaterSwitch, Fixture::Column, {C::Water, C::Switch})},
+        {QStringLiteral("Pump"), make("Pump", Fixture::Switch, Fixture::Rectangle, {C::Switch})},
+        {QStringLiteral("Media box"), projectFixtureMediaPlayer(true)},
+        {QStringLiteral("Head"),
+         make("Head", Fixture::MovingHead, Fixture::Circle,
+              {C::HeadX, C::HeadY, C::Dimmer, C::Gobo, C::ColorRed, C::ColorGreen, C::ColorBlue})},
+    };
+    QList<QSharedPointer<ProjectElement>> elements;
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto element = QSharedPointer<ProjectElement>::create(nullptr);
+        element->setFixture(kinds.at(i).second);
+        element->setName(kinds.at(i).first);
+        element->setPosition(QPointF(2 * i, 6));
+        element->setAddressing(0, address);
+        address += element->dmxSize();
+        elements.append(element);
+    }
+    project.addProjectElements(elements);
+    return elements;
 }
 
 void ProjectFixture::addEveryTimeAndSetting(Project& project)

@@ -147,4 +147,11 @@ public:
     // Adds two plan elements of a fixture type that holds every detail of the device
     // library (a split one among them), grouped by a line template.
     static void addEveryFixtureField(Project& project);
+    // Adds one plan element of each kind of device (light, water, light and water, the
+    // switched ones, switch, multimedia, moving head), each with the channels a device of
+    // its kind has, patched on the first universe from `address`: "Colour spot" (every
+    // light channel), "Water jet", "Ring fountain" (red, green, blue, dimmer, water), "Lit
+    // switched jet", "Switched jet", "Pump", "Media box" (every media channel) and "Head"
+    // (pan, tilt, dimmer, gobo, red, green, blue). Returns them in that order.
+    static QList<QSharedPointer<ProjectElement>> addEveryKindOfDevice(Project& project, int address);
 };

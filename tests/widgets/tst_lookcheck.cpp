@@ -8,11 +8,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QOpenGLContext>
 #include <QPainter>
+#include <QQuickWidget>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -95,6 +99,22 @@ QTableWidget* iconCells(const QColor& ink)
     return table;
 }
 
+// A plus sign in the colour given, for a button that shows only its icon.
+QIcon mark(const QColor& ink)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setPen(QPen(ink, 4));
+        painter.drawLine(3, 12, 21, 12);
+        painter.drawLine(12, 3, 12, 21);
+        painter.setPen(QPen(ink.darker(110), 1));
+        painter.drawPoint(1, 1);
+    }
+    return QIcon(pixmap);
+}
+
 // A delegate of a view's own that elides its value to the cell, as the RDM table's does.
 class ElidingDelegate : public QStyledItemDelegate
 {
@@ -114,11 +134,46 @@ public:
     }
 };
 
+// A menu with an enabled and a disabled item, as the controller menu shows them while
+// disconnected.
+std::unique_ptr<QWidget> controllerMenu(const QString& styleSheet)
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->addAction(QStringLiteral("Connect"));
+    menu->addAction(QStringLiteral("Disconnect"))->setEnabled(false);
+    menu->addAction(QStringLiteral("Download configuration"))->setEnabled(false);
+    menu->setStyleSheet(styleSheet);
+    return menu;
+}
+
+// A touch-panel view: a page title in a QML scene of the window's grey.
+std::unique_ptr<QWidget> quickView(const QString& ink)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page%1.qml").arg(ink.mid(1)));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return framed(new QLabel(QStringLiteral("no QML file")));
+    file.write(QStringLiteral("import QtQuick 2.12\n"
+                              "Rectangle { color: \"#3e3e3e\"; width: 300; height: 120\n"
+                              "  Text { x: 20; y: 20; text: \"Page 1\"; font.pixelSize: 18; color: \"%1\" } }\n")
+                   .arg(ink)
+                   .toUtf8());
+    file.close();
+    auto* quick = new QQuickWidget;
+    quick->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    quick->setSource(QUrl::fromLocalFile(path));
+    quick->setMinimumSize(300, 120);
+    return framed(quick, QSize(360, 200));
+}
+
 struct Case
 {
     // Builds the window; `faulty` chooses the faulty or the mended form.
     std::function<std::unique_ptr<QWidget>(bool faulty)> build;
     bool light = false;
+    // The screen the window must stay on, when the case is about it.
+    QSize screen;
 };
 
 } // namespace
@@ -129,13 +184,16 @@ class TestLookCheck : public QObject
 {
     Q_OBJECT
 
-    static QStringList faultsOf(QWidget* window)
+    static QStringList faultsOf(QWidget* window, const QSize& screen = QSize())
     {
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
             return {QStringLiteral("not exposed")};
         QCoreApplication::processEvents();
-        return nvtest::lookFaults(window, QStringLiteral("case"));
+        // A view drawn by a scene graph shows its first frame a turn later.
+        if (window->findChild<QQuickWidget*>())
+            QTest::qWait(200);
+        return nvtest::lookFaults(window, QStringLiteral("case"), screen);
     }
 
 private slots:
@@ -152,6 +210,99 @@ private slots:
         QTest::addColumn<Case>("testCase");
         QTest::addColumn<QString>("kind");
 
+        // Ordinary texts too faint on what they are drawn on.
+        QTest::newRow("label text") << Case{[](bool faulty) {
+            auto* label = new QLabel(QStringLiteral("Fade in time:"));
+            label->setStyleSheet(faulty ? QStringLiteral("color: #5a5a5a;") : QStringLiteral("color: #d2d2d2;"));
+            return framed(label);
+        }} << QStringLiteral("contrast: text");
+        QTest::newRow("button text") << Case{[](bool faulty) {
+            auto* button = new QPushButton(QStringLiteral("Upload"));
+            button->setStyleSheet(faulty ? QStringLiteral("QPushButton { color: #6a6a6a; background: #505050; border: 1px solid #a0a0a0; padding: 4px 12px; }")
+                                         : QStringLiteral("QPushButton { color: #f0f0f0; background: #505050; border: 1px solid #a0a0a0; padding: 4px 12px; }"));
+            return framed(button);
+        }} << QStringLiteral("contrast: text");
+        QTest::newRow("item cell text") << Case{[](bool faulty) {
+            auto* table = new QTableWidget(2, 1);
+            table->horizontalHeader()->setStretchLastSection(true);
+            for (int row = 0; row < 2; ++row) {
+                auto* item = new QTableWidgetItem(QStringLiteral("Scene %1").arg(row + 1));
+                item->setForeground(faulty ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xd2, 0xd2, 0xd2));
+                table->setItem(row, 0, item);
+            }
+            return framed(table, QSize(360, 240));
+        }} << QStringLiteral("contrast: item");
+        QTest::newRow("header text") << Case{[](bool faulty) {
+            auto* table = new QTableWidget(2, 1);
+            table->setHorizontalHeaderLabels({QStringLiteral("Scene")});
+            table->horizontalHeader()->setStretchLastSection(true);
+            table->horizontalHeader()->setStyleSheet(
+                faulty ? QStringLiteral("QHeaderView::section { color: #555555; background: #3e3e3e; border: 1px solid #8c8c8c; }")
+                       : QStringLiteral("QHeaderView::section { color: #e0e0e0; background: #3e3e3e; border: 1px solid #8c8c8c; }"));
+            return framed(table, QSize(360, 240));
+        }} << QStringLiteral("contrast: header");
+        // A field whose edge and face melt into the window.
+        QTest::newRow("control edge and face") << Case{[](bool faulty) {
+            auto* edit = new QLineEdit(QStringLiteral("Scene 1"));
+            edit->setStyleSheet(faulty ? QStringLiteral("QLineEdit { color: #d2d2d2; background: #444444; border: 1px solid #4a4a4a; }")
+                                       : QStringLiteral("QLineEdit { color: #d2d2d2; background: #262626; border: 1px solid #8c8c8c; }"));
+            return framed(edit);
+        }} << QStringLiteral("contrast: edge or face");
+        // Buttons that show only an icon, drawn in nearly the bar's grey.
+        QTest::newRow("tool icon") << Case{[](bool faulty) {
+            auto* button = new QToolButton;
+            button->setIcon(mark(faulty ? QColor(0x4c, 0x4c, 0x4c) : QColor(0xe0, 0xe0, 0xe0)));
+            button->setIconSize(QSize(24, 24));
+            button->setAutoRaise(true);
+            return framed(button);
+        }} << QStringLiteral("contrast: icon");
+        QTest::newRow("button icon") << Case{[](bool faulty) {
+            auto* button = new QPushButton;
+            button->setIcon(mark(faulty ? QColor(0x58, 0x58, 0x58) : QColor(0xe0, 0xe0, 0xe0)));
+            button->setIconSize(QSize(24, 24));
+            button->setStyleSheet(QStringLiteral("QPushButton { background: #505050; border: 1px solid #a0a0a0; padding: 4px; }"));
+            return framed(button);
+        }} << QStringLiteral("contrast: icon");
+        // A caption given less height than its line.
+        QTest::newRow("label cut in height") << Case{[](bool faulty) {
+            auto* label = new QLabel(QStringLiteral("Master value"));
+            label->setFixedHeight(faulty ? 7 : label->sizeHint().height());
+            return framed(label);
+        }} << QStringLiteral("px of height");
+        // A touch-panel view's text too faint on its page.
+        QTest::newRow("touch-panel view text") << Case{[](bool faulty) {
+            return quickView(faulty ? QStringLiteral("#4a4a4a") : QStringLiteral("#d2d2d2"));
+        }} << QStringLiteral("contrast: text \"Page 1\"");
+        // Disabled menu items drawn as the enabled ones, on both skins' tones.
+        QTest::newRow("disabled menu item") << Case{[](bool faulty) {
+            return controllerMenu(faulty ? QStringLiteral("QMenu { border: 1px solid #8c8c8c; }"
+                                                          "QMenu::item { color: #d2d2d2; padding: 4px 24px; }")
+                                         : QStringLiteral("QMenu { border: 1px solid #8c8c8c; }"
+                                                          "QMenu::item { color: #d2d2d2; padding: 4px 24px; }"
+                                                          "QMenu::item:disabled { color: #707070; }"));
+        }} << QStringLiteral("disabled state: menu item \"Disconnect\"");
+        QTest::newRow("disabled menu item, light") << Case{[](bool faulty) {
+            return controllerMenu(faulty ? QStringLiteral("QMenu { border: 1px solid #707070; }"
+                                                          "QMenu::item { color: #1e1e1e; padding: 4px 24px; }")
+                                         : QStringLiteral("QMenu { border: 1px solid #707070; }"
+                                                          "QMenu::item { color: #1e1e1e; padding: 4px 24px; }"
+                                                          "QMenu::item:disabled { color: #8a8a8a; }"));
+        }, true} << QStringLiteral("disabled state: menu item \"Disconnect\"");
+        // A menu item too faint to read.
+        QTest::newRow("menu item text") << Case{[](bool faulty) {
+            return controllerMenu(faulty ? QStringLiteral("QMenu { border: 1px solid #8c8c8c; }"
+                                                          "QMenu::item { color: #5e5e5e; padding: 4px 24px; }"
+                                                          "QMenu::item:disabled { color: #3e3e3e; }")
+                                         : QStringLiteral("QMenu { border: 1px solid #8c8c8c; }"
+                                                          "QMenu::item { color: #d2d2d2; padding: 4px 24px; }"
+                                                          "QMenu::item:disabled { color: #707070; }"));
+        }} << QStringLiteral("contrast: menu item \"Connect\"");
+        // A window whose content needs more than the screen: it grows past its edge.
+        QTest::newRow("window larger than the screen") << Case{[](bool faulty) {
+            auto* row = new QWidget;
+            row->setMinimumWidth(faulty ? 700 : 300);
+            return framed(row, QSize(400, 200));
+        }, false, QSize(640, 480)} << QStringLiteral("screen: the window is");
         // An indicator as dark as the window around it.
         QTest::newRow("check box indicator") << Case{[](bool faulty) {
             auto* box = new QCheckBox(QStringLiteral("Loop"));
@@ -308,11 +459,11 @@ private slots:
         QFETCH(QString, kind);
         QApplication::setPalette(tones(testCase.light));
         const std::unique_ptr<QWidget> faulty = testCase.build(true);
-        const QStringList found = faultsOf(faulty.get());
+        const QStringList found = faultsOf(faulty.get(), testCase.screen);
         QVERIFY2(found.filter(kind).size() > 0, qPrintable(found.join(QLatin1Char('\n'))));
         faulty->hide();
         const std::unique_ptr<QWidget> mended = testCase.build(false);
-        const QStringList left = faultsOf(mended.get());
+        const QStringList left = faultsOf(mended.get(), testCase.screen);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 

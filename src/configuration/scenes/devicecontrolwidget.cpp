@@ -6,6 +6,7 @@
 #include "model/projectscene.h"
 #include "widgets/coloreditor.h"
 #include "widgets/fittedstackedwidget.h"
+#include "widgets/flowlayout.h"
 #include "widgets/gradientsliderspinboxlabel.h"
 #include "widgets/iconloader.h"
 #include "widgets/movingheadxywidget.h"
@@ -34,6 +35,10 @@ const QList<ChannelItem::channel_type_enum>& sliderTypes()
         ChannelItem::Water,    ChannelItem::Gobo};
     return types;
 }
+
+// A vertical slider is as tall as the panel's least height holds, in whichever row of the
+// panel it comes: long enough for each of its 256 values to have a pixel of its own.
+constexpr int sliderHeight = 320;
 
 struct ModeButtonInfo
 {
@@ -85,16 +90,19 @@ DeviceControlWidget::~DeviceControlWidget() = default;
 
 void DeviceControlWidget::buildControls()
 {
-    // As wide as the page in sight: the note that no device is selected needs less.
+    // As wide as the page in sight: the note that no device is selected needs less. The
+    // controls run in rows, wrapping where the dock ends: the panel scrolls down rather than
+    // widen the window.
     m_pages = new FittedStackedWidget;
     m_controlsPage = new QWidget;
-    auto* row = new QHBoxLayout(m_controlsPage);
+    auto* row = new FlowLayout(m_controlsPage, 2);
 
     m_colorEditor = new ColorEditor(m_controlsPage);
     m_colorEditor->hide();
     row->addWidget(m_colorEditor);
     auto makeColorSlider = [this, row](ChannelItem::channel_type_enum type) {
         auto* slider = new GradientSliderSpinboxLabel(Qt::Vertical, QString(), m_controlsPage);
+        slider->setMinimumHeight(sliderHeight);
         slider->setChannelGradient(type);
         slider->setRange(0, 255);
         slider->hide();
@@ -114,7 +122,10 @@ void DeviceControlWidget::buildControls()
     m_headXY->hide();
     row->addWidget(m_headXY);
 
-    auto* switchColumn = new QVBoxLayout;
+    m_switchBox = new QWidget(m_controlsPage);
+    m_switchBox->hide();
+    auto* switchColumn = new QVBoxLayout(m_switchBox);
+    switchColumn->setContentsMargins(0, 0, 0, 0);
     m_onButton = new QPushButton(m_controlsPage);
     m_onButton->setCheckable(true);
     m_onButton->hide();
@@ -127,9 +138,12 @@ void DeviceControlWidget::buildControls()
     switchColumn->addWidget(m_offButton);
     switchColumn->addStretch();
     switchColumn->addWidget(m_switchLabel);
-    row->addLayout(switchColumn);
+    row->addWidget(m_switchBox);
 
-    auto* media = new QGridLayout;
+    m_mediaBox = new QWidget(m_controlsPage);
+    m_mediaBox->hide();
+    auto* media = new QGridLayout(m_mediaBox);
+    media->setContentsMargins(0, 0, 0, 0);
     m_controlLabel = new QLabel(m_controlsPage);
     m_controlLabel->hide();
     m_playButton = makeIconButton("time_play", m_controlsPage);
@@ -158,10 +172,11 @@ void DeviceControlWidget::buildControls()
         media->addWidget(button, 2, column++);
     }
     media->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
-    row->addLayout(media);
+    row->addWidget(m_mediaBox);
 
     auto makeMediaSlider = [this, row](int minimum, int maximum) {
         auto* slider = new ChannelControlSlider(QString(), m_controlsPage);
+        slider->setMinimumHeight(sliderHeight);
         slider->setRange(minimum, maximum);
         slider->hide();
         row->addWidget(slider);
@@ -374,6 +389,7 @@ void DeviceControlWidget::updateControls()
     }
 
     const ChannelList switches = m_channelsByType.value(ChannelItem::Switch);
+    m_switchBox->setVisible(!switches.isEmpty());
     for (QWidget* widget : {static_cast<QWidget*>(m_onButton), static_cast<QWidget*>(m_offButton),
                             static_cast<QWidget*>(m_switchLabel)})
         widget->setVisible(!switches.isEmpty());
@@ -388,6 +404,8 @@ void DeviceControlWidget::updateControls()
     }
 
     const ChannelList control = m_channelsByType.value(ChannelItem::MediaControl);
+    m_mediaBox->setVisible(!control.isEmpty() || !m_channelsByType.value(ChannelItem::MediaTrack).isEmpty()
+                           || !m_channelsByType.value(ChannelItem::MediaMode).isEmpty());
     for (QWidget* widget : {static_cast<QWidget*>(m_playButton), static_cast<QWidget*>(m_pauseButton),
                             static_cast<QWidget*>(m_stopButton), static_cast<QWidget*>(m_controlLabel)})
         widget->setVisible(!control.isEmpty());

@@ -109,6 +109,9 @@ private:
     GradientSliderSpinboxLabel* m_blueSlider = nullptr;
     QMap<ChannelItem::channel_type_enum, GradientSliderSpinboxLabel*> m_typeSliders;
     MovingHeadXYwidget* m_headXY = nullptr;
+    // The switch's and the media player's controls, each kept together in the rows.
+    QWidget* m_switchBox = nullptr;
+    QWidget* m_mediaBox = nullptr;
     QPushButton* m_onButton = nullptr;
     QPushButton* m_offButton = nullptr;
     QLabel* m_switchLabel = nullptr;

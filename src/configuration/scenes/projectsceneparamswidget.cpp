@@ -48,10 +48,10 @@ ProjectSceneParamsWidget::ProjectSceneParamsWidget(QWidget* parent)
     addRow(QT_TR_NOOP("Duration time:"), m_lastTimeRow);
     addRow(QT_TR_NOOP("Fade out time:"), m_fallTimeEdit);
     addSpanningRow(m_timesErrorLabel);
-    addCheckRow(m_editableCheckBox);
-    addCheckRow(m_forceSend);
+    addSpanningRow(m_editableCheckBox, Qt::AlignLeft);
+    addSpanningRow(m_forceSend, Qt::AlignLeft);
     addMasterRow();
-    addCheckRow(m_captureDmxInputButton);
+    addSpanningRow(m_captureDmxInputButton, Qt::AlignLeft);
     addDescriptionRows(QT_TR_NOOP("Description:"));
     finishGrid();
 

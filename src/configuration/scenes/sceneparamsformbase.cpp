@@ -150,23 +150,22 @@ QLabel* SceneParamsFormBase::addRow(const char* labelText, QWidget* editor)
     return label;
 }
 
-void SceneParamsFormBase::addSpanningRow(QWidget* widget)
+void SceneParamsFormBase::addSpanningRow(QWidget* widget, Qt::Alignment alignment)
 {
-    m_grid->addWidget(widget, m_row++, 0, 1, 2);
-}
-
-void SceneParamsFormBase::addCheckRow(QWidget* widget)
-{
-    m_grid->addWidget(widget, m_row++, 1);
+    m_grid->addWidget(widget, m_row++, 0, 1, 2, alignment);
 }
 
 void SceneParamsFormBase::addMasterRow()
 {
-    auto* labels = new QHBoxLayout;
-    labels->addWidget(m_masterLabel);
-    labels->addWidget(m_masterLabel1);
-    m_grid->addLayout(labels, m_row, 0);
-    m_grid->addWidget(m_masterSlider, m_row, 1);
+    // The value beside its slider: the caption column stays as narrow as the other captions.
+    m_masterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* value = new QHBoxLayout;
+    // Room for the largest value, so the slider stays put as the value changes.
+    m_masterLabel1->setMinimumWidth(m_masterLabel1->fontMetrics().horizontalAdvance(QStringLiteral("255")));
+    value->addWidget(m_masterLabel1);
+    value->addWidget(m_masterSlider, 1);
+    m_grid->addWidget(m_masterLabel, m_row, 0);
+    m_grid->addLayout(value, m_row, 1);
     ++m_row;
 }
 

@@ -86,8 +86,9 @@ protected:
 
     // Puts a right-aligned label and an editor on the next row of the grid.
     QLabel* addRow(const char* labelText, QWidget* editor);
-    void addSpanningRow(QWidget* widget);
-    void addCheckRow(QWidget* widget);
+    // A row across both columns: a long check box text does not widen the form beyond its
+    // labels and fields, which a narrow dock could not give.
+    void addSpanningRow(QWidget* widget, Qt::Alignment alignment = Qt::Alignment());
     void addMasterRow();
     void addDescriptionRows(const char* buttonText);
     void finishGrid();

@@ -64,6 +64,15 @@ inline void logFaults(const QStringList& faults)
         file.write(fault.toUtf8() + '\n');
 }
 
+// A fault fails the test, each named in its message and in the run's list.
+inline bool reportFaults(const QStringList& faults)
+{
+    if (!faults.isEmpty())
+        logFaults(faults);
+    return QTest::qVerify(faults.isEmpty(), "lookFaults(window, view).isEmpty()",
+                          qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
+}
+
 // Checks how the shown window reads (support/widgets/lookcheck.h); a fault fails the test,
 // naming the view and the widget. A window larger than the small screen is checked once
 // more at the size that screen leaves it, and given its size back.
@@ -89,10 +98,17 @@ inline bool verifyLook(QWidget* window, const QString& view)
         window->resize(size);
         QTest::qWait(30);
     }
-    if (!faults.isEmpty())
-        logFaults(faults);
-    return QTest::qVerify(faults.isEmpty(), "lookFaults(window, view).isEmpty()",
-                          qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
+    return reportFaults(faults);
+}
+
+// Checks the window as it stands, maximised on the small screen, after a selection, a dock
+// or a panel has filled it: no larger than the screen, and read well there. It is not
+// resized: a window that grew past the screen has grown as the user's would.
+inline bool verifyOnSmallScreen(QWidget* window, const QString& view)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    return reportFaults(lookFaults(window, gallerySkin() + QStringLiteral(", 1280 x 800, ") + view, smallScreen()));
 }
 
 // The widget shown on screen, as an image, after checking how it reads.

@@ -14,10 +14,12 @@
 // than its minimum size hint. Areas drawn in the other skin's tones (a dark panel or cell
 // on the light skin, a light one on the dark skin) are reported, the views' own content
 // (the plan, a touch-panel page, a picture, a colour) left out. A menu needs an edge that
-// stands out from the window it opens over.
+// stands out from the window it opens over; its items' texts read 4.5:1 and a disabled item
+// differs from the same item drawn enabled by 3:1. Given the screen, a window larger than
+// it is reported: what lies past the screen's edge cannot be reached.
 //
 // Each fault names its kind first (contrast, indicator, checked state, disabled state,
-// skin, cut, tabs scroll, tool bar folds, narrow, scrolls sideways, menu edge).
+// skin, cut, tabs scroll, tool bar folds, narrow, scrolls sideways, menu edge, screen).
 
 #include "support/widgets/contrast.h"
 #include "widgets/elidedlabel.h"
@@ -54,6 +56,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -393,12 +396,25 @@ private:
     mutable InkRecorder m_engine;
 };
 
+// The style option a menu draws an item with (QMenu keeps the filling to itself).
+struct MenuItemOption : QMenu
+{
+    static QStyleOptionMenuItem of(const QMenu* menu, const QAction* action)
+    {
+        QStyleOptionMenuItem option;
+        (menu->*(&MenuItemOption::initStyleOption))(&option, action);
+        option.rect = menu->actionGeometry(const_cast<QAction*>(action));
+        return option;
+    }
+};
+
 class Walker
 {
 public:
-    Walker(QWidget* window, const QString& view)
+    Walker(QWidget* window, const QString& view, const QSize& screen)
         : m_window(window)
         , m_view(view)
+        , m_screen(screen)
         , m_shot(window->grab().toImage().convertToFormat(QImage::Format_RGB32))
     {
     }
@@ -408,8 +424,17 @@ public:
     void walk()
     {
         pasteQuickFrames();
-        if (auto* menu = qobject_cast<QMenu*>(m_window))
+        if (m_screen.isValid() && m_window->isWindow()
+            && (m_window->width() > m_screen.width() || m_window->height() > m_screen.height()))
+            fault(m_window, QStringLiteral("screen: the window is %1 x %2 px on a screen of %3 x %4")
+                                .arg(m_window->width())
+                                .arg(m_window->height())
+                                .arg(m_screen.width())
+                                .arg(m_screen.height()));
+        if (auto* menu = qobject_cast<QMenu*>(m_window)) {
             checkMenuEdge(menu);
+            checkMenuItems(menu);
+        }
         visit(m_window);
         for (QWidget* widget : m_window->findChildren<QWidget*>())
             visit(widget);
@@ -419,6 +444,8 @@ public:
 private:
     QWidget* m_window;
     QString m_view;
+    // The screen the window must stay on; invalid when the window may be of any size.
+    QSize m_screen;
     QImage m_shot;
     QStringList m_faults;
     // The disabled controls under each widget whose own flag disables them.
@@ -1030,6 +1057,51 @@ private:
                             .arg(best, 0, 'f', 2));
     }
 
+    // The items' texts read on the menu; a disabled item is told from the same item drawn
+    // enabled, over the menu's own panel, as the menu paints it.
+    void checkMenuItems(QMenu* menu)
+    {
+        for (QAction* action : menu->actions()) {
+            if (!action->isVisible() || action->isSeparator() || action->text().trimmed().isEmpty())
+                continue;
+            const QRect item = menu->actionGeometry(action) & m_shot.rect();
+            if (item.width() < 8 || item.height() < 8)
+                continue;
+            const QString what = QStringLiteral("menu item \"%1\"").arg(shownText(action->text()).left(30));
+            if (action->isEnabled() && (!action->menu() || action->menu()->isEnabled())) {
+                checkTextArea(menu, item.adjusted(1, 1, -1, -1), item.height() - 2, what);
+                continue;
+            }
+            QStyleOptionMenuItem enabled = MenuItemOption::of(menu, action);
+            enabled.state |= QStyle::State_Enabled;
+            enabled.palette.setCurrentColorGroup(menu->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+            QStyleOptionMenuItem panel;
+            panel.initFrom(menu);
+            panel.state = QStyle::State_None;
+            panel.checkType = QStyleOptionMenuItem::NotCheckable;
+            panel.maxIconWidth = 0;
+            panel.tabWidth = 0;
+            QImage drawn = m_shot;
+            // Fonts sized in points come out as on the menu.
+            drawn.setDotsPerMeterX(qRound(menu->logicalDpiX() / 0.0254));
+            drawn.setDotsPerMeterY(qRound(menu->logicalDpiY() / 0.0254));
+            {
+                // As the menu's own painter starts: its font and pen.
+                QPainter painter(&drawn);
+                painter.setFont(menu->font());
+                painter.setPen(menu->palette().color(menu->foregroundRole()));
+                painter.setClipRect(enabled.rect);
+                menu->style()->drawPrimitive(QStyle::PE_PanelMenu, &panel, &painter, menu);
+                menu->style()->drawControl(QStyle::CE_MenuItem, &enabled, &painter, menu);
+            }
+            const double ratio = changeRatio(m_shot.copy(item), drawn.copy(item));
+            if (ratio < 3)
+                fault(menu, QStringLiteral("disabled state: %1 disabled and enabled differ by %2:1 (3 wanted)")
+                                .arg(what)
+                                .arg(ratio, 0, 'f', 2));
+        }
+    }
+
 #ifdef NV_LOOKCHECK_QUICK
     // The items of a touch-panel view that show the project: the page, the widgets' looks
     // in the library's tiles, the page previews.
@@ -1213,6 +1285,7 @@ private:
                               || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)
                               || qobject_cast<QGroupBox*>(widget) || qobject_cast<QTabBar*>(widget)
                               || qobject_cast<QHeaderView*>(widget) || qobject_cast<TabWidget*>(widget)
+                              || qobject_cast<QMenu*>(widget)
                               || (widget->parentWidget() && qobject_cast<QHeaderView*>(widget->parentWidget()));
         if (!measured && !showsContent(widget))
             checkPainted(widget);
@@ -1324,10 +1397,11 @@ private:
 
 } // namespace lookdetail
 
-// Every fault of the window as "view: widget: kind: what", empty when it reads well.
-inline QStringList lookFaults(QWidget* window, const QString& view)
+// Every fault of the window as "view: widget: kind: what", empty when it reads well. Given
+// a screen, the window must also stay on it.
+inline QStringList lookFaults(QWidget* window, const QString& view, const QSize& screen = QSize())
 {
-    lookdetail::Walker walker(window, view);
+    lookdetail::Walker walker(window, view, screen);
     walker.walk();
     return walker.faults();
 }
