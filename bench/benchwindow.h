@@ -10,6 +10,9 @@
 #include "model/project.h"
 #include "model/projectdetails.h"
 #include "model/projectmanager.h"
+#include "model/touchpanel/touchpanelconfiglistmodel.h"
+#include "model/touchpanel/tpconfig.h"
+#include "model/touchpanel/tppage.h"
 #include "projectfile/fontmanager.h"
 #include "projectfile/projectsaver.h"
 #include "services/metatyperegistry.h"
@@ -52,12 +55,16 @@ inline BenchPrompts* prepareWindowRun(const QString& userFolder)
     return prompts;
 }
 
-// The largest NV296 project with shows and touch-panel widgets, saved at `path`.
+// The largest NV296 project with shows and touch-panel widgets, saved at `path`. Its touch
+// panel opens on the page with the widgets, as a user's panel opens on a page in use.
 inline bool saveLargestProject(const QString& path)
 {
     const auto project = ProjectFixture::build(ProjectFixture::largest(ProjectDetails::sNV296));
     ProjectFixture::addShows(*project);
-    ProjectFixture::addTouchpanelWidgets(*project);
+    const QSharedPointer<TpPage> widgets = ProjectFixture::addTouchpanelWidgets(*project);
+    const QSharedPointer<TpConfig> config = project->getTpConfigModel()->configAt(0);
+    config->removePage(widgets);
+    config->insertPage(0, widgets);
     ProjectSaver saver;
     return saver.saveProject(project.get(), path);
 }

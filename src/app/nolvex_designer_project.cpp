@@ -555,6 +555,8 @@ void Nolvex_Designer::autosaveProject()
         // project; in slices it holds it for a fraction of one.
         if (!m_autosaveCopier) {
             m_autosaveCopier = new SlicedProjectCloner(this);
+            // Made on the autosaver's thread, which writes and frees it there.
+            m_autosaveCopier->setRunner(m_autosaver->runner());
             connect(m_autosaveCopier, &SlicedProjectCloner::copied, this, [this](Project* copy) {
                 if (m_autosaver)
                     emit signalAutosaveProject(copy);

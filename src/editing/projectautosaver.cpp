@@ -11,15 +11,15 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
 
 #include <unistd.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <cstdlib>
+
 
 Q_LOGGING_CATEGORY(lcAutosave, "autosave")
 
@@ -166,7 +166,7 @@ bool ProjectAutosaver::canRetrieveProject() const
 
 bool ProjectAutosaver::isBusy() const
 {
-    return m_busy;
+    return m_busy || m_handling;
 }
 
 void ProjectAutosaver::setBusy(bool busy)
@@ -204,14 +204,34 @@ void ProjectAutosaver::releaseCopy(Project* copy)
 {
     delete copy;
 #ifdef __GLIBC__
-    // glibc keeps a freed copy's many small blocks unsorted until some larger allocation
-    // sorts them all at once, which would be the GUI thread's, in the next copy's first
-    // slice. mallopt() sorts them before it sets anything: set to the size glibc uses
-    // anyway (64 * sizeof(size_t) / 4), it does that alone, here on the autosaver's
-    // thread. (malloc_trim() would sort them too, but hands the pages back, and the next
-    // copy pays for taking them again.)
-    mallopt(M_MXFAST, 64 * int(sizeof(size_t)) / 4);
+    // glibc keeps a freed copy's many small blocks unsorted until a request too large for
+    // them sorts them all at once: in this thread's arena, that would be in the next copy's
+    // first slice, which the GUI thread waits for. One such request sorts them now. (Not
+    // mallopt() or malloc_trim(): they sort the GUI thread's arena too, holding its lock,
+    // and malloc_trim() hands the pages back for the next copy to take again.)
+    constexpr size_t kSortingRequest = 4096;
+    void* volatile request = std::malloc(kSortingRequest);
+    std::free(request);
 #endif
+}
+
+void ProjectAutosaver::run(const std::function<void()>& work)
+{
+    if (!m_thread || !m_thread->isRunning() || QThread::currentThread() == m_thread) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
+}
+
+std::function<void(const std::function<void()>&)> ProjectAutosaver::runner()
+{
+    return [autosaver = QPointer<ProjectAutosaver>(this)](const std::function<void()>& work) {
+        if (autosaver)
+            autosaver->run(work);
+        else
+            work();
+    };
 }
 
 bool ProjectAutosaver::writeProject(Project* project)
@@ -252,10 +272,15 @@ void ProjectAutosaver::submit(Project* copy)
         }
         superseded = m_pending;
         m_pending = copy;
+        m_handling = true;
         if (m_thread)
             copy->moveToThread(m_thread);
     }
-    delete superseded;
+    // Freed where it was made, without waiting for a write in progress.
+    if (superseded && m_thread && m_thread->isRunning())
+        QMetaObject::invokeMethod(this, [superseded] { releaseCopy(superseded); }, Qt::QueuedConnection);
+    else
+        delete superseded;
     QMetaObject::invokeMethod(this, &ProjectAutosaver::writePending, Qt::QueuedConnection);
 }
 
@@ -269,6 +294,9 @@ void ProjectAutosaver::writePending()
     }
     if (project)
         autosaveProject(project);
+    QMutexLocker locker(&m_pendingMutex);
+    if (!m_pending)
+        m_handling = false;
 }
 
 void ProjectAutosaver::stop()
@@ -285,6 +313,7 @@ void ProjectAutosaver::stop()
         QMutexLocker locker(&m_pendingMutex);
         pending = m_pending;
         m_pending = nullptr;
+        m_handling = false;
     }
     delete pending;
 }

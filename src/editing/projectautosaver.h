@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Project;
@@ -40,15 +41,25 @@ public:
     bool hasCrashed() const;
     // Whether such an instance left an autosave.
     bool canRetrieveProject() const;
+    // A copy is being written or freed, or waits for it: a new copy is made only after.
     bool isBusy() const;
     // The crashed instance's project, read anew; the caller owns it. Null when there is
     // none or it cannot be read.
     Project* retrieveProject() const;
 
     // Deletes a copy on the calling thread (the autosaver's, off the GUI thread) and
-    // settles the memory it held there, so that the GUI thread's next large allocation
-    // does not pay for sorting it.
+    // settles the memory it held there, so that the next copy's first slice, which the GUI
+    // thread waits for, does not pay for sorting it.
     static void releaseCopy(Project* copy);
+
+    // Runs the work on the autosaver's thread and waits for it; on the calling thread when
+    // the autosaver's thread is not running. The copy is made through it, a slice at a time
+    // while the GUI thread waits: the copy's memory is then that thread's own, and freeing
+    // it after the write never contends with the GUI thread's allocations (glibc keeps
+    // one allocation arena per thread, and frees a block in the arena it came from).
+    void run(const std::function<void()>& work);
+    // run(), for a SlicedProjectCloner; safe to call after the autosaver is gone.
+    std::function<void(const std::function<void()>&)> runner();
 
     // This instance's own autosave file.
     QString autosavePath() const { return m_autosavePath; }
@@ -94,6 +105,8 @@ private:
     bool m_usable = false;
     // Read by the GUI thread while a write runs: never behind the write's lock.
     std::atomic<bool> m_busy{false};
+    // From the hand-over of a copy until it is written and freed.
+    std::atomic<bool> m_handling{false};
     std::atomic<bool> m_done{false};
     // Held for a write, for done() and for the files of crashed instances.
     mutable QRecursiveMutex m_mutex;

@@ -71,7 +71,7 @@ bool SlicedProjectCloner::start(Project* project)
     // a copy made over several turns that the project moved under it.
     auto* listener = project->findChild<ProjectChangeListener*>(QString(), Qt::FindDirectChildrenOnly);
     if (!listener || !listener->isListening()) {
-        finish(ProjectCloner::cloned(project));
+        finish(clonedAtOnce(project));
         return true;
     }
     m_source = project;
@@ -87,14 +87,40 @@ void SlicedProjectCloner::cancel()
     drop();
 }
 
+void SlicedProjectCloner::run(const std::function<void()>& work)
+{
+    if (m_runner)
+        m_runner(work);
+    else
+        work();
+}
+
+Project* SlicedProjectCloner::clonedAtOnce(Project* source)
+{
+    Project* copy = nullptr;
+    run([&copy, source] { copy = ProjectCloner::cloned(source); });
+    return copy;
+}
+
+void SlicedProjectCloner::dropCopy()
+{
+    if (!m_copy && !m_settings && !m_library)
+        return;
+    run([this] {
+        m_copy.reset();
+        m_settings.reset();
+        m_library.reset();
+    });
+}
+
 void SlicedProjectCloner::begin()
 {
-    // The map points into the copy: it goes first.
+    // The map points into the copy: it goes first. It holds references to the project's
+    // objects too: one it held last (an object the project dropped meanwhile) goes here,
+    // on the project's thread.
     m_map.reset();
-    m_copy.reset();
-    m_settings.reset();
+    dropCopy();
     m_settingsWhole = false;
-    m_library.reset();
     m_changeCount = m_listener->getChangeCount();
 }
 
@@ -176,15 +202,15 @@ void SlicedProjectCloner::runSlice()
             qCDebug(lcSlicedCopy) << "project keeps changing, copying at once after" << m_restarts - 1 << "restarts";
             Project* source = m_source;
             drop();
-            finish(ProjectCloner::cloned(source));
+            finish(clonedAtOnce(source));
             return;
         }
         // Throwing the half-made copy away is a slice of its own.
         begin();
     } else if (!m_map) {
-        makeProject();
+        run([this] { makeProject(); });
     } else {
-        m_map->step(m_sliceBudget);
+        run([this] { m_map->step(m_sliceBudget); });
     }
     m_timer.start();
 }
@@ -200,9 +226,7 @@ void SlicedProjectCloner::drop()
     m_timer.stop();
     // The map points into the copy: it goes first.
     m_map.reset();
-    m_copy.reset();
-    m_settings.reset();
-    m_library.reset();
+    dropCopy();
     m_source = nullptr;
     m_listener = nullptr;
     m_listenerAlive.clear();

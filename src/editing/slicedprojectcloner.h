@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class DeviceLibrary;
@@ -35,6 +36,12 @@ public:
     int getRestartLimit() const { return m_restartLimit; }
     void setRestartLimit(int restarts);
 
+    // Where the copy's work runs: by default here, the autosave runs it on its own thread
+    // (ProjectAutosaver::runner()), this thread waiting for each slice. What the copy holds
+    // is made and let go there; the references to the project are let go here.
+    using Runner = std::function<void(const std::function<void()>&)>;
+    void setRunner(const Runner& runner) { m_runner = runner; }
+
     bool isRunning() const { return m_source != nullptr; }
     // Restarts of the copy under way, or of the last one.
     int getRestarts() const { return m_restarts; }
@@ -59,6 +66,11 @@ private:
     void makeProject();
     void finish(Project* copy);
     void drop();
+    // The copy's work, through the runner.
+    void run(const std::function<void()>& work);
+    Project* clonedAtOnce(Project* source);
+    // The parts made so far; the map, which points into them, must be gone.
+    void dropCopy();
 
     // The listener is the project's child: it goes when the project goes. (Held as
     // QObject so that this header needs neither class.)
@@ -76,4 +88,5 @@ private:
     int m_sliceBudget = 300;
     int m_restartLimit = 3;
     QTimer m_timer;
+    Runner m_runner;
 };

@@ -1,4 +1,5 @@
 #include "editing/projectautosaver.h"
+#include "editing/slicedprojectcloner.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
 #include "support/projectsnapshot.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <QSemaphore>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -213,6 +215,43 @@ private slots:
         autosaver.submit(late);
         QVERIFY(!late);
         QVERIFY(!QFileInfo::exists(autosaver.autosavePath()));
+    }
+
+    // The copy is made on the autosaver's thread, a piece at a time while the GUI thread
+    // waits, and written and freed there (its memory is that thread's own); from the
+    // hand-over until it is freed the autosaver is busy, so that no new copy waits for it.
+    void copyIsMadeWrittenAndFreedOnItsThread()
+    {
+        HeldAutosaver autosaver;
+        autosaver.start();
+        QSignalSpy spy(&autosaver, &ProjectAutosaver::projectAutosaved);
+        std::unique_ptr<Project> source = autosaverTestProject();
+        source->listenForChanges();
+        SlicedProjectCloner cloner;
+        cloner.setRunner(autosaver.runner());
+        QPointer<Project> copy;
+        QThread* madeOn = nullptr;
+        QObject::connect(&cloner, &SlicedProjectCloner::copied, [&](Project* made) {
+            copy = made;
+            madeOn = made->thread();
+            autosaver.submit(made);
+        });
+        QVERIFY(cloner.start(source.get()));
+        QVERIFY(!autosaver.isBusy());
+        // The slices need the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(autosaver.writing.available() > 0, 60000);
+        autosaver.writing.acquire();
+        QCOMPARE(madeOn, autosaver.thread());
+        QVERIFY(autosaver.isBusy());
+        autosaver.release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+        QVERIFY(!copy);
+        QTRY_VERIFY(!autosaver.isBusy());
+        autosaver.stop();
+        // Once the thread has ended, the work runs where it is asked for.
+        bool ran = false;
+        autosaver.runner()([&ran] { ran = QThread::currentThread() == QCoreApplication::instance()->thread(); });
+        QVERIFY(ran);
     }
 
     // While a write runs, the GUI thread learns that the autosaver is busy and hands the

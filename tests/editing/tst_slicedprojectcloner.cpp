@@ -17,6 +17,7 @@
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
@@ -47,6 +48,56 @@ std::unique_ptr<Project> slicedResult(const QSignalSpy& spy)
         return {};
     return std::unique_ptr<Project>(spy.at(0).at(0).value<Project*>());
 }
+
+// A thread the copy's work runs on, as the autosave runs it on its own; the test thread
+// waits for each piece.
+class SlicedWorkThread
+{
+public:
+    SlicedWorkThread()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~SlicedWorkThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    SlicedProjectCloner::Runner runner()
+    {
+        return [this](const std::function<void()>& work) {
+            QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+        };
+    }
+    QThread* thread() { return &m_thread; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
+// Qt's warnings while it lives (an object made with a parent of another thread, a timer
+// of another thread touched, ...).
+class SlicedWarnings
+{
+public:
+    SlicedWarnings() { s_seen.clear(); s_previous = qInstallMessageHandler(&SlicedWarnings::handle); }
+    ~SlicedWarnings() { qInstallMessageHandler(s_previous); }
+    QStringList seen() const { return s_seen; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type >= QtWarningMsg)
+            s_seen.append(message);
+        s_previous(type, context, message);
+    }
+    static QStringList s_seen;
+    static QtMessageHandler s_previous;
+};
+QStringList SlicedWarnings::s_seen;
+QtMessageHandler SlicedWarnings::s_previous = nullptr;
 
 } // namespace
 
@@ -212,6 +263,60 @@ private slots:
         source.reset();
         QTRY_VERIFY(!cloner.isRunning());
         QCOMPARE(spy.count(), 0);
+    }
+
+    // Made on another thread (as the autosave makes it, so that its memory is that
+    // thread's own), the copy is the whole copy and all of it lives on that thread, also
+    // when an edit throws a half-made copy away; the project is left as it was.
+    void madeOnAnotherThreadLikeTheWholeCopy_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("NV296") << QStringLiteral("NV296") << false;
+        QTest::newRow("NV515, a scene removed mid-copy") << QStringLiteral("NV515") << true;
+    }
+
+    void madeOnAnotherThreadLikeTheWholeCopy()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, edited);
+        std::unique_ptr<Project> source = slicedSource(family);
+        SlicedWorkThread work;
+        SlicedWarnings warnings;
+        {
+            SlicedProjectCloner cloner;
+            cloner.setRunner(work.runner());
+            cloner.setSliceBudget(20);
+            QSignalSpy spy(&cloner, &SlicedProjectCloner::copied);
+            QVERIFY(cloner.start(source.get()));
+            if (edited) {
+                for (int turn = 0; turn < 30; ++turn)
+                    QCoreApplication::processEvents();
+                QVERIFY(cloner.isRunning());
+                source->removeProjectSceneAt(source->getProjectScenesCount() - 1);
+            }
+            QTRY_COMPARE(spy.count(), 1);
+            QCOMPARE(cloner.getRestarts(), edited ? 1 : 0);
+            std::unique_ptr<Project> copy = slicedResult(spy);
+            QVERIFY(copy);
+            QCOMPARE(copy->thread(), work.thread());
+            for (QObject* object : copy->findChildren<QObject*>())
+                QVERIFY2(object->thread() == work.thread(), object->metaObject()->className());
+            const QStringList before = ProjectSnapshot::takeWhole(*source);
+            const std::unique_ptr<Project> whole(ProjectCloner::cloned(source.get()));
+            ProjectSnapshot::verifySame(ProjectSnapshot::takeWhole(*whole), ProjectSnapshot::takeWhole(*copy));
+            QSet<const void*> shared = ProjectSnapshot::references(*copy);
+            shared.intersect(ProjectSnapshot::objects(*source));
+            QVERIFY2(shared.isEmpty(), "an object of the copy refers to an object of the source");
+            // Let go where it was made, as the autosave lets it go.
+            work.runner()([&copy] { copy.reset(); });
+            ProjectSnapshot::verifySame(before, ProjectSnapshot::takeWhole(*source));
+            // A copy dropped half-made goes on the thread too.
+            QVERIFY(cloner.start(source.get()));
+            for (int turn = 0; turn < 10; ++turn)
+                QCoreApplication::processEvents();
+        }
+        QVERIFY2(warnings.seen().isEmpty(), qPrintable(warnings.seen().join(QLatin1Char('\n'))));
     }
 
     // Without its changes heard, a copy over several turns could mix two states: it is
