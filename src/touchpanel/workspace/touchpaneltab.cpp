@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QEvent>
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ const ActionSpec kActions[] = {
 // view at a time with a pause between.
 constexpr int kRenderAheadDelayMs = 500;
 constexpr int kRenderAheadGapMs = 50;
+// The docks come after the page's pictures at the latest this long after the tab is shown.
+constexpr int kWholePageWaitMs = 1000;
 // The views are made in four pieces: the workspace, the page list, the library's widgets
 // and the library's view. The first two are what the page needs to be shown.
 constexpr int kViewPieces = 4;
@@ -180,7 +183,8 @@ void TouchpanelTab::makeViewsAhead()
     m_viewsAheadScheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_viewsAheadScheduled = false;
-        if (viewsMade())
+        // Shown meanwhile, the tab makes what is left after its page, with the docks.
+        if (viewsMade() || !m_heldBack.isEmpty())
             return;
         makeNextView();
         makeViewsAhead();
@@ -362,10 +366,58 @@ void TouchpanelTab::setVisible(bool visible)
     if (showing) {
         readyViewsForShowing();
         holdBackDockViews();
+        if (!m_heldBack.isEmpty())
+            waitForWholePage();
     }
     QMainWindow::setVisible(visible);
-    if (showing && !m_heldBack.isEmpty())
-        QCoreApplication::postEvent(this, new QEvent(kShowHeldBackView), Qt::LowEventPriority);
+}
+
+void TouchpanelTab::waitForWholePage()
+{
+    if (!TpBaseQuickWidget::openGLAvailable()) {
+        pageWhole();
+        return;
+    }
+    m_waitingForWholePage = true;
+    if (!m_pageRenderedConnection)
+        m_pageRenderedConnection = connect(m_workspaceQuickWidget->quickWindow(), &QQuickWindow::afterRendering, this,
+                                           &TouchpanelTab::pageRendered, Qt::DirectConnection);
+    // A page whose pictures never come, or that does not render again, does not keep the
+    // docks away.
+    QTimer::singleShot(kWholePageWaitMs, this, [this] {
+        if (m_waitingForWholePage)
+            pageWhole();
+    });
+}
+
+void TouchpanelTab::pageRendered()
+{
+    if (m_waitingForWholePage && !pagePicturesLoading())
+        pageWhole();
+}
+
+void TouchpanelTab::pageWhole()
+{
+    m_waitingForWholePage = false;
+    // Below the window's repaint of the frame just rendered, so that frame reaches the
+    // screen before the first dock is made.
+    QCoreApplication::postEvent(this, new QEvent(kShowHeldBackView), Qt::LowEventPriority - 1);
+}
+
+bool TouchpanelTab::pagePicturesLoading() const
+{
+    QQuickItem* root = m_workspaceQuickWidget->rootObject();
+    if (!root)
+        return false;
+    QList<QQuickItem*> items = {root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        // Image, AnimatedImage, BorderImage: status 2 is Loading.
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+            return true;
+        items.append(item->childItems());
+    }
+    return false;
 }
 
 void TouchpanelTab::holdBackDockViews()

@@ -154,6 +154,12 @@ private:
     // The docks' views that have never rendered wait while the page first renders, and
     // come a turn at a time after it, each once the window has shown the frame before.
     void holdBackDockViews();
+    // The held-back docks wait until the page is whole on the screen: its pictures, which
+    // come from the texture provider's pool a moment after its first render, drawn too.
+    void waitForWholePage();
+    void pageRendered();
+    void pageWhole();
+    bool pagePicturesLoading() const;
     void showNextHeldBackView();
     void moveWithUndo(void (TpPage::*operation)());
     void alignWithUndo(void (TpPage::*operation)(TpPage::AlignType), TpPage::AlignType type);
@@ -175,6 +181,8 @@ private:
     int m_viewsRenderedAhead = 0;
     // Held back while the page first renders, in the order they come.
     QList<QPointer<QWidget>> m_heldBack;
+    bool m_waitingForWholePage = false;
+    QMetaObject::Connection m_pageRenderedConnection;
     QSize m_shownSize;
     TpParametersWidget* m_parametersWidget = nullptr;
     TouchpanelLibraryWidget* m_libraryWidget = nullptr;

@@ -199,6 +199,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.tab.get()));
         QQuickWidget* view = f.tab->pageListView();
         QTRY_VERIFY(view->rootObject());
+        // The page list comes once the page is on the screen; the pointer goes to it after.
+        QTRY_VERIFY(view->isVisible());
         QQuickWindow* window = view->quickWindow();
         QQuickItem* tile = findItem(view->rootObject(), QStringLiteral("addPageTile"));
         QVERIFY(tile);

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 using namespace tabtest;
 
@@ -62,6 +63,46 @@ public:
         return false;
     }
 };
+
+// Calls back when the widget it filters is shown.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void()> shown)
+        : m_shown(std::move(shown))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
+
+QList<QQuickItem*> pictures(QQuickItem* root)
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> items = {root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        if (item->inherits("QQuickImageBase") && item->property("source").toUrl().scheme() == QLatin1String("image"))
+            found.append(item);
+        items.append(item->childItems());
+    }
+    return found;
+}
+
+int picturesOnPage(QQuickItem* root) { return pictures(root).size(); }
+
+bool picturesLoading(QQuickItem* root)
+{
+    const QList<QQuickItem*> found = pictures(root);
+    return std::any_of(found.begin(), found.end(), [](QQuickItem* item) { return item->property("status").toInt() == 2; });
+}
 
 bool editorOpen(QQuickItem* loader)
 {
@@ -174,6 +215,43 @@ private slots:
             QVERIFY(pageList->isVisible());
             QVERIFY(tab.libraryWidget()->isVisible());
         }
+    }
+
+    // The page's pictures come from the texture provider's pool a moment after its first
+    // render: the docks wait until a render of the page has them, so the page is whole on
+    // the screen before the first dock's view is made.
+    void docksWaitForThePagesPictures()
+    {
+        TpBaseQuickWidget::setSamples(0);
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<TpPage> page = ProjectFixture::addTouchpanelWidgets(*project);
+        TouchpanelTab tab;
+        tab.resize(1600, 1000);
+        tab.setProject(project.get());
+        tab.configProxyModel()->currentConfigPtr()->setCurrentPage(page);
+        tab.setCurrentConfigIndex(0);
+        auto* workspaceView = tab.workspaceView();
+        auto* pageList = tab.pageListView();
+        int wholeRenders = 0;
+        connect(workspaceView->quickWindow(), &QQuickWindow::afterRendering, workspaceView, [&] {
+            QQuickItem* root = workspaceView->rootObject();
+            wholeRenders += picturesOnPage(root) > 0 && !picturesLoading(root) ? 1 : 0;
+        }, Qt::DirectConnection);
+        int wholeRendersAtPageList = -1;
+        int picturesAtPageList = 0;
+        bool loadingAtPageList = true;
+        ShowWatch atShow([&] {
+            wholeRendersAtPageList = wholeRenders;
+            picturesAtPageList = picturesOnPage(workspaceView->rootObject());
+            loadingAtPageList = picturesLoading(workspaceView->rootObject());
+        });
+        pageList->installEventFilter(&atShow);
+
+        tab.show();
+        QTRY_VERIFY(pageList->isVisible());
+        QVERIFY(picturesAtPageList > 0);
+        QVERIFY(!loadingAtPageList);
+        QVERIFY(wholeRendersAtPageList >= 1);
     }
 
     void projectAndConfigurations()
