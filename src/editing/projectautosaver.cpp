@@ -20,7 +20,6 @@
 
 #include <cstdlib>
 
-
 Q_LOGGING_CATEGORY(lcAutosave, "autosave")
 
 namespace {

@@ -10,6 +10,7 @@
 #include "link/upgraderfactory.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "model/touchpanel/tpconfig.h"
@@ -256,7 +257,8 @@ bool MultiUpgrader::mayBeSent(const Project* project)
         UserPrompts::instance()->critical(
             nullptr, tr("Project not sent"),
             tr("Nothing was sent. Rename these users in Settings > Users so that their names differ within their "
-               "first 16 bytes (16 letters without accents):")
+               "first %1 bytes (%1 letters without accents):")
+                    .arg(User::kControllerNameBytes)
                 + QLatin1Char('\n') + clashes.join(QLatin1Char('\n')));
         return false;
     }

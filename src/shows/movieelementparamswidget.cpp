@@ -7,6 +7,7 @@
 #include "model/projectmovie.h"
 #include "widgets/committedfield.h"
 #include "widgets/movietimeedit.h"
+#include "widgets/widgetutils.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
-#include <QStyle>
 #include <QUndoStack>
 
 namespace {
@@ -231,13 +231,8 @@ QSize MovieElementParamsWidget::minimumSizeHint() const
     }
     int left, top, right, bottom;
     m_grid->getContentsMargins(&left, &top, &right, &bottom);
-    // The style's gaps where the grid sets none of its own.
-    int across = m_grid->horizontalSpacing();
-    if (across < 0)
-        across = qMax(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
-    int down = m_grid->verticalSpacing();
-    if (down < 0)
-        down = qMax(0, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
+    const int across = WidgetUtils::gridGap(m_grid, Qt::Horizontal, this);
+    const int down = WidgetUtils::gridGap(m_grid, Qt::Vertical, this);
     // A gap before the fields and one before the spacer column at the right.
     return QSize(left + captions + 2 * across + fields + right, top + height + down * qMax(0, shown - 1) + bottom);
 }

@@ -2,10 +2,10 @@
 
 #include "configuration/scenes/labeledsliderspinboxframe.h"
 #include "model/hardware/dmxmodbusmodule.h"
+#include "widgets/widgetutils.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
-#include <QStyle>
 
 AnalogModuleSimulationWidget::AnalogModuleSimulationWidget(bool showVoltages, QWidget* parent)
     : AbstractModuleSimulationWidget(parent), m_showVoltages(showVoltages)
@@ -35,10 +35,8 @@ QSize AnalogModuleSimulationWidget::minimumSizeHint() const
     int tallest = 0;
     for (auto it = m_sliders.cbegin(); it != m_sliders.cend(); ++it)
         tallest = qMax(tallest, qMax(it.key()->minimumHeight(), it.key()->minimumSizeHint().height()));
-    int spacing = m_layout->verticalSpacing();
-    if (spacing < 0)
-        spacing = style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical);
-    return QSize(sliderWidth(), rows * tallest + (rows - 1) * qMax(0, spacing));
+    const int spacing = WidgetUtils::gridGap(m_layout, Qt::Vertical, this);
+    return QSize(sliderWidth(), rows * tallest + (rows - 1) * spacing);
 }
 
 void AnalogModuleSimulationWidget::resizeEvent(QResizeEvent* event)
@@ -50,9 +48,7 @@ void AnalogModuleSimulationWidget::resizeEvent(QResizeEvent* event)
 void AnalogModuleSimulationWidget::placeSliders(bool always)
 {
     const int slider = sliderWidth();
-    int spacing = m_layout->horizontalSpacing();
-    if (spacing < 0)
-        spacing = style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Horizontal);
+    const int spacing = WidgetUtils::gridGap(m_layout, Qt::Horizontal, this);
     const int fits = slider > 0 ? (width() + spacing) / (slider + spacing) : maxSlidersPerRow;
     const int columns = qBound(1, fits, maxSlidersPerRow);
     if (columns == m_columns && !always)

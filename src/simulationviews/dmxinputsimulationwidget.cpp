@@ -12,9 +12,8 @@ DMXinputSimulationWidget::DMXinputSimulationWidget(QWidget* parent) : AbstractMo
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     m_tabs = new QTabWidget(this);
-    // Eleven tabs for the 512 inputs: narrow enough for the panel to stand beside the
-    // simulation's plan on a laptop's screen, each still reading whole.
-    // Every tab in sight: the panel is as wide as its tab row, which never scrolls.
+    // Eleven tabs for the 512 inputs, every one in sight (the row never scrolls): compact
+    // enough for the panel to stand beside the simulation's plan on a laptop's screen.
     m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
     m_tabs->tabBar()->setUsesScrollButtons(false);
     box->addWidget(m_tabs);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolBar>
 
@@ -97,6 +99,15 @@ void WidgetUtils::keepContentWidth(QScrollArea* area)
         const int least = FittedStackedWidget::leastRoomOf(content).width();
         area->setMinimumWidth(least + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
     });
+}
+
+int WidgetUtils::gridGap(const QGridLayout* grid, Qt::Orientation orientation, const QWidget* widget)
+{
+    int gap = orientation == Qt::Horizontal ? grid->horizontalSpacing() : grid->verticalSpacing();
+    if (gap < 0)
+        gap = widget->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, orientation, nullptr,
+                                             widget);
+    return qMax(0, gap);
 }
 
 void WidgetUtils::keepToolsInSight(QToolBar* toolBar)

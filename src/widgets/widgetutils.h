@@ -7,6 +7,7 @@
 class QPixmap;
 class QSize;
 class QStyleOptionViewItem;
+class QGridLayout;
 class QScrollArea;
 class QToolBar;
 class QWidget;
@@ -49,6 +50,9 @@ public:
     // A scroll area holding a form scrolls it down only: the area is never made narrower
     // than its content asks (also when the content changes), so nothing is hidden sideways.
     static void keepContentWidth(QScrollArea* area);
+    // The gap a grid leaves between its cells in that direction: its own, or where it sets
+    // none (styles such as Fusion give -1), the style's gap between two controls.
+    static int gridGap(const QGridLayout* grid, Qt::Orientation orientation, const QWidget* widget);
     // A mark drawn on the background reads there: the pixmap as it is when its main colour
     // stands `ratio` off the background, else its shape in that colour taken toward black
     // or white just far enough. The icon likewise, at the size it is drawn.

@@ -8,7 +8,6 @@
 #include "app/namedentitysearchsettings.h"
 #include "app/timesettings.h"
 #include "app/unitssettings.h"
-#include "app/commandline.h"
 #include "app/nolvex_designer.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
@@ -22,7 +21,6 @@
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
 #include "model/projectsequence.h"
-#include "model/projectmanager.h"
 #include "support/projectfixture.h"
 #include "projectfile/projectdamage.h"
 #include "support/scriptedprompts.h"
@@ -30,14 +28,11 @@
 #include "support/widgets/galleryskin.h"
 #include "support/testenv.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
-#include "services/metatyperegistry.h"
-#include "touchpanel/quick/tpbasequickwidget.h"
-#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "widgets/separatetabwidget.h"
-#include "widgets/iconloader.h"
 #include "widgets/tablemessagedialog.h"
 #include "widgets/widgetprompts.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -67,17 +62,9 @@ private slots:
     {
         // The touch-panel tab draws with OpenGL, which needs an X server.
         QVERIFY(tptest::openGLAvailable());
-        // The window asks the command line for its options.
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        nvtest::prepareWindowRun();
         QVERIFY(nvtest::applyGallerySkin());
-        IconLoader::getInstance()->loadIcons();
-        // As the program does before its window: the value types, and the touch-panel tab's
-        // QML types, without which its views stay empty.
-        MetaTypeRegistry::registerAll();
-        TouchpanelQmlTypes::registerTypes();
-        TpBaseQuickWidget::setSamples(0);
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
     }
 
     void mainWindow()

@@ -4,7 +4,6 @@
 // every Simulation input panel ticked. After each the window must stay on the screen and
 // read well there (support/widgets/lookcheck.h); each state is written as a PNG.
 
-#include "app/commandline.h"
 #include "app/nolvex_designer.h"
 #include "configuration/configtab.h"
 #include "configuration/events/eventactiontable.h"
@@ -19,7 +18,6 @@
 #include "model/movielayerslist.h"
 #include "model/project.h"
 #include "model/projectevent.h"
-#include "model/projectmanager.h"
 #include "model/projectmask.h"
 #include "model/projectmovie.h"
 #include "model/projectprogram.h"
@@ -27,17 +25,14 @@
 #include "plan/customgraphicsscene.h"
 #include "plan/graphicprojectwidget.h"
 #include "plan/nvgraphicsview.h"
-#include "services/metatyperegistry.h"
 #include "simulationviews/driversimulatorwidget.h"
 #include "simulationviews/simulationtab.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
+#include "windowtest.h"
 #include "support/widgets/galleryskin.h"
-#include "touchpanel/quick/tpbasequickwidget.h"
-#include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "touchpanel/workspace/touchpanelquickharness.h"
-#include "widgets/iconloader.h"
 #include "widgets/separatetabwidget.h"
 
 #include <QAbstractItemView>
@@ -124,14 +119,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(tptest::openGLAvailable());
-        QVERIFY(CommandLine::getInstance()->parse({QStringLiteral("NvDesigner")}));
+        nvtest::prepareWindowRun();
         QVERIFY(nvtest::applyGallerySkin());
-        IconLoader::getInstance()->loadIcons();
-        MetaTypeRegistry::registerAll();
-        TouchpanelQmlTypes::registerTypes();
-        TpBaseQuickWidget::setSamples(0);
         ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
 
         m_window = std::make_unique<Nolvex_Designer>();
         m_window->showNormal();
