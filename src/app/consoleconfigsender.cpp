@@ -1,10 +1,8 @@
 #include "app/consoleconfigsender.h"
 
 #include "connection/drivercommunicationguimanager.h"
-#include "images/projectstruct.h"
-#include "images/projectstructfactory.h"
 #include "core/controllerfamily.h"
-#include "model/hardware/systemsettings.h"
+#include "images/sendgate.h"
 #include "model/project.h"
 
 #include <QCommandLineParser>
@@ -196,67 +194,6 @@ bool ConsoleConfigSender::readPassword(QString* password)
     return got;
 }
 
-QStringList ConsoleConfigSender::limitFailures(const Project* project, QStringList* unfit)
-{
-    QStringList failures;
-    if (!project)
-        return failures;
-    const ControllerFamily* family = ControllerFamily::find(project->getDriverType());
-    if (!family)
-        return failures;
-    const ControllerFamily::Limits& limits = family->limits;
-    const struct
-    {
-        const char* what;
-        int count;
-        int limit;
-    } counts[] = {
-        {QT_TR_NOOP("scenes"), project->getProjectScenesCount(), limits.scenes},
-        {QT_TR_NOOP("masks"), project->getProjectMasksCount(), limits.masks},
-        {QT_TR_NOOP("programs"), project->getProjectProgramsCount(), limits.programs},
-        {QT_TR_NOOP("sequences"), project->getProjectSequencesCount(), limits.sequences},
-        {QT_TR_NOOP("delays"), project->getProjectDelaysCount(), limits.delays},
-        {QT_TR_NOOP("shows"), project->getProjectMoviesCount(), limits.movies},
-        {QT_TR_NOOP("zones"), project->getProjectZonesCount(), limits.zones},
-        {QT_TR_NOOP("users"), project->getSystemSettings()->getUsersCount(), limits.users},
-    };
-    for (const auto& count : counts) {
-        if (count.count > count.limit)
-            failures << tr("%1: %2, an %3 holds at most %4")
-                            .arg(tr(count.what))
-                            .arg(count.count)
-                            .arg(family->name)
-                            .arg(count.limit);
-    }
-    failures << project->getSystemSettings()->getUserNameClashes();
-    // The image's own regions (actions, conditions, sequence steps...) have capacities of
-    // their own; a record past one would be cut off.
-    const std::unique_ptr<ProjectStruct> image(
-        ProjectStructFactory::createProjectStruct(family->deviceTypes.value(0), project, 0, 0, {}));
-    if (!image)
-        return failures;
-    if (unfit)
-        *unfit = image->fieldProblems();
-    const ProjectStruct::CheckResult checks = image->checkConfiguration(nullptr);
-    for (const QPair<ProjectStruct::StructCheck, int>& check : checks) {
-        switch (check.first) {
-        // Counted above, with the family's own figures.
-        case ProjectStruct::TooManyScenes:
-        case ProjectStruct::TooManyMasks:
-        case ProjectStruct::TooManyPrograms:
-        case ProjectStruct::TooManyShows:
-        case ProjectStruct::TooManyZones:
-        // Not a limit: such a program is sent and does nothing.
-        case ProjectStruct::ProgramsWithoutSteps:
-            break;
-        default:
-            // The problem's own line, without the heading and the dash before it.
-            failures << ProjectStruct::checkConfigurationMessage({check}).section(QLatin1Char('\n'), 1).mid(1);
-        }
-    }
-    return failures;
-}
-
 QString ConsoleConfigSender::loginFailureText(Upgrader::LOGIN_RESULT result, const QString& address)
 {
     switch (result) {
@@ -321,30 +258,29 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
                    .arg(file, project->getDriverType(), model));
         return SendFailed;
     }
-    // A controller must not get a silently partial configuration: the gate the window's
-    // send keeps too, where the user may accept what was read by saving it.
-    if (!project->getReadProblems().isEmpty()) {
-        report(tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file)
-               + QLatin1Char('\n') + ProjectReader::problemsText(project->getReadProblems()));
-        return FileUnreadable;
-    }
     session->setProject(project.get());
     if (!session->getProject()) {
         report(tr("Cannot send \"%1\": the project is for %2 controllers, the file name for %3.")
                    .arg(file, project->getDriverType(), model));
         return SendFailed;
     }
-    QStringList unfit;
-    const QStringList overLimits = limitFailures(project.get(), &unfit);
-    // A number the image cannot hold would go out as another: the file is as damaged as
-    // one whose value the reader could not read.
-    if (!unfit.isEmpty()) {
+    // Nothing goes out that any send refuses: what the reading left out or changed, numbers
+    // the image cannot hold (the file is as damaged as one the reader could not read), and
+    // what the controller has no room or no account for.
+    const SendGate::Answer gate = SendGate::check(project.get());
+    if (!gate.readProblems.isEmpty()) {
+        report(tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file)
+               + QLatin1Char('\n') + ProjectReader::problemsText(gate.readProblems));
+        return FileUnreadable;
+    }
+    if (!gate.unfit.isEmpty()) {
         report(tr("Cannot send \"%1\": the project file is damaged, numbers in it do not fit the controller's "
                   "configuration image:")
                    .arg(file)
-               + QLatin1Char('\n') + unfit.join(QLatin1Char('\n')));
+               + QLatin1Char('\n') + gate.unfit.join(QLatin1Char('\n')));
         return FileUnreadable;
     }
+    const QStringList overLimits = gate.limitLines();
     if (!overLimits.isEmpty()) {
         report(tr("Cannot send \"%1\": the project is over its controller's limits:").arg(file) + QLatin1Char('\n')
                + overLimits.join(QLatin1Char('\n')));

@@ -54,11 +54,6 @@ public:
     // Where "--password -" reads the password (default: the standard input).
     void setPasswordInput(QIODevice* input) { m_passwordInput = input; }
 
-    // The family limits the project breaks, one line each with the count; empty when it fits.
-    // `unfit`, when given, receives the numbers of the project that do not fit their field
-    // of the configuration image, one line each naming the element and the field.
-    static QStringList limitFailures(const Project* project, QStringList* unfit = nullptr);
-
 public slots:
     void sendText(QString text);
 

@@ -31,10 +31,12 @@
 #include <QIcon>
 #include <QPalette>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -239,8 +241,10 @@ int main(int argc, char* argv[])
         projectPath = commandLine->positionalArguments().first();
     else if (commandLine->isSet(QStringLiteral("file")))
         projectPath = commandLine->value(QStringLiteral("file"));
+    // A file that is not there decides nothing; the window says so once it shows.
+    QString missingPath;
     if (!projectPath.isEmpty() && !QFileInfo::exists(projectPath))
-        projectPath.clear();
+        missingPath = std::exchange(projectPath, QString());
 
     // The main window needs the OpenGL driver before its first paint: it loads beside the
     // steps up to the window. Not beside the family chooser, which needs no driver and would
@@ -279,5 +283,12 @@ int main(int argc, char* argv[])
     if (!projectPath.isEmpty())
         window->openProjectFromPath(projectPath);
     window->show();
+    if (!missingPath.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("main", "The project file \"%1\" does not exist.")
+                                    .arg(QDir::toNativeSeparators(missingPath))));
+        Nolvex_Designer* shown = window.get();
+        QTimer::singleShot(0, shown, [shown, missingPath] { shown->openProjectFromPath(missingPath); });
+    }
     return QApplication::exec();
 }

@@ -156,6 +156,9 @@ public slots:
     void slotCloseProject();
     void currentProjectChanged(Project* newProject);
     void projectReadFailed();
+    // The "Damaged project" list of what reading the project left out or changed, in words
+    // that fit where it came from.
+    void showReadProblems(const Project& project);
     void projectReadOk(Project* project, QString path) override;
     void slotUndoStackCleanChanged(bool clean);
     void touchpanelCofigCountChanged();

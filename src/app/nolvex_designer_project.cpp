@@ -144,7 +144,11 @@ void Nolvex_Designer::slotOpenPathRequested(QString path)
 void Nolvex_Designer::openProjectFromPath(QString path)
 {
     if (path.isNull() || !QFileInfo::exists(path)) {
-        showErrorMessage(tr("Couldn't open project. File doesn't exists."));
+        QString text = tr("Couldn't open project. File doesn't exists.");
+        // Named, as the file may come from outside the window (the command line, a recent file).
+        if (!path.isEmpty())
+            text += QLatin1Char('\n') + tr("\"%1\" was not found.").arg(QDir::toNativeSeparators(path));
+        showErrorMessage(text);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -172,27 +176,51 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         return;
     }
     // What the reader left out or changed is said before the project shows, so that nobody
-    // works on, saves or sends a damaged project unaware.
-    const QList<ProjectReader::Problem> problems =
-        sender() == m_projectReader.get() ? m_projectReader->getProblems() : QList<ProjectReader::Problem>();
-    if (!problems.isEmpty()) {
+    // works on, saves or sends a damaged project unaware: a file's, a download's alike.
+    const bool damaged = !project->getReadProblems().isEmpty();
+    if (damaged) {
         QApplication::restoreOverrideCursor();
-        UserPrompts::instance()->tableMessage(
-            this, UserPrompts::Icon::Warning, tr("Damaged project"),
-            tr("\"%1\" is damaged. The project opens with what could be read; reading it left out or changed:")
-                .arg(QDir::toNativeSeparators(path)),
-            ProjectReader::problemColumns(), ProjectReader::problemTable(problems), UserPrompts::Ok, UserPrompts::Ok);
+        showReadProblems(*project);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     setCurrentPath(path);
     currentProjectChanged(project);
-    if (!problems.isEmpty())
+    if (damaged && !path.isEmpty() && project->getReadOrigin() == Project::ReadOrigin::File)
         m_damagedPath = path;
     if (!path.isEmpty()) {
         Preferences::getInstance()->appendRecentProjectPath(path);
         refreshRecentFiles();
     }
     QApplication::restoreOverrideCursor();
+}
+
+void Nolvex_Designer::showReadProblems(const Project& project)
+{
+    QString text;
+    const QString file = QDir::toNativeSeparators(project.getReadFile());
+    switch (project.getReadOrigin()) {
+    case Project::ReadOrigin::File:
+        text = tr("\"%1\" is damaged. The project opens with what could be read; reading it left out or changed:")
+                   .arg(file);
+        break;
+    case Project::ReadOrigin::Download:
+        text = tr("The configuration downloaded from the controller is damaged. The project opens with what could be "
+                  "read, and goes to no controller until it is saved (File > Save as); reading it left out or "
+                  "changed:");
+        break;
+    case Project::ReadOrigin::Recovery:
+        text = (file.isEmpty() ? tr("The recovered project was read with problems.")
+                               : tr("The recovered project came from the damaged file \"%1\" and holds only what "
+                                    "could be read from it.")
+                                     .arg(file))
+            + QLatin1Char(' ')
+            + tr("It goes to no controller until it is saved (File > Save as); reading it left out or changed:");
+        break;
+    }
+    UserPrompts::instance()->tableMessage(this, UserPrompts::Icon::Warning, tr("Damaged project"), text,
+                                          ProjectReader::problemColumns(),
+                                          ProjectReader::problemTable(project.getReadProblems()), UserPrompts::Ok,
+                                          UserPrompts::Ok);
 }
 
 void Nolvex_Designer::projectReadFailed()
@@ -584,6 +612,9 @@ void Nolvex_Designer::retrieveProject()
     // Recovered work is not in any file yet.
     if (project)
         project->setModified(true);
+    // The recovered project keeps what reading its source left out or changed: said again.
+    if (project && !project->getReadProblems().isEmpty())
+        showReadProblems(*project);
     setCurrentPath(QString());
     currentProjectChanged(project);
 }

@@ -584,6 +584,8 @@ Project* DriverCommunicationGUImanager::readDownloadedProject(QFile* file,
     Project* project = reader.readProject(path, binFiles, deviceType);
     if (!project)
         *problem = tr("The downloaded project cannot be read.");
+    else
+        project->setReadSource(Project::ReadOrigin::Download, QString());
     return project;
 }
 

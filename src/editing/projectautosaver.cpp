@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
@@ -27,6 +31,7 @@ namespace {
 const QString autosaverLockPrefix = QStringLiteral("instance-");
 const QString autosaverLockSuffix = QStringLiteral(".lock");
 const QString autosaverFilePrefix = QStringLiteral("autosave-");
+const QString autosaverProblemsPrefix = QStringLiteral("problems-");
 
 QString autosaverLockPath(const QString& folder, const QString& id)
 {
@@ -36,6 +41,65 @@ QString autosaverLockPath(const QString& folder, const QString& id)
 QString autosaverFilePath(const QString& folder, const QString& id)
 {
     return folder + QLatin1Char('/') + autosaverFilePrefix + id;
+}
+
+// Beside the autosave: what reading the project left out or changed, which its copy in
+// the project file's own tables cannot carry.
+QString autosaverProblemsPath(const QString& folder, const QString& id)
+{
+    return folder + QLatin1Char('/') + autosaverProblemsPrefix + id + QStringLiteral(".json");
+}
+
+const char* autosaverOriginName(Project::ReadOrigin origin)
+{
+    switch (origin) {
+    case Project::ReadOrigin::Download: return "download";
+    case Project::ReadOrigin::Recovery: return "recovery";
+    default: return "file";
+    }
+}
+
+QByteArray autosaverProblemsDocument(const Project& project)
+{
+    QJsonArray problems;
+    for (const ReadProblem& problem : project.getReadProblems()) {
+        problems.append(QJsonObject{{QStringLiteral("table"), problem.table},
+                                    {QStringLiteral("row"), problem.row},
+                                    {QStringLiteral("reason"), problem.reason},
+                                    {QStringLiteral("column"), problem.column}});
+    }
+    const QJsonObject document{{QStringLiteral("origin"), QLatin1String(autosaverOriginName(project.getReadOrigin()))},
+                               {QStringLiteral("file"), project.getReadFile()},
+                               {QStringLiteral("problems"), problems}};
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+// Gives the problems back to a recovered project; a list that cannot be read still keeps
+// the project from a controller.
+void autosaverRestoreProblems(const QByteArray& data, Project& project)
+{
+    QJsonParseError error{};
+    const QJsonObject document = QJsonDocument::fromJson(data, &error).object();
+    QList<ReadProblem> problems;
+    const QJsonValue list = document.value(QStringLiteral("problems"));
+    if (error.error != QJsonParseError::NoError || !list.isArray()) {
+        problems << ReadProblem{QString(), -1,
+                                QStringLiteral("the list of what reading the project's file left out or changed "
+                                               "could not be read back with the autosave"),
+                                QString()};
+    } else {
+        for (const QJsonValue& value : list.toArray()) {
+            const QJsonObject item = value.toObject();
+            problems << ReadProblem{item.value(QStringLiteral("table")).toString(),
+                                    item.value(QStringLiteral("row")).toInt(-1),
+                                    item.value(QStringLiteral("reason")).toString(),
+                                    item.value(QStringLiteral("column")).toString()};
+        }
+    }
+    if (problems.isEmpty())
+        return;
+    project.setReadProblems(problems + project.getReadProblems());
+    project.setReadSource(Project::ReadOrigin::Recovery, document.value(QStringLiteral("file")).toString());
 }
 
 // A regular file of ours; links are never followed.
@@ -52,6 +116,7 @@ struct ProjectAutosaver::Claimed
 {
     QString id;
     QString autosavePath;
+    QString problemsPath;
     std::unique_ptr<QLockFile> lock;
 };
 
@@ -61,6 +126,7 @@ ProjectAutosaver::ProjectAutosaver(QObject* parent)
     , m_instanceId(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     m_autosavePath = autosaverFilePath(m_folder, m_instanceId);
+    m_problemsPath = autosaverProblemsPath(m_folder, m_instanceId);
     if (!preparePrivateFolder())
         return;
     m_lock.reset(new QLockFile(autosaverLockPath(m_folder, m_instanceId)));
@@ -120,14 +186,16 @@ void ProjectAutosaver::claimCrashedInstances()
         auto claimed = std::make_shared<Claimed>();
         claimed->id = id;
         claimed->autosavePath = autosaverFilePath(m_folder, id);
+        claimed->problemsPath = autosaverProblemsPath(m_folder, id);
         claimed->lock.reset(new QLockFile(autosaverLockPath(m_folder, id)));
         claimed->lock->setStaleLockTime(0);
         // Succeeds only when the owner is gone; a running instance keeps its lock.
         if (!claimed->lock->tryLock(0))
             continue;
         // Temporary files of a write the crash interrupted.
-        const QStringList partial = QDir(m_folder).entryList({autosaverFilePrefix + id + QStringLiteral(".*")},
-                                                             QDir::Files | QDir::Hidden);
+        const QStringList partial = QDir(m_folder).entryList(
+            {autosaverFilePrefix + id + QStringLiteral(".*"), autosaverProblemsPrefix + id + QStringLiteral(".json.*")},
+            QDir::Files | QDir::Hidden);
         for (const QString& file : partial)
             QFile::remove(m_folder + QLatin1Char('/') + file);
         qCInfo(lcAutosave) << "instance" << id << "ended abnormally";
@@ -141,16 +209,16 @@ bool ProjectAutosaver::hasCrashed() const
     return !m_claimed.isEmpty();
 }
 
-QString ProjectAutosaver::recoveryPath() const
+std::shared_ptr<ProjectAutosaver::Claimed> ProjectAutosaver::recovery() const
 {
-    QString newest;
+    std::shared_ptr<Claimed> newest;
     QDateTime newestTime;
     for (const auto& claimed : m_claimed) {
         if (!autosaverIsPlainFile(claimed->autosavePath))
             continue;
         const QDateTime modified = QFileInfo(claimed->autosavePath).lastModified();
-        if (newest.isEmpty() || modified > newestTime) {
-            newest = claimed->autosavePath;
+        if (!newest || modified > newestTime) {
+            newest = claimed;
             newestTime = modified;
         }
     }
@@ -160,7 +228,7 @@ QString ProjectAutosaver::recoveryPath() const
 bool ProjectAutosaver::canRetrieveProject() const
 {
     QMutexLocker locker(&m_mutex);
-    return !recoveryPath().isEmpty();
+    return recovery() != nullptr;
 }
 
 bool ProjectAutosaver::isBusy() const
@@ -176,11 +244,21 @@ void ProjectAutosaver::setBusy(bool busy)
 Project* ProjectAutosaver::retrieveProject() const
 {
     QMutexLocker locker(&m_mutex);
-    const QString path = recoveryPath();
-    if (path.isEmpty())
+    const std::shared_ptr<Claimed> claimed = recovery();
+    if (!claimed)
         return nullptr;
     ProjectReader reader;
-    return reader.readProject(path);
+    Project* project = reader.readProject(claimed->autosavePath);
+    if (!project)
+        return nullptr;
+    // The autosave was written by us: what its own reading finds is the recovery's.
+    if (!project->getReadProblems().isEmpty())
+        project->setReadSource(Project::ReadOrigin::Recovery, QString());
+    if (autosaverIsPlainFile(claimed->problemsPath)) {
+        QFile problems(claimed->problemsPath);
+        autosaverRestoreProblems(problems.open(QIODevice::ReadOnly) ? problems.readAll() : QByteArray(), *project);
+    }
+    return project;
 }
 
 void ProjectAutosaver::autosaveProject(Project* project)
@@ -193,7 +271,13 @@ void ProjectAutosaver::autosaveProject(Project* project)
         return;
     }
     setBusy(true);
-    const bool ok = writeProject(project);
+    // The list goes first and away last: a crash between the two writes leaves an autosave
+    // that keeps its refusal, never one that lost it.
+    const bool damaged = !project->getReadProblems().isEmpty();
+    bool ok = !damaged || writeProblems(*project);
+    ok = ok && writeProject(project);
+    if (ok && !damaged && autosaverIsPlainFile(m_problemsPath))
+        ok = QFile::remove(m_problemsPath);
     setBusy(false);
     releaseCopy(project);
     emit projectAutosaved(ok);
@@ -231,6 +315,18 @@ std::function<void(const std::function<void()>&)> ProjectAutosaver::runner()
         else
             work();
     };
+}
+
+bool ProjectAutosaver::writeProblems(const Project& project)
+{
+    if (!m_usable)
+        return false;
+    QSaveFile file(m_problemsPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(autosaverProblemsDocument(project)) < 0 || !file.commit()) {
+        qCWarning(lcAutosave) << "cannot write the read problems beside the autosave:" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool ProjectAutosaver::writeProject(Project* project)
@@ -328,13 +424,15 @@ void ProjectAutosaver::done()
         m_done = true;
     }
     for (const auto& claimed : qAsConst(m_claimed)) {
-        if (autosaverIsPlainFile(claimed->autosavePath))
-            QFile::remove(claimed->autosavePath);
+        for (const QString& path : {claimed->autosavePath, claimed->problemsPath})
+            if (autosaverIsPlainFile(path))
+                QFile::remove(path);
         claimed->lock->unlock();
     }
     m_claimed.clear();
-    if (autosaverIsPlainFile(m_autosavePath))
-        QFile::remove(m_autosavePath);
+    for (const QString& path : {m_autosavePath, m_problemsPath})
+        if (autosaverIsPlainFile(path))
+            QFile::remove(path);
     if (m_lock)
         m_lock->unlock();
 }

@@ -44,7 +44,8 @@ public:
     // A copy is being written or freed, or waits for it: a new copy is made only after.
     bool isBusy() const;
     // The crashed instance's project, read anew; the caller owns it. Null when there is
-    // none or it cannot be read.
+    // none or it cannot be read. It keeps what reading its own source left out or changed
+    // (kept beside the autosave), with the recovery as its origin.
     Project* retrieveProject() const;
 
     // Deletes a copy on the calling thread (the autosaver's, off the GUI thread) and
@@ -88,6 +89,8 @@ signals:
 protected:
     // Writes the copy to this instance's autosave file, on the autosaver's thread.
     virtual bool writeProject(Project* project);
+    // Writes what reading the copy's source left out or changed beside the autosave.
+    bool writeProblems(const Project& project);
 
 private slots:
     void writePending();
@@ -97,11 +100,13 @@ private:
 
     bool preparePrivateFolder();
     void claimCrashedInstances();
-    QString recoveryPath() const;
+    // The newest autosave a crashed instance left; null when there is none.
+    std::shared_ptr<Claimed> recovery() const;
 
     QString m_folder;
     QString m_instanceId;
     QString m_autosavePath;
+    QString m_problemsPath;
     bool m_usable = false;
     // Read by the GUI thread while a write runs: never behind the write's lock.
     std::atomic<bool> m_busy{false};

@@ -261,6 +261,9 @@ void ProjectMap::copyProperties()
     m_copy->setDateLastModified(m_source->getDateLastModified());
     m_copy->setProjectRect(m_source->getProjectRect());
     m_copy->setGridSize(m_source->getGridSize());
+    // What reading the source left out or changed stays until the user accepts it by saving.
+    m_copy->setReadProblems(m_source->getReadProblems());
+    m_copy->setReadSource(m_source->getReadOrigin(), m_source->getReadFile());
     m_copy->setBackground(m_source->getImageData(), m_source->getBackgroundImageAcpectRatioMode(),
                           m_source->getBackgroundImageAlignment(), m_source->getBackgroundColor());
     for (const QByteArray& font : m_source->embeddedFonts())

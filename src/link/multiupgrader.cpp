@@ -1,7 +1,7 @@
 #include "link/multiupgrader.h"
 
 #include "images/projectstruct.h"
-#include "images/projectstructfactory.h"
+#include "images/sendgate.h"
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
 #include "link/logindatasaver.h"
@@ -12,11 +12,11 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
-#include "model/projectmanager.h"
 #include "model/touchpanel/tpconfig.h"
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
 #include "projectfile/projectreader.h"
 
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -236,33 +236,74 @@ void MultiUpgrader::moveUpgradersToThreads()
     }
 }
 
-bool MultiUpgrader::mayBeSent(const Project* project)
+QString MultiUpgrader::refusalText(const Project& project)
+{
+    const QString file = QDir::toNativeSeparators(project.getReadFile());
+    switch (project.getReadOrigin()) {
+    case Project::ReadOrigin::Download:
+        return tr("Nothing was sent. This project was downloaded from a controller, and reading it left out or changed "
+                  "what the list shows, so a controller would not get what the download held.\n"
+                  "To send the project as it is now, save it first (File > Save as: the project has no file yet, so "
+                  "it asks for a name): the file then holds exactly this project, and Upload sends it.");
+    case Project::ReadOrigin::Recovery:
+        return (file.isEmpty()
+                    ? tr("Nothing was sent. This project was recovered after NvDesigner ended unexpectedly, and "
+                         "reading it left out or changed what the list shows.")
+                    : tr("Nothing was sent. This project was recovered after NvDesigner ended unexpectedly, and it "
+                         "came from the damaged file \"%1\": reading that file left out or changed what the list "
+                         "shows, so a controller would not get what the file meant.")
+                          .arg(file))
+            + QLatin1Char('\n')
+            + tr("To send the project as it is now, save it first (File > Save as: the recovered project has no file "
+                 "yet, so it asks for a name): the file then holds exactly this project, and Upload sends it.");
+    case Project::ReadOrigin::File:
+        break;
+    }
+    return tr("Nothing was sent. This project was opened from a damaged file, and reading it left out or changed "
+              "what the list shows, so a controller would not get what the file meant.\n"
+              "To send the project as it is now, save it first (File > Save, and answer Save): the file then holds "
+              "exactly this project, and Upload sends it. Or mend the file and open it again.");
+}
+
+bool MultiUpgrader::mayBeSent(Project* project)
 {
     if (!project)
         return true;
-    const QList<ReadProblem> problems = project->getReadProblems();
-    if (!problems.isEmpty()) {
-        UserPrompts::instance()->tableMessage(
-            nullptr, UserPrompts::Icon::Warning, tr("Project not sent"),
-            tr("Nothing was sent. This project was opened from a damaged file, and reading it left out or changed "
-               "what the list shows, so a controller would not get what the file meant.\n"
-               "To send the project as it is now, save it first (File > Save, and answer Save): the file then holds "
-               "exactly this project, and Upload sends it. Or mend the file and open it again."),
-            ProjectReader::problemColumns(), ProjectReader::problemTable(problems), UserPrompts::Ok, UserPrompts::Ok);
+    // The image is built from the zones' channels as they stand now.
+    for (int i = 0; i < project->getProjectZonesCount(); ++i) {
+        if (const QSharedPointer<ProjectZone> zone = project->getProjectZoneAt(i))
+            zone->recalculateChannelsInZone(true);
+    }
+    const SendGate::Answer answer = SendGate::check(project);
+    if (answer.isClear())
+        return true;
+    if (!answer.readProblems.isEmpty()) {
+        UserPrompts::instance()->tableMessage(nullptr, UserPrompts::Icon::Warning, tr("Project not sent"),
+                                              refusalText(*project), ProjectReader::problemColumns(),
+                                              ProjectReader::problemTable(answer.readProblems), UserPrompts::Ok,
+                                              UserPrompts::Ok);
         return false;
     }
-    const QStringList clashes = project->getSystemSettings() ? project->getSystemSettings()->getUserNameClashes()
-                                                             : QStringList();
-    if (!clashes.isEmpty()) {
+    if (!answer.users.isEmpty()) {
         UserPrompts::instance()->critical(
             nullptr, tr("Project not sent"),
-            tr("Nothing was sent. Rename these users in Settings > Users so that their names differ within their "
-               "first %1 bytes (%1 letters without accents):")
+            tr("Nothing was sent. Rename these users in Settings > Users: a controller keeps only the first %1 bytes "
+               "of a name (%1 letters without accents), letter case aside, and keeps the names %2 for accounts of "
+               "its own.")
                     .arg(User::kControllerNameBytes)
-                + QLatin1Char('\n') + clashes.join(QLatin1Char('\n')));
+                    .arg(SendGate::reservedNames().join(QStringLiteral(", ")))
+                + QLatin1Char('\n') + answer.users.join(QLatin1Char('\n')));
         return false;
     }
-    return true;
+    if (!answer.limits.isEmpty()) {
+        UserPrompts::instance()->critical(nullptr, tr("Project not sent"),
+                                          tr("Nothing was sent. The project is over its controller's limits:")
+                                              + QLatin1Char('\n') + answer.limits.join(QLatin1Char('\n')));
+        return false;
+    }
+    UserPrompts::instance()->critical(nullptr, tr("Error"),
+                                      ProjectStruct::checkConfigurationMessage(answer.checks, answer.unfit));
+    return false;
 }
 
 void MultiUpgrader::sendConfig()
@@ -277,22 +318,6 @@ void MultiUpgrader::sendConfig()
                                          tr("No device was chosen. Choose at least one controller or touch panel to send the configuration to."));
         emit uploadEnd(false);
         return;
-    }
-    if (m_project) {
-        for (int i = 0; i < m_project->getProjectZonesCount(); ++i) {
-            if (const QSharedPointer<ProjectZone> zone = m_project->getProjectZoneAt(i))
-                zone->recalculateChannelsInZone(true);
-        }
-        const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(
-            ProjectManager::getInstance()->deviceTypeFromProjectType(), m_project, 0, 0, {}));
-        if (image) {
-            const ProjectStruct::CheckResult failed = image->checkConfiguration(nullptr);
-            const QStringList unfit = image->fieldProblems();
-            if (!failed.isEmpty() || !unfit.isEmpty()) {
-                UserPrompts::instance()->critical(nullptr, tr("Error"), ProjectStruct::checkConfigurationMessage(failed, unfit));
-                return;
-            }
-        }
     }
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session && target->session->thread() == thread()) {

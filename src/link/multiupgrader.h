@@ -34,11 +34,13 @@ public:
     static void setCurrentSessionProvider(std::function<QSharedPointer<Upgrader>()> provider);
     ~MultiUpgrader() override;
 
-    // A project read with problems that the user has not accepted (by saving it as read)
-    // goes to no device: tells the user why, with what the read left out or changed, and
-    // gives false. Also false, told, when two of its users would be one account on a
-    // controller.
-    static bool mayBeSent(const Project* project);
+    // Whether the window may send the project, as the one gate of every send decides it
+    // (SendGate): when not, tells the user why (what the read left out or changed, with
+    // advice that fits where the project came from; the users to rename; the limits; the
+    // image's checks) and gives false. Brings the zones' channels up to date first.
+    static bool mayBeSent(Project* project);
+    // Why a project whose reading left out or changed something is not sent, and what to do.
+    static QString refusalText(const Project& project);
 
     Project* project() const { return m_project; }
     const QList<QSharedPointer<DriverSendingStruct>>& driverTargets() const { return m_drivers; }

@@ -127,6 +127,18 @@ public:
     // the program did not understand must not reach one unseen.
     QList<ReadProblem> getReadProblems() const { return m_readProblems; }
     void setReadProblems(const QList<ReadProblem>& problems) { m_readProblems = problems; }
+    // Where the project was read from, so that what is said of its problems fits: a file
+    // the user may save over, or a project without a file (downloaded, or recovered from
+    // the autosave of a project read from `getReadFile()`).
+    enum class ReadOrigin { File, Download, Recovery };
+    ReadOrigin getReadOrigin() const { return m_readOrigin; }
+    // The file whose reading found the problems; empty for a download.
+    QString getReadFile() const { return m_readFile; }
+    void setReadSource(ReadOrigin origin, const QString& file)
+    {
+        m_readOrigin = origin;
+        m_readFile = file;
+    }
 
     // Plan elements, in project order.
     QList<QSharedPointer<ProjectElement>> getElementList() const { return m_elements; }
@@ -513,6 +525,8 @@ private:
     QString m_driverType;
     bool m_modified = false;
     QList<ReadProblem> m_readProblems;
+    ReadOrigin m_readOrigin = ReadOrigin::File;
+    QString m_readFile;
     ProjectChangeListener* m_changes = nullptr;
     QByteArray m_imageData;
     QString m_version;

@@ -509,6 +509,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
         return nullptr;
     }
     run.project->setReadProblems(m_problems);
+    run.project->setReadSource(Project::ReadOrigin::File, filename);
     emit projectReadOk(run.project, filename);
     return run.project;
 }

@@ -5,8 +5,13 @@
 // session logged in to an emulated controller.
 
 #include "connection/drivercommunicationguimanager.h"
+#include "connection/driverinfomodel.h"
+#include "core/preferences.h"
 #include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
+#include "projectfile/projectdamage.h"
+#include "projectfile/projectwalk.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,6 +67,44 @@ inline void logInToEmulator(DriverCommunicationGUImanager* manager, const Contro
         },
         Qt::BlockingQueuedConnection);
     emit manager->signalLogin(false);
+}
+
+// A run of window tests that reach controllers: the window's set-up, and the sessions an
+// upload makes for itself skip the controller's reboot wait.
+inline void prepareConnectionRun()
+{
+    prepareWindowRun();
+    DriverInfoModel::initColumnNames();
+    Upgrader_515_517_296::Timings timings;
+    timings.resetRoundMs = 20;
+    timings.reconnectionDelay = 0;
+    Upgrader_515_517_296::setDefaultTimings(timings);
+}
+
+// No remembered login and no automatic one, as on a fresh installation.
+inline void forgetLogins()
+{
+    QSettings().clear();
+    Preferences::getInstance()->setAutoLogin(false);
+    Preferences::getInstance()->setPasswordRemember(false);
+}
+
+// The maker's NV515 site as another writer of the format leaves it, its first scene's
+// index the text 'lots': it opens with a "Damaged project" list. Without `panels` it holds
+// no touch-panel configuration, so that Upload sends straight to a logged-in controller.
+inline bool saveDamagedSite(const QString& path, bool panels)
+{
+    {
+        const std::unique_ptr<Project> whole = projectwalk::richProject(QStringLiteral("NV515"));
+        if (!ProjectSaver().saveProject(whole.get(), path))
+            return false;
+        ProjectFixture::releaseReferences(*whole);
+    }
+    QStringList damage = projectwalk::dropAddedTables();
+    if (!panels)
+        damage << QStringLiteral("DELETE FROM Tp_Config");
+    damage << QStringLiteral("UPDATE projectScene SET sceneIndex = 'lots' WHERE rowid = (SELECT min(rowid) FROM projectScene)");
+    return projectdamage::runSql(path, damage);
 }
 
 } // namespace nvtest

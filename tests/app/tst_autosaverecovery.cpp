@@ -4,6 +4,8 @@
 
 #include "app/commandline.h"
 #include "app/nolvex_designer.h"
+#include "connectionwindowtest.h"
+#include "controller/controllermenu.h"
 #include "core/preferences.h"
 #include "app/startscreentab.h"
 #include "model/project.h"
@@ -19,6 +21,7 @@
 #include "windowtest.h"
 
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +34,40 @@ class TestAutosaveRecovery : public QObject
     Q_OBJECT
 
     static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"); }
+
+    // Runs the program on `file` until its autosave (and every file in `also`) is written,
+    // then kills it, as a crash would; its autosave is where this process looks for one.
+    static void runUntilAutosavedAndKill(const QString& file, const QStringList& also = {})
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        const QString dataHome = QDir(folder).absoluteFilePath(QStringLiteral("../.."));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir::cleanPath(dataHome));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(programPath(), {file, QStringLiteral("--autosave-interval"), QStringLiteral("200")});
+        QVERIFY(child.waitForStarted());
+        const QDir autosave(folder + QStringLiteral("/autosave"));
+        const auto written = [&autosave, &also] {
+            for (const QString& pattern : QStringList{QStringLiteral("autosave-*")} + also)
+                if (autosave.entryList({pattern}, QDir::Files).isEmpty())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(written() || child.state() == QProcess::NotRunning, 180000);
+        QVERIFY2(child.state() == QProcess::Running, qPrintable(child.readAllStandardError()));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+    }
+
+    static bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
+    {
+        for (const ScriptedPrompts::Asked& box : prompts.asked)
+            if (box.title == title && box.text.contains(text))
+                return true;
+        return false;
+    }
 
 private slots:
     void recoverAfterCrash()
@@ -54,23 +91,9 @@ private slots:
             opened = ProjectSnapshot::take(*project);
         }
 
-        // The child keeps its autosave where this process looks for one.
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        const QString dataHome = QDir(folder).absoluteFilePath(QStringLiteral("../.."));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir::cleanPath(dataHome));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(programPath(), {file, QStringLiteral("--autosave-interval"), QStringLiteral("200")});
-        QVERIFY(child.waitForStarted());
-        const QDir autosave(folder + QStringLiteral("/autosave"));
-        QTRY_VERIFY_WITH_TIMEOUT(!autosave.entryList({QStringLiteral("autosave-*")}, QDir::Files).isEmpty()
-                                     || child.state() == QProcess::NotRunning,
-                                 180000);
-        QVERIFY2(child.state() == QProcess::Running, qPrintable(child.readAllStandardError()));
-        child.kill();
-        QVERIFY(child.waitForFinished(10000));
+        runUntilAutosavedAndKill(file);
+        if (QTest::currentTestFailed())
+            return;
 
         Nolvex_Designer window;
         QListWidget* quick = window.startScreenTab()->quickStartList();
@@ -95,6 +118,75 @@ private slots:
         prompts->choices.enqueue(2);
         window.slotCloseProject();
         QCOMPARE(quick->count(), 3);
+    }
+
+    // A project read from a damaged file keeps what its reading left out or changed
+    // through the autosave and the recovery: the list is shown again, and Upload refuses
+    // it until it is saved, which for the untitled recovered project means Save as.
+    void recoveredDamagedProjectIsSentOnlyOnceSaved()
+    {
+        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
+        nvtest::prepareConnectionRun();
+        nvtest::forgetLogins();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("damaged.cfg515"));
+        QVERIFY(nvtest::saveDamagedSite(file, false));
+        QList<QStringList> listed;
+        {
+            ProjectReader reader;
+            const std::unique_ptr<Project> read(reader.readProject(file));
+            QVERIFY(read);
+            QVERIFY(!reader.getProblems().isEmpty());
+            listed = ProjectReader::problemTable(reader.getProblems());
+            ProjectFixture::releaseReferences(*read);
+        }
+        runUntilAutosavedAndKill(file, {QStringLiteral("problems-*")});
+        if (QTest::currentTestFailed())
+            return;
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* quick = window.startScreenTab()->quickStartList();
+        QCOMPARE(quick->item(3)->text(), QStringLiteral("Autosave"));
+        QTest::mouseClick(quick->viewport(), Qt::LeftButton, {}, quick->visualItemRect(quick->item(3)).center());
+        QVERIFY(window.getProject());
+        QVERIFY(window.getCurrentPath().isEmpty());
+        QCOMPARE(prompts->tables.size(), 1);
+        QCOMPARE(prompts->tables.first().title, QStringLiteral("Damaged project"));
+        QVERIFY2(prompts->tables.first().text.contains(QDir::toNativeSeparators(file)),
+                 qPrintable(prompts->tables.first().text));
+        QCOMPARE(prompts->tables.first().rows, listed);
+
+        // Upload: refused with the same list, and the advice that fits an untitled project.
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->uploadAction());
+        QTRY_COMPARE(prompts->tables.size(), 2);
+        const ScriptedPrompts::Table& refusal = prompts->tables.last();
+        QCOMPARE(refusal.title, QStringLiteral("Project not sent"));
+        QVERIFY2(refusal.text.contains(QLatin1String("File > Save as")), qPrintable(refusal.text));
+        QCOMPARE(refusal.rows, listed);
+        QTest::qWait(300);
+        QVERIFY(controller.writtenFiles().isEmpty());
+
+        // Saved as a new file: the file holds exactly this project, and Upload sends it.
+        const QString saved = QDir::current().absoluteFilePath(QStringLiteral("recovered.cfg515"));
+        prompts->fileNames.enqueue(saved);
+        QVERIFY(window.slotSaveActionTriggered());
+        QVERIFY(window.getProject()->getReadProblems().isEmpty());
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                                 60000);
+        QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
+        QVERIFY(controller.hasFile(QStringLiteral("scenes.bin")));
+        QCOMPARE(prompts->tables.size(), 2);
     }
 };
 

@@ -221,8 +221,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("reason"); // the line after the message, empty for none
-        QTest::newRow("missing") << "missing.cfg515" << "Couldn't open project. File doesn't exists." << "";
+        QTest::addColumn<QString>("reason"); // the line after the message, empty for none; "@" is the file's path
+        QTest::newRow("missing") << "missing.cfg515" << "Couldn't open project. File doesn't exists."
+                                 << "\"@\" was not found.";
         QTest::newRow("corrupt") << "corrupt.cfg515" << "Couldn't open project. File contains errors."
                                  << "not an SQLite file";
         QTest::newRow("other family") << "other.cfg517" << "Couldn't open project. File type unsupported."
@@ -236,7 +237,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reason);
         if (!reason.isEmpty())
-            message += QLatin1Char('\n') + reason;
+            message += QLatin1Char('\n') + reason.replace(QLatin1Char('@'), QDir::toNativeSeparators(path(file)));
         QFile corrupt(path(QStringLiteral("corrupt.cfg515")));
         QVERIFY(corrupt.open(QIODevice::WriteOnly));
         corrupt.write("not a project at all");

@@ -624,22 +624,6 @@ private slots:
         QVERIFY(emulator.writtenFiles().isEmpty());
     }
 
-    // A limit of the image's own regions is named in its own words, whole.
-    void imageLimitIsNamed()
-    {
-        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
-        for (int i = 0; i < 1025; ++i) {
-            QSharedPointer<ProjectEvent> event(new ProjectEvent);
-            event->setName(QStringLiteral("Internal %1").arg(i));
-            event->setInternal();
-            project->addProjectEvent(event);
-        }
-        QStringList unfit;
-        QCOMPARE(ConsoleConfigSender::limitFailures(project.get(), &unfit),
-                 QStringList{QStringLiteral("There is more than 1024 index of internal event")});
-        QVERIFY(unfit.isEmpty());
-    }
-
     // A project of another family in a file named for this one: the family is the reason
     // given, not a row its read happens to drop.
     void otherFamilyIsNamed()

@@ -43,8 +43,10 @@ private slots:
             << QStringList{"hall.cfg517", "NV517", "allowedDrivers.txt"};
         QTest::newRow("project with an unknown extension")
             << "NV515" << "hall.txt" << QStringList{} << false << QStringList{"hall.txt"};
+        // The window comes up, and says which file it did not find.
         QTest::newRow("missing project is no project")
-            << "NV517" << "" << QStringList{"--file", "/no/such/hall.cfg296"} << true << QStringList{};
+            << "NV517" << "" << QStringList{"--file", "/no/such/hall.cfg296"} << true
+            << QStringList{"Couldn't open project. File doesn't exists.", "\"/no/such/hall.cfg296\" was not found."};
         QTest::newRow("device of a family not allowed")
             << "NV515;NV296" << "" << QStringList{"--device", "nv517"} << false
             << QStringList{"NV517", "allowedDrivers.txt"};
@@ -90,6 +92,11 @@ private slots:
                                          || process.state() == QProcess::NotRunning,
                                      60000);
             QVERIFY2(process.state() == QProcess::Running, qPrintable(process.readAllStandardError()));
+            QString errors;
+            for (const QString& text : said) {
+                QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(process.readAllStandardError())).contains(text),
+                                         30000);
+            }
             process.kill();
             QVERIFY(process.waitForFinished(10000));
         } else {

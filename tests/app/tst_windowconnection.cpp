@@ -7,6 +7,7 @@
 #include "connection/communicationmanager.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "connection/driverinfomodel.h"
+#include "controller/connection/configdownloadwidget.h"
 #include "controller/connection/configsendwidget.h"
 #include "controller/controllermenu.h"
 #include "controller/connection/driverconnectionstatuslabel.h"
@@ -53,6 +54,7 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QScopeGuard>
 #include <QtTest>
@@ -143,23 +145,12 @@ class TestWindowConnection : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        nvtest::prepareWindowRun();
-        DriverInfoModel::initColumnNames();
-        // The sessions the upload makes for itself skip the controller's reboot wait too.
-        Upgrader_515_517_296::Timings timings;
-        timings.resetRoundMs = 20;
-        timings.reconnectionDelay = 0;
-        Upgrader_515_517_296::setDefaultTimings(timings);
-    }
+    void initTestCase() { nvtest::prepareConnectionRun(); }
 
     void init()
     {
         m_prompts = ScriptedPrompts::install();
-        QSettings().clear();
-        Preferences::getInstance()->setAutoLogin(false);
-        Preferences::getInstance()->setPasswordRemember(false);
+        nvtest::forgetLogins();
     }
     void cleanup() { UserPrompts::install(nullptr); }
 
@@ -456,16 +447,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("site.cfg515"));
-        {
-            const std::unique_ptr<Project> whole = projectwalk::richProject(QStringLiteral("NV515"));
-            QVERIFY(ProjectSaver().saveProject(whole.get(), path));
-            ProjectFixture::releaseReferences(*whole);
-        }
-        QStringList damage = projectwalk::dropAddedTables();
-        if (!panels)
-            damage << QStringLiteral("DELETE FROM Tp_Config");
-        damage << QStringLiteral("UPDATE projectScene SET sceneIndex = 'lots' WHERE rowid = (SELECT min(rowid) FROM projectScene)");
-        QVERIFY(projectdamage::runSql(path, damage));
+        QVERIFY(nvtest::saveDamagedSite(path, panels));
 
         Nolvex_Designer window;
         window.resize(1200, 800);
@@ -527,6 +509,51 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         QVERIFY(controller.hasFile(QStringLiteral("scenes.bin")));
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+    }
+
+    // A configuration downloaded from a controller is read as a file is: what its reading
+    // left out or changed is listed when it opens, and Upload refuses it with advice that
+    // fits a project without a file.
+    void downloadedDamagedProjectShowsItsList()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("downloaded.cfg"));
+        QVERIFY(nvtest::saveDamagedSite(path, false));
+        QFile database(path);
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        auto handed = QSharedPointer<QTemporaryFile>::create();
+        QVERIFY(handed->open());
+        handed->write(qCompress(database.readAll()));
+        handed->close();
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        emit view->downloadWindow()->downloadFinished(true, 10, QString(), {handed});
+        QTRY_VERIFY(window.getProject());
+        QCOMPARE(m_prompts->tables.size(), 1);
+        QCOMPARE(m_prompts->tables.first().title, QStringLiteral("Damaged project"));
+        QVERIFY2(m_prompts->tables.first().text.contains(QLatin1String("downloaded from the controller")),
+                 qPrintable(m_prompts->tables.first().text));
+        const QList<QStringList> listed = m_prompts->tables.first().rows;
+        QCOMPARE(listed.value(0).value(0), QStringLiteral("projectScene"));
+
+        DriverCommunicationGUImanager* manager = view->manager();
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE(m_prompts->tables.size(), 2);
+        const ScriptedPrompts::Table& refusal = m_prompts->tables.last();
+        QCOMPARE(refusal.title, QStringLiteral("Project not sent"));
+        QVERIFY2(refusal.text.contains(QLatin1String("downloaded from a controller")), qPrintable(refusal.text));
+        QVERIFY2(refusal.text.contains(QLatin1String("File > Save as")), qPrintable(refusal.text));
+        QCOMPARE(refusal.rows, listed);
+        QTest::qWait(300);
+        QVERIFY(controller.writtenFiles().isEmpty());
     }
 };
 

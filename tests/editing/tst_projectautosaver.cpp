@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -26,6 +27,18 @@
 namespace {
 
 const char* const autosaveChildArgument = "--autosave-child";
+// The child's project was read from a damaged file.
+const char* const autosaveDamagedArgument = "--damaged";
+
+// What reading the child's project left out or changed.
+QList<ReadProblem> autosaverReadProblems()
+{
+    return {ReadProblem{QStringLiteral("projectScene"), 0, QStringLiteral("sceneIndex: 'lots' is not a number, row skipped"),
+                        QStringLiteral("sceneIndex")},
+            ReadProblem{QStringLiteral("DL_device"), -1, QStringLiteral("table missing"), QString()}};
+}
+
+const QString autosaverDamagedFile = QStringLiteral("/projects/site.cfg515");
 
 // What the child autosaves: shows and plan groups too, and scene values only on the
 // universe its controller drives, since a project file holds no others.
@@ -60,6 +73,10 @@ int autosaveChildMain(int argc, char** argv)
     QApplication app(argc, argv);
     ProjectAutosaver autosaver;
     std::unique_ptr<Project> project = autosaverTestProject();
+    if (QCoreApplication::arguments().contains(QLatin1String(autosaveDamagedArgument))) {
+        project->setReadProblems(autosaverReadProblems());
+        project->setReadSource(Project::ReadOrigin::File, autosaverDamagedFile);
+    }
     bool ok = false;
     QObject::connect(&autosaver, &ProjectAutosaver::projectAutosaved, [&](bool result) { ok = result; });
     autosaver.autosaveProject(project.release());
@@ -150,12 +167,24 @@ private slots:
     }
 
     // A killed instance is found by the next one, which restores its project; an
-    // instance running at the same time is never taken for a crashed one.
+    // instance running at the same time is never taken for a crashed one. What reading the
+    // project's file left out or changed comes back with it.
+    void crashedInstanceIsRecovered_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("whole") << false;
+        QTest::newRow("read with problems") << true;
+    }
+
     void crashedInstanceIsRecovered()
     {
+        QFETCH(bool, damaged);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments({QString::fromLatin1(autosaveChildArgument)}));
+        QStringList arguments{QString::fromLatin1(autosaveChildArgument)};
+        if (damaged)
+            arguments << QString::fromLatin1(autosaveDamagedArgument);
+        child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments(arguments));
         QVERIFY(child.waitForStarted());
         QByteArray said;
         while (!said.contains('\n') && child.waitForReadyRead(60000))
@@ -186,11 +215,63 @@ private slots:
             const QString difference =
                 ProjectSnapshot::firstDifference(autosaverStored(*expected), autosaverStored(*restored));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            const QList<ReadProblem> problems = restored->getReadProblems();
+            QCOMPARE(problems.size(), damaged ? 2 : 0);
+            for (int i = 0; i < problems.size(); ++i) {
+                const ReadProblem expectedProblem = autosaverReadProblems().at(i);
+                QCOMPARE(problems.at(i).table, expectedProblem.table);
+                QCOMPARE(problems.at(i).row, expectedProblem.row);
+                QCOMPARE(problems.at(i).reason, expectedProblem.reason);
+                QCOMPARE(problems.at(i).column, expectedProblem.column);
+            }
+            if (damaged) {
+                QCOMPARE(restored->getReadOrigin(), Project::ReadOrigin::Recovery);
+                QCOMPARE(restored->getReadFile(), autosaverDamagedFile);
+            }
         }
 
         recovering.done();
         ProjectAutosaver after;
         QVERIFY(!after.hasCrashed());
+    }
+
+    // The list beside the autosave follows the copies: a copy read with problems writes it,
+    // a whole one (the project saved since) takes it away; a list that cannot be read back
+    // still keeps the recovered project from a controller.
+    void problemsFollowTheCopies()
+    {
+        const QDir folder(ProjectAutosaver::defaultFolder());
+        const auto lists = [&folder] { return folder.entryList({QStringLiteral("problems-*")}, QDir::Files | QDir::Hidden); };
+        ProjectAutosaver autosaver;
+        auto* damaged = new Project(QStringLiteral("NV515"));
+        damaged->setReadProblems(autosaverReadProblems());
+        autosaver.autosaveProject(damaged);
+        QCOMPARE(lists().size(), 1);
+        autosaver.autosaveProject(new Project(QStringLiteral("NV515")));
+        QVERIFY(lists().isEmpty());
+
+        // The list of a crashed instance, damaged in its turn.
+        const QString id = QStringLiteral("00000000-0000-0000-0000-00000000beef");
+        QVERIFY(QFile::copy(autosaver.autosavePath(), folder.filePath(QStringLiteral("autosave-") + id)));
+        QFile list(folder.filePath(QStringLiteral("problems-") + id + QStringLiteral(".json")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("{\"problems\": [");
+        list.close();
+        // The lock of a process that is gone: a pid no process has.
+        QFile stale(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+
+        ProjectAutosaver recovering;
+        QVERIFY(recovering.canRetrieveProject());
+        std::unique_ptr<Project> restored(recovering.retrieveProject());
+        QVERIFY(restored);
+        QCOMPARE(restored->getReadProblems().size(), 1);
+        QVERIFY(restored->getReadProblems().first().reason.contains(QLatin1String("could not be read back")));
+        QCOMPARE(restored->getReadOrigin(), Project::ReadOrigin::Recovery);
+        recovering.done();
+        QVERIFY(!list.exists());
     }
 
     // Copies go to the autosaver's thread and are deleted there or at stop, written or not.

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,10 +85,54 @@ void parseText(const QByteArray& bytes)
     out << static_cast<const xml_node&>(root);
 }
 
+// libFuzzer reads its arguments after this initialisation: the relative paths among them
+// (the corpus folders, the artifact prefix) are made absolute before the working folder
+// moves, and crash inputs go to the folder the run was started in, not the one removed
+// at exit.
+void absoluteFuzzArguments(int* argc, char*** argv)
+{
+    static std::vector<std::string> arguments;
+    static std::vector<char*> pointers;
+    const QDir started = QDir::current();
+    const auto absolute = [&started](const std::string& path) {
+        return QDir::isRelativePath(QString::fromStdString(path))
+            ? QDir::cleanPath(started.absoluteFilePath(QString::fromStdString(path))).toStdString()
+            : path;
+    };
+    bool artifactPrefix = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string argument = (*argv)[i];
+        if (i > 0 && !argument.empty() && argument.front() != '-') {
+            argument = absolute(argument);
+        } else {
+            for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-features_dir=",
+                                     "-merge_control_file="}) {
+                const std::string name(flag);
+                if (argument.compare(0, name.size(), name) != 0 || argument.size() == name.size())
+                    continue;
+                artifactPrefix |= name == "-artifact_prefix=";
+                const std::string value = argument.substr(name.size());
+                // A prefix ends in "/" when it names a folder; keep it.
+                const bool folder = value.back() == '/';
+                argument = name + absolute(value) + (folder ? "/" : "");
+            }
+        }
+        arguments.push_back(argument);
+    }
+    if (!artifactPrefix)
+        arguments.push_back("-artifact_prefix=" + started.absolutePath().toStdString() + "/");
+    for (std::string& argument : arguments)
+        pointers.push_back(&argument.front());
+    pointers.push_back(nullptr);
+    *argc = int(arguments.size());
+    *argv = pointers.data();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    absoluteFuzzArguments(argc, argv);
     static QCoreApplication* app = new QCoreApplication(*argc, *argv);
     Q_UNUSED(app)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false\n*.critical=false"));

@@ -5,6 +5,7 @@
 #include "controller/settings/permissionsdialog.h"
 #include "controller/settings/userzonedialog.h"
 #include "core/userprompts.h"
+#include "images/sendgate.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
@@ -174,25 +175,33 @@ QSharedPointer<User> UsersSubTab::currentUserAt(int column) const
 
 bool UsersSubTab::isNameAccepted(const QString& name, const QSharedPointer<User>& self) const
 {
-    const QString upper = name.toUpper();
-    if (upper == QLatin1String("NOLVEXA") || upper == QLatin1String("PROVIDER") || upper == QLatin1String("ADMIN")) {
-        IconMessageBox::information(const_cast<UsersSubTab*>(this), tr("Warning"),
-                                    tr("Username %1 is not available.").arg(name));
-        return false;
-    }
+    // The project's names as they would be with this one: the sends ask the same question.
     const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
+    QStringList names;
     for (int i = 0; i < settings->getUsersCount(); ++i) {
         const QSharedPointer<User> other = settings->getUserAt(i);
-        // Renaming a user to its own name, or only changing its letter case, is no clash.
-        if (!other || other == self || !User::namesClash(other->getUsername(), name))
+        if (!other || other == self)
             continue;
-        // A controller keeps only the start of a name: two names alike there are one account.
-        const QString text = other->getUsername().toUpper() == upper
-            ? tr("User %1 already exists.").arg(name)
-            : tr("User %1 would be the same account as user %2 on a controller, which keeps only the first %3 bytes "
-                 "of a name (%3 letters without accents). Choose a name that differs within them.")
-                  .arg(name, other->getUsername())
-                  .arg(User::kControllerNameBytes);
+        names << other->getUsername();
+    }
+    const int candidate = names.size();
+    names << name;
+    for (const SendGate::UserConflict& conflict : SendGate::userConflicts(names)) {
+        QString text;
+        if (conflict.second < 0 && conflict.first == candidate) {
+            text = tr("Username %1 is not available.").arg(name);
+        } else if (conflict.second == candidate) {
+            // A controller keeps only the start of a name: two names alike there are one account.
+            const QString other = names.at(conflict.first);
+            text = conflict.sameName
+                ? tr("User %1 already exists.").arg(name)
+                : tr("User %1 would be the same account as user %2 on a controller, which keeps only the first %3 "
+                     "bytes of a name (%3 letters without accents). Choose a name that differs within them.")
+                      .arg(name, other)
+                      .arg(User::kControllerNameBytes);
+        } else {
+            continue;
+        }
         IconMessageBox::information(const_cast<UsersSubTab*>(this), tr("Warning"), text);
         return false;
     }

@@ -224,24 +224,6 @@ void SystemSettings::removeUser(int index)
     emit userRemoved(index);
 }
 
-QStringList SystemSettings::getUserNameClashes() const
-{
-    QStringList clashes;
-    for (int i = 0; i < m_users.size(); ++i) {
-        for (int j = i + 1; j < m_users.size(); ++j) {
-            const QString first = m_users.at(i) ? m_users.at(i)->getUsername() : QString();
-            const QString second = m_users.at(j) ? m_users.at(j)->getUsername() : QString();
-            if (User::namesClash(first, second))
-                clashes << tr("users \"%1\" and \"%2\" are one account on a controller, which keeps only the first %3 "
-                              "bytes of a name: \"%4\"")
-                               .arg(first, second)
-                               .arg(User::kControllerNameBytes)
-                               .arg(QString::fromUtf8(User::controllerName(first)));
-        }
-    }
-    return clashes;
-}
-
 void SystemSettings::setUseModbus(bool use)
 {
     if (storeIfChanged(m_useModbus, use))

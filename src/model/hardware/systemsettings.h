@@ -65,9 +65,6 @@ public:
     int getUsersCount() const { return m_users.size(); }
     QSharedPointer<User> getUserAt(int index) const { return m_users.value(index); }
     int getUserIndex(const QSharedPointer<User>& user) const { return m_users.indexOf(user); }
-    // The pairs of users a controller would take for one account (User::namesClash), one
-    // line a pair naming both; empty when every user reaches a controller as itself.
-    QStringList getUserNameClashes() const;
 
     // Modbus inputs, transition times and location.
     QSharedPointer<DMXModbusModule> getModbusConfig() const { return m_modbus; }

@@ -70,14 +70,6 @@ QByteArray User::controllerName(const QString& name)
     return name.toUtf8().left(kControllerNameBytes);
 }
 
-bool User::namesClash(const QString& first, const QString& second)
-{
-    const QString upperFirst = first.toUpper();
-    const QString upperSecond = second.toUpper();
-    return upperFirst == upperSecond || controllerName(first) == controllerName(second)
-        || controllerName(upperFirst) == controllerName(upperSecond);
-}
-
 bool User::setPassword(const QString& newPassword, const QString& oldPassword)
 {
     if (!m_passwordHash.isEmpty() && passwordToHash(oldPassword) != m_passwordHash)

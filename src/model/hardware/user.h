@@ -42,9 +42,6 @@ public:
     static constexpr int kControllerNameBytes = 16;
     // The name as a controller keeps it: its first 16 bytes of UTF-8, cut where they end.
     static QByteArray controllerName(const QString& name);
-    // Two names a controller takes for one account: equal but for letter case, or alike
-    // (letter case aside) in what the controller keeps of them.
-    static bool namesClash(const QString& first, const QString& second);
 
     QString getUsername() const { return m_username; }
     void setUsername(const QString& name);

@@ -5,6 +5,7 @@
 #include "controller/settings/userssubtab.h"
 #include "controller/settings/userzonedialog.h"
 #include "controller/settings/userzonemodel.h"
+#include "images/sendgate.h"
 #include "model/hardware/projectzone.h"
 #include "settingstest.h"
 #include "support/scriptedprompts.h"
@@ -235,6 +236,8 @@ private slots:
         QTest::newRow("only the case") << "USER 1" << "USER 1" << "";
         QTest::newRow("another user's") << "user 2" << "User 1" << "User user 2 already exists.";
         QTest::newRow("reserved") << "Admin" << "User 1" << "Username Admin is not available.";
+        // The account every upload writes for the touch panels.
+        QTest::newRow("the panels' account") << "panel" << "User 1" << "Username panel is not available.";
         QTest::newRow("empty") << "" << "" << "";
     }
 
@@ -277,6 +280,9 @@ private slots:
         // Both cut inside their last letter, to the same first byte of it.
         QTest::newRow("cut inside a letter") << QString::fromUtf8("ABCDEFGHIJKLMNO\u00e9")
                                              << QString::fromUtf8("ABCDEFGHIJKLMNO\u00e8") << true;
+        // The upper case of "ı" is one byte shorter: compared as kept, the cut does not move.
+        QTest::newRow("a letter whose cases differ in length")
+            << QString::fromUtf8("\u0131ABCDEFGHIJKLMN1") << QString::fromUtf8("\u0131abcdefghijklmn2") << true;
         QTest::newRow("differs at byte 16") << "ABCDEFGHIJKLMNOPQRSTUV" << "ABCDEFGHIJKLMNOQ" << false;
         QTest::newRow("short names") << "Stage" << "Stage 2" << false;
     }
@@ -302,7 +308,7 @@ private slots:
                                     "the first 16 bytes of a name (16 letters without accents). Choose a name that "
                                     "differs within them.")
                          .arg(name, other));
-        QCOMPARE(built->getSystemSettings()->getUserNameClashes().isEmpty(), true);
+        QVERIFY(SendGate::check(built.get()).users.isEmpty());
     }
 
     void deleteAsksFirst()
