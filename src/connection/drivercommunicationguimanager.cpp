@@ -380,9 +380,6 @@ void DriverCommunicationGUImanager::slotSendConfig()
 {
     if (!m_project || !m_upgrader || !m_multiUpgrader)
         return;
-    // Refused before the send dialog asks for anything.
-    if (!MultiUpgrader::mayBeSent(m_project))
-        return;
     const DialogMode mode = dialogModeSelector();
     if (mode == NoDialogRequired)
         return;
@@ -397,6 +394,9 @@ void DriverCommunicationGUImanager::slotSendConfig()
             return;
         }
     }
+    // Refused before the send dialog asks for anything; the direct send asks in sendConfig().
+    if (!MultiUpgrader::mayBeSent(m_project))
+        return;
     if (m_sendDialogHook)
         m_sendDialogHook(mode);
 }
