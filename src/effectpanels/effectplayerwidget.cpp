@@ -68,6 +68,8 @@ void EffectPlayerWidget::retranslate()
     m_sceneButton->setText(tr("Scene"));
     m_movieButton->setText(tr("Show"));
     m_stopAtEndBox->setText(tr("Stop at end"));
+    for (QPushButton* button : {m_playButton, m_pauseButton, m_stopButton, m_programButton, m_sceneButton, m_movieButton})
+        NvButton::fitToText(button);
 }
 
 void EffectPlayerWidget::changeEvent(QEvent* event)

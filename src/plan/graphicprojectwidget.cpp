@@ -80,6 +80,9 @@ GraphicProjectWidget::GraphicProjectWidget(QWidget* parent)
 
     m_unitButton = new UnitButton(this);
     m_unitButton->setFixedSize(20, 20);
+    // The unit's letters fill the small square: a text button's padding would leave them
+    // no room.
+    m_unitButton->setStyleSheet(QStringLiteral("padding: 0px;"));
     m_horizontalRuler = new GraphicProjectRuler(Qt::Horizontal);
     m_verticalRuler = new GraphicProjectRuler(Qt::Vertical);
     for (GraphicProjectRuler* ruler : {m_horizontalRuler, m_verticalRuler}) {

@@ -12,8 +12,6 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 
-#include <algorithm>
-
 namespace {
 
 struct AlignmentButton
@@ -85,10 +83,8 @@ void ProjectSettingsDialog::setVariableTexts()
         label->setText(unit);
     // The buttons' common minimum width must not cut their (translated) texts.
     for (QPushButton* button : {static_cast<QPushButton*>(m_ui->backgroundButton),
-                                static_cast<QPushButton*>(m_ui->clearBackgroundButton)}) {
-        button->setMinimumWidth(0);
-        button->setMinimumWidth(std::max(NvButton::minimumButtonWidth, button->sizeHint().width()));
-    }
+                                static_cast<QPushButton*>(m_ui->clearBackgroundButton)})
+        NvButton::fitToText(button);
 }
 
 void ProjectSettingsDialog::setUnit(GraphicProjectRuler::Unit unit)

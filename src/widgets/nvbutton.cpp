@@ -17,3 +17,8 @@ NvButton::NvButton(const QIcon& icon, const QString& text, QWidget* parent)
 {
     setMinimumWidth(minimumButtonWidth);
 }
+
+void NvButton::fitToText(QPushButton* button)
+{
+    button->setMinimumWidth(qMax(int(minimumButtonWidth), button->sizeHint().width()));
+}

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QLayout>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -75,9 +76,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Only a posted layout request: while the owner is torn down its children send
-        // others.
-        if (event->type() == QEvent::LayoutRequest && watched == m_watched)
+        // Only a posted layout request (while the owner is torn down its children send
+        // others), and the show: a widget changed while out of sight (an editor's form
+        // filled for the next element) asks for its layout only after it shows, when the
+        // window has already made room for what it measured before.
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && watched == m_watched)
             m_apply();
         return false;
     }
@@ -98,6 +101,14 @@ void WidgetUtils::keepContentWidth(QScrollArea* area)
             return;
         const int least = FittedStackedWidget::leastRoomOf(content).width();
         area->setMinimumWidth(least + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
+    });
+}
+
+void WidgetUtils::keepLeastWidth(QWidget* window, int least)
+{
+    new MinimumFollower(window, window, [window, least] {
+        const QLayout* layout = window->layout();
+        window->setMinimumWidth(qMax(least, layout ? layout->totalMinimumSize().width() : 0));
     });
 }
 

@@ -50,6 +50,10 @@ public:
     // A scroll area holding a form scrolls it down only: the area is never made narrower
     // than its content asks (also when the content changes), so nothing is hidden sideways.
     static void keepContentWidth(QScrollArea* area);
+    // A window is never made narrower than `least`, nor than its layout needs where that
+    // is more (also when the content changes): a minimum set on a window overrides its
+    // layout's, which then squeezes the content below what it shows.
+    static void keepLeastWidth(QWidget* window, int least);
     // The gap a grid leaves between its cells in that direction: its own, or where it sets
     // none (styles such as Fusion give -1), the style's gap between two controls.
     static int gridGap(const QGridLayout* grid, Qt::Orientation orientation, const QWidget* widget);

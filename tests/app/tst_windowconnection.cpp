@@ -92,13 +92,7 @@ class TestWindowConnection : public QObject
     {
         QVERIFY(neighbour.startDiscovery());
         neighbour.setDiscoveryReplies({});
-        QByteArray panel(72, '\0');
-        panel[2] = 72;
-        panel[4] = 4;                                       // a touch panel
-        panel.replace(5, 5, "Panel");
-        panel.replace(37, 8, "22010005");                   // its serial text
-        panel.replace(54, 4, QByteArray::fromHex("0a010203")); // 10.1.2.3
-        neighbour.setPanelDiscoveryReplies({panel});
+        neighbour.setPanelDiscoveryReplies({ControllerEmulator::panelDiscoveryReply("Panel", "22010005", 3)});
         nvtest::searchOnLoopback(neighbour.discoveryPort());
         DriverDatabase::getInstance()->setRemoteDriver(remembered.serial(), QStringLiteral("Hall"),
                                                        remembered.address(),

@@ -932,6 +932,7 @@ QByteArray ControllerEmulator::file(const QString& name) const { EMULATOR_LOCKED
 bool ControllerEmulator::hasFile(const QString& name) const { EMULATOR_LOCKED; return m_state->files.contains(name); }
 QStringList ControllerEmulator::fileNames() const { EMULATOR_LOCKED; return m_state->files.keys(); }
 QByteArray ControllerEmulator::name() const { EMULATOR_LOCKED; return m_state->name; }
+void ControllerEmulator::setName(const QByteArray& name) { EMULATOR_LOCKED; m_state->name = name; }
 QDateTime ControllerEmulator::dateTimeUtc() const { EMULATOR_LOCKED; return m_state->clockUtc; }
 QByteArray ControllerEmulator::lastDateTimeFrame() const { EMULATOR_LOCKED; return m_state->lastDateTimeFrame; }
 quint8 ControllerEmulator::rtcByte() const { EMULATOR_LOCKED; return m_state->rtc; }
@@ -959,6 +960,23 @@ QList<QByteArray> ControllerEmulator::discoveryRequests() const { EMULATOR_LOCKE
 void ControllerEmulator::setPanelDiscoveryReplies(const QList<QByteArray>& replies) { EMULATOR_LOCKED; m_state->panelDiscoveryReplies = replies; }
 QList<QPair<QString, QByteArray>> ControllerEmulator::writtenFiles() const { EMULATOR_LOCKED; return m_state->writtenFiles; }
 void ControllerEmulator::clearWrittenFiles() { EMULATOR_LOCKED; m_state->writtenFiles.clear(); }
+
+QByteArray ControllerEmulator::panelDiscoveryReply(const QByteArray& name, const QByteArray& serial, quint8 lastIpByte)
+{
+    QByteArray reply(72, '\0');
+    reply[2] = 72;                                 // packet length, u16 LE
+    reply[4] = 4;                                  // device type: touch panel
+    reply.replace(5, qMin(int(name.size()), 16), name.left(16)); // name, 16 bytes
+    reply.replace(37, 8, serial.leftJustified(8, '\0', true)); // serial text, 8 bytes
+    const uchar net[18] = {
+        0x02, 0x11, 0x22, 0x33, 0x44, lastIpByte, // mac at 48
+        10, 1, 2, lastIpByte,                     // ip at 54
+        255, 0, 0, 0,                             // mask at 58
+        10, 1, 2, 254,                            // gateway at 62
+    };
+    reply.replace(48, 18, QByteArray(reinterpret_cast<const char*>(net), 18));
+    return reply;
+}
 
 void ControllerEmulator::setDiscoveryReplies(const QList<QByteArray>& replies)
 {

@@ -102,6 +102,8 @@ public:
     void setBrand(quint16 brand);
     void setSerial(quint32 serial);
     quint32 serial() const;
+    // The name it answers the search with and reports (default "Emulated").
+    void setName(const QByteArray& name);
     void setFirmwareText(const QByteArray& first, const QByteArray& second = QByteArray("boot 1.0"));
     void setDriverNumber(int number);
 
@@ -170,6 +172,9 @@ public:
     QByteArray discoveryReply() const;
     void setDiscoveryReplies(const QList<QByteArray>& replies);
     void setPanelDiscoveryReplies(const QList<QByteArray>& replies);
+    // A touch panel's answer: its name, serial text and network settings (10.1.2.n, mask
+    // 255.0.0.0, gateway 10.1.2.254, a mac ending in n).
+    static QByteArray panelDiscoveryReply(const QByteArray& name, const QByteArray& serial, quint8 lastIpByte);
     QList<QByteArray> discoveryRequests() const;
 
     // Every file the controller stored, in the order its transfer completed (name, content);

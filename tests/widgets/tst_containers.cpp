@@ -6,10 +6,13 @@
 #include "widgets/nvscrollarea.h"
 #include "widgets/nvstackedwidget.h"
 #include "widgets/separatetabwidget.h"
+#include "widgets/widgetutils.h"
 #include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -299,6 +302,36 @@ private slots:
     {
         NvScrollArea area(QSize(380, 16777215));
         QCOMPARE(area.sizeHint(), QSize(380, 16777215));
+    }
+
+    // A form filled while out of sight (an editor's form set to the next element before its
+    // dock shows it) has the room it needs as it shows, before any layout request is
+    // taken: the window is never made as wide as what the form last measured.
+    void scrollAreaFollowsAFormFilledOutOfSight()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* area = new QScrollArea;
+        auto* content = new QWidget;
+        auto* form = new QHBoxLayout(content);
+        auto* caption = new QLabel(QStringLiteral("Name"));
+        form->addWidget(caption);
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+        WidgetUtils::keepContentWidth(area);
+        layout->addWidget(area);
+        area->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto needed = [&] {
+            return content->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();
+        };
+        const int before = area->minimumWidth();
+        QCOMPARE(before, needed());
+        caption->setText(QStringLiteral("Fade time after the last step of the program"));
+        area->show();
+        QVERIFY(needed() > before);
+        QCOMPARE(area->minimumWidth(), needed());
     }
 
     void stackedWidgetFollowsItsPage()

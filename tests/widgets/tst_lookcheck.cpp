@@ -134,6 +134,35 @@ public:
     }
 };
 
+// A delegate of a view's own that draws its value whole, centred in the cell, as a
+// serial number or an address is drawn: a narrow column cuts it at both edges.
+class CentringDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+};
+
+// A table of one fixed column `width` wide, its first cell showing `text`.
+QTableWidget* oneColumn(const QString& text, int width)
+{
+    auto* table = new QTableWidget(2, 2);
+    table->setItem(0, 0, new QTableWidgetItem(text));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setColumnWidth(0, width);
+    table->setColumnWidth(1, 40);
+    return table;
+}
+
 // A menu with an enabled and a disabled item, as the controller menu shows them while
 // disconnected.
 std::unique_ptr<QWidget> controllerMenu(const QString& styleSheet)
@@ -371,6 +400,27 @@ private slots:
             table->setMinimumWidth(300);
             return framed(table, QSize(360, 240));
         }} << QStringLiteral("cut: header");
+        // A button's label narrower than the button but wider than the room inside its edge
+        // and padding, where the style cuts it.
+        QTest::newRow("button cut by its padding") << Case{[](bool faulty) {
+            auto* button = new QPushButton(QStringLiteral("Manage remote"));
+            button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #a0a0a0; padding: 4px 12px; }"));
+            button->ensurePolished();
+            // A width of its own, as a common minimum width gives it in a squeezed column.
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            button->setFixedWidth(faulty ? text + 8 : button->sizeHint().width());
+            return framed(button);
+        }} << QStringLiteral("cut: text \"Manage remote\"");
+        // A value the plain delegate elides to a column too narrow for it.
+        QTest::newRow("cell elided") << Case{[](bool faulty) {
+            return framed(oneColumn(QStringLiteral("192.168.100.254"), faulty ? 50 : 200), QSize(360, 240));
+        }} << QStringLiteral("cut: item \"192.168.100.254\"");
+        // A value a delegate of its own draws whole, cut by a column too narrow for it.
+        QTest::newRow("cell cut") << Case{[](bool faulty) {
+            auto* table = oneColumn(QStringLiteral("21140042"), faulty ? 40 : 200);
+            table->setItemDelegateForColumn(0, new CentringDelegate(table));
+            return framed(table, QSize(360, 240));
+        }} << QStringLiteral("cut: painted text \"21140042\"");
         // A value a delegate of its own elides to its column.
         QTest::newRow("elided cell") << Case{[](bool faulty) {
             auto* table = new QTableWidget(2, 1);

@@ -9,6 +9,7 @@
 #include "link/driverdatabase.h"
 #include "link/linksecrets.h"
 #include "widgets/nvbutton.h"
+#include "widgets/widgetutils.h"
 
 #include <QFrame>
 #include <QItemSelectionModel>
@@ -17,7 +18,7 @@
 
 DeviceSearchDialog::DeviceSearchDialog(QWidget* parent) : DriversSearchDialogBase(parent)
 {
-    setMinimumWidth(450);
+    WidgetUtils::keepLeastWidth(this, 450);
     m_loginWidget = new DriverLoginWidget(this);
     setLoginEnabled(false);
     m_driversLabel = new QLabel(this);

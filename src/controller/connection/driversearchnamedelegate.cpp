@@ -63,12 +63,17 @@ void DriverSearchNameDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
     QStyleOptionViewItem readable(option);
     WidgetUtils::makeItemTextReadable(&readable);
-    painter->setPen(readable.palette.color(QPalette::Text));
+    // A selected row is drawn on the selection's colour: text and icon read there.
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(readable.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, elided);
     if (remote && !pixmap.isNull()) {
+        const QColor ground = selected ? option.palette.color(QPalette::Highlight)
+                                       : WidgetUtils::viewBackground(option.widget, option.palette.color(QPalette::Base));
+        const QPixmap shown = WidgetUtils::readablePixmap(pixmap, ground);
         const QRect iconRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignVCenter,
-                                                   pixmap.size(), m_iconItem->geometry());
-        painter->drawPixmap(iconRect, pixmap);
+                                                   shown.size(), m_iconItem->geometry());
+        painter->drawPixmap(iconRect, shown);
     }
     painter->restore();
 }

@@ -143,4 +143,6 @@ void DriversSearchDialogBase::retranslateUi()
     m_searchButton->setText(tr("Search"));
     m_manageRemoteButton->setText(tr("Manage remote"));
     m_sendButton->setText(tr("Send"));
+    for (QPushButton* button : {m_cancelButton, m_loginButton, m_searchButton, m_manageRemoteButton, m_sendButton})
+        NvButton::fitToText(button);
 }

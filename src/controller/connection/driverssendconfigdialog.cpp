@@ -19,6 +19,7 @@
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
 #include "widgets/identityproxymodel.h"
 #include "widgets/nvbutton.h"
+#include "widgets/widgetutils.h"
 
 #include <QHeaderView>
 #include <QSpacerItem>
@@ -44,7 +45,7 @@ DriversSendConfigDialog::DriversSendConfigDialog(DialogMode mode, Project* proje
 {
     setObjectName(QStringLiteral("DriversSendConfigDialog"));
     m_loginButton->hide();
-    setMinimumWidth(1050);
+    WidgetUtils::keepLeastWidth(this, 1050);
 
     m_selectionWidget = new DriverSelectionWidget(this);
     m_selectionWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);

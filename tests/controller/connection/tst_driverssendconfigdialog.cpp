@@ -46,24 +46,6 @@ const quint32 SlaveBSerial = Crypt::serialFromString(QStringLiteral("21140044"))
 const QString PanelOneSerial = QStringLiteral("22010005");
 const QString PanelTwoSerial = QStringLiteral("22010006");
 
-// A touch panel's answer to the discovery.
-QByteArray panelReply(const char* name, const QString& serial, quint8 lastIpByte)
-{
-    QByteArray reply(72, '\0');
-    reply[2] = 72;                                // packet length, u16 LE
-    reply[4] = 4;                                 // device type: touch panel
-    reply.replace(5, int(qstrlen(name)), name);   // name, 16 bytes
-    reply.replace(37, 8, serial.toLatin1());      // serial text, 8 bytes
-    const uchar net[18] = {
-        0x02, 0x11, 0x22, 0x33, 0x44, lastIpByte, // mac at 48
-        10, 1, 2, lastIpByte,                     // ip at 54
-        255, 0, 0, 0,                             // mask at 58
-        10, 1, 2, 254,                            // gateway at 62
-    };
-    reply.replace(48, 18, QByteArray(reinterpret_cast<const char*>(net), 18));
-    return reply;
-}
-
 template <typename T>
 T* editorAt(QAbstractItemView* view, int row, int column)
 {
@@ -185,7 +167,8 @@ private slots:
         QVERIFY(m_master->startDiscovery());
         m_master->setDiscoveryReplies({m_master->discoveryReply(), m_slaveA->discoveryReply(), m_slaveB->discoveryReply()});
         m_master->setPanelDiscoveryReplies(
-            {panelReply("Entrance", PanelOneSerial, 5), panelReply("Bar", PanelTwoSerial, 6)});
+            {ControllerEmulator::panelDiscoveryReply("Entrance", PanelOneSerial.toLatin1(), 5),
+             ControllerEmulator::panelDiscoveryReply("Bar", PanelTwoSerial.toLatin1(), 6)});
         QSettings settings;
         settings.setValue(QStringLiteral("Discovery/targets"), QStringList{QStringLiteral("127.0.0.1")});
         settings.setValue(QStringLiteral("Discovery/port"), m_master->discoveryPort());

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
@@ -109,6 +110,46 @@ inline bool verifyOnSmallScreen(QWidget* window, const QString& view)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     return reportFaults(lookFaults(window, gallerySkin() + QStringLiteral(", 1280 x 800, ") + view, smallScreen()));
+}
+
+// A window the program shows without a size of its own gets the size Qt gives it at its
+// first show (QWidget::adjustSize): its size hint, at most two thirds of the screen each
+// way, within its own minimum and maximum. The test's screen is not the small one, so the
+// window is given the size it gets on that screen; a size the program set stays.
+inline void sizeAsOnSmallScreen(QWidget* window)
+{
+    if (window->testAttribute(Qt::WA_Resized))
+        return;
+    QSize size = window->sizeHint();
+    Qt::Orientations expanding;
+    if (QLayout* layout = window->layout()) {
+        if (layout->hasHeightForWidth())
+            size.setHeight(layout->totalHeightForWidth(size.width()));
+        expanding = layout->expandingDirections();
+    } else {
+        if (window->sizePolicy().hasHeightForWidth())
+            size.setHeight(window->heightForWidth(size.width()));
+        expanding = window->sizePolicy().expandingDirections();
+    }
+    if (expanding & Qt::Horizontal)
+        size.setWidth(qMax(size.width(), 200));
+    if (expanding & Qt::Vertical)
+        size.setHeight(qMax(size.height(), 100));
+    size = size.boundedTo(smallScreen() * 2 / 3);
+    window->resize(size);
+    // Shown at its first size, as before: not one the program chose.
+    window->setAttribute(Qt::WA_Resized, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// Checks a dialog as the user has it on the small screen (sizeAsOnSmallScreen): on the
+// screen and read well there; writes it as a PNG.
+inline void verifyDialogOnSmallScreen(QWidget* dialog, const QString& view, const QString& fileName)
+{
+    verifyOnSmallScreen(dialog, view);
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    QVERIFY2(dialog->grab().toImage().save(path, "PNG"), qPrintable(path));
 }
 
 // The widget shown on screen, as an image, after checking how it reads.

@@ -304,6 +304,8 @@ public:
         QString text;
         QRect rect;
         QColor colour;
+        // Where the painter let it show (its clip, as the device sees it), if it was clipped.
+        std::optional<QRect> clip;
     };
 
     InkRecorder()
@@ -317,10 +319,27 @@ public:
 
     void updateState(const QPaintEngineState& state) override
     {
-        if (state.state() & QPaintEngine::DirtyPen)
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & QPaintEngine::DirtyPen)
             m_pen = state.pen();
-        if (state.state() & QPaintEngine::DirtyTransform)
+        if (dirty & QPaintEngine::DirtyTransform)
             m_transform = state.transform();
+        if ((dirty & QPaintEngine::DirtyClipEnabled) && !state.isClipEnabled())
+            m_clip.reset();
+        // A clip is given in the coordinates of its moment (a text that does not fit its
+        // rectangle is drawn clipped to it); a restore replays the clips kept.
+        if (dirty & (QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath)) {
+            const QRect clip = m_transform
+                                   .mapRect((dirty & QPaintEngine::DirtyClipRegion) ? QRectF(state.clipRegion().boundingRect())
+                                                                                    : state.clipPath().boundingRect())
+                                   .toAlignedRect();
+            switch (state.clipOperation()) {
+            case Qt::NoClip: m_clip.reset(); break;
+            case Qt::ReplaceClip: m_clip = clip; break;
+            case Qt::IntersectClip: m_clip = m_clip ? (*m_clip & clip) : clip; break;
+            default: m_clip = m_clip ? (*m_clip | clip) : clip; break;
+            }
+        }
     }
 
     void drawTextItem(const QPointF& point, const QTextItem& item) override
@@ -328,7 +347,7 @@ public:
         const QFontMetricsF metrics(item.font());
         const QRectF box(point.x(), point.y() - metrics.ascent(), metrics.horizontalAdvance(item.text()),
                          metrics.ascent() + metrics.descent());
-        m_texts.append({item.text(), m_transform.mapRect(box).toAlignedRect(), m_pen.color()});
+        m_texts.append({item.text(), m_transform.mapRect(box).toAlignedRect(), m_pen.color(), m_clip});
     }
 
     // Shapes are not recorded (the defaults would turn each into the other without end).
@@ -355,6 +374,7 @@ private:
 
     QPen m_pen;
     QTransform m_transform;
+    std::optional<QRect> m_clip;
     QList<Text> m_texts;
     QList<QRect> m_images;
 };
@@ -732,25 +752,24 @@ private:
                              .arg(room.height()));
     }
 
-    void checkButtonFits(QAbstractButton* button, QStyle::SubElement contents)
+    // A button's label as the button draws it: a text reaching past where the painter lets
+    // it show (inside a push button's edge and padding, a box's room beside its indicator,
+    // the button itself) is cut there.
+    void checkButtonFits(QAbstractButton* button)
     {
-        const QString text = shownText(button->text());
         // The eye button of a password field draws only its icon, whatever its form's text.
-        if (text.isEmpty() || button->inherits("MyToolButton"))
+        if (shownText(button->text()).isEmpty() || button->inherits("MyToolButton"))
             return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        QRect room = button->style()->subElementRect(contents, &option, button);
-        // A push button draws its text wherever its face is, padding or not.
-        if (contents == QStyle::SE_PushButtonContents)
-            room = button->rect().adjusted(1, 0, -1, 0);
-        int needed = textWidth(button->fontMetrics(), text);
-        if (!button->icon().isNull())
-            needed += button->iconSize().width() + 4;
-        checkFits(button, needed, room.width(), QStringLiteral("text \"%1\"").arg(text.left(40)));
+        InkDevice device(button);
+        button->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (const InkRecorder::Text& text : device.recorder().texts()) {
+            if (text.text.trimmed().isEmpty())
+                continue;
+            QRect shown = text.rect & button->rect();
+            if (text.clip)
+                shown &= *text.clip;
+            checkFits(button, text.rect.width(), shown.width(), QStringLiteral("text \"%1\"").arg(text.text.left(40)));
+        }
     }
 
     void checkComboFits(QComboBox* combo)
@@ -1237,6 +1256,17 @@ private:
             // delegate's cells are measured by checkCellFits.
             if (view && text.text.contains(QChar(0x2026)) && !plainDelegateAt(view, text.rect.center()))
                 fault(view, QStringLiteral("cut: painted text \"%1\" drawn elided").arg(text.text.trimmed().left(30)));
+            // One drawn whole but wider than its cell is cut at the cell's edge, or runs over
+            // the next cell.
+            if (view) {
+                const QModelIndex index = view->indexAt(text.rect.center());
+                const QRect cell = index.isValid() ? view->visualRect(index) : QRect();
+                if (cell.isValid() && (text.rect.left() < cell.left() - 1 || text.rect.right() > cell.right() + 1))
+                    fault(view, QStringLiteral("cut: painted text \"%1\" needs %2 px, its cell has %3")
+                                    .arg(text.text.trimmed().left(30))
+                                    .arg(text.rect.width())
+                                    .arg(cell.width()));
+            }
             const QRect area = shownPart(widget, text.rect & widget->rect());
             if (area.height() < text.rect.height() - 1)
                 continue;
@@ -1304,7 +1334,7 @@ private:
             if (!check->text().isEmpty()) {
                 checkText(check, style->subElementRect(QStyle::SE_CheckBoxContents, &option, check),
                           QStringLiteral("text"));
-                checkButtonFits(check, QStyle::SE_CheckBoxContents);
+                checkButtonFits(check);
             }
             checkIndicator(check, QStyle::SE_CheckBoxIndicator);
         } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
@@ -1313,7 +1343,7 @@ private:
             if (!radio->text().isEmpty()) {
                 checkText(radio, style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio),
                           QStringLiteral("text"));
-                checkButtonFits(radio, QStyle::SE_RadioButtonContents);
+                checkButtonFits(radio);
             }
             checkIndicator(radio, QStyle::SE_RadioButtonIndicator);
         } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
@@ -1326,7 +1356,7 @@ private:
                 const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, label, push->rect())
                                     & push->rect().adjusted(3, 3, -3, -3);
                 checkText(push, place, QStringLiteral("text"));
-                checkButtonFits(push, QStyle::SE_PushButtonContents);
+                checkButtonFits(push);
             } else if (!push->icon().isNull()) {
                 checkIcon(push, push->icon(), push->iconSize());
             }
