@@ -57,6 +57,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -456,9 +457,11 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("site.cfg515"));
+        QString firstScene;
         {
             const std::unique_ptr<Project> whole = projectwalk::richProject(QStringLiteral("NV515"));
             QVERIFY(ProjectSaver().saveProject(whole.get(), path));
+            firstScene = whole->getProjectSceneAt(0)->getName();
             ProjectFixture::releaseReferences(*whole);
         }
         QStringList damage = projectwalk::dropAddedTables();
@@ -480,6 +483,13 @@ private slots:
         const QList<QStringList> listed = m_prompts->tables.first().rows;
         QVERIFY(!listed.isEmpty());
         QCOMPARE(listed.first().at(0), QStringLiteral("projectScene"));
+        // The damaged row as an SQLite browser shows the table: the first, with the scene's
+        // name, though the reader takes it last.
+        const auto lots = std::find_if(listed.begin(), listed.end(), [](const QStringList& line) {
+            return line.at(2).startsWith(QLatin1String("sceneIndex: text \"lots\""));
+        });
+        QVERIFY(lots != listed.end());
+        QCOMPARE(lots->at(1), QStringLiteral("1 \"%1\"").arg(firstScene));
         QCOMPARE(window.getProject()->getTpConfigModel()->rowCount() > 0, panels);
         if (!panels) {
             nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
