@@ -223,6 +223,16 @@ void projectReaderNameRow(ProjectReader::Run& run, const QString& table, qint64 
     problem.name = rows.names.value(index);
 }
 
+// The rowid of the row at `place` (from 0) of a table read whole in stored order.
+qint64 projectReaderRowIdAt(const QString& table, int place)
+{
+    ProjectReader::Run* run = projectReaderCurrentRun;
+    if (!run || place < 0)
+        return kProjectReaderNoRow;
+    const std::vector<qint64>& rowIds = projectReaderStoredRows(*run, table).rowIds;
+    return size_t(place) < rowIds.size() ? rowIds[size_t(place)] : kProjectReaderNoRow;
+}
+
 } // namespace
 
 void projectReaderNote(const QString& table, const QString& reason, qint64 rowId)
@@ -1321,16 +1331,21 @@ constexpr int kProjectReaderChannelColumns = 6;
 struct ProjectReaderChannelRow
 {
     std::array<int, kProjectReaderChannelColumns> values{};
-    // The row's rowid, for the notes.
+    // Where the row is stored, for the notes: its place in the table from 0 where the table
+    // was read in stored order (free to keep for thousands of rows), else its rowid.
+    int place = -1;
     qint64 rowId = kProjectReaderNoRow;
 
     int operator[](int i) const { return values[size_t(i)]; }
+    qint64 storedRowId() const { return place >= 0 ? projectReaderRowIdAt(QStringLiteral("DmxChannel"), place) : rowId; }
 };
 
-void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kProjectReaderChannelColumns])
+// The positions of the channel columns, and of the rowid last.
+void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kProjectReaderChannelColumns + 1])
 {
     for (int i = 0; i < kProjectReaderChannelColumns; ++i)
         positions[i] = record.indexOf(QLatin1String(projectReaderChannelColumns[i]));
+    positions[kProjectReaderChannelColumns] = record.indexOf(QLatin1String(kReadProblemRowIdColumn));
 }
 
 // What the number columns hold: a DMX value for the limits; the modes are checked
@@ -1338,10 +1353,17 @@ void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kP
 constexpr int kProjectReaderChannelLimits[kProjectReaderChannelColumns][2] = {
     {INT_MIN, INT_MAX}, {0, 255}, {0, 255}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, {0, 1}};
 
-ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const int (&positions)[kProjectReaderChannelColumns])
+// The values of the query's row; `inStoredOrder` where the query reads the whole table in
+// rowid order.
+ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query,
+                                                   const int (&positions)[kProjectReaderChannelColumns + 1],
+                                                   bool inStoredOrder)
 {
     ProjectReaderChannelRow channel;
-    channel.rowId = SqlRow::rowIdOf(query);
+    if (inStoredOrder)
+        channel.place = query.at();
+    else if (positions[kProjectReaderChannelColumns] >= 0)
+        channel.rowId = query.value(positions[kProjectReaderChannelColumns]).toLongLong();
     auto& values = channel.values;
     for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
         if (positions[i] < 0)
@@ -1357,7 +1379,7 @@ ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const
                           .arg(kProjectReaderChannelLimits[i][0])
                           .arg(kProjectReaderChannelLimits[i][1]);
         if (!problem.isEmpty())
-            SqlRow::noteValue(query.lastQuery(), channel.rowId, QLatin1String(projectReaderChannelColumns[i]), problem,
+            SqlRow::noteValue(query.lastQuery(), channel.storedRowId(), QLatin1String(projectReaderChannelColumns[i]), problem,
                               stored.isNull() ? SqlRow::StoredNull : SqlRow::StoredOther);
     }
     return channel;
@@ -1372,8 +1394,8 @@ struct ProjectReaderLineChannels
 {
     bool grouped = false;
     QHash<int, QVector<ProjectReaderChannelRow>> rows;
-    // The rowids of the rows whose key is no line id at all.
-    QVector<qint64> unkeyed;
+    // The places of the rows whose key is no line id at all.
+    QVector<int> unkeyed;
 
     void load(QSqlDatabase& db)
     {
@@ -1401,14 +1423,14 @@ struct ProjectReaderLineChannels
             return;
         const QSqlRecord record = all.record();
         const int key = record.indexOf(QStringLiteral("dmxUniverseId"));
-        int positions[kProjectReaderChannelColumns];
+        int positions[kProjectReaderChannelColumns + 1];
         projectReaderChannelPositions(record, positions);
         while (all.next()) {
             int id = 0;
             if (lineKey(all.value(key), id))
-                rows[id].append(projectReaderChannelValues(all, positions));
+                rows[id].append(projectReaderChannelValues(all, positions, true));
             else
-                unkeyed.append(SqlRow::rowIdOf(all));
+                unkeyed.append(all.at());
         }
         grouped = true;
     }
@@ -1423,11 +1445,11 @@ struct ProjectReaderLineChannels
         while (all.next()) {
             int id = 0;
             if (!lineKey(all.value(key), id)) {
-                unkeyed.append(all.rowId());
+                unkeyed.append(all.at());
                 continue;
             }
             ProjectReaderChannelRow channel;
-            channel.rowId = all.rowId();
+            channel.place = all.at();
             for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
                 if (positions[i] >= 0)
                     channel.values[size_t(i)] = i == kProjectReaderChannelColumns - 1
@@ -1571,8 +1593,9 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
     }
 }
 
-template <typename Enum, typename Setter>
-void projectReaderSetEnum(int value, const char* what, Setter setter, qint64 rowId = kProjectReaderQueryRow)
+// `rowOf` gives the rowid of the value's row, asked for only when the value is noted.
+template <typename Enum, typename Setter, typename RowOf>
+void projectReaderSetEnum(int value, const char* what, Setter setter, const RowOf& rowOf)
 {
     if (projectReaderIsEnumValue<Enum>(value))
         setter(Enum(value));
@@ -1581,7 +1604,7 @@ void projectReaderSetEnum(int value, const char* what, Setter setter, qint64 row
                           QStringLiteral("%1 %2 unknown, the default kept")
                               .arg(QString::fromLatin1(what).section(QLatin1Char(':'), 1).trimmed())
                               .arg(value),
-                          rowId);
+                          rowOf());
 }
 
 } // namespace
@@ -1639,7 +1662,8 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
                 projectReaderKeyValue<Driver::TimingSynchronisation>(row.keyText(QStringLiteral("timingSynchronisation")));
             projectReaderSetEnum<Driver::TimingSynchronisation>(
                 synchro, "drivers: timing synchronisation",
-                [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.rowId());
+                [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); },
+                [&row] { return row.rowId(); });
         }
         projectReaderDriverCounts(row, project, driver.data(), master);
     }
@@ -1667,12 +1691,13 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
             projectReaderSetEnum<DMXchannelConfig::Mode>(
                 projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.keyText(QStringLiteral("mode"))),
                 "DMXoutChannel: mode", [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); },
-                channelRow.rowId());
+                [&channelRow] { return channelRow.rowId(); });
         if (channelRow.has(QStringLiteral("masterable")))
             projectReaderSetEnum<DMXchannelConfig::Masterable>(
                 projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.keyText(QStringLiteral("masterable"))),
                 "DMXoutChannel: masterable",
-                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); }, channelRow.rowId());
+                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); },
+                [&channelRow] { return channelRow.rowId(); });
         if (channelRow.has(QStringLiteral("useMasterSmooth")))
             channel->setUseMasterSmooth(channelRow.flag(QStringLiteral("useMasterSmooth")));
     }
@@ -1718,7 +1743,8 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         driver->setAddress(row.integer(QStringLiteral("address")));
         projectReaderSetEnum<Driver::TimingSynchronisation>(
             row.integer(QStringLiteral("timingSynchronisation")), "drivers: timing synchronisation",
-            [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.rowId());
+            [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); },
+                [&row] { return row.rowId(); });
         projectReaderDriverCounts(row, project, driver.data(), master);
         if (!byId.contains(id))
             byId.insert(id, driver);
@@ -1772,11 +1798,12 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                       QStringLiteral("channelIndex: %1 where %2 follows, the rows are out of step")
                                           .arg(channelIndex)
                                           .arg(position),
-                                      values.rowId);
+                                      values.storedRowId());
                 position = qMax(position, channelIndex) + 1;
                 if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
                     || channelIndex >= line->outputConfigCount()) {
-                    projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex), values.rowId);
+                    projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex),
+                                      values.storedRowId());
                     return;
                 }
                 if (size_t(channelIndex) < channelsRead.size())
@@ -1787,10 +1814,11 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                 channel.maxValue = values[2];
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
                     values[3], "DmxChannel: mode", [&channel](DMXchannelConfig::Mode mode) { channel.mode = mode; },
-                    values.rowId);
+                    [&values] { return values.storedRowId(); });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
                     values[4], "DmxChannel: masterable",
-                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; }, values.rowId);
+                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; },
+                    [&values] { return values.storedRowId(); });
                 channel.useMasterSmooth = values[5] != 0;
                 line->setOutputSettings(channelIndex, channel);
             };
@@ -1801,10 +1829,10 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                             QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;"))) {
                 channels.bindValue(QStringLiteral(":dmxUniverseId"), lineId);
                 if (channels.exec()) {
-                    int positions[kProjectReaderChannelColumns];
+                    int positions[kProjectReaderChannelColumns + 1];
                     projectReaderChannelPositions(channels.record(), positions);
                     while (channels.next())
-                        applyChannel(projectReaderChannelValues(channels, positions));
+                        applyChannel(projectReaderChannelValues(channels, positions, false));
                 }
             }
             const int unread = int(std::count(channelsRead.begin(), channelsRead.end(), false));
@@ -1833,17 +1861,17 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     // Channel rows that name no line read are lost settings of some line (without the line
     // table, all are: said once above).
     if (lineChannels.grouped && lineTable) {
-        QVector<qint64> strays = lineChannels.unkeyed;
+        QVector<int> strays = lineChannels.unkeyed;
         for (auto it = lineChannels.rows.constBegin(); it != lineChannels.rows.constEnd(); ++it) {
             if (!lineIdsRead.contains(it.key())) {
                 for (const ProjectReaderChannelRow& values : it.value())
-                    strays.append(values.rowId);
+                    strays.append(values.place);
             }
         }
-        // In stored order.
         std::sort(strays.begin(), strays.end());
-        for (qint64 stray : qAsConst(strays))
-            projectReaderSkip("DmxChannel", QStringLiteral("dmxUniverseId names no line"), stray);
+        for (int stray : qAsConst(strays))
+            projectReaderSkip("DmxChannel", QStringLiteral("dmxUniverseId names no line"),
+                              projectReaderRowIdAt(QStringLiteral("DmxChannel"), stray));
     }
     return true;
 }

@@ -159,7 +159,7 @@ bool ProjectReader::readElementChannels(Run& run)
     // twice per channel.
     std::vector<bool> changed(size_t(elements.size()), false);
     const auto apply = [&elements, &changed, &read, controllerNumbering](int address, int driverOrUniverse,
-                                                                         int elementIndex, int channelNo, qint64 rowId) {
+                                                                         int elementIndex, int channelNo, const SqlRow& row) {
         int universe = driverOrUniverse;
         if (controllerNumbering) {
             const int driver = driverOrUniverse;
@@ -174,7 +174,7 @@ bool ProjectReader::readElementChannels(Run& run)
                                          : nullptr;
         // -1 is an unaddressed channel.
         if (!channel || universe < -1 || universe >= kMaxUniverses || address < -1 || address > 511) {
-            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"), rowId);
+            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"), row.rowId());
             return;
         }
         if (channel->loadPatch(universe, address))
@@ -198,8 +198,7 @@ bool ProjectReader::readElementChannels(Run& run)
         const SqlRow keys(direct);
         while (direct.next()) {
             const int elementIndex = direct.reference(element);
-            apply(direct.integer(address), direct.integer(universe), elementIndex, numbers.check(keys, elementIndex),
-                  direct.rowId());
+            apply(direct.integer(address), direct.integer(universe), elementIndex, numbers.check(keys, elementIndex), keys);
         }
         // A damaged table fails the read, as it does through Qt SQL.
         if (direct.failed())
@@ -215,7 +214,7 @@ bool ProjectReader::readElementChannels(Run& run)
     while (row.next()) {
         const int elementIndex = row.reference(QStringLiteral("elementIndex"));
         apply(row.integer(QStringLiteral("address")), row.integer(universeColumn), elementIndex,
-              numbers.check(row, elementIndex), kProjectReaderQueryRow);
+              numbers.check(row, elementIndex), row);
     }
     announce();
     read.noteUnread(false);

@@ -107,6 +107,13 @@ inline int projectReaderKeptRef(const char* table, const char* column, int value
     return -1;
 }
 
+// The same, for a row read apart from the shared rows: its rowid is asked for only when
+// the reference is noted.
+inline int projectReaderKeptRef(const char* table, const char* column, int value, int count, const SqlRow& row)
+{
+    return projectReaderRefOk(value, count) ? value : projectReaderKeptRef(table, column, value, count, row.rowId());
+}
+
 inline void projectReaderSkip(const char* table, const QString& why, qint64 rowId = kProjectReaderQueryRow)
 {
     projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why), rowId);

@@ -60,7 +60,8 @@ bool SqliteRows::next()
 
 qint64 SqliteRows::rowId() const
 {
-    return m_at >= 0 && holdsInteger(m_rowIdColumn) ? sqlite3_column_int64(m_statement, m_rowIdColumn) : SqlRow::kNoRowId;
+    // A rowid is always an integer.
+    return m_at >= 0 && m_rowIdColumn >= 0 ? sqlite3_column_int64(m_statement, m_rowIdColumn) : SqlRow::kNoRowId;
 }
 
 int SqliteRows::column(const char* name) const

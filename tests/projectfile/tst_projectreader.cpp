@@ -1626,6 +1626,12 @@ private slots:
         QTest::newRow("channel modes, unnamed, folded")
             << QStringList{"UPDATE DmxChannel SET mode = 9 WHERE channelIndex IN (5, 6, 7, 9)"} << "DmxChannel"
             << "mode 9 unknown" << "6-8, 10";
+        // Places count the rows the table holds, not their rowids: a deleted row before the
+        // damaged one moves it up.
+        QTest::newRow("channel mode after a deleted row")
+            << QStringList{"DELETE FROM DmxChannel WHERE channelIndex = 2",
+                           "UPDATE DmxChannel SET mode = 9 WHERE channelIndex = 5"}
+            << "DmxChannel" << "mode 9 unknown" << "5";
         // A controller read through a query of its own.
         QTest::newRow("controller, named") << QStringList{"UPDATE drivers SET timingSynchronisation = 7"} << "drivers"
                                            << "timing synchronisation 7 unknown" << "1 \"Master\"";
