@@ -259,22 +259,6 @@ QString ProjectReader::rowText(const Problem& problem)
     return QStringLiteral("%1 \"%2\"").arg(problem.row).arg(problem.name);
 }
 
-namespace {
-
-bool projectReaderBindExec(QSqlQuery& query, const QString& sql, bool prepare)
-{
-    const QString withRowId = SqlRow::withRowId(sql);
-    if (prepare)
-        return query.prepare(withRowId) || (withRowId != sql && query.prepare(sql));
-    return query.exec(withRowId) || (withRowId != sql && query.exec(sql));
-}
-
-} // namespace
-
-bool projectReaderExec(QSqlQuery& query, const QString& sql) { return projectReaderBindExec(query, sql, false); }
-
-bool projectReaderPrepare(QSqlQuery& query, const QString& sql) { return projectReaderBindExec(query, sql, true); }
-
 QString ProjectReader::problemText(const Problem& problem)
 {
     // The file's own problems belong to no table.
@@ -296,8 +280,9 @@ QString ProjectReader::problemsText(const QList<Problem>& problems)
 
 namespace {
 
-// The rows of one cause in stored order, each as rowText() names it; runs of neighbours
-// without a name folded ("3-5").
+// The rows of one cause in stored order, each as rowText() names it. A run of neighbours is
+// folded to its ends, so that a table damaged throughout stays one readable line: "3-5"
+// without names, "3 \"Intro\" - 7 \"Finale\"" with them (two named neighbours are listed).
 QString projectReaderRowRanges(QList<ProjectReader::Problem> rows)
 {
     std::sort(rows.begin(), rows.end(),
@@ -308,11 +293,19 @@ QString projectReaderRowRanges(QList<ProjectReader::Problem> rows)
     QStringList parts;
     for (int i = 0; i < rows.size();) {
         int last = i;
-        while (rows.at(i).name.isEmpty() && last + 1 < rows.size() && rows.at(last + 1).name.isEmpty()
-               && rows.at(last + 1).row == rows.at(last).row + 1)
+        bool named = !rows.at(i).name.isEmpty();
+        while (last + 1 < rows.size() && rows.at(last + 1).row == rows.at(last).row + 1) {
             ++last;
-        parts << (last == i ? ProjectReader::rowText(rows.at(i))
-                            : QStringLiteral("%1-%2").arg(rows.at(i).row).arg(rows.at(last).row));
+            named = named || !rows.at(last).name.isEmpty();
+        }
+        if (last == i)
+            parts << ProjectReader::rowText(rows.at(i));
+        else if (!named)
+            parts << QStringLiteral("%1-%2").arg(rows.at(i).row).arg(rows.at(last).row);
+        else if (last == i + 1)
+            parts << ProjectReader::rowText(rows.at(i)) << ProjectReader::rowText(rows.at(last));
+        else
+            parts << ProjectReader::rowText(rows.at(i)) + QStringLiteral(" - ") + ProjectReader::rowText(rows.at(last));
         i = last + 1;
     }
     return parts.join(QStringLiteral(", "));
@@ -1875,6 +1868,23 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     }
     return true;
 }
+
+namespace {
+
+// The statement with the rowids first; as written where the table has none.
+bool projectReaderBindExec(QSqlQuery& query, const QString& sql, bool prepare)
+{
+    const QString withRowId = SqlRow::withRowId(sql);
+    if (prepare)
+        return query.prepare(withRowId) || (withRowId != sql && query.prepare(sql));
+    return query.exec(withRowId) || (withRowId != sql && query.exec(sql));
+}
+
+} // namespace
+
+bool projectReaderExec(QSqlQuery& query, const QString& sql) { return projectReaderBindExec(query, sql, false); }
+
+bool projectReaderPrepare(QSqlQuery& query, const QString& sql) { return projectReaderBindExec(query, sql, true); }
 
 QString ProjectReader::Run::orderedSelect(const QString& table, const QString& keys) const
 {

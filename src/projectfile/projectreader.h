@@ -73,8 +73,8 @@ public:
     static QString problemsText(const QList<Problem>& problems);
     // The problems as a table for the user, under problemColumns(): one row per cause (the
     // same reason met in several rows of a table is one line naming those rows as rowText
-    // does, runs of neighbours without a name folded: "2 \"Intro\", 3-5, 9"), in the order
-    // the reader first met it.
+    // does, runs of neighbours folded to their ends: "1 \"Intro\", 3-5, 8 \"A\" - 12 \"E\""),
+    // in the order the reader first met it.
     static QList<QStringList> problemTable(const QList<Problem>& problems);
     static QStringList problemColumns();
 

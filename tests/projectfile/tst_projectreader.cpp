@@ -1626,6 +1626,10 @@ private slots:
         QTest::newRow("channel modes, unnamed, folded")
             << QStringList{"UPDATE DmxChannel SET mode = 9 WHERE channelIndex IN (5, 6, 7, 9)"} << "DmxChannel"
             << "mode 9 unknown" << "6-8, 10";
+        // Named neighbours are folded to the ends of their run.
+        QTest::newRow("key repeat times, named, folded")
+            << QStringList{"UPDATE keysConfig SET name = 'Door ' || keyNo, pressRepeatTime = 70000 WHERE keyNo IN (2, 3, 4, 5, 9)"}
+            << "keysConfig" << "pressRepeatTime: 70000 outside 0 to 65535" << "3 \"Door 2\" - 6 \"Door 5\", 10 \"Door 9\"";
         // Places count the rows the table holds, not their rowids: a deleted row before the
         // damaged one moves it up.
         QTest::newRow("channel mode after a deleted row")
@@ -1652,7 +1656,9 @@ private slots:
         for (const ProjectReader::Problem& problem : result.problems) {
             if (problem.table != table || !problem.reason.startsWith(reason))
                 continue;
-            const QString first = listed.section(QStringLiteral(", "), 0, 0).section(QLatin1Char('-'), 0, 0);
+            const QString run = listed.section(QStringLiteral(", "), 0, 0);
+            const QString first = run.contains(QLatin1Char('"')) ? run.section(QStringLiteral(" - "), 0, 0)
+                                                                 : run.section(QLatin1Char('-'), 0, 0);
             QCOMPARE(ProjectReader::problemText(problem), QStringLiteral("%1: %2 (row %3)").arg(table, problem.reason, first));
             break;
         }
