@@ -66,7 +66,8 @@ QByteArray autosaverProblemsDocument(const Project& project)
         problems.append(QJsonObject{{QStringLiteral("table"), problem.table},
                                     {QStringLiteral("row"), problem.row},
                                     {QStringLiteral("reason"), problem.reason},
-                                    {QStringLiteral("column"), problem.column}});
+                                    {QStringLiteral("column"), problem.column},
+                                    {QStringLiteral("name"), problem.name}});
     }
     const QJsonObject document{{QStringLiteral("origin"), QLatin1String(autosaverOriginName(project.getReadOrigin()))},
                                {QStringLiteral("file"), project.getReadFile()},
@@ -93,7 +94,8 @@ void autosaverRestoreProblems(const QByteArray& data, Project& project)
             problems << ReadProblem{item.value(QStringLiteral("table")).toString(),
                                     item.value(QStringLiteral("row")).toInt(-1),
                                     item.value(QStringLiteral("reason")).toString(),
-                                    item.value(QStringLiteral("column")).toString()};
+                                    item.value(QStringLiteral("column")).toString(),
+                                    item.value(QStringLiteral("name")).toString()};
         }
     }
     if (problems.isEmpty())

@@ -77,7 +77,7 @@ void projectReaderValueSink(const SqlRow::ValueProblem& value);
 
 } // namespace
 
-void projectReaderNoteValue(const QString& table, const QString& column, const QString& reason, int row)
+void projectReaderNoteValue(const QString& table, const QString& column, const QString& reason, qint64 rowId)
 {
     ProjectReader::Run* run = projectReaderCurrentRun;
     if (!run)
@@ -85,7 +85,7 @@ void projectReaderNoteValue(const QString& table, const QString& column, const Q
     const int count = ++run->valueNotes[table + QLatin1Char('.') + column];
     if (count > kProjectReaderValueNotesPerColumn)
         return;
-    projectReaderNote(table, column + QStringLiteral(": ") + reason, row);
+    projectReaderNote(table, column + QStringLiteral(": ") + reason, rowId);
     run->problems.last().column = column;
 }
 
@@ -95,7 +95,7 @@ void projectReaderNoteMissingTable(ProjectReader::Run& run, const QString& table
     if (run.missingNoted.contains(table))
         return;
     run.missingNoted.insert(table);
-    projectReaderNote(table, reason, -1);
+    projectReaderNote(table, reason, kProjectReaderNoRow);
 }
 
 namespace {
@@ -107,7 +107,7 @@ void projectReaderValueSink(const SqlRow::ValueProblem& value)
     const ProjectReader::Run* run = projectReaderCurrentRun;
     if (run && !run->ownFormat && value.stored == SqlRow::StoredNull)
         return;
-    projectReaderNoteValue(value.table, value.column, value.reason, value.row);
+    projectReaderNoteValue(value.table, value.column, value.reason, value.rowId);
 }
 
 // The value problems beyond those noted one by one.
@@ -161,27 +161,102 @@ void projectReaderCheckLayout(ProjectReader::Run& run)
             projectReaderNote(table.first, QStringLiteral("column%1 %2 missing, read as empty")
                                                .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
                                                     missing.join(QStringLiteral(", "))),
-                              -1);
+                              kProjectReaderNoRow);
     }
 }
 
 } // namespace
 
-void projectReaderNote(const QString& table, const QString& reason, int row)
+namespace {
+
+// The column that names the rows of a table without a "name" column, where one does.
+QString projectReaderNamingColumn(const QString& table)
+{
+    static const QHash<QString, QString> columns{
+        {QStringLiteral("DL_device"), QStringLiteral("model")},
+        {QStringLiteral("DL_zone"), QStringLiteral("label")},
+        {QStringLiteral("DL_device2category"), QStringLiteral("category_name")},
+        {QStringLiteral("Tp_Font"), QStringLiteral("family")},
+        {QStringLiteral("Tp_FontData"), QStringLiteral("family")},
+        {QStringLiteral("Tp_Image"), QStringLiteral("url")},
+    };
+    return columns.value(table, QStringLiteral("name"));
+}
+
+// The rowids of a table in stored order, with the rows' names; read at the table's first
+// noted row, so that a whole read pays nothing for them.
+const ProjectReader::Run::StoredRows& projectReaderStoredRows(ProjectReader::Run& run, const QString& table)
+{
+    const auto found = run.storedRows.constFind(table);
+    if (found != run.storedRows.constEnd())
+        return found.value();
+    ProjectReader::Run::StoredRows& rows = run.storedRows[table];
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    // The column unquoted: SQLite reads a quoted name that is no column as a text.
+    std::unique_ptr<SqliteRows> stored(new SqliteRows(
+        run.db, QStringLiteral("SELECT rowid, %2 FROM \"%1\" ORDER BY rowid;").arg(quoted, projectReaderNamingColumn(table))));
+    const bool named = stored->isValid();
+    if (!named)
+        stored.reset(new SqliteRows(run.db, QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid;").arg(quoted)));
+    qint64 rowId = 0;
+    while (stored->next()) {
+        if (!stored->wholeNumber(0, &rowId))
+            continue;
+        rows.rowIds.push_back(rowId);
+        if (named)
+            rows.names.append(SqlRow::shortened(QString::fromUtf8(stored->utf8(1))));
+    }
+    return rows;
+}
+
+// Names a row of `table` in a problem: its place as stored, from 1, and its name. A row
+// the table does not hold (or a table without rowids) gets no place.
+void projectReaderNameRow(ProjectReader::Run& run, const QString& table, qint64 rowId, ProjectReader::Problem& problem)
+{
+    const ProjectReader::Run::StoredRows& rows = projectReaderStoredRows(run, table);
+    const auto at = std::lower_bound(rows.rowIds.begin(), rows.rowIds.end(), rowId);
+    if (at == rows.rowIds.end() || *at != rowId)
+        return;
+    const int index = int(at - rows.rowIds.begin());
+    problem.row = index + 1;
+    problem.name = rows.names.value(index);
+}
+
+// The rowid of the row at `place` (from 0) of a table read whole in stored order.
+qint64 projectReaderRowIdAt(const QString& table, int place)
+{
+    ProjectReader::Run* run = projectReaderCurrentRun;
+    if (!run || place < 0)
+        return kProjectReaderNoRow;
+    const std::vector<qint64>& rowIds = projectReaderStoredRows(*run, table).rowIds;
+    return size_t(place) < rowIds.size() ? rowIds[size_t(place)] : kProjectReaderNoRow;
+}
+
+} // namespace
+
+void projectReaderNote(const QString& table, const QString& reason, qint64 rowId)
 {
     ProjectReader::Problem problem;
     problem.table = table;
     problem.reason = reason;
     ProjectReader::Run* run = projectReaderCurrentRun;
-    if (row != kProjectReaderQueryRow)
-        problem.row = row;
-    else if (run && run->direct && run->direct->at() >= 0)
-        problem.row = run->direct->at();
-    else if (run && run->query && run->query->isActive() && run->query->at() >= 0)
-        problem.row = run->query->at();
+    if (run && rowId == kProjectReaderQueryRow)
+        rowId = run->direct ? run->direct->rowId() : run->query ? SqlRow::rowIdOf(*run->query) : kProjectReaderNoRow;
+    if (run && rowId != kProjectReaderNoRow && rowId != kProjectReaderQueryRow && !table.isEmpty())
+        projectReaderNameRow(*run, table, rowId, problem);
     qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
     if (run)
         run->problems.append(problem);
+}
+
+QString ProjectReader::rowText(const Problem& problem)
+{
+    if (problem.row < 0)
+        return QString();
+    if (problem.name.isEmpty())
+        return QString::number(problem.row);
+    return QStringLiteral("%1 \"%2\"").arg(problem.row).arg(problem.name);
 }
 
 QString ProjectReader::problemText(const Problem& problem)
@@ -191,7 +266,7 @@ QString ProjectReader::problemText(const Problem& problem)
         return problem.reason;
     if (problem.row < 0)
         return QStringLiteral("%1: %2").arg(problem.table, problem.reason);
-    return QStringLiteral("%1: %2 (row %3)").arg(problem.table, problem.reason).arg(problem.row);
+    return QStringLiteral("%1: %2 (row %3)").arg(problem.table, problem.reason, rowText(problem));
 }
 
 QString ProjectReader::problemsText(const QList<Problem>& problems)
@@ -205,17 +280,32 @@ QString ProjectReader::problemsText(const QList<Problem>& problems)
 
 namespace {
 
-QString projectReaderRowRanges(QList<int> rows)
+// The rows of one cause in stored order, each as rowText() names it. A run of neighbours is
+// folded to its ends, so that a table damaged throughout stays one readable line: "3-5"
+// without names, "3 \"Intro\" - 7 \"Finale\"" with them (two named neighbours are listed).
+QString projectReaderRowRanges(QList<ProjectReader::Problem> rows)
 {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::sort(rows.begin(), rows.end(),
+              [](const ProjectReader::Problem& a, const ProjectReader::Problem& b) { return a.row < b.row; });
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](const ProjectReader::Problem& a, const ProjectReader::Problem& b) { return a.row == b.row; }),
+               rows.end());
     QStringList parts;
     for (int i = 0; i < rows.size();) {
         int last = i;
-        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+        bool named = !rows.at(i).name.isEmpty();
+        while (last + 1 < rows.size() && rows.at(last + 1).row == rows.at(last).row + 1) {
             ++last;
-        parts << (last == i ? QString::number(rows.at(i))
-                            : QStringLiteral("%1-%2").arg(rows.at(i)).arg(rows.at(last)));
+            named = named || !rows.at(last).name.isEmpty();
+        }
+        if (last == i)
+            parts << ProjectReader::rowText(rows.at(i));
+        else if (!named)
+            parts << QStringLiteral("%1-%2").arg(rows.at(i).row).arg(rows.at(last).row);
+        else if (last == i + 1)
+            parts << ProjectReader::rowText(rows.at(i)) << ProjectReader::rowText(rows.at(last));
+        else
+            parts << ProjectReader::rowText(rows.at(i)) + QStringLiteral(" - ") + ProjectReader::rowText(rows.at(last));
         i = last + 1;
     }
     return parts.join(QStringLiteral(", "));
@@ -226,17 +316,17 @@ QString projectReaderRowRanges(QList<int> rows)
 QList<QStringList> ProjectReader::problemTable(const QList<Problem>& problems)
 {
     QList<QPair<QString, QString>> causes;
-    QList<QList<int>> rows;
+    QList<QList<Problem>> rows;
     for (const Problem& problem : problems) {
         const QPair<QString, QString> cause(problem.table, problem.reason);
         int index = causes.indexOf(cause);
         if (index < 0) {
             index = causes.size();
             causes << cause;
-            rows << QList<int>();
+            rows << QList<Problem>();
         }
         if (problem.row >= 0)
-            rows[index] << problem.row;
+            rows[index] << problem;
     }
     QList<QStringList> table;
     for (int i = 0; i < causes.size(); ++i)
@@ -456,7 +546,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
                     projectReaderNote(QString(), QStringLiteral("a save of this file did not finish (its journal is "
                                                                 "beside it): the project is read as it was before "
                                                                 "that save, the file and the journal are left as they are"),
-                                      -1);
+                                      kProjectReaderNoRow);
             } else if (projectReaderLoadWhole(filename, &whole)) {
                 run.db.setDatabaseName(QStringLiteral(":memory:"));
                 opened = run.db.open() && projectReaderDeserialize(run.db, whole);
@@ -467,9 +557,9 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
             }
             if (!opened)
                 projectReaderNote(QString(), QStringLiteral("the file cannot be opened as a database: %1")
-                                                 .arg(run.db.lastError().text()), -1);
+                                                 .arg(run.db.lastError().text()), kProjectReaderNoRow);
         } else {
-            projectReaderNote(QString(), unfit, -1);
+            projectReaderNote(QString(), unfit, kProjectReaderNoRow);
         }
         run.failureNoted = !opened;
         if (opened) {
@@ -482,7 +572,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
                 run.query->setForwardOnly(true);
                 ok = readAll(run);
             } else {
-                projectReaderNote(QString(), damage, -1);
+                projectReaderNote(QString(), damage, kProjectReaderNoRow);
                 run.failureNoted = true;
                 ok = fail(run, "Error reading project from database");
             }
@@ -521,11 +611,11 @@ bool ProjectReader::fail(Run& run, const char* message)
     // A refused file always says why: the table the failing step read, missing or damaged.
     if (!run.failureNoted) {
         if (run.table.isEmpty())
-            projectReaderNote(QString(), QStringLiteral("the file cannot be read as a project"), -1);
+            projectReaderNote(QString(), QStringLiteral("the file cannot be read as a project"), kProjectReaderNoRow);
         else if (!run.tables.contains(run.table))
             projectReaderNoteMissingTable(run, run.table, QStringLiteral("table missing"));
         else
-            projectReaderNote(run.table, QStringLiteral("the table cannot be read: %1").arg(projectReaderSqliteError(run.db)), -1);
+            projectReaderNote(run.table, QStringLiteral("the table cannot be read: %1").arg(projectReaderSqliteError(run.db)), kProjectReaderNoRow);
         run.failureNoted = true;
     }
     delete run.project;
@@ -545,7 +635,7 @@ bool ProjectReader::readAll(Run& run)
     DevicesLibraryReader library;
     library.readDeviceLibrary(run.project->getProjectDeviceLibrary(), run.db);
     for (const DevicesLibraryReader::Problem& problem : library.problems())
-        projectReaderNote(problem.table, problem.reason, problem.row);
+        projectReaderNote(problem.table, problem.reason, problem.rowId ? *problem.rowId : kProjectReaderNoRow);
     // The controller step logs nothing of its own; it notes why it failed.
     run.table = QStringLiteral("drivers");
     if (!readDrivers(run.db, run.project)) {
@@ -620,14 +710,14 @@ bool ProjectReader::readProjectRecord(Run& run)
     SqlRow row(*run.query);
     // A project table without its row is no project.
     if (!row.first()) {
-        projectReaderNote(QStringLiteral("project"), QStringLiteral("no project row"), -1);
+        projectReaderNote(QStringLiteral("project"), QStringLiteral("no project row"), kProjectReaderNoRow);
         run.failureNoted = true;
         return fail(run, "Error reading project from database");
     }
     // Every step after this one reads the file as a project of this family.
     const QString family = row.text(QStringLiteral("driverType"));
     if (!ControllerFamily::find(family)) {
-        projectReaderNote(QStringLiteral("project"), QStringLiteral("controller family \"%1\" unknown").arg(family), -1);
+        projectReaderNote(QStringLiteral("project"), QStringLiteral("controller family \"%1\" unknown").arg(family), kProjectReaderNoRow);
         run.failureNoted = true;
         return fail(run, "Error reading project from database");
     }
@@ -654,7 +744,7 @@ bool ProjectReader::readProjectRecord(Run& run)
     const int alignment = row.integer(QStringLiteral("bgrImageAlignment"));
     if (alignment & ~alignmentMask)
         projectReaderNote(QStringLiteral("project"),
-                          QStringLiteral("bgrImageAlignment: %1 holds flags of no alignment, they are left out").arg(alignment), 0);
+                          QStringLiteral("bgrImageAlignment: %1 holds flags of no alignment, they are left out").arg(alignment));
     project->setBackground(row.bytes(QStringLiteral("bgrImage")),
                            Qt::AspectRatioMode(qBound(0, row.number(QStringLiteral("bgrImageAspectRatio"), 0, 2), 2)),
                            Qt::Alignment(alignment & alignmentMask),
@@ -700,17 +790,17 @@ void ProjectReader::readSunTimes(Run& run)
                                                                      "the last day are left out")
                                                           .arg(rows)
                                                           .arg(kDays),
-                          -1);
+                          kProjectReaderNoRow);
     else if (rows > 0 && rows < kDays)
         projectReaderNote(QStringLiteral("sunTimes"), QStringLiteral("rows for %1 of the %2 days of the year, the other "
                                                                      "days have no sunrise and sunset")
                                                           .arg(rows)
                                                           .arg(kDays),
-                          -1);
+                          kProjectReaderNoRow);
     else if (rows == 0 && run.ownFormat && !run.project->getSystemSettings()->getCity().isEmpty())
         projectReaderNote(QStringLiteral("sunTimes"), QStringLiteral("no rows, the sunrise and sunset times of %1 are lost")
                                                           .arg(run.project->getSystemSettings()->getCity()),
-                          -1);
+                          kProjectReaderNoRow);
     run.project->getSystemSettings()->setSunTimes(table);
 }
 
@@ -737,7 +827,7 @@ void ProjectReader::readTransitionTimes(Run& run)
     }
     if (rows == 0)
         projectReaderNote(QStringLiteral("driverTransitionTimes"),
-                          QStringLiteral("no row, the controllers' transition times are not read"), -1);
+                          QStringLiteral("no row, the controllers' transition times are not read"), kProjectReaderNoRow);
 }
 
 void ProjectReader::readAnalogOutputs(Run& run)
@@ -770,7 +860,7 @@ void ProjectReader::readAnalogOutputs(Run& run)
                                   QStringLiteral("no row for analog output %1 of controller %2, its settings are not read")
                                       .arg(output + 1)
                                       .arg(n),
-                                  -1);
+                                  kProjectReaderNoRow);
         }
     }
 }
@@ -809,7 +899,7 @@ void projectReaderNoteUnreadInputs(const QSharedPointer<Module>& module, const Q
     for (int address : module->addresses()) {
         if (!read.contains(address))
             projectReaderNote(QLatin1String(table),
-                              QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(address + 1), -1);
+                              QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(address + 1), kProjectReaderNoRow);
     }
 }
 
@@ -961,7 +1051,7 @@ bool ProjectReader::readAnalogInputs(Run& run)
             if (!read.value(sourceNo).contains(address))
                 projectReaderNote(QStringLiteral("analogInputConfig"),
                                   QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(address + 1),
-                                  -1);
+                                  kProjectReaderNoRow);
         }
     };
     noteModule(master->getDMXinputs(), 2, QStringLiteral("DMX input"));
@@ -1159,7 +1249,7 @@ void ProjectReader::readPidControllers(Run& run)
                           QStringLiteral("rows for %1 of the %2 PID controllers, the others keep their defaults")
                               .arg(rows)
                               .arg(run.project->getPIDControllerCount()),
-                          -1);
+                          kProjectReaderNoRow);
 }
 
 namespace {
@@ -1235,16 +1325,21 @@ constexpr int kProjectReaderChannelColumns = 6;
 struct ProjectReaderChannelRow
 {
     std::array<int, kProjectReaderChannelColumns> values{};
-    // The row's number in the table, for the notes.
-    int row = -1;
+    // Where the row is stored, for the notes: its place in the table from 0 where the table
+    // was read in stored order (free to keep for thousands of rows), else its rowid.
+    int place = -1;
+    qint64 rowId = kProjectReaderNoRow;
 
     int operator[](int i) const { return values[size_t(i)]; }
+    qint64 storedRowId() const { return place >= 0 ? projectReaderRowIdAt(QStringLiteral("DmxChannel"), place) : rowId; }
 };
 
-void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kProjectReaderChannelColumns])
+// The positions of the channel columns, and of the rowid last.
+void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kProjectReaderChannelColumns + 1])
 {
     for (int i = 0; i < kProjectReaderChannelColumns; ++i)
         positions[i] = record.indexOf(QLatin1String(projectReaderChannelColumns[i]));
+    positions[kProjectReaderChannelColumns] = record.indexOf(QLatin1String(kReadProblemRowIdColumn));
 }
 
 // What the number columns hold: a DMX value for the limits; the modes are checked
@@ -1252,10 +1347,17 @@ void projectReaderChannelPositions(const QSqlRecord& record, int (&positions)[kP
 constexpr int kProjectReaderChannelLimits[kProjectReaderChannelColumns][2] = {
     {INT_MIN, INT_MAX}, {0, 255}, {0, 255}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, {0, 1}};
 
-ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const int (&positions)[kProjectReaderChannelColumns])
+// The values of the query's row; `inStoredOrder` where the query reads the whole table in
+// rowid order.
+ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query,
+                                                   const int (&positions)[kProjectReaderChannelColumns + 1],
+                                                   bool inStoredOrder)
 {
     ProjectReaderChannelRow channel;
-    channel.row = query.at();
+    if (inStoredOrder)
+        channel.place = query.at();
+    else if (positions[kProjectReaderChannelColumns] >= 0)
+        channel.rowId = query.value(positions[kProjectReaderChannelColumns]).toLongLong();
     auto& values = channel.values;
     for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
         if (positions[i] < 0)
@@ -1271,7 +1373,7 @@ ProjectReaderChannelRow projectReaderChannelValues(const QSqlQuery& query, const
                           .arg(kProjectReaderChannelLimits[i][0])
                           .arg(kProjectReaderChannelLimits[i][1]);
         if (!problem.isEmpty())
-            SqlRow::noteValue(query.lastQuery(), query.at(), QLatin1String(projectReaderChannelColumns[i]), problem,
+            SqlRow::noteValue(query.lastQuery(), channel.storedRowId(), QLatin1String(projectReaderChannelColumns[i]), problem,
                               stored.isNull() ? SqlRow::StoredNull : SqlRow::StoredOther);
     }
     return channel;
@@ -1286,7 +1388,7 @@ struct ProjectReaderLineChannels
 {
     bool grouped = false;
     QHash<int, QVector<ProjectReaderChannelRow>> rows;
-    // The numbers of the rows whose key is no line id at all.
+    // The places of the rows whose key is no line id at all.
     QVector<int> unkeyed;
 
     void load(QSqlDatabase& db)
@@ -1302,7 +1404,7 @@ struct ProjectReaderLineChannels
         }
         if (!integerKey)
             return;
-        const QString select = QStringLiteral("SELECT * FROM DmxChannel ORDER BY rowid;");
+        const QString select = SqlRow::withRowId(QStringLiteral("SELECT * FROM DmxChannel ORDER BY rowid;"));
         // Thousands of rows: straight from SQLite where the connection allows.
         SqliteRows direct(db, select);
         if (direct.isValid()) {
@@ -1315,12 +1417,12 @@ struct ProjectReaderLineChannels
             return;
         const QSqlRecord record = all.record();
         const int key = record.indexOf(QStringLiteral("dmxUniverseId"));
-        int positions[kProjectReaderChannelColumns];
+        int positions[kProjectReaderChannelColumns + 1];
         projectReaderChannelPositions(record, positions);
         while (all.next()) {
             int id = 0;
             if (lineKey(all.value(key), id))
-                rows[id].append(projectReaderChannelValues(all, positions));
+                rows[id].append(projectReaderChannelValues(all, positions, true));
             else
                 unkeyed.append(all.at());
         }
@@ -1341,7 +1443,7 @@ struct ProjectReaderLineChannels
                 continue;
             }
             ProjectReaderChannelRow channel;
-            channel.row = all.at();
+            channel.place = all.at();
             for (int i = 0; i < kProjectReaderChannelColumns; ++i) {
                 if (positions[i] >= 0)
                     channel.values[size_t(i)] = i == kProjectReaderChannelColumns - 1
@@ -1437,7 +1539,7 @@ bool projectReaderQueryFailed(QSqlDatabase& db, const QString& table)
     projectReaderNote(table, projectReaderHasTable(db, table)
                                  ? QStringLiteral("the table cannot be read: %1").arg(projectReaderSqliteError(db))
                                  : QStringLiteral("table missing"),
-                      -1);
+                      kProjectReaderNoRow);
     return false;
 }
 
@@ -1450,7 +1552,7 @@ QSharedPointer<Driver> projectReaderDriverFor(const SqlRow& row, Project* projec
         return settings->getMasterDriver();
     if (settings->getSlaveDriverCount() >= ProjectReader::kMaxSlaveDrivers) {
         projectReaderSkip("drivers", QStringLiteral("more than %1 slave controllers").arg(ProjectReader::kMaxSlaveDrivers),
-                          row.at());
+                          row.rowId());
         return {};
     }
     const auto slave = QSharedPointer<Driver>::create(project->getDriverType(), false);
@@ -1485,8 +1587,9 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
     }
 }
 
-template <typename Enum, typename Setter>
-void projectReaderSetEnum(int value, const char* what, Setter setter, int row = kProjectReaderQueryRow)
+// `rowOf` gives the rowid of the value's row, asked for only when the value is noted.
+template <typename Enum, typename Setter, typename RowOf>
+void projectReaderSetEnum(int value, const char* what, Setter setter, const RowOf& rowOf)
 {
     if (projectReaderIsEnumValue<Enum>(value))
         setter(Enum(value));
@@ -1495,7 +1598,7 @@ void projectReaderSetEnum(int value, const char* what, Setter setter, int row = 
                           QStringLiteral("%1 %2 unknown, the default kept")
                               .arg(QString::fromLatin1(what).section(QLatin1Char(':'), 1).trimmed())
                               .arg(value),
-                          row);
+                          rowOf());
 }
 
 } // namespace
@@ -1515,13 +1618,13 @@ bool ProjectReader::readDrivers(QSqlDatabase& db, Project* project)
     const QList<SqliteUtils::Column> missing = SqliteUtils::missingColumns(columns, projectReaderCurrentDriverColumns());
     if (!missing.isEmpty()) {
         if (!projectReaderHasTable(db, QStringLiteral("drivers"))) {
-            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("table missing"), -1);
+            projectReaderNote(QStringLiteral("drivers"), QStringLiteral("table missing"), kProjectReaderNoRow);
         } else {
             QStringList names;
             for (const SqliteUtils::Column& column : missing)
                 names << column.first;
             projectReaderNote(QStringLiteral("drivers"), QStringLiteral("the columns fit no layout of the program, %1 missing")
-                                                             .arg(names.join(QStringLiteral(", "))), -1);
+                                                             .arg(names.join(QStringLiteral(", "))), kProjectReaderNoRow);
         }
         return false;
     }
@@ -1532,7 +1635,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
+    if (!projectReaderExec(query, QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
         return projectReaderQueryFailed(db, QStringLiteral("drivers"));
     SqlRow row(query);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
@@ -1553,12 +1656,13 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
                 projectReaderKeyValue<Driver::TimingSynchronisation>(row.keyText(QStringLiteral("timingSynchronisation")));
             projectReaderSetEnum<Driver::TimingSynchronisation>(
                 synchro, "drivers: timing synchronisation",
-                [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.at());
+                [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); },
+                [&row] { return row.rowId(); });
         }
         projectReaderDriverCounts(row, project, driver.data(), master);
     }
 
-    if (!query.exec(QStringLiteral("SELECT * FROM DMXoutChannel;")))
+    if (!projectReaderExec(query, QStringLiteral("SELECT * FROM DMXoutChannel;")))
         return projectReaderQueryFailed(db, QStringLiteral("DMXoutChannel"));
     SqlRow channelRow(query);
     while (channelRow.next()) {
@@ -1569,7 +1673,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
                 ? driver->getDMXoutput(number)
                 : nullptr;
         if (!channel) {
-            projectReaderSkip("DMXoutChannel", QStringLiteral("no channel %1").arg(number), channelRow.at());
+            projectReaderSkip("DMXoutChannel", QStringLiteral("no channel %1").arg(number), channelRow.rowId());
             continue;
         }
         channel->setName(channelRow.text(QStringLiteral("name")));
@@ -1581,12 +1685,13 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
             projectReaderSetEnum<DMXchannelConfig::Mode>(
                 projectReaderKeyValue<DMXchannelConfig::Mode>(channelRow.keyText(QStringLiteral("mode"))),
                 "DMXoutChannel: mode", [&channel](DMXchannelConfig::Mode value) { channel->setMode(value); },
-                channelRow.at());
+                [&channelRow] { return channelRow.rowId(); });
         if (channelRow.has(QStringLiteral("masterable")))
             projectReaderSetEnum<DMXchannelConfig::Masterable>(
                 projectReaderKeyValue<DMXchannelConfig::Masterable>(channelRow.keyText(QStringLiteral("masterable"))),
                 "DMXoutChannel: masterable",
-                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); }, channelRow.at());
+                [&channel](DMXchannelConfig::Masterable value) { channel->setMasterable(value); },
+                [&channelRow] { return channelRow.rowId(); });
         if (channelRow.has(QStringLiteral("useMasterSmooth")))
             channel->setUseMasterSmooth(channelRow.flag(QStringLiteral("useMasterSmooth")));
     }
@@ -1597,7 +1702,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
+    if (!projectReaderExec(query, QStringLiteral("SELECT * FROM drivers ORDER BY id;")))
         return projectReaderQueryFailed(db, QStringLiteral("drivers"));
     // Without these tables every line would go out with the defaults instead of its settings.
     // One line says so: the rows each line then lacks follow from it and are not noted apart.
@@ -1605,7 +1710,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     const bool channelTable = projectReaderHasTable(db, QStringLiteral("DmxChannel"));
     for (const QString& table : {QStringLiteral("DmxUniverse"), QStringLiteral("DmxChannel")}) {
         if (!projectReaderHasTable(db, table))
-            projectReaderNote(table, QStringLiteral("table missing, the DMX lines keep their default settings"), -1);
+            projectReaderNote(table, QStringLiteral("table missing, the DMX lines keep their default settings"), kProjectReaderNoRow);
     }
     SqlRow row(query);
     const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
@@ -1617,7 +1722,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         const int id = ids.check(row);
         const bool master = row.flag(QStringLiteral("isMaster"));
         if (master && masterRead) {
-            projectReaderSkip("drivers", QStringLiteral("a second master controller"), row.at());
+            projectReaderSkip("drivers", QStringLiteral("a second master controller"), row.rowId());
             continue;
         }
         const QSharedPointer<Driver> driver = projectReaderDriverFor(row, project);
@@ -1632,14 +1737,15 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         driver->setAddress(row.integer(QStringLiteral("address")));
         projectReaderSetEnum<Driver::TimingSynchronisation>(
             row.integer(QStringLiteral("timingSynchronisation")), "drivers: timing synchronisation",
-            [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); }, row.at());
+            [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); },
+                [&row] { return row.rowId(); });
         projectReaderDriverCounts(row, project, driver.data(), master);
         if (!byId.contains(id))
             byId.insert(id, driver);
     }
     if (!masterRead)
         projectReaderNote(QStringLiteral("drivers"), QStringLiteral("no row for the master controller, its settings are not read"),
-                          -1);
+                          kProjectReaderNoRow);
 
     // The lines in one pass, in the order of their ids; each names its controller.
     ProjectReaderLineChannels lineChannels;
@@ -1650,7 +1756,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
     QSet<int> lineIdsRead;
     QSqlQuery lines(db);
     lines.setForwardOnly(true);
-    if (lineTable && lines.exec(QStringLiteral("SELECT * FROM DmxUniverse ORDER BY id;"))) {
+    if (lineTable && projectReaderExec(lines, QStringLiteral("SELECT * FROM DmxUniverse ORDER BY id;"))) {
         SqlRow lineRow(lines);
         ProjectReaderSequence lineIds("DmxUniverse", "id");
         ProjectReaderSequence indexes("DmxUniverse", "universeIndex");
@@ -1666,7 +1772,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                     : nullptr;
             if (!line) {
                 projectReaderSkip("DmxUniverse", QStringLiteral("no line %1 of controller %2").arg(index + 1).arg(driverId),
-                                  lineRow.at());
+                                  lineRow.rowId());
                 continue;
             }
             linesRead.insert(key);
@@ -1686,11 +1792,12 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                       QStringLiteral("channelIndex: %1 where %2 follows, the rows are out of step")
                                           .arg(channelIndex)
                                           .arg(position),
-                                      values.row);
+                                      values.storedRowId());
                 position = qMax(position, channelIndex) + 1;
                 if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
                     || channelIndex >= line->outputConfigCount()) {
-                    projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex), values.row);
+                    projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex),
+                                      values.storedRowId());
                     return;
                 }
                 if (size_t(channelIndex) < channelsRead.size())
@@ -1701,23 +1808,25 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                 channel.maxValue = values[2];
                 projectReaderSetEnum<DMXchannelConfig::Mode>(
                     values[3], "DmxChannel: mode", [&channel](DMXchannelConfig::Mode mode) { channel.mode = mode; },
-                    values.row);
+                    [&values] { return values.storedRowId(); });
                 projectReaderSetEnum<DMXchannelConfig::Masterable>(
                     values[4], "DmxChannel: masterable",
-                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; }, values.row);
+                    [&channel](DMXchannelConfig::Masterable masterable) { channel.masterable = masterable; },
+                    [&values] { return values.storedRowId(); });
                 channel.useMasterSmooth = values[5] != 0;
                 line->setOutputSettings(channelIndex, channel);
             };
             if (lineChannels.grouped) {
                 for (const ProjectReaderChannelRow& values : lineChannels.rows.value(lineId))
                     applyChannel(values);
-            } else if (channels.prepare(QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;"))) {
+            } else if (projectReaderPrepare(channels,
+                                            QStringLiteral("SELECT * FROM DmxChannel WHERE dmxUniverseId = :dmxUniverseId;"))) {
                 channels.bindValue(QStringLiteral(":dmxUniverseId"), lineId);
                 if (channels.exec()) {
-                    int positions[kProjectReaderChannelColumns];
+                    int positions[kProjectReaderChannelColumns + 1];
                     projectReaderChannelPositions(channels.record(), positions);
                     while (channels.next())
-                        applyChannel(projectReaderChannelValues(channels, positions));
+                        applyChannel(projectReaderChannelValues(channels, positions, false));
                 }
             }
             const int unread = int(std::count(channelsRead.begin(), channelsRead.end(), false));
@@ -1729,7 +1838,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                       .arg(expected)
                                       .arg(index + 1)
                                       .arg(driverId),
-                                  -1);
+                                  kProjectReaderNoRow);
         }
     }
     // The file holds a row for every line.
@@ -1740,7 +1849,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                                                                 "its settings are not read")
                                                                      .arg(i + 1)
                                                                      .arg(it.key()),
-                                  -1);
+                                  kProjectReaderNoRow);
         }
     }
     // Channel rows that name no line read are lost settings of some line (without the line
@@ -1750,15 +1859,33 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         for (auto it = lineChannels.rows.constBegin(); it != lineChannels.rows.constEnd(); ++it) {
             if (!lineIdsRead.contains(it.key())) {
                 for (const ProjectReaderChannelRow& values : it.value())
-                    strays.append(values.row);
+                    strays.append(values.place);
             }
         }
         std::sort(strays.begin(), strays.end());
         for (int stray : qAsConst(strays))
-            projectReaderSkip("DmxChannel", QStringLiteral("dmxUniverseId names no line"), stray);
+            projectReaderSkip("DmxChannel", QStringLiteral("dmxUniverseId names no line"),
+                              projectReaderRowIdAt(QStringLiteral("DmxChannel"), stray));
     }
     return true;
 }
+
+namespace {
+
+// The statement with the rowids first; as written where the table has none.
+bool projectReaderBindExec(QSqlQuery& query, const QString& sql, bool prepare)
+{
+    const QString withRowId = SqlRow::withRowId(sql);
+    if (prepare)
+        return query.prepare(withRowId) || (withRowId != sql && query.prepare(sql));
+    return query.exec(withRowId) || (withRowId != sql && query.exec(sql));
+}
+
+} // namespace
+
+bool projectReaderExec(QSqlQuery& query, const QString& sql) { return projectReaderBindExec(query, sql, false); }
+
+bool projectReaderPrepare(QSqlQuery& query, const QString& sql) { return projectReaderBindExec(query, sql, true); }
 
 QString ProjectReader::Run::orderedSelect(const QString& table, const QString& keys) const
 {
@@ -1777,6 +1904,6 @@ QString ProjectReader::Run::orderedSelect(const QString& table, const QString& k
         previous.swap(current);
     }
     if (ordered && !stored.failed())
-        return QStringLiteral("SELECT * FROM %1 ORDER BY rowid;").arg(table);
-    return QStringLiteral("SELECT * FROM %1 ORDER BY %2, rowid;").arg(table, keys);
+        return SqlRow::withRowId(QStringLiteral("SELECT * FROM %1 ORDER BY rowid;").arg(table));
+    return SqlRow::withRowId(QStringLiteral("SELECT * FROM %1 ORDER BY %2, rowid;").arg(table, keys));
 }

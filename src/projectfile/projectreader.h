@@ -64,13 +64,17 @@ public:
     // A failed read ends with the reason it failed: the file (not an SQLite file, empty,
     // damaged) or the table it could not read.
     QList<Problem> getProblems() const { return m_problems; }
-    // "projectElement: row skipped, no fixture 9 in the library (row 3)"
+    // How a problem names its row: its place as stored, with its name where it has one
+    // ("3 \"Intro\""); empty when the problem is not one row's.
+    static QString rowText(const Problem& problem);
+    // "projectElement: row skipped, no fixture 9 in the library (row 3 \"Spot 1\")"
     static QString problemText(const Problem& problem);
     // The problems' texts, one a line.
     static QString problemsText(const QList<Problem>& problems);
     // The problems as a table for the user, under problemColumns(): one row per cause (the
-    // same reason met in several rows of a table is one line naming those rows, runs of
-    // neighbours folded: "3-5, 9"), in the order the reader first met it.
+    // same reason met in several rows of a table is one line naming those rows as rowText
+    // does, runs of neighbours folded to their ends: "1 \"Intro\", 3-5, 8 \"A\" - 12 \"E\""),
+    // in the order the reader first met it.
     static QList<QStringList> problemTable(const QList<Problem>& problems);
     static QStringList problemColumns();
 

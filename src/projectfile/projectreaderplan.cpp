@@ -119,13 +119,13 @@ public:
                                       .arg(int(end - begin))
                                       .arg(i)
                                       .arg(m_project->getProjectElementAt(int(i))->getName()),
-                                  -1);
+                                  kProjectReaderNoRow);
         }
         if (tableMissing && elements > 0)
             projectReaderNote(QStringLiteral("elementChannel"),
                               QStringLiteral("table missing, the channels of %1 plan elements keep no DMX address")
                                   .arg(elements),
-                              -1);
+                              kProjectReaderNoRow);
     }
 
 private:
@@ -159,7 +159,7 @@ bool ProjectReader::readElementChannels(Run& run)
     // twice per channel.
     std::vector<bool> changed(size_t(elements.size()), false);
     const auto apply = [&elements, &changed, &read, controllerNumbering](int address, int driverOrUniverse,
-                                                                         int elementIndex, int channelNo, int rowNumber) {
+                                                                         int elementIndex, int channelNo, const SqlRow& row) {
         int universe = driverOrUniverse;
         if (controllerNumbering) {
             const int driver = driverOrUniverse;
@@ -174,7 +174,7 @@ bool ProjectReader::readElementChannels(Run& run)
                                          : nullptr;
         // -1 is an unaddressed channel.
         if (!channel || universe < -1 || universe >= kMaxUniverses || address < -1 || address > 511) {
-            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"), rowNumber);
+            projectReaderSkip("elementChannel", QStringLiteral("no such channel or address"), row.rowId());
             return;
         }
         if (channel->loadPatch(universe, address))
@@ -196,10 +196,9 @@ bool ProjectReader::readElementChannels(Run& run)
         const int universe = direct.column(controllerNumbering ? "driver" : "universe");
         const int element = direct.column("elementIndex");
         const SqlRow keys(direct);
-        for (int rowNumber = 0; direct.next(); ++rowNumber) {
+        while (direct.next()) {
             const int elementIndex = direct.reference(element);
-            apply(direct.integer(address), direct.integer(universe), elementIndex, numbers.check(keys, elementIndex),
-                  rowNumber);
+            apply(direct.integer(address), direct.integer(universe), elementIndex, numbers.check(keys, elementIndex), keys);
         }
         // A damaged table fails the read, as it does through Qt SQL.
         if (direct.failed())
@@ -215,7 +214,7 @@ bool ProjectReader::readElementChannels(Run& run)
     while (row.next()) {
         const int elementIndex = row.reference(QStringLiteral("elementIndex"));
         apply(row.integer(QStringLiteral("address")), row.integer(universeColumn), elementIndex,
-              numbers.check(row, elementIndex), kProjectReaderQueryRow);
+              numbers.check(row, elementIndex), row);
     }
     announce();
     read.noteUnread(false);
@@ -506,7 +505,7 @@ bool ProjectReader::readSmartphones(Run& run)
                                                  "are not read")
                                       .arg(z)
                                       .arg(run.project->getProjectZoneAt(z)->getName()),
-                                  -1);
+                                  kProjectReaderNoRow);
         }
     }
     if (!run.exec(QStringLiteral("SELECT * FROM smartphoneZoneConfig ORDER BY smartphoneZoneIndex, number;")))

@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class AnalogInputConfig;
 class AnalogInputZoneConfig;
@@ -68,17 +69,26 @@ inline QList<int> projectReaderNumberList(const QString& text, bool* numbers)
     return values;
 }
 
+// Rows are named in the notes by their rowid (SqlRow::rowId), which the note turns into the
+// row's place in its table as stored and its name. Not one row's:
+constexpr qint64 kProjectReaderNoRow = SqlRow::kNoRowId;
+// The current row of the read's shared rows (Run::select or Run::exec), which most steps walk.
+constexpr qint64 kProjectReaderQueryRow = SqlRow::kNoRowId + 1;
+
 // Notes a stored value the row could not read as stored, in `column` of `table`; after a
 // few of one column the rest are only counted, and said once at the end of the read.
-void projectReaderNoteValue(const QString& table, const QString& column, const QString& reason, int row);
+void projectReaderNoteValue(const QString& table, const QString& column, const QString& reason, qint64 rowId);
 
 // Notes a table the file lacks, once per read however many steps meet it.
 void projectReaderNoteMissingTable(ProjectReader::Run& run, const QString& table, const QString& reason);
 
 // Notes what the current read left out or changed: logged, and kept for the caller.
-// `row` by default is the position of the shared query, which most steps walk.
-constexpr int kProjectReaderQueryRow = -2;
-void projectReaderNote(const QString& table, const QString& reason, int row = kProjectReaderQueryRow);
+void projectReaderNote(const QString& table, const QString& reason, qint64 rowId = kProjectReaderQueryRow);
+
+// Runs (or prepares) a select with each row's rowid beside its columns (SqlRow::withRowId),
+// or as written where the table has no rowids.
+bool projectReaderExec(QSqlQuery& query, const QString& sql);
+bool projectReaderPrepare(QSqlQuery& query, const QString& sql);
 
 // A position in a list of `count` items: -1 (none) or 0..count-1. Anything else is a
 // damaged reference.
@@ -88,18 +98,25 @@ inline bool projectReaderRefOk(int value, int count) { return value >= -1 && val
 // position: the reference is dropped (-1) with a warning and the row is kept, since
 // skipping it would move every later row of the table onto a position another row means.
 inline int projectReaderKeptRef(const char* table, const char* column, int value, int count,
-                                int row = kProjectReaderQueryRow)
+                                qint64 rowId = kProjectReaderQueryRow)
 {
     if (projectReaderRefOk(value, count))
         return value;
     projectReaderNote(QLatin1String(table), QStringLiteral("%1 %2 names nothing, dropped").arg(QLatin1String(column)).arg(value),
-                      row);
+                      rowId);
     return -1;
 }
 
-inline void projectReaderSkip(const char* table, const QString& why, int row = kProjectReaderQueryRow)
+// The same, for a row read apart from the shared rows: its rowid is asked for only when
+// the reference is noted.
+inline int projectReaderKeptRef(const char* table, const char* column, int value, int count, const SqlRow& row)
 {
-    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why), row);
+    return projectReaderRefOk(value, count) ? value : projectReaderKeptRef(table, column, value, count, row.rowId());
+}
+
+inline void projectReaderSkip(const char* table, const QString& why, qint64 rowId = kProjectReaderQueryRow)
+{
+    projectReaderNote(QLatin1String(table), QStringLiteral("row skipped, %1").arg(why), rowId);
 }
 
 // Two numbers as one key (an owner of rows, or a row's place).
@@ -129,7 +146,6 @@ public:
     // row notes itself).
     int check(const SqlRow& row, qint64 owner = 0)
     {
-        const int rowNumber = row.at();
         const int key = row.integer(QLatin1String(m_column));
         const int expected = m_next.value(owner, m_first);
         if (key == expected || (m_gaps && key > expected)) {
@@ -142,7 +158,7 @@ public:
                                                           .arg(QLatin1String(m_column))
                                                           .arg(key)
                                                           .arg(expected),
-                              rowNumber);
+                              row.rowId());
             // One row out of step is one problem: the rows after it are counted from it.
             if (key > expected) {
                 m_next.insert(owner, key + 1);
@@ -214,6 +230,14 @@ struct ProjectReader::Run
     // The tables already noted missing, and the value problems counted per table and column.
     QSet<QString> missingNoted;
     QMap<QString, int> valueNotes;
+    // The rows of the tables that had a row noted, in stored order, with their names: read
+    // once per table at its first noted row.
+    struct StoredRows
+    {
+        std::vector<qint64> rowIds;
+        QStringList names;
+    };
+    QHash<QString, StoredRows> storedRows;
 
     // The rows of the last select(), where they come straight from SQLite.
     std::unique_ptr<SqliteRows> direct;
@@ -226,14 +250,16 @@ struct ProjectReader::Run
     {
         direct.reset();
         table = SqlRow::tableOf(sql);
-        return query->exec(sql);
+        return projectReaderExec(*query, sql);
     }
     // A SELECT over many rows: straight from SQLite where the connection allows, else
     // through the shared query. Read it through row(), and check row().failed() at the
     // end: only the rows from SQLite stop on an error the caller must see.
     bool select(const QString& sql)
     {
-        direct.reset(new SqliteRows(db, sql));
+        direct.reset(new SqliteRows(db, SqlRow::withRowId(sql)));
+        if (!direct->isValid())
+            direct.reset(new SqliteRows(db, sql));
         table = SqlRow::tableOf(sql);
         if (direct->isValid())
             return true;
@@ -241,7 +267,7 @@ struct ProjectReader::Run
     }
     SqlRow row() { return direct ? SqlRow(*direct) : SqlRow(*query); }
     // SELECT * of a table in the order of its key columns ("sceneIndex", "eventIndex, eventNo"),
-    // rows of equal keys as stored. The saver stores rows in that order, and then they are
+    // rows of equal keys as stored, each with its rowid (SqlRow::withRowId). The saver stores rows in that order, and then they are
     // read as stored: SQLite sorts a table that has no index on the keys (the scene
     // values go through a temporary file), which costs more than reading it.
     QString orderedSelect(const QString& table, const QString& keys) const;

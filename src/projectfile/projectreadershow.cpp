@@ -75,11 +75,12 @@ bool ProjectReader::readScenes(Run& run)
     // cut or damaged blob, whose missing channels would go out as 0.
     const int expectedBytes = run.project->getSystemSettings()->getDmxUniverseCount() * 512;
     UniverseChannels::Arena arena;
-    const auto add = [this, &run, &arena, expectedBytes](const ProjectReaderSceneRow& stored, int rowNumber) {
+    // `row` names the scene's row in the notes.
+    const auto add = [this, &run, &arena, expectedBytes](const ProjectReaderSceneRow& stored, const SqlRow& row) {
         const int zoneIndex = projectReaderKeptRef("projectScene", "zoneIndex", stored.zoneIndex,
-                                                   run.project->getProjectZonesCount(), rowNumber);
+                                                   run.project->getProjectZonesCount(), row);
         const int groupIndex = projectReaderKeptRef("projectScene", "groupIndex", stored.groupIndex,
-                                                    run.project->getProjectSceneProgramGroupsCount(), rowNumber);
+                                                    run.project->getProjectSceneProgramGroupsCount(), row);
         const auto scene = QSharedPointer<ProjectScene>::create();
         if (zoneIndex >= 0)
             scene->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
@@ -87,14 +88,14 @@ bool ProjectReader::readScenes(Run& run)
             scene->setProjectSceneProgramGroup(run.project->getProjectSceneProgramGroupAt(groupIndex));
         scene->setName(stored.name);
         scene->setDescription(stored.description);
-        const auto time = [rowNumber, &run](const QString& text, const char* column) {
+        const auto time = [&row, &run](const QString& text, const char* column) {
             const QTime read = SqlRow::timeOf(text, kProjectReaderTimeFormat);
             QString problem = SqlRow::timeProblem(text, read);
             // Every scene has its times: none is damage (older files may lack the column).
             if (text.isEmpty() && run.ownFormat)
                 problem = QStringLiteral("no time where a time is stored, read as none");
             if (!problem.isEmpty())
-                projectReaderNoteValue(QStringLiteral("projectScene"), QLatin1String(column), problem, rowNumber);
+                projectReaderNoteValue(QStringLiteral("projectScene"), QLatin1String(column), problem, row.rowId());
             return read;
         };
         scene->setRisingTime(time(stored.risingTime, "risingTime"));
@@ -114,12 +115,12 @@ bool ProjectReader::readScenes(Run& run)
                                                        .arg(stored.name)
                                                        .arg(blob.size())
                                                        .arg(expectedBytes),
-                                  rowNumber);
+                                  row.rowId());
             const int count = qMin(blob.size(), universes * 512);
             if (count < blob.size())
                 projectReaderNote(QStringLiteral("projectScene"),
                                   QStringLiteral("values past universe %1 left out of %2").arg(universes).arg(scene->getName()),
-                                  rowNumber);
+                                  row.rowId());
             // Taken at once into memory the scenes share: thousands of scenes then hold
             // their values in a few allocations, which a large project makes and frees faster.
             // Out of memory: failing beats opening the scene with its values silently lost.
@@ -149,7 +150,7 @@ bool ProjectReader::readScenes(Run& run)
         ProjectReaderSceneRow stored;
         const SqlRow keys(direct);
         ProjectReaderSequence positions("projectScene", "sceneIndex");
-        for (int rowNumber = 0; direct.next(); ++rowNumber) {
+        while (direct.next()) {
             positions.check(keys);
             stored.zoneIndex = direct.reference(zone);
             stored.groupIndex = direct.reference(group);
@@ -164,7 +165,7 @@ bool ProjectReader::readScenes(Run& run)
             stored.forceSend = forceSend >= 0 && direct.flag(forceSend);
             stored.hasValues = values >= 0;
             stored.values = stored.hasValues ? direct.bytes(values) : QByteArray();
-            if (!add(stored, rowNumber))
+            if (!add(stored, keys))
                 return false;
         }
         // A damaged table fails the read, as it does through Qt SQL.
@@ -194,7 +195,7 @@ bool ProjectReader::readScenes(Run& run)
         stored.forceSend = forceSendColumn && row.flag(QStringLiteral("forceSend"));
         stored.hasValues = blobColumn;
         stored.values = blobColumn ? row.bytes(QStringLiteral("valuesBlob")) : QByteArray();
-        if (!add(stored, kProjectReaderQueryRow))
+        if (!add(stored, row))
             return false;
     }
     return true;
@@ -847,7 +848,6 @@ void ProjectReader::readShows(Run& run)
     ProjectReaderSequence positions("projectMovie", "movieIndex");
     while (row.next()) {
         positions.check(row);
-        const int rowNumber = row.at();
         // 1 a stream, 0 an edited show; another number is noted and read as an edited show.
         const bool stream = row.has(QStringLiteral("movieType")) && row.number(QStringLiteral("movieType"), 0, 1) == 1;
         const int zoneIndex = zoneColumn ? projectReaderKeptRef("projectMovie", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
@@ -895,7 +895,7 @@ void ProjectReader::readShows(Run& run)
                                                               .arg(frames)
                                                               .arg(movie->getName())
                                                               .arg(movie->streamFramesCount()),
-                              rowNumber);
+                              row.rowId());
         // A show's frames last at most the longest show (an edited show, or a stream to record).
         const qint64 length = qint64(frames) * movie->getFrameLengthMs();
         if ((!stream || movie->streamFramesCount() == 0)
@@ -905,7 +905,7 @@ void ProjectReader::readShows(Run& run)
                                   .arg(frames)
                                   .arg(movie->getFrameLengthMs())
                                   .arg(movie->getName()),
-                              rowNumber);
+                              row.rowId());
         movie->setForceSend(!row.has(QStringLiteral("forceSend")) || row.flag(QStringLiteral("forceSend")));
         if (row.has(QStringLiteral("audioFileName")))
             movie->setAudioFileName(row.text(QStringLiteral("audioFileName")));
@@ -915,16 +915,16 @@ void ProjectReader::readShows(Run& run)
             const QList<int> times = projectReaderNumberList(markers, &numbers);
             if (!numbers)
                 projectReaderNote(QStringLiteral("projectMovie"),
-                                  QStringLiteral("markers of %1 that are no time left out").arg(movie->getName()), rowNumber);
+                                  QStringLiteral("markers of %1 that are no time left out").arg(movie->getName()), row.rowId());
             if (times.size() > kMaxMarkers)
                 projectReaderNote(QStringLiteral("projectMovie"), QStringLiteral("markers past %1 left out of %2")
                                                                       .arg(kMaxMarkers)
                                                                       .arg(movie->getName()),
-                                  rowNumber);
+                                  row.rowId());
             for (int time : times.mid(0, kMaxMarkers)) {
                 if (time < 0) {
                     projectReaderNote(QStringLiteral("projectMovie"),
-                                      QStringLiteral("marker at %1 ms of %2 left out").arg(time).arg(movie->getName()), rowNumber);
+                                      QStringLiteral("marker at %1 ms of %2 left out").arg(time).arg(movie->getName()), row.rowId());
                     continue;
                 }
                 movie->markers()->addMarker(QSharedPointer<MovieMarker>::create(MovieTime(time)));

@@ -44,7 +44,7 @@ QList<QSharedPointer<TpImageResource>> ProjectReader::readTouchpanelImages(QSqlD
     QList<QSharedPointer<TpImageResource>> images;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM Tp_Image")))
+    if (!projectReaderExec(query, QStringLiteral("SELECT * FROM Tp_Image")))
         return images;
     SqlRow row(query);
     while (row.next())
@@ -79,7 +79,7 @@ void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
     QList<QSharedPointer<TpConfig>> configs;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
+    if (projectReaderExec(query, QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
         SqlRow row(query);
         const bool jsonColumn = row.has(QStringLiteral("json"));
         const bool startColumn = row.has(QStringLiteral("startUpPage"));
@@ -91,20 +91,23 @@ void ProjectReader::readTouchpanelJson(QSqlDatabase& db, Project* project)
             const BlobCodec::Result result = BlobCodec::uncompress(row.bytes(QStringLiteral("json")), kMaxJsonBytes, &json);
             if (result != BlobCodec::Ok || json.isEmpty()) {
                 projectReaderSkip("Tp_Config", QStringLiteral("configuration %1 cannot be uncompressed")
-                                                   .arg(row.text(QStringLiteral("name"))));
+                                                   .arg(row.text(QStringLiteral("name"))),
+                                  row.rowId());
                 continue;
             }
             const QJsonDocument document = QJsonDocument::fromJson(json);
             if (!document.isObject()) {
                 projectReaderSkip("Tp_Config", QStringLiteral("configuration %1 is no JSON object")
-                                                   .arg(row.text(QStringLiteral("name"))));
+                                                   .arg(row.text(QStringLiteral("name"))),
+                                  row.rowId());
                 continue;
             }
             TpConfigJsonReader reader(project);
             const QSharedPointer<TpConfig> config = reader.readConfig(document);
             for (const QString& problem : reader.getProblems())
-                projectReaderNote(QStringLiteral("Tp_Config"), QStringLiteral("configuration %1, %2")
-                                                                  .arg(row.text(QStringLiteral("name")), problem));
+                projectReaderNote(QStringLiteral("Tp_Config"),
+                                  QStringLiteral("configuration %1, %2").arg(row.text(QStringLiteral("name")), problem),
+                                  row.rowId());
             if (!config)
                 continue;
             config->setName(row.text(QStringLiteral("name")));
@@ -151,6 +154,14 @@ void projectReaderTpAction(const SqlRow& row, Project* project, const ProjectRea
     };
     switch (row.integer(QStringLiteral("action_type"))) {
     case TpAction::MoveToPageAction: {
+        // NULL names no page: read as 0 it would aim the jump at the first page.
+        if (row.value(QStringLiteral("page_id")).isNull()) {
+            action->setMoveToPage(nullptr);
+            projectReaderNote(QStringLiteral("Tp_Action"), QStringLiteral("action %1: page_id is empty, dropped")
+                                                               .arg(row.integer(QStringLiteral("id"))),
+                              row.rowId());
+            break;
+        }
         const int stored = row.integer(QStringLiteral("page_id"));
         const qint64 pageId = qint64(stored) + 1;
         const QSharedPointer<TpPage> page = pageId <= INT_MAX ? pages.value(int(pageId)) : nullptr;
@@ -161,7 +172,7 @@ void projectReaderTpAction(const SqlRow& row, Project* project, const ProjectRea
                               QStringLiteral("action %1: page_id %2 names no page, dropped")
                                   .arg(row.integer(QStringLiteral("id")))
                                   .arg(stored),
-                              -1);
+                              row.rowId());
         break;
     }
     case TpAction::ReturnToMenuAction:
@@ -200,8 +211,10 @@ void projectReaderTpAction(const SqlRow& row, Project* project, const ProjectRea
     case TpAction::NoneAction:
         break;
     default:
-        projectReaderNote(QStringLiteral("Tp_Action"), QStringLiteral("action type %1 unknown, the action does nothing")
-                                                           .arg(row.integer(QStringLiteral("action_type"))));
+        projectReaderNote(QStringLiteral("Tp_Action"),
+                          QStringLiteral("action type %1 unknown, the action does nothing")
+                              .arg(row.integer(QStringLiteral("action_type"))),
+                          row.rowId());
         break;
     }
 }
@@ -216,7 +229,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
     QList<QFont> fonts;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT * FROM Tp_Font"))) {
+    if (projectReaderExec(query, QStringLiteral("SELECT * FROM Tp_Font"))) {
         SqlRow row(query);
         while (row.next()) {
             QFont font;
@@ -235,7 +248,10 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
 
     std::vector<std::unique_ptr<TpBrush>> brushStore;
     QList<TpBrush*> brushes;
-    if (query.exec(QStringLiteral("SELECT color, brushType, url, imageId FROM Tp_Brush LEFT JOIN Tp_Image ON imageId = image_id"))) {
+    if (query.exec(QStringLiteral("SELECT color, brushType, url, imageId, Tp_Brush.rowid AS %1 FROM Tp_Brush "
+                                  "LEFT JOIN Tp_Image ON imageId = image_id")
+                       .arg(QLatin1String(kReadProblemRowIdColumn)))
+        || query.exec(QStringLiteral("SELECT color, brushType, url, imageId FROM Tp_Brush LEFT JOIN Tp_Image ON imageId = image_id"))) {
         SqlRow row(query);
         while (row.next()) {
             brushStore.emplace_back(new TpBrush);
@@ -250,7 +266,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
     }
 
     QList<QSharedPointer<TpConfig>> configs;
-    if (query.exec(QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
+    if (projectReaderExec(query, QStringLiteral("SELECT * FROM Tp_Config ORDER BY configIndex;"))) {
         SqlRow configRow(query);
         const bool startColumn = configRow.has(QStringLiteral("startUpPage"));
         const QList<QSharedPointer<User>> users = project->getSystemSettings()->getUsers();
@@ -265,7 +281,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
             const int startUpPage = startColumn ? configRow.integer(QStringLiteral("startUpPage")) : 0;
 
             QMap<int, QSharedPointer<TpPage>> pages;
-            pageQuery.prepare(QStringLiteral("SELECT * FROM Tp_Page WHERE config_id = :configIndex"));
+            projectReaderPrepare(pageQuery, QStringLiteral("SELECT * FROM Tp_Page WHERE config_id = :configIndex"));
             pageQuery.bindValue(QStringLiteral(":configIndex"), configRow.integer(QStringLiteral("configIndex")));
             if (pageQuery.exec()) {
                 SqlRow pageRow(pageQuery);
@@ -281,11 +297,12 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                         page->setImageFillMode(Qt::AspectRatioMode(fill));
                     else
                         projectReaderNote(QStringLiteral("Tp_Page"),
-                                          QStringLiteral("imageFillMode %1 unknown, the default kept").arg(fill));
+                                          QStringLiteral("imageFillMode %1 unknown, the default kept").arg(fill),
+                                          pageRow.rowId());
                     page->setName(pageRow.text(QStringLiteral("name")));
                     const int id = pageRow.integer(QStringLiteral("id"));
                     QList<QSharedPointer<User>> allowed;
-                    detailQuery.prepare(QStringLiteral("SELECT * FROM userPageMap WHERE page = :pageId;"));
+                    projectReaderPrepare(detailQuery, QStringLiteral("SELECT * FROM userPageMap WHERE page = :pageId;"));
                     detailQuery.bindValue(QStringLiteral(":pageId"), id);
                     if (detailQuery.exec()) {
                         SqlRow userRow(detailQuery);
@@ -295,7 +312,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                             if (user >= 0 && user < users.size())
                                 allowed.append(users.at(user));
                             else
-                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(user), userRow.at());
+                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(user), userRow.rowId());
                         }
                     }
                     page->setUsers(allowed);
@@ -308,7 +325,7 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                 QList<QSharedPointer<TpWidget>> widgets;
                 QSqlQuery widgetQuery(db);
                 widgetQuery.setForwardOnly(true);
-                widgetQuery.prepare(QStringLiteral("SELECT * FROM Tp_Widget WHERE page_id = :pageId"));
+                projectReaderPrepare(widgetQuery, QStringLiteral("SELECT * FROM Tp_Widget WHERE page_id = :pageId"));
                 widgetQuery.bindValue(QStringLiteral(":pageId"), it.key());
                 if (widgetQuery.exec()) {
                     SqlRow widgetRow(widgetQuery);
@@ -320,7 +337,8 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                                 ? TpWidget::createShared(TpWidget::WidgetType(type))
                                 : nullptr;
                         if (!widget) {
-                            projectReaderSkip("Tp_Widget", QStringLiteral("unknown widget type %1").arg(type));
+                            projectReaderSkip("Tp_Widget", QStringLiteral("unknown widget type %1").arg(type),
+                                              widgetRow.rowId());
                             continue;
                         }
                         widget->setX(widgetRow.integer(QStringLiteral("pos_x")));
@@ -332,7 +350,8 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                             widget->setOrientation(Qt::Orientation(orientation));
                         else
                             projectReaderNote(QStringLiteral("Tp_Widget"),
-                                              QStringLiteral("orientation %1 unknown, the default kept").arg(orientation));
+                                              QStringLiteral("orientation %1 unknown, the default kept").arg(orientation),
+                                              widgetRow.rowId());
                         widget->setKeepHandleInsideTrack(widgetRow.flag(QStringLiteral("keepHandleInsideTrack")));
                         widget->setTheSameTextInAllStates(sameTextColumn
                                                           && widgetRow.flag(QStringLiteral("theSameTextInAllStates")));
@@ -345,17 +364,20 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                         }
                         widgets.append(widget);
 
-                        detailQuery.prepare(QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = :widget_id"));
+                        projectReaderPrepare(detailQuery,
+                                             QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = :widget_id"));
                         detailQuery.bindValue(QStringLiteral(":widget_id"), widgetRow.integer(QStringLiteral("widget_id")));
-                        QStringList itemProblems;
+                        QList<TpWidgetItemTableReader::Problem> itemProblems;
                         TpWidgetItemTableReader::read(detailQuery, widget.data(), TouchpanelImageResources::getInstance(),
                                                       fonts, brushes, &itemProblems);
-                        for (const QString& problem : qAsConst(itemProblems))
-                            projectReaderNote(QStringLiteral("Tp_WidgetItem"), problem, -1);
+                        for (const TpWidgetItemTableReader::Problem& problem : qAsConst(itemProblems))
+                            projectReaderNote(QStringLiteral("Tp_WidgetItem"), problem.reason,
+                                              problem.rowId ? *problem.rowId : kProjectReaderNoRow);
 
                         const int actionId = widgetRow.integer(QStringLiteral("action_id"));
                         if (actionId != -1 && widget->action()) {
-                            detailQuery.prepare(QStringLiteral("SELECT * FROM Tp_Action WHERE id = :actionId LIMIT 1;"));
+                            projectReaderPrepare(detailQuery,
+                                                 QStringLiteral("SELECT * FROM Tp_Action WHERE id = :actionId LIMIT 1;"));
                             detailQuery.bindValue(QStringLiteral(":actionId"), actionId);
                             if (detailQuery.exec()) {
                                 SqlRow actionRow(detailQuery);

@@ -2,6 +2,8 @@
 
 #include "projectfile/sqlrow.h"
 
+#include "model/readproblem.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -34,6 +36,7 @@ SqliteRows::SqliteRows(const QSqlDatabase& db, const QString& sql)
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
+    m_rowIdColumn = column(kReadProblemRowIdColumn);
 }
 
 SqliteRows::~SqliteRows()
@@ -53,6 +56,12 @@ bool SqliteRows::next()
     m_failed = result != SQLITE_DONE;
     m_at = -2;
     return false;
+}
+
+qint64 SqliteRows::rowId() const
+{
+    // A rowid is always an integer.
+    return m_at >= 0 && m_rowIdColumn >= 0 ? sqlite3_column_int64(m_statement, m_rowIdColumn) : SqlRow::kNoRowId;
 }
 
 int SqliteRows::column(const char* name) const
@@ -138,7 +147,7 @@ QString SqliteRows::columnName(int column) const
 
 void SqliteRows::noteValue(const QString& column, const QString& reason, SqlRow::Stored stored) const
 {
-    SqlRow::noteValue(m_statement ? QString::fromUtf8(sqlite3_sql(m_statement)) : QString(), m_at, column, reason,
+    SqlRow::noteValue(m_statement ? QString::fromUtf8(sqlite3_sql(m_statement)) : QString(), rowId(), column, reason,
                       stored);
 }
 

@@ -27,6 +27,9 @@ public:
     bool failed() const { return m_failed; }
     // The number of the current row from 0, as QSqlQuery::at: -1 before the first, -2 after the last.
     int at() const { return m_at; }
+    // The rowid of the current row where the select gives it (SqlRow::withRowId), else
+    // SqlRow::kNoRowId.
+    qint64 rowId() const;
 
     // -1 for a column the result lacks.
     int column(const char* name) const;
@@ -69,4 +72,5 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     bool m_failed = false;
     int m_at = -1;
+    int m_rowIdColumn = -1;
 };

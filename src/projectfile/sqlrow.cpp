@@ -2,6 +2,8 @@
 
 #include "projectfile/sqliterows.h"
 
+#include "model/readproblem.h"
+
 #include <QByteArray>
 
 #include <climits>
@@ -14,10 +16,7 @@ thread_local SqlRow::ValueSink sqlRowValueSink = nullptr;
 // A stored text as a problem shows it: quoted, and cut where it runs long.
 QString sqlRowShown(const QVariant& stored)
 {
-    QString text = stored.toString();
-    if (text.size() > 24)
-        text = text.left(24) + QStringLiteral("...");
-    return QStringLiteral("\"%1\"").arg(text);
+    return QStringLiteral("\"%1\"").arg(SqlRow::shortened(stored.toString()));
 }
 
 // What is stored where a value of `what` belongs; empty for a number.
@@ -59,6 +58,13 @@ bool sqlRowIsNumber(const QVariant& stored, bool whole)
     }
 }
 
+// A selected rowid: always an integer.
+qint64 sqlRowId(const QVariant& stored)
+{
+    return stored.type() == QVariant::LongLong || stored.type() == QVariant::Int ? stored.toLongLong()
+                                                                                 : SqlRow::kNoRowId;
+}
+
 } // namespace
 
 SqlRow::ValueSink SqlRow::setValueSink(ValueSink sink)
@@ -68,13 +74,13 @@ SqlRow::ValueSink SqlRow::setValueSink(ValueSink sink)
     return before;
 }
 
-void SqlRow::noteValue(const QString& sql, int row, const QString& column, const QString& reason, Stored stored)
+void SqlRow::noteValue(const QString& sql, qint64 rowId, const QString& column, const QString& reason, Stored stored)
 {
     if (!sqlRowValueSink)
         return;
     ValueProblem problem;
     problem.table = tableOf(sql);
-    problem.row = row;
+    problem.rowId = rowId;
     problem.column = column;
     problem.reason = reason;
     problem.stored = stored;
@@ -85,6 +91,19 @@ QString SqlRow::tableOf(const QString& sql)
 {
     const int from = sql.indexOf(QLatin1String(" FROM "), 0, Qt::CaseInsensitive);
     return from < 0 ? QString() : sql.mid(from + 6).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(';'));
+}
+
+QString SqlRow::withRowId(const QString& sql)
+{
+    static const QString all = QStringLiteral("SELECT * FROM ");
+    if (!sql.startsWith(all, Qt::CaseInsensitive))
+        return sql;
+    return QStringLiteral("SELECT *, rowid AS %1 FROM ").arg(QLatin1String(kReadProblemRowIdColumn)) + sql.mid(all.size());
+}
+
+QString SqlRow::shortened(const QString& text)
+{
+    return text.size() > 24 ? text.left(24) + QStringLiteral("...") : text;
 }
 
 QString SqlRow::integerProblem(const QVariant& stored, int read)
@@ -168,6 +187,24 @@ int SqlRow::at() const
     return m_direct ? m_direct->at() : m_query->at();
 }
 
+qint64 SqlRow::rowId() const
+{
+    if (m_direct)
+        return m_direct->rowId();
+    const int at = position(QLatin1String(kReadProblemRowIdColumn));
+    if (at < 0 || !m_query->isValid())
+        return kNoRowId;
+    return sqlRowId(m_query->value(at));
+}
+
+qint64 SqlRow::rowIdOf(const QSqlQuery& query)
+{
+    const int at = query.record().indexOf(QLatin1String(kReadProblemRowIdColumn));
+    if (at < 0 || !query.isValid())
+        return kNoRowId;
+    return sqlRowId(query.value(at));
+}
+
 int SqlRow::position(const QString& column) const
 {
     const int count = m_asked.size();
@@ -211,7 +248,7 @@ QVariant SqlRow::value(const QString& column) const
 
 void SqlRow::note(const QString& column, const QString& reason, Stored stored) const
 {
-    noteValue(m_query->lastQuery(), m_query->at(), column, reason, stored);
+    noteValue(m_query->lastQuery(), rowId(), column, reason, stored);
 }
 
 int SqlRow::integer(const QString& column) const

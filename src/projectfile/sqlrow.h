@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <limits>
+
 class SqliteRows;
 
 // The current row of an executed query, its columns looked up by name once. A column
@@ -22,11 +24,14 @@ class SqlRow
 public:
     // What a value problem found stored.
     enum Stored { StoredNull, StoredOther };
+    // The rowid of no row: the select gave none, or no row is current.
+    static constexpr qint64 kNoRowId = std::numeric_limits<qint64>::min();
     // A value a row could not read as asked.
     struct ValueProblem
     {
         QString table;
-        int row = -1;
+        // The row's rowid (rowId()).
+        qint64 rowId = kNoRowId;
         QString column;
         QString reason;
         Stored stored = StoredOther;
@@ -35,7 +40,7 @@ public:
     // Sets this thread's sink (none: problems go unnoted) and returns the one before.
     static ValueSink setValueSink(ValueSink sink);
     // Hands a problem to this thread's sink.
-    static void noteValue(const QString& sql, int row, const QString& column, const QString& reason,
+    static void noteValue(const QString& sql, qint64 rowId, const QString& column, const QString& reason,
                           Stored stored = StoredOther);
     // Why `stored` is no whole number in int range; empty when it is one. `read` is what
     // Qt reads from it.
@@ -49,6 +54,11 @@ public:
     static QString realProblem(const QVariant& stored);
     // "SELECT * FROM keysConfig ORDER BY id;" -> "keysConfig".
     static QString tableOf(const QString& sql);
+    // "SELECT * FROM t ..." as "SELECT *, rowid AS storedRowId FROM t ...": each row gives
+    // its rowid beside its columns, for rowId(). Any other statement as it is.
+    static QString withRowId(const QString& sql);
+    // A stored text as a problem shows it: cut where it runs long.
+    static QString shortened(const QString& text);
 
     explicit SqlRow(QSqlQuery& query);
     // The same reading over rows taken straight from SQLite; first() is not available.
@@ -61,6 +71,9 @@ public:
     bool failed() const;
     // The number of the current row from 0, as QSqlQuery::at.
     int at() const;
+    // The rowid of the current row where the select gives it (withRowId), else kNoRowId.
+    qint64 rowId() const;
+    static qint64 rowIdOf(const QSqlQuery& query);
 
     int position(const QString& column) const;
     bool has(const QString& column) const { return position(column) >= 0; }

@@ -7,6 +7,7 @@
 #include "connection/drivercommunicationguimanager.h"
 #include "connection/driverinfomodel.h"
 #include "core/preferences.h"
+#include "model/projectscene.h"
 #include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
 #include "projectfile/projectdamage.h"
@@ -92,12 +93,15 @@ inline void forgetLogins()
 // The maker's NV515 site as another writer of the format leaves it, its first scene's
 // index the text 'lots': it opens with a "Damaged project" list. Without `panels` it holds
 // no touch-panel configuration, so that Upload sends straight to a logged-in controller.
-inline bool saveDamagedSite(const QString& path, bool panels)
+// `firstScene`, when given, receives the name of the scene whose row is damaged.
+inline bool saveDamagedSite(const QString& path, bool panels, QString* firstScene = nullptr)
 {
     {
         const std::unique_ptr<Project> whole = projectwalk::richProject(QStringLiteral("NV515"));
         if (!ProjectSaver().saveProject(whole.get(), path))
             return false;
+        if (firstScene)
+            *firstScene = whole->getProjectSceneAt(0)->getName();
         ProjectFixture::releaseReferences(*whole);
     }
     QStringList damage = projectwalk::dropAddedTables();

@@ -252,11 +252,15 @@ private slots:
             for (const QStringList& row : rows) {
                 if (row.at(0) == problem.table && row.at(2) == problem.reason) {
                     ++lines;
+                    // A row is its place, with its name where it has one ("3 \"Step\""), or a
+                    // run of places folded to its ends ("4-6", "4 \"A\" - 6 \"C\"").
                     bool listed = problem.row < 0;
                     for (const QString& run : row.at(1).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-                        const QStringList ends = run.split(QLatin1Char('-'));
+                        const QStringList ends = run.contains(QLatin1Char('"')) ? run.split(QStringLiteral(" - "))
+                                                                                 : run.split(QLatin1Char('-'));
                         listed = listed
-                            || (ends.first().toInt() <= problem.row && problem.row <= ends.last().toInt());
+                            || (ends.first().section(QLatin1Char(' '), 0, 0).toInt() <= problem.row
+                                && problem.row <= ends.last().section(QLatin1Char(' '), 0, 0).toInt());
                     }
                     QVERIFY2(listed, qPrintable(row.join(QStringLiteral(" | "))));
                 }

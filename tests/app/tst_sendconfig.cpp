@@ -476,13 +476,14 @@ private slots:
                                          << QStringList{"projectMovie: table missing"};
         QTest::newRow("huge program ids") << QStringList{"UPDATE programStep SET programIndex = 99999999999"} << 8 << 2
                                           << int(ConsoleConfigSender::FileUnreadable)
-                                          << QStringList{"programStep: row skipped", "(row 0)", "(row 4)"};
+                                          << QStringList{"programStep: row skipped", "(row 1 \"unnamed program step\")",
+                                                         "(row 5 \"unnamed program step\")"};
         QTest::newRow("negative ids") << QStringList{"UPDATE projectScene SET zoneIndex = -7 WHERE sceneIndex = 2"} << 8
                                       << 2 << int(ConsoleConfigSender::FileUnreadable)
-                                      << QStringList{"projectScene: zoneIndex", "names nothing, dropped (row 2)"};
+                                      << QStringList{"projectScene: zoneIndex", "names nothing, dropped (row 3 \"Scene 3\")"};
         QTest::newRow("negative count") << QStringList{"UPDATE drivers SET dmxInChanNo = -3"} << 8 << 2
                                         << int(ConsoleConfigSender::FileUnreadable)
-                                        << QStringList{"drivers: dmxInChanNo: -3 outside 0 to 512 (row 0)"};
+                                        << QStringList{"drivers: dmxInChanNo: -3 outside 0 to 512 (row 1 \"Driver\")"};
         QTest::newRow("over the limits") << QStringList() << 1103 << 42 << int(ConsoleConfigSender::SendFailed)
                                          << QStringList{"scenes: 1103, an NV515 holds at most 1024",
                                                         "users: 42, an NV515 holds at most 7"};
@@ -572,7 +573,7 @@ private slots:
             << "NV515" << "UPDATE projectMovie SET framesCount = 100000 WHERE name = 'Stream'"
             << int(ConsoleConfigSender::FileUnreadable)
             << QStringList{"the project file is damaged",
-                           "projectMovie: framesCount: 100000 where the show Stream stores 500 frames (row 0)"};
+                           "projectMovie: framesCount: 100000 where the show Stream stores 500 frames (row 1 \"Stream\")"};
         QTest::newRow("line longer than its image's block")
             << "NV517" << "UPDATE DmxUniverse SET channelCount = 200;INSERT INTO DmxChannel SELECT channelIndex + 128, dmxUniverseId, "
                       "minValue, maxValue, mode, masterable, useMasterSmooth FROM DmxChannel WHERE channelIndex < 72"

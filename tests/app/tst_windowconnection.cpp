@@ -59,6 +59,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -441,7 +442,8 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("site.cfg515"));
-        QVERIFY(nvtest::saveDamagedSite(path, panels));
+        QString firstScene;
+        QVERIFY(nvtest::saveDamagedSite(path, panels, &firstScene));
 
         Nolvex_Designer window;
         window.resize(1200, 800);
@@ -456,6 +458,13 @@ private slots:
         const QList<QStringList> listed = m_prompts->tables.first().rows;
         QVERIFY(!listed.isEmpty());
         QCOMPARE(listed.first().at(0), QStringLiteral("projectScene"));
+        // The damaged row as an SQLite browser shows the table: the first, with the scene's
+        // name, though the reader takes it last.
+        const auto lots = std::find_if(listed.begin(), listed.end(), [](const QStringList& line) {
+            return line.at(2).startsWith(QLatin1String("sceneIndex: text \"lots\""));
+        });
+        QVERIFY(lots != listed.end());
+        QCOMPARE(lots->at(1), QStringLiteral("1 \"%1\"").arg(firstScene));
         QCOMPARE(window.getProject()->getTpConfigModel()->rowCount() > 0, panels);
         if (!panels) {
             nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {

@@ -33,8 +33,8 @@ const char* const autosaveDamagedArgument = "--damaged";
 // What reading the child's project left out or changed.
 QList<ReadProblem> autosaverReadProblems()
 {
-    return {ReadProblem{QStringLiteral("projectScene"), 0, QStringLiteral("sceneIndex: 'lots' is not a number, row skipped"),
-                        QStringLiteral("sceneIndex")},
+    return {ReadProblem{QStringLiteral("projectScene"), 1, QStringLiteral("sceneIndex: 'lots' is not a number, row skipped"),
+                        QStringLiteral("sceneIndex"), QStringLiteral("Warm stage")},
             ReadProblem{QStringLiteral("DL_device"), -1, QStringLiteral("table missing"), QString()}};
 }
 
@@ -223,6 +223,7 @@ private slots:
                 QCOMPARE(problems.at(i).row, expectedProblem.row);
                 QCOMPARE(problems.at(i).reason, expectedProblem.reason);
                 QCOMPARE(problems.at(i).column, expectedProblem.column);
+                QCOMPARE(problems.at(i).name, expectedProblem.name);
             }
             if (damaged) {
                 QCOMPARE(restored->getReadOrigin(), Project::ReadOrigin::Recovery);

@@ -301,12 +301,12 @@ private slots:
     // list of what the read left out or changed; once accepted it goes as usual.
     void projectReadWithProblemsGoesNowhereUntilAccepted()
     {
-        m_project->setReadProblems({ReadProblem{QStringLiteral("projectScene"), 0,
+        m_project->setReadProblems({ReadProblem{QStringLiteral("projectScene"), 1,
                                                 QStringLiteral("sceneIndex: \"lots\" is no whole number"),
-                                                QStringLiteral("sceneIndex")},
-                                    ReadProblem{QStringLiteral("projectScene"), 1,
+                                                QStringLiteral("sceneIndex"), QStringLiteral("Intro")},
+                                    ReadProblem{QStringLiteral("projectScene"), 2,
                                                 QStringLiteral("sceneIndex: \"lots\" is no whole number"),
-                                                QStringLiteral("sceneIndex")}});
+                                                QStringLiteral("sceneIndex"), QStringLiteral("Finale")}});
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
         addPanel(QStringLiteral("Panel"));
         QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
@@ -319,7 +319,8 @@ private slots:
         QCOMPARE(table.title, QStringLiteral("Project not sent"));
         QVERIFY2(table.text.contains(QLatin1String("save it first")), qPrintable(table.text));
         QCOMPARE(table.columns, QStringList({"Table", "Row", "Reason"}));
-        QCOMPARE(table.rows, QList<QStringList>{QStringList({"projectScene", "0-1", "sceneIndex: \"lots\" is no whole number"})});
+        QCOMPARE(table.rows, QList<QStringList>{QStringList(
+                                 {"projectScene", "1 \"Intro\", 2 \"Finale\"", "sceneIndex: \"lots\" is no whole number"})});
         // Nothing reached any device, not even a login.
         QTest::qWait(200);
         QCOMPARE(begin.count(), 0);

@@ -98,7 +98,7 @@ inline Outcome outcomeOf(const QString& path)
     outcome.problems = reader.getProblems();
     if (!project) {
         if (outcome.problems.isEmpty())
-            outcome.problems << ProjectReader::Problem{QString(), -1, QStringLiteral("not read"), QString()};
+            outcome.problems << ProjectReader::Problem{QString(), -1, QStringLiteral("not read"), QString(), QString()};
         return outcome;
     }
     // Damage the reader saw refuses the send before anything is built.

@@ -296,7 +296,7 @@ private slots:
         QTest::newRow("input table dropped") << QStringList{"DROP TABLE keysConfig"} << "keysConfig" << "table missing"
                                              << false;
         QTest::newRow("scene values NULL") << QStringList{"UPDATE projectScene SET valuesBlob = NULL WHERE sceneIndex = 1"}
-                                           << "projectScene" << "are missing (row 1)" << true;
+                                           << "projectScene" << "are missing (row 2 \"Scene 2\")" << true;
         QTest::newRow("unknown action type") << QStringList{"UPDATE eventAction SET actionType = 'SCENE_EXPLODE'"}
                                              << "eventAction" << "action type \"SCENE_EXPLODE\" unknown" << true;
         QTest::newRow("text for a number") << QStringList{"UPDATE DmxChannel SET maxValue = 'lots'"} << "DmxChannel"

@@ -64,6 +64,41 @@
 
 namespace {
 
+// The relational touch-panel tables of files older than the JSON records.
+QStringList legacyTouchpanelSchema()
+{
+    return {
+        "UPDATE project_version SET touchpanel = '1.0.0'",
+        "DROP TABLE Tp_Config",
+        "CREATE TABLE Tp_Config (configIndex INTEGER, name TEXT)",
+        "CREATE TABLE Tp_Page (id INTEGER, config_id INTEGER, name TEXT, image_id INTEGER, "
+        "background_color TEXT, isPublic BOOLEAN, imageFillMode INTEGER)",
+        "CREATE TABLE userPageMap (page INTEGER, user INTEGER)",
+        "CREATE TABLE Tp_Widget (widget_id INTEGER, widget_type INTEGER, page_id INTEGER, pos_x INTEGER, "
+        "pos_y INTEGER, width INTEGER, height INTEGER, orientation INTEGER, shadowColor TEXT, "
+        "shadowHorizontalOffset INTEGER, shadowVerticalOffset INTEGER, shadowRadius INTEGER, "
+        "action_id INTEGER, keepHandleInsideTrack BOOL)",
+        "CREATE TABLE Tp_WidgetItem (id INTEGER PRIMARY KEY, widget_id INTEGER, itemIndex INTEGER, "
+        "item_type INTEGER, radius INTEGER)",
+        "CREATE TABLE Tp_Action (id INTEGER, action_type INTEGER, element_id INTEGER, element_type INTEGER, "
+        "element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER)",
+        "CREATE TABLE Tp_Brush (id INTEGER, color TEXT, brushType INTEGER, imageId INTEGER)",
+        "CREATE TABLE Tp_Font (id INTEGER, family TEXT, size INTEGER, bold BOOL, italic BOOL, "
+        "strikeOut BOOL, overline BOOL, underline BOOL)",
+    };
+}
+
+// The Row the problem list gives the cause of `table` whose reason starts with `reason`;
+// "none" when no line has that cause.
+QString listedRow(const QList<ProjectReader::Problem>& problems, const QString& table, const QString& reason)
+{
+    for (const QStringList& line : ProjectReader::problemTable(problems)) {
+        if (line.at(0) == table && line.at(2).startsWith(reason))
+            return line.at(1);
+    }
+    return QStringLiteral("none");
+}
+
 // Makes a file of the given statements and reads it.
 struct ReadResult
 {
@@ -431,7 +466,7 @@ private slots:
         QVERIFY(result.problems.at(0).table == QLatin1String("sunTimes")
                 && result.problems.at(0).reason.contains(QLatin1String("2 of the 366 days")));
         QVERIFY(result.problems.at(1).table == QLatin1String("driverTransitionTimes")
-                && result.problems.at(1).row == 1);
+                && result.problems.at(1).row == 2);
     }
 
     // A project that never had a place has no sun times: an empty table replaces the
@@ -641,7 +676,8 @@ private slots:
         QVERIFY(timeEvent->getTimeEventMinutes().isEmpty());
         QVERIFY2(std::any_of(result.problems.begin(), result.problems.end(),
                              [](const ProjectReader::Problem& problem) {
-                                 return problem.table == QLatin1String("projectEvent") && problem.row == 0
+                                 return problem.table == QLatin1String("projectEvent") && problem.row == 1
+                                        && problem.name == QLatin1String("E0")
                                         && problem.reason.startsWith(QLatin1String("time values"));
                              }),
                  qPrintable(ProjectReader::problemsText(result.problems)));
@@ -730,10 +766,11 @@ private slots:
             if (problem.table == QLatin1String("eventAction") && problem.column.isEmpty())
                 noted << ProjectReader::problemText(problem);
         }
-        QCOMPARE(noted, QStringList({"eventAction: time limit \"dusk\" of timeTo unknown, no limit kept (row 0)",
-                                     "eventAction: status condition \"7 WhenSet\" names no status or state, left out (row 2)",
-                                     "eventAction: status condition \"nospace\" names no status or state, left out (row 2)",
-                                     "eventAction: action type \"NO_SUCH_ACTION\" unknown, the action does nothing (row 3)"}));
+        // Each row by its place as stored, not as read in the order of eventNo.
+        QCOMPARE(noted, QStringList({"eventAction: time limit \"dusk\" of timeTo unknown, no limit kept (row 2)",
+                                     "eventAction: status condition \"7 WhenSet\" names no status or state, left out (row 1)",
+                                     "eventAction: status condition \"nospace\" names no status or state, left out (row 1)",
+                                     "eventAction: action type \"NO_SUCH_ACTION\" unknown, the action does nothing (row 4)"}));
     }
 
     void actionsWithoutParameterColumns()
@@ -1134,8 +1171,8 @@ private slots:
         QVERIFY(result.project);
         QVERIFY2(result.problems.isEmpty() == whole, qPrintable(ProjectReader::problemsText(result.problems)));
         for (const ProjectReader::Problem& problem : result.problems)
-            QVERIFY(problem.table == QLatin1String("projectMovie") && problem.row == 0
-                    && problem.reason.startsWith(QLatin1String("framesCount:")));
+            QVERIFY(problem.table == QLatin1String("projectMovie") && problem.row == 1
+                    && problem.name == QLatin1String("Stream") && problem.reason.startsWith(QLatin1String("framesCount:")));
     }
 
     // Images downloaded from a controller overwrite the values they hold, but only as a
@@ -1453,24 +1490,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Widget: row skipped"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^userPageMap: row skipped"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Action: action 2: page_id 6 names no page"));
-        const ReadResult result = readMinimal({
-            "UPDATE project_version SET touchpanel = '1.0.0'",
-            "DROP TABLE Tp_Config",
-            "CREATE TABLE Tp_Config (configIndex INTEGER, name TEXT)",
-            "CREATE TABLE Tp_Page (id INTEGER, config_id INTEGER, name TEXT, image_id INTEGER, "
-            "background_color TEXT, isPublic BOOLEAN, imageFillMode INTEGER)",
-            "CREATE TABLE userPageMap (page INTEGER, user INTEGER)",
-            "CREATE TABLE Tp_Widget (widget_id INTEGER, widget_type INTEGER, page_id INTEGER, pos_x INTEGER, "
-            "pos_y INTEGER, width INTEGER, height INTEGER, orientation INTEGER, shadowColor TEXT, "
-            "shadowHorizontalOffset INTEGER, shadowVerticalOffset INTEGER, shadowRadius INTEGER, "
-            "action_id INTEGER, keepHandleInsideTrack BOOL)",
-            "CREATE TABLE Tp_WidgetItem (id INTEGER PRIMARY KEY, widget_id INTEGER, itemIndex INTEGER, "
-            "item_type INTEGER, radius INTEGER)",
-            "CREATE TABLE Tp_Action (id INTEGER, action_type INTEGER, element_id INTEGER, element_type INTEGER, "
-            "element_2_id INTEGER, element_2_type INTEGER, page_id INTEGER, channel_index INTEGER)",
-            "CREATE TABLE Tp_Brush (id INTEGER, color TEXT, brushType INTEGER, imageId INTEGER)",
-            "CREATE TABLE Tp_Font (id INTEGER, family TEXT, size INTEGER, bold BOOL, italic BOOL, "
-            "strikeOut BOOL, overline BOOL, underline BOOL)",
+        const ReadResult result = readMinimal(legacyTouchpanelSchema() + QStringList{
             "INSERT INTO users VALUES (0, 'anna', '', 1, '', 1, '')",
             "INSERT INTO projectStatus VALUES (4, 'four', '', -1)",
             "INSERT INTO Tp_Config VALUES (2, 'second')",
@@ -1528,6 +1548,120 @@ private slots:
         QCOMPARE(tpActionProblems, QStringList{"action 2: page_id 6 names no page, dropped"});
         // The project carries what its read noted, so that no send takes it unseen.
         QCOMPARE(result.project->getReadProblems().size(), result.problems.size());
+    }
+
+    // A page jump whose page_id is NULL names no page: dropped and noted, never read as 0,
+    // which would aim it at the first page. Noted with the row as the table stores it.
+    void legacyJumpWithoutPage()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Tp_Action: action 4: page_id is empty, dropped"));
+        const ReadResult result = readMinimal(legacyTouchpanelSchema() + QStringList{
+            "INSERT INTO Tp_Config VALUES (1, 'first')",
+            "INSERT INTO Tp_Page VALUES (1, 1, 'p1', -1, '#ff000000', 0, 0)",
+            "INSERT INTO Tp_Page VALUES (2, 1, 'p2', -1, '#ff000000', 0, 0)",
+            "INSERT INTO Tp_Widget VALUES (1, 0, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, 4, 0)",
+            "INSERT INTO Tp_Widget VALUES (2, 0, 2, 0, 0, 10, 10, 1, '', 0, 0, 0, 0, 0)",
+            // Stored before the action whose key comes first.
+            "INSERT INTO Tp_Action VALUES (4, 1, -1, 0, -1, 0, NULL, -1)",
+            "INSERT INTO Tp_Action VALUES (0, 1, -1, 0, -1, 0, 0, -1)",
+        });
+        QVERIFY(result.project);
+        const QSharedPointer<TpConfig> config = result.project->getTpConfigModel()->configAt(0);
+        QVERIFY(config);
+        const QSharedPointer<TpPage> p1 = config->pageAt(0);
+        const QSharedPointer<TpPage> p2 = config->pageAt(1);
+        QCOMPARE(p2->widgets().size(), 2);
+        // Dropped as a dangling page is: the button does nothing.
+        const QSharedPointer<TpAction> empty = p2->widgets().at(0)->action();
+        QCOMPARE(empty->type(), TpAction::NoneAction);
+        QVERIFY(!empty->page());
+        QCOMPARE(p2->widgets().at(1)->action()->page(), p1);
+        QStringList noted;
+        for (const ProjectReader::Problem& problem : result.problems)
+            if (problem.table == QLatin1String("Tp_Action"))
+                noted << ProjectReader::problemText(problem);
+        QCOMPARE(noted, QStringList{"Tp_Action: action 4: page_id is empty, dropped (row 1)"});
+    }
+
+    // A damaged row is listed by its place in its table as stored (rowid order, from 1, as an
+    // SQLite browser numbers the rows), whatever order the reader asks for the rows in, and
+    // with its name where it has one: in the list's Row column and in the text form.
+    void damagedRowsNamedAsStored_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("reason"); // how the reason begins
+        QTest::addColumn<QString>("listed"); // the Row column
+
+        const QString scene = QStringLiteral("INSERT INTO projectScene VALUES (%1, -1, -1, '%2', '', '00:00:00.000', "
+                                             "'00:00:01.000', '00:00:00.000', 0, 255, 1, 1, zeroblob(512))");
+        // Read in the order of sceneIndex, where text comes after every number: the first row
+        // as stored is the last read.
+        QTest::newRow("scene index of text, named")
+            << QStringList{scene.arg("'lots'", "Intro"), scene.arg("1", "Finale"), scene.arg("0", "Opening")}
+            << "projectScene" << "sceneIndex: text \"lots\" where a number is stored" << "1 \"Intro\"";
+        const QString action = QStringLiteral("INSERT INTO eventAction (eventIndex, eventNo, elementIndex, actionType, "
+                                              "timeFrom, timeTo, stateCond, parameterEnabled, parameter, panelNumber, "
+                                              "panelSignalNumber, allPanels, configIndex, pageIndex) VALUES (0, %1, -1, "
+                                              "'%2', 'None', 'None', '', 0, 0, 0, 0, 0, -1, -1)");
+        const QString event = QStringLiteral("INSERT INTO projectEvent VALUES (0, 'E', '', 'Driver', 'Internal', 0, 0, "
+                                             "'On', '00:00:00.000', '', '', '', '', '', '', 0)");
+        // eventAction has no name: its rows are named by their place alone. Read in the order
+        // of eventNo, the damaged row is read first and stored third.
+        QTest::newRow("action type unknown, unnamed")
+            << QStringList{event, action.arg("2", "SCENE_ON"), action.arg("1", "SCENE_OFF"),
+                           action.arg("0", "SCENE_EXPLODE")}
+            << "eventAction" << "action type \"SCENE_EXPLODE\" unknown" << "3";
+        // A step skipped for the scene it names, read in the order of stepNo.
+        const QString step = QStringLiteral("INSERT INTO programStep VALUES (0, %1, '%2', '', %3, -1, "
+                                            "'00:00:00.000', '00:00:01.000', 0)");
+        QTest::newRow("step skipped, named")
+            << QStringList{scene.arg("0", "Opening"),
+                           "INSERT INTO projectProgram VALUES (0, -1, -1, 'P', '', '00:00:00.000', '00:00:00.000', -1, "
+                           "0, 0, 100, 255, '', 1)",
+                           step.arg("1", "Second", "0"), step.arg("2", "Third", "99"), step.arg("0", "First", "0")}
+            << "programStep" << "row skipped, no such program, scene or event" << "2 \"Third\"";
+        // Channel settings read line by line from a pass over the whole table; runs of
+        // neighbours without a name are folded.
+        QTest::newRow("channel modes, unnamed, folded")
+            << QStringList{"UPDATE DmxChannel SET mode = 9 WHERE channelIndex IN (5, 6, 7, 9)"} << "DmxChannel"
+            << "mode 9 unknown" << "6-8, 10";
+        // Named neighbours are folded to the ends of their run.
+        QTest::newRow("key repeat times, named, folded")
+            << QStringList{"UPDATE keysConfig SET name = 'Door ' || keyNo, pressRepeatTime = 70000 WHERE keyNo IN (2, 3, 4, 5, 9)"}
+            << "keysConfig" << "pressRepeatTime: 70000 outside 0 to 65535" << "3 \"Door 2\" - 6 \"Door 5\", 10 \"Door 9\"";
+        // Places count the rows the table holds, not their rowids: a deleted row before the
+        // damaged one moves it up.
+        QTest::newRow("channel mode after a deleted row")
+            << QStringList{"DELETE FROM DmxChannel WHERE channelIndex = 2",
+                           "UPDATE DmxChannel SET mode = 9 WHERE channelIndex = 5"}
+            << "DmxChannel" << "mode 9 unknown" << "5";
+        // A controller read through a query of its own.
+        QTest::newRow("controller, named") << QStringList{"UPDATE drivers SET timingSynchronisation = 7"} << "drivers"
+                                           << "timing synchronisation 7 unknown" << "1 \"Master\"";
+    }
+
+    void damagedRowsNamedAsStored()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, table);
+        QFETCH(QString, reason);
+        QFETCH(QString, listed);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^%1: %2").arg(table, QRegularExpression::escape(reason))));
+        const ReadResult result = readMinimal(rows);
+        QVERIFY(result.project);
+        QCOMPARE(listedRow(result.problems, table, reason), listed);
+        // The text form names the first of them the same way.
+        for (const ProjectReader::Problem& problem : result.problems) {
+            if (problem.table != table || !problem.reason.startsWith(reason))
+                continue;
+            const QString run = listed.section(QStringLiteral(", "), 0, 0);
+            const QString first = run.contains(QLatin1Char('"')) ? run.section(QStringLiteral(" - "), 0, 0)
+                                                                 : run.section(QLatin1Char('-'), 0, 0);
+            QCOMPARE(ProjectReader::problemText(problem), QStringLiteral("%1: %2 (row %3)").arg(table, problem.reason, first));
+            break;
+        }
     }
 
     void touchpanelJsonRecords()

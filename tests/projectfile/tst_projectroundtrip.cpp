@@ -28,6 +28,7 @@
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/testenv.h"
+#include "support/testpart.h"
 #include "support/testregistry.h"
 
 #include <QBuffer>
@@ -64,10 +65,12 @@ QMap<QString, QStringList> dumpFile(const QString& path)
                 QString quoted = table;
                 quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
                 rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(quoted));
+                // Counted once: the record is made anew at every call.
+                const int columns = rows.record().count();
                 QStringList lines;
                 while (rows.next()) {
                     QStringList values;
-                    for (int i = 0; i < rows.record().count(); ++i) {
+                    for (int i = 0; i < columns; ++i) {
                         const QVariant value = rows.value(i);
                         values.append(value.isNull() ? QStringLiteral("NULL")
                                       : value.type() == QVariant::ByteArray
@@ -203,26 +206,27 @@ const QStringList& roundTripAddedTables()
 QStringList roundTripTokens(const QString& text)
 {
     QStringList tokens;
-    QString token;
     int depth = 0;
     bool quoted = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\'') && depth == 0)
+    // Each token taken whole from the text, rather than character by character: the
+    // snapshots of the largest projects run to many thousands of lines.
+    int start = 0;
+    const int size = text.size();
+    const ushort* chars = text.utf16();
+    for (int i = 0; i <= size; ++i) {
+        const ushort c = i < size ? chars[i] : ushort(' ');
+        if (c == '\'' && depth == 0)
             quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('{') || c == QLatin1Char('[') || c == QLatin1Char('(')))
+        else if (!quoted && (c == '{' || c == '[' || c == '('))
             ++depth;
-        else if (!quoted && (c == QLatin1Char('}') || c == QLatin1Char(']') || c == QLatin1Char(')')))
+        else if (!quoted && (c == '}' || c == ']' || c == ')'))
             --depth;
-        if (c == QLatin1Char(' ') && depth == 0 && !quoted) {
-            if (!token.isEmpty())
-                tokens << token;
-            token.clear();
-            continue;
+        if (c == ' ' && ((depth == 0 && !quoted) || i == size)) {
+            if (i > start)
+                tokens << text.mid(start, i - start);
+            start = i + 1;
         }
-        token += c;
     }
-    if (!token.isEmpty())
-        tokens << token;
     return tokens;
 }
 
@@ -302,11 +306,24 @@ QMap<QString, QString> roundTripConstantFields(const QList<QStringList>& snapsho
     return constant;
 }
 
-// The snapshots the whole-project round trip compared, by family and kind.
+// The snapshots of what the file holds that the whole-project round trip compared, by
+// family and kind. Taken after the save, which gives the pictures their names in the file.
 QHash<QString, QStringList>& roundTripSnapshots()
 {
     static QHash<QString, QStringList> snapshots;
     return snapshots;
+}
+
+// Saves the project to `path` and keeps its snapshot in roundTripSnapshots().
+bool roundTripSaveWhole(const QString& family, const QString& kind, Project& project, const QString& path)
+{
+    ProjectSaver saver;
+    if (!saver.saveProject(&project, path)) {
+        qWarning().noquote() << saver.errorString();
+        return false;
+    }
+    roundTripSnapshots().insert(family + QLatin1Char(' ') + kind, roundTripStored(ProjectSnapshot::takeStored(project)));
+    return true;
 }
 
 // The project the whole-project round trip saves for a family and kind.
@@ -341,8 +358,17 @@ class TestProjectRoundTrip : public QObject
 
 private:
     QTemporaryDir m_dir;
+    // The cases this run takes: every case, or its part of them.
+    nvtest::TestPart m_part;
 
 private slots:
+    // Every function and data row is a case of the parts.
+    void init()
+    {
+        if (!m_part.takeCase())
+            QSKIP("another part's case");
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("family");
@@ -422,9 +448,8 @@ private slots:
         const QString first = m_dir.filePath(QStringLiteral("%1-%2-first.cfg").arg(family, kind));
         const QString second = m_dir.filePath(QStringLiteral("%1-%2-second.cfg").arg(family, kind));
         ProjectSaver saver;
-        QVERIFY2(saver.saveProject(original.get(), first), qPrintable(saver.errorString()));
-        const QStringList saved = roundTripStored(ProjectSnapshot::takeStored(*original));
-        roundTripSnapshots().insert(family + QLatin1Char(' ') + kind, saved);
+        QVERIFY(roundTripSaveWhole(family, kind, *original, first));
+        const QStringList saved = roundTripSnapshots().value(family + QLatin1Char(' ') + kind);
         // Every field is seen: none the comparison could not read.
         static const QRegularExpression unreadable(QStringLiteral("([A-Za-z_0-9]+)=<unreadable ([^ ]+)"));
         QStringList hidden;
@@ -494,9 +519,11 @@ private slots:
         QList<QStringList> snapshots;
         for (const QString& family : {QStringLiteral("NV515"), QStringLiteral("NV517"), QStringLiteral("NV296")}) {
             for (const QString& kind : {QStringLiteral("largest"), QStringLiteral("plain")}) {
+                // Taken as the whole-project round trip takes them, where another part ran it.
                 const QString key = family + QLatin1Char(' ') + kind;
                 if (!roundTripSnapshots().contains(key))
-                    roundTripSnapshots().insert(key, roundTripStored(ProjectSnapshot::takeStored(*roundTripWholeProject(family, kind))));
+                    QVERIFY(roundTripSaveWhole(family, kind, *roundTripWholeProject(family, kind),
+                                               m_dir.filePath(QStringLiteral("%1-%2-fields.cfg").arg(family, kind))));
                 snapshots << roundTripSnapshots().value(key);
             }
         }

@@ -4,6 +4,7 @@
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectsaver.h"
 #include "projectfile/projectwalk.h"
+#include "support/testpart.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -146,30 +147,6 @@ bool walkNamed(const QList<ProjectReader::Problem>& problems, const QString& tab
     return false;
 }
 
-// The part of the walk one run takes, "k/n" in NV_WALK_PART (counted from 1): every n-th
-// case from the k-th. CTest runs the parts side by side, each in a process of its own;
-// together they are the whole walk. Without the variable a run takes every case.
-struct WalkPart
-{
-    int index = 0;
-    int count = 1;
-};
-
-WalkPart walkPart()
-{
-    const QStringList fields = qEnvironmentVariable("NV_WALK_PART").split(QLatin1Char('/'));
-    bool indexOk = false;
-    bool countOk = false;
-    WalkPart part;
-    if (fields.size() == 2) {
-        part.index = fields.at(0).toInt(&indexOk) - 1;
-        part.count = fields.at(1).toInt(&countOk);
-    }
-    if (!indexOk || !countOk || part.count < 1 || part.index < 0 || part.index >= part.count)
-        return {};
-    return part;
-}
-
 } // namespace
 
 // Every number a file holds, damaged in every way a stored value can be, never reaches a
@@ -181,11 +158,8 @@ class TestProjectValueWalk : public QObject
 
     QTemporaryDir m_dir;
     QList<WalkFamily> m_families;
-    const WalkPart m_part = walkPart();
-    int m_cases = 0;
-
-    // Whether the next case of the walk is this run's.
-    bool takeCase() { return m_cases++ % m_part.count == m_part.index; }
+    // The cases of the walk this run takes.
+    nvtest::TestPart m_part;
 
     const WalkFamily* family(const QString& name) const
     {
@@ -298,7 +272,7 @@ private slots:
                             || (walk.wholeOnly.contains(name) && !whole)
                             || (walk.reals.contains(name) && QByteArray(value.name) == "fraction"))
                             continue;
-                        if (!takeCase())
+                        if (!m_part.takeCase())
                             continue;
                         QTest::addRow("%s %s.%s %s", qPrintable(walk.family), qPrintable(table.first),
                                       qPrintable(column), value.name)
@@ -337,7 +311,7 @@ private slots:
                                  "projectElement", "DL_device", "DL_channel", "projectScene", "projectZone"};
         for (const WalkFamily& walk : qAsConst(m_families)) {
             for (const QPair<QString, QStringList>& table : walk.tables) {
-                if (filled.contains(table.first) && takeCase())
+                if (filled.contains(table.first) && m_part.takeCase())
                     QTest::addRow("%s %s", qPrintable(walk.family), qPrintable(table.first)) << walk.family << table.first;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "model/hardware/devicelibrary.h"
+#include "model/readproblem.h"
 
 #include <QAtomicInteger>
 #include <QBuffer>
@@ -499,17 +500,16 @@ bool DevicesLibraryReader::saveDeviceLibrary(const DeviceLibrary* library, const
     return ok;
 }
 
-int DevicesLibraryReader::rowOf(const QSqlQuery& query) const
+std::optional<qint64> DevicesLibraryReader::rowOf(const QSqlQuery& query)
 {
-    // Channel rows are read fixture by fixture: their place is looked up by rowid.
-    const QVariant rowId = dlColumn(query, "dlRowId");
-    return rowId.isNull() ? query.at() : m_channelRows.value(rowId.toLongLong(), -1);
+    const QVariant rowId = dlColumn(query, kReadProblemRowIdColumn);
+    return rowId.isNull() ? std::nullopt : std::optional<qint64>(rowId.toLongLong());
 }
 
-void DevicesLibraryReader::note(const QString& table, int row, const QString& reason)
+void DevicesLibraryReader::note(const QString& table, std::optional<qint64> rowId, const QString& reason)
 {
-    qCWarning(lcDeviceLibrary).noquote() << table << row << reason;
-    m_problems.append({table, row, reason});
+    qCWarning(lcDeviceLibrary).noquote() << table << (rowId ? *rowId : -1) << reason;
+    m_problems.append({table, rowId, reason});
 }
 
 int DevicesLibraryReader::number(const QSqlQuery& query, const char* table, const char* column, int min, int max,
@@ -568,7 +568,8 @@ QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int 
 {
     QList<QSharedPointer<ChannelItem>> channels;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT rowid AS dlRowId, * FROM DL_channel WHERE device_id==:device_id ORDER BY channel_no;"));
+    query.prepare(QStringLiteral("SELECT *, rowid AS %1 FROM DL_channel WHERE device_id==:device_id ORDER BY channel_no;")
+                      .arg(QLatin1String(kReadProblemRowIdColumn)));
     query.bindValue(QStringLiteral(":device_id"), deviceId);
     if (!query.exec())
         return channels;
@@ -578,7 +579,7 @@ QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int 
         const int channelNo = dlColumn(query, "channel_no").toInt();
         // A fixture's channels are numbered from 0, one after the other.
         if (channelNo != channels.size())
-            note(QStringLiteral("DL_channel"), m_channelRows.value(dlColumn(query, "dlRowId").toLongLong(), -1),
+            note(QStringLiteral("DL_channel"), rowOf(query),
                  QStringLiteral("channel_no: %1 of fixture %2 where %3 follows, the channels are out of step")
                                                        .arg(dlColumn(query, "channel_no").toString())
                                                        .arg(deviceId)
@@ -594,7 +595,8 @@ QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int 
 
         QSqlQuery zones(db);
         zones.prepare(QStringLiteral(
-            "SELECT * FROM DL_zone WHERE device_id=:device_id AND channel_no=:channel_no ORDER BY id;"));
+            "SELECT *, rowid AS %1 FROM DL_zone WHERE device_id=:device_id AND channel_no=:channel_no ORDER BY id;")
+                          .arg(QLatin1String(kReadProblemRowIdColumn)));
         zones.bindValue(QStringLiteral(":device_id"), deviceId);
         zones.bindValue(QStringLiteral(":channel_no"), channelNo);
         if (zones.exec()) {
@@ -626,7 +628,7 @@ Fixture DevicesLibraryReader::readFixture(int id, QSqlDatabase& db)
 {
     Fixture fixture(nullptr);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT * FROM DL_device WHERE id==:id;"));
+    query.prepare(QStringLiteral("SELECT *, rowid AS %1 FROM DL_device WHERE id==:id;").arg(QLatin1String(kReadProblemRowIdColumn)));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec())
         return fixture;
@@ -677,10 +679,11 @@ void DevicesLibraryReader::noteStrays(QSqlDatabase& db, const char* table, const
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT device_id%1 FROM %2 ORDER BY rowid;")
-                        .arg(channels ? QStringLiteral(", channel_no") : QString(), QLatin1String(table))))
+    if (!query.exec(QStringLiteral("SELECT device_id%1, rowid AS %3 FROM %2 ORDER BY rowid;")
+                        .arg(channels ? QStringLiteral(", channel_no") : QString(), QLatin1String(table),
+                             QLatin1String(kReadProblemRowIdColumn))))
         return;
-    for (int row = 0; query.next(); ++row) {
+    while (query.next()) {
         const QVariant device = query.value(0);
         const QVariant channel = channels ? query.value(1) : QVariant(0);
         bool deviceOk = false;
@@ -691,7 +694,7 @@ void DevicesLibraryReader::noteStrays(QSqlDatabase& db, const char* table, const
                            && channel.toDouble() == double(channelNo) && deviceId >= 0 && deviceId <= INT_MAX
                            && channelNo >= 0 && channelNo <= INT_MAX;
         if (!whole || !taken.contains(channels ? deviceId << 32 | channelNo : deviceId))
-            note(QLatin1String(table), row, channels ? QStringLiteral("row skipped, no channel %1 of fixture %2 in the library")
+            note(QLatin1String(table), rowOf(query), channels ? QStringLiteral("row skipped, no channel %1 of fixture %2 in the library")
                                                             .arg(channel.toString(), device.toString())
                                                      : QStringLiteral("row skipped, no fixture %1 in the library")
                                                            .arg(device.toString()));
@@ -703,18 +706,8 @@ DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, Q
     m_problems.clear();
     m_channelsTaken.clear();
     m_devicesTaken.clear();
-    m_channelRows.clear();
     if (!library)
         return library;
-    {
-        // The channel rows by their place in the table, for the notes.
-        QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        if (rows.exec(QStringLiteral("SELECT rowid FROM DL_channel ORDER BY rowid;"))) {
-            for (int row = 0; rows.next(); ++row)
-                m_channelRows.insert(rows.value(0).toLongLong(), row);
-        }
-    }
     {
         // Any version, or none, is read the same way.
         QSqlQuery version(db);
@@ -722,11 +715,11 @@ DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, Q
     }
     // Fixtures and categories are numbered by their position in the library, from 0.
     QSqlQuery categories(db);
-    if (categories.exec(QStringLiteral("SELECT * from DL_category ORDER BY id;"))) {
+    if (categories.exec(QStringLiteral("SELECT *, rowid AS %1 from DL_category ORDER BY id;").arg(QLatin1String(kReadProblemRowIdColumn)))) {
         while (categories.next()) {
             const int expected = library->getCategoriesCount();
             if (dlColumn(categories, "id").toInt() != expected)
-                note(QStringLiteral("DL_category"), categories.at(),
+                note(QStringLiteral("DL_category"), rowOf(categories),
                      QStringLiteral("id: %1 where %2 follows, the rows are out of step")
                          .arg(dlColumn(categories, "id").toString())
                          .arg(expected));
@@ -738,12 +731,12 @@ DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, Q
         }
     }
     QSqlQuery devices(db);
-    if (devices.exec(QStringLiteral("SELECT * FROM DL_device ORDER BY id;"))) {
+    if (devices.exec(QStringLiteral("SELECT *, rowid AS %1 FROM DL_device ORDER BY id;").arg(QLatin1String(kReadProblemRowIdColumn)))) {
         while (devices.next()) {
             const int id = dlColumn(devices, "id").toInt();
             const int expected = library->getFixturesCount();
             if (id != expected)
-                note(QStringLiteral("DL_device"), devices.at(),
+                note(QStringLiteral("DL_device"), rowOf(devices),
                      QStringLiteral("id: %1 where %2 follows, the rows are out of step")
                          .arg(dlColumn(devices, "id").toString())
                          .arg(expected));

@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 class DeviceLibrary;
 
 // Writes and reads a device library as the DL_ tables of an SQLite database: a library
@@ -51,11 +53,11 @@ public:
 
     // What the last read found stored and could not read as stored: a number, flag or key
     // that is not one, a row out of its place, a row naming a fixture or channel the
-    // library does not hold. `row` counts the rows of the table from 0 (-1: not one row's).
+    // library does not hold. `rowId` is the row's rowid (none: not one row's).
     struct Problem
     {
         QString table;
-        int row = -1;
+        std::optional<qint64> rowId;
         QString reason;
     };
     QList<Problem> problems() const { return m_problems; }
@@ -63,8 +65,9 @@ public:
 private:
     bool writeLibrary(const DeviceLibrary* library, QSqlDatabase& db);
     bool fail(const QString& message);
-    void note(const QString& table, int row, const QString& reason);
-    int rowOf(const QSqlQuery& query) const;
+    void note(const QString& table, std::optional<qint64> rowId, const QString& reason);
+    // The rowid the query gives beside the row's columns (kReadProblemRowIdColumn).
+    static std::optional<qint64> rowOf(const QSqlQuery& query);
     // The stored value of `column` as a whole number within min..max; noted, and 0 (or the
     // fallback for NULL), when it is none. NULL is no problem when `nullable`.
     int number(const QSqlQuery& query, const char* table, const char* column, int min, int max, bool nullable = false,
@@ -83,6 +86,4 @@ private:
     // The device and channel rows taken by the running read, as device << 32 | channel.
     QSet<qint64> m_channelsTaken;
     QSet<qint64> m_devicesTaken;
-    // The rows of DL_channel: rowid -> position in the table.
-    QHash<qint64, int> m_channelRows;
 };

@@ -14,6 +14,7 @@
 #include "model/touchpanel/tpslidervalue.h"
 #include "model/touchpanel/tpwidget.h"
 #include "model/touchpanel/tpwidgetitem.h"
+#include "model/readproblem.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -31,7 +32,7 @@ TpWidgetItemTableReader::TpWidgetItemTableReader(QSqlQuery& query, const QList<Q
 }
 
 void TpWidgetItemTableReader::read(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources*,
-                                   const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QStringList* problems)
+                                   const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QList<Problem>* problems)
 {
     if (!widget || !query.exec())
         return;
@@ -76,8 +77,10 @@ QVariant TpWidgetItemTableReader::value(const char* column) const
 
 void TpWidgetItemTableReader::note(const QString& reason) const
 {
-    if (m_problems)
-        m_problems->append(QStringLiteral("row %1: %2").arg(m_query.at()).arg(reason));
+    if (!m_problems)
+        return;
+    const QVariant rowId = value(kReadProblemRowIdColumn);
+    m_problems->append({rowId.isNull() ? std::nullopt : std::optional<qint64>(rowId.toLongLong()), reason});
 }
 
 int TpWidgetItemTableReader::intValue(const char* column) const

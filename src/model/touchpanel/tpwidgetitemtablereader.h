@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class QSqlQuery;
 class TouchpanelImageResources;
 class TpBrush;
@@ -21,14 +23,21 @@ class TpWidgetItem;
 // Reads the looks of one widget from the item table of project files older than the
 // touch-panel JSON form. It only fills the looks the widget already has. A stored number
 // that is no value of its enumeration leaves that look as it was and goes to `problems`
-// ("row 2: clockType 7 unknown, the default kept"), as does a stored value that is not
-// what its column holds (text or a fraction for a whole number, a flag other than 0 or 1)
-// and a list of brushes or pens that names none.
+// ("clockType 7 unknown, the default kept", with the row), as does a stored value that is
+// not what its column holds (text or a fraction for a whole number, a flag other than 0 or
+// 1) and a list of brushes or pens that names none.
 class TpWidgetItemTableReader
 {
 public:
+    struct Problem
+    {
+        // The row's rowid, where the query gives it under kReadProblemRowIdColumn.
+        std::optional<qint64> rowId;
+        QString reason;
+    };
+
     static void read(QSqlQuery& query, TpWidget* widget, TouchpanelImageResources* images,
-                     const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QStringList* problems = nullptr);
+                     const QList<QFont>& fonts, const QList<TpBrush*>& brushes, QList<Problem>* problems = nullptr);
 
     // The pen identifiers of a "pens" column, or an empty list when the text is anything
     // but a list of whole numbers separated by "," or ";".
@@ -63,5 +72,5 @@ private:
     QSqlQuery& m_query;
     const QList<QFont>& m_fonts;
     QSqlRecord m_record;
-    QStringList* m_problems = nullptr;
+    QList<Problem>* m_problems = nullptr;
 };

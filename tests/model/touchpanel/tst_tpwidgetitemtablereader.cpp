@@ -14,6 +14,7 @@
 #include "model/touchpanel/tptimer.h"
 #include "model/touchpanel/tptimerdisplayitem.h"
 #include "model/touchpanel/tpwidgetitemtablereader.h"
+#include "model/readproblem.h"
 #include "support/testregistry.h"
 
 #include <QSqlDatabase>
@@ -197,27 +198,40 @@ private slots:
         QCOMPARE(clock.clockBackground()->label()->font(), before);
     }
 
-    // Numbers no value of their enumeration are named with their row and leave the look
-    // as it was.
+    // Numbers no value of their enumeration are named with their row (its rowid, where the
+    // query gives it) and leave the look as it was.
     void numbersOutsideTheirEnumerationAreNamed()
     {
         createTables(tpFullItemTable);
-        run("INSERT INTO Tp_WidgetItem (widget_id, itemIndex, item_type, radius, clockType, geometryType)"
-            " VALUES (4, 0, 'ClockBackground', 8, 2, 9)");
-        run("INSERT INTO Tp_WidgetItem (widget_id, itemIndex, item_type, radius) VALUES (4, 0, 77, 5)");
+        run("INSERT INTO Tp_WidgetItem (id, widget_id, itemIndex, item_type, radius) VALUES (7, 4, 0, 77, 5)");
+        run("INSERT INTO Tp_WidgetItem (id, widget_id, itemIndex, item_type, radius, clockType, geometryType)"
+            " VALUES (3, 4, 0, 'ClockBackground', 8, 2, 9)");
         TpClock clock;
         const TpClockItem before;
         QSqlQuery query(db());
-        QVERIFY(query.prepare(QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = 4 ORDER BY id")));
-        QStringList problems;
+        QVERIFY(query.prepare(
+            QStringLiteral("SELECT *, rowid AS %1 FROM Tp_WidgetItem WHERE widget_id = 4 ORDER BY itemIndex, item_type")
+                .arg(QLatin1String(kReadProblemRowIdColumn))));
+        QList<TpWidgetItemTableReader::Problem> problems;
         TpWidgetItemTableReader::read(query, &clock, nullptr, m_fonts, m_brushes, &problems);
         QCOMPARE(clock.clockBackground()->radius(), 8);
         QCOMPARE(clock.clockBackground()->clockType(), before.clockType());
         QCOMPARE(clock.clockBackground()->geometryType(), before.geometryType());
-        const QString text = problems.join(QLatin1Char('\n'));
-        for (const char* expected : { "row 0: clockType \"2\" unknown", "row 0: geometryType \"9\" unknown",
-                                      "row 1: item_type \"77\" unknown" })
-            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+        QStringList text;
+        for (const TpWidgetItemTableReader::Problem& problem : problems)
+            text << QStringLiteral("%1: %2").arg(problem.rowId ? QString::number(*problem.rowId) : QStringLiteral("-"),
+                                                  problem.reason);
+        for (const char* expected : { "3: clockType \"2\" unknown", "3: geometryType \"9\" unknown",
+                                      "7: item_type \"77\" unknown" })
+            QVERIFY2(text.join(QLatin1Char('\n')).contains(QLatin1String(expected)), qPrintable(text.join(QLatin1Char('\n'))));
+
+        // Without the rowid in the query the problems name no row.
+        QVERIFY(query.prepare(QStringLiteral("SELECT * FROM Tp_WidgetItem WHERE widget_id = 4")));
+        problems.clear();
+        TpWidgetItemTableReader::read(query, &clock, nullptr, m_fonts, m_brushes, &problems);
+        QVERIFY(!problems.isEmpty());
+        for (const TpWidgetItemTableReader::Problem& problem : problems)
+            QVERIFY(!problem.rowId);
     }
 
     void brushesAndPensByPosition()
