@@ -50,15 +50,6 @@ QString autosaverProblemsPath(const QString& folder, const QString& id)
     return folder + QLatin1Char('/') + autosaverProblemsPrefix + id + QStringLiteral(".json");
 }
 
-const char* autosaverOriginName(Project::ReadOrigin origin)
-{
-    switch (origin) {
-    case Project::ReadOrigin::Download: return "download";
-    case Project::ReadOrigin::Recovery: return "recovery";
-    default: return "file";
-    }
-}
-
 QByteArray autosaverProblemsDocument(const Project& project)
 {
     QJsonArray problems;
@@ -69,9 +60,8 @@ QByteArray autosaverProblemsDocument(const Project& project)
                                     {QStringLiteral("column"), problem.column},
                                     {QStringLiteral("name"), problem.name}});
     }
-    const QJsonObject document{{QStringLiteral("origin"), QLatin1String(autosaverOriginName(project.getReadOrigin()))},
-                               {QStringLiteral("file"), project.getReadFile()},
-                               {QStringLiteral("problems"), problems}};
+    // The file the problems were found in; a recovery is where the project comes from next.
+    const QJsonObject document{{QStringLiteral("file"), project.getReadFile()}, {QStringLiteral("problems"), problems}};
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
