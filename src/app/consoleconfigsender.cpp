@@ -244,7 +244,7 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
 
     // Everything about the file is settled before the controller is disturbed.
     ProjectReader reader(nullptr);
-    const std::unique_ptr<Project> project(reader.readProject(file));
+    const QSharedPointer<Project> project(reader.readProject(file));
     const QList<ProjectReader::Problem> problems = reader.getProblems();
     if (!project) {
         report(tr("Cannot send: the project file \"%1\" could not be read.").arg(file) + QLatin1Char('\n')
@@ -258,7 +258,7 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
                    .arg(file, project->getDriverType(), model));
         return SendFailed;
     }
-    session->setProject(project.get());
+    session->setProject(project.data());
     if (!session->getProject()) {
         report(tr("Cannot send \"%1\": the project is for %2 controllers, the file name for %3.")
                    .arg(file, project->getDriverType(), model));
@@ -267,7 +267,7 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     // Nothing goes out that any send refuses: what the reading left out or changed, numbers
     // the image cannot hold (the file is as damaged as one the reader could not read), and
     // what the controller has no room or no account for.
-    const SendGate::Answer gate = SendGate::check(project.get());
+    const SendGate::Answer gate = SendGate::check(project.data());
     if (!gate.readProblems.isEmpty()) {
         report(tr("Cannot send \"%1\": the project file is damaged, reading it left out or changed:").arg(file)
                + QLatin1Char('\n') + ProjectReader::problemsText(gate.readProblems));
@@ -280,13 +280,18 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
                + QLatin1Char('\n') + gate.unfit.join(QLatin1Char('\n')));
         return FileUnreadable;
     }
+    if (!gate.users.isEmpty()) {
+        report(tr("Cannot send \"%1\": rename these users (Settings > Users):").arg(file) + QLatin1Char('\n')
+               + gate.users.join(QLatin1Char('\n')));
+        return SendFailed;
+    }
     const QStringList overLimits = gate.limitLines();
     if (!overLimits.isEmpty()) {
         report(tr("Cannot send \"%1\": the project is over its controller's limits:").arg(file) + QLatin1Char('\n')
                + overLimits.join(QLatin1Char('\n')));
         return SendFailed;
     }
-    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(project.get());
+    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(project.data());
     if (!database) {
         report(tr("Cannot send \"%1\": the project could not be written as a database for the controller.").arg(file));
         return SendFailed;
@@ -313,7 +318,8 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
         return LoginFailed;
     }
 
-    session->setProjectDb(database);
+    // Nothing else reads or edits this project: the upload sends it as it is.
+    session->setUploadSource(project, database);
     // A lone controller carries the master's configuration.
     session->setSlaveNumber(0);
     session->setSlaveId(0);
@@ -339,5 +345,6 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
         result = LogoffFailed;
     }
     session->setProject(nullptr);
+    session->setUploadSource({}, {});
     return result;
 }

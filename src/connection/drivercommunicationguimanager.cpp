@@ -380,6 +380,13 @@ void DriverCommunicationGUImanager::slotSendConfig()
 {
     if (!m_project || !m_upgrader || !m_multiUpgrader)
         return;
+    if (m_uploading) {
+        emit sendWindowShowRequested();
+        return;
+    }
+    // The devices of the send under way are still being checked; its answer comes.
+    if (m_multiUpgrader->isBusy())
+        return;
     const DialogMode mode = dialogModeSelector();
     if (mode == NoDialogRequired)
         return;
@@ -399,6 +406,17 @@ void DriverCommunicationGUImanager::slotSendConfig()
         return;
     if (m_sendDialogHook)
         m_sendDialogHook(mode);
+}
+
+void DriverCommunicationGUImanager::sendingRejected()
+{
+    if (!m_uploading)
+        return;
+    UserPrompts::instance()->information(
+        nullptr, tr("Upload status"),
+        tr("The upload goes on without its progress window. The controllers receive the project as it was when the "
+           "upload started, whatever you change, undo or open meanwhile. Its result is shown when it ends; Upload shows "
+           "the progress window again."));
 }
 
 void DriverCommunicationGUImanager::toIdle()

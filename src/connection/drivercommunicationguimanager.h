@@ -132,7 +132,10 @@ public slots:
     void slotConnect();
     // Asks the session to log off the controller, on the session's own thread.
     void slotLogoffRequested();
+    // Upload: while one is under way, shows its progress window again instead.
     void slotSendConfig();
+    // The progress window of an upload was closed: tells the user the upload goes on.
+    void sendingRejected();
     void slotReadConfig();
     void slotCheckConfiguration();
     // Writes the administrator's controller configuration and the counts of the indexed

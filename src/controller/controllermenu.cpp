@@ -142,6 +142,7 @@ void ControllerMenu::wireSessionWindows()
 
     // Sending.
     connect(manager, &DriverCommunicationGUImanager::sendWindowShowRequested, m_sendWindow, &QWidget::show);
+    connect(m_sendWindow, &QDialog::rejected, manager, &DriverCommunicationGUImanager::sendingRejected);
     connect(manager, &DriverCommunicationGUImanager::sendEnded, m_sendWindow, &ConfigSendWidget::slotEndUpload);
     connect(manager, &DriverCommunicationGUImanager::sendEndMessage, m_sendWindow,
             [this](UserPrompts::Icon icon, QString message) { m_sendWindow->uploadEndMessage(boxIcon(icon), message); });

@@ -6,6 +6,8 @@
 #include "model/hardware/user.h"
 #include "model/project.h"
 
+#include <QVector>
+
 #include <memory>
 
 namespace {
@@ -38,12 +40,21 @@ QString SendGate::wholeLetters(const QByteArray& kept)
     return QString::fromUtf8(kept.left(sendGateWholeLetters(kept)));
 }
 
+QString SendGate::foldedCase(const QString& name)
+{
+    // Upper then lower case, a letter at a time: "ı" meets "i", and no letter turns into
+    // two ("ß" into "SS") as a whole text's case mapping would make it.
+    QVector<uint> letters = name.toUcs4();
+    for (uint& letter : letters)
+        letter = QChar::toLower(QChar::toUpper(letter));
+    return QString::fromUcs4(letters.constData(), letters.size());
+}
+
 QByteArray SendGate::comparedName(const QString& name)
 {
     const QByteArray kept = User::controllerName(name);
     const int whole = sendGateWholeLetters(kept);
-    // Upper then lower case: the letters whose cases differ in length (ı, ß) meet too.
-    return QString::fromUtf8(kept.left(whole)).toUpper().toLower().toUtf8() + kept.mid(whole);
+    return foldedCase(QString::fromUtf8(kept.left(whole))).toUtf8() + kept.mid(whole);
 }
 
 QList<SendGate::UserConflict> SendGate::userConflicts(const QStringList& names)
@@ -67,7 +78,7 @@ QList<SendGate::UserConflict> SendGate::userConflicts(const QStringList& names)
             conflicts << conflict;
         }
         for (int j = i + 1; j < names.size(); ++j) {
-            const bool sameName = names.at(i).toUpper() == names.at(j).toUpper();
+            const bool sameName = foldedCase(names.at(i)) == foldedCase(names.at(j));
             if (!sameName && compared.at(i) != compared.at(j))
                 continue;
             UserConflict conflict;
@@ -86,6 +97,9 @@ QString SendGate::conflictText(const UserConflict& conflict, const QStringList& 
     if (conflict.second < 0)
         return tr("user \"%1\" is the controller's own account %2: a project user must not take its name")
             .arg(first, conflict.reserved);
+    if (conflict.sameName)
+        return tr("users \"%1\" and \"%2\" are one account on a controller, which does not tell letter case apart")
+            .arg(first, names.value(conflict.second));
     return tr("users \"%1\" and \"%2\" are one account on a controller, which keeps only the first %3 bytes of a "
               "name: \"%4\"")
         .arg(first, names.value(conflict.second))
@@ -103,7 +117,7 @@ QStringList SendGate::Answer::limitLines() const
         // The check's own line, without the heading and the dash before it.
         lines << ProjectStruct::checkConfigurationMessage({check}).section(QLatin1Char('\n'), 1).mid(1);
     }
-    return lines + users;
+    return lines;
 }
 
 SendGate::Answer SendGate::check(const Project* project)
@@ -119,8 +133,20 @@ SendGate::Answer SendGate::check(const Project* project)
         for (const QSharedPointer<User>& user : settings->getUsers())
             names << (user ? user->getUsername() : QString());
     }
-    for (const UserConflict& conflict : userConflicts(names))
+    for (int i = 0; i < names.size(); ++i) {
+        // Only a damaged file or a renaming to nothing leaves a user without a name; a
+        // controller would make it an account whose name is all zero bytes.
+        if (names.at(i).isEmpty())
+            answer.users << tr("user %1 (in the order of Settings > Users) has no name: a controller must not get an "
+                               "account without one")
+                                .arg(i + 1);
+    }
+    for (const UserConflict& conflict : userConflicts(names)) {
+        // A nameless user is said once, above.
+        if (names.at(conflict.first).isEmpty() || (conflict.second >= 0 && names.at(conflict.second).isEmpty()))
+            continue;
         answer.users << conflictText(conflict, names);
+    }
 
     const ControllerFamily* family = ControllerFamily::find(project->getDriverType());
     if (!family)

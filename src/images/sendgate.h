@@ -43,7 +43,8 @@ public:
         ProjectStruct::CheckResult checks;
         // The family's limits the project is over, one line each.
         QStringList limits;
-        // Users a controller would take for one account or for its own, one line each.
+        // Users a controller would take for one account or for its own, or that have no
+        // name for it, one line each.
         QStringList users;
         // The image checks a line of `limits` already says.
         QList<ProjectStruct::StructCheck> counted;
@@ -52,8 +53,8 @@ public:
         {
             return readProblems.isEmpty() && unfit.isEmpty() && checks.isEmpty() && limits.isEmpty() && users.isEmpty();
         }
-        // The limits, the image checks the family's limits do not already count and the
-        // users, one line each: what the command line lists as over the controller's limits.
+        // The limits and the image checks the family's limits do not already count, one
+        // line each: what the command line lists as over the controller's limits.
         QStringList limitLines() const;
     };
 
@@ -63,6 +64,9 @@ public:
     // The accounts every controller keeps for itself: the administrator, the touch panels'
     // account an upload writes, and the maker's.
     static QStringList reservedNames();
+    // A name letter case aside, as a controller compares names: each letter on its own in
+    // one case ("ß" stays one letter, so "straße" and "STRASSE" stay two names).
+    static QString foldedCase(const QString& name);
     // The bytes of a name a controller keeps, letter case aside: the first 16 bytes of its
     // UTF-8, the letters among them in one case, a letter cut by the 16th byte as cut.
     static QByteArray comparedName(const QString& name);
@@ -71,6 +75,6 @@ public:
     // The pairs of `names` a controller would take for one account, and the names that
     // would be one of its own accounts, in the order of the names.
     static QList<UserConflict> userConflicts(const QStringList& names);
-    // "users "A" and "B" are one account on a controller, ..."
+    // "users "A" and "B" are one account on a controller, ...", with the reason.
     static QString conflictText(const UserConflict& conflict, const QStringList& names);
 };

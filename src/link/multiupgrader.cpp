@@ -2,6 +2,8 @@
 
 #include "images/projectstruct.h"
 #include "images/sendgate.h"
+#include "core/apppaths.h"
+#include "editing/projectcloner.h"
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
 #include "link/logindatasaver.h"
@@ -10,7 +12,6 @@
 #include "link/upgraderfactory.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
-#include "model/hardware/user.h"
 #include "model/project.h"
 #include "model/touchpanel/tpconfig.h"
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
@@ -113,7 +114,6 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         }
     }
 
-    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(m_project);
     for (int i = 0; i < drivers.size(); ++i) {
         const MultiDriverInfo& entry = drivers.at(i);
         QSharedPointer<Upgrader_515_517_296> session;
@@ -127,9 +127,7 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         Upgrader_515_517_296::ConfigData data = session->configData();
         data.deviceType = entry.getDeviceType();
         data.slaveNumber = entry.getConfigIndex();
-        data.projectDb = database;
         session->setConfigData(data);
-        session->setProject(m_project);
         addUpgrader(session, entry.getConfigIndex(), entry.getName(), entry.getRemember(), false);
     }
 
@@ -193,7 +191,6 @@ void MultiUpgrader::addTouchpanel(QString panelName, QString address, QString us
     if (!created)
         return;
     QSharedPointer<Upgrader_NV268> session(created, deleteSessionOnItsThread);
-    session->setProject(m_project);
     session->setDriverParameters(address, username, password);
     session->setConfigIndex(configIndex);
     connect(created, &Upgrader_NV268::checkSendingResult, this, &MultiUpgrader::checkingPanelResult,
@@ -285,14 +282,9 @@ bool MultiUpgrader::mayBeSent(Project* project)
         return false;
     }
     if (!answer.users.isEmpty()) {
-        UserPrompts::instance()->critical(
-            nullptr, tr("Project not sent"),
-            tr("Nothing was sent. Rename these users in Settings > Users: a controller keeps only the first %1 bytes "
-               "of a name (%1 letters without accents), letter case aside, and keeps the names %2 for accounts of "
-               "its own.")
-                    .arg(User::kControllerNameBytes)
-                    .arg(SendGate::reservedNames().join(QStringLiteral(", ")))
-                + QLatin1Char('\n') + answer.users.join(QLatin1Char('\n')));
+        UserPrompts::instance()->critical(nullptr, tr("Project not sent"),
+                                          tr("Nothing was sent. Rename these users in Settings > Users:")
+                                              + QLatin1Char('\n') + answer.users.join(QLatin1Char('\n')));
         return false;
     }
     if (!answer.limits.isEmpty()) {
@@ -306,8 +298,50 @@ bool MultiUpgrader::mayBeSent(Project* project)
     return false;
 }
 
+namespace {
+
+// A session takes its source on its own thread, in turn with what it was asked before.
+void giveUploadSource(Upgrader* session, const QSharedPointer<Project>& project,
+                      const QSharedPointer<QByteArray>& database)
+{
+    QThread* home = session->thread();
+    if (home == QThread::currentThread() || !home || !home->isRunning()) {
+        session->setUploadSource(project, database);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        session, [session, project, database] { session->setUploadSource(project, database); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+bool MultiUpgrader::takeUploadSource()
+{
+    const QSharedPointer<Project> copy = ProjectCloner::snapshot(m_project);
+    const QSharedPointer<QByteArray> database = copy ? Upgrader::getProjectFileDb(copy.data()) : nullptr;
+    if (!copy || !database) {
+        UserPrompts::instance()->critical(nullptr, tr("Upload status"),
+                                          tr("Nothing was sent. The project could not be written as a database for the "
+                                             "controllers in the temporary folder %1.")
+                                              .arg(QDir::toNativeSeparators(AppPaths::tempDir())));
+        return false;
+    }
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->session)
+            giveUploadSource(target->session.data(), copy, database);
+    }
+    for (const auto& target : qAsConst(m_panels)) {
+        if (target->session)
+            giveUploadSource(target->session.data(), copy, database);
+    }
+    return true;
+}
+
 void MultiUpgrader::sendConfig()
 {
+    // One send at a time: the sessions of the one under way are busy with it.
+    if (m_busy)
+        return;
     if (!mayBeSent(m_project)) {
         emit uploadEnd(false);
         return;
@@ -319,6 +353,12 @@ void MultiUpgrader::sendConfig()
         emit uploadEnd(false);
         return;
     }
+    // The project as it is now is what goes out, whatever the window does with it meanwhile.
+    if (!takeUploadSource()) {
+        emit uploadEnd(false);
+        return;
+    }
+    m_busy = true;
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session && target->session->thread() == thread()) {
             moveUpgradersToThreads();
@@ -426,6 +466,7 @@ void MultiUpgrader::onAllDevicesChecked()
         return;
     }
     emit checkingDriversErrorMessage(QStringLiteral("Checking driver error"));
+    m_busy = false;
     reportCheckFailures();
 }
 
@@ -509,6 +550,9 @@ void MultiUpgrader::showReport(const QString& text)
 void MultiUpgrader::sendDriverConfig()
 {
     emit configUploadBegin();
+    // A master starts its slaves' sends itself.
+    for (const auto& target : qAsConst(m_drivers))
+        target->started = true;
     for (const auto& session : qAsConst(m_sendList)) {
         Upgrader_515_517_296* target = session.data();
         QTimer::singleShot(0, target, [target] { target->sendConfig(); });
@@ -517,8 +561,10 @@ void MultiUpgrader::sendDriverConfig()
 
 void MultiUpgrader::sendPanelConfig()
 {
-    for (const auto& target : qAsConst(m_panels))
+    for (const auto& target : qAsConst(m_panels)) {
+        target->started = true;
         QMetaObject::invokeMethod(target->session.data(), "sendConfig", Qt::QueuedConnection);
+    }
 }
 
 void MultiUpgrader::slotPercentageUploadChanged(float percent)
@@ -587,6 +633,7 @@ void MultiUpgrader::upgraderUploadEnd(bool ok)
 
 void MultiUpgrader::reportUploadEnd()
 {
+    m_busy = false;
     QString entries;
     for (const auto& target : qAsConst(m_drivers)) {
         DeviceSendingResult result;
@@ -634,18 +681,22 @@ void MultiUpgrader::reportUploadEnd()
 
 void MultiUpgrader::clear()
 {
-    for (const auto& target : qAsConst(m_drivers)) {
-        if (target->session) {
-            disconnect(this, nullptr, target->session.data(), nullptr);
-            disconnect(target->session.data(), nullptr, this, nullptr);
-        }
-    }
-    for (const auto& target : qAsConst(m_panels)) {
-        if (target->session) {
-            disconnect(this, nullptr, target->session.data(), nullptr);
-            disconnect(target->session.data(), nullptr, this, nullptr);
-        }
-    }
+    // The front-end's session outlives the send: it lets go of the copy, unless its send
+    // is still under way (it keeps what it sends until the end). The other sessions go
+    // with their targets.
+    const auto release = [this](const auto& target) {
+        if (!target->session)
+            return;
+        disconnect(this, nullptr, target->session.data(), nullptr);
+        disconnect(target->session.data(), nullptr, this, nullptr);
+        if (isCurrentSession(target->session.data()) && (!target->started || target->finished))
+            giveUploadSource(target->session.data(), {}, {});
+    };
+    for (const auto& target : qAsConst(m_drivers))
+        release(target);
+    for (const auto& target : qAsConst(m_panels))
+        release(target);
+    m_busy = false;
     // A master holds its slaves: let go of them on the master's thread first, so that
     // every session's last reference is its own target's.
     for (const auto& master : qAsConst(m_sendList)) {

@@ -23,6 +23,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcMultiUpgrader)
 // independent controllers, and touch panels. Every target gets its own session on its
 // own thread; all are checked in parallel, and only when every one passed are they told
 // to send. Lives on the GUI thread and hears from the sessions through queued signals.
+// The sessions send a copy of the project taken when the send starts, never the
+// window's project, which the user may edit, replace or close while they send.
 class MultiUpgrader : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     static QString refusalText(const Project& project);
 
     Project* project() const { return m_project; }
+    // From the start of a send's checks to its last report: the sessions are in use.
+    bool isBusy() const { return m_busy; }
     const QList<QSharedPointer<DriverSendingStruct>>& driverTargets() const { return m_drivers; }
     const QList<QSharedPointer<PanelSendingStruct>>& panelTargets() const { return m_panels; }
     const QList<QSharedPointer<Upgrader_515_517_296>>& sendList() const { return m_sendList; }
@@ -106,8 +110,11 @@ private:
     void reportCheckFailures();
     void reportUploadEnd();
     void showReport(const QString& text);
+    // Hands every target the copy of the project and the database the send is built from.
+    bool takeUploadSource();
 
     Project* m_project = nullptr;
+    bool m_busy = false;
     QList<QSharedPointer<DriverSendingStruct>> m_drivers;
     QList<QSharedPointer<Upgrader_515_517_296>> m_sendList;
     QList<QSharedPointer<PanelSendingStruct>> m_panels;

@@ -29,6 +29,7 @@ struct SendingTarget
     void startThread();
 
     bool checked = false;
+    bool started = false; // told to send
     bool finished = false;
     bool succeeded = true; // what the session's upload end said
     QSharedPointer<Session> session;

@@ -230,6 +230,25 @@ void Upgrader::setProject(Project* project)
     m_project = project && project->getDriverType() == getDriverType() ? project : nullptr;
 }
 
+void Upgrader::setUploadSource(QSharedPointer<Project> project, QSharedPointer<QByteArray> database)
+{
+    QMutexLocker locker(&m_uploadSourceMutex);
+    m_uploadProject = std::move(project);
+    m_uploadDatabase = std::move(database);
+}
+
+QSharedPointer<Project> Upgrader::uploadProject() const
+{
+    QMutexLocker locker(&m_uploadSourceMutex);
+    return m_uploadProject;
+}
+
+QSharedPointer<QByteArray> Upgrader::uploadDatabase() const
+{
+    QMutexLocker locker(&m_uploadSourceMutex);
+    return m_uploadDatabase;
+}
+
 bool Upgrader::resetRelogin(bool forceReset)
 {
     return reset(forceReset) && login(false) == LOGIN_OK;

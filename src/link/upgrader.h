@@ -160,6 +160,13 @@ public:
     void setPortNumber(int index, int port) { m_ports.insert(index, port); }
     QList<int> ports() const { return {getPortNumber(0), getPortNumber(1)}; }
     Project* getProject() const { return m_project; }
+    // What the next upload is built from: a copy of the project taken on the window's
+    // thread when the user asked for the send (ProjectCloner::snapshot), which nothing else
+    // edits, and the project database that travels with it. The window may edit, replace
+    // or close its own project while the session sends from this one.
+    void setUploadSource(QSharedPointer<Project> project, QSharedPointer<QByteArray> database);
+    QSharedPointer<Project> uploadProject() const;
+    QSharedPointer<QByteArray> uploadDatabase() const;
     // The connection the session talks on; null before the first exchange.
     QTcpSocket* socket() const { return m_socket.data(); }
     int getConfigId() const { return m_configId; }
@@ -318,6 +325,9 @@ protected:
     int m_driverNumber = 0;
     QSharedPointer<QTcpSocket> m_socket;
     Project* m_project = nullptr;
+    QSharedPointer<Project> m_uploadProject;
+    QSharedPointer<QByteArray> m_uploadDatabase;
+    mutable QMutex m_uploadSourceMutex;
     QMap<int, int> m_ports;
     bool m_connectionError = false;
     bool m_noRights = false;

@@ -44,12 +44,10 @@ public:
     };
     Q_ENUM(SendConfigState)
 
-    // What an upload sends: the project database (shared by every target of one send),
-    // and the configuration index the images are built for (0 a lone controller or the
-    // master, n the n-th slave; -1 not set).
+    // The configuration index an upload's images are built for (0 a lone controller or the
+    // master, n the n-th slave; -1 not set). What it sends is the session's upload source.
     struct ConfigData
     {
-        QSharedPointer<QByteArray> projectDb;
         QString text;
         int slaveNumber = -1;
         int spare = 0;
@@ -200,7 +198,7 @@ public:
     // byte goes out.
     struct UploadFiles
     {
-        const Project* project = nullptr; // what they were built from
+        QWeakPointer<Project> project; // what they were built from
         int configId = 0;                 // the CRC-32 of the database, which the image names
         QByteArray config;
         QByteArray scenes;
@@ -211,8 +209,8 @@ public:
         QMap<int, QByteArray> compressed;
         qint64 size() const;
     };
-    // Builds and checks every file of the upload of the session's project and database,
-    // for this controller; they are what the next upload sends. False, with the reason,
+    // Builds and checks every file of the upload of the session's upload source, for this
+    // controller; they are what the next upload sends. False, with the reason,
     // when any cannot be built or holds a number its field cannot take: then nothing of
     // the project must go out.
     bool prepareUpload(QString* error = nullptr);
@@ -221,7 +219,6 @@ public:
 
     ConfigData configData() const { return m_configData; }
     void setConfigData(const ConfigData& data) { m_configData = data; }
-    void setProjectDb(QSharedPointer<QByteArray> database) { m_configData.projectDb = database; }
     void setSlaveNumber(int number) { m_configData.slaveNumber = number; }
 
     // The configuration image of this controller for the project; the caller owns it.

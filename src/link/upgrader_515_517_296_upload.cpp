@@ -91,7 +91,7 @@ Upgrader::CheckSendEnum Upgrader_515_517_296::checkSending(int slaveId)
         return CS_NoRights;
     // Every target's files are built before any target is sent to; a session that has no
     // project yet builds them when it sends.
-    if (m_project && m_configData.projectDb && !prepareUpload())
+    if (uploadProject() && uploadDatabase() && !prepareUpload())
         return CS_ConfigurationError;
     return CS_OK;
 }
@@ -203,15 +203,17 @@ bool Upgrader_515_517_296::prepareUpload(QString* error)
         m_upload.reset();
         m_uploadError.clear();
     }
-    if (!m_project || !m_configData.projectDb)
+    const QSharedPointer<Project> project = uploadProject();
+    const QSharedPointer<QByteArray> source = uploadDatabase();
+    if (!project || !source)
         return failed(tr("There is no project or no project database to send."));
     auto files = std::make_shared<UploadFiles>();
-    files->project = m_project;
-    const QByteArray database = *m_configData.projectDb;
+    files->project = project;
+    const QByteArray database = *source;
     // The image names the database it travels with.
     files->configId = int(Crypt::crc32c(database));
     setConfigId(files->configId);
-    const std::unique_ptr<ProjectStruct> image(createProjectStruct(m_project));
+    const std::unique_ptr<ProjectStruct> image(createProjectStruct(project.data()));
     if (!image)
         return failed(tr("The configuration image could not be built for this controller."));
     QStringList problems = image->fieldProblems();
@@ -269,7 +271,8 @@ bool Upgrader_515_517_296::sendConfigNew()
     if (!isLoggedIn() && login(false) != LOGIN_OK)
         return false;
     setNoRights(false);
-    if (!m_project || !m_configData.projectDb)
+    const QSharedPointer<Project> project = uploadProject();
+    if (!project || !uploadDatabase())
         return false;
 
     // Every file is built and checked before the first byte goes out: a failure sends
@@ -280,7 +283,7 @@ bool Upgrader_515_517_296::sendConfigNew()
         prepared = std::move(m_upload);
         m_upload.reset();
     }
-    if (!prepared || prepared->project != m_project) {
+    if (!prepared || prepared->project != project) {
         QString error;
         if (!prepareUpload(&error)) {
             emit sendText(error);

@@ -89,14 +89,15 @@ bool Upgrader_515_517_296::createUsers()
 {
     if (!isLoggedIn() || !mayWriteUsers())
         return false;
-    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    const QSharedPointer<Project> project = uploadProject();
+    const QSharedPointer<SystemSettings> settings = project ? project->getSystemSettings() : nullptr;
     const int recordSize = userRecordSize();
     const int panelSlot = userTableRecords() - 1;
     bool ok = true;
     for (int slot = FirstProjectUserSlot; slot < panelSlot; ++slot) {
         const int j = slot - FirstProjectUserSlot;
         const QSharedPointer<User> user = settings && j < settings->getUsersCount() ? settings->getUserAt(j) : nullptr;
-        ok = writeUserWithRetries(userRecord(user.data(), m_project, recordSize), slot) && ok;
+        ok = writeUserWithRetries(userRecord(user.data(), project.data(), recordSize), slot) && ok;
     }
     // The account touch panels log in with: its password is the digest of this very
     // database, so it changes with every upload of a changed project.
@@ -108,7 +109,8 @@ bool Upgrader_515_517_296::createUsers()
 
 QSharedPointer<User> Upgrader_515_517_296::panelUser() const
 {
-    const QByteArray database = m_configData.projectDb ? *m_configData.projectDb : QByteArray();
+    const QSharedPointer<QByteArray> source = uploadDatabase();
+    const QByteArray database = source ? *source : QByteArray();
     const QString password = QString::fromLatin1(QCryptographicHash::hash(database, QCryptographicHash::Md5).toHex());
     auto user = QSharedPointer<User>::create(QStringLiteral("PANEL"), password);
     user->setPermissions(User::UserPermissions(0x7F));
@@ -119,7 +121,7 @@ bool Upgrader_515_517_296::createUser(QSharedPointer<User> user, int index)
 {
     if (!isLoggedIn() || !mayWriteUsers())
         return false;
-    const bool ok = writeUserWithRetries(userRecord(user.data(), m_project, userRecordSize()), index);
+    const bool ok = writeUserWithRetries(userRecord(user.data(), uploadProject().data(), userRecordSize()), index);
     emit sendText(ok ? tr("Users set OK") : tr("Users NOT set"));
     return ok;
 }
@@ -169,6 +171,7 @@ bool Upgrader_515_517_296::sendCompressedUserJsonHashes(QMap<int, QByteArray> us
 
 int Upgrader_515_517_296::projectUsersCount() const
 {
-    const QSharedPointer<SystemSettings> settings = m_project ? m_project->getSystemSettings() : nullptr;
+    const QSharedPointer<Project> project = uploadProject();
+    const QSharedPointer<SystemSettings> settings = project ? project->getSystemSettings() : nullptr;
     return settings ? settings->getUsersCount() : 0;
 }

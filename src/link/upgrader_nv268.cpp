@@ -365,7 +365,7 @@ Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
     m_preparationError.clear();
     m_preparedPackage.clear();
     m_preparedHash.clear();
-    if (!m_project)
+    if (!uploadProject())
         return CS_OK;
     m_preparedPackage = createConfigPackage(&m_preparedHash);
     if (m_preparedPackage.isEmpty()) {
@@ -491,12 +491,13 @@ void Upgrader_NV268::clearAllConfiguraions()
 
 QSharedPointer<QByteArray> Upgrader_NV268::projectDatabase() const
 {
-    return getProjectFileDb(m_project);
+    return uploadDatabase();
 }
 
 QStringList Upgrader_NV268::projectConfigurationNames() const
 {
-    return m_project ? m_project->getTpConfigModel()->configurationNames() : QStringList();
+    const QSharedPointer<Project> project = uploadProject();
+    return project ? project->getTpConfigModel()->configurationNames() : QStringList();
 }
 
 QJsonDocument Upgrader_NV268::createJson(const QString& controllerPassword) const

@@ -179,7 +179,7 @@ signals:
 
 protected:
     // The project database that goes into the package, and the names of the project's
-    // touch-panel configurations; both come from the project.
+    // touch-panel configurations; both come from the upload source.
     virtual QSharedPointer<QByteArray> projectDatabase() const;
     virtual QStringList projectConfigurationNames() const;
 

@@ -492,7 +492,7 @@ private slots:
             << QStringList{"UPDATE users SET name = 'ABCDEFGHIJKLMNOPQRSTUV' WHERE id = 0",
                            "UPDATE users SET name = 'ABCDEFGHIJKLMNOPXYZ' WHERE id = 1"}
             << 8 << 2 << int(ConsoleConfigSender::SendFailed)
-            << QStringList{"over its controller's limits",
+            << QStringList{"rename these users (Settings > Users):",
                            "users \"ABCDEFGHIJKLMNOPQRSTUV\" and \"ABCDEFGHIJKLMNOPXYZ\" are one account on a "
                            "controller, which keeps only the first 16 bytes of a name: \"ABCDEFGHIJKLMNOP\""};
     }

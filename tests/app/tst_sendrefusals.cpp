@@ -109,6 +109,13 @@ private slots:
             << QString::fromUtf8("User \u0131ABCDEFGHIJKLMN1 would be the same account as user \u0131abcdefghijklmn2 "
                                  "on a controller, which keeps only the first 16 bytes of a name (16 letters without "
                                  "accents). Choose a name that differs within them.");
+        // A file's user without a name would be an account whose name is all zero bytes.
+        // (The users page renames to nothing without a word; Upload then refuses.)
+        QTest::newRow("empty user name") << QStringList{userName(1, QString())} << int(ConsoleConfigSender::SendFailed)
+                                         << "user 2 (in the order of Settings > Users) has no name" << "";
+        QTest::newRow("NULL user name") << QStringList{QStringLiteral("UPDATE users SET name = NULL WHERE id = 0")}
+                                        << int(ConsoleConfigSender::SendFailed)
+                                        << "user 1 (in the order of Settings > Users) has no name" << "";
         for (const char* reserved : {"ADMIN", "Panel", "provider", "NOLVEXA"}) {
             const QString name = QLatin1String(reserved);
             QTest::newRow(reserved) << QStringList{userName(0, name)} << int(ConsoleConfigSender::SendFailed)
@@ -141,6 +148,10 @@ private slots:
         }
         const QString printed = QString::fromUtf8(messages.data());
         QVERIFY2(printed.contains(said), qPrintable(printed));
+        // Each reason under its own heading: a user's name is no limit.
+        if (code == ConsoleConfigSender::SendFailed)
+            QVERIFY2(printed.contains(QLatin1String("rename these users")) && !printed.contains(QLatin1String("limits")),
+                     qPrintable(printed));
         QVERIFY(controller.lastLoginFrame().isEmpty());
 
         // The window's Upload, logged in to the controller.

@@ -37,8 +37,15 @@ private slots:
                                << QStringList();
         QTest::newRow("equal but for letter case")
             << QStringList{"Stage", "STAGE"}
-            << QStringList{"users \"Stage\" and \"STAGE\" are one account on a controller, which keeps only the first "
-                           "16 bytes of a name: \"Stage\""};
+            << QStringList{"users \"Stage\" and \"STAGE\" are one account on a controller, which does not tell letter "
+                           "case apart"};
+        // Letter case is told apart a letter at a time: "ß" is no "SS" to a controller.
+        QTest::newRow("alike only as whole texts' cases") << QStringList{QString::fromUtf8("stra\u00dfe"), "STRASSE"}
+                                                          << QStringList();
+        QTest::newRow("one letter in two cases")
+            << QStringList{QString::fromUtf8("stra\u00dfe"), QString::fromUtf8("STRA\u1e9eE")}
+            << QStringList{QString::fromUtf8("users \"stra\u00dfe\" and \"STRA\u1e9eE\" are one account on a "
+                                             "controller, which does not tell letter case apart")};
         QTest::newRow("alike in 16 bytes")
             << QStringList{"ABCDEFGHIJKLMNOPQRSTUV", "abcdefghijklmnopXYZ"}
             << QStringList{"users \"ABCDEFGHIJKLMNOPQRSTUV\" and \"abcdefghijklmnopXYZ\" are one account on a "
@@ -62,6 +69,25 @@ private slots:
                            "its name",
                            "user \"NOLVEXA\" is the controller's own account NOLVEXA: a project user must not take its "
                            "name"};
+    }
+
+    // A user without a name (NULL or empty in a file) would be an account whose name is
+    // all zero bytes: said once, by its place, and never paired with another.
+    void nameless()
+    {
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        nameUsers(*project, {"Stage", QString(), "ADMIN", ""});
+        const SendGate::Answer answer = SendGate::check(project.get());
+        QCOMPARE(answer.users,
+                 (QStringList{"user 2 (in the order of Settings > Users) has no name: a controller must not get an "
+                              "account without one",
+                              "user 4 (in the order of Settings > Users) has no name: a controller must not get an "
+                              "account without one",
+                              "user \"ADMIN\" is the controller's own account ADMIN: a project user must not take its "
+                              "name"}));
+        QVERIFY(!answer.isClear());
+        QVERIFY(answer.limitLines().isEmpty());
+        ProjectFixture::releaseReferences(*project);
     }
 
     void userConflicts()

@@ -1,5 +1,6 @@
 #include "images/projectstruct.h"
 #include "images/projectstructfactory.h"
+#include "editing/projectcloner.h"
 #include "link/crypt.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/driver.h"
@@ -68,10 +69,8 @@ private slots:
         for (int i = 0; i < 2; ++i)
             ProjectFixture::addShow(*project, QStringLiteral("Show %1").arg(i + 1), 400 * (i + 1));
         auto session = uploadSession(family, emulator);
-        session->setProject(project.get());
-        QVERIFY(session->getProject());
         const QByteArray database("SQLite format 3\0 the project database", 38);
-        session->setProjectDb(QSharedPointer<QByteArray>::create(database));
+        session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create(database));
         session->setSlaveNumber(0);
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         QSignalSpy begin(session.get(), &Upgrader::uploadBegin);
@@ -153,8 +152,7 @@ private slots:
         else
             large->setFramesCount(5000000); // 2.5 GB of frames: more than one file holds
         auto session = uploadSession(QStringLiteral("NV515"), emulator);
-        session->setProject(project.get());
-        session->setProjectDb(QSharedPointer<QByteArray>::create("SQLite format 3\0 the project database", 38));
+        session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create("SQLite format 3\0 the project database", 38));
         session->setSlaveNumber(0);
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
@@ -208,8 +206,7 @@ private slots:
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         auto session = uploadSession(QStringLiteral("NV515"), emulator);
-        session->setProject(project.get());
-        session->setProjectDb(QSharedPointer<QByteArray>::create(QByteArray("db")));
+        session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create(QByteArray("db")));
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         ControllerEmulator::Fault fault;
         fault.code = code;
@@ -236,8 +233,7 @@ private slots:
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
         auto session = uploadSession(QStringLiteral("NV515"), emulator, QStringLiteral("ADMIN"), QStringLiteral("wrong"));
-        session->setProject(project.get());
-        session->setProjectDb(QSharedPointer<QByteArray>::create(QByteArray("db")));
+        session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create(QByteArray("db")));
         QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
         QSignalSpy progress(session.get(), &Upgrader::sendProgressText);
         QVERIFY(!session->sendConfig());
@@ -256,9 +252,8 @@ private slots:
         options.slaves = 1;
         const std::unique_ptr<Project> project = ProjectFixture::build(options);
         auto session = uploadSession(QStringLiteral("NV296"), emulator);
-        session->setProject(project.get());
         const QByteArray database("db");
-        session->setProjectDb(QSharedPointer<QByteArray>::create(database));
+        session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create(database));
         QCOMPARE(session->configData().slaveNumber, -1);
         QVERIFY(session->sendConfig());
         const std::unique_ptr<ProjectStruct> master(ProjectStructFactory::createProjectStruct(

@@ -46,9 +46,9 @@ struct UserWrites : Upgrader_515_517_296
     }
 };
 
-std::unique_ptr<Project> projectWithUsers(const QString& family, int users, int zones = 0)
+QSharedPointer<Project> projectWithUsers(const QString& family, int users, int zones = 0)
 {
-    auto project = std::make_unique<Project>(family);
+    auto project = QSharedPointer<Project>::create(family);
     for (int i = 0; i < zones; ++i) {
         QSharedPointer<ProjectZone> zone(new ProjectZone);
         zone->setName(QStringLiteral("Zone %1").arg(i));
@@ -158,9 +158,8 @@ private slots:
             family = QStringLiteral("NV296");
         }
         auto project = projectWithUsers(family, users);
-        session->setProject(project.get());
         const QByteArray database("database bytes");
-        session->setProjectDb(QSharedPointer<QByteArray>::create(database));
+        session->setUploadSource(project, QSharedPointer<QByteArray>::create(database));
         // A stale user in a slot the project no longer fills.
         emulator.setUser(3 + written, QStringLiteral("stale"), QStringLiteral("x"), {1});
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
@@ -195,7 +194,7 @@ private slots:
         emulator.setUser(4, QStringLiteral("writer"), QStringLiteral("pw"), {1, 1, 1, 1, 0, 1, 1, 0});
         auto session = makeSession<Upgrader_NV515>(emulator, QStringLiteral("writer"), QStringLiteral("pw"));
         auto project = projectWithUsers(QStringLiteral("NV515"), 1);
-        session->setProject(project.get());
+        session->setUploadSource(project, {});
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         QSignalSpy texts(session.get(), &Upgrader::sendText);
         emulator.clearReceived();
@@ -234,7 +233,7 @@ private slots:
         QVERIFY(emulator.start());
         auto session = makeSession<Upgrader_NV515>(emulator);
         auto project = projectWithUsers(QStringLiteral("NV515"), 2);
-        session->setProject(project.get());
+        session->setUploadSource(project, {});
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         ControllerEmulator::Fault fault;
         fault.code = 0x20;
@@ -258,7 +257,7 @@ private slots:
         QVERIFY(emulator.start());
         auto session = makeSession<Upgrader_NV515>(emulator);
         auto project = projectWithUsers(QStringLiteral("NV515"), 2);
-        session->setProject(project.get());
+        session->setUploadSource(project, {});
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         const QMap<int, QByteArray> documents{{-1, "{\"admin\": 1}"}, {0, "{\"user\": 0}"}}; // key 1 is missing
         QMap<int, QByteArray> compressed;

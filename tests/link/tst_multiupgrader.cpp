@@ -465,8 +465,38 @@ private slots:
         QCOMPARE(master->slaveUpgraders().at(0).data(), m_sender->driverTargets().at(0)->session.data());
         QCOMPARE(master->slaveUpgraders().at(1).data(), m_sender->driverTargets().at(2)->session.data());
         QCOMPARE(master->getMultiDrivers().size(), 1); // the entries whose index is not 0
-        QVERIFY(master->configData().projectDb);
-        QCOMPARE(master->configData().projectDb.data(), m_sender->driverTargets().at(0)->session->configData().projectDb.data());
+    }
+
+    // The sessions send a copy of the project taken when the send starts: the project
+    // edited and then freed while they check and send changes nothing of what the
+    // devices receive, and a second send asked meanwhile waits for none of them.
+    void sendsTheProjectAsItWasAtTheStart()
+    {
+        const QString name = m_project->getSystemSettings()->getUserAt(0)->getUsername();
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy checked(m_sender.get(), &MultiUpgrader::allDevicesChecked);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QVERIFY(m_sender->isBusy());
+        const QSharedPointer<Project> copy = m_sender->driverTargets().at(0)->session->uploadProject();
+        QVERIFY(copy && copy.data() != m_project.get());
+        QCOMPARE(m_sender->driverTargets().at(1)->session->uploadProject(), copy);
+        QVERIFY(m_sender->driverTargets().at(0)->session->uploadDatabase());
+
+        m_project->getSystemSettings()->getUserAt(0)->setUsername(QStringLiteral("renamed"));
+        m_sender->setProject(nullptr);
+        m_project.reset();
+        m_sender->sendConfig();
+
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), true);
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(reports(), QStringList());
+        QVERIFY(!m_sender->isBusy());
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QCOMPARE(emulator->user(3).name, name);
+            QCOMPARE(emulator->resetCount(), 1);
+        }
     }
 
     void progressIsTheFloorOfTheMean()

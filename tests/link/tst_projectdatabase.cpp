@@ -1,3 +1,4 @@
+#include "editing/projectcloner.h"
 #include "link/upgrader_nv268.h"
 #include "link/upgrader_nv515.h"
 #include "model/project.h"
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(generated.second, database->size());
     }
 
-    void panelPackageTakesTheProject()
+    void panelPackageTakesTheUploadSource()
     {
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV296"));
         for (const char* name : {"Lobby", "Hall"}) {
@@ -91,6 +92,10 @@ private slots:
         QVERIFY(!PanelHooks::database(session));
         QVERIFY(PanelHooks::names(session).isEmpty());
         session.setProject(project.get());
+        // The window's project is not what goes out: the copy and database of the send are.
+        QVERIFY(!PanelHooks::database(session));
+        QVERIFY(PanelHooks::names(session).isEmpty());
+        session.setUploadSource(ProjectCloner::snapshot(project.get()), Upgrader::getProjectFileDb(project.get()));
         const QSharedPointer<QByteArray> database = PanelHooks::database(session);
         QVERIFY(database && database->startsWith("SQLite format 3"));
         QCOMPARE(PanelHooks::names(session), QStringList({QStringLiteral("Lobby"), QStringLiteral("Hall")}));
