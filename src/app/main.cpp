@@ -242,6 +242,9 @@ int main(int argc, char* argv[])
     else if (commandLine->isSet(QStringLiteral("file")))
         projectPath = commandLine->value(QStringLiteral("file"));
     // A file that is not there decides nothing; the window says so once it shows.
+    // Named whole from here on, in every message and list, whatever folder comes next.
+    if (!projectPath.isEmpty())
+        projectPath = QFileInfo(projectPath).absoluteFilePath();
     QString missingPath;
     if (!projectPath.isEmpty() && !QFileInfo::exists(projectPath))
         missingPath = std::exchange(projectPath, QString());

@@ -143,6 +143,10 @@ void Nolvex_Designer::slotOpenPathRequested(QString path)
 
 void Nolvex_Designer::openProjectFromPath(QString path)
 {
+    // A path given relative to the folder the program started in (the command line) is
+    // kept whole: recent files, the autosave's list and the boxes name its folder.
+    if (!path.isEmpty())
+        path = QFileInfo(path).absoluteFilePath();
     if (path.isNull() || !QFileInfo::exists(path)) {
         QString text = tr("Couldn't open project. File doesn't exists.");
         // Named, as the file may come from outside the window (the command line, a recent file).
@@ -209,11 +213,17 @@ void Nolvex_Designer::showReadProblems(const Project& project)
                   "changed:");
         break;
     case Project::ReadOrigin::Recovery:
-        text = (file.isEmpty() ? tr("The recovered project was read with problems.")
-                               : tr("The recovered project came from the damaged file \"%1\" and holds only what "
-                                    "could be read from it.")
-                                     .arg(file))
-            + QLatin1Char(' ')
+    case Project::ReadOrigin::RecoveredDownload:
+        if (project.getReadOrigin() == Project::ReadOrigin::RecoveredDownload)
+            text = tr("The recovered project was downloaded from a controller, and the configuration downloaded was "
+                      "damaged: it holds only what could be read from it.");
+        else if (file.isEmpty())
+            text = tr("The recovered project was read with problems.");
+        else
+            text = tr("The recovered project came from the damaged file \"%1\" and holds only what could be read "
+                      "from it.")
+                       .arg(file);
+        text += QLatin1Char(' ')
             + tr("It goes to no controller until it is saved (File > Save as); reading it left out or changed:");
         break;
     }

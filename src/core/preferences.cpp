@@ -414,9 +414,11 @@ void Preferences::appendRecentProjectPath(const QString& path)
 {
     const QList<QString> old = getRecentProjects({});
     QStringList paths;
-    if (QFileInfo(path).isFile())
-        paths.append(QDir(path).path());
-    const QDir given(path);
+    // Whole, whatever folder the program runs in next time.
+    const QString whole = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(whole).isFile())
+        paths.append(whole);
+    const QDir given(whole);
     for (const QString& entry : old) {
         if (!(QDir(entry) == given))
             paths.append(entry);

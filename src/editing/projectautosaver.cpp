@@ -15,14 +15,17 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QUuid>
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcAutosave, "autosave")
 
@@ -60,8 +63,12 @@ QByteArray autosaverProblemsDocument(const Project& project)
                                     {QStringLiteral("column"), problem.column},
                                     {QStringLiteral("name"), problem.name}});
     }
-    // The file the problems were found in; a recovery is where the project comes from next.
-    const QJsonObject document{{QStringLiteral("file"), project.getReadFile()}, {QStringLiteral("problems"), problems}};
+    // The file the problems were found in, or that a controller's download held them; a
+    // recovery is where the project comes from next.
+    const Project::ReadOrigin origin = project.getReadOrigin();
+    QJsonObject document{{QStringLiteral("file"), project.getReadFile()}, {QStringLiteral("problems"), problems}};
+    if (origin == Project::ReadOrigin::Download || origin == Project::ReadOrigin::RecoveredDownload)
+        document.insert(QStringLiteral("downloaded"), true);
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
@@ -91,7 +98,10 @@ void autosaverRestoreProblems(const QByteArray& data, Project& project)
     if (problems.isEmpty())
         return;
     project.setReadProblems(problems + project.getReadProblems());
-    project.setReadSource(Project::ReadOrigin::Recovery, document.value(QStringLiteral("file")).toString());
+    if (document.value(QStringLiteral("downloaded")).toBool())
+        project.setReadSource(Project::ReadOrigin::RecoveredDownload, QString());
+    else
+        project.setReadSource(Project::ReadOrigin::Recovery, document.value(QStringLiteral("file")).toString());
 }
 
 // A regular file of ours; links are never followed.
@@ -99,6 +109,34 @@ bool autosaverIsPlainFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isSymLink() && info.isFile();
+}
+
+// Something stands at the path: a file, a folder, a link (even one that leads nowhere).
+bool autosaverIsTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Writes the file anew without following a link in its place: a new file beside it,
+// on the disk, then renamed over whatever stands there (a link is replaced; a folder
+// refuses).
+bool autosaverWriteFile(const QString& path, const QByteArray& data, QString* error)
+{
+    const QFileInfo info(path);
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(data) != data.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(file.fileName()).constData(),
+                                                   QFile::encodeName(path).constData())
+                                           != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -184,10 +222,15 @@ void ProjectAutosaver::claimCrashedInstances()
         // Succeeds only when the owner is gone; a running instance keeps its lock.
         if (!claimed->lock->tryLock(0))
             continue;
-        // Temporary files of a write the crash interrupted.
+        // Temporary files of a write the crash interrupted: the new files, hidden beside
+        // the autosave and its list, and the journal of the database being written.
+        const QString autosave = autosaverFilePrefix + id;
+        const QString list = autosaverProblemsPrefix + id + QStringLiteral(".json");
         const QStringList partial = QDir(m_folder).entryList(
-            {autosaverFilePrefix + id + QStringLiteral(".*"), autosaverProblemsPrefix + id + QStringLiteral(".json.*")},
-            QDir::Files | QDir::Hidden);
+            {autosave + QStringLiteral(".*"), QLatin1Char('.') + autosave + QStringLiteral(".*"),
+             autosave + QStringLiteral("-journal"), list + QStringLiteral(".*"),
+             QLatin1Char('.') + list + QStringLiteral(".*")},
+            QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& file : partial)
             QFile::remove(m_folder + QLatin1Char('/') + file);
         qCInfo(lcAutosave) << "instance" << id << "ended abnormally";
@@ -246,9 +289,12 @@ Project* ProjectAutosaver::retrieveProject() const
     // The autosave was written by us: what its own reading finds is the recovery's.
     if (!project->getReadProblems().isEmpty())
         project->setReadSource(Project::ReadOrigin::Recovery, QString());
-    if (autosaverIsPlainFile(claimed->problemsPath)) {
+    // A list that is there is read only as a plain file of ours; anything else in its
+    // place (a link, a folder) reads as a list that cannot be read back.
+    if (autosaverIsTaken(claimed->problemsPath)) {
         QFile problems(claimed->problemsPath);
-        autosaverRestoreProblems(problems.open(QIODevice::ReadOnly) ? problems.readAll() : QByteArray(), *project);
+        const bool readable = autosaverIsPlainFile(claimed->problemsPath) && problems.open(QIODevice::ReadOnly);
+        autosaverRestoreProblems(readable ? problems.readAll() : QByteArray(), *project);
     }
     return project;
 }
@@ -268,7 +314,8 @@ void ProjectAutosaver::autosaveProject(Project* project)
     const bool damaged = !project->getReadProblems().isEmpty();
     bool ok = !damaged || writeProblems(*project);
     ok = ok && writeProject(project);
-    if (ok && !damaged && autosaverIsPlainFile(m_problemsPath))
+    // A link in the list's place goes as the list would (the link, never what it leads to).
+    if (ok && !damaged && autosaverIsTaken(m_problemsPath))
         ok = QFile::remove(m_problemsPath);
     setBusy(false);
     releaseCopy(project);
@@ -313,9 +360,9 @@ bool ProjectAutosaver::writeProblems(const Project& project)
 {
     if (!m_usable)
         return false;
-    QSaveFile file(m_problemsPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(autosaverProblemsDocument(project)) < 0 || !file.commit()) {
-        qCWarning(lcAutosave) << "cannot write the read problems beside the autosave:" << file.errorString();
+    QString error;
+    if (!autosaverWriteFile(m_problemsPath, autosaverProblemsDocument(project), &error)) {
+        qCWarning(lcAutosave) << "cannot write the read problems beside the autosave:" << error;
         return false;
     }
     return true;
@@ -328,6 +375,7 @@ bool ProjectAutosaver::writeProject(Project* project)
     // The saver writes beside the old copy and renames into place, so the autosave on
     // disk is always complete.
     ProjectSaver saver;
+    saver.setFollowsLinks(false);
     if (!saver.saveProject(project, m_autosavePath)) {
         qCWarning(lcAutosave) << "autosave failed:" << saver.errorString();
         return false;

@@ -242,6 +242,13 @@ QString MultiUpgrader::refusalText(const Project& project)
                   "what the list shows, so a controller would not get what the download held.\n"
                   "To send the project as it is now, save it first (File > Save as: the project has no file yet, so "
                   "it asks for a name): the file then holds exactly this project, and Upload sends it.");
+    case Project::ReadOrigin::RecoveredDownload:
+        return tr("Nothing was sent. This project was recovered after NvDesigner ended unexpectedly, and it was "
+                  "downloaded from a controller: reading the download left out or changed what the list shows, so a "
+                  "controller would not get what the download held.")
+            + QLatin1Char('\n')
+            + tr("To send the project as it is now, save it first (File > Save as: the recovered project has no file "
+                 "yet, so it asks for a name): the file then holds exactly this project, and Upload sends it.");
     case Project::ReadOrigin::Recovery:
         return (file.isEmpty()
                     ? tr("Nothing was sent. This project was recovered after NvDesigner ended unexpectedly, and "

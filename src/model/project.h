@@ -129,8 +129,8 @@ public:
     void setReadProblems(const QList<ReadProblem>& problems) { m_readProblems = problems; }
     // Where the project was read from, so that what is said of its problems fits: a file
     // the user may save over, or a project without a file (downloaded, or recovered from
-    // the autosave of a project read from `getReadFile()`).
-    enum class ReadOrigin { File, Download, Recovery };
+    // the autosave of a project read from `getReadFile()`, or of one downloaded).
+    enum class ReadOrigin { File, Download, Recovery, RecoveredDownload };
     ReadOrigin getReadOrigin() const { return m_readOrigin; }
     // The file whose reading found the problems; empty for a download.
     QString getReadFile() const { return m_readFile; }

@@ -599,7 +599,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
         return nullptr;
     }
     run.project->setReadProblems(m_problems);
-    run.project->setReadSource(Project::ReadOrigin::File, filename);
+    run.project->setReadSource(Project::ReadOrigin::File, QFileInfo(filename).absoluteFilePath());
     emit projectReadOk(run.project, filename);
     return run.project;
 }

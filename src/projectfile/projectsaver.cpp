@@ -434,10 +434,12 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
         fail(tr("There is no project to save."));
         return finish(false);
     }
-    const QString target = projectSaverTarget(filename);
+    const QString target = m_followsLinks ? projectSaverTarget(filename) : QFileInfo(filename).absoluteFilePath();
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
-    if (targetInfo.exists() && !targetInfo.isFile()) {
+    // A link that is not followed is replaced, whatever it points to.
+    const bool replacedLink = !m_followsLinks && targetInfo.isSymLink();
+    if (!replacedLink && targetInfo.exists() && !targetInfo.isFile()) {
         fail(tr("Couldn't save the project: %1 is not a file.").arg(QDir::toNativeSeparators(filename)));
         return finish(false);
     }
@@ -478,7 +480,7 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
         ok = fail(tr("Couldn't save the project: cannot write it to the disk: %1").arg(error));
     if (ok) {
         // Keep the access rights of the file that is replaced.
-        const QFile::Permissions permissions = targetInfo.exists()
+        const QFile::Permissions permissions = targetInfo.exists() && !replacedLink
                                                    ? QFile::permissions(target)
                                                    : (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                                       QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
@@ -489,7 +491,8 @@ bool ProjectSaver::saveProject(Project* project, QString filename)
         // old file gets it back, with what it needs to roll back.
         const QString journal = target + QStringLiteral("-journal");
         const QString keptJournal = temporary + QStringLiteral("-journal");
-        const bool hasJournal = QFileInfo::exists(journal);
+        const QFileInfo journalInfo(journal);
+        const bool hasJournal = journalInfo.exists() || journalInfo.isSymLink();
         if (hasJournal && std::rename(QFile::encodeName(journal).constData(), QFile::encodeName(keptJournal).constData()) != 0) {
             ok = fail(tr("Couldn't save the project: cannot move aside the journal of an unfinished save, %1: %2")
                           .arg(QDir::toNativeSeparators(journal), QString::fromLocal8Bit(std::strerror(errno))));

@@ -57,6 +57,10 @@ public:
 
     // Why the last save failed; empty after a successful one.
     QString errorString() const { return m_error; }
+    // A symbolic link in the file's place is followed (the default, for the user's files:
+    // the link stays and its target gets the project) or replaced by the new file (for the
+    // files the program keeps for itself, which are never written through a link).
+    void setFollowsLinks(bool follows) { m_followsLinks = follows; }
 
     // The project tables, created in their fixed order inside a transaction of their own.
     bool initDB(QSqlDatabase& db);
@@ -144,6 +148,7 @@ private:
     void writeElementsMap(Project* project, QSqlDatabase& db);
 
     QString m_error;
+    bool m_followsLinks = true;
     // Prepared inserts of the running save, by statement text.
     QHash<QString, QSqlQuery> m_statements;
     // Prepared row inserts, by the addresses of their table and column names.

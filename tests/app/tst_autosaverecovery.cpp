@@ -22,8 +22,10 @@
 
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,7 +39,8 @@ class TestAutosaveRecovery : public QObject
 
     // Runs the program on `file` until its autosave (and every file in `also`) is written,
     // then kills it, as a crash would; its autosave is where this process looks for one.
-    static void runUntilAutosavedAndKill(const QString& file, const QStringList& also = {})
+    static void runUntilAutosavedAndKill(const QString& file, const QStringList& also = {},
+                                         bool startedInItsFolder = false)
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         const QString dataHome = QDir(folder).absoluteFilePath(QStringLiteral("../.."));
@@ -46,7 +49,11 @@ class TestAutosaveRecovery : public QObject
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.start(programPath(), {file, QStringLiteral("--autosave-interval"), QStringLiteral("200")});
+        // Started in the file's folder, the file is named as a user there would: by its name.
+        if (startedInItsFolder)
+            child.setWorkingDirectory(QFileInfo(file).absolutePath());
+        child.start(programPath(), {startedInItsFolder ? QFileInfo(file).fileName() : file,
+                                    QStringLiteral("--autosave-interval"), QStringLiteral("200")});
         QVERIFY(child.waitForStarted());
         const QDir autosave(folder + QStringLiteral("/autosave"));
         const auto written = [&autosave, &also] {
@@ -59,6 +66,30 @@ class TestAutosaveRecovery : public QObject
         QVERIFY2(child.state() == QProcess::Running, qPrintable(child.readAllStandardError()));
         child.kill();
         QVERIFY(child.waitForFinished(10000));
+    }
+
+    // The recent files the program started as a child keeps, in its own settings (this
+    // test's are in a place of their own).
+    static QStringList childRecentProjects()
+    {
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Nolvex/NvDesigner.conf"),
+                           QSettings::IniFormat);
+        QStringList paths;
+        const int count = settings.beginReadArray(QLatin1String(Preferences::ProjectsPathsArrayName));
+        for (int i = 0; i < count; ++i) {
+            settings.setArrayIndex(i);
+            paths << settings.value(QLatin1String(Preferences::ProjectPathName)).toString();
+        }
+        settings.endArray();
+        return paths;
+    }
+
+    // Clicks the start screen's "Autosave" entry, which recovers the crashed instance's project.
+    static void recoverFromStartScreen(Nolvex_Designer& window)
+    {
+        QListWidget* quick = window.startScreenTab()->quickStartList();
+        QCOMPARE(quick->item(3)->text(), QStringLiteral("Autosave"));
+        QTest::mouseClick(quick->viewport(), Qt::LeftButton, {}, quick->visualItemRect(quick->item(3)).center());
     }
 
     static bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
@@ -91,9 +122,11 @@ private slots:
             opened = ProjectSnapshot::take(*project);
         }
 
-        runUntilAutosavedAndKill(file);
+        runUntilAutosavedAndKill(file, {}, true);
         if (QTest::currentTestFailed())
             return;
+        // Named by its name in its own folder, the file is remembered whole.
+        QCOMPARE(childRecentProjects().value(0), file);
 
         Nolvex_Designer window;
         QListWidget* quick = window.startScreenTab()->quickStartList();
@@ -122,7 +155,9 @@ private slots:
 
     // A project read from a damaged file keeps what its reading left out or changed
     // through the autosave and the recovery: the list is shown again, and Upload refuses
-    // it until it is saved, which for the untitled recovered project means Save as.
+    // it until it is saved, which for the untitled recovered project means Save as. The
+    // file was named relative to the folder the program started in: the recovery box and
+    // the recent files name it whole.
     void recoveredDamagedProjectIsSentOnlyOnceSaved()
     {
         QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
@@ -142,7 +177,7 @@ private slots:
             listed = ProjectReader::problemTable(reader.getProblems());
             ProjectFixture::releaseReferences(*read);
         }
-        runUntilAutosavedAndKill(file, {QStringLiteral("problems-*")});
+        runUntilAutosavedAndKill(file, {QStringLiteral("problems-*")}, true);
         if (QTest::currentTestFailed())
             return;
 
@@ -152,9 +187,7 @@ private slots:
         window.resize(1200, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QListWidget* quick = window.startScreenTab()->quickStartList();
-        QCOMPARE(quick->item(3)->text(), QStringLiteral("Autosave"));
-        QTest::mouseClick(quick->viewport(), Qt::LeftButton, {}, quick->visualItemRect(quick->item(3)).center());
+        recoverFromStartScreen(window);
         QVERIFY(window.getProject());
         QVERIFY(window.getCurrentPath().isEmpty());
         QCOMPARE(prompts->tables.size(), 1);
@@ -187,6 +220,46 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
         QVERIFY(controller.hasFile(QStringLiteral("scenes.bin")));
         QCOMPARE(prompts->tables.size(), 2);
+    }
+
+    // A configuration downloaded from a controller and read with problems, recovered after
+    // a crash, says where it came from, as the download's own box does.
+    void recoveredDownloadSaysItCameFromAController()
+    {
+        nvtest::prepareWindowRun();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                          + QStringLiteral("/autosave"));
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString id = QStringLiteral("00000000-0000-0000-0000-00000000d0d0");
+        {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            QVERIFY(ProjectSaver().saveProject(built.get(), folder.filePath(QStringLiteral("autosave-") + id)));
+            ProjectFixture::releaseReferences(*built);
+        }
+        QFile list(folder.filePath(QStringLiteral("problems-") + id + QStringLiteral(".json")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(R"({"downloaded": true, "file": "", "problems": [{"table": "projectScene", "row": 1,
+                      "reason": "sceneIndex: 'lots' is not a number, row skipped", "column": "sceneIndex", "name": "Warm"}]})");
+        list.close();
+        // The lock of a process that is gone.
+        QFile lock(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+
+        Nolvex_Designer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        recoverFromStartScreen(window);
+        QVERIFY(window.getProject());
+        QCOMPARE(prompts->tables.size(), 1);
+        QCOMPARE(prompts->tables.first().title, QStringLiteral("Damaged project"));
+        QVERIFY2(prompts->tables.first().text.contains(QLatin1String("downloaded from a controller")),
+                 qPrintable(prompts->tables.first().text));
+        QCOMPARE(prompts->tables.first().rows.size(), 1);
+        QCOMPARE(window.getProject()->getReadOrigin(), Project::ReadOrigin::RecoveredDownload);
     }
 };
 

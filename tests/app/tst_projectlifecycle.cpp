@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QUndoStack>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -326,6 +327,26 @@ private slots:
         QCOMPARE(rect.size(), plain.size());
         QCOMPARE(rect.y(), topLeft ? plain.y() : plain.y() - plain.height());
         Preferences::getInstance()->setStartCoordsAtTopLeft(false);
+    }
+
+    // A file named relative to the folder the program runs in is kept whole: the window,
+    // the project's read file and Recent projects name its folder, and the entry still
+    // opens once the program runs in another folder.
+    void relativePathIsKeptWhole()
+    {
+        Nolvex_Designer& window = m_window.get();
+        const QString started = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(QFileInfo(m_fileA).absolutePath()));
+        window.openProjectFromPath(QFileInfo(m_fileA).fileName());
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        QTRY_COMPARE(window.getCurrentPath(), m_fileA);
+        QCOMPARE(window.getProject()->getReadFile(), m_fileA);
+        QCOMPARE(Preferences::getInstance()->getRecentProjects({}).value(0), m_fileA);
+        window.refreshRecentFiles();
+        QVERIFY(!window.recentFilesMenu()->actions().isEmpty());
+        QCOMPARE(window.recentFilesMenu()->actions().first()->data().toString(), m_fileA);
+        QVERIFY(QDir::setCurrent(started));
     }
 
     void recentFiles()

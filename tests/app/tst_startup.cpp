@@ -47,6 +47,11 @@ private slots:
         QTest::newRow("missing project is no project")
             << "NV517" << "" << QStringList{"--file", "/no/such/hall.cfg296"} << true
             << QStringList{"Couldn't open project. File doesn't exists.", "\"/no/such/hall.cfg296\" was not found."};
+        // Named relative to the folder the program starts in: the box names that folder.
+        QTest::newRow("missing project named by a relative path")
+            << "NV517" << "" << QStringList{"nothere.cfg517"} << true
+            << QStringList{QStringLiteral("\"%1\" was not found.")
+                               .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath("nothere.cfg517")))};
         QTest::newRow("device of a family not allowed")
             << "NV515;NV296" << "" << QStringList{"--device", "nv517"} << false
             << QStringList{"NV517", "allowedDrivers.txt"};

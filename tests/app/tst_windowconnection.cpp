@@ -364,7 +364,11 @@ private slots:
                  qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
 
-        // What must come back is the project in memory as it was sent.
+        // What must come back is the project in memory as it was sent. A project file holds
+        // every input of a module, set or not: saving gives the project each one, as the
+        // copy the controller got has them.
+        QTemporaryDir saved;
+        QVERIFY(ProjectSaver().saveProject(sent, saved.filePath(QStringLiteral("sent.cfg515"))));
         const QStringList expected = ProjectSnapshot::take(*sent);
 
         // Download: the project comes back and opens in the window.

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <QSemaphore>
@@ -83,6 +84,41 @@ int autosaveChildMain(int argc, char** argv)
     std::printf("autosaved %d\n", ok ? 1 : 0);
     std::fflush(stdout);
     return app.exec();
+}
+
+// The id of an autosaver's instance, as its files are named.
+QString autosaverInstance(const ProjectAutosaver& autosaver)
+{
+    return QFileInfo(autosaver.autosavePath()).fileName().mid(int(qstrlen("autosave-")));
+}
+
+// The lock of an instance whose process is gone (a pid no process has): a crashed one.
+bool autosaverStaleLock(const QDir& folder, const QString& id)
+{
+    QFile stale(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock")));
+    if (!stale.open(QIODevice::WriteOnly))
+        return false;
+    stale.write("999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    return true;
+}
+
+// What is wrong with the recovery of a project whose list could not be read back: empty
+// when the project comes back refused for it, by one line, as a recovery.
+QString autosaverUnreadableList(const ProjectAutosaver& recovering)
+{
+    if (!recovering.canRetrieveProject())
+        return QStringLiteral("nothing to recover");
+    const std::unique_ptr<Project> restored(recovering.retrieveProject());
+    if (!restored)
+        return QStringLiteral("the autosave was not read");
+    QStringList reasons;
+    for (const ReadProblem& problem : restored->getReadProblems())
+        reasons << problem.reason;
+    if (reasons.size() != 1 || !reasons.first().contains(QLatin1String("could not be read back")))
+        return QStringLiteral("problems: ") + reasons.join(QStringLiteral("; "));
+    if (restored->getReadOrigin() != Project::ReadOrigin::Recovery)
+        return QStringLiteral("not a recovery");
+    return QString();
 }
 
 // Each write waits until the test lets it go.
@@ -258,21 +294,156 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("{\"problems\": [");
         list.close();
-        // The lock of a process that is gone: a pid no process has.
-        QFile stale(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock")));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        stale.close();
+        QVERIFY(autosaverStaleLock(folder, id));
 
         ProjectAutosaver recovering;
-        QVERIFY(recovering.canRetrieveProject());
-        std::unique_ptr<Project> restored(recovering.retrieveProject());
-        QVERIFY(restored);
-        QCOMPARE(restored->getReadProblems().size(), 1);
-        QVERIFY(restored->getReadProblems().first().reason.contains(QLatin1String("could not be read back")));
-        QCOMPARE(restored->getReadOrigin(), Project::ReadOrigin::Recovery);
+        QCOMPARE(autosaverUnreadableList(recovering), QString());
         recovering.done();
         QVERIFY(!list.exists());
+    }
+
+    // A list that is there but no plain file of ours (a link, even to a whole copy of
+    // itself, a link to nothing, a folder) keeps the recovered project from a controller as
+    // a list that cannot be read back does.
+    void listThatIsNoPlainFileKeepsTheRefusal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a copy of itself") << "link";
+        QTest::newRow("link to nothing") << "dangling";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void listThatIsNoPlainFileKeepsTheRefusal()
+    {
+        QFETCH(QString, kind);
+        const QDir folder(ProjectAutosaver::defaultFolder());
+        const QString id = QStringLiteral("00000000-0000-0000-0000-0000000000a1");
+        QTemporaryDir elsewhere;
+        {
+            ProjectAutosaver writer;
+            auto* damaged = new Project(QStringLiteral("NV515"));
+            damaged->setReadProblems(autosaverReadProblems());
+            writer.autosaveProject(damaged);
+            const QString list = folder.filePath(QStringLiteral("problems-") + autosaverInstance(writer) + QStringLiteral(".json"));
+            QVERIFY(QFile::copy(writer.autosavePath(), folder.filePath(QStringLiteral("autosave-") + id)));
+            QVERIFY(QFile::copy(list, elsewhere.filePath(QStringLiteral("list.json"))));
+        }
+        const QString list = folder.filePath(QStringLiteral("problems-") + id + QStringLiteral(".json"));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("list.json")), list));
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone.json")), list));
+        else
+            QVERIFY(QDir().mkpath(list));
+        QVERIFY(autosaverStaleLock(folder, id));
+
+        ProjectAutosaver recovering;
+        QCOMPARE(autosaverUnreadableList(recovering), QString());
+    }
+
+    // A project downloaded from a controller and read with problems comes back from the
+    // recovery as a download, not as a project of some file.
+    void downloadedProjectIsRecoveredAsDownloaded()
+    {
+        const QDir folder(ProjectAutosaver::defaultFolder());
+        const QString id = QStringLiteral("00000000-0000-0000-0000-0000000000d4");
+        {
+            ProjectAutosaver writer;
+            auto* downloaded = new Project(QStringLiteral("NV515"));
+            downloaded->setReadProblems(autosaverReadProblems());
+            downloaded->setReadSource(Project::ReadOrigin::Download, QString());
+            writer.autosaveProject(downloaded);
+            const QString list = folder.filePath(QStringLiteral("problems-") + autosaverInstance(writer) + QStringLiteral(".json"));
+            QVERIFY(QFile::copy(writer.autosavePath(), folder.filePath(QStringLiteral("autosave-") + id)));
+            QVERIFY(QFile::copy(list, folder.filePath(QStringLiteral("problems-") + id + QStringLiteral(".json"))));
+        }
+        QVERIFY(autosaverStaleLock(folder, id));
+        ProjectAutosaver recovering;
+        std::unique_ptr<Project> restored(recovering.retrieveProject());
+        QVERIFY(restored);
+        QCOMPARE(restored->getReadOrigin(), Project::ReadOrigin::RecoveredDownload);
+        QCOMPARE(restored->getReadProblems().size(), 2);
+        QVERIFY(restored->getReadFile().isEmpty());
+    }
+
+    // The autosave and its list are written as files of their own: a link put in their
+    // place is replaced, and what it leads to is left as it was; a folder there fails the
+    // write instead of going into it.
+    void neverWritesThroughALink()
+    {
+        const QDir folder(ProjectAutosaver::defaultFolder());
+        ProjectAutosaver autosaver;
+        const QString list = folder.filePath(QStringLiteral("problems-") + autosaverInstance(autosaver) + QStringLiteral(".json"));
+        QTemporaryDir elsewhere;
+        const QString victims[] = {elsewhere.filePath(QStringLiteral("project.cfg515")), elsewhere.filePath(QStringLiteral("notes.txt"))};
+        for (const QString& victim : victims) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+        }
+        QVERIFY(QFile::link(victims[0], autosaver.autosavePath()));
+        QVERIFY(QFile::link(victims[1], list));
+        QSignalSpy written(&autosaver, &ProjectAutosaver::projectAutosaved);
+        auto* damaged = new Project(QStringLiteral("NV515"));
+        damaged->setReadProblems(autosaverReadProblems());
+        autosaver.autosaveProject(damaged);
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.at(0).at(0).toBool(), true);
+        for (const QString& victim : victims) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("keep"));
+        }
+        for (const QString& path : {autosaver.autosavePath(), list})
+            QVERIFY2(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile(), qPrintable(path));
+
+        // A whole copy takes the list away: a link there goes, not what it leads to.
+        QVERIFY(QFile::remove(list));
+        QVERIFY(QFile::link(victims[1], list));
+        autosaver.autosaveProject(new Project(QStringLiteral("NV515")));
+        QCOMPARE(written.last().at(0).toBool(), true);
+        QVERIFY(!QFileInfo(list).isSymLink() && !QFileInfo::exists(list));
+        QVERIFY(QFileInfo::exists(victims[1]));
+
+        // Folders in their places: nothing is written into them.
+        QVERIFY(QFile::remove(autosaver.autosavePath()));
+        QVERIFY(QDir().mkpath(autosaver.autosavePath()));
+        autosaver.autosaveProject(new Project(QStringLiteral("NV515")));
+        QCOMPARE(written.last().at(0).toBool(), false);
+        QVERIFY(QDir(autosaver.autosavePath()).isEmpty());
+        QVERIFY(QDir(autosaver.autosavePath()).removeRecursively());
+        QVERIFY(QDir().mkpath(list));
+        auto* again = new Project(QStringLiteral("NV515"));
+        again->setReadProblems(autosaverReadProblems());
+        autosaver.autosaveProject(again);
+        QCOMPARE(written.last().at(0).toBool(), false);
+        QVERIFY(QDir(list).isEmpty());
+        QVERIFY(QDir(list).removeRecursively());
+    }
+
+    // A write that a crash cut short leaves its hidden new files beside the autosave and
+    // the list (the database's with its journal): they go when the instance is claimed,
+    // and another instance's stay.
+    void claimedInstanceLeavesNoTemporaries()
+    {
+        const QDir folder(ProjectAutosaver::defaultFolder());
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString id = QStringLiteral("00000000-0000-0000-0000-0000000000b2");
+        const QString other = QStringLiteral("00000000-0000-0000-0000-0000000000c3");
+        const QStringList left{QStringLiteral(".autosave-%1.Ab12Cd").arg(id), QStringLiteral(".autosave-%1.Ab12Cd-journal").arg(id),
+                               QStringLiteral(".problems-%1.json.Xy34Zz").arg(id), QStringLiteral("autosave-%1").arg(id)};
+        const QString others = QStringLiteral(".autosave-%1.Qq56Rr").arg(other);
+        for (const QString& name : left + QStringList{others}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+        }
+        QVERIFY(autosaverStaleLock(folder, id));
+        ProjectAutosaver claiming;
+        QVERIFY(claiming.hasCrashed());
+        for (const QString& name : left.mid(0, 3))
+            QVERIFY2(!QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+        // The autosave itself stays until the user has answered for it.
+        QVERIFY(QFileInfo::exists(folder.filePath(left.last())));
+        QVERIFY(QFileInfo::exists(folder.filePath(others)));
     }
 
     // Copies go to the autosaver's thread and are deleted there or at stop, written or not.

@@ -1,0 +1,190 @@
+// An upload in the window sends the project as it was when it started: with the progress
+// window closed, the designer edits, undoes, redoes and opens another project while the
+// controller restarts, and the controller ends up with exactly what was there at the start.
+
+#include "app/nolvex_designer.h"
+#include "connectionwindowtest.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "controller/connection/configsendwidget.h"
+#include "controller/controllermenu.h"
+#include "controlleremulator.h"
+#include "model/hardware/systemsettings.h"
+#include "model/hardware/user.h"
+#include "model/project.h"
+#include "model/projectlistcommands.h"
+#include "model/projectmanager.h"
+#include "model/projectscene.h"
+#include "model/undostack.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
+#include "support/projectfixture.h"
+#include "support/projectsnapshot.h"
+#include "support/scriptedprompts.h"
+#include "support/testregistry.h"
+#include "windowtest.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <memory>
+
+namespace {
+
+bool uploadAsked(const ScriptedPrompts& prompts, const QString& text)
+{
+    for (const ScriptedPrompts::Asked& entry : prompts.asked)
+        if (entry.title == QLatin1String("Upload status") && entry.text.contains(text))
+            return true;
+    return false;
+}
+
+// The database a controller keeps, out of the archive it was sent in.
+QByteArray sentDatabase(const QByteArray& archive)
+{
+    QByteArray copy = archive;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("project.cfg")))
+        return QByteArray();
+    QuaZipFile file(&zip);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestUploadWhileEditing : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+    QTemporaryDir m_dir;
+
+    static QStringList readBack(const QString& path)
+    {
+        ProjectReader reader;
+        const std::unique_ptr<Project> project(reader.readProject(path));
+        if (!project)
+            return {};
+        const QStringList snapshot = ProjectSnapshot::take(*project);
+        ProjectFixture::releaseReferences(*project);
+        return snapshot;
+    }
+    static QStringList readBack(Project& project, const QString& path)
+    {
+        return ProjectSaver().saveProject(&project, path) ? readBack(path) : QStringList();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        nvtest::prepareConnectionRun();
+    }
+
+    void init()
+    {
+        m_prompts = ScriptedPrompts::install();
+        nvtest::forgetLogins();
+    }
+    void cleanup() { UserPrompts::install(nullptr); }
+
+    void controllerGetsTheProjectOfTheStart_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("model");
+        QTest::newRow("NV515") << "NV515" << int(ControllerEmulator::NV515);
+        QTest::newRow("NV517") << "NV517" << int(ControllerEmulator::NV517);
+        QTest::newRow("NV296") << "NV296" << int(ControllerEmulator::NV296);
+    }
+
+    void controllerGetsTheProjectOfTheStart()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, model);
+        ProjectManager::getInstance()->setProjectType(family);
+        ControllerEmulator controller{ControllerEmulator::Model(model)};
+        // The controller is away long enough after its reset for the designer to go on.
+        controller.setResetDelayMs(3000);
+        QVERIFY(controller.start());
+
+        // Another project, on disk, to open while the upload runs.
+        const QString other = m_dir.filePath(QStringLiteral("other.cfg") + family.right(3));
+        {
+            const std::unique_ptr<Project> project = ProjectFixture::build(family);
+            project->getProjectSceneAt(0)->setName(QStringLiteral("Scene of the other project"));
+            project->getSystemSettings()->getUserAt(0)->setUsername(QStringLiteral("User of the other project"));
+            QVERIFY(ProjectSaver().saveProject(project.get(), other));
+            ProjectFixture::releaseReferences(*project);
+        }
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        Project* sent = ProjectFixture::build(family).release();
+        window.projectReadOk(sent, QString());
+        QCOMPARE(window.getProject(), sent);
+        nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.resetRoundMs = 800; // ten rounds: the controller is back within them
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+
+        // What the controller must end up with: the project at the click, as its file reads.
+        const QStringList expected = readBack(*sent, m_dir.filePath(QStringLiteral("at the click.cfg") + family.right(3)));
+        QVERIFY(!expected.isEmpty());
+        const QString firstUser = sent->getSystemSettings()->getUserAt(0)->getUsername();
+
+        // Upload, straight to the logged-in controller; its progress window is closed at once.
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        ConfigSendWidget* progress = view->sendWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QVERIFY(!progress->isVisible());
+        QVERIFY2(uploadAsked(*m_prompts, QStringLiteral("The upload goes on without its progress window")),
+                 qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QCOMPARE(manager->state(), DriverCommunicationGUImanager::Uploading);
+
+        // While the controller restarts: edits, undo and redo, a user renamed, Upload asked
+        // again (it shows the progress again), and another project opened over this one.
+        QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+        QUndoStack* stack = UndoStack::getUndoStack();
+        auto added = QSharedPointer<ProjectScene>::create();
+        added->setName(QStringLiteral("Added while sending"));
+        stack->push(new AddProjectSceneCommand(sent, added, true));
+        stack->push(new RemoveProjectItemCommand<ProjectScene>(sent, sent->getProjectSceneAt(0)));
+        sent->getSystemSettings()->getUserAt(0)->setUsername(QStringLiteral("renamed while sending"));
+        window.activateWindow();
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stack->index(), 1);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(stack->index(), 2);
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QVERIFY(progress->isVisible());
+        m_prompts->choices.enqueue(2); // discard the changes
+        window.slotOpenPathRequested(other);
+        QTRY_VERIFY(window.getProject() && window.getProject() != sent);
+        QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), QStringLiteral("Scene of the other project"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(uploadAsked(*m_prompts, QStringLiteral("completed successfully")), 60000);
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        QCOMPARE(controller.user(3).name, firstUser);
+        const QByteArray database = sentDatabase(controller.file(QStringLiteral("project.cfg")));
+        QVERIFY(!database.isEmpty());
+        const QString path = m_dir.filePath(QStringLiteral("received.cfg") + family.right(3));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(database) == database.size());
+        }
+        ProjectSnapshot::verifySame(expected, readBack(path));
+    }
+};
+
+NV_TEST_MAIN(TestUploadWhileEditing)
+#include "tst_uploadwhileediting.moc"
