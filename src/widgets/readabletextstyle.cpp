@@ -167,9 +167,26 @@ QRect ReadableTextStyle::subControlRect(ComplexControl control, const QStyleOpti
     if (control == CC_ComboBox && subControl == SC_ComboBoxListBoxPopup) {
         // The box bounds the list by the screen.
         if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-            rect.setWidth(qMax(rect.width(), dropDownWidth(combo)));
+            rect.setWidth(qMax(rect.width(), dropDownWidth(combo) - widenedByBox(combo, option)));
     }
     return rect;
+}
+
+int ReadableTextStyle::widenedByBox(const QComboBox* combo, const QStyleOptionComplex* option)
+{
+    // A list drawn as a menu is widened by the box itself to what the closed box would
+    // need for its widest entry, past the width it has.
+    QStyle* style = combo->style();
+    if (!style->styleHint(SH_ComboBox_Popup, option, combo))
+        return 0;
+    int widest = 0;
+    for (int row = 0; row < combo->count(); ++row) {
+        int width = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
+        if (!combo->itemIcon(row).isNull())
+            width += combo->iconSize().width() + 4;
+        widest = qMax(widest, width);
+    }
+    return qMax(0, style->sizeFromContents(CT_ComboBox, option, QSize(widest, 0), combo).width() - combo->width());
 }
 
 int ReadableTextStyle::dropDownWidth(const QComboBox* combo)

@@ -41,5 +41,6 @@ public:
     static int dropDownWidth(const QComboBox* combo);
 
 private:
+    static int widenedByBox(const QComboBox* combo, const QStyleOptionComplex* option);
     void drawIndicator(bool round, const QStyleOption* option, QPainter* painter) const;
 };
