@@ -62,6 +62,7 @@
 #include "widgets/nvbutton.h"
 #include "widgets/separatetabwidget.h"
 #include "widgets/undokeyfilter.h"
+#include "widgets/widgetutils.h"
 #include "widgets/windowtitlefitter.h"
 
 #include <QAction>
@@ -145,6 +146,7 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     // The connection status stands at the right end of the top row, the menu bar's: beside
     // the tab bar, the seven tabs and the strip need more than a 1280-pixel screen.
     m_menuBar->setCornerWidget(m_ui->Information, Qt::TopRightCorner);
+    WidgetUtils::keepCornerWidgetsPlaced(m_menuBar);
 
     m_startScreenTab = new StartScreenTab(this);
     m_startScreenTab->setAllowedExtensions(m_projectFileExtensions);

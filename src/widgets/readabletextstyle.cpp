@@ -3,10 +3,15 @@
 #include "core/colorcontrast.h"
 #include "widgets/widgetutils.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
 
@@ -153,4 +158,73 @@ void ReadableTextStyle::drawIndicator(bool round, const QStyleOption* option, QP
         }
     }
     painter->restore();
+}
+
+QRect ReadableTextStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                        SubControl subControl, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control == CC_ComboBox && subControl == SC_ComboBoxListBoxPopup) {
+        // The box bounds the list by the screen.
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            rect.setWidth(qMax(rect.width(), dropDownWidth(combo) - widenedByBox(combo, option)));
+    }
+    return rect;
+}
+
+int ReadableTextStyle::widenedByBox(const QComboBox* combo, const QStyleOptionComplex* option)
+{
+    // A list drawn as a menu is widened by the box itself to what the closed box would
+    // need for its widest entry, past the width it has.
+    QStyle* style = combo->style();
+    if (!style->styleHint(SH_ComboBox_Popup, option, combo))
+        return 0;
+    int widest = 0;
+    for (int row = 0; row < combo->count(); ++row) {
+        int width = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
+        if (!combo->itemIcon(row).isNull())
+            width += combo->iconSize().width() + 4;
+        widest = qMax(widest, width);
+    }
+    return qMax(0, style->sizeFromContents(CT_ComboBox, option, QSize(widest, 0), combo).width() - combo->width());
+}
+
+int ReadableTextStyle::dropDownWidth(const QComboBox* combo)
+{
+    // Made by the box as it first opens; looking it up makes none.
+    const auto* view = combo->findChild<QAbstractItemView*>();
+    const QAbstractItemModel* model = combo->model();
+    if (!view || !model)
+        return 0;
+    // Each entry as its delegate measures it, given the room of its text: a delegate that
+    // draws a menu's item adds its columns (the icon's among them) to that room, one that
+    // draws a view's item measures the text and icon itself.
+    QStyleOptionViewItem item;
+    item.initFrom(view);
+    item.decorationSize = combo->iconSize();
+    item.features = QStyleOptionViewItem::HasDisplay;
+    const int rows = model->rowCount(combo->rootModelIndex());
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, combo->modelColumn(), combo->rootModelIndex());
+        QFont font = view->font();
+        const QVariant own = index.data(Qt::FontRole);
+        if (own.canConvert<QFont>())
+            font = own.value<QFont>().resolve(font);
+        const QFontMetrics metrics(font);
+        item.font = font;
+        item.fontMetrics = metrics;
+        item.rect = QRect(0, 0, metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()), metrics.height());
+        widest = qMax(widest, view->itemDelegate(index)->sizeHint(item, index).width());
+    }
+    // What the list keeps around its entries: the frames, the margins and, when not every
+    // entry shows at once, the scroll bar.
+    int chrome = 2 * view->frameWidth();
+    if (const auto* frame = qobject_cast<const QFrame*>(view->parentWidget()))
+        chrome += 2 * frame->frameWidth();
+    if (const QLayout* layout = view->parentWidget() ? view->parentWidget()->layout() : nullptr)
+        chrome += layout->contentsMargins().left() + layout->contentsMargins().right();
+    if (rows > combo->maxVisibleItems())
+        chrome += view->verticalScrollBar()->sizeHint().width();
+    return widest + chrome;
 }

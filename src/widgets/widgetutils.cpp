@@ -13,10 +13,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -60,7 +62,7 @@ QColor WidgetUtils::readableOn(const QColor& wanted, const QColor& background, d
 namespace {
 
 // Runs `apply` whenever the watched widget's layout changes (a text set, a child shown),
-// so that a minimum size follows what the widget asks. It belongs to `owner`.
+// so that a size follows what the widget asks. It belongs to `owner`.
 class MinimumFollower : public QObject
 {
 public:
@@ -128,6 +130,17 @@ void WidgetUtils::keepToolsInSight(QToolBar* toolBar)
             toolBar->setMinimumWidth(toolBar->sizeHint().width());
         else
             toolBar->setMinimumHeight(toolBar->sizeHint().height());
+    });
+}
+
+void WidgetUtils::keepCornerWidgetsPlaced(QMenuBar* bar)
+{
+    // The bar places its corner widgets only when it is resized or one is shown or hidden;
+    // a corner whose size hint changes asks the bar for a layout, which the bar passes
+    // over. It is laid out as on a resize to the size it has.
+    new MinimumFollower(bar, bar, [bar] {
+        QResizeEvent resized(bar->size(), bar->size());
+        QCoreApplication::sendEvent(bar, &resized);
     });
 }
 

@@ -8,6 +8,7 @@ class QPixmap;
 class QSize;
 class QStyleOptionViewItem;
 class QGridLayout;
+class QMenuBar;
 class QScrollArea;
 class QToolBar;
 class QWidget;
@@ -47,6 +48,10 @@ public:
     // sight: its form is never made narrower than the tools need, so none folds behind
     // the extension button.
     static void keepToolsInSight(QToolBar* toolBar);
+    // A widget in a corner of the menu bar (setCornerWidget) stays whole as its content
+    // changes (a text set, a button shown or hidden in it): the bar places it again at the
+    // size it asks.
+    static void keepCornerWidgetsPlaced(QMenuBar* bar);
     // A scroll area holding a form scrolls it down only: the area is never made narrower
     // than its content asks (also when the content changes), so nothing is hidden sideways.
     static void keepContentWidth(QScrollArea* area);

@@ -36,6 +36,7 @@
 #include "windowtest.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSettings>
@@ -215,6 +216,69 @@ private slots:
         nvtest::clickMenuEntry(m_window->controllerMenu(), menu()->uploadAction());
         QTRY_VERIFY(sendShown);
         QVERIFY(remoteShown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The Controller drop-down, with only remote controllers to offer, opens wide enough
+    // for each name whole: a long one beside a short one, and the short one alone (the
+    // closed box then as narrow as it).
+    void controllerListShowsWholeNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("two remote") << QStringList{QStringLiteral("Main stage NV515"), QStringLiteral("emu1")};
+        QTest::newRow("emu1 alone") << QStringList{QStringLiteral("emu1")};
+    }
+
+    void controllerListShowsWholeNames()
+    {
+        QFETCH(QStringList, names);
+        DriverDatabase* remembered = DriverDatabase::getInstance();
+        const auto restore = qScopeGuard([this, remembered] {
+            remembered->clearRemoteDrivers();
+            remembered->setRemoteDriver(RemoteSerial, QStringLiteral("Summer stage"), QStringLiteral("127.0.0.1"),
+                                        {50000, 50001}, DEVICE_NV296_MASTER);
+            m_master->setDiscoveryReplies(
+                {m_master->discoveryReply(), m_slaveA->discoveryReply(), m_slaveB->discoveryReply()});
+        });
+        // No controller answers the search (the panels still do): the remote ones are all
+        // the box offers.
+        m_master->setDiscoveryReplies({});
+        DriverInfoModel::getInstance()->clear();
+        remembered->clearRemoteDrivers();
+        for (int i = 0; i < names.size(); ++i)
+            remembered->setRemoteDriver(Crypt::serialFromString(QStringLiteral("2115002%1").arg(i)), names.at(i),
+                                        QStringLiteral("127.0.0.1"), {50000, 50001}, DEVICE_NV296_MASTER);
+
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        bool shown = false;
+        nvtest::onNextModal<DriversSendConfigDialog>([&](DriversSendConfigDialog* dialog) {
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            shown = true;
+            nvtest::sizeAsOnSmallScreen(dialog);
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->pairWidget()->panelConfigParingModel()->rowCount(), 2, 30000);
+            auto* combo = dialog->selectionWidget()->findChild<QComboBox*>(QStringLiteral("controllerComboBox"));
+            QVERIFY(combo);
+            // The names, beside the line that parts the found controllers from the remote.
+            QStringList listed;
+            for (int row = 0; row < combo->count(); ++row)
+                if (!combo->itemText(row).startsWith(QLatin1String("---")))
+                    listed << combo->itemText(row);
+            listed.sort();
+            QStringList wanted = names;
+            wanted.sort();
+            QVERIFY2(listed == wanted, qPrintable(listed.join(QLatin1Char('|'))));
+            // The look check opens the drop-down and reads each entry as drawn.
+            nvtest::verifyDialogOnSmallScreen(dialog, QStringLiteral("Devices, remote controllers, ") + tag,
+                                              QStringLiteral("send-remote-%1.png").arg(tag));
+            combo->showPopup();
+            QWidget* list = combo->view()->window();
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(list->grab().toImage().save(
+                QDir::current().absoluteFilePath(QStringLiteral("send-remote-%1-list.png").arg(tag)), "PNG"));
+            combo->hidePopup();
+        });
+        nvtest::clickMenuEntry(m_window->controllerMenu(), menu()->uploadAction());
+        QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 

@@ -5,12 +5,15 @@
 #include "support/widgets/lookcheck.h"
 #include "support/testregistry.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QQuickWidget>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -194,6 +197,41 @@ std::unique_ptr<QWidget> quickView(const QString& ink)
     quick->setSource(QUrl::fromLocalFile(path));
     quick->setMinimumSize(300, 120);
     return framed(quick, QSize(360, 200));
+}
+
+// The connection strip's controls in a row given `width`: below what they need, the
+// layout keeps the live button's minimum width and lays it under the next button.
+std::unique_ptr<QWidget> stripRow(int width)
+{
+    auto window = std::make_unique<QWidget>();
+    auto* strip = new QWidget(window.get());
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Disconnected")));
+    auto* live = new QToolButton;
+    live->setText(QStringLiteral("Live mode"));
+    live->setMinimumWidth(100);
+    layout->addWidget(live);
+    layout->addWidget(new QPushButton(QStringLiteral("Upload")));
+    layout->addWidget(new QPushButton(QStringLiteral("Connect")));
+    strip->setStyleSheet(QStringLiteral("QPushButton, QToolButton { border: 1px solid #a0a0a0; padding: 3px 8px; }"));
+    strip->ensurePolished();
+    const QSize wanted = strip->sizeHint();
+    strip->setGeometry(12, 12, width > 0 ? width : wanted.width(), wanted.height());
+    window->resize(strip->width() + 24, wanted.height() + 24);
+    return window;
+}
+
+// The send dialog's controller box, `width` wide, its list as wide as the box (a plain
+// list, not the menu some styles open) and eliding as `elide` says.
+std::unique_ptr<QWidget> controllerBox(int width, Qt::TextElideMode elide)
+{
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("Main stage NV515"), QStringLiteral("emu1")});
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; border: 1px solid #a0a0a0; padding: 2px; }"));
+    combo->view()->setTextElideMode(elide);
+    combo->setFixedWidth(width);
+    return framed(combo);
 }
 
 struct Case
@@ -478,6 +516,36 @@ private slots:
             area->setWidgetResizable(true);
             return framed(area, QSize(360, 200));
         }} << QStringLiteral("scrolls sideways:");
+        // Controls of a row laid under each other, as the connection strip's were.
+        QTest::newRow("overlap") << Case{[](bool faulty) { return stripRow(faulty ? 200 : 0); }}
+                                 << QStringLiteral("overlap: drawn over");
+        // A frame, a scroll area and a stacked widget hold their content over themselves.
+        QTest::newRow("overlap, by design") << Case{[](bool faulty) {
+            auto* frame = new QFrame;
+            frame->setFrameShape(QFrame::Box);
+            auto* layout = new QVBoxLayout(frame);
+            auto* area = new QScrollArea;
+            auto* content = new QLabel(QStringLiteral("Scene 1"));
+            area->setWidget(content);
+            layout->addWidget(area);
+            auto* pages = new QStackedWidget;
+            pages->addWidget(new QLabel(QStringLiteral("Page 1")));
+            pages->addWidget(new QLabel(QStringLiteral("Page 2")));
+            layout->addWidget(pages);
+            if (faulty) {
+                auto* over = new QPushButton(QStringLiteral("Over"), frame);
+                over->setGeometry(4, 4, 80, 30);
+            }
+            return framed(frame, QSize(360, 240));
+        }} << QStringLiteral("overlap: drawn over");
+        // A drop-down whose list is as wide as its narrow box: the list elides the long
+        // name, or cuts it at its edge.
+        QTest::newRow("drop-down elides") << Case{[](bool faulty) {
+            return controllerBox(faulty ? 70 : 220, Qt::ElideMiddle);
+        }} << QStringLiteral("drop-down cut: entry \"Main stage NV515\" drawn as");
+        QTest::newRow("drop-down cuts") << Case{[](bool faulty) {
+            return controllerBox(faulty ? 70 : 220, Qt::ElideNone);
+        }} << QStringLiteral("drop-down cut: entry \"Main stage NV515\" needs");
         // A dark panel left on the light skin.
         QTest::newRow("dark area on the light skin") << Case{[](bool faulty) {
             auto* panel = new QFrame;

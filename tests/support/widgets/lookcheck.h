@@ -18,8 +18,13 @@
 // differs from the same item drawn enabled by 3:1. Given the screen, a window larger than
 // it is reported: what lies past the screen's edge cannot be reached.
 //
+// Controls of one window drawn over each other are reported, and so is an entry that an
+// opened drop-down's list draws elided or cut: each combo box walked is opened, its list
+// read as drawn, and closed again.
+//
 // Each fault names its kind first (contrast, indicator, checked state, disabled state,
-// skin, cut, tabs scroll, tool bar folds, narrow, scrolls sideways, menu edge, screen).
+// skin, cut, tabs scroll, tool bar folds, narrow, scrolls sideways, menu edge, screen,
+// overlap, drop-down cut).
 
 #include "support/widgets/contrast.h"
 #include "widgets/elidedlabel.h"
@@ -48,10 +53,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -787,6 +794,72 @@ private:
         checkFits(combo, needed, field.width(), QStringLiteral("choice \"%1\"").arg(combo->currentText().left(40)));
     }
 
+    // The combo box's list opened as a click opens it, each entry read as the list draws
+    // it: an entry drawn other than whole (elided) or past where the list shows it is cut.
+    // Entries scrolled out of sight are scrolled in. The list closes again.
+    void checkDropDown(QComboBox* combo)
+    {
+        if (combo->count() == 0)
+            return;
+        // Qt's own opening: a subclass's may first ask elsewhere for its entries.
+        combo->QComboBox::showPopup();
+        QAbstractItemView* view = combo->view();
+        if (!view || !view->isVisible()) {
+            combo->hidePopup();
+            return;
+        }
+        QWidget* viewport = view->viewport();
+        QAbstractItemModel* model = combo->model();
+        const int rows = qMin(model->rowCount(combo->rootModelIndex()), 200);
+        QSet<int> read;
+        QStringList cut;
+        for (int row = 0; row < rows; ++row) {
+            if (read.contains(row))
+                continue;
+            const QModelIndex index = model->index(row, combo->modelColumn(), combo->rootModelIndex());
+            view->scrollTo(index);
+            InkDevice device(viewport);
+            viewport->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+            const QList<InkRecorder::Text> texts = device.recorder().texts();
+            // Every entry wholly in sight now, with what is drawn across its row.
+            for (int other = row; other < rows; ++other) {
+                const QModelIndex entry = model->index(other, combo->modelColumn(), combo->rootModelIndex());
+                const QRect rect = view->visualRect(entry);
+                // An entry is as wide as it asks, however wide the list: the list shows it
+                // as far as the list reaches.
+                if (rect.isEmpty() || rect.top() < 0 || rect.bottom() >= viewport->height())
+                    continue;
+                read.insert(other);
+                const QString whole = entry.data(Qt::DisplayRole).toString().trimmed();
+                if (whole.isEmpty())
+                    continue;
+                QStringList drawn;
+                int right = 0;
+                int room = viewport->width();
+                for (const InkRecorder::Text& text : texts) {
+                    if (text.text.trimmed().isEmpty() || !rect.contains(QPoint(rect.center().x(), text.rect.center().y())))
+                        continue;
+                    drawn << text.text.trimmed();
+                    right = qMax(right, text.rect.right());
+                    if (text.clip)
+                        room = qMin(room, text.clip->right() + 1);
+                }
+                // A line may be drawn in several runs (of script or font): read without the
+                // spaces between them.
+                const QString shown = drawn.join(QLatin1Char(' '));
+                const auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+                if (!bare(shown).contains(bare(whole)))
+                    cut << QStringLiteral("entry \"%1\" drawn as \"%2\"").arg(whole.left(40), shown.left(40));
+                else if (right + 1 > room + 1)
+                    cut << QStringLiteral("entry \"%1\" needs %2 px, shows %3").arg(whole.left(40)).arg(right + 1).arg(room);
+            }
+        }
+        const int width = view->window()->width();
+        combo->hidePopup();
+        for (const QString& entry : qAsConst(cut))
+            fault(combo, QStringLiteral("drop-down cut: %1 in a list %2 px wide").arg(entry).arg(width));
+    }
+
     void checkTabs(QTabBar* tabs)
     {
         for (QToolButton* arrow : tabs->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -875,6 +948,38 @@ private:
             fault(widget, QStringLiteral("narrow: %1 px high, its minimum size hint %2")
                               .arg(widget->height())
                               .arg(least.height()));
+    }
+
+    // Controls of one window drawn over each other: two shown children of the widget whose
+    // rectangles overlap where they show. Neither contains the other (what a frame holds is
+    // its child, not its sibling); the parts Qt makes inside a control (a scroll area's
+    // viewport and bars, a spin box's field) are its owner's to place, and a layout that
+    // stacks its pages shows them one at a time unless it shows all by design. A shared
+    // edge (a line of one pixel) is not an overlap.
+    void checkOverlaps(QWidget* parent)
+    {
+        if (auto* stack = qobject_cast<QStackedLayout*>(parent->layout());
+            stack && stack->stackingMode() == QStackedLayout::StackAll)
+            return;
+        QList<QWidget*> shown;
+        QList<QRect> places;
+        for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible() || child->isWindow() || partOfAnother(child))
+                continue;
+            const QRect place = shownPart(child, child->rect());
+            if (place.isEmpty())
+                continue;
+            for (int i = 0; i < shown.size(); ++i) {
+                const QRect both = place & places.at(i);
+                if (both.width() >= 2 && both.height() >= 2)
+                    fault(child, QStringLiteral("overlap: drawn over %1 on %2 x %3 px")
+                                     .arg(describe(shown.at(i)))
+                                     .arg(both.width())
+                                     .arg(both.height()));
+            }
+            shown << child;
+            places << place;
+        }
     }
 
     // The area the widget draws itself (its rectangle without its shown children) in the
@@ -1305,6 +1410,7 @@ private:
         if (insideOpenGL(widget))
             return;
         checkRoom(widget);
+        checkOverlaps(widget);
         if (!widget->isEnabled()) {
             noteDisabled(widget);
             return;
@@ -1392,6 +1498,7 @@ private:
                 checkText(combo, field, QStringLiteral("text"));
                 checkComboFits(combo);
             }
+            checkDropDown(combo);
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             if (!group->title().isEmpty()) {
                 QStyleOptionGroupBox option;
