@@ -223,13 +223,13 @@ void ProjectAutosaver::claimCrashedInstances()
         if (!claimed->lock->tryLock(0))
             continue;
         // Temporary files of a write the crash interrupted: the new files, hidden beside
-        // the autosave and its list, and the journal of the database being written.
+        // the autosave and its list (the database's with its journal), and those of
+        // earlier versions, which were not hidden.
         const QString autosave = autosaverFilePrefix + id;
         const QString list = autosaverProblemsPrefix + id + QStringLiteral(".json");
         const QStringList partial = QDir(m_folder).entryList(
             {autosave + QStringLiteral(".*"), QLatin1Char('.') + autosave + QStringLiteral(".*"),
-             autosave + QStringLiteral("-journal"), list + QStringLiteral(".*"),
-             QLatin1Char('.') + list + QStringLiteral(".*")},
+             list + QStringLiteral(".*"), QLatin1Char('.') + list + QStringLiteral(".*")},
             QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& file : partial)
             QFile::remove(m_folder + QLatin1Char('/') + file);
