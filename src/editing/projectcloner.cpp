@@ -2,7 +2,6 @@
 
 #include "editing/projectmap.h"
 #include "model/hardware/devicelibrary.h"
-#include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 
@@ -20,9 +19,7 @@ QSharedPointer<Project> ProjectCloner::snapshot(const Project* source)
     Project* copy = cloned(source);
     if (!copy)
         return {};
-    if (const QSharedPointer<ProjectZone> global = copy->globalZone())
-        global->recalculateChannelsInZone(true);
-    copy->recalculateAllZones();
+    copy->completeLazyTables();
     copy->moveToThread(nullptr);
     return QSharedPointer<Project>(copy);
 }

@@ -14,8 +14,7 @@ public:
     static Project* cloned(const Project* source);
     // A copy that other threads read while this one goes on editing, replacing or closing
     // the source (an upload). It belongs to no thread, so whichever holder lets go of it
-    // last frees it; its zones' channel maps, which fill in lazily on read, are worked out
-    // here, so that reading it from several threads at once writes nothing. Null for a
-    // null source.
+    // last frees it; what reading fills in on first use is worked out here, so that
+    // reading it from several threads at once writes nothing. Null for a null source.
     static QSharedPointer<Project> snapshot(const Project* source);
 };

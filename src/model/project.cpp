@@ -160,7 +160,6 @@ Project::Project(const QString& driverType, const QSharedPointer<SystemSettings>
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     m_globalZone->setName(tr("Global zone"));
     m_driverType = driverType;
-    m_channelTablesStale = true;
 
     const int pidCount = ProjectDetails::getMaxPIDControllerCount(driverType);
     for (int i = 0; i < pidCount; ++i)
@@ -322,7 +321,7 @@ void Project::adoptProjectElement(const QSharedPointer<ProjectElement>& element,
         return;
     if (checkLibrary && !m_deviceLibrary->containsFixture(*element->getFixture()))
         m_deviceLibrary->addFixture(*element->getFixture());
-    m_channelTablesStale = true;
+    markChannelTablesStale();
     connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged,
             Qt::UniqueConnection);
 }
@@ -365,7 +364,7 @@ void Project::addCopiedProjectElements(QList<QSharedPointer<ProjectElement>> ele
     if (elements.isEmpty())
         return;
     const int index = m_elements.size();
-    m_channelTablesStale = true;
+    markChannelTablesStale();
     // Fresh copies are connected to nothing yet: no lookup for an existing connection.
     for (const QSharedPointer<ProjectElement>& element : qAsConst(elements))
         connect(element.data(), &ProjectElement::addressingChanged, this, &Project::elementAddressingChanged);
@@ -378,7 +377,7 @@ void Project::removeProjectElementAt(int index)
     if (index < 0 || index >= m_elements.size())
         return;
     const QSharedPointer<ProjectElement> element = m_elements.takeAt(index);
-    m_channelTablesStale = true;
+    markChannelTablesStale();
     if (element)
         disconnect(element.data(), nullptr, this, nullptr);
     emit ProjectElementRemoved(index, element);
@@ -437,6 +436,12 @@ void Project::addProjectElementsToGroup(QList<QSharedPointer<ProjectElement>> el
 
 void Project::calculateProjectElementsAtChannel() const
 {
+    QMutexLocker locker(&m_channelTablesMutex);
+    fillChannelTables();
+}
+
+void Project::fillChannelTables() const
+{
     m_elementsAtChannel.clear();
     m_masterableChannels.clear();
     for (const QSharedPointer<ProjectElement>& element : m_elements) {
@@ -458,15 +463,42 @@ void Project::calculateProjectElementsAtChannel() const
     m_channelTablesStale = false;
 }
 
-void Project::rebuildChannelTablesIfStale() const
+void Project::markChannelTablesStale()
 {
-    if (m_channelTablesStale)
-        calculateProjectElementsAtChannel();
+    QMutexLocker locker(&m_channelTablesMutex);
+    m_channelTablesStale = true;
+}
+
+void Project::completeLazyTables()
+{
+    {
+        QMutexLocker locker(&m_channelTablesMutex);
+        if (m_channelTablesStale)
+            fillChannelTables();
+    }
+    if (m_globalZone)
+        m_globalZone->recalculateChannelsInZone(true);
+    recalculateAllZones();
+    // Zones the elements point at that the list may not hold: brought up to date only.
+    const auto update = [](const QSharedPointer<ProjectZone>& zone) {
+        if (zone)
+            zone->recalculateChannelsInZone(false);
+    };
+    for (const QSharedPointer<ProjectScene>& scene : getProjectSceneList())
+        update(scene ? scene->getProjectZone() : nullptr);
+    for (const QSharedPointer<ProjectMask>& mask : getProjectMaskList())
+        update(mask ? mask->getProjectZone() : nullptr);
+    for (const QSharedPointer<ProjectProgram>& program : getProjectProgramList())
+        update(program ? program->getProjectZone() : nullptr);
+    for (const QSharedPointer<ProjectMovie>& movie : getProjectMovieList())
+        update(movie ? movie->getProjectZone() : nullptr);
 }
 
 Project::ElementChannelList Project::getProjectElementsAtChannel(int universe, int channel) const
 {
-    rebuildChannelTablesIfStale();
+    QMutexLocker locker(&m_channelTablesMutex);
+    if (m_channelTablesStale)
+        fillChannelTables();
     return m_elementsAtChannel.value(qMakePair(universe, channel));
 }
 
@@ -480,7 +512,9 @@ bool Project::isChannelMasterable(int universe, int channel) const
         if (masterable == DMXchannelConfig::NeverMasterable)
             return false;
     }
-    rebuildChannelTablesIfStale();
+    QMutexLocker locker(&m_channelTablesMutex);
+    if (m_channelTablesStale)
+        fillChannelTables();
     return m_masterableChannels.value(qMakePair(universe, channel), false);
 }
 

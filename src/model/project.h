@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QPixmap>
 #include <QRectF>
@@ -154,10 +155,14 @@ public:
     }
     int getProjectElementGroupIndex(const QSharedPointer<ProjectElementGroup>& group) const;
 
-    // The DMX patch: which plan elements sit where. The lookup tables are rebuilt lazily
-    // after the patch changed.
+    // The DMX patch: which plan elements sit where. The lookup tables are rebuilt on the
+    // first question after the patch changed, under a lock of their own.
     using ElementChannelList = QList<QPair<QSharedPointer<ProjectElement>, int>>;
     void calculateProjectElementsAtChannel() const;
+    // Works out now what reading fills in on first use (the patch tables, the zones'
+    // channels), so that threads reading the project at once write nothing in it. For a
+    // project nothing edits any more (a copy handed to other threads).
+    void completeLazyTables();
     // (element, channel index) pairs patched at the channel; a 16-bit channel is listed
     // under both of its addresses.
     ElementChannelList getProjectElementsAtChannel(int universe, int channel) const;
@@ -483,15 +488,18 @@ signals:
     void eventModelChanged(ProjectEventModel* model);
 
 protected slots:
-    void elementAddressingChanged() { m_channelTablesStale = true; }
+    void elementAddressingChanged() { markChannelTablesStale(); }
 
 private:
     void removeFromSelection(const QList<const ProjectConfigElement*>& removed);
     // Library (unless its fixture is known to be there), stale flag and addressing
     // connection of a new plan element.
     void adoptProjectElement(const QSharedPointer<ProjectElement>& element, bool checkLibrary = true);
-    void rebuildChannelTablesIfStale() const;
+    // The lock is held.
+    void fillChannelTables() const;
+    void markChannelTablesStale();
 
+    mutable QMutex m_channelTablesMutex;
     mutable QHash<QPair<int, int>, ElementChannelList> m_elementsAtChannel;
     mutable QHash<QPair<int, int>, bool> m_masterableChannels;
     mutable bool m_channelTablesStale = true;

@@ -10,9 +10,12 @@
 #include "model/hardware/user.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "panelfixture.h"
 #include "sessionfixture.h"
 #include "support/projectfixture.h"
+#include "uploadcheck.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -496,6 +499,62 @@ private slots:
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
             QCOMPARE(emulator->user(3).name, name);
             QCOMPARE(emulator->resetCount(), 1);
+        }
+    }
+
+    // The master and its slave build their images side by side from one copy of a project
+    // with patched fixtures whose channels keep their default settings: each receives the
+    // image it would get if it were built alone, the channels that follow the master too.
+    void eachControllerGetsItsOwnImage()
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        options.universes = 4;
+        options.fixtures = 600; // over the lines of both controllers
+        m_project = ProjectFixture::build(options);
+        m_sender->setProject(m_project.get());
+        const MultiDriverInfo master = target(*m_master, 0, QStringLiteral("Master"));
+        const MultiDriverInfo slave = target(*m_slave, 1, QStringLiteral("Slave"));
+        const ProjectStructLayout* layout = ProjectStructFactory::layoutOf(DEVICE_NV296_MASTER);
+        QVERIFY(layout);
+
+        for (int send = 0; send < 4; ++send) {
+            m_master->clearWrittenFiles();
+            m_slave->clearWrittenFiles();
+            m_sender->setDrivers({master, slave});
+            QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+            m_sender->sendConfig();
+            QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+            QCOMPARE(end.at(0).at(0).toBool(), true);
+            QCOMPARE(reports(), QStringList());
+
+            const struct {
+                ControllerEmulator* emulator;
+                device_type_e type;
+                int configuration;
+                QList<MultiDriverInfo> slaves;
+            } controllers[] = {{m_master.get(), DEVICE_NV296_MASTER, 0, {slave}},
+                               {m_slave.get(), DEVICE_NV296_SLAVE, 1, {}}};
+            for (const auto& controller : controllers) {
+                const QByteArray database =
+                    uploadcheck::unzipOnly(controller.emulator->file(QStringLiteral("project.cfg")), QStringLiteral("project.cfg"));
+                const std::unique_ptr<ProjectStruct> alone(ProjectStructFactory::createProjectStruct(
+                    controller.type, m_project.get(), controller.configuration, int(Crypt::crc32c(database)),
+                    controller.slaves));
+                QVERIFY(alone);
+                const QByteArray expected(alone->getConfig(), alone->getConfigSize());
+                // The fixtures' channels follow the master on this controller's lines.
+                int masterable = 0;
+                for (int ch = 0; ch < layout->channels(); ++ch)
+                    masterable += expected.at(layout->dmxOutputs + 4 * ch + 3) != 0 ? 1 : 0;
+                QVERIFY(masterable > 0);
+                const QByteArray received = controller.emulator->file(QStringLiteral("config.bin"));
+                QVERIFY2(received == expected,
+                         qPrintable(QStringLiteral("send %1, configuration %2: config.bin differs from the image built alone")
+                                        .arg(send)
+                                        .arg(controller.configuration)));
+            }
         }
     }
 
