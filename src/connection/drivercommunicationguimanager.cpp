@@ -163,10 +163,17 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
             Qt::QueuedConnection);
     connect(upgrader, &Upgrader::liveModeEnded, this, &DriverCommunicationGUImanager::liveModeEnded,
             Qt::QueuedConnection);
-    connect(this, &DriverCommunicationGUImanager::runEvent, upgrader, &Upgrader::runEvent, Qt::QueuedConnection);
-    connect(this, &DriverCommunicationGUImanager::runEventValue, upgrader, &Upgrader::runEventValue,
-            Qt::QueuedConnection);
+    connectEventRequests(upgrader);
     connect(this, &DriverCommunicationGUImanager::logoff, upgrader, &Upgrader::logoff, Qt::QueuedConnection);
+}
+
+void DriverCommunicationGUImanager::connectEventRequests(Upgrader* session)
+{
+    // Carried out here, on the thread that edits the project: the session numbers the event
+    // from the project on this thread and queues only the frame to its own.
+    connect(this, &DriverCommunicationGUImanager::runEvent, session, &Upgrader::runEvent, Qt::DirectConnection);
+    connect(this, &DriverCommunicationGUImanager::runEventValue, session, &Upgrader::runEventValue,
+            Qt::DirectConnection);
 }
 
 void DriverCommunicationGUImanager::connectSession(Upgrader* s)
@@ -198,8 +205,7 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(this, &DriverCommunicationGUImanager::signalLogin, s, qOverload<bool>(&Upgrader::login));
     connect(this, &DriverCommunicationGUImanager::logoff, s, &Upgrader::logoff, q);
     connect(this, &DriverCommunicationGUImanager::goToLiveModeScene, s, &Upgrader::goToLiveModeScene, q);
-    connect(this, &DriverCommunicationGUImanager::runEvent, s, &Upgrader::runEvent, q);
-    connect(this, &DriverCommunicationGUImanager::runEventValue, s, &Upgrader::runEventValue, q);
+    connectEventRequests(s);
     if (Preferences::getInstance()->isDeveloper()) {
         connect(this, &DriverCommunicationGUImanager::uploadFile, s, &Upgrader::uploadFile);
         connect(this, &DriverCommunicationGUImanager::downloadFile, s, &Upgrader::downloadFile);

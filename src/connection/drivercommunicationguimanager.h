@@ -214,6 +214,8 @@ signals:
 
 private:
     void connectSession(Upgrader* upgrader);
+    // Event requests run on this thread, which edits the project; the session sends the frame.
+    void connectEventRequests(Upgrader* session);
     void toIdle();
     void showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title, const QString& text);
 

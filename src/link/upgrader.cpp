@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryFile>
+#include <QThread>
 #include <mutex>
 
 #include "projectfile/projectsaver.h"
@@ -164,8 +165,13 @@ void Upgrader::copyFromOther(const Upgrader& other)
     m_loginError = other.m_loginError;
     m_upgraderState = other.m_upgraderState;
     m_serialNumber = other.m_serialNumber;
-    m_project = other.m_project;
-    m_configId = other.m_configId;
+    {
+        QMutexLocker from(&other.m_projectMutex);
+        QMutexLocker to(&m_projectMutex);
+        m_project = other.m_project;
+        m_projectThread = other.m_projectThread;
+    }
+    m_configId = other.m_configId.load();
     setDriverNumber(other.getDriverNumber());
     setConnectionError(other.isConnectionError());
     setNoRights(other.isNoRights());
@@ -227,7 +233,20 @@ void Upgrader::setDriver(QString address, QString username, QString password)
 
 void Upgrader::setProject(Project* project)
 {
-    m_project = project && project->getDriverType() == getDriverType() ? project : nullptr;
+    storeProject(project && project->getDriverType() == getDriverType() ? project : nullptr);
+}
+
+void Upgrader::storeProject(Project* project)
+{
+    QMutexLocker locker(&m_projectMutex);
+    m_project = project;
+    m_projectThread = QThread::currentThread();
+}
+
+Project* Upgrader::getProject() const
+{
+    QMutexLocker locker(&m_projectMutex);
+    return QThread::currentThread() == m_projectThread ? m_project : nullptr;
 }
 
 void Upgrader::setUploadSource(QSharedPointer<Project> project, QSharedPointer<QByteArray> database)
@@ -324,7 +343,7 @@ bool Upgrader::getProjectFile(char** data, int* size)
         *data = nullptr;
     if (size)
         *size = 0;
-    const QSharedPointer<QByteArray> bytes = getProjectFileDb(m_project);
+    const QSharedPointer<QByteArray> bytes = getProjectFileDb(getProject());
     if (!bytes || !data || !size)
         return false;
     *data = new char[size_t(qMax(1, bytes->size()))];

@@ -29,6 +29,7 @@ class ProjectScene;
 class ProgramStep;
 class ProjectEvent;
 class QIODevice;
+class QThread;
 
 Q_DECLARE_LOGGING_CATEGORY(lcUpgrader)
 
@@ -159,7 +160,9 @@ public:
     int getPortNumber(int index) const { return m_ports.value(index, -1); }
     void setPortNumber(int index, int port) { m_ports.insert(index, port); }
     QList<int> ports() const { return {getPortNumber(0), getPortNumber(1)}; }
-    Project* getProject() const { return m_project; }
+    // The window's project, read only on the thread that set it, where the window edits and
+    // frees it: on any other thread (the session's own among them) it reads as none.
+    Project* getProject() const;
     // What the next upload is built from: a copy of the project taken on the window's
     // thread when the user asked for the send (ProjectCloner::snapshot), which nothing else
     // edits, and the project database that travels with it. The window may edit, replace
@@ -169,7 +172,7 @@ public:
     QSharedPointer<QByteArray> uploadDatabase() const;
     // The connection the session talks on; null before the first exchange.
     QTcpSocket* socket() const { return m_socket.data(); }
-    int getConfigId() const { return m_configId; }
+    int getConfigId() const { return m_configId.load(); }
     QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
     static QString updateFirmwareMessage();
     // The maker's download page, named in the outdated-firmware and outdated-application texts.
@@ -205,6 +208,8 @@ public slots:
     virtual void setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi, float antiWindupLow) = 0;
     virtual void setDriver(QString address, QString username, QByteArray passwordHash);
     virtual void setDriver(QString address, QString username, QString password);
+    // Called on the thread that edits the project (the window's); a project of another
+    // family is not kept.
     virtual void setProject(Project* project);
     virtual LOGIN_RESULT login(bool forceLogin) = 0;
     virtual bool logoff() = 0;
@@ -316,7 +321,8 @@ signals:
 
 protected:
     bool m_logged = false;
-    int m_configId = -1;
+    // Set on the session's thread by an upload, read where events are numbered.
+    std::atomic<int> m_configId{-1};
     quint8 m_userRights[8] = {};
     QString m_driverAddress;
     QString m_username;
@@ -324,7 +330,6 @@ protected:
     QString m_password;
     int m_driverNumber = 0;
     QSharedPointer<QTcpSocket> m_socket;
-    Project* m_project = nullptr;
     QSharedPointer<Project> m_uploadProject;
     QSharedPointer<QByteArray> m_uploadDatabase;
     mutable QMutex m_uploadSourceMutex;
@@ -340,8 +345,14 @@ protected:
     mutable QMutex m_driverNumberMutex;
     mutable QRecursiveMutex m_loggedMutex;
 
+    // Keeps the project together with the thread it was given on.
+    void storeProject(Project* project);
+
 private:
     static std::atomic_bool areMetaTypesRegistered;
+    Project* m_project = nullptr;
+    QThread* m_projectThread = nullptr;
+    mutable QMutex m_projectMutex;
 };
 
 Q_DECLARE_METATYPE(Upgrader::LoginData)

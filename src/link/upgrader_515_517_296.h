@@ -223,7 +223,8 @@ public:
 
     // The configuration image of this controller for the project; the caller owns it.
     // Null for a null project.
-    virtual ProjectStruct* createProjectStruct(Project* project) const;
+    virtual ProjectStruct* createProjectStruct(const Project* project) const;
+    // The same for the window's project: only on the thread that set it (null elsewhere).
     virtual ProjectStruct* createProjectStruct() const;
 
     // One record of the controller's user table (57 or 73 bytes); all zero for no user.
@@ -240,7 +241,8 @@ public:
 
     // The frame that fires the event, empty for one the controller cannot run. It reads the
     // project and builds its image: call it on the project's thread.
-    QByteArray eventFrame(const QSharedPointer<ProjectEvent>& event, bool withValue, int value) const;
+    QByteArray eventFrame(const Project* project, const QSharedPointer<ProjectEvent>& event, bool withValue,
+                          int value) const;
 
 public slots:
     // The whole upload: files, reset and login, user table; true only when all of it succeeded.
@@ -433,14 +435,16 @@ protected:
     void sleepMs(int ms);
     bool readDmxIn(QList<int>& values);
     bool sendEventFrame(const QByteArray& frame);
-    // Builds the event's frame on the project's thread and sends it from this one.
+    // Builds the event's frame from the window's project on the calling thread, which must
+    // be the one that set it, and sends it from the session's.
     void fireEvent(const QSharedPointer<ProjectEvent>& event, bool withValue, int value);
     // The code and number under which the controller knows an event; false for one it cannot run.
-    bool eventCodeAndNumber(const QSharedPointer<ProjectEvent>& event, int& code, int& number) const;
-    // The event's number in this session's configuration image, and a delay's position in
-    // the project; -1 while no image or list can tell.
-    virtual int imageEventNumber(const QSharedPointer<ProjectEvent>& event) const;
-    virtual int projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const;
+    bool eventCodeAndNumber(const Project* project, const QSharedPointer<ProjectEvent>& event, int& code,
+                            int& number) const;
+    // The event's number in this session's configuration image of the project, and a
+    // delay's position in it; -1 while no image or list can tell.
+    virtual int imageEventNumber(const Project* project, const QSharedPointer<ProjectEvent>& event) const;
+    virtual int projectDelayIndex(const Project* project, const QSharedPointer<ProjectEvent>& event) const;
     class DriverMultipleFilesDownloader* beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files);
 
     // Live mode: the scene whose values go out, read through `reader` so the frame is
@@ -457,7 +461,8 @@ protected:
     bool m_connectionHeld = false;
     QString m_name;
     int m_firmwareVersion[4] = {0, 0, 0, 0};
-    device_type_e m_deviceType = DEVICE_NV515;
+    // Learnt at login on the session's thread, read where events are numbered.
+    std::atomic<device_type_e> m_deviceType{DEVICE_NV515};
     int m_brand = 0;
     int m_slaveId = 0;
     QList<Upgrader_515_517_296*> m_driversList;

@@ -7,7 +7,6 @@
 #include "model/projectevent.h"
 #include "model/projectscene.h"
 
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -154,17 +153,18 @@ bool Upgrader_515_517_296::runEventCodeValue(int code, int number, int value)
     return sendEventFrame(frame);
 }
 
-int Upgrader_515_517_296::projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const
+int Upgrader_515_517_296::projectDelayIndex(const Project* project, const QSharedPointer<ProjectEvent>& event) const
 {
-    if (!m_project)
+    if (!project)
         return -1;
-    for (int i = 0; i < m_project->getProjectDelaysCount(); ++i)
-        if (m_project->getProjectDelayAt(i).data() == event.data())
+    for (int i = 0; i < project->getProjectDelaysCount(); ++i)
+        if (project->getProjectDelayAt(i).data() == event.data())
             return i;
     return -1;
 }
 
-bool Upgrader_515_517_296::eventCodeAndNumber(const QSharedPointer<ProjectEvent>& shared, int& code, int& number) const
+bool Upgrader_515_517_296::eventCodeAndNumber(const Project* project, const QSharedPointer<ProjectEvent>& shared, int& code,
+                                              int& number) const
 {
     const ProjectEvent& event = *shared;
     const ProjectEvent::InputState state = event.getInputState();
@@ -182,31 +182,32 @@ bool Upgrader_515_517_296::eventCodeAndNumber(const QSharedPointer<ProjectEvent>
     case ProjectEvent::ModbusInput: number = input; return byState(8, 9, 10);
     case ProjectEvent::Multizone:
         code = state == ProjectEvent::RangeIn ? 13 : state == ProjectEvent::RangeOut ? 14 : -1;
-        number = imageEventNumber(shared);
+        number = imageEventNumber(project, shared);
         return code >= 0 && number >= 0;
     case ProjectEvent::TimerDelay:
         code = 15;
-        number = projectDelayIndex(shared);
+        number = projectDelayIndex(project, shared);
         return number >= 0;
     case ProjectEvent::PowerOn: code = 16; number = 0; return true;
     case ProjectEvent::Sunrise: code = 17; number = 0; return true;
     case ProjectEvent::Sunset: code = 18; number = 0; return true;
     case ProjectEvent::TimeEvent:
         code = 19;
-        number = imageEventNumber(shared);
+        number = imageEventNumber(project, shared);
         return number >= 0;
     case ProjectEvent::Internal:
         code = 20;
-        number = imageEventNumber(shared);
+        number = imageEventNumber(project, shared);
         return number >= 0;
     default: return false; // keyboards, remote keys, controller outputs: no code on the controller
     }
 }
 
-QByteArray Upgrader_515_517_296::eventFrame(const QSharedPointer<ProjectEvent>& event, bool withValue, int value) const
+QByteArray Upgrader_515_517_296::eventFrame(const Project* project, const QSharedPointer<ProjectEvent>& event,
+                                            bool withValue, int value) const
 {
     int code = -1, number = -1;
-    if (!m_project || !event || !eventCodeAndNumber(event, code, number))
+    if (!project || !event || !eventCodeAndNumber(project, event, code, number))
         return QByteArray();
     QByteArray frame = LinkFrame::make(withValue ? CMD_RUN_EVENT_VALUE : CMD_RUN_EVENT, withValue ? 15 : 11);
     LinkFrame::put<qint32>(frame, 3, code);
@@ -227,32 +228,14 @@ void Upgrader_515_517_296::sendEvent(QByteArray frame)
 
 void Upgrader_515_517_296::fireEvent(const QSharedPointer<ProjectEvent>& event, bool withValue, int value)
 {
-    Project* project = m_project;
-    if (!project || !event) {
-        emit sendText(tr("Event send FAIL"));
-        return;
-    }
-    if (project->thread() == QThread::currentThread()) {
-        const QByteArray frame = eventFrame(event, withValue, value);
-        if (thread() == QThread::currentThread())
-            sendEvent(frame);
-        else
-            QMetaObject::invokeMethod(this, "sendEvent", Qt::QueuedConnection, Q_ARG(QByteArray, frame));
-        return;
-    }
-    // The project is edited on its own thread: the image that numbers the event is built
-    // there, and only the frame's bytes come back to this thread.
-    const QPointer<Upgrader_515_517_296> self(this);
-    const QPointer<Project> guarded(project);
-    QMetaObject::invokeMethod(
-        project,
-        [self, guarded, event, withValue, value] {
-            if (!self)
-                return;
-            const QByteArray frame = guarded ? self->eventFrame(event, withValue, value) : QByteArray();
-            QMetaObject::invokeMethod(self, "sendEvent", Qt::QueuedConnection, Q_ARG(QByteArray, frame));
-        },
-        Qt::QueuedConnection);
+    // Numbered where the project lives: the window edits and frees it on its own thread, so
+    // only the frame's bytes cross to the session's. Called on any other thread, the
+    // project reads as none and the event is refused.
+    const QByteArray frame = eventFrame(getProject(), event, withValue, value);
+    if (thread() == QThread::currentThread())
+        sendEvent(frame);
+    else
+        QMetaObject::invokeMethod(this, "sendEvent", Qt::QueuedConnection, Q_ARG(QByteArray, frame));
 }
 
 void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)

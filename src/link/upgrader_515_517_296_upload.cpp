@@ -149,7 +149,7 @@ bool Upgrader_515_517_296::sendConfig()
 }
 
 
-ProjectStruct* Upgrader_515_517_296::createProjectStruct(Project* project) const
+ProjectStruct* Upgrader_515_517_296::createProjectStruct(const Project* project) const
 {
     if (!project)
         return nullptr;
@@ -160,13 +160,13 @@ ProjectStruct* Upgrader_515_517_296::createProjectStruct(Project* project) const
 
 ProjectStruct* Upgrader_515_517_296::createProjectStruct() const
 {
-    return createProjectStruct(m_project);
+    return createProjectStruct(getProject());
 }
 
-int Upgrader_515_517_296::imageEventNumber(const QSharedPointer<ProjectEvent>& event) const
+int Upgrader_515_517_296::imageEventNumber(const Project* project, const QSharedPointer<ProjectEvent>& event) const
 {
     // The number the controller knows the event by is the one in this session's image.
-    const std::unique_ptr<ProjectStruct> image(createProjectStruct());
+    const std::unique_ptr<ProjectStruct> image(createProjectStruct(project));
     return image ? image->getEventNumber(event) : -1;
 }
 

@@ -118,7 +118,7 @@ public slots:
     QPair<QString, QString> requestHUBFirmwareInfo() override { return qMakePair(QString(), QString()); }
     QList<kbd_dev_info_t> requestMissingDevices() override { return {}; }
     void setPidParams(int, float, float, float, float, float) override {}
-    void setProject(Project* project) override { m_project = project; }
+    void setProject(Project* project) override { storeProject(project); }
     LOGIN_RESULT login(bool forceLogin) override;
     bool logoff() override;
     bool reset(bool) override { return false; }

@@ -4,11 +4,15 @@
 #include "link/sessionfixture.h"
 #include "link/upgrader_nv515.h"
 #include "model/project.h"
+#include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 class TestCommunicationManager : public QObject
@@ -81,9 +85,8 @@ private slots:
         frontEnd.setUpgrader(session.get());
         QSignalSpy text(session.get(), &Upgrader::sendText);
         emit frontEnd.runEvent(powerOn);
-        // Queued to the session, as it would be on its own thread.
-        QVERIFY(emulator.eventFrames().isEmpty());
-        QTRY_COMPARE(emulator.eventFrames().size(), 1);
+        // A session on this thread sends at once.
+        QCOMPARE(emulator.eventFrames().size(), 1);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 16); // power on
         QCOMPARE(text.last().at(0).toString(), QStringLiteral("Event send OK"));
         emit frontEnd.runEventValue(dmx, 90);
@@ -96,6 +99,72 @@ private slots:
         emit frontEnd.runEvent(powerOn);
         QCoreApplication::processEvents();
         QCOMPARE(emulator.eventFrames().size(), 2);
+    }
+
+    // The window replaces and frees its project while the session, on its own thread, is
+    // busy: each event goes out as numbered in the project it was asked from, and the
+    // session's thread reads no project.
+    void eventsKeepTheProjectTheyWereAskedFrom()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        QThread thread;
+        // Last: the session, let go of before, is deleted on its thread as that ends.
+        const auto stopThread = qScopeGuard([&thread] {
+            thread.quit();
+            thread.wait(10000);
+        });
+        Upgrader_NV515* session = linktest::makeSession<Upgrader_NV515>(emulator).release();
+        const QSharedPointer<Upgrader> shared(session, &QObject::deleteLater);
+        DriverCommunicationGUImanager frontEnd;
+        frontEnd.setUpgrader(shared);
+        session->moveToThread(&thread);
+        thread.start();
+        QStringList text;
+        QObject receiver;
+        connect(session, &Upgrader::sendText, &receiver, [&text](const QString& line) { text << line; });
+        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
+        QMetaObject::invokeMethod(
+            session, [session, &login] { login = session->login(false); }, Qt::BlockingQueuedConnection);
+        QCOMPARE(login, Upgrader::LOGIN_OK);
+
+        // A project whose delay `n` is at position n.
+        const auto projectWithDelays = [session](int count) {
+            auto project = std::make_unique<Project>(session->getDriverType());
+            for (int i = 0; i < count; ++i)
+                project->addProjectDelay(QSharedPointer<ProjectDelay>::create());
+            return project;
+        };
+        std::unique_ptr<Project> project = projectWithDelays(3);
+        frontEnd.setProject(project.get());
+
+        // The session's thread held up while the window asks, then moves on to another project.
+        QSemaphore hold;
+        QMetaObject::invokeMethod(session, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
+        emit frontEnd.runEventValue(project->getProjectDelayAt(2), 9);
+        std::unique_ptr<Project> next = projectWithDelays(1);
+        frontEnd.setProject(next.get());
+        project.reset();
+        hold.release();
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.eventFrames().size(), 1, 30000);
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 15); // a delay
+        QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 2);  // the third of its project
+        QTRY_COMPARE_WITH_TIMEOUT(text.last(), QStringLiteral("Event send OK"), 30000);
+
+        // Many at once, each project freed as soon as the next takes its place.
+        const int rounds = 30;
+        for (int i = 0; i < rounds; ++i) {
+            std::unique_ptr<Project> current = projectWithDelays(1 + i % 4);
+            frontEnd.setProject(current.get());
+            emit frontEnd.runEvent(current->getProjectDelayAt(i % 4));
+            next = std::move(current);
+        }
+        frontEnd.setProject(nullptr);
+        next.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.eventFrames().size(), 1 + rounds, 60000);
+        for (int i = 0; i < rounds; ++i)
+            QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().at(1 + i), 7), i % 4);
+        QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
     }
 };
 

@@ -34,13 +34,13 @@ public:
     }
 
 protected:
-    int projectDelayIndex(const QSharedPointer<ProjectEvent>& event) const override
+    int projectDelayIndex(const Project* project, const QSharedPointer<ProjectEvent>& event) const override
     {
         {
             QMutexLocker locker(&m_mutex);
             m_reads.append(QThread::currentThread());
         }
-        return Upgrader_NV515::projectDelayIndex(event);
+        return Upgrader_NV515::projectDelayIndex(project, event);
     }
 
 private:
@@ -523,8 +523,9 @@ private slots:
         QCOMPARE(emulator.eventFrames().size(), 1);
     }
 
-    // An event fired on the session's thread is numbered on the project's thread, where the
-    // user edits the project; only the frame crosses over.
+    // An event is numbered on the thread that gave the session its project, where the user
+    // edits it; only the frame crosses to the session's thread. Asked on the session's own
+    // thread, the project reads as none there: refused, and nothing of the project is read.
     void eventNumberedOnTheProjectsThread()
     {
         ControllerEmulator emulator(ControllerEmulator::NV515);
@@ -537,6 +538,7 @@ private slots:
             project.addProjectDelay(delays.last());
         }
         session->setProject(&project);
+        QCOMPARE(session->getProject(), &project);
         QThread thread;
         session->moveToThread(&thread);
         connect(&thread, &QThread::finished, session, &QObject::deleteLater);
@@ -549,8 +551,22 @@ private slots:
         connect(session, &Upgrader::loginResult, &receiver, [&logins] { ++logins; });
         QMetaObject::invokeMethod(session, "login", Qt::QueuedConnection);
         QTRY_COMPARE_WITH_TIMEOUT(logins, 1, 30000);
+        QTRY_VERIFY(!text.isEmpty());
+        text.clear();
+
         QMetaObject::invokeMethod(session, "runEventValue", Qt::QueuedConnection,
                                   Q_ARG(QSharedPointer<ProjectEvent>, delays.at(1)), Q_ARG(int, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 30000);
+        QCOMPARE(text.last(), QStringLiteral("Event send FAIL"));
+        QVERIFY(emulator.eventFrames().isEmpty());
+        QVERIFY(session->projectReads().isEmpty());
+        bool seenThere = true;
+        QMetaObject::invokeMethod(
+            session, [session, &seenThere] { seenThere = session->getProject() != nullptr; }, Qt::BlockingQueuedConnection);
+        QVERIFY(!seenThere);
+
+        text.clear();
+        session->runEventValue(delays.at(1), 5);
         QTRY_VERIFY_WITH_TIMEOUT(!emulator.eventFrames().isEmpty(), 10000);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 15);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 1);
