@@ -1,6 +1,7 @@
 // A whole send of an NV296 project with shows to the controller emulator on loopback:
 // images, show files, packed database, user files, reset, login and user table.
 #include "controlleremulator.h"
+#include "editing/projectcloner.h"
 #include "link/upgrader_nv296.h"
 #include "model/project.h"
 #include "model/projectmovie.h"
@@ -11,6 +12,16 @@
 #include <memory>
 
 namespace {
+
+// A send that did not happen ends the program with a failure, so that the test command,
+// which runs it once, sees it.
+bool projectSendFailed = false;
+
+void projectSendSkip(benchmark::State& state, const char* reason)
+{
+    projectSendFailed = true;
+    state.SkipWithError(reason);
+}
 
 std::unique_ptr<Project> projectSendProject(int shows, int showSeconds)
 {
@@ -27,13 +38,15 @@ void BM_ProjectSendNV296(benchmark::State& state)
     ControllerEmulator emulator(ControllerEmulator::NV296);
     emulator.setResetDelayMs(0);
     if (!emulator.start()) {
-        state.SkipWithError("emulator did not start");
+        projectSendSkip(state, "emulator did not start");
         return;
     }
     const std::unique_ptr<Project> project = projectSendProject(int(state.range(0)), int(state.range(1)));
-    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(project.get());
+    // What an upload sends: a copy taken when it starts, and its database.
+    const QSharedPointer<Project> copy = ProjectCloner::snapshot(project.get());
+    const QSharedPointer<QByteArray> database = Upgrader::getProjectFileDb(copy.data());
     if (!database) {
-        state.SkipWithError("the project database could not be written");
+        projectSendSkip(state, "the project database could not be written");
         return;
     }
     Upgrader_515_517_296::Timings timings;
@@ -47,14 +60,14 @@ void BM_ProjectSendNV296(benchmark::State& state)
         session.setPortNumber(0, emulator.loginPort());
         session.setPortNumber(1, emulator.commandPort());
         if (session.login() != Upgrader::LOGIN_OK) {
-            state.SkipWithError("login failed");
+            projectSendSkip(state, "login failed");
             return;
         }
         session.setProject(project.get());
-        session.setProjectDb(database);
+        session.setUploadSource(copy, database);
         session.setSlaveNumber(0);
         if (!session.sendConfig()) {
-            state.SkipWithError("send failed");
+            projectSendSkip(state, "send failed");
             return;
         }
         bytes += session.fullSize();
@@ -74,5 +87,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return projectSendFailed ? 1 : 0;
 }
