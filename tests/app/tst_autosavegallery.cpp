@@ -126,13 +126,9 @@ class TestAutosaveGallery : public QObject
 private slots:
     void initTestCase()
     {
-        nvtest::prepareConnectionRun();
-        nvtest::forgetLogins();
-        QVERIFY(nvtest::applyGallerySkin());
-        m_prompts = ScriptedPrompts::install();
-        m_controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
-        m_controller->setName("NV-EMULATOR");
-        QVERIFY(m_controller->start());
+        nvtest::prepareConnectionGallery(m_controller, m_prompts);
+        if (QTest::currentTestFailed())
+            return;
 
         // Read with problems, so that each autosave writes the list beside it too.
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("damaged.cfg515"));
@@ -150,10 +146,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_window && manager()->isLoggedIn()) {
-            manager()->slotLogoffRequested();
-            QTRY_VERIFY_WITH_TIMEOUT(!manager()->isLoggedIn(), 10000);
-        }
+        if (m_window)
+            nvtest::logOff(manager());
         m_window.reset();
         m_controller.reset();
         UserPrompts::install(nullptr);
