@@ -492,8 +492,8 @@ private slots:
         }
         QVERIFY(autosaverStaleLock(folder, id));
         ProjectAutosaver claiming;
-        QVERIFY(!claiming.hasCrashed());
         QVERIFY(QFileInfo::exists(writing));
+        QVERIFY(!claiming.hasCrashed());
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock"))));
     }
 
