@@ -2,6 +2,7 @@
 // the title, autosave and recovery, and the hand-over of a new project to every view.
 
 #include "app/dockwidgetparams.h"
+#include "app/mainstatusbar.h"
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
 
