@@ -634,8 +634,7 @@ void Nolvex_Designer::retrieveProject()
         // Kept for a window of its family, which offers it at its start.
         m_autosaver->answerRetrieved(false);
         refusal += QLatin1Char('\n')
-            + tr("The autosaved project is kept: a window started for the %1 family offers it.")
-                  .arg(project->getDriverType());
+            + tr("The autosaved project is kept for a window of the %1 family.").arg(project->getDriverType());
         delete project;
         project = nullptr;
     }

@@ -41,7 +41,8 @@ public:
     // False when the folder could not be made private to the user (or is a link):
     // nothing is then written or offered.
     bool isUsable() const { return m_usable; }
-    // Whether an instance that ended abnormally left its lock behind.
+    // Whether files of another instance were claimed: an instance that ended abnormally left
+    // its lock behind, or one that ended left an autosave nobody recovered.
     bool hasCrashed() const;
     // Whether such an instance left an autosave not yet answered for in this run.
     bool canRetrieveProject() const;
