@@ -362,17 +362,24 @@ private slots:
             DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
             nvtest::logInToEmulator(manager, controller);
             QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
-            prompts->asked.clear();
+            // The login's own box may come after the login.
+            const auto refusals = [prompts] {
+                QList<ScriptedPrompts::Asked> found;
+                for (const ScriptedPrompts::Asked& box : prompts->asked)
+                    if (box.text.startsWith(QLatin1String("Couldn't open project.")))
+                        found << box;
+                return found;
+            };
 
             window.openProjectFromPath(file);
-            QTRY_COMPARE(prompts->asked.size(), 1);
-            const ScriptedPrompts::Asked opening = prompts->asked.takeFirst();
+            QTRY_COMPARE(refusals().size(), 1);
+            const ScriptedPrompts::Asked opening = refusals().first();
             QVERIFY2(opening.text.contains(QStringLiteral("This window works on NV515 projects")), qPrintable(opening.text));
 
             recoverFromStartScreen(window);
-            QCOMPARE(prompts->asked.size(), 1);
-            QCOMPARE(prompts->asked.first().icon, opening.icon);
-            QVERIFY2(prompts->asked.first().text.startsWith(opening.text), qPrintable(prompts->asked.first().text));
+            QCOMPARE(refusals().size(), 2);
+            QCOMPARE(refusals().last().icon, opening.icon);
+            QVERIFY2(refusals().last().text.startsWith(opening.text), qPrintable(refusals().last().text));
             QVERIFY(!window.getProject());
             // Nothing else to offer in this run; nothing to send.
             QCOMPARE(window.startScreenTab()->quickStartList()->count(), 3);
