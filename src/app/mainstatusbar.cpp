@@ -28,6 +28,14 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     m_driverNameLabel = new QLabel(this);
     m_liveModeLabel = new QLabel(tr("Live mode"), this);
     m_simulationLabel = new QLabel(tr("Simulation"), this);
+    m_autosaveLabel = new QLabel(tr("Autosave failing"), this);
+    m_autosaveIcon = new ColorImagePreview(this);
+    m_autosaveIcon->setImage(mainStatusBarIcon(QStringLiteral("Icon-32/warning.svg")));
+    m_autosaveIcon->setMaximumSize(16, 16);
+    m_autosaveLabel->setObjectName(QStringLiteral("autosaveLabel"));
+    // Set apart from the connection's state, which follows.
+    m_autosaveLabel->setContentsMargins(0, 0, 16, 0);
+    m_autosaveIcon->setObjectName(QStringLiteral("autosaveIcon"));
     m_liveModeIcon = new ColorImagePreview(this);
     m_liveModeIcon->setImage(mainStatusBarIcon(QStringLiteral("Icon-16/show.svg")));
     m_liveModeIcon->setMaximumSize(16, 16);
@@ -48,9 +56,13 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     m_labelStyle = new ColorLabelStyle(labelColor());
     m_liveModeIcon->setColor(labelColor());
     m_simulationIcon->setColor(labelColor());
-    for (QLabel* label : {m_connectionLabel, m_driverNameLabel, m_liveModeLabel, m_simulationLabel})
+    m_autosaveIcon->setColor(labelColor());
+    for (QLabel* label : {m_connectionLabel, m_driverNameLabel, m_liveModeLabel, m_simulationLabel, m_autosaveLabel})
         label->setStyle(m_labelStyle);
 
+    // Seen first: the state of the user's work comes before the controller's.
+    addPermanentWidget(m_autosaveIcon);
+    addPermanentWidget(m_autosaveLabel);
     addPermanentWidget(m_connectionLabel);
     addPermanentWidget(m_driverNameLabel);
     addPermanentWidget(m_liveModeIcon);
@@ -67,6 +79,8 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     m_liveModeIcon->hide();
     m_simulationIcon->hide();
     m_simulationLabel->hide();
+    m_autosaveIcon->hide();
+    m_autosaveLabel->hide();
 }
 
 MainStatusBar::~MainStatusBar()
@@ -76,6 +90,7 @@ MainStatusBar::~MainStatusBar()
     delete m_driverNameLabel;
     delete m_liveModeLabel;
     delete m_simulationLabel;
+    delete m_autosaveLabel;
     delete m_labelStyle;
 }
 
@@ -106,7 +121,8 @@ void MainStatusBar::recolorLabels()
     m_labelStyle->setColor(color);
     m_liveModeIcon->setColor(color);
     m_simulationIcon->setColor(color);
-    for (QLabel* label : {m_connectionLabel, m_driverNameLabel, m_liveModeLabel, m_simulationLabel})
+    m_autosaveIcon->setColor(color);
+    for (QLabel* label : {m_connectionLabel, m_driverNameLabel, m_liveModeLabel, m_simulationLabel, m_autosaveLabel})
         label->update();
 }
 
@@ -165,8 +181,23 @@ void MainStatusBar::setSimulationStatus(DriverSimulator::SimulationStatus simula
     emit simulationStatusChanged(m_simulationStatus);
 }
 
+void MainStatusBar::setAutosaveFailure(const QString& failure)
+{
+    if (m_autosaveFailure == failure)
+        return;
+    m_autosaveFailure = failure;
+    const bool failing = !failure.isEmpty();
+    // The reason and the folder are long: the tip holds them.
+    m_autosaveLabel->setToolTip(failure);
+    m_autosaveIcon->setToolTip(failure);
+    m_autosaveLabel->setVisible(failing);
+    m_autosaveIcon->setVisible(failing);
+    update();
+}
+
 void MainStatusBar::retranslateUi()
 {
+    m_autosaveLabel->setText(tr("Autosave failing"));
     m_connectionLabel->setText(tr("Disconnected"));
     m_liveModeLabel->setText(tr("Live mode"));
     m_simulationLabel->setText(tr("Simulation"));
@@ -184,7 +215,8 @@ void MainStatusBar::paintEvent(QPaintEvent* event)
     painter.setPen(pen);
     // The message ends where the labels at the right begin.
     int right = width();
-    for (QWidget* widget : {static_cast<QWidget*>(m_connectionLabel), static_cast<QWidget*>(m_driverNameLabel),
+    for (QWidget* widget : {static_cast<QWidget*>(m_autosaveIcon), static_cast<QWidget*>(m_autosaveLabel),
+                            static_cast<QWidget*>(m_connectionLabel), static_cast<QWidget*>(m_driverNameLabel),
                             static_cast<QWidget*>(m_liveModeIcon), static_cast<QWidget*>(m_liveModeLabel),
                             static_cast<QWidget*>(m_simulationIcon), static_cast<QWidget*>(m_simulationLabel)}) {
         if (widget->isVisible())

@@ -11,7 +11,7 @@ class QLabel;
 
 // The main window's status bar: its background tells at a glance whether the program is
 // logged in to a controller and in live mode; at its right end it names the controller
-// and shows the live-mode and simulation indicators.
+// and shows the live-mode and simulation indicators, and, while autosaves fail, says so.
 class MainStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -29,6 +29,9 @@ public:
     bool liveMode() const { return m_liveMode; }
     QString driverName() const { return m_driverName; }
     DriverSimulator::SimulationStatus simulationStatus() const { return m_simulationStatus; }
+    // Why autosaves fail; empty while they work (and nothing is shown).
+    QString autosaveFailure() const { return m_autosaveFailure; }
+    void setAutosaveFailure(const QString& failure);
 
     // The background and message colours of the current state.
     QColor backgroundColor() const;
@@ -65,6 +68,9 @@ private:
     QLabel* m_driverNameLabel = nullptr;
     QLabel* m_liveModeLabel = nullptr;
     QLabel* m_simulationLabel = nullptr;
+    QLabel* m_autosaveLabel = nullptr;
+    ColorImagePreview* m_autosaveIcon = nullptr;
+    QString m_autosaveFailure;
     ColorImagePreview* m_liveModeIcon = nullptr;
     ColorImagePreview* m_simulationIcon = nullptr;
     ColorLabelStyle* m_labelStyle = nullptr;

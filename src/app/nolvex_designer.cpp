@@ -222,6 +222,9 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     connect(m_projectReader.get(), &ProjectReader::projectReadFailed, this, &Nolvex_Designer::projectReadFailed);
     m_autosaver = std::make_unique<ProjectAutosaver>();
     m_startScreenTab->setAllowAutosave(m_autosaver->hasCrashed() && m_autosaver->canRetrieveProject());
+    // Written on the autosaver's thread, told on this one.
+    connect(m_autosaver.get(), &ProjectAutosaver::autosaveFailed, this, &Nolvex_Designer::autosaveFailed);
+    connect(m_autosaver.get(), &ProjectAutosaver::projectAutosaved, this, &Nolvex_Designer::autosaveSucceeded);
 
     m_autosaveTimer = new QTimer(this);
     m_autosaveTimer->setInterval(preferences->autosaveInterval());

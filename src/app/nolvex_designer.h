@@ -124,11 +124,17 @@ public:
     // Why projects of a family the installation does not allow are refused, and where it
     // is allowed.
     static QString familyNotAllowedText(const QString& family);
+    // What the status bar says when an autosave works after failing.
+    static QString autosaveWorksText();
+    // Why this window does not take the project, empty when it does: the one rule a file
+    // opened, a download and a recovered autosave meet alike.
+    QString projectRefusal(const Project& project) const;
 
     // Set once at construction; tests and the views look at them.
     SeparateTabWidget* mainTabWidget() const;
     QMainWindow* dockWindow() const;
     MainStatusBar* mainStatusBar() const { return m_statusBar; }
+    ProjectAutosaver* autosaver() const { return m_autosaver.get(); }
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
     QAction* undoAction() const { return m_undoAction; }
@@ -224,6 +230,9 @@ private slots:
     void slotScenesReadCSV();
     void autosaveProject();
     void retrieveProject();
+    // The autosaver's outcomes: a failure is said once, and so is the next success.
+    void autosaveFailed(const QString& reason);
+    void autosaveSucceeded(bool ok);
     void slotFullscreenToggled(bool fullScreen);
     void refreshWindowTitle();
 
@@ -387,6 +396,8 @@ private:
     QUndoStack* m_undoStack = nullptr;
     std::unique_ptr<ProjectReader> m_projectReader;
     std::unique_ptr<ProjectAutosaver> m_autosaver;
+    // Autosaves fail since the last one that worked: said once, until one works again.
+    bool m_autosaveFailing = false;
     QTimer* m_autosaveTimer = nullptr;
     // Makes the autosave's copy a slice per event-loop turn; made at the first autosave.
     SlicedProjectCloner* m_autosaveCopier = nullptr;

@@ -2,6 +2,7 @@
 // the title, autosave and recovery, and the hand-over of a new project to every view.
 
 #include "app/dockwidgetparams.h"
+#include "app/mainstatusbar.h"
 #include "app/multipleprojectreader.h"
 #include "app/nolvex_designer.h"
 
@@ -160,23 +161,31 @@ void Nolvex_Designer::openProjectFromPath(QString path)
     QTimer::singleShot(0, this, [this, path]() { m_projectReader->readProject(path); });
 }
 
+QString Nolvex_Designer::projectRefusal(const Project& project) const
+{
+    const QString driverType =
+        ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(), BRAND_NOLVEX);
+    const QString family = project.getDriverType();
+    if (family == driverType)
+        return QString();
+    // The run's family is fixed at start: say why and where the other family opens.
+    const QString why = Preferences::getInstance()->getPossibleDriverTypes().contains(family)
+        ? tr("This window works on %1 projects; %2 projects open when NvDesigner is started for the %2 "
+             "family.")
+              .arg(driverType, family)
+        : familyNotAllowedText(family);
+    return tr("Couldn't open project. File type unsupported.") + QLatin1Char('\n') + why;
+}
+
 void Nolvex_Designer::projectReadOk(Project* project, QString path)
 {
     if (!project)
         return;
-    const QString driverType =
-        ProjectManager::projectDriverString(ProjectManager::getInstance()->projectType(), BRAND_NOLVEX);
-    if (project->getDriverType() != driverType) {
+    const QString refusal = projectRefusal(*project);
+    if (!refusal.isEmpty()) {
         QApplication::restoreOverrideCursor();
-        const QString family = project->getDriverType();
         delete project;
-        // The run's family is fixed at start: say why and where the other family opens.
-        const QString why = Preferences::getInstance()->getPossibleDriverTypes().contains(family)
-            ? tr("This window works on %1 projects; %2 projects open when NvDesigner is started for the %2 "
-                 "family.")
-                  .arg(driverType, family)
-            : familyNotAllowedText(family);
-        showErrorMessage(tr("Couldn't open project. File type unsupported.") + QLatin1Char('\n') + why);
+        showErrorMessage(refusal);
         return;
     }
     // What the reader left out or changed is said before the project shows, so that nobody
@@ -618,13 +627,62 @@ void Nolvex_Designer::autosaveProject()
 
 void Nolvex_Designer::retrieveProject()
 {
-    Project* project = m_autosaver->retrieveProject();
+    QString problem;
+    Project* project = m_autosaver->retrieveProject(&problem);
+    QString refusal = project ? projectRefusal(*project) : problem;
+    if (project && !refusal.isEmpty()) {
+        // Kept for a window of its family, which offers it at its start.
+        m_autosaver->answerRetrieved(false);
+        refusal += QLatin1Char('\n')
+            + tr("The autosaved project is kept for a window of the %1 family.").arg(project->getDriverType());
+        delete project;
+        project = nullptr;
+    }
+    if (!project) {
+        // Another crashed session's autosave may still be offered.
+        m_startScreenTab->setAllowAutosave(m_autosaver->canRetrieveProject());
+        showErrorMessage(refusal);
+        return;
+    }
+    m_autosaver->answerRetrieved(true);
     // Recovered work is not in any file yet.
-    if (project)
-        project->setModified(true);
+    project->setModified(true);
     // The recovered project keeps what reading its source left out or changed: said again.
-    if (project && !project->getReadProblems().isEmpty())
+    if (!project->getReadProblems().isEmpty())
         showReadProblems(*project);
     setCurrentPath(QString());
     currentProjectChanged(project);
+}
+
+void Nolvex_Designer::autosaveFailed(const QString& reason)
+{
+    if (m_autosaveFailing)
+        return;
+    m_autosaveFailing = true;
+    // News of an earlier success no longer holds.
+    if (m_statusBar->currentMessage() == autosaveWorksText())
+        m_statusBar->clearMessage();
+    const QString folder = QDir::toNativeSeparators(m_autosaver ? m_autosaver->folder() : QString());
+    const QString text = tr("The project could not be autosaved into the folder \"%1\": %2").arg(folder, reason);
+    m_statusBar->setAutosaveFailure(text);
+    UserPrompts::instance()->warning(
+        this, tr("Autosave failing"),
+        text + QLatin1Char('\n')
+            + tr("Until autosave works again, a crash loses every change not saved. The window says when it works "
+                 "again."));
+}
+
+void Nolvex_Designer::autosaveSucceeded(bool ok)
+{
+    if (!ok || !m_autosaveFailing)
+        return;
+    m_autosaveFailing = false;
+    m_statusBar->setAutosaveFailure(QString());
+    // For a minute, as news rather than a state.
+    m_statusBar->showMessage(autosaveWorksText(), 60000);
+}
+
+QString Nolvex_Designer::autosaveWorksText()
+{
+    return tr("Autosave works again.");
 }

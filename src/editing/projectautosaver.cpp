@@ -104,6 +104,22 @@ void autosaverRestoreProblems(const QByteArray& data, Project& project)
         project.setReadSource(Project::ReadOrigin::Recovery, document.value(QStringLiteral("file")).toString());
 }
 
+// An instance id as the program makes them; nothing else is taken from a file's name (a
+// hand-made name could hold a pattern that matches another instance's files).
+bool autosaverIsInstanceId(const QString& id)
+{
+    return !id.isEmpty() && QUuid::fromString(id).toString(QUuid::WithoutBraces) == id;
+}
+
+// The id in a file name of the form prefix + id + suffix; empty for any other name.
+QString autosaverIdOf(const QString& name, const QString& prefix, const QString& suffix)
+{
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size())
+        return QString();
+    const QString id = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return autosaverIsInstanceId(id) ? id : QString();
+}
+
 // A regular file of ours; links are never followed.
 bool autosaverIsPlainFile(const QString& path)
 {
@@ -148,6 +164,10 @@ struct ProjectAutosaver::Claimed
     QString autosavePath;
     QString problemsPath;
     std::unique_ptr<QLockFile> lock;
+    // Whether the user took the project in (its files then go at the normal end), or this
+    // window refused it (they stay for another run).
+    enum class Answer { None, Recovered, Refused };
+    Answer answer = Answer::None;
 };
 
 ProjectAutosaver::ProjectAutosaver(QObject* parent)
@@ -164,6 +184,7 @@ ProjectAutosaver::ProjectAutosaver(QObject* parent)
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         qCWarning(lcAutosave) << "cannot create the autosave lock" << m_lock->error();
+        m_unusable = tr("its lock file cannot be made in %1").arg(QDir::toNativeSeparators(m_folder));
         m_lock.reset();
         return;
     }
@@ -184,21 +205,26 @@ QString ProjectAutosaver::defaultFolder()
 bool ProjectAutosaver::preparePrivateFolder()
 {
     const QFileInfo existing(m_folder);
+    const QString folderName = QDir::toNativeSeparators(m_folder);
     if (existing.isSymLink()) {
         qCWarning(lcAutosave) << "autosave folder is a link, autosave is off:" << m_folder;
+        m_unusable = tr("the folder %1 is a link, not a folder of its own").arg(folderName);
         return false;
     }
     if (!existing.exists() && !QDir().mkpath(m_folder)) {
         qCWarning(lcAutosave) << "cannot create the autosave folder" << m_folder;
+        m_unusable = tr("the folder %1 cannot be made").arg(folderName);
         return false;
     }
     const QFileInfo folder(m_folder);
     if (!folder.isDir() || folder.isSymLink() || folder.ownerId() != uint(::getuid())) {
         qCWarning(lcAutosave) << "autosave folder is not the user's own, autosave is off:" << m_folder;
+        m_unusable = tr("%1 is no folder of the user's own").arg(folderName);
         return false;
     }
     if (!QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         qCWarning(lcAutosave) << "cannot make the autosave folder private" << m_folder;
+        m_unusable = tr("the folder %1 cannot be made private to the user").arg(folderName);
         return false;
     }
     return true;
@@ -206,22 +232,38 @@ bool ProjectAutosaver::preparePrivateFolder()
 
 void ProjectAutosaver::claimCrashedInstances()
 {
-    const QStringList locks = QDir(m_folder).entryList({autosaverLockPrefix + QLatin1Char('*') + autosaverLockSuffix},
-                                                       QDir::Files | QDir::Hidden);
-    for (const QString& name : locks) {
-        const QString id = name.mid(autosaverLockPrefix.size(), name.size() - autosaverLockPrefix.size()
-                                                                     - autosaverLockSuffix.size());
-        if (id == m_instanceId || id.isEmpty())
-            continue;
+    // A crashed instance left its lock; an instance that ended without the user's answer
+    // for a claimed autosave left that autosave (and its list) without a lock. Either is
+    // claimed by taking its lock, which a running instance holds.
+    const QDir folder(m_folder);
+    const QString listSuffix = QStringLiteral(".json");
+    QStringList ids;
+    const QStringList names = folder.entryList({autosaverLockPrefix + QLatin1Char('*'), autosaverFilePrefix + QLatin1Char('*'),
+                                                autosaverProblemsPrefix + QLatin1Char('*')},
+                                               QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                               QDir::Name);
+    for (const QString& name : names) {
+        QString id = autosaverIdOf(name, autosaverLockPrefix, autosaverLockSuffix);
+        if (id.isEmpty())
+            id = autosaverIdOf(name, autosaverFilePrefix, QString());
+        if (id.isEmpty())
+            id = autosaverIdOf(name, autosaverProblemsPrefix, listSuffix);
+        if (!id.isEmpty() && id != m_instanceId && !ids.contains(id))
+            ids << id;
+    }
+    for (const QString& id : qAsConst(ids)) {
         auto claimed = std::make_shared<Claimed>();
         claimed->id = id;
         claimed->autosavePath = autosaverFilePath(m_folder, id);
         claimed->problemsPath = autosaverProblemsPath(m_folder, id);
-        claimed->lock.reset(new QLockFile(autosaverLockPath(m_folder, id)));
+        const QString lockPath = autosaverLockPath(m_folder, id);
+        const bool crashed = autosaverIsTaken(lockPath);
+        claimed->lock.reset(new QLockFile(lockPath));
         claimed->lock->setStaleLockTime(0);
         // Succeeds only when the owner is gone; a running instance keeps its lock.
         if (!claimed->lock->tryLock(0))
             continue;
+        // The id is of the program's own form: the patterns below match its files only.
         // Temporary files of a write the crash interrupted: the new files, hidden beside
         // the autosave and its list (the database's with its journal), and those of
         // earlier versions, which were not hidden.
@@ -233,7 +275,10 @@ void ProjectAutosaver::claimCrashedInstances()
             QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& file : partial)
             QFile::remove(m_folder + QLatin1Char('/') + file);
-        qCInfo(lcAutosave) << "instance" << id << "ended abnormally";
+        if (crashed)
+            qCInfo(lcAutosave) << "instance" << id << "ended abnormally";
+        else
+            qCInfo(lcAutosave) << "instance" << id << "left an autosave not yet recovered";
         m_claimed.append(claimed);
     }
 }
@@ -249,7 +294,7 @@ std::shared_ptr<ProjectAutosaver::Claimed> ProjectAutosaver::recovery() const
     std::shared_ptr<Claimed> newest;
     QDateTime newestTime;
     for (const auto& claimed : m_claimed) {
-        if (!autosaverIsPlainFile(claimed->autosavePath))
+        if (claimed->answer != Claimed::Answer::None || !autosaverIsPlainFile(claimed->autosavePath))
             continue;
         const QDateTime modified = QFileInfo(claimed->autosavePath).lastModified();
         if (!newest || modified > newestTime) {
@@ -276,16 +321,29 @@ void ProjectAutosaver::setBusy(bool busy)
     m_busy = busy;
 }
 
-Project* ProjectAutosaver::retrieveProject() const
+Project* ProjectAutosaver::retrieveProject(QString* problem)
 {
     QMutexLocker locker(&m_mutex);
+    m_retrieved.reset();
     const std::shared_ptr<Claimed> claimed = recovery();
-    if (!claimed)
+    if (!claimed) {
+        if (problem)
+            *problem = tr("There is no autosaved project to recover.");
         return nullptr;
+    }
     ProjectReader reader;
     Project* project = reader.readProject(claimed->autosavePath);
-    if (!project)
+    if (!project) {
+        // Kept as it is: the next autosave is offered instead.
+        claimed->answer = Claimed::Answer::Refused;
+        if (problem) {
+            *problem = tr("The autosave \"%1\" could not be read.").arg(QDir::toNativeSeparators(claimed->autosavePath));
+            if (!reader.getProblems().isEmpty())
+                *problem += QLatin1Char('\n') + ProjectReader::problemsText(reader.getProblems());
+        }
         return nullptr;
+    }
+    m_retrieved = claimed;
     // The autosave was written by us: what its own reading finds is the recovery's.
     if (!project->getReadProblems().isEmpty())
         project->setReadSource(Project::ReadOrigin::Recovery, QString());
@@ -297,6 +355,14 @@ Project* ProjectAutosaver::retrieveProject() const
         autosaverRestoreProblems(readable ? problems.readAll() : QByteArray(), *project);
     }
     return project;
+}
+
+void ProjectAutosaver::answerRetrieved(bool recovered)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_retrieved)
+        m_retrieved->answer = recovered ? Claimed::Answer::Recovered : Claimed::Answer::Refused;
+    m_retrieved.reset();
 }
 
 void ProjectAutosaver::autosaveProject(Project* project)
@@ -312,13 +378,21 @@ void ProjectAutosaver::autosaveProject(Project* project)
     // The list goes first and away last: a crash between the two writes leaves an autosave
     // that keeps its refusal, never one that lost it.
     const bool damaged = !project->getReadProblems().isEmpty();
-    bool ok = !damaged || writeProblems(*project);
-    ok = ok && writeProject(project);
+    QString reason;
+    bool ok = !damaged || writeProblems(*project, &reason);
+    ok = ok && writeProject(project, &reason);
     // A link in the list's place goes as the list would (the link, never what it leads to).
-    if (ok && !damaged && autosaverIsTaken(m_problemsPath))
-        ok = QFile::remove(m_problemsPath);
+    if (ok && !damaged && autosaverIsTaken(m_problemsPath)) {
+        QFile list(m_problemsPath);
+        ok = list.remove();
+        if (!ok)
+            reason = tr("the old list beside the autosave, %1, cannot be removed: %2")
+                         .arg(QDir::toNativeSeparators(m_problemsPath), list.errorString());
+    }
     setBusy(false);
     releaseCopy(project);
+    if (!ok)
+        emit autosaveFailed(reason);
     emit projectAutosaved(ok);
 }
 
@@ -356,28 +430,35 @@ std::function<void(const std::function<void()>&)> ProjectAutosaver::runner()
     };
 }
 
-bool ProjectAutosaver::writeProblems(const Project& project)
+bool ProjectAutosaver::writeProblems(const Project& project, QString* reason)
 {
-    if (!m_usable)
+    if (!m_usable) {
+        *reason = m_unusable;
         return false;
+    }
     QString error;
     if (!autosaverWriteFile(m_problemsPath, autosaverProblemsDocument(project), &error)) {
         qCWarning(lcAutosave) << "cannot write the read problems beside the autosave:" << error;
+        *reason = tr("the list beside the autosave, %1, cannot be written: %2")
+                      .arg(QDir::toNativeSeparators(m_problemsPath), error);
         return false;
     }
     return true;
 }
 
-bool ProjectAutosaver::writeProject(Project* project)
+bool ProjectAutosaver::writeProject(Project* project, QString* reason)
 {
-    if (!m_usable)
+    if (!m_usable) {
+        *reason = m_unusable;
         return false;
+    }
     // The saver writes beside the old copy and renames into place, so the autosave on
     // disk is always complete.
     ProjectSaver saver;
     saver.setFollowsLinks(false);
     if (!saver.saveProject(project, m_autosavePath)) {
         qCWarning(lcAutosave) << "autosave failed:" << saver.errorString();
+        *reason = saver.errorString();
         return false;
     }
     return true;
@@ -464,11 +545,20 @@ void ProjectAutosaver::done()
         m_done = true;
     }
     for (const auto& claimed : qAsConst(m_claimed)) {
-        for (const QString& path : {claimed->autosavePath, claimed->problemsPath})
-            if (autosaverIsPlainFile(path))
-                QFile::remove(path);
+        // An autosave the user did not take in stays, with its list, for the next instance
+        // to claim; letting go of the lock leaves it without one.
+        const bool kept =
+            claimed->answer != Claimed::Answer::Recovered && autosaverIsPlainFile(claimed->autosavePath);
+        if (kept) {
+            qCInfo(lcAutosave) << "the autosave of instance" << claimed->id << "is kept for a later start";
+        } else {
+            for (const QString& path : {claimed->autosavePath, claimed->problemsPath})
+                if (autosaverIsPlainFile(path))
+                    QFile::remove(path);
+        }
         claimed->lock->unlock();
     }
+    m_retrieved.reset();
     m_claimed.clear();
     for (const QString& path : {m_autosavePath, m_problemsPath})
         if (autosaverIsPlainFile(path))

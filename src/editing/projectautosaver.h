@@ -21,6 +21,10 @@ class QThread;
 // offers the crashed instance's autosave. Instances that run at the same time never see
 // each other as crashed and never touch each other's files.
 //
+// A crashed instance's autosave goes only once the user has recovered it. An instance
+// that ends without that (started on a file, or a window of another family) lets go of
+// the claim and leaves the autosave, without its lock, for the next instance to claim.
+//
 // The copy to write is handed over with submit() on the GUI thread; the write runs on
 // the autosaver's own thread (start()), through a temporary file renamed into place.
 class ProjectAutosaver : public QObject
@@ -37,16 +41,23 @@ public:
     // False when the folder could not be made private to the user (or is a link):
     // nothing is then written or offered.
     bool isUsable() const { return m_usable; }
-    // Whether an instance that ended abnormally left its lock behind.
+    // Whether files of another instance were claimed: an instance that ended abnormally left
+    // its lock behind, or one that ended left an autosave nobody recovered.
     bool hasCrashed() const;
-    // Whether such an instance left an autosave.
+    // Whether such an instance left an autosave not yet answered for in this run.
     bool canRetrieveProject() const;
     // A copy is being written or freed, or waits for it: a new copy is made only after.
     bool isBusy() const;
-    // The crashed instance's project, read anew; the caller owns it. Null when there is
-    // none or it cannot be read. It keeps what reading its own source left out or changed
-    // (kept beside the autosave), with the recovery as its origin.
-    Project* retrieveProject() const;
+    // The newest autosave not yet answered for, read anew; the caller owns it, and answers
+    // with answerRetrieved(). Null when there is none, or when it cannot be read (`problem`
+    // says why; the autosave is then kept, and the next one is offered). It keeps what
+    // reading its own source left out or changed (kept beside the autosave), with the
+    // recovery as its origin.
+    Project* retrieveProject(QString* problem = nullptr);
+    // The user's answer for the project retrieveProject() gave last: recovered, its autosave
+    // goes at the normal end; refused (a window of another family), it is kept for a later
+    // run and another one is offered.
+    void answerRetrieved(bool recovered);
 
     // Deletes a copy on the calling thread (the autosaver's, off the GUI thread) and
     // settles the memory it held there, so that the next copy's first slice, which the GUI
@@ -62,8 +73,9 @@ public:
     // run(), for a SlicedProjectCloner; safe to call after the autosaver is gone.
     std::function<void(const std::function<void()>&)> runner();
 
-    // This instance's own autosave file.
+    // This instance's own autosave file, in folder().
     QString autosavePath() const { return m_autosavePath; }
+    QString folder() const { return m_folder; }
 
     // Runs the writes on a thread of the autosaver's own (GUI thread only).
     void start();
@@ -78,19 +90,22 @@ public slots:
     // Writes the project and deletes it, whatever happens (also a copy that arrives while
     // a write is running).
     void autosaveProject(Project* project);
-    // Normal end: this instance's lock and autosave go, and so do the files of crashed
-    // instances taken over at start.
+    // Normal end: this instance's lock and autosave go, and so do the files of the crashed
+    // instances whose project the user recovered; the others stay for the next instance.
     void done();
     void setBusy(bool busy);
 
 signals:
     void projectAutosaved(bool ok);
+    // Before projectAutosaved(false): why the copy is not on disk.
+    void autosaveFailed(const QString& reason);
 
 protected:
-    // Writes the copy to this instance's autosave file, on the autosaver's thread.
-    virtual bool writeProject(Project* project);
+    // Writes the copy to this instance's autosave file, on the autosaver's thread; on false
+    // `reason` says why.
+    virtual bool writeProject(Project* project, QString* reason);
     // Writes what reading the copy's source left out or changed beside the autosave.
-    bool writeProblems(const Project& project);
+    bool writeProblems(const Project& project, QString* reason);
 
 private slots:
     void writePending();
@@ -100,7 +115,8 @@ private:
 
     bool preparePrivateFolder();
     void claimCrashedInstances();
-    // The newest autosave a crashed instance left; null when there is none.
+    // The newest autosave a crashed instance left and the user has not answered for; null
+    // when there is none.
     std::shared_ptr<Claimed> recovery() const;
 
     QString m_folder;
@@ -108,6 +124,8 @@ private:
     QString m_autosavePath;
     QString m_problemsPath;
     bool m_usable = false;
+    // Why the autosaver is not usable.
+    QString m_unusable;
     // Read by the GUI thread while a write runs: never behind the write's lock.
     std::atomic<bool> m_busy{false};
     // From the hand-over of a copy until it is written and freed.
@@ -119,6 +137,8 @@ private:
     QMutex m_pendingMutex;
     std::unique_ptr<QLockFile> m_lock;
     QList<std::shared_ptr<Claimed>> m_claimed;
+    // The claim retrieveProject() read last, until answered.
+    std::shared_ptr<Claimed> m_retrieved;
     QThread* m_thread = nullptr;
     Project* m_pending = nullptr;
 };

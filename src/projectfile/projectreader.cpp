@@ -899,7 +899,7 @@ void projectReaderNoteUnreadInputs(const QSharedPointer<Module>& module, const Q
     for (int address : module->addresses()) {
         if (!read.contains(address))
             projectReaderNote(QLatin1String(table),
-                              QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(address + 1), kProjectReaderNoRow);
+                              QStringLiteral("no row for %1 %2, its settings are not read").arg(what).arg(qint64(address) + 1), kProjectReaderNoRow);
     }
 }
 
@@ -1077,7 +1077,8 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
         return fail(run, "Error reading analog input zones from database");
     SqlRow row = run.row();
     // The ranges of each input are numbered from 0; rows of several inputs interleave.
-    QHash<QString, int> nextRange;
+    // Counted wide: the number after the largest int is none.
+    QHash<QString, qint64> nextRange;
     while (row.next()) {
         const QSharedPointer<AnalogInputConfig> input =
             findInputConfig(run.project, row.integer(QStringLiteral("source")), row.integer(QStringLiteral("sourceNo")),
@@ -1089,11 +1090,11 @@ bool ProjectReader::readAnalogInputRanges(Run& run)
         }
         const QString key = projectReaderRangeKey(row);
         const QString inputKey = key.section(QLatin1Char('/'), 0, 2);
-        const int expected = nextRange.value(inputKey, 0);
+        const qint64 expected = nextRange.value(inputKey, 0);
         if (zoneNo != expected)
             projectReaderNote(QStringLiteral("analogInputZoneConfig"),
                               QStringLiteral("zoneNo: %1 where %2 follows, the ranges are out of step").arg(zoneNo).arg(expected));
-        nextRange.insert(inputKey, qMax(expected, zoneNo) + 1);
+        nextRange.insert(inputKey, qMax(expected, qint64(zoneNo)) + 1);
         run.ranges.insert(key, projectReaderAddRange(row, *input, zoneNo));
     }
     // A damaged table fails the read.
@@ -1771,7 +1772,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                     ? driver->getDmxLine(index)
                     : nullptr;
             if (!line) {
-                projectReaderSkip("DmxUniverse", QStringLiteral("no line %1 of controller %2").arg(index + 1).arg(driverId),
+                projectReaderSkip("DmxUniverse", QStringLiteral("no line %1 of controller %2").arg(qint64(index) + 1).arg(driverId),
                                   lineRow.rowId());
                 continue;
             }
@@ -1783,8 +1784,9 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                             int(DMXoutConfig::kChannelsPerLine)));
             const int expected = qMin(line->dmxChannelCount(), line->outputConfigCount());
             std::vector<bool> channelsRead(size_t(qMax(0, expected)), false);
-            // A line's rows run channel by channel from 0.
-            int position = 0;
+            // A line's rows run channel by channel from 0 (counted wide: the channel after the
+            // largest int is none).
+            qint64 position = 0;
             const auto applyChannel = [&line, &channelsRead, &position](const ProjectReaderChannelRow& values) {
                 const int channelIndex = values[0];
                 if (channelIndex != position)
@@ -1793,7 +1795,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
                                           .arg(channelIndex)
                                           .arg(position),
                                       values.storedRowId());
-                position = qMax(position, channelIndex) + 1;
+                position = qMax(position, qint64(channelIndex)) + 1;
                 if (channelIndex < 0 || channelIndex >= DMXoutConfig::kChannelsPerLine
                     || channelIndex >= line->outputConfigCount()) {
                     projectReaderSkip("DmxChannel", QStringLiteral("no channel %1").arg(channelIndex),

@@ -344,7 +344,7 @@ bool ProjectReader::readZonePolygons(Run& run)
         QList<QPolygonF>& list = polygons[zone];
         const bool next = zone != currentZone || list.isEmpty() || polygon != currentPolygon;
         // A zone's polygons are numbered from 0, each vertex of a polygon from 0.
-        const int expected = zone != currentZone || list.isEmpty() ? 0 : currentPolygon + 1;
+        const qint64 expected = zone != currentZone || list.isEmpty() ? 0 : qint64(currentPolygon) + 1;
         if (next && polygon != expected)
             projectReaderNote(QStringLiteral("zoneVertex"), QStringLiteral("polygonNo: %1 where %2 follows, the rows are out "
                                                                            "of step")

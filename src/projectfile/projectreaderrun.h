@@ -147,9 +147,10 @@ public:
     int check(const SqlRow& row, qint64 owner = 0)
     {
         const int key = row.integer(QLatin1String(m_column));
-        const int expected = m_next.value(owner, m_first);
+        // Counted wide: the key after the largest int is none.
+        const qint64 expected = m_next.value(owner, m_first);
         if (key == expected || (m_gaps && key > expected)) {
-            m_next.insert(owner, key + 1);
+            m_next.insert(owner, qint64(key) + 1);
             return key;
         }
         const QVariant stored = row.value(QLatin1String(m_column));
@@ -161,7 +162,7 @@ public:
                               row.rowId());
             // One row out of step is one problem: the rows after it are counted from it.
             if (key > expected) {
-                m_next.insert(owner, key + 1);
+                m_next.insert(owner, qint64(key) + 1);
                 return key;
             }
         }
@@ -174,7 +175,7 @@ private:
     const char* m_column;
     int m_first;
     bool m_gaps;
-    QHash<qint64, int> m_next;
+    QHash<qint64, qint64> m_next;
 };
 
 // The key of an analog input range in Run::ranges: input and range number.

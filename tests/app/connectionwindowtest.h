@@ -12,6 +12,8 @@
 #include "controlleremulator.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectwalk.h"
+#include "support/scriptedprompts.h"
+#include "support/widgets/galleryskin.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -70,6 +72,15 @@ inline void logInToEmulator(DriverCommunicationGUImanager* manager, const Contro
     emit manager->signalLogin(false);
 }
 
+// Logs off a manager that is logged in, and waits until it is not.
+inline void logOff(DriverCommunicationGUImanager* manager)
+{
+    if (!manager->isLoggedIn())
+        return;
+    manager->slotLogoffRequested();
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+}
+
 // A run of window tests that reach controllers: the window's set-up, and the sessions an
 // upload makes for itself skip the controller's reboot wait.
 inline void prepareConnectionRun()
@@ -88,6 +99,20 @@ inline void forgetLogins()
     QSettings().clear();
     Preferences::getInstance()->setAutoLogin(false);
     Preferences::getInstance()->setPasswordRemember(false);
+}
+
+// A gallery of the window beside an emulated NV515 controller named NV-EMULATOR: the run set
+// up without remembered logins (before the skin, which is kept with the settings), the
+// gallery's skin, scripted prompts, the controller started.
+inline void prepareConnectionGallery(std::unique_ptr<ControllerEmulator>& controller, ScriptedPrompts*& prompts)
+{
+    prepareConnectionRun();
+    forgetLogins();
+    QVERIFY(applyGallerySkin());
+    prompts = ScriptedPrompts::install();
+    controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
+    controller->setName("NV-EMULATOR");
+    QVERIFY(controller->start());
 }
 
 // The maker's NV515 site as another writer of the format leaves it, its first scene's

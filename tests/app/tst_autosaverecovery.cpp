@@ -39,8 +39,9 @@ class TestAutosaveRecovery : public QObject
 
     // Runs the program on `file` until its autosave (and every file in `also`) is written,
     // then kills it, as a crash would; its autosave is where this process looks for one.
+    // `autosaves` counts those of earlier runs the folder holds too.
     static void runUntilAutosavedAndKill(const QString& file, const QStringList& also = {},
-                                         bool startedInItsFolder = false)
+                                         bool startedInItsFolder = false, int autosaves = 1)
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         const QString dataHome = QDir(folder).absoluteFilePath(QStringLiteral("../.."));
@@ -56,8 +57,10 @@ class TestAutosaveRecovery : public QObject
                                     QStringLiteral("--autosave-interval"), QStringLiteral("200")});
         QVERIFY(child.waitForStarted());
         const QDir autosave(folder + QStringLiteral("/autosave"));
-        const auto written = [&autosave, &also] {
-            for (const QString& pattern : QStringList{QStringLiteral("autosave-*")} + also)
+        const auto written = [&autosave, &also, autosaves] {
+            if (autosave.entryList({QStringLiteral("autosave-*")}, QDir::Files).size() < autosaves)
+                return false;
+            for (const QString& pattern : also)
                 if (autosave.entryList({pattern}, QDir::Files).isEmpty())
                     return false;
             return true;
@@ -92,6 +95,33 @@ class TestAutosaveRecovery : public QObject
         QTest::mouseClick(quick->viewport(), Qt::LeftButton, {}, quick->visualItemRect(quick->item(3)).center());
     }
 
+    static QDir autosaveFolder()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/autosave"));
+    }
+
+    // The autosaves and their lists.
+    static QStringList autosaveFiles()
+    {
+        return autosaveFolder().entryList({QStringLiteral("autosave-*"), QStringLiteral("problems-*")}, QDir::Files,
+                                          QDir::Name);
+    }
+
+    // An autosave of `project` left by an instance that crashed.
+    static bool leaveCrashedAutosave(const QString& id, Project& project)
+    {
+        const QDir folder = autosaveFolder();
+        QDir().mkpath(folder.path());
+        if (!ProjectSaver().saveProject(&project, folder.filePath(QStringLiteral("autosave-") + id)))
+            return false;
+        QFile lock(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock")));
+        if (!lock.open(QIODevice::WriteOnly))
+            return false;
+        // The lock of a process that is gone.
+        lock.write("999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        return true;
+    }
+
     static bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
     {
         for (const ScriptedPrompts::Asked& box : prompts.asked)
@@ -101,6 +131,8 @@ class TestAutosaveRecovery : public QObject
     }
 
 private slots:
+    void init() { autosaveFolder().removeRecursively(); }
+
     void recoverAfterCrash()
     {
         QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
@@ -220,6 +252,154 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
         QVERIFY(controller.hasFile(QStringLiteral("scenes.bin")));
         QCOMPARE(prompts->tables.size(), 2);
+    }
+
+    // Two sessions killed, then a start on a project file (as a double-click on a file
+    // starts the program), which never shows the start screen, and a normal quit: both
+    // autosaves and the list beside the damaged one stay, and the next starts offer them,
+    // the newest first, until each is recovered.
+    void crashedWorkStaysUntilOffered()
+    {
+        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
+        nvtest::prepareWindowRun();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+
+        const QString damaged = QDir::current().absoluteFilePath(QStringLiteral("first.cfg515"));
+        QVERIFY(nvtest::saveDamagedSite(damaged, false));
+        const QString second = QDir::current().absoluteFilePath(QStringLiteral("second.cfg515"));
+        const QString opened = QDir::current().absoluteFilePath(QStringLiteral("opened.cfg515"));
+        for (const QString& path : {second, opened}) {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            built->setName(QFileInfo(path).baseName());
+            QVERIFY(ProjectSaver().saveProject(built.get(), path));
+            ProjectFixture::releaseReferences(*built);
+        }
+        runUntilAutosavedAndKill(damaged, {QStringLiteral("problems-*")});
+        if (QTest::currentTestFailed())
+            return;
+        runUntilAutosavedAndKill(second, {}, false, 2);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList crashed = autosaveFiles();
+        QCOMPARE(crashed.size(), 3);
+
+        {
+            Nolvex_Designer window;
+            window.openProjectFromPath(opened);
+            QTRY_VERIFY(window.getProject());
+            QVERIFY(window.close());
+        }
+        QCOMPARE(autosaveFiles(), crashed);
+
+        {
+            Nolvex_Designer window;
+            recoverFromStartScreen(window);
+            QVERIFY(window.getProject());
+            QCOMPARE(window.getProject()->getName(), QStringLiteral("second"));
+            QVERIFY(prompts->tables.isEmpty());
+            // Recovered, not saved: the reminder asks, and the answer drops it.
+            prompts->choices.enqueue(2);
+            QVERIFY(window.close());
+        }
+        QCOMPARE(autosaveFiles().size(), 2);
+        {
+            Nolvex_Designer window;
+            recoverFromStartScreen(window);
+            QVERIFY(window.getProject());
+            QCOMPARE(window.getProject()->getReadOrigin(), Project::ReadOrigin::Recovery);
+            QCOMPARE(window.getProject()->getReadFile(), damaged);
+            QCOMPARE(prompts->tables.size(), 1);
+            prompts->choices.enqueue(2);
+            QVERIFY(window.close());
+        }
+        QCOMPARE(autosaveFiles(), QStringList());
+        Nolvex_Designer window;
+        QCOMPARE(window.startScreenTab()->quickStartList()->count(), 3);
+    }
+
+    // A recovered project meets the rule File > Open applies: a window of another family
+    // refuses it with File > Open's words, keeps nothing to send, and leaves the autosave
+    // for a window of its family, which recovers it.
+    void recoveryKeepsToTheWindowsFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("users");
+        QTest::newRow("NV517") << "NV517" << 2;
+        // More users than an NV515 controller holds.
+        QTest::newRow("NV296 with ten users") << "NV296" << 10;
+    }
+
+    void recoveryKeepsToTheWindowsFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, users);
+        nvtest::prepareConnectionRun();
+        nvtest::forgetLogins();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] {
+            UserPrompts::install(nullptr);
+            ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        });
+        ProjectFixture::Options options;
+        options.family = family;
+        options.users = users;
+        const std::unique_ptr<Project> built = ProjectFixture::build(options);
+        built->setName(QStringLiteral("Other family"));
+        QCOMPARE(built->getSystemSettings()->getUsersCount(), users);
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("other.cfg") + family.mid(2));
+        QVERIFY(ProjectSaver().saveProject(built.get(), file));
+        QVERIFY(leaveCrashedAutosave(QStringLiteral("00000000-0000-0000-0000-00000000f00d"), *built));
+        ProjectFixture::releaseReferences(*built);
+        const QStringList crashed = autosaveFiles();
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        {
+            Nolvex_Designer window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+            nvtest::logInToEmulator(manager, controller);
+            QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+            // The login's own box may come after the login.
+            const auto refusals = [prompts] {
+                QList<ScriptedPrompts::Asked> found;
+                for (const ScriptedPrompts::Asked& box : prompts->asked)
+                    if (box.text.startsWith(QLatin1String("Couldn't open project.")))
+                        found << box;
+                return found;
+            };
+
+            window.openProjectFromPath(file);
+            QTRY_COMPARE(refusals().size(), 1);
+            const ScriptedPrompts::Asked opening = refusals().first();
+            QVERIFY2(opening.text.contains(QStringLiteral("This window works on NV515 projects")), qPrintable(opening.text));
+
+            recoverFromStartScreen(window);
+            QCOMPARE(refusals().size(), 2);
+            QCOMPARE(refusals().last().icon, opening.icon);
+            QVERIFY2(refusals().last().text.startsWith(opening.text), qPrintable(refusals().last().text));
+            QVERIFY(!window.getProject());
+            // Nothing else to offer in this run; nothing to send.
+            QCOMPARE(window.startScreenTab()->quickStartList()->count(), 3);
+            QVERIFY(!window.controllerMenuView()->uploadAction()->isEnabled());
+            window.controllerMenuView()->uploadAction()->trigger();
+            QTest::qWait(300);
+            QVERIFY(controller.writtenFiles().isEmpty());
+            QVERIFY(window.close());
+        }
+        QCOMPARE(autosaveFiles(), crashed);
+
+        ProjectManager::getInstance()->setProjectType(family);
+        prompts->asked.clear();
+        Nolvex_Designer window;
+        recoverFromStartScreen(window);
+        QVERIFY(window.getProject());
+        QCOMPARE(window.getProject()->getDriverType(), family);
+        QCOMPARE(window.getProject()->getName(), QStringLiteral("Other family"));
+        QCOMPARE(window.getProject()->getSystemSettings()->getUsersCount(), users);
+        QVERIFY(prompts->asked.isEmpty());
     }
 
     // A configuration downloaded from a controller and read with problems, recovered after

@@ -175,14 +175,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        nvtest::prepareConnectionRun();
-        // Before the skin, which is kept with the settings.
-        nvtest::forgetLogins();
-        QVERIFY(nvtest::applyGallerySkin());
-        m_prompts = ScriptedPrompts::install();
-        m_controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
-        m_controller->setName("NV-EMULATOR");
-        QVERIFY(m_controller->start());
+        nvtest::prepareConnectionGallery(m_controller, m_prompts);
+        if (QTest::currentTestFailed())
+            return;
 
         for (const QString& name : {QStringLiteral("hall.cfg515"), QStringLiteral("foyer.cfg515")}) {
             const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
@@ -204,10 +199,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_window && manager()->isLoggedIn()) {
-            manager()->slotLogoffRequested();
-            QTRY_VERIFY_WITH_TIMEOUT(!manager()->isLoggedIn(), 10000);
-        }
+        if (m_window)
+            nvtest::logOff(manager());
         m_window.reset();
         m_controller.reset();
         UserPrompts::install(nullptr);
@@ -215,13 +208,7 @@ private slots:
 
     // Each order starts disconnected with a project open, as the one before ends, or left
     // off when it failed.
-    void init()
-    {
-        if (manager()->isLoggedIn()) {
-            manager()->slotLogoffRequested();
-            QTRY_VERIFY_WITH_TIMEOUT(!manager()->isLoggedIn(), 10000);
-        }
-    }
+    void init() { nvtest::logOff(manager()); }
 
     void stripThroughAConnection_data()
     {

@@ -2,6 +2,7 @@
 #include "editing/slicedprojectcloner.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
+#include "projectfile/projectsaver.h"
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
@@ -102,9 +103,42 @@ bool autosaverStaleLock(const QDir& folder, const QString& id)
     return true;
 }
 
+// An instance that crashed after autosaving a project named `name`, its autosave `age`
+// seconds old; `damaged` writes the list of what reading it left out beside it.
+bool autosaverCrashed(const QString& id, const QString& name, int age, bool damaged = false)
+{
+    const QDir folder(ProjectAutosaver::defaultFolder());
+    QDir().mkpath(folder.path());
+    Project project(QStringLiteral("NV515"));
+    project.setName(name);
+    const QString path = folder.filePath(QStringLiteral("autosave-") + id);
+    if (!ProjectSaver().saveProject(&project, path))
+        return false;
+    QFile autosave(path);
+    if (!autosave.open(QIODevice::ReadWrite)
+        || !autosave.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime))
+        return false;
+    autosave.close();
+    if (damaged) {
+        QFile list(folder.filePath(QStringLiteral("problems-") + id + QStringLiteral(".json")));
+        if (!list.open(QIODevice::WriteOnly))
+            return false;
+        list.write(R"({"file": "/projects/site.cfg515", "problems": [{"table": "projectScene", "row": 1,
+                      "reason": "sceneIndex: 'lots' is not a number, row skipped", "column": "sceneIndex"}]})");
+    }
+    return autosaverStaleLock(folder, id);
+}
+
+// The names of the autosaves and lists in the folder.
+QStringList autosaverKept()
+{
+    return QDir(ProjectAutosaver::defaultFolder())
+        .entryList({QStringLiteral("autosave-*"), QStringLiteral("problems-*")}, QDir::Files, QDir::Name);
+}
+
 // What is wrong with the recovery of a project whose list could not be read back: empty
 // when the project comes back refused for it, by one line, as a recovery.
-QString autosaverUnreadableList(const ProjectAutosaver& recovering)
+QString autosaverUnreadableList(ProjectAutosaver& recovering)
 {
     if (!recovering.canRetrieveProject())
         return QStringLiteral("nothing to recover");
@@ -136,7 +170,7 @@ public:
     QSemaphore release;
 
 protected:
-    bool writeProject(Project*) override
+    bool writeProject(Project*, QString*) override
     {
         writing.release();
         release.acquire();
@@ -267,6 +301,7 @@ private slots:
             }
         }
 
+        recovering.answerRetrieved(true);
         recovering.done();
         ProjectAutosaver after;
         QVERIFY(!after.hasCrashed());
@@ -298,6 +333,7 @@ private slots:
 
         ProjectAutosaver recovering;
         QCOMPARE(autosaverUnreadableList(recovering), QString());
+        recovering.answerRetrieved(true);
         recovering.done();
         QVERIFY(!list.exists());
     }
@@ -339,6 +375,126 @@ private slots:
 
         ProjectAutosaver recovering;
         QCOMPARE(autosaverUnreadableList(recovering), QString());
+    }
+
+    // Crashed sessions' autosaves stay until the user has recovered them: an instance that
+    // ends without (started on a file, say) leaves them and their lists for the next one,
+    // which offers the newest first; a second instance running beside never claims them.
+    void autosavesStayUntilRecovered()
+    {
+        const QString older = QStringLiteral("00000000-0000-0000-0000-0000000000e1");
+        const QString newer = QStringLiteral("00000000-0000-0000-0000-0000000000e2");
+        QVERIFY(autosaverCrashed(older, QStringLiteral("Older"), 3600, true));
+        QVERIFY(autosaverCrashed(newer, QStringLiteral("Newer"), 60));
+        const QStringList both{QStringLiteral("autosave-") + older, QStringLiteral("autosave-") + newer,
+                               QStringLiteral("problems-") + older + QStringLiteral(".json")};
+
+        for (int start = 0; start < 2; ++start) {
+            ProjectAutosaver unanswered;
+            QVERIFY(unanswered.hasCrashed());
+            QVERIFY(unanswered.canRetrieveProject());
+            {
+                ProjectAutosaver beside;
+                QVERIFY(!beside.hasCrashed());
+            }
+            unanswered.done();
+            QCOMPARE(autosaverKept(), both);
+        }
+
+        {
+            ProjectAutosaver recovering;
+            std::unique_ptr<Project> newest(recovering.retrieveProject());
+            QVERIFY(newest);
+            QCOMPARE(newest->getName(), QStringLiteral("Newer"));
+            recovering.answerRetrieved(true);
+            // The older one is still there to offer.
+            QVERIFY(recovering.canRetrieveProject());
+        }
+        QCOMPARE(autosaverKept(), both.mid(0, 1) + both.mid(2));
+
+        {
+            ProjectAutosaver recovering;
+            std::unique_ptr<Project> oldest(recovering.retrieveProject());
+            QVERIFY(oldest);
+            QCOMPARE(oldest->getName(), QStringLiteral("Older"));
+            QCOMPARE(oldest->getReadProblems().size(), 1);
+            recovering.answerRetrieved(true);
+            QVERIFY(!recovering.canRetrieveProject());
+        }
+        QCOMPARE(autosaverKept(), QStringList());
+        ProjectAutosaver after;
+        QVERIFY(!after.hasCrashed());
+    }
+
+    // An autosave the window did not take in stays for another run, which offers it: one
+    // refused (a project of another controller family) or one that could not be read.
+    void autosaveNotTakenInStays_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("refused") << true;
+        QTest::newRow("unreadable") << false;
+    }
+
+    void autosaveNotTakenInStays()
+    {
+        QFETCH(bool, readable);
+        const QString id = QStringLiteral("00000000-0000-0000-0000-0000000000f1");
+        QVERIFY(autosaverCrashed(id, QStringLiteral("Elsewhere"), 60));
+        const QString path = QDir(ProjectAutosaver::defaultFolder()).filePath(QStringLiteral("autosave-") + id);
+        if (!readable) {
+            QFile autosave(path);
+            QVERIFY(autosave.open(QIODevice::WriteOnly) && autosave.write("not a project") > 0);
+        }
+        {
+            ProjectAutosaver refusing;
+            QString problem;
+            std::unique_ptr<Project> project(refusing.retrieveProject(&problem));
+            QCOMPARE(bool(project), readable);
+            if (readable)
+                refusing.answerRetrieved(false);
+            else
+                QVERIFY2(problem.contains(QDir::toNativeSeparators(path)), qPrintable(problem));
+            // Not offered again in this run.
+            QVERIFY(!refusing.canRetrieveProject());
+            QVERIFY(!refusing.retrieveProject());
+        }
+        QCOMPARE(autosaverKept(), QStringList{QStringLiteral("autosave-") + id});
+        ProjectAutosaver next;
+        QVERIFY(next.canRetrieveProject());
+    }
+
+    // Only an id of the form the program makes is taken from a lock's name: a hand-made lock
+    // whose name holds a pattern claims nothing, and a running instance's temporary file
+    // stays.
+    void handMadeLockClaimsNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("star") << "*";
+        QTest::newRow("question marks")
+            << "\?\?\?\?\?\?\?\?-\?\?\?\?-\?\?\?\?-\?\?\?\?-\?\?\?\?\?\?\?\?\?\?\?\?";
+        QTest::newRow("star in an id") << "00000000-0000-0000-0000-00000000000*";
+        QTest::newRow("braces") << "{00000000-0000-0000-0000-0000000000a7}";
+        QTest::newRow("upper case") << "00000000-0000-0000-0000-0000000000A7";
+    }
+
+    void handMadeLockClaimsNothing()
+    {
+        QFETCH(QString, id);
+        const QDir folder(ProjectAutosaver::defaultFolder());
+        ProjectAutosaver running;
+        QVERIFY(running.isUsable());
+        // A write of the running instance under way.
+        const QString writing = folder.filePath(QLatin1Char('.') + QFileInfo(running.autosavePath()).fileName()
+                                                + QStringLiteral(".Ab12Cd"));
+        {
+            QFile file(writing);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("half") == 4);
+        }
+        QVERIFY(autosaverStaleLock(folder, id));
+        ProjectAutosaver claiming;
+        QVERIFY(QFileInfo::exists(writing));
+        QVERIFY(!claiming.hasCrashed());
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("instance-") + id + QStringLiteral(".lock"))));
     }
 
     // A project downloaded from a controller and read with problems comes back from the

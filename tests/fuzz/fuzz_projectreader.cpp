@@ -6,7 +6,9 @@
 // The small project is built once; each SQL input runs on its bytes, put back after it.
 //
 // `fuzz_projectreader --write-seeds=DIR` writes a small project file of every family
-// (as the saver writes it) into DIR and exits: the seeds of tests/fuzz/corpus.
+// (as the saver writes it) into DIR, and copies of the NV296 one with the limits of an int
+// (and -1 and 0) in number columns, then exits: the seeds of tests/fuzz/corpus.
+// `--write-limit-seeds=DIR` writes only the copies, from the NV296 seed DIR holds.
 
 #include "core/controllerfamily.h"
 #include "model/hardware/dmxmodbusmodule.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -68,6 +71,68 @@ bool runSql(const QString& path, const QStringList& statements)
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+// A copy of the seed at `path` whose number columns hold `value` in the last row of each
+// table; the tables a read cannot do without keep theirs, so that the read goes on to the
+// others.
+bool writeLimitSeed(const QString& path, const QString& copy, const QString& value)
+{
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return false;
+    QStringList statements;
+    const QString connection = QStringLiteral("seed-columns");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(copy);
+        if (!db.open())
+            return false;
+        QSqlQuery tables(db);
+        QStringList names;
+        tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+        while (tables.next())
+            names << tables.value(0).toString();
+        const QStringList vital{QStringLiteral("project_version"), QStringLiteral("project"), QStringLiteral("drivers")};
+        for (const QString& table : qAsConst(names)) {
+            if (vital.contains(table))
+                continue;
+            QSqlQuery columns(db);
+            columns.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+            QStringList sets;
+            while (columns.next()) {
+                const QString type = columns.value(2).toString().toUpper();
+                // A key SQLite keeps unique takes no value another row may hold.
+                if (columns.value(5).toInt() != 0)
+                    continue;
+                if (type.startsWith(QLatin1String("INT")) || type.startsWith(QLatin1String("BOOL")) || type == QLatin1String("REAL"))
+                    sets << QStringLiteral("\"%1\" = %2").arg(columns.value(1).toString(), value);
+            }
+            if (!sets.isEmpty())
+                statements << QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = (SELECT max(rowid) FROM \"%1\")")
+                                  .arg(table, sets.join(QStringLiteral(", ")));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return runSql(copy, statements << QStringLiteral("VACUUM"));
+}
+
+// The copies of the NV296 seed in `folder` (it holds every table) with a limit each.
+int writeLimitSeeds(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("seed.cfg296"));
+    const QPair<const char*, const char*> limits[] = {
+        {"max", "2147483647"}, {"min", "-2147483648"}, {"minusone", "-1"}, {"zero", "0"}};
+    for (const auto& limit : limits) {
+        const QString copy = QDir(folder).filePath(QStringLiteral("limits-%1.cfg296").arg(QLatin1String(limit.first)));
+        if (!writeLimitSeed(path, copy, QLatin1String(limit.second))) {
+            std::fprintf(stderr, "%s: cannot write\n", qPrintable(copy));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(copy));
+    }
+    return 0;
 }
 
 // Small projects of every family with a little of everything; 512-byte pages and no
@@ -116,7 +181,7 @@ int writeSeeds(const QString& folder)
                       QStringLiteral("VACUUM")});
         std::printf("%s\n", qPrintable(path));
     }
-    return 0;
+    return writeLimitSeeds(folder);
 }
 
 // The connection SQL inputs run on. It is kept from one input to the next so that the
@@ -261,6 +326,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         const char* prefix = "--write-seeds=";
         if (std::strncmp((*argv)[i], prefix, std::strlen(prefix)) == 0)
             std::exit(writeSeeds(QString::fromLocal8Bit((*argv)[i] + std::strlen(prefix))));
+        const char* limitPrefix = "--write-limit-seeds=";
+        if (std::strncmp((*argv)[i], limitPrefix, std::strlen(limitPrefix)) == 0)
+            std::exit(writeLimitSeeds(QString::fromLocal8Bit((*argv)[i] + std::strlen(limitPrefix))));
     }
     // Written once to a file, the only one the target writes, and kept as bytes; small
     // pages keep the copy each SQL input starts from small. As in the seeds, its DMX line

@@ -192,6 +192,56 @@ def full_image():
     return im
 
 
+def limits_image():
+    """The full image with numbers at the limits of their fields, and of an int."""
+    im = full_image()
+    im.scene(2, {0: 255}, rise=0xFFFF, last=0x7FFF, fall=0x8000)
+    im.mask(1, {1: 255}, rise=0x8000, last=0xFFFF, fall=0)
+    im.groups([0x7FFF, 0x8000, 0xFFFE, 0x2FFF])
+    im.program(7, 0x1FFF, 0xFFFF, [(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF)], break_time=0x8000)
+    im.program(8, 0, 0x8000, address=0x7FFFFFFF)
+    im.program(9, 0, 0x7FFF, address=0x80000000)
+    im.program(10, 0, 1, address=0xFFFFFFFF)
+    im.program(11, 0, 0, address=0)
+    im.delay(9, 0x7FFFFFFF)
+    im.delay(10, 0x80000000)
+    im.delay(11, 0xFFFFFFFE)
+    im.delay(12, 0)
+    im.timer(2, 0xFFFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)
+    im.timer(3, 0x7FFF, 0, 0, 0, 0, 0, 0)
+    im.assoc(30, 0x7FFF, 0xFFFF, 15, 15, 0xFF, 0xFE)
+    im.assoc(31, 0x8000, 0x7FFF, 0, 0, 0, 0)
+    im.assoc(32, 0, 0x8000, 1, 0, 0xFE, 0)
+    return im
+
+
+# Numbers at an int's limits, and at -1 and 0, where the names give numbers.
+LIMITS_TEXT = """<?xml version="1.0" encoding="ISO-8859-2"?>
+<project>
+ <descriptions>
+  <scenes>
+   <scene nr="2147483647">max</scene>
+   <scene nr="-2147483648">min</scene>
+   <scene nr="-1">minus one</scene>
+   <scene nr="0">zero</scene>
+   <scene nr="2147483648">past max</scene>
+  </scenes>
+  <programs>
+   <program nr="2147483647">max</program>
+   <program nr="-2147483648">min</program>
+  </programs>
+  <events>
+   <dmxin nr="2147483647" mode="on">max</dmxin>
+   <RCU nr="-2147483648" mode="rlsd">min</RCU>
+   <timers nr="-1">minus one</timers>
+   <inputs nr="0" mode="off">zero</inputs>
+  </events>
+ </descriptions>
+</project>
+<!-- end -->
+""".replace("\n", "\r\n").encode(NAME_CODEC)
+
+
 FULL_TEXT = """<?xml version="1.0" encoding="ISO-8859-2"?>
 <project>
  <descriptions>
@@ -240,6 +290,7 @@ def cases():
         # readable files
         "zero3.cfg862": generation3(zero),
         "full3.cfg862": generation3(full, FULL_TEXT),
+        "limits3.cfg862": generation3(bytes(limits_image().b), LIMITS_TEXT),
         "badtext3.cfg862": generation3(zero, BAD_TEXT),
         "lastline3.cfg862": generation3(zero, LAST_LINE_TEXT),
         "plain2.cfg862": generation2(zero),

@@ -455,6 +455,17 @@ private slots:
         QCOMPARE(in.mask(0)->getName(), maskName);
     }
 
+    // Numbers at the limits of their fields, and names numbered at an int's limits, at -1
+    // and at 0: the file imports, the names that number no item are left out.
+    void numbersAtTheirLimits()
+    {
+        Imported in;
+        QVERIFY2(in.import(QStringLiteral("limits3.cfg862")), qPrintable(in.error));
+        QCOMPARE(in.scene(0)->getName(), QStringLiteral("Nv862_s_1"));
+        QCOMPARE(in.scene(3071)->getName(), QStringLiteral("Nv862_s_3072"));
+        QCOMPARE(in.project->getProjectScenesCount() - in.before.scenes, 3072);
+    }
+
     void unreadableNamesKeepTheImage_data()
     {
         QTest::addColumn<QString>("file");

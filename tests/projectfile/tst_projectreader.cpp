@@ -1664,6 +1664,43 @@ private slots:
         }
     }
 
+    // A step number at an int's limit, or beside zero, is read as out of step, and the
+    // number the next step should hold is counted past it without overflowing.
+    void stepNumberAtItsLimits_data()
+    {
+        QTest::addColumn<QString>("stepNo");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("notes"); // of the table; below the first step, the first step is out of step too
+        QTest::newRow("int max") << "2147483647" << "stepNo: 2147483647 where 1 follows" << 1;
+        QTest::newRow("int min") << "-2147483648" << "stepNo: -2147483648 where 0 follows" << 2;
+        QTest::newRow("minus one") << "-1" << "stepNo: -1 where 0 follows" << 2;
+        QTest::newRow("zero twice") << "0" << "stepNo: 0 where 1 follows" << 1;
+    }
+
+    void stepNumberAtItsLimits()
+    {
+        QFETCH(QString, stepNo);
+        QFETCH(QString, reason);
+        QFETCH(int, notes);
+        const QString step = QStringLiteral("INSERT INTO programStep VALUES (0, %1, '%2', '', 0, -1, "
+                                            "'00:00:00.000', '00:00:01.000', 0)");
+        const QString scene = QStringLiteral("INSERT INTO projectScene VALUES (0, -1, -1, 'S', '', '00:00:00.000', "
+                                             "'00:00:01.000', '00:00:00.000', 0, 255, 1, 1, zeroblob(512))");
+        for (int i = 0; i < notes; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^programStep: ")));
+        const ReadResult result = readMinimal(
+            {scene,
+             "INSERT INTO projectProgram VALUES (0, -1, -1, 'P', '', '00:00:00.000', '00:00:00.000', -1, 0, 0, 100, "
+             "255, '', 1)",
+             step.arg(QStringLiteral("0"), QStringLiteral("First")), step.arg(stepNo, QStringLiteral("Limit"))});
+        QVERIFY(result.project);
+        QStringList reasons;
+        for (const ProjectReader::Problem& problem : result.problems)
+            reasons << problem.table + QStringLiteral(": ") + problem.reason;
+        QVERIFY2(reasons.contains(QStringLiteral("programStep: ") + reason + QStringLiteral(", the rows are out of step")),
+                 qPrintable(reasons.join(QLatin1Char('\n'))));
+    }
+
     void touchpanelJsonRecords()
     {
         const QByteArray config = R"({"name": "inner", "pages": []})";

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,6 +30,13 @@ struct WalkValue
 const WalkValue kWalkValues[] = {
     {"text", "'many'"}, {"blob", "x'0102'"}, {"NULL", "NULL"}, {"fraction", "2.5"},
     {"too large", "100000"}, {"negative", "-7"},
+};
+
+// Numbers at the ends of an int and beside zero: a file may hold any of them where a
+// number is stored. Each is read, or refused with a reason; nothing read from it is
+// worked out past an int's range.
+const WalkValue kWalkLimits[] = {
+    {"int max", "2147483647"}, {"int min", "-2147483648"}, {"minus one", "-1"}, {"zero", "0"},
 };
 
 // Tables a file of today's touch-panel stamp is not read from (the relational copy of the
@@ -151,7 +159,9 @@ bool walkNamed(const QList<ProjectReader::Problem>& problems, const QString& tab
 
 // Every number a file holds, damaged in every way a stored value can be, never reaches a
 // controller changed: the send refuses the copy, naming the table, the row and the reason,
-// or the copy gives the controllers exactly the clean file's images.
+// or the copy gives the controllers exactly the clean file's images. At an int's limits
+// (and at -1 and 0) every number is read or refused with a reason, with no sanitizer
+// report.
 class TestProjectValueWalk : public QObject
 {
     Q_OBJECT
@@ -194,6 +204,36 @@ class TestProjectValueWalk : public QObject
             return;
         const QString changed = projectwalk::difference(walk.clean.files, damaged.files);
         QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("sent changed: ") + changed));
+    }
+
+    // A row of this run's part for each number column of each table that holds rows, and each
+    // value `values` gives the column ("table.column"): its name and its SQL.
+    void addColumnRows(const std::function<QList<QPair<QByteArray, QString>>(const WalkFamily&, const QString&)>& values)
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        for (const WalkFamily& walk : qAsConst(m_families)) {
+            for (const QPair<QString, QStringList>& table : walk.tables) {
+                for (const QString& column : table.second) {
+                    for (const QPair<QByteArray, QString>& value : values(walk, table.first + QLatin1Char('.') + column)) {
+                        if (!m_part.takeCase())
+                            continue;
+                        QTest::addRow("%s %s.%s %s", qPrintable(walk.family), qPrintable(table.first),
+                                      qPrintable(column), value.first.constData())
+                            << walk.family << table.first << column << value.second;
+                    }
+                }
+            }
+        }
+    }
+
+    // The first row of the table, its column holding the value: one whose key column, given
+    // a value that sorts elsewhere, moves.
+    static QString firstRowSet(const QString& table, const QString& column, const QString& value)
+    {
+        return QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE rowid = (SELECT min(rowid) FROM %1)").arg(table, column, value);
     }
 
 private slots:
@@ -258,29 +298,18 @@ private slots:
     // One row of each table that holds any, its number column given each damaged value.
     void damagedValue_data()
     {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QString>("value");
-        for (const WalkFamily& walk : qAsConst(m_families)) {
-            for (const QPair<QString, QStringList>& table : walk.tables) {
-                for (const QString& column : table.second) {
-                    const QString name = table.first + QLatin1Char('.') + column;
-                    for (const WalkValue& value : kWalkValues) {
-                        const bool whole = QByteArray(value.name) == "too large" || QByteArray(value.name) == "negative";
-                        if ((walk.notNull.contains(name) && QByteArray(value.name) == "NULL")
-                            || (walk.wholeOnly.contains(name) && !whole)
-                            || (walk.reals.contains(name) && QByteArray(value.name) == "fraction"))
-                            continue;
-                        if (!m_part.takeCase())
-                            continue;
-                        QTest::addRow("%s %s.%s %s", qPrintable(walk.family), qPrintable(table.first),
-                                      qPrintable(column), value.name)
-                            << walk.family << table.first << column << walkSql(name, value);
-                    }
-                }
+        addColumnRows([](const WalkFamily& walk, const QString& name) {
+            QList<QPair<QByteArray, QString>> values;
+            for (const WalkValue& value : kWalkValues) {
+                const bool whole = QByteArray(value.name) == "too large" || QByteArray(value.name) == "negative";
+                if ((walk.notNull.contains(name) && QByteArray(value.name) == "NULL")
+                    || (walk.wholeOnly.contains(name) && !whole)
+                    || (walk.reals.contains(name) && QByteArray(value.name) == "fraction"))
+                    continue;
+                values << qMakePair(QByteArray(value.name), walkSql(name, value));
             }
-        }
+            return values;
+        });
     }
 
     void damagedValue()
@@ -291,11 +320,38 @@ private slots:
         QFETCH(QString, value);
         const WalkFamily* walk = this->family(family);
         QVERIFY(walk);
-        // The first row: one whose key column, given a value that sorts elsewhere, moves.
-        check(*walk, table,
-              {QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE rowid = (SELECT min(rowid) FROM %1)")
-                   .arg(table, column, value)},
-              true);
+        check(*walk, table, {firstRowSet(table, column, value)}, true);
+    }
+
+    // One row of each table that holds any, its number column at each limit.
+    void limitValue_data()
+    {
+        addColumnRows([](const WalkFamily&, const QString&) {
+            QList<QPair<QByteArray, QString>> values;
+            for (const WalkValue& value : kWalkLimits)
+                values << qMakePair(QByteArray(value.name), QString::fromLatin1(value.sql));
+            return values;
+        });
+    }
+
+    void limitValue()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        const WalkFamily* walk = this->family(family);
+        QVERIFY(walk);
+        const QString path = damagedCopy(*walk, {firstRowSet(table, column, value)});
+        QVERIFY(!path.isEmpty());
+        // Read and built as a send would; a refusal names a table and gives its reason.
+        const projectwalk::Outcome outcome = projectwalk::outcomeOf(path);
+        for (const ProjectReader::Problem& problem : outcome.problems)
+            QVERIFY2(!problem.reason.isEmpty(), qPrintable(ProjectReader::problemsText(outcome.problems)));
+        if (!outcome.problems.isEmpty())
+            QVERIFY2(walkNamed(outcome.problems, table, false), qPrintable(ProjectReader::problemsText(outcome.problems)));
+        else
+            QVERIFY(!outcome.files.isEmpty() || !outcome.fieldProblems.isEmpty());
     }
 
     // A table that every save fills, for every project or for every item of another
