@@ -150,10 +150,10 @@ public:
     QElapsedTimer* clock = nullptr;
 
 protected:
-    bool writeProject(Project* project) override
+    bool writeProject(Project* project, QString* reason) override
     {
         g_phase = Phase::Write;
-        const bool ok = ProjectAutosaver::writeProject(project);
+        const bool ok = ProjectAutosaver::writeProject(project, reason);
         writtenNs = clock->nsecsElapsed();
         g_phase = Phase::Free;
         return ok;
