@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "model/projectscene.h"
 #include "link/upgrader_515_517_296.h"
+#include "controller/controllermenu.h"
 #include "controlleremulator.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectwalk.h"
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace nvtest {
 
@@ -79,6 +81,18 @@ inline void logOff(DriverCommunicationGUImanager* manager)
         return;
     manager->slotLogoffRequested();
     QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+}
+
+// The end of a window test on an emulated controller: logged off, the window closed, then
+// the controller and the scripted prompts gone.
+inline void closeConnectionWindow(std::unique_ptr<Nolvex_Designer>& window,
+                                  std::unique_ptr<ControllerEmulator>& controller)
+{
+    if (window)
+        logOff(window->controllerMenuView()->manager());
+    window.reset();
+    controller.reset();
+    UserPrompts::install(nullptr);
 }
 
 // A run of window tests that reach controllers: the window's set-up, and the sessions an

@@ -144,14 +144,7 @@ private slots:
         QVERIFY(!noticeShown());
     }
 
-    void cleanupTestCase()
-    {
-        if (m_window)
-            nvtest::logOff(manager());
-        m_window.reset();
-        m_controller.reset();
-        UserPrompts::install(nullptr);
-    }
+    void cleanupTestCase() { nvtest::closeConnectionWindow(m_window, m_controller); }
 
     void failingWhileDisconnected_data()
     {

@@ -197,14 +197,7 @@ private slots:
                                                QStringLiteral("Upload"), QStringLiteral("Connect")}));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_window)
-            nvtest::logOff(manager());
-        m_window.reset();
-        m_controller.reset();
-        UserPrompts::install(nullptr);
-    }
+    void cleanupTestCase() { nvtest::closeConnectionWindow(m_window, m_controller); }
 
     // Each order starts disconnected with a project open, as the one before ends, or left
     // off when it failed.
