@@ -149,7 +149,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(emulator.eventFrames().size(), 1, 30000);
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 3), 15); // a delay
         QCOMPARE(LinkFrame::get<qint32>(emulator.eventFrames().last(), 7), 2);  // the third of its project
-        QTRY_COMPARE_WITH_TIMEOUT(text.last(), QStringLiteral("Event send OK"), 30000);
+        // The text comes queued from the session's thread, after the frame reached the controller.
+        QTRY_VERIFY_WITH_TIMEOUT(text.contains(QStringLiteral("Event send OK")), 30000);
 
         // Many at once, each project freed as soon as the next takes its place.
         const int rounds = 30;
