@@ -123,23 +123,7 @@ void ProjectStruct::build(int configurationId, const QList<MultiDriverInfo>& tar
 void ProjectStruct::prepareZones()
 {
     // Zones rebuild their channel map lazily on read; the pool tasks must only read it.
-    QSet<ProjectZone*> zones;
-    const auto add = [&zones](const QSharedPointer<ProjectZone>& zone) {
-        if (zone)
-            zones.insert(zone.data());
-    };
-    add(m_project->globalZone());
-    for (int i = 0; i < m_project->getProjectZonesCount(); ++i)
-        add(m_project->getProjectZoneAt(i));
-    for (int i = 0; i < m_project->getProjectScenesCount(); ++i) {
-        if (const QSharedPointer<ProjectScene> scene = m_project->getProjectSceneAt(i))
-            add(scene->getProjectZone());
-    }
-    for (int i = 0; i < m_project->getProjectMasksCount(); ++i) {
-        if (const QSharedPointer<ProjectMask> mask = m_project->getProjectMaskAt(i))
-            add(mask->getProjectZone());
-    }
-    for (ProjectZone* zone : qAsConst(zones))
+    for (const QSharedPointer<ProjectZone>& zone : m_project->zonesInUse())
         zone->recalculateChannelsInZone(false);
 }
 

@@ -47,6 +47,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSequentialIterable>
+#include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -476,22 +477,32 @@ void Project::completeLazyTables()
         if (m_channelTablesStale)
             fillChannelTables();
     }
-    if (m_globalZone)
-        m_globalZone->recalculateChannelsInZone(true);
-    recalculateAllZones();
-    // Zones the elements point at that the list may not hold: brought up to date only.
-    const auto update = [](const QSharedPointer<ProjectZone>& zone) {
-        if (zone)
-            zone->recalculateChannelsInZone(false);
+    for (const QSharedPointer<ProjectZone>& zone : zonesInUse())
+        zone->recalculateChannelsInZone(true);
+}
+
+QList<QSharedPointer<ProjectZone>> Project::zonesInUse() const
+{
+    QList<QSharedPointer<ProjectZone>> zones;
+    QSet<const ProjectZone*> seen;
+    const auto add = [&zones, &seen](const QSharedPointer<ProjectZone>& zone) {
+        if (zone && !seen.contains(zone.data())) {
+            seen.insert(zone.data());
+            zones.append(zone);
+        }
     };
+    add(m_globalZone);
+    for (const QSharedPointer<ProjectZone>& zone : m_zoneModel->zones())
+        add(zone);
     for (const QSharedPointer<ProjectScene>& scene : getProjectSceneList())
-        update(scene ? scene->getProjectZone() : nullptr);
+        add(scene ? scene->getProjectZone() : nullptr);
     for (const QSharedPointer<ProjectMask>& mask : getProjectMaskList())
-        update(mask ? mask->getProjectZone() : nullptr);
+        add(mask ? mask->getProjectZone() : nullptr);
     for (const QSharedPointer<ProjectProgram>& program : getProjectProgramList())
-        update(program ? program->getProjectZone() : nullptr);
+        add(program ? program->getProjectZone() : nullptr);
     for (const QSharedPointer<ProjectMovie>& movie : getProjectMovieList())
-        update(movie ? movie->getProjectZone() : nullptr);
+        add(movie ? movie->getProjectZone() : nullptr);
+    return zones;
 }
 
 Project::ElementChannelList Project::getProjectElementsAtChannel(int universe, int channel) const

@@ -108,6 +108,9 @@ public:
     QSharedPointer<SystemSettings> getSystemSettings() const { return m_systemSettings; }
     QSharedPointer<ProjectZone> globalZone() const { return m_globalZone; }
     void recalculateAllZones();
+    // Every zone the project's channels are masked by, once each: the global zone, the
+    // listed zones, and those of scenes, masks, programs and shows.
+    QList<QSharedPointer<ProjectZone>> zonesInUse() const;
 
     // Changes that bypass the undo history (a recovered project, an import, the forms that
     // write straight into the model) still count as unsaved until the next save.

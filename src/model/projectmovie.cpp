@@ -546,15 +546,8 @@ void ProjectMovie::prepareZonesForRendering() const
     };
     add(m_zone);
     if (const Project* owner = project()) {
-        add(owner->globalZone());
-        for (const QSharedPointer<ProjectZone>& zone : owner->getProjectZoneList())
+        for (const QSharedPointer<ProjectZone>& zone : owner->zonesInUse())
             add(zone);
-        for (const QSharedPointer<ProjectScene>& scene : owner->getProjectSceneList())
-            add(scene ? scene->getProjectZone() : nullptr);
-        for (const QSharedPointer<ProjectProgram>& program : owner->getProjectProgramList())
-            add(program ? program->getProjectZone() : nullptr);
-        for (const QSharedPointer<ProjectMovie>& movie : owner->getProjectMovieList())
-            add(movie ? movie->getProjectZone() : nullptr);
     }
     // Content of elements that the project's lists do not hold.
     if (m_layers) {
