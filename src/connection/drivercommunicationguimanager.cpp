@@ -58,6 +58,7 @@ bool toTemporaryFile(QTemporaryFile& file, const QByteArray& bytes)
 DriverCommunicationGUImanager::DriverCommunicationGUImanager(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<Upgrader::LOGIN_RESULT>();
+    connect(this, &DriverCommunicationGUImanager::goToLiveModeScene, this, &DriverCommunicationGUImanager::followLiveScene);
 }
 
 DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* window, const QString& driverString,
@@ -67,6 +68,7 @@ DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* win
     qRegisterMetaType<Upgrader::LOGIN_RESULT>();
     qRegisterMetaType<Upgrader::LoginData>();
     qRegisterMetaType<QList<QSharedPointer<QIODevice>>>();
+    connect(this, &DriverCommunicationGUImanager::goToLiveModeScene, this, &DriverCommunicationGUImanager::followLiveScene);
 
     QSharedPointer<Upgrader> session;
     if (isDriverSupported(driverString)) {
@@ -108,6 +110,7 @@ DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* win
     m_panelThread->start(QThread::InheritPriority);
     connect(this, &DriverCommunicationGUImanager::loginToPanel, panel, qOverload<bool>(&Upgrader::login), Qt::QueuedConnection);
     connect(this, &DriverCommunicationGUImanager::logoutFromPanel, panel, &Upgrader::logoff, Qt::QueuedConnection);
+    connect(panel, &Upgrader::loginRefused, this, &DriverCommunicationGUImanager::onLoginRefused, Qt::QueuedConnection);
     connect(panel, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::loginToPanelResult,
             Qt::QueuedConnection);
 }
@@ -170,10 +173,45 @@ void DriverCommunicationGUImanager::setUpgrader(Upgrader* upgrader)
 void DriverCommunicationGUImanager::connectEventRequests(Upgrader* session)
 {
     // Carried out here, on the thread that edits the project: the session numbers the event
-    // from the project on this thread and queues only the frame to its own.
+    // from the project on this thread and queues only the frame to its own. Live scenes
+    // take the same way (followLiveScene).
     connect(this, &DriverCommunicationGUImanager::runEvent, session, &Upgrader::runEvent, Qt::DirectConnection);
     connect(this, &DriverCommunicationGUImanager::runEventValue, session, &Upgrader::runEventValue,
             Qt::DirectConnection);
+}
+
+void DriverCommunicationGUImanager::followLiveScene(QSharedPointer<ProjectScene> scene)
+{
+    if (m_liveScene.toStrongRef() != scene) {
+        disconnect(m_liveSceneChanged);
+        disconnect(m_liveSceneChangedAsWhole);
+        m_liveScene = scene;
+        if (scene) {
+            m_liveSceneChanged = connect(scene.data(), &ProjectScene::valueChanged, this,
+                                         &DriverCommunicationGUImanager::readLiveSceneSoon);
+            m_liveSceneChangedAsWhole = connect(scene.data(), &ProjectScene::allValuesChanged, this,
+                                                &DriverCommunicationGUImanager::readLiveSceneSoon);
+        }
+    }
+    if (!scene) {
+        if (m_upgrader)
+            m_upgrader->goToLiveModeScene({});
+        return;
+    }
+    readLiveSceneSoon();
+}
+
+void DriverCommunicationGUImanager::readLiveSceneSoon()
+{
+    if (m_liveReadPending)
+        return;
+    m_liveReadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_liveReadPending = false;
+        const QSharedPointer<ProjectScene> scene = m_liveScene.toStrongRef();
+        if (scene && m_upgrader)
+            m_upgrader->goToLiveModeScene(scene);
+    });
 }
 
 void DriverCommunicationGUImanager::connectSession(Upgrader* s)
@@ -182,6 +220,7 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::actionsStateChanged);
     connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::actionsStateChanged);
     connect(s, &Upgrader::loginResultWithData, this, &DriverCommunicationGUImanager::slotLoginResult);
+    connect(s, &Upgrader::loginRefused, this, &DriverCommunicationGUImanager::onLoginRefused, Qt::QueuedConnection);
     connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::slotLoggedOff);
 
     const auto q = Qt::QueuedConnection;
@@ -204,7 +243,6 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(this, &DriverCommunicationGUImanager::readConfigReq, s, &Upgrader::readConfig);
     connect(this, &DriverCommunicationGUImanager::signalLogin, s, qOverload<bool>(&Upgrader::login));
     connect(this, &DriverCommunicationGUImanager::logoff, s, &Upgrader::logoff, q);
-    connect(this, &DriverCommunicationGUImanager::goToLiveModeScene, s, &Upgrader::goToLiveModeScene, q);
     connectEventRequests(s);
     if (Preferences::getInstance()->isDeveloper()) {
         connect(this, &DriverCommunicationGUImanager::uploadFile, s, &Upgrader::uploadFile);
@@ -306,6 +344,11 @@ void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT resul
     case Upgrader::LOGIN_DEVICE_UNREACHABLE:
         break;
     }
+}
+
+void DriverCommunicationGUImanager::onLoginRefused(QString reason)
+{
+    showLoginBox(UserPrompts::Icon::Warning, -1, tr("Login problem"), reason);
 }
 
 void DriverCommunicationGUImanager::slotLoggedOff(bool ok)

@@ -150,6 +150,8 @@ protected slots:
     void slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData);
     void slotLoggedOff(bool ok);
     void loginToPanelResult(Upgrader::LOGIN_RESULT result);
+    // A login the session was asked for did not start (a send took the session first).
+    void onLoginRefused(QString reason);
     void onUploadBegin();
     void onConfigUploadBegin();
     void onMultiUploadEnd(bool success);
@@ -214,8 +216,15 @@ signals:
 
 private:
     void connectSession(Upgrader* upgrader);
-    // Event requests run on this thread, which edits the project; the session sends the frame.
+    // Event and live-mode requests run on this thread, which edits the project and its
+    // scenes; the session sends the bytes.
     void connectEventRequests(Upgrader* session);
+    // Follows the live scene here, where the window changes it, and hands the session its
+    // values; a null scene ends live mode at once.
+    void followLiveScene(QSharedPointer<ProjectScene> scene);
+    // Reads the live scene for the session once per turn of the event loop, however many
+    // of its channels changed in that turn.
+    void readLiveSceneSoon();
     void toIdle();
     void showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title, const QString& text);
 
@@ -230,6 +239,10 @@ private:
     QThread* m_panelThread = nullptr;
     std::unique_ptr<MultiUpgrader> m_multiUpgrader;
     QPointer<Project> m_project;
+    QWeakPointer<ProjectScene> m_liveScene;
+    QMetaObject::Connection m_liveSceneChanged;
+    QMetaObject::Connection m_liveSceneChangedAsWhole;
+    bool m_liveReadPending = false;
     State m_state = Idle;
     bool m_quitting = false;
     bool m_autologin = false;

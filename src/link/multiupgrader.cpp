@@ -365,7 +365,7 @@ void MultiUpgrader::sendConfig()
         emit uploadEnd(false);
         return;
     }
-    m_busy = true;
+    setBusy(true);
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session && target->session->thread() == thread()) {
             moveUpgradersToThreads();
@@ -374,6 +374,20 @@ void MultiUpgrader::sendConfig()
     }
     checkDrivers();
     checkPanels();
+}
+
+void MultiUpgrader::setBusy(bool busy)
+{
+    m_busy = busy;
+    // Its sessions are held from the check to the end: no login moves one elsewhere meanwhile.
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->session)
+            target->session->setHeldBySend(busy);
+    }
+    for (const auto& target : qAsConst(m_panels)) {
+        if (target->session)
+            target->session->setHeldBySend(busy);
+    }
 }
 
 void MultiUpgrader::checkDrivers()
@@ -473,7 +487,7 @@ void MultiUpgrader::onAllDevicesChecked()
         return;
     }
     emit checkingDriversErrorMessage(QStringLiteral("Checking driver error"));
-    m_busy = false;
+    setBusy(false);
     reportCheckFailures();
 }
 
@@ -640,7 +654,7 @@ void MultiUpgrader::upgraderUploadEnd(bool ok)
 
 void MultiUpgrader::reportUploadEnd()
 {
-    m_busy = false;
+    setBusy(false);
     QString entries;
     for (const auto& target : qAsConst(m_drivers)) {
         DeviceSendingResult result;
@@ -703,7 +717,7 @@ void MultiUpgrader::clear()
         release(target);
     for (const auto& target : qAsConst(m_panels))
         release(target);
-    m_busy = false;
+    setBusy(false);
     // A master holds its slaves: let go of them on the master's thread first, so that
     // every session's last reference is its own target's.
     for (const auto& master : qAsConst(m_sendList)) {

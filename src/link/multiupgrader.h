@@ -110,6 +110,8 @@ private:
     void reportCheckFailures();
     void reportUploadEnd();
     void showReport(const QString& text);
+    // One send at a time, holding its sessions while it runs.
+    void setBusy(bool busy);
     // Hands every target the copy of the project and the database the send is built from.
     bool takeUploadSource();
 

@@ -1,5 +1,6 @@
 #include "link/upgrader.h"
 
+#include "link/logindatasaver.h"
 #include "link/version_struct_t.h"
 #include "core/apppaths.h"
 #include "core/preferences.h"
@@ -15,8 +16,6 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <mutex>
-
-#include "projectfile/projectsaver.h"
 
 Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
 
@@ -49,6 +48,7 @@ Upgrader::Upgrader(QObject* parent)
         qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
         qRegisterMetaType<CheckSendEnum>("Upgrader::CheckSendEnum");
         qRegisterMetaType<LoginData>("Upgrader::LoginData");
+        qRegisterMetaType<LoginTarget>("Upgrader::LoginTarget");
         qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
         qRegisterMetaType<PidControllerInfo>("PidControllerInfo");
         qRegisterMetaType<QList<PidControllerInfo>>("QList<PidControllerInfo>");
@@ -164,7 +164,7 @@ void Upgrader::copyFromOther(const Upgrader& other)
     m_socket = other.m_socket;
     m_loginError = other.m_loginError;
     m_upgraderState = other.m_upgraderState;
-    m_serialNumber = other.m_serialNumber;
+    m_serialNumber = other.m_serialNumber.load();
     {
         QMutexLocker from(&other.m_projectMutex);
         QMutexLocker to(&m_projectMutex);
@@ -212,10 +212,19 @@ bool Upgrader::readFile(QString, std::vector<quint8>&, bool)
     return false;
 }
 
+void Upgrader::checkOwnThread(const char* what) const
+{
+    // The session's socket and what its exchanges read are its thread's alone.
+    if (thread() != QThread::currentThread() && thread() && thread()->isRunning())
+        qCWarning(lcUpgrader) << what << "set from another thread than the running session's";
+}
+
 void Upgrader::setDriver(QString address, QString username, QByteArray passwordHash)
 {
+    checkOwnThread("The login");
     if (m_socket)
         m_socket->disconnectFromHost();
+    QMutexLocker locker(&m_loginMutex);
     m_driverAddress = address;
     m_username = username;
     m_passwordHash = passwordHash;
@@ -223,12 +232,97 @@ void Upgrader::setDriver(QString address, QString username, QByteArray passwordH
 
 void Upgrader::setDriver(QString address, QString username, QString password)
 {
+    checkOwnThread("The login");
     if (m_socket)
         m_socket->disconnectFromHost();
+    QMutexLocker locker(&m_loginMutex);
     m_driverAddress = address;
     m_username = username;
     m_password = password;
     m_passwordHash = passwordToHash(password);
+}
+
+QString Upgrader::getUsername() const
+{
+    QMutexLocker locker(&m_loginMutex);
+    return m_username;
+}
+
+QString Upgrader::getPassword() const
+{
+    QMutexLocker locker(&m_loginMutex);
+    return m_password;
+}
+
+QByteArray Upgrader::getPasswordHash() const
+{
+    QMutexLocker locker(&m_loginMutex);
+    return m_passwordHash;
+}
+
+QString Upgrader::getDriverAddress() const
+{
+    QMutexLocker locker(&m_loginMutex);
+    return m_driverAddress;
+}
+
+int Upgrader::getPortNumber(int index) const
+{
+    QMutexLocker locker(&m_loginMutex);
+    return m_ports.value(index, -1);
+}
+
+void Upgrader::setPortNumber(int index, int port)
+{
+    checkOwnThread("A port");
+    QMutexLocker locker(&m_loginMutex);
+    m_ports.insert(index, port);
+}
+
+void Upgrader::applyLoginTarget(const LoginTarget& target)
+{
+    if (target.driverNumber >= 0)
+        setDriverNumber(target.driverNumber);
+    setDriver(target.address, target.username, target.password);
+    for (auto it = target.ports.constBegin(); it != target.ports.constEnd(); ++it)
+        setPortNumber(it.key(), it.value());
+}
+
+void Upgrader::setLoginTarget(const LoginTarget& target)
+{
+    onOwnThread([this, target] { applyLoginTarget(target); });
+}
+
+QString Upgrader::loginRefusal() const
+{
+    if (!isHeldBySend())
+        return QString();
+    return tr("An upload is still running on this connection. It logs in to its controller again by itself while the "
+              "controller restarts, with the account it began with. Log in when the upload has ended: its progress "
+              "window, which Upload shows again, tells when.");
+}
+
+bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)
+{
+    const QString why = loginRefusal();
+    if (refusal)
+        *refusal = why;
+    if (!why.isEmpty())
+        return false;
+    onOwnThread([this, target, force] {
+        // A send may have taken the session since the request was made.
+        const QString late = loginRefusal();
+        if (!late.isEmpty()) {
+            emit loginRefused(late);
+            return;
+        }
+        // The saver becomes the session's child, so it is made here, before the login it stores.
+        if (target.remember)
+            new LoginDataSaver(this, target.autoLogin);
+        applyLoginTarget(target);
+        login(force);
+    });
+    return true;
 }
 
 void Upgrader::setProject(Project* project)
@@ -241,6 +335,14 @@ void Upgrader::storeProject(Project* project)
     QMutexLocker locker(&m_projectMutex);
     m_project = project;
     m_projectThread = QThread::currentThread();
+}
+
+void Upgrader::onOwnThread(std::function<void()> work)
+{
+    if (thread() == QThread::currentThread())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 Project* Upgrader::getProject() const

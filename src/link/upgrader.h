@@ -22,6 +22,7 @@
 #include <QSharedPointer>
 #include <QTcpSocket>
 #include <QTime>
+#include <functional>
 #include <vector>
 
 class Project;
@@ -104,6 +105,21 @@ public:
         int deviceType = -1;
     };
 
+    // Where a login goes and as whom: the device's address, the account, the ports by
+    // index (the others keep their number) and the configuration number (-1 keeps it).
+    // A login asked for with requestLogin is remembered after it succeeds when `remember`
+    // is set, and then reached again at the next start with `autoLogin`.
+    struct LoginTarget
+    {
+        QString address;
+        QString username;
+        QString password;
+        QMap<int, int> ports;
+        int driverNumber = -1;
+        bool remember = false;
+        bool autoLogin = false;
+    };
+
     struct DriverStatusInfo
     {
         struct MovieInfo
@@ -153,13 +169,28 @@ public:
     bool isNoRights() const;
     void setNoRights(bool value);
     int getDriverNumber() const;
-    QString getUsername() const { return m_username; }
-    QString getPassword() const { return m_password; }
-    QByteArray getPasswordHash() const { return m_passwordHash; }
-    quint32 getSerialNumber() const { return m_serialNumber; }
-    int getPortNumber(int index) const { return m_ports.value(index, -1); }
-    void setPortNumber(int index, int port) { m_ports.insert(index, port); }
+    // The login settings; readable on any thread. The setters belong to the session's own
+    // thread (or to a session no thread runs yet): from the window, setLoginTarget and
+    // requestLogin carry them there.
+    QString getUsername() const;
+    QString getPassword() const;
+    QByteArray getPasswordHash() const;
+    quint32 getSerialNumber() const { return m_serialNumber.load(); }
+    int getPortNumber(int index) const;
+    void setPortNumber(int index, int port);
     QList<int> ports() const { return {getPortNumber(0), getPortNumber(1)}; }
+    // Points the session at `target` on its own thread, without a login.
+    void setLoginTarget(const LoginTarget& target);
+    // Points the session at `target` and logs in (`force` as for login), on its own thread:
+    // the calling thread touches neither its socket nor its settings. While a send holds the
+    // session nothing changes and no login starts: false, with the reason in `refusal`.
+    bool requestLogin(const LoginTarget& target, bool force, QString* refusal = nullptr);
+    // Why no login may start now; empty when one may.
+    QString loginRefusal() const;
+    // A send holds the session from its check to its end, so that it ends with the controller
+    // and the account it began with.
+    void setHeldBySend(bool held) { m_heldBySend = held; }
+    bool isHeldBySend() const { return m_heldBySend.load(); }
     // The window's project, read only on the thread that set it, where the window edits and
     // frees it: on any other thread (the session's own among them) it reads as none.
     Project* getProject() const;
@@ -253,7 +284,7 @@ public slots:
     virtual bool requestCurrentUserRights() = 0;
     virtual int getCurrentUserRights(uint8_t userRightNum) = 0;
 
-    QString getDriverAddress() const { return m_driverAddress; }
+    QString getDriverAddress() const;
     void setConfigId(int id) { m_configId = id; }
     void setMultiDrivers(QList<MultiDriverInfo> drivers) { m_multiDrivers = drivers; }
     void setUpgraderState(Upgrader::UpgraderState state);
@@ -268,6 +299,8 @@ public slots:
 signals:
     void adminPasswordChanged(bool ok);
     void loginResult(Upgrader::LOGIN_RESULT result);
+    // A login asked for with requestLogin did not start, for this reason.
+    void loginRefused(QString reason);
     void loginResultWithData(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData);
     void driverDateTime(QDateTime dateTime);
     void driverDateTimeSet(bool ok);
@@ -334,12 +367,14 @@ protected:
     QSharedPointer<QByteArray> m_uploadDatabase;
     mutable QMutex m_uploadSourceMutex;
     QMap<int, int> m_ports;
+    // Guards the login settings above (address, account, ports) for readers on other threads.
+    mutable QMutex m_loginMutex;
     bool m_connectionError = false;
     bool m_noRights = false;
     LOGIN_RESULT m_loginError = LOGIN_OK;
     UpgraderState m_upgraderState = Disconnected;
     QList<MultiDriverInfo> m_multiDrivers;
-    quint32 m_serialNumber = 0;
+    std::atomic<quint32> m_serialNumber{0};
     mutable QMutex m_connectionErrorMutex;
     mutable QMutex m_noRightsMutex;
     mutable QMutex m_driverNumberMutex;
@@ -347,14 +382,22 @@ protected:
 
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);
+    // Runs `work` on the session's own thread: at once when called there, queued otherwise.
+    void onOwnThread(std::function<void()> work);
+    // Takes the login target's settings, on the session's thread.
+    virtual void applyLoginTarget(const LoginTarget& target);
+    // Warns when a setting is written from another thread while the session's runs.
+    void checkOwnThread(const char* what) const;
 
 private:
     static std::atomic_bool areMetaTypesRegistered;
+    std::atomic_bool m_heldBySend{false};
     Project* m_project = nullptr;
     QThread* m_projectThread = nullptr;
     mutable QMutex m_projectMutex;
 };
 
 Q_DECLARE_METATYPE(Upgrader::LoginData)
+Q_DECLARE_METATYPE(Upgrader::LoginTarget)
 Q_DECLARE_METATYPE(Upgrader::DriverStatusInfo)
 Q_DECLARE_METATYPE(QSharedPointer<std::vector<quint8>>)

@@ -82,7 +82,6 @@ void Upgrader_515_517_296::copyFromOther(const Upgrader& other)
     }
     if (const auto* session = qobject_cast<const Upgrader_515_517_296*>(&other)) {
         m_transferMode = session->m_transferMode;
-        m_liveSendPending = session->m_liveSendPending;
         m_connectionHeld = session->m_connectionHeld;
         device_type_e type = session->getDeviceType();
         setDeviceType(type);

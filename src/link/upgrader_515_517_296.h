@@ -18,6 +18,7 @@
 // The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
 // exchanges on the login and command ports, one at a time, on the session's thread.
 class ProjectStruct;
+class QTimer;
 class Rdm515;
 class User;
 
@@ -174,8 +175,10 @@ public:
     int transferMode() const { return m_transferMode; }
     int fullSize() const { return m_fullSize; }
     int sentSize() const { return m_sentSize; }
-    bool isLiveSceneHeld() const { return !m_liveScene.isNull(); }
-    bool isLiveSendPending() const { return m_liveSendPending; }
+    // Live mode holds values to show (the live scene as the window had it); a send of them
+    // is scheduled. Read on the session's thread.
+    bool isLiveSceneHeld() const { return m_liveHeld; }
+    bool isLiveSendPending() const;
 
     // Capacities of the model's hardware.
     virtual int dmxInputChannelsNum() const = 0;
@@ -238,6 +241,11 @@ public:
 
     // The RDM tunnel of this session; never null.
     Rdm515* rdm() const { return m_rdm; }
+
+    // This controller's channels of the scene as live mode sends them (universe 2n, on the
+    // NV296 then 2n + 1; channels outside the scene's zone as 0), read under the scene's
+    // lock on the calling thread.
+    QByteArray liveSceneValues(ProjectScene& scene) const;
 
     // The frame that fires the event, empty for one the controller cannot run. It reads the
     // project and builds its image: call it on the project's thread.
@@ -342,9 +350,14 @@ public slots:
     void monitorAnalogOut() override;
     void monitorControllers() override;
 
-    // Live mode and remote events at the frame level.
+    // Live mode and remote events at the frame level. The scene and the step are read on the
+    // calling thread, which must be theirs (the window's): only their values cross to the
+    // session's thread. Called on any other thread, nothing is read or sent.
     void goToLiveModeScene(QSharedPointer<ProjectScene> scene) override;
     void sendLiveProgramStep(QSharedPointer<ProgramStep> step) override;
+    // Shows this controller's channel values (as liveSceneValues gives them) in live mode:
+    // sent 50 ms after the first of a burst, the burst's last values in one frame.
+    void showLiveValues(QByteArray values);
     void runEvent(QSharedPointer<ProjectEvent> event) override;
     void runEventValue(QSharedPointer<ProjectEvent> event, int value) override;
     void endLiveMode() override;
@@ -447,10 +460,7 @@ protected:
     virtual int projectDelayIndex(const Project* project, const QSharedPointer<ProjectEvent>& event) const;
     class DriverMultipleFilesDownloader* beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files);
 
-    // Live mode: the scene whose values go out, read through `reader` so the frame is
-    // filled from one state of the scene.
-    using LiveValuesReader = std::function<void(uchar* destination, int count, int universe)>;
-    void startLiveMode(QObject* scene, LiveValuesReader reader);
+    // Live mode: forgets the values it shows.
     void dropLiveScene();
     QByteArray liveFrame(quint32 switchInMs) const;
 
@@ -470,9 +480,10 @@ protected:
     mutable QRecursiveMutex m_sessionMutex;
     int m_transferStartTime = -1;
     Timings m_timings;
-    QPointer<QObject> m_liveScene;
-    LiveValuesReader m_liveReader;
-    bool m_liveSendPending = false;
+    // Live mode's values and the 50 ms timer of its next send, on the session's thread.
+    QByteArray m_liveValues;
+    bool m_liveHeld = false;
+    QTimer* m_liveTimer = nullptr;
     ConfigData m_configData;
     SendConfigState m_sendConfigState = SCS_Idle;
     mutable QRecursiveMutex m_uploadMutex;

@@ -10,40 +10,69 @@
 #include <QThread>
 #include <QTimer>
 
-void Upgrader_515_517_296::dropLiveScene()
+#include <cstring>
+
+namespace {
+
+// The window edits, rebuilds and frees its scenes and zones on its own thread: they are read
+// there, never from a session's thread.
+bool readableHere(const QObject* object)
 {
-    if (m_liveScene)
-        QObject::disconnect(m_liveScene, nullptr, this, nullptr);
-    m_liveScene = nullptr;
-    m_liveReader = nullptr;
+    if (object->thread() == QThread::currentThread())
+        return true;
+    qCWarning(lcUpgrader) << "Live mode asked for off the thread of" << object
+                          << "which it would have to read: nothing is sent";
+    return false;
 }
 
-void Upgrader_515_517_296::startLiveMode(QObject* scene, LiveValuesReader reader)
+} // namespace
+
+void Upgrader_515_517_296::dropLiveScene()
 {
-    dropLiveScene();
-    if (!isLoggedIn())
-        return;
-    if (!scene) {
-        endLiveMode();
-        return;
-    }
-    m_liveScene = scene;
-    m_liveReader = std::move(reader);
-    connect(scene, SIGNAL(valueChanged(int, int, int)), this, SLOT(liveSceneChanged()));
-    connect(scene, SIGNAL(allValuesChanged()), this, SLOT(liveSceneChanged()));
-    m_liveSendPending = false;
-    liveSceneChanged();
+    m_liveHeld = false;
+    m_liveValues.clear();
+}
+
+bool Upgrader_515_517_296::isLiveSendPending() const
+{
+    return m_liveTimer && m_liveTimer->isActive();
+}
+
+QByteArray Upgrader_515_517_296::liveSceneValues(ProjectScene& scene) const
+{
+    QByteArray values(dmxOutputChannelsNum(), '\0');
+    auto* destination = reinterpret_cast<uchar*>(values.data());
+    const int universe = 2 * getDriverNumber();
+    const int first = qMin(values.size(), 512);
+    // One lock around both universes, so the frame holds one state of the scene.
+    QMutexLocker lock(&scene.getLock());
+    scene.copyValues(destination, first, universe, false);
+    if (values.size() > first)
+        scene.copyValues(destination + first, values.size() - first, universe + 1, false);
+    return values;
 }
 
 void Upgrader_515_517_296::goToLiveModeScene(QSharedPointer<ProjectScene> scene)
 {
-    // The reader holds the scene, so it lives as long as live mode shows it.
-    startLiveMode(scene.data(), [scene](uchar* destination, int count, int universe) {
-        const int first = qMin(count, 512);
-        scene->copyValues(destination, first, universe, false);
-        if (count > first)
-            scene->copyValues(destination + first, count - first, universe + 1, false);
-    });
+    if (!scene) {
+        onOwnThread([this] { endLiveMode(); });
+        return;
+    }
+    if (!readableHere(scene.data()))
+        return;
+    const QByteArray values = liveSceneValues(*scene);
+    onOwnThread([this, values] { showLiveValues(values); });
+}
+
+void Upgrader_515_517_296::showLiveValues(QByteArray values)
+{
+    if (!isLoggedIn()) {
+        dropLiveScene();
+        return;
+    }
+    m_liveValues = values;
+    m_liveHeld = true;
+    liveSceneChanged();
 }
 
 void Upgrader_515_517_296::liveSceneChanged()
@@ -52,11 +81,16 @@ void Upgrader_515_517_296::liveSceneChanged()
         dropLiveScene();
         return;
     }
-    if (m_liveSendPending)
+    // The scheduled send carries this change too: a burst goes out as one frame.
+    if (isLiveSendPending())
         return;
     emit sendText(tr("Live scene send in 50ms"));
-    m_liveSendPending = true;
-    QTimer::singleShot(50, this, [this] { sendLiveScene(); });
+    if (!m_liveTimer) {
+        m_liveTimer = new QTimer(this);
+        m_liveTimer->setSingleShot(true);
+        connect(m_liveTimer, &QTimer::timeout, this, [this] { sendLiveScene(); });
+    }
+    m_liveTimer->start(50);
 }
 
 QByteArray Upgrader_515_517_296::liveFrame(quint32 switchInMs) const
@@ -71,17 +105,12 @@ void Upgrader_515_517_296::sendLiveScene()
 {
     if (!isLoggedIn())
         return;
-    m_liveSendPending = false;
-    if (!m_liveScene || !m_liveReader) {
+    if (!m_liveHeld) {
         endLiveMode();
         return;
     }
     QByteArray frame = liveFrame(0);
-    const int channels = dmxOutputChannelsNum();
-    const int base = 2 * getDriverNumber();
-    auto* values = reinterpret_cast<uchar*>(frame.data() + 7);
-    // One call, so the reader can hold the scene's lock around both universes.
-    m_liveReader(values, channels, base);
+    std::memcpy(frame.data() + 7, m_liveValues.constData(), size_t(qMin(m_liveValues.size(), frame.size() - 7)));
     QByteArray reply;
     if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_LIVE_VALUES)
         emit sendText(tr("Livemode scene send"));
@@ -100,19 +129,22 @@ void Upgrader_515_517_296::sendLiveValues(quint32 switchInMs, QByteArray values,
 
 void Upgrader_515_517_296::sendLiveProgramStep(QSharedPointer<ProgramStep> step)
 {
-    if (!isLoggedIn() || !step)
+    if (!isLoggedIn() || !step || !readableHere(step.data()))
         return;
     const QSharedPointer<ProjectScene> scene = step->getProjectScene();
     if (!scene) {
-        endLiveMode();
+        onOwnThread([this] { endLiveMode(); });
         return;
     }
+    if (!readableHere(scene.data()))
+        return;
     const QTime switchIn = step->getSwitchInTime();
     QByteArray values(dmxOutputChannelsNum(), '\0');
     const int base = 2 * getDriverNumber();
     for (int i = 0; i < values.size(); ++i)
         values[i] = char(scene->getValue(base + i / 512, i % 512, false));
-    sendLiveValues(switchIn.isValid() ? quint32(switchIn.msecsSinceStartOfDay()) : 0, values, tr("Livemode step send"));
+    const quint32 switchInMs = switchIn.isValid() ? quint32(switchIn.msecsSinceStartOfDay()) : 0;
+    onOwnThread([this, switchInMs, values] { sendLiveValues(switchInMs, values, tr("Livemode step send")); });
 }
 
 void Upgrader_515_517_296::endLiveMode()
@@ -232,10 +264,7 @@ void Upgrader_515_517_296::fireEvent(const QSharedPointer<ProjectEvent>& event, 
     // only the frame's bytes cross to the session's. Called on any other thread, the
     // project reads as none and the event is refused.
     const QByteArray frame = eventFrame(getProject(), event, withValue, value);
-    if (thread() == QThread::currentThread())
-        sendEvent(frame);
-    else
-        QMetaObject::invokeMethod(this, "sendEvent", Qt::QueuedConnection, Q_ARG(QByteArray, frame));
+    onOwnThread([this, frame] { sendEvent(frame); });
 }
 
 void Upgrader_515_517_296::runEvent(QSharedPointer<ProjectEvent> event)

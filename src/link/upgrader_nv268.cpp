@@ -68,9 +68,18 @@ bool Upgrader_NV268::isLoggedIn() const
 
 void Upgrader_NV268::setDriverParameters(const QString& address, const QString& userName, const QString& password)
 {
+    checkOwnThread("The login");
+    QMutexLocker locker(&m_loginMutex);
     m_driverAddress = address;
     m_username = userName;
     m_password = password;
+}
+
+void Upgrader_NV268::applyLoginTarget(const LoginTarget& target)
+{
+    setDriverParameters(target.address, target.username, target.password);
+    for (auto it = target.ports.constBegin(); it != target.ports.constEnd(); ++it)
+        setPortNumber(it.key(), it.value());
 }
 
 void Upgrader_NV268::setState(State state)
@@ -461,7 +470,10 @@ void Upgrader_NV268::setNetworkSettings(msgNetwork settings)
 {
     command(createMessage(panelHeader(ReqSetNetwork), settings, true), RspNetworkSet, [this, settings] {
         // The panel moves to its new address: follow it there.
-        m_driverAddress = settings.ip.toString();
+        {
+            QMutexLocker locker(&m_loginMutex);
+            m_driverAddress = settings.ip.toString();
+        }
         logoff();
         QThread::msleep(panelReloginDelayMs);
         login(false);

@@ -178,6 +178,7 @@ signals:
     void abortDownloading();
 
 protected:
+    void applyLoginTarget(const LoginTarget& target) override;
     // The project database that goes into the package, and the names of the project's
     // touch-panel configurations; both come from the upload source.
     virtual QSharedPointer<QByteArray> projectDatabase() const;

@@ -50,6 +50,7 @@ struct ControllerEmulator::State
     EmulatorFaults<ControllerEmulator::Fault> faults;
     QList<QByteArray> received;
     QByteArray lastLogin;
+    QStringList loginNames;
     quint16 loginPort = 0;
     quint16 commandPort = 0;
     quint16 discoveryPort = 0;
@@ -403,6 +404,7 @@ private:
             QMutexLocker locker(&m_owner->m_mutex);
             state().lastLogin = frame;
             const QString name = QString::fromUtf8(LinkFrame::textAt(frame, 3, 32));
+            state().loginNames.append(name);
             const QByteArray hash = frame.mid(35, 16);
             int found = -1;
             for (int i = 0; i < state().users.size(); ++i) {
@@ -1003,6 +1005,7 @@ void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state
 void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(); }
 QList<QByteArray> ControllerEmulator::received() const { EMULATOR_LOCKED; return m_state->received; }
 QByteArray ControllerEmulator::lastLoginFrame() const { EMULATOR_LOCKED; return m_state->lastLogin; }
+QStringList ControllerEmulator::loginNames() const { EMULATOR_LOCKED; return m_state->loginNames; }
 void ControllerEmulator::clearReceived() { EMULATOR_LOCKED; m_state->received.clear(); }
 
 int ControllerEmulator::receivedCount(quint8 code) const

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include "emulatedrdm.h"
@@ -185,6 +186,8 @@ public:
     // Every complete frame received on the command port, and how many there were of a code.
     QList<QByteArray> received() const;
     QByteArray lastLoginFrame() const;
+    // The user name of every login frame, in the order they came.
+    QStringList loginNames() const;
     int receivedCount(quint8 code) const;
     void clearReceived();
 

@@ -50,6 +50,26 @@ std::unique_ptr<Session> makeSession(const ControllerEmulator& emulator, QString
     return session;
 }
 
+// Points a session that runs on its own thread at the emulator and logs it in there, as
+// the connection front-end's session is reached.
+inline Upgrader::LOGIN_RESULT loginOnItsThread(Upgrader* session, const ControllerEmulator& emulator,
+                                               const QString& user = QStringLiteral("ADMIN"), QString password = QString())
+{
+    if (password.isNull())
+        password = emulator.adminPassword();
+    Upgrader::LOGIN_RESULT result = Upgrader::LOGIN_UNKNOWN_ERROR;
+    QMetaObject::invokeMethod(
+        session,
+        [session, &emulator, &user, &password, &result] {
+            session->setDriver(emulator.address(), user, password);
+            session->setPortNumber(0, emulator.loginPort());
+            session->setPortNumber(1, emulator.commandPort());
+            result = session->login(false);
+        },
+        Qt::BlockingQueuedConnection);
+    return result;
+}
+
 inline ControllerEmulator::Model modelOf(Upgrader_515_517_296& session)
 {
     return session.type() == Upgrader::Device_NV515 ? ControllerEmulator::NV515

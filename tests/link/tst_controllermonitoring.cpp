@@ -48,36 +48,6 @@ private:
     mutable QList<QThread*> m_reads;
 };
 
-// A scene as live mode sees it: values per universe and a change signal.
-class FakeScene : public QObject
-{
-    Q_OBJECT
-public:
-    QHash<int, QByteArray> universes;
-    int reads = 0;
-    void change() { emit valueChanged(0, 0, 0); }
-signals:
-    void valueChanged(int universe, int channel, int value);
-};
-
-template<typename Base>
-class LiveSession : public Base
-{
-public:
-    void showLive(FakeScene* scene)
-    {
-        this->startLiveMode(scene, [scene](uchar* destination, int count, int universe) {
-            ++scene->reads;
-            // The NV296 frame holds two universes, one after the other.
-            for (int i = 0; i < count; ++i)
-            {
-                const QByteArray values = scene->universes.value(universe + i / 512);
-                destination[i] = i % 512 < values.size() ? uchar(values.at(i % 512)) : 0;
-            }
-        });
-    }
-};
-
 class TestControllerMonitoring : public QObject
 {
     Q_OBJECT
@@ -329,17 +299,13 @@ private slots:
         QVERIFY(emulator.start());
         emulator.setDeviceType(3);
         emulator.setDriverNumber(2);
-        auto session = makeSession<LiveSession<Upgrader_NV296_S>>(emulator);
+        auto session = makeSession<Upgrader_NV296_S>(emulator);
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         emulator.clearReceived();
-        FakeScene scene;
-        scene.universes[4] = QByteArray(512, '\x04');
-        scene.universes[5] = QByteArray(512, '\x05');
-        scene.universes[0] = QByteArray(512, '\x01');
         QSignalSpy text(session.get(), &Upgrader::sendText);
-        session->showLive(&scene);
+        // Ten states handed over within the 50 ms: the last goes out, once.
         for (int i = 0; i < 10; ++i)
-            scene.change();
+            session->showLiveValues(QByteArray(512, char(i)) + QByteArray(512, char(i + 100)));
         QVERIFY(session->isLiveSendPending());
         QTRY_COMPARE(emulator.receivedCount(0x16), 1);
         // Nothing else is scheduled, and a round trip after it shows nothing else went out.
@@ -352,21 +318,30 @@ private slots:
         QCOMPARE(scheduled, 1);
         const QByteArray frame = emulator.lastLiveFrame();
         QCOMPARE(frame.size(), 1031);
-        QCOMPARE(frame.mid(3, 4), QByteArray(4, '\0'));        // switch-in 0 for a scene
-        QCOMPARE(frame.mid(7, 512), QByteArray(512, '\x04'));  // universe 2n
-        QCOMPARE(frame.mid(519, 512), QByteArray(512, '\x05')); // universe 2n + 1
-        QVERIFY(!session->isLiveSendPending());
+        QCOMPARE(frame.mid(3, 4), QByteArray(4, '\0'));         // switch-in 0 for a scene
+        QCOMPARE(frame.mid(7, 512), QByteArray(512, '\x09'));   // universe 2n
+        QCOMPARE(frame.mid(519, 512), QByteArray(512, char(109))); // universe 2n + 1
         QCOMPARE(text.last().at(0).toString(), QStringLiteral("Livemode scene send"));
 
-        // Ending live mode forgets the scene: its changes send nothing more.
+        // A scene is read where it lives, as this controller's two universes.
+        auto scene = QSharedPointer<ProjectScene>::create();
+        for (int channel = 0; channel < 512; channel += 17) {
+            scene->setValue(0, channel, 1, true);
+            scene->setValue(4, channel, 4, true);
+            scene->setValue(5, channel, 5, true);
+        }
+        const QByteArray values = session->liveSceneValues(*scene);
+        QCOMPARE(values.size(), 1024);
+        QCOMPARE(int(values.at(17)), 4);
+        QCOMPARE(int(values.at(512 + 34)), 5);
+        QCOMPARE(int(values.at(1)), 0);
+
+        // Ending live mode forgets the values: a send due then ends it again, nothing more.
         QSignalSpy ended(session.get(), &Upgrader::liveModeEnded);
         session->endLiveMode();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!session->isLiveSceneHeld());
-        scene.change();
-        QVERIFY(!session->isLiveSendPending());
-        QCoreApplication::processEvents();
-        QVERIFY(roundTrip(*session, emulator)); // after the change
+        QVERIFY(roundTrip(*session, emulator));
         QCOMPARE(emulator.receivedCount(0x16), 1);
 
         // A refused end still ends live mode here, without the signal.
@@ -374,10 +349,26 @@ private slots:
         nack.code = 0x17;
         nack.kind = ControllerEmulator::Nack;
         emulator.addFault(nack);
-        session->showLive(&scene);
+        session->showLiveValues(values);
         session->endLiveMode();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!session->isLiveSceneHeld());
+
+        // The send that was due finds nothing to show.
+        QTRY_VERIFY(!session->isLiveSendPending());
+        const int sent = emulator.receivedCount(0x16);
+
+        // Asked for on another thread than the scene's, it reads nothing and sends nothing.
+        QThread other;
+        auto foreign = QSharedPointer<ProjectScene>::create();
+        foreign->moveToThread(&other);
+        emulator.clearFaults();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Live mode asked for off the thread")));
+        session->goToLiveModeScene(foreign);
+        QVERIFY(!session->isLiveSceneHeld());
+        QVERIFY(!session->isLiveSendPending());
+        QVERIFY(roundTrip(*session, emulator));
+        QCOMPARE(emulator.receivedCount(0x16), sent);
     }
 
     void liveProjectScene()
@@ -397,7 +388,12 @@ private slots:
         QCOMPARE(frame.size(), 519);
         QCOMPARE(quint8(frame.at(7)), quint8(17));
         QCOMPARE(quint8(frame.at(7 + 511)), quint8(255));
+        // The session sends what it is handed; the window hands the scene again when it changes.
         scene->setValue(0, 1, 5);
+        QCoreApplication::processEvents();
+        QVERIFY(roundTrip(*session, emulator));
+        QCOMPARE(emulator.receivedCount(0x16), 1);
+        session->goToLiveModeScene(scene);
         QTRY_COMPARE(emulator.receivedCount(0x16), 2);
         QCOMPARE(quint8(emulator.lastLiveFrame().at(8)), quint8(5));
         QSignalSpy ended(session.get(), &Upgrader::liveModeEnded);

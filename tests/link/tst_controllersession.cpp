@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QThread>
@@ -652,6 +653,77 @@ private slots:
         QMetaObject::invokeMethod(session, "requestDriverName", Qt::QueuedConnection);
         QTRY_COMPARE_WITH_TIMEOUT(names, 2, 30000);
         QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
+        thread.quit();
+        QVERIFY(thread.wait(5000));
+    }
+
+    // A login asked for from another thread is carried out on the session's: the settings
+    // change there, before the login. Held by a send, nothing changes: refused at once when
+    // the hold is seen first, told by loginRefused when it came between the request and
+    // the session's turn.
+    void loginRequestedFromAnotherThread()
+    {
+        ControllerEmulator other(ControllerEmulator::NV515);
+        other.setUser(1, QStringLiteral("Operator"), QStringLiteral("s3cret"), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(other.start());
+        auto* session = makeSession<Upgrader_NV515>(*m_emulator).release();
+        session->setTimings(patientTimings());
+        QThread thread;
+        session->moveToThread(&thread);
+        connect(&thread, &QThread::finished, session, &QObject::deleteLater);
+        thread.start();
+        QList<Upgrader::LOGIN_RESULT> results;
+        QStringList refusals;
+        QObject receiver;
+        connect(session, &Upgrader::loginResult, &receiver, [&results](Upgrader::LOGIN_RESULT r) { results << r; });
+        connect(session, &Upgrader::loginRefused, &receiver, [&refusals](const QString& why) { refusals << why; });
+        Upgrader::LoginTarget target;
+        target.address = other.address();
+        target.username = QStringLiteral("Operator");
+        target.password = QStringLiteral("s3cret");
+        target.ports = {{0, other.loginPort()}, {1, other.commandPort()}};
+
+        session->setHeldBySend(true);
+        QString refusal;
+        QVERIFY(!session->requestLogin(target, false, &refusal));
+        QVERIFY(refusal.contains(QStringLiteral("An upload is still running")));
+        QCOMPARE(session->loginRefusal(), refusal);
+
+        // The session's thread busy while the request is made; the send takes it meanwhile.
+        session->setHeldBySend(false);
+        QSemaphore hold;
+        QMetaObject::invokeMethod(session, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
+        QVERIFY(session->requestLogin(target, false, &refusal));
+        QVERIFY(refusal.isEmpty());
+        session->setHeldBySend(true);
+        hold.release();
+        QTRY_COMPARE_WITH_TIMEOUT(refusals.size(), 1, 30000);
+        QVERIFY(results.isEmpty());
+        QCOMPARE(session->getUsername(), QStringLiteral("ADMIN"));
+        QCOMPARE(session->getPortNumber(0), m_emulator->loginPort());
+        QVERIFY(other.loginNames().isEmpty());
+
+        session->setHeldBySend(false);
+        QVERIFY(session->requestLogin(target, false));
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
+        QCOMPARE(results.first(), Upgrader::LOGIN_OK);
+        QCOMPARE(session->getUsername(), QStringLiteral("Operator")); // readable from here
+        QCOMPARE(session->ports(), (QList<int>{other.loginPort(), other.commandPort()}));
+        QCOMPARE(other.loginNames(), QStringList{QStringLiteral("Operator")});
+
+        // Without a login: the settings only, on the session's thread.
+        Upgrader::LoginTarget back;
+        back.address = m_emulator->address();
+        back.username = QStringLiteral("ADMIN");
+        back.password = m_emulator->adminPassword();
+        back.ports = {{1, m_emulator->commandPort()}};
+        back.driverNumber = 3;
+        session->setLoginTarget(back);
+        QMetaObject::invokeMethod(session, [] {}, Qt::BlockingQueuedConnection);
+        QCOMPARE(session->getUsername(), QStringLiteral("ADMIN"));
+        QCOMPARE(session->ports(), (QList<int>{other.loginPort(), m_emulator->commandPort()}));
+        QCOMPARE(session->getDriverNumber(), 3);
+        QCOMPARE(results.size(), 1);
         thread.quit();
         QVERIFY(thread.wait(5000));
     }

@@ -81,12 +81,17 @@ void DriverLoginDialog::updateUpgrader(Upgrader* upgrader) const
 {
     if (!upgrader)
         return;
-    upgrader->setDriverNumber(driverNumber());
-    upgrader->setDriver(m_ui->ipEdit->text(), username(), password());
+    Upgrader::LoginTarget target;
+    target.driverNumber = driverNumber();
+    target.address = m_ui->ipEdit->text();
+    target.username = username();
+    target.password = password();
     if (m_mode == RemoteMode) {
         for (int i = 0; i < m_portBoxes.size(); ++i)
-            upgrader->setPortNumber(i, m_portBoxes.at(i)->value());
+            target.ports.insert(i, m_portBoxes.at(i)->value());
     }
+    // Taken on the session's own thread, where its socket is.
+    upgrader->setLoginTarget(target);
 }
 
 void DriverLoginDialog::updateFromDriverInfo(const DriverInfo& info)

@@ -8,9 +8,9 @@
 #include "link/logindatasaver.h"
 #include "connection/linktypes.h"
 #include "core/preferences.h"
+#include "core/userprompts.h"
 #include "widgets/nvbutton.h"
 
-#include <QThread>
 #include <QTimer>
 
 DriversSearchDialog::DriversSearchDialog(QWidget* parent) : DeviceSearchDialog(parent)
@@ -30,40 +30,40 @@ void DriversSearchDialog::search()
 
 namespace {
 
-void setPorts(Upgrader* session, const QList<int>& ports)
+// A record's remote ports by index; a controller reached through a router brings its own.
+void addPorts(Upgrader::LoginTarget& target, const QList<int>& ports)
 {
     for (int i = 0; i < ports.size(); ++i)
-        session->setPortNumber(i, ports.at(i));
-}
-
-// The saver becomes the session's child, so it is made on the session's thread; the
-// login posted after it reaches that thread after it.
-void attachLoginSaver(Upgrader* session, bool autoLogin)
-{
-    if (session->thread() == QThread::currentThread())
-        new LoginDataSaver(session, autoLogin);
-    else
-        QMetaObject::invokeMethod(session, [session, autoLogin] { new LoginDataSaver(session, autoLogin); },
-                                  Qt::QueuedConnection);
+        target.ports.insert(i, ports.at(i));
 }
 
 } // namespace
+
+void DriversSearchDialog::refuseLogin(const QString& reason)
+{
+    UserPrompts::instance()->warning(this, tr("Login"), reason);
+}
 
 void DriversSearchDialog::onLoginClicked()
 {
     const int driverRow = m_driversTable->currentRow();
     if (driverRow != -1 && m_upgrader) {
         const DriverInfo info = m_driversTable->driverInfoAt(driverRow);
-        Upgrader* session = m_upgrader.data();
-        session->setDriver(info.address(), m_loginWidget->login(), m_loginWidget->password());
-        session->setPortNumber(0, 50000);
-        session->setPortNumber(1, 50001);
-        setPorts(session, info.getRemotePorts());
-        if (m_loginWidget->remember())
-            attachLoginSaver(session, m_loginWidget->autoLogin());
+        Upgrader::LoginTarget target;
+        target.address = info.address();
+        target.username = m_loginWidget->login();
+        target.password = m_loginWidget->password();
+        target.ports = {{0, 50000}, {1, 50001}};
+        addPorts(target, info.getRemotePorts());
+        target.remember = m_loginWidget->remember();
+        target.autoLogin = m_loginWidget->autoLogin();
+        QString refusal;
+        if (!m_upgrader->requestLogin(target, false, &refusal)) {
+            refuseLogin(refusal);
+            return;
+        }
         Preferences::getInstance()->setPasswordRemember(m_loginWidget->remember());
         Preferences::getInstance()->setAutoLogin(m_loginWidget->autoLogin());
-        emit setUpgraderLogin(false);
     }
     const int panelRow = m_panelsTable->currentRow();
     if (panelRow != -1) {
@@ -71,11 +71,15 @@ void DriversSearchDialog::onLoginClicked()
         DriverCommunicationGUImanager* manager = CommunicationManager::getInstance()->driverGuiManager();
         QSharedPointer<Upgrader_NV268> panel = manager ? manager->panelUpgrader() : nullptr;
         if (panel) {
-            panel->setDriverParameters(info.address(), m_loginWidget->login(), m_loginWidget->password());
-            setPorts(panel.data(), info.getRemotePorts());
-            if (m_loginWidget->remember())
-                attachLoginSaver(panel.data(), false);
-            QMetaObject::invokeMethod(panel.data(), "login", Qt::QueuedConnection, Q_ARG(bool, false));
+            Upgrader::LoginTarget target;
+            target.address = info.address();
+            target.username = m_loginWidget->login();
+            target.password = m_loginWidget->password();
+            addPorts(target, info.getRemotePorts());
+            target.remember = m_loginWidget->remember();
+            QString refusal;
+            if (!panel->requestLogin(target, false, &refusal))
+                refuseLogin(refusal);
         }
     }
 }
@@ -106,12 +110,16 @@ void DriversSearchDialog::driverFound(DriverInfo driver)
     const DatabaseLastDriver last = database->lastDriver(&found);
     if (!found)
         return;
+    Upgrader::LoginTarget target;
+    target.address = last.address;
+    target.username = last.userName;
+    target.password = last.password;
+    addPorts(target, last.ports);
+    // Held by a send, the automatic login is tried again with the next controller found.
+    if (!m_upgrader->requestLogin(target, false))
+        return;
     m_autoLoginPending = false;
-    Upgrader* session = m_upgrader.data();
-    session->setDriver(last.address, last.userName, last.password);
-    setPorts(session, last.ports);
     emit autologinRequested();
-    emit setUpgraderLogin(false);
 }
 
 void DriversSearchDialog::onLoginResult(Upgrader::LOGIN_RESULT result)

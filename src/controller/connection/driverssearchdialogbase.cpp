@@ -11,6 +11,7 @@
 #include "controller/connection/remotedevicesmanagerdialog.h"
 #include "link/driverdatabase.h"
 #include "link/driverssearcher515.h"
+#include "core/userprompts.h"
 #include "widgets/nvbutton.h"
 
 #include <QEvent>
@@ -84,7 +85,6 @@ void DriversSearchDialogBase::setUpgrader(QSharedPointer<Upgrader> upgrader)
     m_upgrader = upgrader;
     if (!m_upgrader)
         return;
-    connect(this, &DriversSearchDialogBase::setUpgraderLogin, m_upgrader.data(), qOverload<bool>(&Upgrader::login));
     connect(m_upgrader.data(), &Upgrader::loginResult, this, [this](Upgrader::LOGIN_RESULT result) {
         onLoginResult(result);
     });
@@ -115,11 +115,14 @@ void DriversSearchDialogBase::login(QHostAddress driverAddress, QString username
 {
     if (!m_upgrader)
         return;
-    Upgrader* session = m_upgrader.data();
-    session->setDriver(driverAddress.toString(), username, password);
-    session->setPortNumber(0, 50000);
-    session->setPortNumber(1, 50001);
-    QTimer::singleShot(0, session, [session] { session->login(false); });
+    Upgrader::LoginTarget target;
+    target.address = driverAddress.toString();
+    target.username = username;
+    target.password = password;
+    target.ports = {{0, 50000}, {1, 50001}};
+    QString refusal;
+    if (!m_upgrader->requestLogin(target, false, &refusal))
+        UserPrompts::instance()->warning(this, tr("Login"), refusal);
 }
 
 void DriversSearchDialogBase::onManageRemoteButtonClicked()

@@ -42,11 +42,12 @@ public slots:
     virtual void driverFound(DriverInfo driver);
     virtual void searchingFinished() {}
     virtual void onLoginResult(Upgrader::LOGIN_RESULT result);
+    // Logs the session in to the controller at the address, on the session's thread; while a
+    // send holds the session it says why not.
     void login(QHostAddress driverAddress, QString username, QString password);
     void onManageRemoteButtonClicked();
 
 signals:
-    void setUpgraderLogin(bool force);
     void driverLoginInfo(DriverInfo info);
 
 protected:

@@ -354,7 +354,8 @@ void DriverMonitoringWidget::recalculateStruct()
     auto* session = qobject_cast<Upgrader_515_517_296*>(m_upgrader);
     if (!m_project || !session)
         return;
-    session->setDriverNumber(session->getSlaveId());
+    // The session's settings are its own thread's.
+    QTimer::singleShot(0, session, [session] { session->setDriverNumber(session->getSlaveId()); });
     // Built when the window is shown (showEvent builds it anew) or the image is asked for.
     m_structStale = !isVisible();
     if (!m_structStale)

@@ -4,10 +4,12 @@
 #include "connection/driverinfomodel.h"
 #include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverssearchdialog.h"
+#include "controller/connection/searchdialogfixture.h"
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
 #include "link/driverssearcher515.h"
 #include "link/loginkeychain.h"
+#include "link/upgrader_nv515.h"
 #include "link/upgraderfactory.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
@@ -51,6 +53,18 @@ private:
     QSharedPointer<Upgrader> m_session;
 };
 
+// A session whose login goes nowhere and is counted.
+class CountingSession : public Upgrader_NV515
+{
+public:
+    int logins = 0;
+    LOGIN_RESULT login(bool) override
+    {
+        ++logins;
+        return LOGIN_DEVICE_UNREACHABLE;
+    }
+};
+
 } // namespace
 
 class TestDriversSearchDialog : public QObject
@@ -90,23 +104,18 @@ private slots:
         info.setDeviceType(DEVICE_NV515);
         DriverInfoModel::getInstance()->addDriver(info, !remotePorts.isEmpty());
 
-        QSharedPointer<Upgrader> session(UpgraderFactory::createUpgrader(QStringLiteral("NV515"), nullptr));
-        QVERIFY(session);
+        // Only the ports are looked at here: the login itself goes nowhere.
+        auto* counting = new CountingSession;
+        QSharedPointer<Upgrader> session(counting);
         session->setPortNumber(0, 1);
         session->setPortNumber(1, 2);
         DriversSearchDialog dialog;
         dialog.setUpgrader(session);
-        // Only the ports are looked at here: the login itself is not started.
-        QObject::disconnect(&dialog, &DriversSearchDialogBase::setUpgraderLogin, nullptr, nullptr);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        DriverInfoTableView* table = dialog.driversTable();
-        QTRY_COMPARE(table->rowCount(), 1);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
-        QCOMPARE(table->currentRow(), 0);
+        QVERIFY(connectiontest::pickController(dialog));
         QTest::mouseClick(dialog.loginButton(), Qt::LeftButton);
         QCOMPARE(session->ports(), sessionPorts);
         QCOMPARE(session->getDriverAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(counting->logins, 1);
         dialog.setUpgrader({});
         DriverInfoModel::getInstance()->clear();
     }
@@ -176,7 +185,7 @@ private slots:
         QList<Upgrader::LOGIN_RESULT> results;
         connect(session.data(), &Upgrader::loginResult, &dialog,
                 [&results](Upgrader::LOGIN_RESULT result) { results.append(result); });
-        QSignalSpy logins(&dialog, &DriversSearchDialogBase::setUpgraderLogin);
+        QSignalSpy logins(&dialog, &DriversSearchDialog::autologinRequested);
         QSignalSpy accepted(&dialog, &QDialog::accepted);
 
         dialog.initAutoLogin();
