@@ -13,6 +13,7 @@
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSet>
 #include <QtTest>
 
@@ -203,13 +204,15 @@ private slots:
         rig.settle();
         QCOMPARE(rig.liveValues().size(), 1);
 
-        QElapsedTimer clock;
-        clock.start();
+        // Ten changes, each read in a turn of its own, reach the session within the 50 ms:
+        // its thread is held meanwhile, so they come to it together.
+        QSemaphore hold;
+        QMetaObject::invokeMethod(rig.session, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
         for (int i = 0; i < 10; ++i) {
             scene->setValue(0, i, 10 + i, true);
             QCoreApplication::processEvents();
         }
-        QVERIFY2(clock.elapsed() < 50, "the changes took longer than the merge waits");
+        hold.release();
         rig.settle();
         const QList<QByteArray> frames = rig.liveValues();
         QCOMPARE(frames.size(), 2);
