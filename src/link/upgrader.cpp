@@ -48,7 +48,6 @@ Upgrader::Upgrader(QObject* parent)
         qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
         qRegisterMetaType<CheckSendEnum>("Upgrader::CheckSendEnum");
         qRegisterMetaType<LoginData>("Upgrader::LoginData");
-        qRegisterMetaType<LoginTarget>("Upgrader::LoginTarget");
         qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
         qRegisterMetaType<PidControllerInfo>("PidControllerInfo");
         qRegisterMetaType<QList<PidControllerInfo>>("QList<PidControllerInfo>");

@@ -398,6 +398,5 @@ private:
 };
 
 Q_DECLARE_METATYPE(Upgrader::LoginData)
-Q_DECLARE_METATYPE(Upgrader::LoginTarget)
 Q_DECLARE_METATYPE(Upgrader::DriverStatusInfo)
 Q_DECLARE_METATYPE(QSharedPointer<std::vector<quint8>>)
