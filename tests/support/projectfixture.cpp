@@ -932,6 +932,51 @@ void ProjectFixture::addEveryField(Project& project)
     addEveryTimeAndSetting(project);
 }
 
+void ProjectFixture::addPhoneStateItems(Project& project)
+{
+    const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(project.getProjectEventsCount() - 1);
+    const auto last = [&project](ProjectConfigElement::Type type, int count) {
+        return project.getProjectConfigElementAt(count - 1, type);
+    };
+    const QList<QSharedPointer<ProjectConfigElement>> states{
+        last(ProjectConfigElement::Scene, project.getProjectScenesCount()),
+        last(ProjectConfigElement::Mask, project.getProjectMasksCount()),
+        last(ProjectConfigElement::Program, project.getProjectProgramsCount()),
+        last(ProjectConfigElement::Movie, project.getProjectMoviesCount()),
+        last(ProjectConfigElement::Sequence, project.getProjectSequencesCount()),
+        project.getProjectStatusAt(project.getProjectStatusCount() - 1),
+        last(ProjectConfigElement::Event, project.getProjectEventsCount()),
+        last(ProjectConfigElement::Delay, project.getProjectDelaysCount()),
+        project.getProjectZoneAt(project.getProjectZonesCount() - 1),
+    };
+    const auto fill = [&](SmartphoneZone* page, QList<QSharedPointer<ProjectConfigElement>> shown) {
+        for (int i = 0; i < shown.size(); ++i) {
+            const QSharedPointer<ProjectConfigElement>& state = shown.at(i);
+            if (!state)
+                continue;
+            for (const SmartphoneZoneConfigItem::Type type :
+                 {SmartphoneZoneConfigItem::EventValue, SmartphoneZoneConfigItem::Event}) {
+                QSharedPointer<SmartphoneZoneConfigItem> item(new SmartphoneZoneConfigItem);
+                item->setName(QStringLiteral("%1 shown by %2").arg(int(type)).arg(state->getName()));
+                item->setDescription(QStringLiteral("State item %1").arg(i));
+                item->setType(type, event, state);
+                item->setAllowMaster(i % 2 == 0);
+                item->setAllowAccel(i % 3 == 0);
+                page->addItem(item);
+            }
+        }
+        QSharedPointer<SmartphoneZoneConfigItem> none(new SmartphoneZoneConfigItem);
+        none->setName(QStringLiteral("Nothing yet"));
+        none->setDescription(QStringLiteral("A control of no type"));
+        none->setAllowMaster(true);
+        none->setAllowAccel(true);
+        page->addItem(none);
+    };
+    if (project.getProjectZonesCount() > 0)
+        fill(project.getProjectZoneAt(0)->smartphoneZone(), states);
+    fill(project.globalZone()->smartphoneZone(), states + QList<QSharedPointer<ProjectConfigElement>>{project.globalZone()});
+}
+
 void ProjectFixture::addEveryFixtureField(Project& project)
 {
     // A fixture type with every detail of the device library: a light and water head with
