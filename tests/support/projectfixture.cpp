@@ -169,8 +169,12 @@ std::unique_ptr<Project> ProjectFixture::build(const Options& options)
     project->setName(QStringLiteral("Fixture %1").arg(options.family));
     SystemSettings& settings = *project->getSystemSettings();
 
-    for (int i = 0; i < options.slaves; ++i)
-        settings.addSlaveDriver(QSharedPointer<Driver>(new Driver(options.family, false)));
+    // Addressed as the controllers page addresses new slaves: by their place, from 1.
+    for (int i = 0; i < options.slaves; ++i) {
+        QSharedPointer<Driver> slave(new Driver(options.family, false));
+        slave->setAddress(i + 1);
+        settings.addSlaveDriver(slave);
+    }
     for (int i = 0; i < options.users; ++i)
         settings.addUser(QSharedPointer<User>(new User(projectFixtureName("User", i), QStringLiteral("pass%1").arg(i))));
 
@@ -868,10 +872,12 @@ void ProjectFixture::addEveryField(Project& project)
     SystemSettings& settings = *project.getSystemSettings();
     settings.setSunriseOffset(-15);
     settings.setSunsetOffset(25);
+    // The master's address is 0 always; the slaves' are counted down from the family's last.
     for (int d = 0; d < settings.getDriverCount(); ++d) {
         const QSharedPointer<Driver> driver = settings.getDriverByNumber(d);
         driver->setDescription(QStringLiteral("Controller %1 described").arg(d + 1));
-        driver->setAddress(d + 3);
+        if (d > 0)
+            driver->setAddress(qMax(1, ProjectDetails::getMaxSlavesCount(project.getDriverType()) + 1 - d));
     }
     for (int i = 0; i < project.getProjectScenesCount(); ++i) {
         const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(i);
