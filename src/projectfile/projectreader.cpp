@@ -1607,8 +1607,9 @@ void projectReaderDriverAddress(const SqlRow& row, const Project& project, Drive
     }
     const int fallback = master ? 0 : project.getSystemSettings()->getSlaveDriverCount();
     if (whole) {
-        const QString range = last < first ? QStringLiteral("the %1 family has no slave controllers").arg(project.getDriverType())
-                                           : QStringLiteral("outside %1 to %2").arg(first).arg(last);
+        const QString range = last < first
+                                  ? QStringLiteral("of a slave controller, which the %1 family does not have").arg(project.getDriverType())
+                                  : QStringLiteral("outside %1 to %2").arg(first).arg(last);
         projectReaderNote(QStringLiteral("drivers"),
                           QStringLiteral("address: %1 %2, %3 taken").arg(stored).arg(range).arg(fallback), row.rowId());
     }

@@ -1697,7 +1697,7 @@ private slots:
                                                         << "address: -2147483648 outside 1 to 7, 1 taken" << "2 \"Pool\"" << 1;
         QTest::newRow("NV296 slave at 7") << QStringList{nv296, slave.arg(7)} << 1 << "" << "" << 7;
         QTest::newRow("slave of a family without slaves")
-            << QStringList{slave.arg(1)} << 1 << "address: 1 the NV515 family has no slave controllers, 1 taken"
+            << QStringList{slave.arg(1)} << 1 << "address: 1 of a slave controller, which the NV515 family does not have, 1 taken"
             << "2 \"Pool\"" << 1;
         // The controllers' table of older files, with a master and a slave at these addresses.
         const auto older = [&nv296](const QString& master, const QString& slave) {
