@@ -177,19 +177,38 @@ ProjectAutosaver::ProjectAutosaver(QObject* parent)
 {
     m_autosavePath = autosaverFilePath(m_folder, m_instanceId);
     m_problemsPath = autosaverProblemsPath(m_folder, m_instanceId);
+    // Autosaves of crashed instances are offered at the start only: a folder that comes
+    // back later is written to, and what it holds is left for the next start.
+    if (makeReady())
+        claimCrashedInstances();
+}
+
+bool ProjectAutosaver::makeReady()
+{
+    const QString lockPath = autosaverLockPath(m_folder, m_instanceId);
+    const QFileInfo folder(m_folder);
+    if (m_usable && folder.isDir() && !folder.isSymLink() && autosaverIsPlainFile(lockPath))
+        return true;
+    m_usable = false;
     if (!preparePrivateFolder())
-        return;
-    m_lock.reset(new QLockFile(autosaverLockPath(m_folder, m_instanceId)));
-    // Only a dead owner makes a lock stale, never its age: a long session keeps its lock.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+        return false;
+    if (!m_lock) {
+        m_lock.reset(new QLockFile(lockPath));
+        // Only a dead owner makes a lock stale, never its age: a long session keeps its lock.
+        m_lock->setStaleLockTime(0);
+    }
+    // A lock whose file went with the folder is no lock: it is taken anew.
+    if (m_lock->isLocked() && !autosaverIsPlainFile(lockPath))
+        m_lock->unlock();
+    if (!m_lock->isLocked() && !m_lock->tryLock(0)) {
         qCWarning(lcAutosave) << "cannot create the autosave lock" << m_lock->error();
         m_unusable = tr("its lock file cannot be made in %1").arg(QDir::toNativeSeparators(m_folder));
         m_lock.reset();
-        return;
+        return false;
     }
+    m_unusable.clear();
     m_usable = true;
-    claimCrashedInstances();
+    return true;
 }
 
 ProjectAutosaver::~ProjectAutosaver()
@@ -375,11 +394,15 @@ void ProjectAutosaver::autosaveProject(Project* project)
         return;
     }
     setBusy(true);
+    // Every round starts over, however the last one failed.
+    QString reason;
+    bool ok = makeReady();
+    if (!ok)
+        reason = m_unusable;
     // The list goes first and away last: a crash between the two writes leaves an autosave
     // that keeps its refusal, never one that lost it.
     const bool damaged = !project->getReadProblems().isEmpty();
-    QString reason;
-    bool ok = !damaged || writeProblems(*project, &reason);
+    ok = ok && (!damaged || writeProblems(*project, &reason));
     ok = ok && writeProject(project, &reason);
     // A link in the list's place goes as the list would (the link, never what it leads to).
     if (ok && !damaged && autosaverIsTaken(m_problemsPath)) {

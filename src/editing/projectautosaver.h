@@ -38,8 +38,8 @@ public:
     // "<local data location>/autosave".
     static QString defaultFolder();
 
-    // False when the folder could not be made private to the user (or is a link):
-    // nothing is then written or offered.
+    // False when the folder could not be made private to the user (or is a link): nothing
+    // is then written or offered. Each autosave tries to make it so again.
     bool isUsable() const { return m_usable; }
     // Whether files of another instance were claimed: an instance that ended abnormally left
     // its lock behind, or one that ended left an autosave nobody recovered.
@@ -114,6 +114,9 @@ private:
     struct Claimed;
 
     bool preparePrivateFolder();
+    // The folder made private and this instance's lock taken, again where either is gone;
+    // false, with m_unusable saying why, when that cannot be done now.
+    bool makeReady();
     void claimCrashedInstances();
     // The newest autosave a crashed instance left and the user has not answered for; null
     // when there is none.
@@ -123,7 +126,8 @@ private:
     QString m_instanceId;
     QString m_autosavePath;
     QString m_problemsPath;
-    bool m_usable = false;
+    // Read by any thread; set where the folder is made ready.
+    std::atomic<bool> m_usable{false};
     // Why the autosaver is not usable.
     QString m_unusable;
     // Read by the GUI thread while a write runs: never behind the write's lock.

@@ -758,13 +758,10 @@ void projectMapCopySmartphonePage(const SmartphoneZone* source, SmartphoneZone* 
             clone->setType(SmartphoneZoneConfigItem::Movie, cloned(item->getProjectMovie()).objectCast<ProjectMovie>());
             break;
         case SmartphoneZoneConfigItem::Event:
-            clone->setType(SmartphoneZoneConfigItem::Event, cloned(item->getProjectEvent()).objectCast<ProjectEvent>(),
-                           cloned(item->getStateItem()));
-            break;
         case SmartphoneZoneConfigItem::EventValue:
-            clone->setType(SmartphoneZoneConfigItem::EventValue,
-                           cloned(item->getProjectEvent()).objectCast<ProjectEvent>(),
-                           QSharedPointer<ProjectConfigElement>());
+            // Both kinds of event control show an element's state, and a save keeps it.
+            clone->setType(item->getType(), cloned(item->getProjectEvent()).objectCast<ProjectEvent>(),
+                           cloned(item->getStateItem()));
             break;
         case SmartphoneZoneConfigItem::Status:
             clone->setType(SmartphoneZoneConfigItem::Status,

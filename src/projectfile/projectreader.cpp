@@ -19,6 +19,7 @@
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
+#include "model/projectdetails.h"
 #include "model/projectevent.h"
 #include "model/projectsceneprogramgroup.h"
 #include "projectfile/projectreaderrun.h"
@@ -1588,6 +1589,33 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
     }
 }
 
+// A controller's address as the family numbers its controllers: the master 0, a slave from
+// 1 to the most slaves the family has (the controllers page's range). Any other is a number
+// no controller of the family answers to: noted, and the controller takes the address a new
+// one gets, 0 for the master and its place for a slave.
+void projectReaderDriverAddress(const SqlRow& row, const Project& project, Driver& driver, bool master)
+{
+    const QString column = QStringLiteral("address");
+    const int first = master ? 0 : 1;
+    const int last = master ? 0 : ProjectDetails::getMaxSlavesCount(project.getDriverType());
+    // What is no whole number of an int the row notes itself.
+    const int stored = row.integer(column);
+    const bool whole = SqlRow::integerProblem(row.value(column), stored).isEmpty();
+    if (whole && stored >= first && stored <= last) {
+        driver.setAddress(stored);
+        return;
+    }
+    const int fallback = master ? 0 : project.getSystemSettings()->getSlaveDriverCount();
+    if (whole) {
+        const QString range = last < first
+                                  ? QStringLiteral("of a slave controller, which the %1 family does not have").arg(project.getDriverType())
+                                  : QStringLiteral("outside %1 to %2").arg(first).arg(last);
+        projectReaderNote(QStringLiteral("drivers"),
+                          QStringLiteral("address: %1 %2, %3 taken").arg(stored).arg(range).arg(fallback), row.rowId());
+    }
+    driver.setAddress(fallback);
+}
+
 // `rowOf` gives the rowid of the value's row, asked for only when the value is noted.
 template <typename Enum, typename Setter, typename RowOf>
 void projectReaderSetEnum(int value, const char* what, Setter setter, const RowOf& rowOf)
@@ -1651,7 +1679,7 @@ bool ProjectReader::readLegacyDrivers(QSqlDatabase& db, Project* project)
         driver->setDescription(row.text(QStringLiteral("description")));
         driver->setDMXoutputsCount(qMax(0, row.integer(QStringLiteral("channelsNo"))));
         driver->setMasterDriver(master);
-        driver->setAddress(row.integer(QStringLiteral("address")));
+        projectReaderDriverAddress(row, *project, *driver, master);
         if (row.has(QStringLiteral("timingSynchronisation"))) {
             const int synchro =
                 projectReaderKeyValue<Driver::TimingSynchronisation>(row.keyText(QStringLiteral("timingSynchronisation")));
@@ -1735,7 +1763,7 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
         driver->setName(row.text(QStringLiteral("name")));
         driver->setDescription(row.text(QStringLiteral("description")));
         driver->setMasterDriver(master);
-        driver->setAddress(row.integer(QStringLiteral("address")));
+        projectReaderDriverAddress(row, *project, *driver, master);
         projectReaderSetEnum<Driver::TimingSynchronisation>(
             row.integer(QStringLiteral("timingSynchronisation")), "drivers: timing synchronisation",
             [&driver](Driver::TimingSynchronisation value) { driver->setTimingSynchronisation(value); },

@@ -283,6 +283,12 @@ bool ProjectReader::readElementGroupMembers(Run& run)
             projectReaderSkip("projectElementToGroup", QStringLiteral("no such group or element"));
             continue;
         }
+        // A template's slot may be empty (-1); a plain group's row is a member, and one
+        // naming no element is a member lost.
+        if (!group->hasTemplate() && !element) {
+            projectReaderSkip("projectElementToGroup", QStringLiteral("elementIndex %1 names no member").arg(elementIndex));
+            continue;
+        }
         if (group->hasTemplate()) {
             ProjectElementGroup::ElementGrid grid = group->getGrid();
             const int i = row.integer(QStringLiteral("i"));

@@ -3,10 +3,13 @@
 // was open, as unsaved work without a file.
 
 #include "app/commandline.h"
+#include "app/mainstatusbar.h"
 #include "app/nolvex_designer.h"
 #include "connectionwindowtest.h"
 #include "controller/controllermenu.h"
 #include "core/preferences.h"
+#include "link/uploadcheck.h"
+#include "editing/projectautosaver.h"
 #include "app/startscreentab.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
@@ -22,7 +25,11 @@
 
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -93,6 +100,26 @@ class TestAutosaveRecovery : public QObject
         QListWidget* quick = window.startScreenTab()->quickStartList();
         QCOMPARE(quick->item(3)->text(), QStringLiteral("Autosave"));
         QTest::mouseClick(quick->viewport(), Qt::LeftButton, {}, quick->visualItemRect(quick->item(3)).center());
+    }
+
+    // A case that runs the program and then logs a window into an emulated controller, its
+    // boxes answered by `prompts`.
+    static void prepareConnectionCase(ScriptedPrompts*& prompts)
+    {
+        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
+        nvtest::prepareConnectionRun();
+        nvtest::forgetLogins();
+        prompts = ScriptedPrompts::install();
+    }
+
+    // Shows the window as a user has it and recovers the crashed instance's project.
+    static void showAndRecover(Nolvex_Designer& window)
+    {
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        recoverFromStartScreen(window);
+        QVERIFY(window.getProject());
     }
 
     static QDir autosaveFolder()
@@ -192,10 +219,10 @@ private slots:
     // the recent files name it whole.
     void recoveredDamagedProjectIsSentOnlyOnceSaved()
     {
-        QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
-        nvtest::prepareConnectionRun();
-        nvtest::forgetLogins();
-        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        ScriptedPrompts* prompts = nullptr;
+        prepareConnectionCase(prompts);
+        if (QTest::currentTestFailed())
+            return;
         const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
 
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("damaged.cfg515"));
@@ -216,11 +243,9 @@ private slots:
         ControllerEmulator controller(ControllerEmulator::NV515);
         QVERIFY(controller.start());
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        recoverFromStartScreen(window);
-        QVERIFY(window.getProject());
+        showAndRecover(window);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window.getCurrentPath().isEmpty());
         QCOMPARE(prompts->tables.size(), 1);
         QCOMPARE(prompts->tables.first().title, QStringLiteral("Damaged project"));
@@ -252,6 +277,77 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
         QVERIFY(controller.hasFile(QStringLiteral("scenes.bin")));
         QCOMPARE(prompts->tables.size(), 2);
+    }
+
+    // The rows of the phone pages a project file holds, as text.
+    static QStringList phoneRows(const QString& path)
+    {
+        QStringList rows;
+        const QString connection = QStringLiteral("phone-rows");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            if (!db.open())
+                return {QStringLiteral("cannot open ") + path};
+            for (const QString& table : {QStringLiteral("smartphoneZoneConfig"), QStringLiteral("globalZoneSmartphoneItem")}) {
+                QSqlQuery query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table), db);
+                while (query.next()) {
+                    QStringList values;
+                    for (int c = 0; c < query.record().count(); ++c)
+                        values << query.value(c).toString();
+                    rows << table + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return rows;
+    }
+
+    // Event controls with a value, each showing the state of an element of another kind,
+    // go through a crash's autosave, the recovery and the upload's copy: the controller
+    // gets every state item the file had.
+    void recoveredPhoneStatesReachTheController()
+    {
+        ScriptedPrompts* prompts = nullptr;
+        prepareConnectionCase(prompts);
+        if (QTest::currentTestFailed())
+            return;
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("phone states.cfg515"));
+        {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            ProjectFixture::addShow(*built, QStringLiteral("Show"), 2000);
+            ProjectFixture::addPhoneStateItems(*built);
+            QVERIFY(ProjectSaver().saveProject(built.get(), file));
+            ProjectFixture::releaseReferences(*built);
+        }
+        const QStringList expected = phoneRows(file);
+        QVERIFY(expected.filter(QRegularExpression(QStringLiteral("\\|EventValue\\|"))).size() >= 18);
+        runUntilAutosavedAndKill(file, {}, true);
+        if (QTest::currentTestFailed())
+            return;
+
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        showAndRecover(window);
+        if (QTest::currentTestFailed())
+            return;
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                                 60000);
+        const QByteArray database = uploadcheck::unzipOnly(controller.file(QStringLiteral("project.cfg")),
+                                                           QStringLiteral("project.cfg"));
+        const QString received = QDir::current().absoluteFilePath(QStringLiteral("received.cfg515"));
+        {
+            QFile out(received);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(database) == database.size());
+        }
+        ProjectSnapshot::verifySame(expected, phoneRows(received));
     }
 
     // Two sessions killed, then a start on a project file (as a double-click on a file
@@ -400,6 +496,68 @@ private slots:
         QCOMPARE(window.getProject()->getName(), QStringLiteral("Other family"));
         QCOMPARE(window.getProject()->getSystemSettings()->getUsersCount(), users);
         QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // With a file where the autosave folder goes when the window starts, autosaves fail and
+    // the window says so once; the file gone, the next round writes the autosave and the
+    // window says autosave works again.
+    void autosaveBlockedAtTheStartComesBack()
+    {
+        nvtest::prepareWindowRun();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("blocked.cfg515"));
+        {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            built->setName(QStringLiteral("Kept after all"));
+            QVERIFY(ProjectSaver().saveProject(built.get(), file));
+            ProjectFixture::releaseReferences(*built);
+        }
+        const QString folder = autosaveFolder().path();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        {
+            QFile blocking(folder);
+            QVERIFY(blocking.open(QIODevice::WriteOnly) && blocking.write("in the way") > 0);
+        }
+
+        Nolvex_Designer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.openProjectFromPath(file);
+        QTRY_VERIFY(window.getProject());
+        int rounds = 0;
+        connect(window.autosaver(), &ProjectAutosaver::projectAutosaved, this, [&rounds] { ++rounds; });
+        const auto round = [&] {
+            const int before = rounds;
+            QVERIFY(QMetaObject::invokeMethod(&window, "autosaveProject"));
+            QTRY_VERIFY_WITH_TIMEOUT(rounds > before, 60000);
+            // The window hears of the outcome after the round's end.
+            QCoreApplication::processEvents();
+        };
+        const auto failingBoxes = [prompts] {
+            int boxes = 0;
+            for (const ScriptedPrompts::Asked& asked : prompts->asked)
+                boxes += asked.title == QLatin1String("Autosave failing") ? 1 : 0;
+            return boxes;
+        };
+
+        round();
+        QCOMPARE(failingBoxes(), 1);
+        QVERIFY(asked(*prompts, QStringLiteral("Autosave failing"), QStringLiteral("The window says when it works again.")));
+        QVERIFY(!window.mainStatusBar()->autosaveFailure().isEmpty());
+        round();
+        QCOMPARE(failingBoxes(), 1);
+
+        QVERIFY(QFile::remove(folder));
+        round();
+        QVERIFY(window.mainStatusBar()->autosaveFailure().isEmpty());
+        QCOMPARE(window.mainStatusBar()->currentMessage(), QStringLiteral("Autosave works again."));
+        QCOMPARE(failingBoxes(), 1);
+        ProjectReader reader;
+        const std::unique_ptr<Project> autosaved(reader.readProject(window.autosaver()->autosavePath()));
+        QVERIFY(autosaved);
+        QCOMPARE(autosaved->getName(), QStringLiteral("Kept after all"));
+        ProjectFixture::releaseReferences(*autosaved);
     }
 
     // A configuration downloaded from a controller and read with problems, recovered after

@@ -2,6 +2,7 @@
 #include "editing/slicedprojectcloner.h"
 #include "model/hardware/projectelementgroup.h"
 #include "model/project.h"
+#include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
@@ -219,6 +220,64 @@ private slots:
         QVERIFY(!project);
         QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QFile::remove(folder);
+    }
+
+    // A folder that cannot be made at the start (a file or a link stands in its place)
+    // fails every autosave while it is blocked; once it is free the next one is written, and
+    // so it is after the folder went while the program ran.
+    void blockedFolderComesBack_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file in its place") << false;
+        QTest::newRow("a link in its place") << true;
+    }
+
+    void blockedFolderComesBack()
+    {
+        QFETCH(bool, link);
+        const QString folder = ProjectAutosaver::defaultFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QTemporaryDir elsewhere;
+        if (link) {
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        } else {
+            QFile blocking(folder);
+            QVERIFY(blocking.open(QIODevice::WriteOnly) && blocking.write("not a folder") > 0);
+        }
+        ProjectAutosaver autosaver;
+        QVERIFY(!autosaver.isUsable());
+        QSignalSpy rounds(&autosaver, &ProjectAutosaver::projectAutosaved);
+        QSignalSpy failures(&autosaver, &ProjectAutosaver::autosaveFailed);
+        const auto round = [&](const QString& name) {
+            auto* project = new Project(QStringLiteral("NV515"));
+            project->setName(name);
+            autosaver.autosaveProject(project);
+            return rounds.isEmpty() ? false : rounds.takeLast().at(0).toBool();
+        };
+        QVERIFY(!round(QStringLiteral("Blocked")));
+        QCOMPARE(failures.count(), 1);
+        QVERIFY2(failures.first().at(0).toString().contains(QDir::toNativeSeparators(folder)),
+                 qPrintable(failures.first().at(0).toString()));
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(round(QStringLiteral("Back")));
+        QVERIFY(autosaver.isUsable());
+        const auto written = [&autosaver] {
+            ProjectReader reader;
+            const std::unique_ptr<Project> read(reader.readProject(autosaver.autosavePath()));
+            return read ? read->getName() : QString();
+        };
+        QCOMPARE(written(), QStringLiteral("Back"));
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(round(QStringLiteral("Again")));
+        QCOMPARE(written(), QStringLiteral("Again"));
+        QCOMPARE(failures.count(), 1);
+        QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // This instance's lock is held again: another instance sees no crash.
+        ProjectAutosaver alongside;
+        QVERIFY(!alongside.hasCrashed());
     }
 
     void normalEndLeavesNothingToRecover()

@@ -2,8 +2,10 @@
 
 #include "clonerfixture.h"
 
+#include "core/controllerfamily.h"
 #include "editing/projectcloner.h"
 #include "editing/projectmap.h"
+#include "editing/slicedprojectcloner.h"
 #include "model/eventaction.h"
 #include "model/hardware/devicelibrary.h"
 #include "model/hardware/dmxchannelconfig.h"
@@ -35,6 +37,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +79,76 @@ QStringList clonerSavedRows(const QString& fileName)
     return rows;
 }
 
+// The rows the project saves to; a line saying why where the save fails.
+QStringList clonerRowsOf(Project* project)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("project.nvd"));
+    ProjectSaver saver;
+    if (!saver.saveProject(project, file))
+        return {QStringLiteral("not saved: ") + saver.errorString()};
+    return clonerSavedRows(file);
+}
+
+// The cross-referenced project with every field of every table of the project file varied:
+// a page of looks whose fills share one picture, a page whose fills have a picture each,
+// and phone controls showing the state of each kind of element.
+std::unique_ptr<Project> clonerEveryFieldProject(const QString& family)
+{
+    std::unique_ptr<Project> project = crossReferencedProject(family);
+    const QSharedPointer<TpPage> shared = ProjectFixture::addTouchpanelWidgets(*project);
+    ProjectFixture::varyTouchpanelLooks(*shared, 1);
+    ProjectFixture::addTouchpanelWidgets(*project);
+    for (const QSharedPointer<TpConfig>& config : project->getTpConfigModel()->configList()) {
+        for (const QSharedPointer<TpPage>& page : config->pages()) {
+            if (page != shared)
+                ProjectFixture::addPicturesOfTheirOwn(*page);
+        }
+    }
+    ProjectFixture::addEveryField(*project);
+    ProjectFixture::addPhoneStateItems(*project);
+    project->listenForChanges();
+    return project;
+}
+
+// A copy of the project as each of the program's copies makes it: the whole copy (saving
+// for another family), the upload's snapshot and the autosave's copy made in slices.
+QSharedPointer<Project> clonerCopy(Project* source, const QString& kind)
+{
+    if (kind == QLatin1String("cloned"))
+        return QSharedPointer<Project>(ProjectCloner::cloned(source));
+    if (kind == QLatin1String("snapshot"))
+        return ProjectCloner::snapshot(source);
+    SlicedProjectCloner cloner;
+    QSignalSpy spy(&cloner, &SlicedProjectCloner::copied);
+    if (!cloner.start(source) || !spy.wait(60000) || spy.count() != 1)
+        return {};
+    return QSharedPointer<Project>(spy.at(0).at(0).value<Project*>());
+}
+
+// The tables of the project file's own layout that hold no row, but for those the layout
+// always leaves empty and those of what the family's controllers do not have.
+QStringList clonerEmptyTables(const QStringList& rows, const QString& family)
+{
+    QStringList filled;
+    for (const QString& row : rows)
+        filled << row.section(QLatin1Char(':'), 0, 0);
+    QStringList unused{QStringLiteral("DMXoutChannel"), QStringLiteral("digitalModules"),
+                       QStringLiteral("analogModules"), QStringLiteral("keyboards"),
+                       QStringLiteral("sceneEntry"), QStringLiteral("movieEntry")};
+    const ControllerFamily::Limits& limits = ControllerFamily::limitsOf(family);
+    if (limits.analogOutputs == 0)
+        unused << QStringLiteral("driversAnalogOutputs");
+    if (!limits.pid)
+        unused << QStringLiteral("pidController");
+    QStringList empty;
+    for (const QPair<QString, QStringList>& table : ProjectSaver::tables()) {
+        if (!ProjectSaver::isAddedTable(table.first) && !filled.contains(table.first) && !unused.contains(table.first))
+            empty << table.first;
+    }
+    return empty;
+}
+
 } // namespace
 
 class TestProjectCloner : public QObject
@@ -82,6 +156,8 @@ class TestProjectCloner : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<Project*>(); }
+
     void copiesEverything_data()
     {
         QTest::addColumn<QString>("family");
@@ -120,15 +196,46 @@ private slots:
     {
         std::unique_ptr<Project> source = crossReferencedProject(QStringLiteral("NV515"));
         std::unique_ptr<Project> copy(ProjectCloner::cloned(source.get()));
-        QTemporaryDir folder;
-        const QString sourceFile = folder.filePath(QStringLiteral("source.nvd"));
-        const QString copyFile = folder.filePath(QStringLiteral("copy.nvd"));
-        ProjectSaver saver;
-        QVERIFY2(saver.saveProject(source.get(), sourceFile), qPrintable(saver.errorString()));
-        QVERIFY2(saver.saveProject(copy.get(), copyFile), qPrintable(saver.errorString()));
-        const QStringList expected = clonerSavedRows(sourceFile);
+        const QStringList expected = clonerRowsOf(source.get());
         QVERIFY(expected.filter(QStringLiteral("Show 01")).size() > 0);
-        ProjectSnapshot::verifySame(expected, clonerSavedRows(copyFile));
+        ProjectSnapshot::verifySame(expected, clonerRowsOf(copy.get()));
+    }
+
+    void everyCopySavesTheSourcesRows_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("kind");
+        for (const char* family : {"NV515", "NV517", "NV296"}) {
+            for (const char* kind : {"cloned", "snapshot", "sliced"})
+                QTest::addRow("%s, %s", family, kind) << QString::fromLatin1(family) << QString::fromLatin1(kind);
+        }
+    }
+
+    // Every copy the program makes saves to the rows of its source, every column of every
+    // table, and holds no object of the source: a phone control keeps the element whose
+    // state it shows, every fill its picture.
+    void everyCopySavesTheSourcesRows()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, kind);
+        std::unique_ptr<Project> source = clonerEveryFieldProject(family);
+        const QSharedPointer<Project> copy = clonerCopy(source.get(), kind);
+        QVERIFY(copy);
+
+        const QStringList expected = clonerRowsOf(source.get());
+        const QStringList empty = clonerEmptyTables(expected, family);
+        QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("no rows in ") + empty.join(QStringLiteral(", "))));
+        // Every fill has a picture, and the file keeps each.
+        const QStringList brushes = expected.filter(QRegularExpression(QStringLiteral("^Tp_Brush: ")));
+        QVERIFY(!brushes.isEmpty());
+        for (const QString& brush : brushes)
+            QVERIFY2(!brush.endsWith(QLatin1String("|0")), qPrintable(brush));
+        ProjectSnapshot::verifySame(expected, clonerRowsOf(copy.data()));
+
+        QSet<const void*> shared = ProjectSnapshot::references(*copy);
+        shared.unite(ProjectSnapshot::objects(*copy));
+        shared.intersect(ProjectSnapshot::objects(*source));
+        QVERIFY2(shared.isEmpty(), "the copy holds or refers to an object of the source");
     }
 
     // Shows play the copy's own scenes, programs and streams, on layers of their own.

@@ -140,7 +140,7 @@ inline QStringList minimalRows()
         "'2024-01-02 03:04:05.006', 5, 7, 100, 50, 2, 3, 0.2, 0.4, 0.6, NULL, 1, 132, 52.25, 21.0, "
         "'Europe/Warsaw', 15, -20, 'Warsaw')",
         numbers.arg(365) + "INSERT INTO sunTimes SELECT i + 1, '06:00:00', '18:00:00' FROM n",
-        "INSERT INTO drivers VALUES (0, 'Master', 'the master', 1, 1, 24, 1, 2, 16, 1, 0)",
+        "INSERT INTO drivers VALUES (0, 'Master', 'the master', 0, 1, 24, 1, 2, 16, 1, 0)",
         // Its one DMX line with every channel at the defaults, as the saver writes them.
         "INSERT INTO DmxUniverse VALUES (0, 0, 0, NULL, 20, 512)",
         numbers.arg(511) + "INSERT INTO DmxChannel SELECT i, 0, 0, 255, 0, 0, 1 FROM n",

@@ -3,6 +3,8 @@
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
+#include "model/hardware/devicelibrary.h"
+#include "model/hardware/fixture.h"
 #include "model/hardware/digitalinputconfig.h"
 #include "model/hardware/digitalmodule.h"
 #include "model/hardware/dmxchannelconfig.h"
@@ -11,6 +13,8 @@
 #include "model/hardware/driver.h"
 #include "model/hardware/drivertransitiontimes.h"
 #include "model/hardware/pidcontroller.h"
+#include "model/hardware/projectelement.h"
+#include "model/hardware/projectelementgroup.h"
 #include "model/hardware/projectzone.h"
 #include "model/hardware/smartphonezone.h"
 #include "model/hardware/smartphonezoneconfigitem.h"
@@ -36,6 +40,7 @@
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
 #include "model/projectstatus.h"
+#include "projectfile/projectdamage.h"
 #include "projectfile/projectfiledb.h"
 #include "projectfile/projectsaver.h"
 #include "images/projectstruct.h"
@@ -178,7 +183,7 @@ private slots:
         QCOMPARE(settings->getSunsetOffset(), -20);
         QCOMPARE(settings->getDriverCount(), 1);
         QCOMPARE(settings->getMasterDriver()->getName(), QString("Master"));
-        QCOMPARE(settings->getMasterDriver()->getAddress(), 1);
+        QCOMPARE(settings->getMasterDriver()->getAddress(), 0);
         QVERIFY(settings->isModbusUsed());
     }
 
@@ -434,7 +439,7 @@ private slots:
             + QStringList{"DROP TABLE project",
                           "CREATE TABLE project (driverType TEXT, name TEXT, width REAL, height REAL)",
                           "INSERT INTO project VALUES ('NV296', 'Old', 40, 30)",
-                          "INSERT INTO drivers VALUES (0, 'Master', '', 1, 1, 24, 1, 2, 16, 0, 0)"});
+                          "INSERT INTO drivers VALUES (0, 'Master', '', 0, 1, 24, 1, 2, 16, 0, 0)"});
         QVERIFY(result.project);
         QCOMPARE(result.project->getDriverType(), QString("NV296"));
         QCOMPARE(result.project->getProjectRect(), QRectF(0, 0, 40, 30));
@@ -869,7 +874,7 @@ private slots:
             projectfiledb::currentSchema()
             + QStringList{
                 "INSERT INTO project (driverType, name) VALUES ('NV296', 'P')",
-                "INSERT INTO drivers VALUES (0, 'Master', '', 1, 1, 24, 1, 2, 16, 1, 1)",
+                "INSERT INTO drivers VALUES (0, 'Master', '', 0, 1, 24, 1, 2, 16, 1, 1)",
                 "INSERT INTO drivers VALUES (1, 'Slave', '', 2, 0, NULL, NULL, 2, 99, NULL, 2)",
                 "INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)",
                 "INSERT INTO DmxUniverse VALUES (1, 0, 1, 'L', 40, 64)",
@@ -928,7 +933,7 @@ private slots:
         for (QString& statement : statements)
             statement.replace(QStringLiteral("dmxUniverseId INTEGER"), QStringLiteral("dmxUniverseId ") + keyType);
         statements << QStringLiteral("INSERT INTO project (driverType, name) VALUES ('NV296', 'P')")
-                   << QStringLiteral("INSERT INTO drivers VALUES (0, 'Master', '', 1, 1, 24, 1, 2, 16, 1, 1)")
+                   << QStringLiteral("INSERT INTO drivers VALUES (0, 'Master', '', 0, 1, 24, 1, 2, 16, 1, 1)")
                    << QStringLiteral("INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 100)")
                    << QStringLiteral("INSERT INTO DmxUniverse VALUES (1, 1, 0, 'L', 30, 100)");
         for (int i = 0; i < keys.size(); ++i)
@@ -946,7 +951,7 @@ private slots:
                    << "CREATE TABLE drivers (id INTEGER, name TEXT, description TEXT, channelsNo INTEGER, "
                       "address INTEGER, isMaster BOOLEAN, dmxInChanNo INTEGER, useDMXin BOOLEAN, mtbf INTEGER)"
                    << "INSERT INTO project (driverType, name) VALUES ('NV296', 'P')"
-                   << "INSERT INTO drivers VALUES (0, 'M', '', 1024, 3, 1, 24, 1, 20)"
+                   << "INSERT INTO drivers VALUES (0, 'M', '', 1024, 0, 1, 24, 1, 20)"
                    << "INSERT INTO drivers VALUES (1, 'S', '', 512, 4, 0, 24, 0, 20)"
                    << "INSERT INTO DMXoutChannel VALUES (0, 600, 'ch', 'd', 5, 250, 40, 210, 'NonLinear', "
                       "'AlwaysMasterable', 1)"
@@ -958,7 +963,7 @@ private slots:
         const QSharedPointer<SystemSettings> settings = result.project->getSystemSettings();
         QCOMPARE(settings->getDriverCount(), 2);
         const QSharedPointer<Driver> master = settings->getMasterDriver();
-        QCOMPARE(master->getAddress(), 3);
+        QCOMPARE(master->getAddress(), 0);
         QCOMPARE(master->getDMXoutputsCount(), 1024);
         const QSharedPointer<DMXchannelConfig> channel = master->getDmxLine(1)->getOutputConfig(88);
         QCOMPARE(channel->getName(), QString("ch"));
@@ -976,7 +981,7 @@ private slots:
         statements << "ALTER TABLE drivers ADD COLUMN channelsNo INTEGER"
                    << "ALTER TABLE drivers ADD COLUMN mtbf INTEGER"
                    << "INSERT INTO project (driverType, name) VALUES ('NV515', 'P')"
-                   << "INSERT INTO drivers (id, name, isMaster, channelsNo, address) VALUES (0, 'M', 1, 100, 1)"
+                   << "INSERT INTO drivers (id, name, isMaster, channelsNo, address) VALUES (0, 'M', 1, 100, 0)"
                    << "INSERT INTO DmxUniverse VALUES (0, 0, 0, 'L', 30, 300)"
                    << "INSERT INTO DMXoutChannel (driverId, channelNo, name, mode, masterable) "
                       "VALUES (0, 1, 'old', 'Linear', 'DeviceDependant')";
@@ -1662,6 +1667,143 @@ private slots:
             QCOMPARE(ProjectReader::problemText(problem), QStringLiteral("%1: %2 (row %3)").arg(table, problem.reason, first));
             break;
         }
+    }
+
+    // A controller's address is one the family numbers its controllers by: the master 0, a
+    // slave 1 up to the family's last. Any other is noted with its row, in either layout of
+    // the controllers' table, and the controller takes the address a new one gets.
+    void controllerAddressOutOfRange_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("controller");
+        QTest::addColumn<QString>("reason"); // how the reason begins; empty: no note
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<int>("address");    // the controller's after the read
+        const QString nv296 = QStringLiteral("UPDATE project SET driverType = 'NV296'");
+        const QString slave = QStringLiteral("INSERT INTO drivers VALUES (1, 'Pool', '', %1, 0, NULL, NULL, 2, NULL, NULL, 0)");
+        QTest::newRow("master at the int's limit") << QStringList{"UPDATE drivers SET address = 2147483647"} << 0
+                                                   << "address: 2147483647 outside 0 to 0, 0 taken" << "1 \"Master\"" << 0;
+        QTest::newRow("master at -1") << QStringList{"UPDATE drivers SET address = -1"} << 0
+                                      << "address: -1 outside 0 to 0, 0 taken" << "1 \"Master\"" << 0;
+        QTest::newRow("master at a slave's address") << QStringList{"UPDATE drivers SET address = 1"} << 0
+                                                     << "address: 1 outside 0 to 0, 0 taken" << "1 \"Master\"" << 0;
+        QTest::newRow("master past an int") << QStringList{"UPDATE drivers SET address = 4294967296"} << 0
+                                            << "address: 4294967296 is too large a number" << "1 \"Master\"" << 0;
+        QTest::newRow("NV296 slave at 8") << QStringList{nv296, slave.arg(8)} << 1 << "address: 8 outside 1 to 7, 1 taken"
+                                          << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave at the master's") << QStringList{nv296, slave.arg(0)} << 1
+                                                     << "address: 0 outside 1 to 7, 1 taken" << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave at the int's least") << QStringList{nv296, slave.arg(-2147483647 - 1)} << 1
+                                                        << "address: -2147483648 outside 1 to 7, 1 taken" << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave at 7") << QStringList{nv296, slave.arg(7)} << 1 << "" << "" << 7;
+        QTest::newRow("slave of a family without slaves")
+            << QStringList{slave.arg(1)} << 1 << "address: 1 of a slave controller, which the NV515 family does not have, 1 taken"
+            << "2 \"Pool\"" << 1;
+        // The controllers' table of older files, with a master and a slave at these addresses.
+        const auto older = [&nv296](const QString& master, const QString& slave) {
+            return QStringList{nv296, "DROP TABLE drivers",
+                               "CREATE TABLE drivers (id INTEGER, name TEXT, description TEXT, channelsNo INTEGER, "
+                               "address INTEGER, isMaster BOOLEAN, dmxInChanNo INTEGER, useDMXin BOOLEAN, mtbf INTEGER)",
+                               "INSERT INTO drivers VALUES (0, 'M', '', 1024, " + master + ", 1, 24, 1, 20)",
+                               "INSERT INTO drivers VALUES (1, 'S', '', 1024, " + slave + ", 0, 24, 0, 20)"};
+        };
+        QTest::newRow("older layout, master at -1") << older("-1", "2") << 0 << "address: -1 outside 0 to 0, 0 taken"
+                                                    << "1 \"M\"" << 0;
+        QTest::newRow("older layout, slave at the int's limit")
+            << older("0", "2147483647") << 1 << "address: 2147483647 outside 1 to 7, 1 taken" << "2 \"S\"" << 1;
+    }
+
+    void controllerAddressOutOfRange()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, controller);
+        QFETCH(QString, reason);
+        QFETCH(QString, listed);
+        QFETCH(int, address);
+        const ReadResult result = readMinimal(rows);
+        QVERIFY(result.project);
+        const QSharedPointer<Driver> driver = result.project->getSystemSettings()->getDriverByNumber(controller);
+        QVERIFY(driver);
+        QCOMPARE(driver->getAddress(), address);
+        QStringList addressNotes;
+        for (const ProjectReader::Problem& problem : result.problems) {
+            if (problem.table == QLatin1String("drivers") && problem.reason.contains(QLatin1String("address")))
+                addressNotes << problem.reason;
+        }
+        if (reason.isEmpty()) {
+            QVERIFY2(addressNotes.isEmpty(), qPrintable(addressNotes.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(addressNotes.size(), 1);
+        QCOMPARE(listedRow(result.problems, QStringLiteral("drivers"), reason), listed);
+    }
+
+    // A plain group's row names a member: one naming no element is noted with its place,
+    // and the group keeps the members it has. A template's empty slot is no damage.
+    void groupMemberNamingNoElement()
+    {
+        ProjectFixture::Options options;
+        options.fixtures = 6;
+        const std::unique_ptr<Project> built = ProjectFixture::build(options);
+        ProjectFixture::addElementGroups(*built);
+        const QString path = newPath();
+        QVERIFY(ProjectSaver().saveProject(built.get(), path));
+        ProjectFixture::releaseReferences(*built);
+        QVERIFY(projectdamage::runSql(path, {"UPDATE projectElementToGroup SET elementIndex = -1 WHERE groupIndex = 0 AND i = 1",
+                                             "UPDATE projectElementToGroup SET elementIndex = -1 WHERE groupIndex = 1 AND i = 1"}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^projectElementToGroup: row skipped, elementIndex -1"));
+        ProjectReader reader;
+        const std::unique_ptr<Project> project(reader.readProject(path));
+        QVERIFY(project);
+        QStringList notes;
+        for (const ProjectReader::Problem& problem : reader.getProblems()) {
+            if (problem.table == QLatin1String("projectElementToGroup"))
+                notes << ProjectReader::problemText(problem);
+        }
+        QCOMPARE(notes, QStringList{"projectElementToGroup: row skipped, elementIndex -1 names no member (row 2)"});
+        QCOMPARE(project->getProjectElementGroupAt(0)->getProjectElements(),
+                 QList<QSharedPointer<ProjectElement>>{project->getProjectElementAt(0)});
+        const ProjectElementGroup::ElementGrid grid = project->getProjectElementGroupAt(1)->getGrid();
+        QCOMPARE(grid.value(0).value(0), project->getProjectElementAt(2));
+        QVERIFY(!grid.value(1).value(0));
+        ProjectFixture::releaseReferences(*project);
+    }
+
+    // A fixture of the embedded library numbered below zero, with channels and ranges:
+    // read without a shift of a negative number, its channels its own, the number noted.
+    void libraryFixtureNumberedBelowZero_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("minus one") << "-1";
+        QTest::newRow("the int's least") << "-2147483648";
+    }
+
+    void libraryFixtureNumberedBelowZero()
+    {
+        QFETCH(QString, id);
+        ProjectFixture::Options options;
+        options.fixtures = 3;
+        const std::unique_ptr<Project> built = ProjectFixture::build(options);
+        const int channels = built->getProjectDeviceLibrary()->getFixtureAt(0)->getChannels().size();
+        QVERIFY(channels > 0);
+        const QString path = newPath();
+        QVERIFY(ProjectSaver().saveProject(built.get(), path));
+        ProjectFixture::releaseReferences(*built);
+        QVERIFY(projectdamage::runSql(path, {"UPDATE DL_device SET id = " + id + " WHERE id = 0",
+                                             "UPDATE DL_channel SET device_id = " + id + " WHERE device_id = 0",
+                                             "UPDATE DL_zone SET device_id = " + id + " WHERE device_id = 0",
+                                             "UPDATE DL_device2category SET device_id = " + id + " WHERE device_id = 0"}));
+        ProjectReader reader;
+        const std::unique_ptr<Project> project(reader.readProject(path));
+        QVERIFY(project);
+        QCOMPARE(project->getProjectDeviceLibrary()->getFixtureAt(0)->getChannels().size(), channels);
+        QStringList notes;
+        for (const ProjectReader::Problem& problem : reader.getProblems()) {
+            if (problem.table.startsWith(QLatin1String("DL_")))
+                notes << ProjectReader::problemText(problem);
+        }
+        QCOMPARE(notes, QStringList{"DL_device: id: " + id + " where 0 follows, the rows are out of step (row 1 \"Dimmer\")"});
+        ProjectFixture::releaseReferences(*project);
     }
 
     // A step number at an int's limit, or beside zero, is read as out of step, and the

@@ -169,8 +169,12 @@ std::unique_ptr<Project> ProjectFixture::build(const Options& options)
     project->setName(QStringLiteral("Fixture %1").arg(options.family));
     SystemSettings& settings = *project->getSystemSettings();
 
-    for (int i = 0; i < options.slaves; ++i)
-        settings.addSlaveDriver(QSharedPointer<Driver>(new Driver(options.family, false)));
+    // Addressed as the controllers page addresses new slaves: by their place, from 1.
+    for (int i = 0; i < options.slaves; ++i) {
+        QSharedPointer<Driver> slave(new Driver(options.family, false));
+        slave->setAddress(i + 1);
+        settings.addSlaveDriver(slave);
+    }
     for (int i = 0; i < options.users; ++i)
         settings.addUser(QSharedPointer<User>(new User(projectFixtureName("User", i), QStringLiteral("pass%1").arg(i))));
 
@@ -868,10 +872,12 @@ void ProjectFixture::addEveryField(Project& project)
     SystemSettings& settings = *project.getSystemSettings();
     settings.setSunriseOffset(-15);
     settings.setSunsetOffset(25);
+    // The master's address is 0 always; the slaves' are counted down from the family's last.
     for (int d = 0; d < settings.getDriverCount(); ++d) {
         const QSharedPointer<Driver> driver = settings.getDriverByNumber(d);
         driver->setDescription(QStringLiteral("Controller %1 described").arg(d + 1));
-        driver->setAddress(d + 3);
+        if (d > 0)
+            driver->setAddress(qMax(1, ProjectDetails::getMaxSlavesCount(project.getDriverType()) + 1 - d));
     }
     for (int i = 0; i < project.getProjectScenesCount(); ++i) {
         const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(i);
@@ -930,6 +936,51 @@ void ProjectFixture::addEveryField(Project& project)
             describe(page->getItemAt(k).data(), QStringLiteral("Phone item"), k);
     }
     addEveryTimeAndSetting(project);
+}
+
+void ProjectFixture::addPhoneStateItems(Project& project)
+{
+    const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(project.getProjectEventsCount() - 1);
+    const auto last = [&project](ProjectConfigElement::Type type, int count) {
+        return project.getProjectConfigElementAt(count - 1, type);
+    };
+    const QList<QSharedPointer<ProjectConfigElement>> states{
+        last(ProjectConfigElement::Scene, project.getProjectScenesCount()),
+        last(ProjectConfigElement::Mask, project.getProjectMasksCount()),
+        last(ProjectConfigElement::Program, project.getProjectProgramsCount()),
+        last(ProjectConfigElement::Movie, project.getProjectMoviesCount()),
+        last(ProjectConfigElement::Sequence, project.getProjectSequencesCount()),
+        project.getProjectStatusAt(project.getProjectStatusCount() - 1),
+        last(ProjectConfigElement::Event, project.getProjectEventsCount()),
+        last(ProjectConfigElement::Delay, project.getProjectDelaysCount()),
+        project.getProjectZoneAt(project.getProjectZonesCount() - 1),
+    };
+    const auto fill = [&](SmartphoneZone* page, QList<QSharedPointer<ProjectConfigElement>> shown) {
+        for (int i = 0; i < shown.size(); ++i) {
+            const QSharedPointer<ProjectConfigElement>& state = shown.at(i);
+            if (!state)
+                continue;
+            for (const SmartphoneZoneConfigItem::Type type :
+                 {SmartphoneZoneConfigItem::EventValue, SmartphoneZoneConfigItem::Event}) {
+                QSharedPointer<SmartphoneZoneConfigItem> item(new SmartphoneZoneConfigItem);
+                item->setName(QStringLiteral("%1 shown by %2").arg(int(type)).arg(state->getName()));
+                item->setDescription(QStringLiteral("State item %1").arg(i));
+                item->setType(type, event, state);
+                item->setAllowMaster(i % 2 == 0);
+                item->setAllowAccel(i % 3 == 0);
+                page->addItem(item);
+            }
+        }
+        QSharedPointer<SmartphoneZoneConfigItem> none(new SmartphoneZoneConfigItem);
+        none->setName(QStringLiteral("Nothing yet"));
+        none->setDescription(QStringLiteral("A control of no type"));
+        none->setAllowMaster(true);
+        none->setAllowAccel(true);
+        page->addItem(none);
+    };
+    if (project.getProjectZonesCount() > 0)
+        fill(project.getProjectZoneAt(0)->smartphoneZone(), states);
+    fill(project.globalZone()->smartphoneZone(), states + QList<QSharedPointer<ProjectConfigElement>>{project.globalZone()});
 }
 
 void ProjectFixture::addEveryFixtureField(Project& project)

@@ -119,6 +119,14 @@ public:
     // each flag turned for an odd seed, each text, colour and font another, in the looks'
     // parts too. What a file keeps of a look is then seen to come back.
     static void varyTouchpanelLooks(TpPage& page, int seed = 1);
+    // Gives every fill of the page's widgets a picture of its own, shown as the fill.
+    static void addPicturesOfTheirOwn(TpPage& page);
+    // Adds to the first zone's phone page and to the global one an event control and an
+    // event control with a value for each kind of element whose state a phone shows
+    // (scene, mask, program, show, sequence, status, event, delay, zone; the global page
+    // also the global zone), and a control of no type with a name and both flags. Needs a
+    // project with at least one element of each kind and an event.
+    static void addPhoneStateItems(Project& project);
 
     // Output settings on a few channels of the first line: some given through the
     // channel's object, some as values only (no object made).

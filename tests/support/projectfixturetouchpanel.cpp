@@ -37,6 +37,8 @@
 #include "model/touchpanel/tptimerdisplayitem.h"
 #include "model/touchpanel/tptimeredititem.h"
 #include "model/touchpanel/tptimeredititemelementbutton.h"
+#include "model/touchpanel/tpwidget.h"
+#include "model/touchpanel/tpwidgetitem.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -366,4 +368,20 @@ void ProjectFixture::varyTouchpanelLooks(TpPage& page, int seed)
                   : QSharedPointer<TpImageResource>();
     for (const QSharedPointer<TpWidget>& widget : page.widgets())
         fixtureVary(widget.data(), seed, turn, 0, picture);
+}
+
+void ProjectFixture::addPicturesOfTheirOwn(TpPage& page)
+{
+    // Counted over every call: no two fills of any page get the same picture.
+    static int pictures = 0;
+    for (const QSharedPointer<TpWidget>& widget : page.widgets()) {
+        for (TpWidgetItem* item : widget->widgetItems()) {
+            for (TpBrush* brush : item->brushes()) {
+                const int n = pictures++;
+                brush->setImage(fixturePicture(QColor::fromHsv((n * 29) % 360, 200, 120),
+                                               QColor(n & 0xff, (n >> 8) & 0xff, 200)));
+                brush->setBrushType(2);
+            }
+        }
+    }
 }

@@ -92,6 +92,16 @@
 
 namespace {
 
+// The pictures of every fill a look has, asked of its fills rather than of the look's own
+// list of pictures, which is what a copy or a save goes by.
+QList<QSharedPointer<TpImageResource>> snapshotPictures(const TpWidgetItem& item)
+{
+    QList<QSharedPointer<TpImageResource>> pictures;
+    for (const TpBrush* brush : item.brushes())
+        pictures.append(brush ? brush->image() : QSharedPointer<TpImageResource>());
+    return pictures;
+}
+
 template <typename... T>
 void snapshotRegisterObjects()
 {
@@ -448,7 +458,7 @@ void SnapshotWalker::index()
                 own(item.data());
         }
         for (TpWidgetItem* item : widget.widgetItems()) {
-            for (const QSharedPointer<TpImageResource>& image : item->images())
+            for (const QSharedPointer<TpImageResource>& image : snapshotPictures(*item))
                 own(image.data());
         }
     });
@@ -1155,7 +1165,7 @@ QStringList SnapshotWalker::lines() const
     forEachWidget([&](const QString& path, const TpWidget& widget) {
         QStringList images;
         for (TpWidgetItem* item : widget.widgetItems()) {
-            for (const QSharedPointer<TpImageResource>& image : item->images())
+            for (const QSharedPointer<TpImageResource>& image : snapshotPictures(*item))
                 images << (image ? image->idUrl().toString() : QStringLiteral("-"));
         }
         const QSharedPointer<TpAction> a = widget.action();
@@ -1340,7 +1350,7 @@ QSet<const void*> SnapshotWalker::references() const
             }
         }
         for (TpWidgetItem* item : widget.widgetItems()) {
-            for (const QSharedPointer<TpImageResource>& image : item->images())
+            for (const QSharedPointer<TpImageResource>& image : snapshotPictures(*item))
                 add(image.data());
         }
     });

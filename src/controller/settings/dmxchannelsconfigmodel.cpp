@@ -2,6 +2,8 @@
 
 #include "model/hardware/driver.h"
 
+#include <limits>
+
 DmxChannelsConfigModel::DmxChannelsConfigModel(QObject* parent)
     : QAbstractListModel(parent)
 {
@@ -56,7 +58,9 @@ QVariant DmxChannelsConfigModel::data(const QModelIndex& index, int role) const
         const QPointer<Driver> driver = m_line->driver();
         if (!driver)
             return -1;
-        return driver->getAddress() * driver->getDmxLineCount() + driver->getDmxLineIndex(m_line) + 1;
+        // Counted wide: an address no controller has gives no number rather than a wrapped one.
+        const qint64 number = qint64(driver->getAddress()) * driver->getDmxLineCount() + driver->getDmxLineIndex(m_line) + 1;
+        return number >= 1 && number <= std::numeric_limits<int>::max() ? int(number) : -1;
     }
     default: return QVariant();
     }

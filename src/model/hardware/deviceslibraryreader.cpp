@@ -229,6 +229,12 @@ bool dlExec(QSqlQuery& query, QString* error)
     return false;
 }
 
+// A fixture's channel as one key: both numbers as stored, of either sign, side by side.
+qint64 dlChannelKey(int device, int channel)
+{
+    return qint64(quint64(quint32(device)) << 32 | quint32(channel));
+}
+
 } // namespace
 
 QString DevicesLibraryReader::getVersion()
@@ -584,7 +590,7 @@ QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int 
                                                        .arg(dlColumn(query, "channel_no").toString())
                                                        .arg(deviceId)
                                                        .arg(channels.size()));
-        m_channelsTaken.insert(qint64(deviceId) << 32 | quint32(channelNo));
+        m_channelsTaken.insert(dlChannelKey(deviceId, channelNo));
         auto channel = QSharedPointer<ChannelItem>::create();
         channel->loadType(key(query, "DL_channel", "type", ChannelItem::NotDefined));
         channel->setRange(number(query, "DL_channel", "min_value", 0, level),
@@ -690,10 +696,11 @@ void DevicesLibraryReader::noteStrays(QSqlDatabase& db, const char* table, const
         bool channelOk = false;
         const qlonglong deviceId = device.toLongLong(&deviceOk);
         const qlonglong channelNo = channel.toLongLong(&channelOk);
+        // Taken under the numbers the fixtures and channels were read by, whatever their sign.
         const bool whole = deviceOk && channelOk && device.toDouble() == double(deviceId)
-                           && channel.toDouble() == double(channelNo) && deviceId >= 0 && deviceId <= INT_MAX
-                           && channelNo >= 0 && channelNo <= INT_MAX;
-        if (!whole || !taken.contains(channels ? deviceId << 32 | channelNo : deviceId))
+                           && channel.toDouble() == double(channelNo) && deviceId >= INT_MIN && deviceId <= INT_MAX
+                           && channelNo >= INT_MIN && channelNo <= INT_MAX;
+        if (!whole || !taken.contains(channels ? dlChannelKey(int(deviceId), int(channelNo)) : deviceId))
             note(QLatin1String(table), rowOf(query), channels ? QStringLiteral("row skipped, no channel %1 of fixture %2 in the library")
                                                             .arg(channel.toString(), device.toString())
                                                      : QStringLiteral("row skipped, no fixture %1 in the library")

@@ -31,14 +31,16 @@ TpTimerDisplayItem& TpTimerDisplayItem::operator=(const TpTimerDisplayItem& othe
     return *this;
 }
 
+// Every fill's picture, the sections' too: a save, a copy and a send find the pictures of
+// a look here, and a fill left out would lose its picture or share the source's.
 QList<QSharedPointer<TpImageResource>> TpTimerDisplayItem::images() const
 {
-    return imagesOf({ m_background });
+    return imagesOf(brushes());
 }
 
 void TpTimerDisplayItem::setImage(QSharedPointer<TpImageResource> image, int index)
 {
-    setImageOf({ m_background }, image, index);
+    setImageOf(brushes(), image, index);
 }
 
 bool TpTimerDisplayItem::operator==(const TpWidgetItem& other) const

@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+#include <limits>
+
 using namespace settingstest;
 
 namespace {
@@ -365,6 +367,32 @@ private slots:
         built->getSystemSettings()->getMasterDriver()->setAddress(0);
         channels.setDmxOutConfig(built->getSystemSettings()->dmxUniverse(1));
         QCOMPARE(channels.index(0, 0).data(DmxChannelsConfigModel::LineNumberRole).toInt(), 2);
+    }
+
+    // The badge of a controller at an address no controller has (a file's damage, however
+    // it came in) is no number, never one worked out past an int.
+    void badgeOfAnyAddress_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("line"); // of the slave
+        QTest::addColumn<int>("badge");
+        QTest::newRow("last slave, second line") << 7 << 1 << 16;
+        QTest::newRow("the int's limit") << std::numeric_limits<int>::max() << 1 << -1;
+        QTest::newRow("the int's least") << std::numeric_limits<int>::min() << 0 << -1;
+        QTest::newRow("minus one") << -1 << 1 << -1;
+    }
+
+    void badgeOfAnyAddress()
+    {
+        QFETCH(int, address);
+        QFETCH(int, line);
+        QFETCH(int, badge);
+        auto built = project(QStringLiteral("NV296"), 1);
+        const QSharedPointer<Driver> slave = built->getSystemSettings()->getSlaveDriverAt(0);
+        slave->setAddress(address);
+        DmxChannelsConfigModel channels;
+        channels.setDmxOutConfig(slave->getDmxLine(line));
+        QCOMPARE(channels.index(0, 0).data(DmxChannelsConfigModel::LineNumberRole).toInt(), badge);
     }
 
     void tilesShowTheMode()

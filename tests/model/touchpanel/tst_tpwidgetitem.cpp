@@ -569,7 +569,10 @@ private slots:
         QCOMPARE(display.brushes(), QList<TpBrush*>() << display.background() << display.sectionBackground());
         QCOMPARE(display.pens(), QList<TpPen*>() << display.border() << display.sectionBorder());
         QCOMPARE(display.fonts(), QList<QFont*>() << display.label()->fontPtr() << display.sectionLabel()->fontPtr());
-        QCOMPARE(display.images().size(), 1);
+        // The sections' fill keeps its picture like the background's.
+        const QSharedPointer<TpImageResource> section = testPicture();
+        display.sectionBackground()->setImage(section);
+        QCOMPARE(display.images(), QList<QSharedPointer<TpImageResource>>() << QSharedPointer<TpImageResource>() << section);
 
         TpTimerEditItem edit;
         QCOMPARE(edit.brushes(), QList<TpBrush*>() << edit.background());
@@ -602,7 +605,7 @@ private slots:
         QTest::newRow("slider handle") << k[2].make << 1;
         QTest::newRow("indicator") << k[3].make << 2;
         QTest::newRow("clock") << k[4].make << 1;
-        QTest::newRow("timer display") << k[5].make << 1; // the section background takes none
+        QTest::newRow("timer display") << k[5].make << 2;
         QTest::newRow("timer edit") << k[6].make << 1;
     }
 

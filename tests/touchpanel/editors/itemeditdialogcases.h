@@ -32,6 +32,9 @@
 #include "touchpanel/editors/tplogbookprevieweditdialog.h"
 #include "touchpanel/editors/tptimerdisplayeditdialog.h"
 #include "touchpanel/editors/tptimereditoreditdialog.h"
+#include "touchpanel/editors/touchpanelimagepreview.h"
+#include "model/touchpanel/tpimageresource.h"
+#include "support/scriptedprompts.h"
 #include "model/touchpanel/tpclockitem.h"
 #include "model/touchpanel/tpcolorpickerdisplayitem.h"
 #include "model/touchpanel/tpcolorpickeredititem.h"
@@ -70,7 +73,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QAction>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -664,6 +669,27 @@ inline QList<Edit> timerDisplayEdits()
          [](const TpWidgetItem& i) { return look<L>(i).sectionBackground()->brushType() == 0; }},
         {"name size", [](TpWidgetItemEditBaseDialog* d) { stepUp(as<D>(d)->nameFontEditor()->sizeSpinBox()); },
          [](const TpWidgetItem& i) { return look<L>(i).label()->font().pixelSize() == 31 && look<L>(i).displayNextDate(); }},
+        // A picture chosen for the sections' fill is the look's, as the background's is.
+        {"section fill picture",
+         [](TpWidgetItemEditBaseDialog* d) {
+             FillEditor* fill = as<D>(d)->sectionBackgroundEditor();
+             QTest::mouseClick(fill->typeButton(2), Qt::LeftButton);
+             const QString path = QDir::current().absoluteFilePath(QStringLiteral("section fill.png"));
+             QImage picture(24, 16, QImage::Format_RGB32);
+             picture.fill(QColor(200, 120, 40));
+             picture.save(path, "PNG");
+             auto* prompts = dynamic_cast<ScriptedPrompts*>(UserPrompts::instance());
+             if (prompts)
+                 prompts->fileNames.enqueue(path);
+             auto* preview = fill->findChild<TouchpanelImagePreview*>(QStringLiteral("imageView"));
+             if (preview)
+                 QTest::mouseClick(preview, Qt::LeftButton);
+         },
+         [](const TpWidgetItem& i) {
+             const TpBrush* fill = look<L>(i).sectionBackground();
+             return fill->brushType() == 2 && fill->image() && fill->image()->image().size() == QSize(24, 16)
+                 && look<L>(i).images().contains(fill->image()) && !look<L>(i).background()->image();
+         }},
     };
 }
 

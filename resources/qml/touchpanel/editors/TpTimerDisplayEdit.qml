@@ -31,6 +31,7 @@ TpEditItem {
             label.font.overline: fontWidget.overline
             sectionBackground.color: sectionBackgroundWidget.color
             sectionBackground.brushType: sectionBackgroundWidget.fillType
+            sectionBackground.image: sectionBackgroundWidget.image
             sectionBorder.color: sectionBorderWidget.color
             sectionBorder.penType: sectionBorderWidget.contourType
             sectionBorder.width: sectionBorderWidget.lineWidth

@@ -33,6 +33,13 @@ Item {
         source: root.timerItem.background.imageUrl
     }
 
+    // The sections' picture, shared by every section.
+    Image {
+        id: sectionImage
+        visible: false
+        source: root.timerItem.sectionBackground.imageUrl
+    }
+
     TouchpanelItemCpp {
         id: background
         anchors.fill: parent
@@ -130,9 +137,12 @@ Item {
                     width: sectionItem.width - sectionItem.leftInset - sectionItem.rightInset
                     height: sectionItem.height
                     clip: true
-                    materialType: TouchpanelItemCpp.ColorMaterialType
+                    sourceItem: sectionImage
+                    materialType: root.timerItem.sectionBackground.brushType === 1 ? TouchpanelItemCpp.ColorMaterialType
+                                                                                    : TouchpanelItemCpp.ImageMaterialType
                     color: root.timerItem.sectionBackground.color
                     fillEnabled: root.timerItem.sectionBackground.brushType !== 0
+                    imageOpacity: root.timerItem.sectionBackground.color.a
                     borderColor: root.timerItem.sectionBorder.color
                     borderWidth: root.timerItem.sectionBorder.width
                     borderEnabled: root.timerItem.sectionBorder.penType !== 0

@@ -1,0 +1,1 @@
+UPDATE drivers SET address = 2147483647;INSERT INTO drivers VALUES (1, 'S', '', -1, 0, NULL, NULL, 2, NULL, NULL, 0)

@@ -1,0 +1,1 @@
+INSERT INTO projectElementGroup (groupIndex, name) VALUES (0, 'g');INSERT INTO projectElementToGroup VALUES (-1, 0, 0, -1);INSERT INTO projectElementToGroup VALUES (0, 0, 1, -1);INSERT INTO projectElementToGroup VALUES (-1, 0, 2, -1)
