@@ -33,13 +33,6 @@ Item {
         source: root.timerItem.background.imageUrl
     }
 
-    // The sections' picture, shared by every section.
-    Image {
-        id: sectionImage
-        visible: false
-        source: root.timerItem.sectionBackground.imageUrl
-    }
-
     TouchpanelItemCpp {
         id: background
         anchors.fill: parent
@@ -137,12 +130,9 @@ Item {
                     width: sectionItem.width - sectionItem.leftInset - sectionItem.rightInset
                     height: sectionItem.height
                     clip: true
-                    sourceItem: sectionImage
-                    materialType: root.timerItem.sectionBackground.brushType === 1 ? TouchpanelItemCpp.ColorMaterialType
-                                                                                    : TouchpanelItemCpp.ImageMaterialType
+                    materialType: TouchpanelItemCpp.ColorMaterialType
                     color: root.timerItem.sectionBackground.color
                     fillEnabled: root.timerItem.sectionBackground.brushType !== 0
-                    imageOpacity: root.timerItem.sectionBackground.color.a
                     borderColor: root.timerItem.sectionBorder.color
                     borderWidth: root.timerItem.sectionBorder.width
                     borderEnabled: root.timerItem.sectionBorder.penType !== 0
