@@ -76,10 +76,10 @@ private slots:
         QSettings().clear();
         LoginKeychain::install(new MemoryLoginKeychain);
         Preferences::getInstance()->setPasswordRemember(false);
-        // Every wait long enough for a loaded machine; the controller's restart takes two
+        // Every wait long enough for a loaded machine; the controller's restart takes five
         // seconds of the upload, in which the login is tried.
         Upgrader_515_517_296::Timings timings = linktest::patientTimings();
-        timings.resetRoundMs = 200;
+        timings.resetRoundMs = 500;
         Upgrader_515_517_296::setDefaultTimings(timings);
         previousHandler = qInstallMessageHandler(stopAtWarnings);
     }
