@@ -241,36 +241,6 @@ void Upgrader::setDriver(QString address, QString username, QString password)
     m_passwordHash = passwordToHash(password);
 }
 
-QString Upgrader::getUsername() const
-{
-    QMutexLocker locker(&m_loginMutex);
-    return m_username;
-}
-
-QString Upgrader::getPassword() const
-{
-    QMutexLocker locker(&m_loginMutex);
-    return m_password;
-}
-
-QByteArray Upgrader::getPasswordHash() const
-{
-    QMutexLocker locker(&m_loginMutex);
-    return m_passwordHash;
-}
-
-QString Upgrader::getDriverAddress() const
-{
-    QMutexLocker locker(&m_loginMutex);
-    return m_driverAddress;
-}
-
-int Upgrader::getPortNumber(int index) const
-{
-    QMutexLocker locker(&m_loginMutex);
-    return m_ports.value(index, -1);
-}
-
 void Upgrader::setPortNumber(int index, int port)
 {
     checkOwnThread("A port");

@@ -172,11 +172,11 @@ public:
     // The login settings; readable on any thread. The setters belong to the session's own
     // thread (or to a session no thread runs yet): from the window, setLoginTarget and
     // requestLogin carry them there.
-    QString getUsername() const;
-    QString getPassword() const;
-    QByteArray getPasswordHash() const;
+    QString getUsername() const { return loginSetting(m_username); }
+    QString getPassword() const { return loginSetting(m_password); }
+    QByteArray getPasswordHash() const { return loginSetting(m_passwordHash); }
     quint32 getSerialNumber() const { return m_serialNumber.load(); }
-    int getPortNumber(int index) const;
+    int getPortNumber(int index) const { return loginSetting(m_ports).value(index, -1); }
     void setPortNumber(int index, int port);
     QList<int> ports() const { return {getPortNumber(0), getPortNumber(1)}; }
     // Points the session at `target` on its own thread, without a login.
@@ -284,7 +284,7 @@ public slots:
     virtual bool requestCurrentUserRights() = 0;
     virtual int getCurrentUserRights(uint8_t userRightNum) = 0;
 
-    QString getDriverAddress() const;
+    QString getDriverAddress() const { return loginSetting(m_driverAddress); }
     void setConfigId(int id) { m_configId = id; }
     void setMultiDrivers(QList<MultiDriverInfo> drivers) { m_multiDrivers = drivers; }
     void setUpgraderState(Upgrader::UpgraderState state);
@@ -382,6 +382,13 @@ protected:
 
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);
+    // A login setting as it stands, read under the settings' lock.
+    template <typename T>
+    T loginSetting(const T& setting) const
+    {
+        QMutexLocker locker(&m_loginMutex);
+        return setting;
+    }
     // Runs `work` on the session's own thread: at once when called there, queued otherwise.
     void onOwnThread(std::function<void()> work);
     // Takes the login target's settings, on the session's thread.

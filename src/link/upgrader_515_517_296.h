@@ -177,7 +177,7 @@ public:
     int sentSize() const { return m_sentSize; }
     // Live mode holds values to show (the live scene as the window had it); a send of them
     // is scheduled. Read on the session's thread.
-    bool isLiveSceneHeld() const { return m_liveHeld; }
+    bool isLiveSceneHeld() const { return !m_liveValues.isNull(); }
     bool isLiveSendPending() const;
 
     // Capacities of the model's hardware.
@@ -480,9 +480,9 @@ protected:
     mutable QRecursiveMutex m_sessionMutex;
     int m_transferStartTime = -1;
     Timings m_timings;
-    // Live mode's values and the 50 ms timer of its next send, on the session's thread.
+    // Live mode's values (null: live mode off) and the 50 ms timer of its next send, on the
+    // session's thread.
     QByteArray m_liveValues;
-    bool m_liveHeld = false;
     QTimer* m_liveTimer = nullptr;
     ConfigData m_configData;
     SendConfigState m_sendConfigState = SCS_Idle;

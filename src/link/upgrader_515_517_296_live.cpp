@@ -29,7 +29,6 @@ bool readableHere(const QObject* object)
 
 void Upgrader_515_517_296::dropLiveScene()
 {
-    m_liveHeld = false;
     m_liveValues.clear();
 }
 
@@ -70,8 +69,7 @@ void Upgrader_515_517_296::showLiveValues(QByteArray values)
         dropLiveScene();
         return;
     }
-    m_liveValues = values;
-    m_liveHeld = true;
+    m_liveValues = values.isNull() ? QByteArray("") : values;
     liveSceneChanged();
 }
 
@@ -105,7 +103,7 @@ void Upgrader_515_517_296::sendLiveScene()
 {
     if (!isLoggedIn())
         return;
-    if (!m_liveHeld) {
+    if (!isLiveSceneHeld()) {
         endLiveMode();
         return;
     }

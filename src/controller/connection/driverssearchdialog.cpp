@@ -8,7 +8,6 @@
 #include "link/logindatasaver.h"
 #include "connection/linktypes.h"
 #include "core/preferences.h"
-#include "core/userprompts.h"
 #include "widgets/nvbutton.h"
 
 #include <QTimer>
@@ -39,21 +38,13 @@ void addPorts(Upgrader::LoginTarget& target, const QList<int>& ports)
 
 } // namespace
 
-void DriversSearchDialog::refuseLogin(const QString& reason)
-{
-    UserPrompts::instance()->warning(this, tr("Login"), reason);
-}
-
 void DriversSearchDialog::onLoginClicked()
 {
     const int driverRow = m_driversTable->currentRow();
     if (driverRow != -1 && m_upgrader) {
         const DriverInfo info = m_driversTable->driverInfoAt(driverRow);
-        Upgrader::LoginTarget target;
-        target.address = info.address();
-        target.username = m_loginWidget->login();
-        target.password = m_loginWidget->password();
-        target.ports = {{0, 50000}, {1, 50001}};
+        Upgrader::LoginTarget target{info.address(), m_loginWidget->login(), m_loginWidget->password(),
+                                     {{0, 50000}, {1, 50001}}};
         addPorts(target, info.getRemotePorts());
         target.remember = m_loginWidget->remember();
         target.autoLogin = m_loginWidget->autoLogin();
@@ -71,10 +62,7 @@ void DriversSearchDialog::onLoginClicked()
         DriverCommunicationGUImanager* manager = CommunicationManager::getInstance()->driverGuiManager();
         QSharedPointer<Upgrader_NV268> panel = manager ? manager->panelUpgrader() : nullptr;
         if (panel) {
-            Upgrader::LoginTarget target;
-            target.address = info.address();
-            target.username = m_loginWidget->login();
-            target.password = m_loginWidget->password();
+            Upgrader::LoginTarget target{info.address(), m_loginWidget->login(), m_loginWidget->password(), {}};
             addPorts(target, info.getRemotePorts());
             target.remember = m_loginWidget->remember();
             QString refusal;
@@ -110,10 +98,7 @@ void DriversSearchDialog::driverFound(DriverInfo driver)
     const DatabaseLastDriver last = database->lastDriver(&found);
     if (!found)
         return;
-    Upgrader::LoginTarget target;
-    target.address = last.address;
-    target.username = last.userName;
-    target.password = last.password;
+    Upgrader::LoginTarget target{last.address, last.userName, last.password, {}};
     addPorts(target, last.ports);
     // Held by a send, the automatic login is tried again with the next controller found.
     if (!m_upgrader->requestLogin(target, false))

@@ -22,8 +22,4 @@ public slots:
 
 signals:
     void autologinRequested();
-
-private:
-    // Says why the login did not start (a send holds the session).
-    void refuseLogin(const QString& reason);
 };

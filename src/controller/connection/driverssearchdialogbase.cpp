@@ -115,14 +115,15 @@ void DriversSearchDialogBase::login(QHostAddress driverAddress, QString username
 {
     if (!m_upgrader)
         return;
-    Upgrader::LoginTarget target;
-    target.address = driverAddress.toString();
-    target.username = username;
-    target.password = password;
-    target.ports = {{0, 50000}, {1, 50001}};
+    const Upgrader::LoginTarget target{driverAddress.toString(), username, password, {{0, 50000}, {1, 50001}}};
     QString refusal;
     if (!m_upgrader->requestLogin(target, false, &refusal))
-        UserPrompts::instance()->warning(this, tr("Login"), refusal);
+        refuseLogin(refusal);
+}
+
+void DriversSearchDialogBase::refuseLogin(const QString& reason)
+{
+    UserPrompts::instance()->warning(this, tr("Login"), reason);
 }
 
 void DriversSearchDialogBase::onManageRemoteButtonClicked()

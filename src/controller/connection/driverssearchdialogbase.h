@@ -51,6 +51,8 @@ signals:
     void driverLoginInfo(DriverInfo info);
 
 protected:
+    // Says why a login did not start (a send holds the session).
+    void refuseLogin(const QString& reason);
     void changeEvent(QEvent* event) override;
     virtual void retranslateUi();
 
