@@ -8,6 +8,7 @@
 #include "model/hardware/projectelement.h"
 #include "model/project.h"
 #include "model/undostack.h"
+#include "support/childprocess.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,11 +61,10 @@ QByteArray fileHead(const QString& path, int size)
 // Runs a Python script on a file and returns what it prints.
 QString python(const QString& script, const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("error: ") + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    const ChildProcess::Result run = ChildProcess::run(QStringLiteral("python3"), {QStringLiteral("-c"), script, path}, 30000);
+    if (!run.succeeded())
+        return QStringLiteral("error: ") + QString::fromUtf8(run.errors);
+    return QString::fromUtf8(run.output).trimmed();
 }
 
 } // namespace

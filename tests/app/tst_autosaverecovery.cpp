@@ -15,6 +15,7 @@
 #include "model/projectmanager.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "support/childprocess.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
 #include "support/scriptedprompts.h"
@@ -55,11 +56,11 @@ class TestAutosaveRecovery : public QObject
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir::cleanPath(dataHome));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
+        ChildProcess child;
+        child.getProcess().setProcessEnvironment(environment);
         // Started in the file's folder, the file is named as a user there would: by its name.
         if (startedInItsFolder)
-            child.setWorkingDirectory(QFileInfo(file).absolutePath());
+            child.getProcess().setWorkingDirectory(QFileInfo(file).absolutePath());
         child.start(programPath(), {startedInItsFolder ? QFileInfo(file).fileName() : file,
                                     QStringLiteral("--autosave-interval"), QStringLiteral("200")});
         QVERIFY(child.waitForStarted());
@@ -72,10 +73,10 @@ class TestAutosaveRecovery : public QObject
                     return false;
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(written() || child.state() == QProcess::NotRunning, 180000);
-        QVERIFY2(child.state() == QProcess::Running, qPrintable(child.readAllStandardError()));
+        QTRY_VERIFY_WITH_TIMEOUT(written() || !child.isRunning(), 180000);
+        QVERIFY2(child.isRunning(), qPrintable(child.getErrorsText()));
         child.kill();
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(!child.isRunning());
     }
 
     // The recent files the program started as a child keeps, in its own settings (this

@@ -12,6 +12,7 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "projectfile/projectwalk.h"
+#include "support/childprocess.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -152,15 +153,15 @@ class TestSendConfig : public QObject
     }
 
     // The program in send mode with no display at all: it must not need one.
-    static std::unique_ptr<QProcess> startProgram(const QStringList& arguments)
+    static std::unique_ptr<ChildProcess> startProgram(const QStringList& arguments)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("NV_SEND_TIMINGS"), QLatin1String(sendTestTimingsText));
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment);
+        auto process = std::make_unique<ChildProcess>();
+        process->getProcess().setProcessEnvironment(environment);
         process->start(programPath(), QStringList{QStringLiteral("--send")} + arguments);
         return process;
     }
@@ -699,13 +700,13 @@ private slots:
         QStringList arguments = loginArguments(emulator, path);
         arguments[arguments.indexOf(QStringLiteral("--password")) + 1] = QStringLiteral("-");
         QVERIFY(!arguments.contains(emulator.adminPassword()));
-        const std::unique_ptr<QProcess> process = startProgram(arguments);
+        const std::unique_ptr<ChildProcess> process = startProgram(arguments);
         QVERIFY(process->waitForStarted());
         process->write(emulator.adminPassword().toLocal8Bit() + '\n');
         process->closeWriteChannel();
         QVERIFY(process->waitForFinished(120000));
-        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
-        QVERIFY2(process->exitCode() == ConsoleConfigSender::Sent, qPrintable(errors));
+        const QString errors = process->getErrorsText();
+        QVERIFY2(process->getExitCode() == ConsoleConfigSender::Sent, qPrintable(errors));
         QCOMPARE(emulator.resetCount(), 1);
     }
 
@@ -731,11 +732,11 @@ private slots:
             QVERIFY(emulator.start());
             const QString path = savedProject(run.family, run.extension);
             QVERIFY(!path.isEmpty());
-            const std::unique_ptr<QProcess> process = startProgram(loginArguments(emulator, path));
+            const std::unique_ptr<ChildProcess> process = startProgram(loginArguments(emulator, path));
             QVERIFY(process->waitForFinished(180000));
-            const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
-            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-            QVERIFY2(process->exitCode() == ConsoleConfigSender::Sent, qPrintable(run.family + errors));
+            const QString errors = process->getErrorsText();
+            QCOMPARE(process->getExitStatus(), QProcess::NormalExit);
+            QVERIFY2(process->getExitCode() == ConsoleConfigSender::Sent, qPrintable(run.family + errors));
             QCOMPARE(emulator.resetCount(), 1);
             QVERIFY(!emulator.isSessionOpen());
             const QString difference = uploadDifference(emulator, path, int(run.model));
@@ -761,11 +762,11 @@ private slots:
             const QString path = m_dir.filePath(QStringLiteral("older.") + run.extension);
             QVERIFY(ProjectSaver().saveProject(project.get(), path));
             QVERIFY(TestSendConfig::damage(path, projectdamage::olderFormat()));
-            const std::unique_ptr<QProcess> process = startProgram(loginArguments(emulator, path));
+            const std::unique_ptr<ChildProcess> process = startProgram(loginArguments(emulator, path));
             QVERIFY(process->waitForFinished(180000));
-            const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
-            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-            QVERIFY2(process->exitCode() == ConsoleConfigSender::Sent, qPrintable(run.family + errors));
+            const QString errors = process->getErrorsText();
+            QCOMPARE(process->getExitStatus(), QProcess::NormalExit);
+            QVERIFY2(process->getExitCode() == ConsoleConfigSender::Sent, qPrintable(run.family + errors));
             // Nothing said about the file (the platform may still say its own).
             QVERIFY2(!errors.contains(QLatin1String("Cannot send")) && !errors.contains(QLatin1String("damaged")),
                      qPrintable(errors));
@@ -820,11 +821,11 @@ private slots:
             fault.skip = 2;
             emulator.addFault(fault);
         }
-        const std::unique_ptr<QProcess> process = startProgram(arguments);
+        const std::unique_ptr<ChildProcess> process = startProgram(arguments);
         QVERIFY(process->waitForFinished(120000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
-        QVERIFY2(process->exitCode() == code, qPrintable(errors));
+        QCOMPARE(process->getExitStatus(), QProcess::NormalExit);
+        const QString errors = process->getErrorsText();
+        QVERIFY2(process->getExitCode() == code, qPrintable(errors));
         QVERIFY2(errors.contains(message), qPrintable(errors));
         if (code == ConsoleConfigSender::SendFailed)
             QCOMPARE(emulator.resetCount(), 0); // a failed upload does not restart the controller

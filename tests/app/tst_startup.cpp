@@ -1,3 +1,4 @@
+#include "support/childprocess.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
@@ -23,6 +24,16 @@ class TestStartup : public QObject
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
+    // A run that comes up: its autosave lock appears in `autosave` while it runs, and it says
+    // every text of `said` on its error output, before the lock or after it.
+    static void expectRunningAndSaid(ChildProcess& child, const QDir& autosave, const QStringList& said)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!autosave.entryList(QDir::Files).isEmpty() || !child.isRunning(), 60000);
+        QVERIFY2(child.isRunning(), qPrintable(child.getErrorsText()));
+        for (const QString& text : said)
+            QTRY_VERIFY2_WITH_TIMEOUT(child.getErrorsText().contains(text), qPrintable(child.getErrorsText()), 30000);
     }
 
 private slots:
@@ -86,34 +97,47 @@ private slots:
         environment.insert(QStringLiteral("TMPDIR"), temp.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(programPath(), arguments);
-        QVERIFY(process.waitForStarted());
+        ChildProcess child;
+        child.getProcess().setProcessEnvironment(environment);
+        child.start(programPath(), arguments);
+        QVERIFY(child.waitForStarted());
         if (started) {
             // The window's autosaver takes its lock while the window is built.
-            const QDir autosave(data.filePath(QStringLiteral("Nolvex/NvDesigner/autosave")));
-            QTRY_VERIFY_WITH_TIMEOUT(!autosave.entryList(QDir::Files).isEmpty()
-                                         || process.state() == QProcess::NotRunning,
-                                     60000);
-            QVERIFY2(process.state() == QProcess::Running, qPrintable(process.readAllStandardError()));
-            QString errors;
-            for (const QString& text : said) {
-                QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(process.readAllStandardError())).contains(text),
-                                         30000);
-            }
-            process.kill();
-            QVERIFY(process.waitForFinished(10000));
+            expectRunningAndSaid(child, QDir(data.filePath(QStringLiteral("Nolvex/NvDesigner/autosave"))), said);
+            if (QTest::currentTestFailed())
+                return;
+            child.kill();
+            QVERIFY(!child.isRunning());
         } else {
-            QVERIFY(process.waitForFinished(60000));
-            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-            QVERIFY2(process.exitCode() != 0, qPrintable(errors));
+            QVERIFY(child.waitForFinished(60000));
+            const QString errors = child.getErrorsText();
+            QCOMPARE(child.getExitStatus(), QProcess::NormalExit);
+            QVERIFY2(child.getExitCode() != 0, qPrintable(errors));
             for (const QString& text : said)
                 QVERIFY2(errors.contains(text), qPrintable(errors));
         }
         QCOMPARE(QFileInfo::exists(stale), !started);
         QVERIFY(QFileInfo::exists(foreign));
+    }
+
+    // The program may say its message before its lock appears or after: a stand-in that
+    // does the two in a known order shows that the check above passes either way.
+    void saidBeforeOrAfterTheLock_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("said first") << "echo 'not found.' >&2; sleep 0.5; mkdir -p \"$1\"; touch \"$1/lock\"; sleep 60";
+        QTest::newRow("lock first") << "mkdir -p \"$1\"; touch \"$1/lock\"; sleep 0.5; echo 'not found.' >&2; sleep 60";
+    }
+
+    void saidBeforeOrAfterTheLock()
+    {
+        QFETCH(QString, script);
+        QTemporaryDir data;
+        const QString autosave = data.filePath(QStringLiteral("autosave"));
+        ChildProcess child;
+        child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), autosave});
+        QVERIFY(child.waitForStarted());
+        expectRunningAndSaid(child, QDir(autosave), {QStringLiteral("not found.")});
     }
 
     void printsWithoutADisplay_data()
@@ -138,14 +162,14 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QLatin1String(name));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(programPath(), arguments);
-        QVERIFY(process.waitForFinished(60000));
-        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(process.exitCode() == exitCode, qPrintable(errors));
+        ChildProcess child;
+        child.getProcess().setProcessEnvironment(environment);
+        child.start(programPath(), arguments);
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = child.getOutputText();
+        const QString errors = child.getErrorsText();
+        QCOMPARE(child.getExitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.getExitCode() == exitCode, qPrintable(errors));
         QVERIFY2((exitCode == 0 ? out : errors).contains(printed), qPrintable(out + errors));
     }
 

@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
+#include "support/childprocess.h"
 #include "support/projectsnapshot.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
@@ -308,16 +309,15 @@ private slots:
     void crashedInstanceIsRecovered()
     {
         QFETCH(bool, damaged);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ChildProcess child;
+        child.getProcess().setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QString::fromLatin1(autosaveChildArgument)};
         if (damaged)
             arguments << QString::fromLatin1(autosaveDamagedArgument);
         child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments(arguments));
         QVERIFY(child.waitForStarted());
-        QByteArray said;
-        while (!said.contains('\n') && child.waitForReadyRead(60000))
-            said += child.readAllStandardOutput();
+        child.waitForOutput("\n", 60000);
+        const QByteArray said = child.getOutput();
         QCOMPARE(said.trimmed(), QByteArray("autosaved 1"));
 
         {
@@ -327,7 +327,7 @@ private slots:
         }
 
         child.kill();
-        QVERIFY(child.waitForFinished());
+        QVERIFY(!child.isRunning());
 
         ProjectAutosaver recovering;
         QVERIFY(recovering.hasCrashed());

@@ -1,6 +1,7 @@
 #include "link/linksecrets.h"
 #include "link/panelconfigpackage.h"
 #include "panelfixture.h"
+#include "support/childprocess.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -39,12 +39,10 @@ class TestPanelFileTransfer : public QObject
     // Extracts one entry with the unzip tool; the exit code is returned.
     static int unzip(const QString& archive, const QString& password, const QString& target)
     {
-        QProcess process;
-        process.start(QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-o"), archive,
-                                                 QStringLiteral("-d"), target});
-        if (!process.waitForFinished(30000))
-            return -1;
-        return process.exitCode();
+        const ChildProcess::Result run = ChildProcess::run(
+            QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-o"), archive, QStringLiteral("-d"), target},
+            30000);
+        return run.finished ? run.exitCode : -1;
     }
 
     static QByteArray readFile(const QString& path)
@@ -113,10 +111,9 @@ private slots:
                  QJsonArray::fromStringList({QStringLiteral("Lobby"), QStringLiteral("Hall")}));
 
         // Entries in order, deflated and encrypted.
-        QProcess info;
-        info.start(QStringLiteral("zipinfo"), {QStringLiteral("-v"), archive});
-        QVERIFY(info.waitForFinished(30000));
-        const QString details = QString::fromLocal8Bit(info.readAllStandardOutput());
+        const ChildProcess::Result info = ChildProcess::run(QStringLiteral("zipinfo"), {QStringLiteral("-v"), archive}, 30000);
+        QVERIFY(info.finished);
+        const QString details = QString::fromLocal8Bit(info.output);
         QVERIFY(details.indexOf(QLatin1String("config_db")) < details.indexOf(QLatin1String("config_info.json")));
         QCOMPARE(details.count(QLatin1String("compression method:                             deflated")), 2);
         QCOMPARE(details.count(QLatin1String("file security status:                           encrypted")), 2);

@@ -3,12 +3,12 @@
 // Builds the enciphered header of an update archive as the maker's packer writes it, with
 // the openssl tool. Empty when the tool is missing.
 
+#include "support/childprocess.h"
 #include "link/linksecrets.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QList>
-#include <QProcess>
 #include <QtEndian>
 
 #include <cstring>
@@ -35,16 +35,15 @@ inline QByteArray makeUpgArchiveHeader(const QList<UpgArchiveEntry>& entries, bo
         qToLittleEndian<quint32>(entries.at(i).packed, entry + 12); // packed version
         std::memcpy(entry + 16, entries.at(i).name.constData(), size_t(entries.at(i).name.size()));
     }
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-nopad"), QStringLiteral("-K"),
-                   QString::fromLatin1(LinkSecrets::archiveKey().left(32).toHex()), QStringLiteral("-iv"),
-                   QString::fromLatin1(LinkSecrets::archiveIv().toHex())});
-    openssl.write(block);
-    openssl.closeWriteChannel();
-    if (!openssl.waitForFinished(10000))
+    const ChildProcess::Result openssl = ChildProcess::run(
+        QStringLiteral("openssl"),
+        {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-nopad"), QStringLiteral("-K"),
+         QString::fromLatin1(LinkSecrets::archiveKey().left(32).toHex()), QStringLiteral("-iv"),
+         QString::fromLatin1(LinkSecrets::archiveIv().toHex())},
+        10000, block);
+    if (!openssl.finished)
         return QByteArray();
-    const QByteArray cipher = openssl.readAllStandardOutput();
+    const QByteArray cipher = openssl.output;
     QByteArray digest = QCryptographicHash::hash(block, QCryptographicHash::Sha256);
     if (breakDigest)
         digest[0] = char(digest.at(0) ^ 1);

@@ -20,6 +20,7 @@
 #include "projectfile/projectsaver.h"
 #include "images/projectstruct.h"
 #include "images/projectstructfactory.h"
+#include "support/childprocess.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -43,7 +44,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -62,11 +62,11 @@ const char* const kChildArgument = "--save-in-a-loop";
 // Runs the sqlite3 command-line tool on a file: one output line per row, columns "|"-separated.
 QStringList sqlite(const QString& file, const QString& sql)
 {
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-noheader"), file, sql});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {QStringLiteral("sqlite3 failed: ") + QString::fromLocal8Bit(process.readAllStandardError())};
-    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const ChildProcess::Result run =
+        ChildProcess::run(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-noheader"), file, sql});
+    if (!run.succeeded())
+        return {QStringLiteral("sqlite3 failed: ") + QString::fromLocal8Bit(run.errors)};
+    QString out = QString::fromUtf8(run.output);
     if (out.endsWith(QLatin1Char('\n')))
         out.chop(1);
     return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
@@ -80,11 +80,10 @@ QString sqliteOne(const QString& file, const QString& sql)
 // Runs a python3 snippet with the file path as its argument; returns what it prints.
 QString python(const QString& script, const QString& file)
 {
-    QProcess process;
-    process.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, file});
-    if (!process.waitForFinished(60000))
+    const ChildProcess::Result run = ChildProcess::run(QStringLiteral("python3"), {QStringLiteral("-c"), script, file});
+    if (!run.finished)
         return QStringLiteral("python3 did not finish");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
+    return QString::fromUtf8(run.output + run.errors).trimmed();
 }
 
 QSharedPointer<TpImageResource> makeImage(QColor color)
@@ -778,17 +777,16 @@ private slots:
         ProjectSaver saver;
         QVERIFY(saver.saveProject(original.get(), file));
 
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ChildProcess child;
+        child.getProcess().setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments({QString::fromLatin1(kChildArgument), file, point}));
         QVERIFY(child.waitForStarted());
         // The child stops itself at the point and says so; it is killed there.
-        QByteArray said;
-        while (!said.contains('\n') && child.waitForReadyRead(120000))
-            said += child.readAllStandardOutput();
+        child.waitForOutput("\n", 120000);
+        const QByteArray said = child.getOutput();
         QCOMPARE(said.trimmed(), point.toLatin1());
         child.kill();
-        QVERIFY(child.waitForFinished());
+        QVERIFY(!child.isRunning());
 
         QCOMPARE(sqliteOne(file, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
         const QString name = sqliteOne(file, QStringLiteral("SELECT name FROM project;"));

@@ -1,5 +1,6 @@
 #include "model/project.h"
 #include "projectfile/touchpanellibraryfile.h"
+#include "support/childprocess.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "model/touchpanel/tppage.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -181,11 +181,9 @@ print(','.join(r[1] for r in db.execute('PRAGMA table_info(Tp_Widget)')))
 print(db.execute('SELECT COUNT(*) FROM Tp_Image').fetchone()[0])
 print(db.execute('SELECT COUNT(*) FROM Tp_WidgetItem').fetchone()[0])
 )");
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), script, path});
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    const ChildProcess::Result run = ChildProcess::run(python, {QStringLiteral("-c"), script, path});
+    QVERIFY2(run.succeeded(), run.errors.constData());
+    const QStringList lines = QString::fromUtf8(run.output).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 13);
     const QList<QSharedPointer<TpWidget>> widgets = m_page->widgets();
     for (int i = 0; i < 10; ++i) {

@@ -1,8 +1,8 @@
 #include "projectfile/ziptool.h"
+#include "support/childprocess.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -10,13 +10,11 @@ namespace {
 // Runs a python3 snippet that reads hex on stdin and prints hex.
 QByteArray pythonHex(const QString& script, const QByteArray& input)
 {
-    QProcess process;
-    process.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
-    process.write(input.toHex());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QByteArray("python3 failed: ") + process.readAllStandardError();
-    return QByteArray::fromHex(process.readAllStandardOutput().trimmed());
+    const ChildProcess::Result run =
+        ChildProcess::run(QStringLiteral("python3"), {QStringLiteral("-c"), script}, 30000, input.toHex());
+    if (!run.succeeded())
+        return QByteArray("python3 failed: ") + run.errors;
+    return QByteArray::fromHex(run.output.trimmed());
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "model/hardware/devicelibrary.h"
 #include "model/hardware/deviceslibraryreader.h"
+#include "support/childprocess.h"
 #include "support/testenv.h"
 #include "patchbuilders.h"
 #include "support/testregistry.h"
 
 #include <QPainter>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -146,10 +146,9 @@ public:
 QString sqliteFile(const QString& dir, const QString& script)
 {
     const QString path = dir + "/" + QFileInfo(script).completeBaseName() + ".dl";
-    QProcess sqlite;
-    sqlite.setStandardInputFile(nvtest::sourceDir() + "/tests/model/hardware/data/" + script);
-    sqlite.start("sqlite3", {path});
-    if (!sqlite.waitForFinished(30000) || sqlite.exitCode() != 0)
+    if (!ChildProcess::run("sqlite3", {path}, 30000, QByteArray(),
+                           nvtest::sourceDir() + "/tests/model/hardware/data/" + script)
+             .succeeded())
         return QString();
     return path;
 }
