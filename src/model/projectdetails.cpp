@@ -9,9 +9,13 @@ const QString ProjectDetails::sNV296 = ControllerFamily::find(PROJECT_NV296)->na
 
 int ProjectDetails::getMaxSlavesCount(const QString& type)
 {
-    if (type != sNV296)
-        return 0;
-    return Preferences::getInstance()->isDeveloper() ? 63 : 7;
+    const int most = getMaxSlavesCountInAnyMode(type);
+    return Preferences::getInstance()->isDeveloper() ? most : qMin(most, 7);
+}
+
+int ProjectDetails::getMaxSlavesCountInAnyMode(const QString& type)
+{
+    return type == sNV296 ? 63 : 0;
 }
 
 int ProjectDetails::getMinDMXoutCount(const QString& type) { return ControllerFamily::limitsOf(type).minDMXout; }

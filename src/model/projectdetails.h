@@ -14,7 +14,10 @@ public:
     static const QString sNV517;
     static const QString sNV296;
 
+    // The slaves the controllers page offers in the present mode (developer mode offers more).
     static int getMaxSlavesCount(const QString& type);
+    // The most slaves any mode offers: what a project of the family may hold.
+    static int getMaxSlavesCountInAnyMode(const QString& type);
     static int getMinDMXoutCount(const QString& type);
     static int getMaxDMXoutCount(const QString& type);
     static int getAnalogOutputsCount(const QString& type);

@@ -86,6 +86,26 @@ void ProjectMask::initValue(int universe, int channel, int value)
     ProjectScene::initValue(universe, channel, value);
 }
 
+void ProjectMask::takeDefinedFrom(int first, TakenUniverses& taken)
+{
+    for (auto it = m_definedChannels.begin(); it != m_definedChannels.end();) {
+        if (int(it.key()) < first) {
+            ++it;
+            continue;
+        }
+        taken.defined.insert(it.key(), *it);
+        it = m_definedChannels.erase(it);
+    }
+}
+
+void ProjectMask::putBackDefined(const TakenUniverses& taken)
+{
+    for (auto it = taken.defined.constBegin(); it != taken.defined.constEnd(); ++it) {
+        if (isValidAddress(it.key(), 0))
+            m_definedChannels.insert(static_cast<unsigned char>(it.key()), *it);
+    }
+}
+
 bool ProjectMask::isChannelModified(int universe, int channel) const
 {
     QMutexLocker lock(&m_lock);

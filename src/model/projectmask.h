@@ -54,6 +54,10 @@ public slots:
 signals:
     void maskTypeChanged(ProjectMask::ProjectMaskType maskType);
 
+protected:
+    void takeDefinedFrom(int first, TakenUniverses& taken) override;
+    void putBackDefined(const TakenUniverses& taken) override;
+
 private:
     QBitArray& definedSet(int universe) const;
 

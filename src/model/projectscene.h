@@ -5,7 +5,10 @@
 #include "model/projectsceneprogramgroup.h"
 #include "model/universechannels.h"
 
+#include <QBitArray>
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
@@ -61,6 +64,19 @@ public:
 
     void clearScene();
     void clearUniverse(int universe);
+
+    // Whole universes taken out of a scene (for a mask with the channels it defined there),
+    // kept to be put back as they were.
+    struct TakenUniverses
+    {
+        QMap<int, QByteArray> values;
+        QMap<int, QBitArray> defined;
+        bool isEmpty() const { return values.isEmpty() && defined.isEmpty(); }
+    };
+    // Takes the universes from `first` on out of the scene: what a removed controller's
+    // lines held. Announced as a bulk change when anything was taken.
+    TakenUniverses takeUniversesFrom(int first);
+    void putBackUniverses(const TakenUniverses& taken);
     int getDefaultValue() const { return m_defaultValue; }
 
     // Copies the universe's values into a caller's buffer (512, or the first `count`);
@@ -120,6 +136,10 @@ private slots:
     void zoneUpdated();
 
 protected:
+    // What a mask keeps beside the values; the scene's lock is held.
+    virtual void takeDefinedFrom(int first, TakenUniverses& taken);
+    virtual void putBackDefined(const TakenUniverses& taken);
+
     static bool isValidAddress(int universe, int channel);
     static unsigned char clampValue(int value);
     // Whether the zone lets the channel through.

@@ -175,6 +175,18 @@ void UniverseChannels::clearUniverse(int universe)
         std::memset(it->second.get(), m_defaultValue, _channelCount);
 }
 
+QMap<int, QByteArray> UniverseChannels::takeFrom(int first)
+{
+    QMutexLocker lock(&m_mutex);
+    QMap<int, QByteArray> taken;
+    const auto from = std::find_if(m_universes.begin(), m_universes.end(),
+                                   [first](const Entry& entry) { return int(entry.first) >= first; });
+    for (auto it = from; it != m_universes.end(); ++it)
+        taken.insert(it->first, QByteArray(reinterpret_cast<const char*>(it->second.get()), _channelCount));
+    m_universes.erase(from, m_universes.end());
+    return taken;
+}
+
 std::unordered_map<unsigned char, QByteArray> UniverseChannels::compressed() const
 {
     QMutexLocker lock(&m_mutex);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QRecursiveMutex>
 
 #include <memory>
@@ -64,6 +65,9 @@ public:
     // Fill held blocks with the default value; no universe is removed.
     void clear();
     void clearUniverse(int universe);
+    // Drops the blocks of the universes from `first` on and hands their values over,
+    // 512 bytes each.
+    QMap<int, QByteArray> takeFrom(int first);
 
     int getChannelCount() const { return _channelCount; }
     unsigned char defaultValue() const { return m_defaultValue; }

@@ -1590,29 +1590,32 @@ void projectReaderDriverCounts(const SqlRow& row, Project* project, Driver* driv
 }
 
 // A controller's address as the family numbers its controllers: the master 0, a slave from
-// 1 to the most slaves the family has (the controllers page's range). Any other is a number
-// no controller of the family answers to: noted, and the controller takes the address a new
-// one gets, 0 for the master and its place for a slave.
+// 1 to the most slaves any mode of the program offers (developer mode's range of the
+// controllers page). Any other stored value is one no controller of the family answers to:
+// noted with what the file holds, and the controller takes the address a new one gets, 0
+// for the master and its place for a slave.
 void projectReaderDriverAddress(const SqlRow& row, const Project& project, Driver& driver, bool master)
 {
-    const QString column = QStringLiteral("address");
     const int first = master ? 0 : 1;
-    const int last = master ? 0 : ProjectDetails::getMaxSlavesCount(project.getDriverType());
-    // What is no whole number of an int the row notes itself.
-    const int stored = row.integer(column);
-    const bool whole = SqlRow::integerProblem(row.value(column), stored).isEmpty();
-    if (whole && stored >= first && stored <= last) {
-        driver.setAddress(stored);
-        return;
+    const int last = master ? 0 : ProjectDetails::getMaxSlavesCountInAnyMode(project.getDriverType());
+    // Read here, not through the row, which would note a value that is no int as read as
+    // something the controller does not take.
+    const QVariant stored = row.value(QStringLiteral("address"));
+    QString problem = SqlRow::integerProblem(stored);
+    if (problem.isEmpty()) {
+        const int address = stored.toInt();
+        if (address >= first && address <= last) {
+            driver.setAddress(address);
+            return;
+        }
+        problem = last < first ? QStringLiteral("%1 of a slave controller, which the %2 family does not have")
+                                     .arg(address)
+                                     .arg(project.getDriverType())
+                               : QStringLiteral("%1 outside %2 to %3").arg(address).arg(first).arg(last);
     }
     const int fallback = master ? 0 : project.getSystemSettings()->getSlaveDriverCount();
-    if (whole) {
-        const QString range = last < first
-                                  ? QStringLiteral("of a slave controller, which the %1 family does not have").arg(project.getDriverType())
-                                  : QStringLiteral("outside %1 to %2").arg(first).arg(last);
-        projectReaderNote(QStringLiteral("drivers"),
-                          QStringLiteral("address: %1 %2, %3 taken").arg(stored).arg(range).arg(fallback), row.rowId());
-    }
+    projectReaderNote(QStringLiteral("drivers"), QStringLiteral("address: %1, %2 taken").arg(problem).arg(fallback),
+                      row.rowId());
     driver.setAddress(fallback);
 }
 

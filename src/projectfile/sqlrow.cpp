@@ -108,13 +108,19 @@ QString SqlRow::shortened(const QString& text)
 
 QString SqlRow::integerProblem(const QVariant& stored, int read)
 {
+    const QString problem = integerProblem(stored);
+    return problem.isEmpty() ? problem : problem + QStringLiteral(", read as %1").arg(read);
+}
+
+QString SqlRow::integerProblem(const QVariant& stored)
+{
     if (!sqlRowIsNumber(stored, true))
-        return sqlRowNotANumber(stored, "a number") + QStringLiteral(", read as %1").arg(read);
+        return sqlRowNotANumber(stored, "a number");
     const double number = stored.toDouble();
     if (number != std::floor(number))
-        return QStringLiteral("%1 where a whole number is stored, read as %2").arg(stored.toString()).arg(read);
+        return QStringLiteral("%1 where a whole number is stored").arg(stored.toString());
     if (number < INT_MIN || number > INT_MAX)
-        return QStringLiteral("%1 is too large a number, read as %2").arg(stored.toString()).arg(read);
+        return QStringLiteral("%1 is too large a number").arg(stored.toString());
     return QString();
 }
 

@@ -45,6 +45,8 @@ public:
     // Why `stored` is no whole number in int range; empty when it is one. `read` is what
     // Qt reads from it.
     static QString integerProblem(const QVariant& stored, int read);
+    // The same without what is read, for a caller that takes another value in its place.
+    static QString integerProblem(const QVariant& stored);
     // Why `stored` is no flag (0 or 1); empty when it is one.
     static QString flagProblem(const QVariant& stored);
     // Why `stored` is no position of an item (a whole number, -1 for none); empty when it

@@ -8,10 +8,16 @@
 #include "controller/settings/settingstab.h"
 #include "controller/settings/systemcontrollerssubtab.h"
 #include "controller/settings/systemparameterssubtab.h"
+#include "lists/projectelementsandgroupstreewidget.h"
+#include "lists/projectelementsgui.h"
+#include "model/hardware/channelitem.h"
+#include "model/hardware/projectelement.h"
 #include "model/hardware/drivertransitiontimes.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "model/projectmask.h"
+#include "model/projectscene.h"
 #include "model/undostack.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
@@ -23,6 +29,12 @@
 #include "windowtest.h"
 
 #include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -45,6 +57,49 @@ void clickItem(SettingsTab& tab, QTreeWidgetItem* item)
     const QRect rect = tree->visualItemRect(item);
     QVERIFY(rect.isValid());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Where a saved project file names a universe from `universes` on, or holds values for one:
+// a scene's values of another length than `universes` blocks of 512, a mask entry or a
+// channel's patch there.
+QStringList universesPastTheLayout(const QString& path, int universes)
+{
+    QStringList found;
+    const QString connection = QStringLiteral("windowsettings");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {QStringLiteral("cannot open ") + path};
+        const QList<QPair<QString, QString>> checks{
+            {QStringLiteral("DmxUniverse rows"), QStringLiteral("SELECT COUNT(*) FROM DmxUniverse HAVING COUNT(*) <> %1")},
+            {QStringLiteral("scene blob"), QStringLiteral("SELECT sceneIndex FROM projectScene WHERE length(valuesBlob) <> %1 * 512")},
+            {QStringLiteral("mask entry"), QStringLiteral("SELECT maskIndex FROM maskEntry WHERE 2 * driver + (channel > 511) >= %1")},
+            {QStringLiteral("patch"), QStringLiteral("SELECT elementIndex FROM elementChannel WHERE universe >= %1")},
+        };
+        for (const auto& check : checks) {
+            QSqlQuery query(db);
+            if (!query.exec(check.second.arg(universes)))
+                found << check.first + QStringLiteral(": ") + query.lastError().text();
+            while (query.next())
+                found << check.first + QStringLiteral(" ") + query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return found;
+}
+
+// The addressing labels the Devices dock shows, one per plan element.
+QStringList dockLabels(const Nolvex_Designer& window, const Project& project)
+{
+    ProjectElementsAndGroupsTreeWidget* tree = window.findChild<ProjectElementsGUI*>()->getTree();
+    QStringList labels;
+    for (const QSharedPointer<ProjectElement>& element : project.getElementList()) {
+        const QTreeWidgetItem* item = tree->itemOf(element);
+        labels << (item ? item->text(0) : QStringLiteral("<no item>"));
+    }
+    return labels;
 }
 
 } // namespace
@@ -150,6 +205,69 @@ private slots:
         const QTime stored = project->getSystemSettings()->driverTransitionTimes()->sceneMasterSmooth();
         QCOMPARE(stored.msecsSinceStartOfDay(), 2500);
         QCOMPARE(UndoStack::getUndoStack()->count(), undoCount);
+    }
+
+    // An NV296 project with fixtures, scenes and masks on its slave: the count lowered to
+    // 0 and applied leaves nothing that names the slave's universes, in the project, in the
+    // Devices dock or in the saved file. Undo gives all of it back, redo takes it again.
+    void removedSlaveLeavesNothingBehind()
+    {
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV296"));
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        options.universes = 4;
+        options.fixtures = 12;
+        std::unique_ptr<Project> built = ProjectFixture::build(options);
+        for (int i = 6; i < 12; ++i)
+            built->getProjectElementAt(i)->setAddressing(2 + i % 2, 100 + 10 * i);
+        Project* project = built.get();
+        Nolvex_Designer window;
+        window.resize(1400, 900);
+        window.projectReadOk(built.release(), QString());
+        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList labelsBefore = dockLabels(window, *project);
+        QVERIFY(labelsBefore.filter(QStringLiteral("[S1")).size() == 6);
+
+        SystemControllersSubTab* page = window.settingsTab()->controllersPage();
+        QTRY_VERIFY(page->isVisible());
+        // What the pages on show make of the project (inputs are made when first asked for).
+        const QStringList before = ProjectSnapshot::take(*project);
+        auto* count = page->findChild<QSpinBox*>(QStringLiteral("spinBox_slaves"));
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("0"));
+        QCOMPARE(count->value(), 0);
+        m_prompts->buttons.enqueue(UserPrompts::Ok);
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("slavesApplyButton")), Qt::LeftButton);
+        QVERIFY(m_prompts->asked.last().text.contains(
+            QStringLiteral("6 fixtures patched on the controllers removed lose their patch")));
+        const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
+        QCOMPARE(settings->getDmxUniverseCount(), 2);
+        for (const QSharedPointer<ProjectScene>& scene : project->getProjectSceneList())
+            QVERIFY(scene->heldUniverses().isEmpty() || scene->heldUniverses().last() < 2);
+        for (const QSharedPointer<ProjectMask>& mask : project->getProjectMaskList())
+            QVERIFY(mask->definedDrivers().isEmpty() || mask->definedDrivers().last() < 2);
+        QTRY_COMPARE(dockLabels(window, *project).filter(QStringLiteral("[S1")), QStringList());
+        QCOMPARE(dockLabels(window, *project).filter(QStringLiteral("[N/A]")).size(), 6);
+
+        const QStringList after = ProjectSnapshot::take(*project);
+
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*project)), QString());
+        QTRY_COMPARE(count->value(), 1);
+        QTRY_COMPARE(dockLabels(window, *project), labelsBefore);
+        UndoStack::getUndoStack()->redo();
+        QCOMPARE(ProjectSnapshot::firstDifference(after, ProjectSnapshot::take(*project)), QString());
+        QTRY_COMPARE(count->value(), 0);
+        QTRY_COMPARE(dockLabels(window, *project).filter(QStringLiteral("[N/A]")).size(), 6);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("removed.cfg296"));
+        QVERIFY(window.saveProjectToPath(path));
+        QCOMPARE(universesPastTheLayout(path, 2), QStringList());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "projectfile/projectreader.h"
 
+#include "core/preferences.h"
 #include "model/eventaction.h"
 #include "model/hardware/analoginputconfig.h"
 #include "model/hardware/analoginputzoneconfig.h"
@@ -1669,14 +1670,15 @@ private slots:
         }
     }
 
-    // A controller's address is one the family numbers its controllers by: the master 0, a
-    // slave 1 up to the family's last. Any other is noted with its row, in either layout of
+    // A controller's address is one some mode of the program writes: the master 0, a slave
+    // 1 up to the most slaves developer mode offers, read as it stands with or without that
+    // mode. Any other is noted with its row and what the file holds, in either layout of
     // the controllers' table, and the controller takes the address a new one gets.
     void controllerAddressOutOfRange_data()
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("controller");
-        QTest::addColumn<QString>("reason"); // how the reason begins; empty: no note
+        QTest::addColumn<QString>("reason"); // the whole reason; empty: no note
         QTest::addColumn<QString>("listed");
         QTest::addColumn<int>("address");    // the controller's after the read
         const QString nv296 = QStringLiteral("UPDATE project SET driverType = 'NV296'");
@@ -1688,14 +1690,26 @@ private slots:
         QTest::newRow("master at a slave's address") << QStringList{"UPDATE drivers SET address = 1"} << 0
                                                      << "address: 1 outside 0 to 0, 0 taken" << "1 \"Master\"" << 0;
         QTest::newRow("master past an int") << QStringList{"UPDATE drivers SET address = 4294967296"} << 0
-                                            << "address: 4294967296 is too large a number" << "1 \"Master\"" << 0;
-        QTest::newRow("NV296 slave at 8") << QStringList{nv296, slave.arg(8)} << 1 << "address: 8 outside 1 to 7, 1 taken"
-                                          << "2 \"Pool\"" << 1;
+                                            << "address: 4294967296 is too large a number, 0 taken" << "1 \"Master\"" << 0;
+        for (int address : {1, 7, 8, 63})
+            QTest::addRow("NV296 slave at %d", address) << QStringList{nv296, slave.arg(address)} << 1 << "" << "" << address;
+        QTest::newRow("NV296 slave at 64") << QStringList{nv296, slave.arg(64)} << 1 << "address: 64 outside 1 to 63, 1 taken"
+                                           << "2 \"Pool\"" << 1;
         QTest::newRow("NV296 slave at the master's") << QStringList{nv296, slave.arg(0)} << 1
-                                                     << "address: 0 outside 1 to 7, 1 taken" << "2 \"Pool\"" << 1;
+                                                     << "address: 0 outside 1 to 63, 1 taken" << "2 \"Pool\"" << 1;
         QTest::newRow("NV296 slave at the int's least") << QStringList{nv296, slave.arg(-2147483647 - 1)} << 1
-                                                        << "address: -2147483648 outside 1 to 7, 1 taken" << "2 \"Pool\"" << 1;
-        QTest::newRow("NV296 slave at 7") << QStringList{nv296, slave.arg(7)} << 1 << "" << "" << 7;
+                                                        << "address: -2147483648 outside 1 to 63, 1 taken" << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave at the int's limit") << QStringList{nv296, slave.arg(2147483647)} << 1
+                                                        << "address: 2147483647 outside 1 to 63, 1 taken" << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave at the unsigned int's limit")
+            << QStringList{nv296, slave.arg(4294967295LL)} << 1 << "address: 4294967295 is too large a number, 1 taken"
+            << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave at the long's limit")
+            << QStringList{nv296, slave.arg(9223372036854775807LL)} << 1
+            << "address: 9223372036854775807 is too large a number, 1 taken" << "2 \"Pool\"" << 1;
+        QTest::newRow("NV296 slave without an address") << QStringList{nv296, slave.arg("NULL")} << 1
+                                                        << "address: NULL where a number is stored, 1 taken"
+                                                        << "2 \"Pool\"" << 1;
         QTest::newRow("slave of a family without slaves")
             << QStringList{slave.arg(1)} << 1 << "address: 1 of a slave controller, which the NV515 family does not have, 1 taken"
             << "2 \"Pool\"" << 1;
@@ -1709,8 +1723,11 @@ private slots:
         };
         QTest::newRow("older layout, master at -1") << older("-1", "2") << 0 << "address: -1 outside 0 to 0, 0 taken"
                                                     << "1 \"M\"" << 0;
+        QTest::newRow("older layout, slave at 63") << older("0", "63") << 1 << "" << "" << 63;
         QTest::newRow("older layout, slave at the int's limit")
-            << older("0", "2147483647") << 1 << "address: 2147483647 outside 1 to 7, 1 taken" << "2 \"S\"" << 1;
+            << older("0", "2147483647") << 1 << "address: 2147483647 outside 1 to 63, 1 taken" << "2 \"S\"" << 1;
+        QTest::newRow("older layout, slave at the unsigned int's limit")
+            << older("0", "4294967295") << 1 << "address: 4294967295 is too large a number, 1 taken" << "2 \"S\"" << 1;
     }
 
     void controllerAddressOutOfRange()
@@ -1720,22 +1737,29 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, listed);
         QFETCH(int, address);
-        const ReadResult result = readMinimal(rows);
-        QVERIFY(result.project);
-        const QSharedPointer<Driver> driver = result.project->getSystemSettings()->getDriverByNumber(controller);
-        QVERIFY(driver);
-        QCOMPARE(driver->getAddress(), address);
-        QStringList addressNotes;
-        for (const ProjectReader::Problem& problem : result.problems) {
-            if (problem.table == QLatin1String("drivers") && problem.reason.contains(QLatin1String("address")))
-                addressNotes << problem.reason;
+        Preferences* preferences = Preferences::getInstance();
+        const bool developer = preferences->isDeveloper();
+        // Read alike with and without developer mode.
+        for (const bool mode : {false, true}) {
+            preferences->setDeveloper(mode);
+            const ReadResult result = readMinimal(rows);
+            preferences->setDeveloper(developer);
+            QVERIFY(result.project);
+            const QSharedPointer<Driver> driver = result.project->getSystemSettings()->getDriverByNumber(controller);
+            QVERIFY(driver);
+            QCOMPARE(driver->getAddress(), address);
+            QStringList addressNotes;
+            for (const ProjectReader::Problem& problem : result.problems) {
+                if (problem.table == QLatin1String("drivers") && problem.reason.contains(QLatin1String("address")))
+                    addressNotes << problem.reason;
+            }
+            if (reason.isEmpty()) {
+                QCOMPARE(addressNotes, QStringList());
+                continue;
+            }
+            QCOMPARE(addressNotes, QStringList{reason});
+            QCOMPARE(listedRow(result.problems, QStringLiteral("drivers"), reason), listed);
         }
-        if (reason.isEmpty()) {
-            QVERIFY2(addressNotes.isEmpty(), qPrintable(addressNotes.join(QLatin1Char('\n'))));
-            return;
-        }
-        QCOMPARE(addressNotes.size(), 1);
-        QCOMPARE(listedRow(result.problems, QStringLiteral("drivers"), reason), listed);
     }
 
     // A plain group's row names a member: one naming no element is noted with its place,

@@ -13,12 +13,14 @@
 #include "controller/settings/systemparameterssubtab.h"
 #include "controller/settings/systemtimesubtab.h"
 #include "controller/settings/userssubtab.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
 #include "model/projectdetails.h"
 
 #include <QEvent>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 SettingsTab::SettingsTab(QWidget* parent)
     : VerticalTabWidget(parent, true, true)
@@ -75,6 +77,7 @@ void SettingsTab::makePages()
     // What the window handed over before the pages were made, in the order it comes.
     if (m_timeUpdater)
         m_time->setTimeUpdater(m_timeUpdater);
+    m_controllers->setUndoStack(m_undoStack);
     if (m_driverManager) {
         m_externalModules->setDriverManager(m_driverManager);
         m_pid->setDriverManager(m_driverManager);
@@ -128,22 +131,20 @@ void SettingsTab::changeEvent(QEvent* event)
 
 void SettingsTab::setProject(Project* project)
 {
+    if (project != m_project) {
+        if (m_project)
+            disconnect(m_project->getSystemSettings().data(), nullptr, this, nullptr);
+        if (project) {
+            const SystemSettings* settings = project->getSystemSettings().data();
+            connect(settings, &SystemSettings::slaveDriverAdded, this, &SettingsTab::slavesChanged);
+            connect(settings, &SystemSettings::slaveDriverRemoved, this, &SettingsTab::slavesChanged);
+        }
+    }
     m_project = project;
     m_projectGiven = true;
     if (!m_pagesMade)
         return;
-    m_controllers->setProject(project);
-    m_pid->setProject(project);
-    m_time->setProject(project);
-    m_parameters->setProject(project);
-    m_digitalInputs->setProject(project);
-    m_analogInputs->setProject(project);
-    m_externalModules->setProject(project);
-    m_modbus->setProject(project);
-    m_dmxInput->setProject(project);
-    m_dmxOutput->setProject(project);
-    m_analogOutputs->setProject(project);
-    m_users->setProject(project);
+    reloadPages();
 
     if (m_project) {
         const QString type = m_project->getDriverType();
@@ -160,6 +161,43 @@ void SettingsTab::setProject(Project* project)
         setTabVisible(m_pid, ProjectDetails::hasPidControllers(type));
     }
     setCurrentTab(isTabVisible(m_controllers) ? static_cast<QWidget*>(m_controllers) : m_time);
+}
+
+void SettingsTab::reloadPages()
+{
+    m_reloadPending = false;
+    m_controllers->setProject(m_project);
+    m_pid->setProject(m_project);
+    m_time->setProject(m_project);
+    m_parameters->setProject(m_project);
+    m_digitalInputs->setProject(m_project);
+    m_analogInputs->setProject(m_project);
+    m_externalModules->setProject(m_project);
+    m_modbus->setProject(m_project);
+    m_dmxInput->setProject(m_project);
+    m_dmxOutput->setProject(m_project);
+    m_analogOutputs->setProject(m_project);
+    m_users->setProject(m_project);
+}
+
+void SettingsTab::slavesChanged()
+{
+    if (m_reloadPending)
+        return;
+    m_reloadPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        // A confirmed Apply reloads the pages itself.
+        if (m_reloadPending && m_pagesMade)
+            reloadPages();
+        m_reloadPending = false;
+    }, Qt::QueuedConnection);
+}
+
+void SettingsTab::setUndoStack(QUndoStack* undoStack)
+{
+    m_undoStack = undoStack;
+    if (m_pagesMade)
+        m_controllers->setUndoStack(undoStack);
 }
 
 void SettingsTab::setDriverManager(DriverCommunicationGUImanager* manager)

@@ -35,8 +35,9 @@ public:
     Project* project() const;
     DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
     void setTimeUpdater(DriverDateTimeUpdater* updater);
-    // The pages write straight into the model; there is nothing to undo.
-    void setUndoStack(QUndoStack*) {}
+    // The controllers page puts its changes there; the other pages write straight into
+    // the model.
+    void setUndoStack(QUndoStack* undoStack);
 
     // The names and pages, with the pages made (they are made on first use).
     QTreeWidget* tree() const { return ensurePages(), VerticalTabWidget::tree(); }
@@ -75,10 +76,16 @@ protected:
 
 private:
     void retranslateUi();
+    // Every page loaded again from the same project.
+    void reloadPages();
+    // Slaves also come and go by an undo or redo: the pages follow once that step is done.
+    void slavesChanged();
     void ensurePages() const;
     void makePages();
 
     QPointer<Project> m_project;
+    QPointer<QUndoStack> m_undoStack;
+    bool m_reloadPending = false;
     DriverCommunicationGUImanager* m_driverManager = nullptr;
     // Handed over before the pages were made.
     bool m_pagesMade = false;

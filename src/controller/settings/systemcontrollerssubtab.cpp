@@ -2,6 +2,7 @@
 
 #include "ui_systemcontrollerssubtab.h"
 
+#include "editing/setslavedriverscommand.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
@@ -11,6 +12,9 @@
 #include <QEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QUndoStack>
+
+#include <memory>
 
 SystemControllersSubTab::SystemControllersSubTab(QWidget* parent)
     : QWidget(parent)
@@ -121,35 +125,57 @@ void SystemControllersSubTab::onSlavesResetClicked()
     slotSlavesCount(stored);
 }
 
-bool SystemControllersSubTab::getQuestion()
+bool SystemControllersSubTab::getQuestion(bool removing, int unpatched)
 {
-    const int answer = IconMessageBox::question(
-        this, tr("Confirm change"),
-        tr("Changes made here will alter existing settings.\nAre you sure you want to change configuration?"),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    QString text = tr("Changes made here will alter existing settings.\nAre you sure you want to change configuration?");
+    if (removing) {
+        const QString patch = unpatched == 0 ? tr("No fixture is patched on the controllers removed")
+                              : unpatched == 1
+                                  ? tr("1 fixture patched on the controllers removed loses its patch")
+                                  : tr("%1 fixtures patched on the controllers removed lose their patch").arg(unpatched);
+        text = tr("Changes made here will alter existing settings.\n%1; scenes and masks lose their values on "
+                  "those controllers' lines.\nAre you sure you want to change configuration?")
+                   .arg(patch);
+    }
+    const int answer = IconMessageBox::question(this, tr("Confirm change"), text,
+                                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     return answer == QMessageBox::Ok;
 }
 
 void SystemControllersSubTab::onSlavesApplyClicked()
 {
-    if (!m_project || !getQuestion())
+    if (!m_project)
         return;
-    m_skipReload = true;
     const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
     QTableWidget* table = ui->tableWidget_slaves;
-    const int rows = table->rowCount();
-    while (settings->getSlaveDriverCount() < rows)
-        settings->addSlaveDriver(QSharedPointer<Driver>(new Driver(m_project->getDriverType(), false)));
-    while (settings->getSlaveDriverCount() > rows)
-        settings->removeSlaveDriver(settings->getSlaveDriverCount() - 1);
-    for (int i = 0; i < rows; ++i) {
-        const QSharedPointer<Driver> slave = settings->getSlaveDriverAt(i);
-        if (QTableWidgetItem* label = table->item(i, 1))
-            slave->setName(label->text());
-        if (auto* address = qobject_cast<QSpinBox*>(table->cellWidget(i, 0)))
-            slave->setAddress(address->value());
+    QList<SetSlaveDriversCommand::Slave> slaves;
+    for (int i = 0; i < table->rowCount(); ++i) {
+        SetSlaveDriversCommand::Slave slave;
+        slave.driver = i < settings->getSlaveDriverCount()
+                           ? settings->getSlaveDriverAt(i)
+                           : QSharedPointer<Driver>(new Driver(m_project->getDriverType(), false));
+        QTableWidgetItem* label = table->item(i, 1);
+        slave.name = label ? label->text() : slave.driver->getName();
+        auto* address = qobject_cast<QSpinBox*>(table->cellWidget(i, 0));
+        slave.address = address ? address->value() : slave.driver->getAddress();
+        slaves.append(slave);
+    }
+    auto command = std::make_unique<SetSlaveDriversCommand>(m_project, slaves);
+    if (!getQuestion(command->removesLines(), command->unpatchedElements().size()))
+        return;
+    m_skipReload = true;
+    if (!command->changesNothing()) {
+        if (m_undoStack)
+            m_undoStack->push(command.release());
+        else
+            command->redo();
     }
     emit projectConfigChanged();
+}
+
+void SystemControllersSubTab::setUndoStack(QUndoStack* undoStack)
+{
+    m_undoStack = undoStack;
 }
 
 Project* SystemControllersSubTab::project() const

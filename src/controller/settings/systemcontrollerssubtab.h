@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class Project;
+class QUndoStack;
 
 namespace Ui {
 class SystemControllersSubTab;
@@ -22,13 +23,17 @@ public:
 
     void setProject(Project* project);
     Project* project() const;
+    // Where Apply puts its step; without one Apply changes the project all the same.
+    void setUndoStack(QUndoStack* undoStack);
 
 signals:
     void projectConfigChanged();
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool getQuestion();
+    // The question before Apply; `removing` when controllers go, with `unpatched` the
+    // fixtures patched on their lines.
+    bool getQuestion(bool removing = false, int unpatched = 0);
 
 private slots:
     void slotSlavesCount(int count);
@@ -43,5 +48,6 @@ private:
 
     Ui::SystemControllersSubTab* ui;
     QPointer<Project> m_project;
+    QPointer<QUndoStack> m_undoStack;
     bool m_skipReload = false;
 };

@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 using namespace settingstest;
 
@@ -149,6 +150,36 @@ private slots:
         QCOMPARE(lines->count(), 6);
         QCOMPARE(tab.currentTab(), static_cast<QWidget*>(tab.controllersPage()));
         QCOMPARE(tab.analogOutputsPage()->rows().size(), 2);
+    }
+
+    // Apply is one step on the window's undo history; undo and redo bring the pages along.
+    void controllersUndoReloadsEveryPage()
+    {
+        auto built = project(QStringLiteral("NV296"), 1);
+        QUndoStack stack;
+        SettingsTab tab;
+        tab.setUndoStack(&stack);
+        tab.show();
+        tab.setProject(built.get());
+        auto* lines = tab.dmxOutputPage()->settingsWidget()->findChild<QComboBox*>();
+        auto* count = tab.controllersPage()->findChild<QSpinBox*>(QStringLiteral("spinBox_slaves"));
+        auto* table = tab.controllersPage()->findChild<QTableWidget*>(QStringLiteral("tableWidget_slaves"));
+        count->setValue(0);
+        static_cast<ScriptedPrompts*>(UserPrompts::instance())->buttons.enqueue(UserPrompts::Ok);
+        QTest::mouseClick(tab.controllersPage()->findChild<QPushButton*>(QStringLiteral("slavesApplyButton")),
+                          Qt::LeftButton);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(lines->count(), 2);
+
+        stack.undo();
+        QCOMPARE(built->getSystemSettings()->getSlaveDriverCount(), 1);
+        QTRY_COMPARE(count->value(), 1);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(lines->count(), 4);
+        stack.redo();
+        QTRY_COMPARE(count->value(), 0);
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(lines->count(), 2);
     }
 
     void externalModulesFollowTheLogin_data()

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimeZone>
+#include <QUndoStack>
 
 using namespace settingstest;
 
@@ -189,6 +190,54 @@ private slots:
         static_cast<ScriptedPrompts*>(UserPrompts::instance())->buttons.enqueue(UserPrompts::Ok);
         QTest::mouseClick(child<QPushButton>(&page, "slavesApplyButton"), Qt::LeftButton);
         QCOMPARE(settings->getSlaveDriverCount(), 9);
+        QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*built)), QString());
+    }
+
+    // The question before Apply says how many fixtures lose their patch when controllers
+    // go; the step is one undo command that gives back the patch.
+    void controllersRemovalSaysWhatLosesItsPatch_data()
+    {
+        QTest::addColumn<QList<int>>("patched"); // universes given a fixture each
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const QString change = QStringLiteral("Changes made here will alter existing settings.\n");
+        const QString sure = QStringLiteral("\nAre you sure you want to change configuration?");
+        const QString lines = QStringLiteral("; scenes and masks lose their values on those controllers' lines.");
+        QTest::newRow("one fixture") << QList<int>{4} << 1
+                                     << change + "1 fixture patched on the controllers removed loses its patch" + lines + sure;
+        QTest::newRow("three fixtures") << QList<int>{4, 5, 2} << 0
+                                        << change + "3 fixtures patched on the controllers removed lose their patch" + lines + sure;
+        QTest::newRow("none on them") << QList<int>{1} << 1
+                                      << change + "No fixture is patched on the controllers removed" + lines + sure;
+        QTest::newRow("adding") << QList<int>{4} << 3
+                                << QStringLiteral("Changes made here will alter existing settings.\nAre you sure you want "
+                                                  "to change configuration?");
+    }
+
+    void controllersRemovalSaysWhatLosesItsPatch()
+    {
+        QFETCH(QList<int>, patched);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        auto built = project(QStringLiteral("NV296"), 2);
+        for (int i = 0; i < patched.size(); ++i)
+            built->getProjectElementAt(i)->setAddressing(patched.at(i), 200);
+        const QStringList before = ProjectSnapshot::take(*built);
+        QUndoStack stack;
+        SystemControllersSubTab page;
+        page.setUndoStack(&stack);
+        page.show();
+        page.setProject(built.get());
+        child<QSpinBox>(&page, "spinBox_slaves")->setValue(count);
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        prompts->buttons.enqueue(UserPrompts::Ok);
+        QTest::mouseClick(child<QPushButton>(&page, "slavesApplyButton"), Qt::LeftButton);
+        QCOMPARE(prompts->asked.last().text, text);
+        QCOMPARE(built->getSystemSettings()->getSlaveDriverCount(), count);
+        QCOMPARE(stack.count(), 1);
+        for (const QSharedPointer<ProjectElement>& element : built->getElementList())
+            QVERIFY(element->getChannelAt(0)->getUniverseIndex() < built->getSystemSettings()->getDmxUniverseCount());
+        stack.undo();
         QCOMPARE(ProjectSnapshot::firstDifference(before, ProjectSnapshot::take(*built)), QString());
     }
 
