@@ -292,13 +292,7 @@ namespace {
 
 QSharedPointer<TpImageResource> projectFixtureImage(const QColor& color)
 {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QSharedPointer<TpImageResource>::create(bytes);
+    return QSharedPointer<TpImageResource>::create(ProjectFixture::pictureFile(color));
 }
 
 QSharedPointer<EventAction> projectFixtureAction()
@@ -307,6 +301,17 @@ QSharedPointer<EventAction> projectFixtureAction()
 }
 
 } // namespace
+
+QByteArray ProjectFixture::pictureFile(const QColor& color, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 void ProjectFixture::addCrossReferences(Project& project)
 {

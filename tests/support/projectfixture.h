@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QSharedPointer>
 #include <QString>
 
@@ -121,6 +124,8 @@ public:
     static void varyTouchpanelLooks(TpPage& page, int seed = 1);
     // Gives every fill of the page's widgets a picture of its own, shown as the fill.
     static void addPicturesOfTheirOwn(TpPage& page);
+    // The bytes of a PNG file of the size, all of one colour, as a user's picture file holds them.
+    static QByteArray pictureFile(const QColor& color, const QSize& size = QSize(4, 4));
     // Adds to the first zone's phone page and to the global one an event control and an
     // event control with a value for each kind of element whose state a phone shows
     // (scene, mask, program, show, sequence, status, event, delay, zone; the global page

@@ -53,6 +53,11 @@ TpWidgetItem::ItemType TpColorPickerDisplayItem::itemType() const
     return ColorPickerDisplay;
 }
 
+QList<TpBrush*> TpColorPickerDisplayItem::brushes() const
+{
+    return { m_background };
+}
+
 void TpColorPickerDisplayItem::copyFields(const TpColorPickerDisplayItem& o, bool notify)
 {
     TpProperty::copyValue(notify, this, &TpColorPickerDisplayItem::setColor, m_color, o.m_color);

@@ -74,6 +74,16 @@ TpWidgetItem::ItemType TpColorPickerEditItem::itemType() const
     return ColorPickerEdit;
 }
 
+QList<TpBrush*> TpColorPickerEditItem::brushes() const
+{
+    QList<TpBrush*> fills{ m_background };
+    for (const TpDialogButtonItem* button : { m_sendButton, m_cancelButton }) {
+        if (button)
+            fills += button->brushes();
+    }
+    return fills;
+}
+
 void TpColorPickerEditItem::copyFields(const TpColorPickerEditItem& o, bool notify)
 {
     *m_background = *o.m_background;

@@ -21,6 +21,8 @@ public:
     void copyFromOther(const TpWidgetItem& other) override;
     void copyFromOtherNotify(const TpWidgetItem& other) override;
     ItemType itemType() const override;
+    // The background, then the send and the cancel button's fills, as files keep them.
+    QList<TpBrush*> brushes() const override;
 
     TpColorPickerEditItem& operator=(const TpColorPickerEditItem& other);
     Q_INVOKABLE void copyFromOtherPtr(TpColorPickerEditItem* other);

@@ -26,6 +26,16 @@ bool TpDialogButtonItem::operator==(const TpDialogButtonItem& other) const
         && *m_inactiveState == *other.m_inactiveState;
 }
 
+QList<TpBrush*> TpDialogButtonItem::brushes() const
+{
+    QList<TpBrush*> fills;
+    for (const TpItemRectangle* state : { m_pressedState, m_inactiveState }) {
+        if (state)
+            fills += state->brushes();
+    }
+    return fills;
+}
+
 void TpDialogButtonItem::setBorderWidth(int borderWidth)
 {
     if (TpProperty::change(m_borderWidth, borderWidth))

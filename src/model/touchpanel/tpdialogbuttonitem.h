@@ -2,6 +2,7 @@
 
 #include "model/touchpanel/tpitemrectangle.h"
 
+#include <QList>
 #include <QObject>
 
 // A button of a full-screen dialog look, with one rectangle look per state.
@@ -18,6 +19,9 @@ public:
     TpDialogButtonItem& operator=(const TpDialogButtonItem& other);
     bool operator==(const TpDialogButtonItem& other) const;
     bool operator!=(const TpDialogButtonItem& other) const { return !(*this == other); }
+
+    // The fills of the pressed state, then of the inactive one: the order files keep them.
+    QList<TpBrush*> brushes() const;
 
     int borderWidth() const { return m_borderWidth; }
     TpItemRectangle* inactiveState() const { return m_inactiveState; }

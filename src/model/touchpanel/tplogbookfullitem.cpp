@@ -49,6 +49,11 @@ TpWidgetItem::ItemType TpLogBookFullItem::itemType() const
     return LogBookFull;
 }
 
+QList<TpBrush*> TpLogBookFullItem::brushes() const
+{
+    return { m_background };
+}
+
 void TpLogBookFullItem::copyFields(const TpLogBookFullItem& o, bool notify)
 {
     *m_background = *o.m_background;

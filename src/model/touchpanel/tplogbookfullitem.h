@@ -24,6 +24,7 @@ public:
     void copyFromOther(const TpWidgetItem& other) override;
     void copyFromOtherNotify(const TpWidgetItem& other) override;
     ItemType itemType() const override;
+    QList<TpBrush*> brushes() const override;
 
     Q_INVOKABLE void copyFromOtherPtr(TpLogBookFullItem* other);
 

@@ -70,6 +70,11 @@ TpWidgetItem::ItemType TpLogBookPreviewItem::itemType() const
     return LogBookPreview;
 }
 
+QList<TpBrush*> TpLogBookPreviewItem::brushes() const
+{
+    return { m_background };
+}
+
 void TpLogBookPreviewItem::copyFields(const TpLogBookPreviewItem& o, bool notify)
 {
     TpProperty::copyValue(notify, this, &TpLogBookPreviewItem::setBackgroundRadius, m_backgroundRadius, o.m_backgroundRadius);

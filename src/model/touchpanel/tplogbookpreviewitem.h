@@ -38,6 +38,7 @@ public:
     void copyFromOther(const TpWidgetItem& other) override;
     void copyFromOtherNotify(const TpWidgetItem& other) override;
     ItemType itemType() const override;
+    QList<TpBrush*> brushes() const override;
 
     TpLogBookPreviewItem& operator=(const TpLogBookPreviewItem& other);
 

@@ -31,18 +31,6 @@ TpTimerDisplayItem& TpTimerDisplayItem::operator=(const TpTimerDisplayItem& othe
     return *this;
 }
 
-// Every fill's picture, the sections' too: a save, a copy and a send find the pictures of
-// a look here, and a fill left out would lose its picture or share the source's.
-QList<QSharedPointer<TpImageResource>> TpTimerDisplayItem::images() const
-{
-    return imagesOf(brushes());
-}
-
-void TpTimerDisplayItem::setImage(QSharedPointer<TpImageResource> image, int index)
-{
-    setImageOf(brushes(), image, index);
-}
-
 bool TpTimerDisplayItem::operator==(const TpWidgetItem& other) const
 {
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))

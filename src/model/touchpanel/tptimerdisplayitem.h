@@ -91,10 +91,6 @@ public:
     QList<TpPen*> pens() const override;
     QList<QFont*> fonts() const override;
 
-    // Only the background carries a picture.
-    QList<QSharedPointer<TpImageResource>> images() const override;
-    void setImage(QSharedPointer<TpImageResource> image, int index) override;
-
     TpTimerDisplayItem& operator=(const TpTimerDisplayItem& other);
 
     QString name() const { return m_name; }

@@ -37,16 +37,6 @@ void TpTimerEditItem::updateFromDayOfMonthModel(DayOfMonthModel*) { }
 void TpTimerEditItem::updateFromMonthModel(MonthModel*) { }
 void TpTimerEditItem::updateFromDayOfWeekModel(DayOfWeekModel*) { }
 
-QList<QSharedPointer<TpImageResource>> TpTimerEditItem::images() const
-{
-    return imagesOf({ m_background });
-}
-
-void TpTimerEditItem::setImage(QSharedPointer<TpImageResource> image, int index)
-{
-    setImageOf({ m_background }, image, index);
-}
-
 bool TpTimerEditItem::operator==(const TpWidgetItem& other) const
 {
     if (other.itemType() != itemType() || !TpWidgetItem::operator==(other))

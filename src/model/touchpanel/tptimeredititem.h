@@ -55,9 +55,6 @@ public:
     QList<TpPen*> pens() const override;
     QList<QFont*> fonts() const override;
 
-    QList<QSharedPointer<TpImageResource>> images() const override;
-    void setImage(QSharedPointer<TpImageResource> image, int index) override;
-
     TpTimerEditItem& operator=(const TpTimerEditItem& other);
     Q_INVOKABLE void copyFromOtherPtr(TpTimerEditItem* other);
 

@@ -57,7 +57,10 @@ public:
     virtual void copyFromOtherNotify(const TpWidgetItem& other);
 
     // The pictures, texts, fills and borders of the look in a fixed order, so that files
-    // can store them as shared tables and readers fill them by position.
+    // can store them as shared tables and readers fill them by position. brushes() is the
+    // one list of a look's fills, its inner looks' included; the pictures and setImage go
+    // by it, and so do the save, the copy and the send: a fill left out of it loses its
+    // picture or keeps the source's.
     virtual QList<QSharedPointer<TpImageResource>> images() const;
     virtual void setImage(QSharedPointer<TpImageResource> image, int index);
     virtual QList<QFont*> fonts() const;

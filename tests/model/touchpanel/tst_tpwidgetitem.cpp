@@ -11,9 +11,12 @@
 #include "model/touchpanel/tptimerdisplayitem.h"
 #include "model/touchpanel/tptimeredititem.h"
 #include "model/touchpanel/tptimeredititemelementbutton.h"
+#include "model/touchpanel/tpwidget.h"
 #include "support/testregistry.h"
 
+#include <QMetaEnum>
 #include <QMetaProperty>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -266,6 +269,29 @@ bool changeLeaf(QObject* root, const QString& path)
     if (!value.isValid() || !property.write(owner, value))
         return false;
     return !sameValue(property, property.read(owner), before);
+}
+
+// The fills a look holds, found through its properties rather than its own list: its
+// brushes and those of the looks inside it (a dialog button's states), to any depth. A
+// brush of a part that is no look (a clock's face and calendar) is no fill of the file's.
+void collectFills(QObject* object, QList<TpBrush*>& fills, QSet<QObject*>& seen)
+{
+    if (!object || seen.contains(object))
+        return;
+    seen.insert(object);
+    const QMetaObject* meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!isObjectProperty(property))
+            continue;
+        QObject* part = childOf(object, property);
+        if (auto* brush = qobject_cast<TpBrush*>(part)) {
+            if (qobject_cast<TpWidgetItem*>(object) && !fills.contains(brush))
+                fills.append(brush);
+        } else {
+            collectFills(part, fills, seen);
+        }
+    }
 }
 
 } // namespace
@@ -542,6 +568,51 @@ private slots:
         QCOMPARE(label.font().pixelSize(), 30);
     }
 
+    // Every fill of every look of every widget type is in the look's list of brushes, the
+    // list its pictures are taken from: a save, a copy and a send find a look's pictures
+    // there, and a fill left out loses its picture or keeps the source's.
+    void everyFillIsListed()
+    {
+        qRegisterMetaType<TpBrush*>();
+        qRegisterMetaType<TpDialogButtonItem*>();
+        qRegisterMetaType<TpClockSubItem*>();
+        QSet<int> itemTypes;
+        const QMetaEnum widgetTypes = QMetaEnum::fromType<TpWidget::WidgetType>();
+        for (int w = 0; w < widgetTypes.keyCount(); ++w) {
+            const QSharedPointer<TpWidget> widget = TpWidget::createShared(TpWidget::WidgetType(widgetTypes.value(w)));
+            QVERIFY2(widget, widgetTypes.key(w));
+            for (TpWidgetItem* item : widget->widgetItems()) {
+                const QString where = QStringLiteral("%1, %2").arg(QLatin1String(widgetTypes.key(w)),
+                                                                     QLatin1String(item->metaObject()->className()));
+                itemTypes.insert(item->itemType());
+                QList<TpBrush*> fills;
+                QSet<QObject*> seen;
+                collectFills(item, fills, seen);
+                QVERIFY2(!fills.isEmpty(), qPrintable(where));
+                const QList<TpBrush*> listed = item->brushes();
+                for (TpBrush* fill : qAsConst(fills))
+                    QVERIFY2(listed.contains(fill), qPrintable(where + QStringLiteral(": a fill is not listed")));
+                QCOMPARE(listed.size(), fills.size());
+
+                // Each position of the list takes its own picture and shows it.
+                QList<QSharedPointer<TpImageResource>> pictures;
+                for (int i = 0; i < listed.size(); ++i) {
+                    pictures << QSharedPointer<TpImageResource>::create(static_cast<QObject*>(nullptr));
+                    item->setImage(pictures.last(), i);
+                }
+                QCOMPARE(item->images(), pictures);
+                for (int i = 0; i < listed.size(); ++i)
+                    QVERIFY2(listed.at(i)->image() == pictures.at(i), qPrintable(where));
+            }
+        }
+        // Every kind of look was seen, so a kind added later is walked too.
+        const QMetaEnum kinds = QMetaEnum::fromType<TpWidgetItem::ItemType>();
+        for (int k = 0; k < kinds.keyCount(); ++k) {
+            if (kinds.value(k) != TpWidgetItem::Unknown)
+                QVERIFY2(itemTypes.contains(kinds.value(k)), kinds.key(k));
+        }
+    }
+
     // The fixed order in which files store a look's records.
     void recordLists()
     {
@@ -580,19 +651,29 @@ private slots:
         QCOMPARE(edit.fonts(), QList<QFont*>() << edit.label()->fontPtr());
         QCOMPARE(edit.images(), QList<QSharedPointer<TpImageResource>>() << QSharedPointer<TpImageResource>());
 
+        // The background first, as in the item record; the dialog buttons' states after,
+        // in the record's order.
         TpColorPickerDisplayItem pickerDisplay;
+        QCOMPARE(pickerDisplay.brushes(), QList<TpBrush*>() << pickerDisplay.background());
         TpColorPickerEditItem pickerEdit;
+        QCOMPARE(pickerEdit.brushes(), QList<TpBrush*>()
+                                           << pickerEdit.background()
+                                           << pickerEdit.sendButton()->pressedState()->background()
+                                           << pickerEdit.sendButton()->inactiveState()->background()
+                                           << pickerEdit.cancelButton()->pressedState()->background()
+                                           << pickerEdit.cancelButton()->inactiveState()->background());
         TpLogBookPreviewItem preview;
+        QCOMPARE(preview.brushes(), QList<TpBrush*>() << preview.background());
         TpLogBookFullItem full;
+        QCOMPARE(full.brushes(), QList<TpBrush*>() << full.background());
         for (TpWidgetItem* item : std::initializer_list<TpWidgetItem*> { &pickerDisplay, &pickerEdit, &preview, &full }) {
-            QVERIFY(item->images().isEmpty());
             QVERIFY(item->fonts().isEmpty());
-            QVERIFY(item->brushes().isEmpty());
             QVERIFY(item->pens().isEmpty());
             item->setImage(testPicture(), 0);
+            QCOMPARE(item->images().first(), testPicture());
         }
-        QVERIFY(!pickerDisplay.background()->image());
-        QVERIFY(!preview.background()->image());
+        QCOMPARE(pickerDisplay.background()->image(), testPicture());
+        QCOMPARE(full.background()->imageUrl(), testPicture()->url());
     }
 
     void setImageByBrushIndex_data()
@@ -607,6 +688,10 @@ private slots:
         QTest::newRow("clock") << k[4].make << 1;
         QTest::newRow("timer display") << k[5].make << 2;
         QTest::newRow("timer edit") << k[6].make << 1;
+        QTest::newRow("colour picker display") << k[7].make << 1;
+        QTest::newRow("colour picker edit") << k[8].make << 5;
+        QTest::newRow("log book preview") << k[9].make << 1;
+        QTest::newRow("log book full") << k[10].make << 1;
     }
 
     void setImageByBrushIndex()
@@ -616,6 +701,7 @@ private slots:
         QSharedPointer<TpImageResource> picture(new TpImageResource(QByteArray()));
         for (int index = -1; index <= 2; ++index) {
             std::unique_ptr<TpWidgetItem> item(make());
+            QCOMPARE(item->brushes().size(), brushes);
             item->setImage(picture, index);
             const bool takes = index >= 0 && index < brushes;
             for (int b = 0; b < item->brushes().size(); ++b) {

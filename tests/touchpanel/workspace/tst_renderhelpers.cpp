@@ -5,6 +5,7 @@
 #include "touchpanel/workspace/touchpanelqmltypes.h"
 #include "core/preferences.h"
 #include "core/clock.h"
+#include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "model/touchpanel/touchpanelimageresources.h"
 #include "model/touchpanel/tpitemrectangle.h"
@@ -22,7 +23,6 @@
 #include "touchpanel/workspace/wheelgeometrynode.h"
 #include "support/testregistry.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
@@ -53,17 +53,6 @@ QPoint arcPoint(double degrees, double radius = 48)
 {
     const double a = degrees * M_PI / 180;
     return QPoint(qRound(50 - radius * std::sin(a)), qRound(50 + radius * std::cos(a)));
-}
-
-QByteArray pngOf(const QColor& color)
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -160,7 +149,7 @@ private slots:
         QCOMPARE(image.pixelColor(50, 50), QColor(0, 200, 0));
 
         // A picture the registry knows, at the fill colour's alpha.
-        const QSharedPointer<TpImageResource> picture = TouchpanelImageResources::getInstance()->addImageIfNotExists(pngOf(Qt::yellow));
+        const QSharedPointer<TpImageResource> picture = TouchpanelImageResources::getInstance()->addImageIfNotExists(ProjectFixture::pictureFile(Qt::yellow, QSize(8, 8)));
         delegate.setFillType(2);
         delegate.setFillColor(QColor(0, 0, 0, 255));
         delegate.setBackgroundUrl(picture->url().toString());
@@ -374,7 +363,7 @@ private slots:
 
     void providers()
     {
-        const QSharedPointer<TpImageResource> picture = TouchpanelImageResources::getInstance()->addImageIfNotExists(pngOf(Qt::magenta));
+        const QSharedPointer<TpImageResource> picture = TouchpanelImageResources::getInstance()->addImageIfNotExists(ProjectFixture::pictureFile(Qt::magenta, QSize(8, 8)));
         const QString id = picture->idUrl().toString();
         TouchpanelImageProvider images;
         QSize size;
