@@ -226,6 +226,10 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     connect(m_autosaver.get(), &ProjectAutosaver::autosaveFailed, this, &Nolvex_Designer::autosaveFailed);
     connect(m_autosaver.get(), &ProjectAutosaver::projectAutosaved, this, &Nolvex_Designer::autosaveSucceeded);
 
+    m_waitingTimer = new QTimer(this);
+    m_waitingTimer->setInterval(100);
+    connect(m_waitingTimer, &QTimer::timeout, this, &Nolvex_Designer::takeWaitingProjects);
+
     m_autosaveTimer = new QTimer(this);
     m_autosaveTimer->setInterval(preferences->autosaveInterval());
     connect(m_autosaveTimer, &QTimer::timeout, this, &Nolvex_Designer::autosaveProject);
@@ -334,6 +338,11 @@ Nolvex_Designer::~Nolvex_Designer()
     for (DockWidgetParams* params : {m_simulationDock, m_controlDock, m_paramsDock, m_effectsDock, m_configurationDock,
                                      m_projectZonesDock, m_projectElementsDock, m_deviceLibraryDock})
         delete params;
+
+    // What still waited to open never opens.
+    for (const QPair<Project*, QString>& waiting : qAsConst(m_waitingProjects))
+        delete waiting.first;
+    m_waitingProjects.clear();
 
     // The project goes before the views that still point at it.
     Project* project = m_project;

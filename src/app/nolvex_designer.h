@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QSize>
@@ -287,6 +288,22 @@ private:
     void splitParamsAndControlOnce();
     // Unsaved edits, in the undo history or marked on the project.
     bool hasUnsavedChanges() const;
+    // "Save current project?", with `why` it is asked added when given. True when the
+    // caller may go on; the answer covers the changes made up to now.
+    bool askToSaveChanges(const QString& why);
+    // Whether the user has answered for every unsaved change made up to now (the last
+    // question was not turned back, and nothing changed since).
+    bool changesAnswered() const;
+    // What holds the project now, as a sentence for the user: a job the window waits for,
+    // a dialog whose caller waits for its answer, another nested event loop; empty when
+    // nothing does. While anything holds it, nothing replaces or closes the project: the
+    // one rule every road to a new project asks.
+    QString projectHolder() const;
+    // Says why the project can be neither replaced nor closed now; false when it can.
+    bool refusedWhileHeld();
+    // A project that came while the project was held waits until nothing holds it.
+    void keepWaiting(Project* project, const QString& path);
+    void takeWaitingProjects();
     // Failures of opening and saving, each in a message of its own.
     void showErrorMessage(const QString& message);
 
@@ -394,6 +411,17 @@ private:
     // once after a question; null otherwise.
     QString m_damagedPath;
     QUndoStack* m_undoStack = nullptr;
+    // The project's change count when the user last answered for its unsaved changes;
+    // m_changesAnswered is false when the last question was turned back.
+    quint64 m_answeredChanges = 0;
+    bool m_changesAnswered = true;
+    // Projects read or downloaded while the project was held, in the order they came,
+    // with their files; owned here until they are taken. The timer looks whether they may
+    // be taken: a nested event loop says nothing when it returns.
+    QList<QPair<Project*, QString>> m_waitingProjects;
+    QTimer* m_waitingTimer = nullptr;
+    // What the status bar says while they wait.
+    QString m_waitingMessage;
     std::unique_ptr<ProjectReader> m_projectReader;
     std::unique_ptr<ProjectAutosaver> m_autosaver;
     // Autosaves fail since the last one that worked: said once, until one works again.

@@ -29,6 +29,7 @@
 #include "controller/rdm/rdmtab.h"
 #include "controller/settings/settingstab.h"
 #include "core/userprompts.h"
+#include "core/windowjob.h"
 #include "editing/projectautosaver.h"
 #include "editing/projectcloner.h"
 #include "editing/slicedprojectcloner.h"
@@ -62,6 +63,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <utility>
 
 QString Nolvex_Designer::getWindowTitleString() const
 {
@@ -181,12 +184,34 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
 {
     if (!project)
         return;
+    if (!projectHolder().isEmpty()) {
+        keepWaiting(project, path);
+        return;
+    }
     const QString refusal = projectRefusal(*project);
     if (!refusal.isEmpty()) {
         QApplication::restoreOverrideCursor();
         delete project;
         showErrorMessage(refusal);
         return;
+    }
+    // A download runs for a while after its question: what was edited meanwhile is asked
+    // about again before it is replaced.
+    if (!changesAnswered()) {
+        QApplication::restoreOverrideCursor();
+        const QString why = project->getReadOrigin() == Project::ReadOrigin::Download
+            ? tr("It changed while the configuration was downloaded from the controller, which now replaces it. "
+                 "Return keeps it and leaves the download unopened.")
+            : path.isEmpty() ? tr("It changed since it was last asked about, and another project now replaces it. "
+                                  "Return keeps it.")
+                             : tr("It changed while \"%1\" was read, which now replaces it. Return keeps it and "
+                                  "leaves the file unopened.")
+                                   .arg(QDir::toNativeSeparators(path));
+        if (!askToSaveChanges(why)) {
+            delete project;
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     // What the reader left out or changed is said before the project shows, so that nobody
     // works on, saves or sends a damaged project unaware: a file's, a download's alike.
@@ -325,21 +350,110 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
 
 bool Nolvex_Designer::saveCurrentProjectReminder()
 {
+    // Every road that replaces or closes the project comes here first.
+    if (refusedWhileHeld())
+        return false;
+    return askToSaveChanges(QString());
+}
+
+bool Nolvex_Designer::askToSaveChanges(const QString& why)
+{
     CommittedField::commitFocused(this);
+    bool goOn = true;
+    if (hasUnsavedChanges()) {
+        QString text = tr("Current project has been modified. Save?");
+        if (!why.isEmpty())
+            text += QLatin1Char('\n') + why;
+        const QStringList buttons = {tr("&Save"), tr("S&ave as"), tr("&Discard changes"), tr("&Return")};
+        const int answer = UserPrompts::instance()->choose(this, UserPrompts::Icon::Question,
+                                                           tr("Save current project?"), text, buttons, 1, 3);
+        switch (answer) {
+        case 0:
+            goOn = slotSaveActionTriggered();
+            break;
+        case 1:
+            goOn = slotSaveAsActionTriggered();
+            break;
+        case 2:
+            break;
+        default:
+            goOn = false;
+            break;
+        }
+    }
+    // Turned back, the changes stay the user's: nothing may drop them unasked later.
+    m_changesAnswered = goOn;
+    m_answeredChanges = m_project ? m_project->getChangeCount() : 0;
+    return goOn;
+}
+
+bool Nolvex_Designer::changesAnswered() const
+{
     if (!hasUnsavedChanges())
         return true;
-    const QStringList buttons = {tr("&Save"), tr("S&ave as"), tr("&Discard changes"), tr("&Return")};
-    const int answer = UserPrompts::instance()->choose(this, UserPrompts::Icon::Question, tr("Save current project?"),
-                                                       tr("Current project has been modified. Save?"), buttons, 1, 3);
-    switch (answer) {
-    case 0:
-        return slotSaveActionTriggered();
-    case 1:
-        return slotSaveAsActionTriggered();
-    case 2:
-        return true;
-    default:
+    return m_changesAnswered && m_project->getChangeCount() == m_answeredChanges;
+}
+
+QString Nolvex_Designer::projectHolder() const
+{
+    const QString job = WindowJob::runningName();
+    if (!job.isEmpty())
+        return tr("\"%1\" is still running.").arg(job);
+    // A modal dialog: its caller waits for the answer with what it read before it asked.
+    if (const QWidget* dialog = QApplication::activeModalWidget()) {
+        if (dialog->windowTitle().isEmpty())
+            return tr("A dialog is still open.");
+        return tr("The window \"%1\" is still open.").arg(dialog->windowTitle());
+    }
+    if (WindowJob::inNestedLoop())
+        return tr("A menu or a dialog is still open.");
+    return QString();
+}
+
+bool Nolvex_Designer::refusedWhileHeld()
+{
+    const QString holder = projectHolder();
+    if (holder.isEmpty())
         return false;
+    UserPrompts::instance()->warning(
+        this, tr("Project in use"),
+        holder + QLatin1Char(' ')
+            + tr("Until it ends, the project can be neither replaced nor closed: let it end or cancel it, then try "
+                 "again."));
+    return true;
+}
+
+void Nolvex_Designer::keepWaiting(Project* project, const QString& path)
+{
+    const bool file = project->getReadOrigin() == Project::ReadOrigin::File;
+    // The wait cursor of a file read: the wait may be long.
+    if (file)
+        QApplication::restoreOverrideCursor();
+    m_waitingProjects.append(qMakePair(project, path));
+    const QString what = project->getReadOrigin() == Project::ReadOrigin::Download
+        ? tr("The configuration downloaded from the controller opens when it ends.")
+        : path.isEmpty() ? tr("The project that came meanwhile opens when it ends.")
+                         : tr("\"%1\" opens when it ends.").arg(QDir::toNativeSeparators(path));
+    m_waitingMessage = projectHolder() + QLatin1Char(' ') + what;
+    m_statusBar->showMessage(m_waitingMessage);
+    m_waitingTimer->start();
+}
+
+void Nolvex_Designer::takeWaitingProjects()
+{
+    if (!projectHolder().isEmpty())
+        return;
+    m_waitingTimer->stop();
+    if (m_statusBar->currentMessage() == m_waitingMessage)
+        m_statusBar->clearMessage();
+    m_waitingMessage.clear();
+    // What comes while these are taken waits for the next round.
+    const QList<QPair<Project*, QString>> waiting = std::exchange(m_waitingProjects, {});
+    for (const QPair<Project*, QString>& entry : waiting) {
+        // As it came: the road restores the cursor of a file read.
+        if (entry.first->getReadOrigin() == Project::ReadOrigin::File)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        projectReadOk(entry.first, entry.second);
     }
 }
 
@@ -579,6 +693,9 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
     // the user's and are asked about before they could be lost.
     if (newProject)
         newProject->listenForChanges();
+    // Nothing of the new project is to be answered for yet.
+    m_changesAnswered = true;
+    m_answeredChanges = newProject ? newProject->getChangeCount() : 0;
     refreshWindowTitle();
 }
 
@@ -627,6 +744,9 @@ void Nolvex_Designer::autosaveProject()
 
 void Nolvex_Designer::retrieveProject()
 {
+    // A recovery replaces the project as File > Open does.
+    if (!saveCurrentProjectReminder())
+        return;
     QString problem;
     Project* project = m_autosaver->retrieveProject(&problem);
     QString refusal = project ? projectRefusal(*project) : problem;

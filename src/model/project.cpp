@@ -203,6 +203,11 @@ void Project::listenForChanges()
         m_changes->start();
 }
 
+quint64 Project::getChangeCount() const
+{
+    return m_changes ? m_changes->getChangeCount() : 0;
+}
+
 void Project::beginTransientChange()
 {
     if (m_changes)

@@ -120,6 +120,10 @@ public:
     // when the project becomes the one the user edits; what happened before is not the
     // user's edit.
     void listenForChanges();
+    // How many changes were heard since listenForChanges, every move of the undo stack
+    // among them: work that asked about unsaved changes compares it later to see whether
+    // more were made since.
+    quint64 getChangeCount() const;
     // Changes made between these two are shown for a moment and taken back again (an
     // element standing on the plan while its name is asked): no edit of the user's, even
     // when a dialog runs the event loop in between. They nest.

@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/userprompts.h"
+#include "core/windowjob.h"
 #include "model/csvparser2.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/driver.h"
@@ -651,6 +652,9 @@ QSharedPointer<ProjectMovie> ProjectMovie::generateStream(QUndoStack* undoStack,
     Project* owner = project();
     if (!owner || !undoStack)
         return {};
+    // From the name's question to the push, the project and this show are read here and
+    // on the pool's threads: the window keeps its project until the job ends.
+    const WindowJob job(tr("Generate stream"));
     UserPrompts* prompts = UserPrompts::instance();
     auto stream = QSharedPointer<ProjectMovie>::create(owner->getDriverType(), true);
 

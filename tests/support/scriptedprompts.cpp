@@ -6,6 +6,7 @@ UserPrompts::Button ScriptedPrompts::message(QWidget* parent, Icon icon, const Q
                                              const QString& text, Buttons buttonSet, Button defaultButton)
 {
     asked.append({icon, title, text});
+    runWhileOpen(title);
     if (!buttons.isEmpty())
         return buttons.dequeue();
     return NonInteractivePrompts().message(parent, icon, title, text, buttonSet, defaultButton);
@@ -26,6 +27,7 @@ QString ScriptedPrompts::getText(QWidget*, const QString& title, const QString& 
     offeredTexts.append(text);
     if (runEventLoopWhileAsking)
         QCoreApplication::processEvents();
+    runWhileOpen(title);
     QString answer = texts.isEmpty() ? QString() : texts.dequeue();
     if (ok)
         *ok = !answer.isNull();
@@ -68,7 +70,17 @@ int ScriptedPrompts::choose(QWidget*, Icon icon, const QString& title, const QSt
                             int defaultIndex, int)
 {
     asked.append({icon, title, text});
+    runWhileOpen(title);
     return choices.isEmpty() ? defaultIndex : choices.dequeue();
+}
+
+void ScriptedPrompts::runWhileOpen(const QString& title)
+{
+    if (!whileOpen || m_whileOpenRunning)
+        return;
+    m_whileOpenRunning = true;
+    whileOpen(title);
+    m_whileOpenRunning = false;
 }
 
 ScriptedPrompts* ScriptedPrompts::install()
@@ -82,13 +94,15 @@ namespace {
 class ScriptedProgress : public UserPrompts::Progress
 {
 public:
-    explicit ScriptedProgress(ScriptedPrompts& owner)
+    ScriptedProgress(ScriptedPrompts& owner, const QString& title)
         : m_owner(owner)
+        , m_title(title)
     {
     }
     void setValue(int value) override
     {
         m_owner.progressValues.append(value);
+        m_owner.runWhileOpen(m_title);
         if (m_owner.cancelProgressAt >= 0 && value >= m_owner.cancelProgressAt)
             m_canceled = true;
     }
@@ -96,6 +110,7 @@ public:
 
 private:
     ScriptedPrompts& m_owner;
+    QString m_title;
     bool m_canceled = false;
 };
 } // namespace
@@ -104,5 +119,5 @@ std::unique_ptr<UserPrompts::Progress> ScriptedPrompts::progress(QWidget*, const
                                                                  const QString&, int, int)
 {
     asked.append({Icon::NoIcon, title, label});
-    return std::make_unique<ScriptedProgress>(*this);
+    return std::make_unique<ScriptedProgress>(*this, title);
 }

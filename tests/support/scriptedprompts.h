@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Answers prompts from a script and records what was asked.
 class ScriptedPrompts : public UserPrompts
 {
@@ -41,6 +43,11 @@ public:
     QList<Table> tables;
     // A modal dialog runs the event loop while it asks: with this set, getText does too.
     bool runEventLoopWhileAsking = false;
+    // What happens while a prompt is open (the program's own events, the user's other
+    // work): called with the prompt's title before a message, question or text is
+    // answered, and at every value a progress is set to; not while it runs already.
+    std::function<void(const QString& title)> whileOpen;
+    void runWhileOpen(const QString& title);
 
     Button message(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttonSet,
                    Button defaultButton) override;
@@ -65,4 +72,7 @@ public:
 
     // Installs a fresh instance and returns it (the seam owns it).
     static ScriptedPrompts* install();
+
+private:
+    bool m_whileOpenRunning = false;
 };
