@@ -1,7 +1,7 @@
 #include "controller/connection/driverselectionwidget.h"
+
 #include "connection/communicationmanager.h"
 #include "connection/drivercommunicationguimanager.h"
-
 #include "connection/driverinfomodel.h"
 #include "controller/connection/driverselectionwidgetform.h"
 #include "link/driverdatabase.h"
