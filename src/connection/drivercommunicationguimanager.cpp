@@ -100,6 +100,7 @@ DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* win
         connect(sender, &MultiUpgrader::uploadEndMessage, this, &DriverCommunicationGUImanager::onUploadEndMessage);
         connect(sender, &MultiUpgrader::upgradeFirmware, this, &DriverCommunicationGUImanager::upgradeFirmware);
         connect(sender, &MultiUpgrader::outdatedFirmware, this, &DriverCommunicationGUImanager::firmwareUpdateOffered);
+        connect(sender, &MultiUpgrader::busyChanged, this, &DriverCommunicationGUImanager::onSendBusyChanged);
     }
 
     auto* panel = new Upgrader_NV268;
@@ -122,6 +123,9 @@ DriverCommunicationGUImanager::~DriverCommunicationGUImanager()
     emit shuttingDown();
     m_recordedShowsHook = nullptr;
     m_sendDialogHook = nullptr;
+    // The sender lets its sessions go as it ends: no logoff is asked for then.
+    if (m_multiUpgrader)
+        disconnect(m_multiUpgrader.get(), nullptr, this, nullptr);
     m_multiUpgrader.reset();
     if (CommunicationManager::getInstance()->currentUpgrader() == m_sharedUpgrader && m_sharedUpgrader)
         CommunicationManager::getInstance()->setCurrentUpgrader({});
@@ -288,7 +292,29 @@ void DriverCommunicationGUImanager::slotConnect()
         emit connectRequested();
 }
 
-void DriverCommunicationGUImanager::slotLogoffRequested() { emit logoff(); }
+void DriverCommunicationGUImanager::slotLogoffRequested()
+{
+    // A send to the controller logs in and off by itself, on this session or on one of its
+    // own: the logoff waits for its end, and the window shows the login until then.
+    if (m_upgrader && m_upgrader->isDeviceHeldBySend()) {
+        m_logoffAfterSend = true;
+        if (!m_quitting)
+            showLoginBox(UserPrompts::Icon::Information, -1, tr("Disconnect"),
+                         tr("An upload is sending to this controller. NvDesigner disconnects from it as soon as the "
+                            "upload has ended: its progress window, which Upload shows again, tells when."));
+        return;
+    }
+    m_logoffAfterSend = false;
+    emit logoff();
+}
+
+void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
+{
+    if (busy || !m_logoffAfterSend || (m_upgrader && m_upgrader->isDeviceHeldBySend()))
+        return;
+    m_logoffAfterSend = false;
+    emit logoff();
+}
 
 void DriverCommunicationGUImanager::showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title,
                                                  const QString& text)

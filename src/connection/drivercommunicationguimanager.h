@@ -130,7 +130,8 @@ public:
 public slots:
     // Shows the search and login dialog (through `connectRequested`).
     void slotConnect();
-    // Asks the session to log off the controller, on the session's own thread.
+    // Asks the session to log off the controller, on the session's own thread. While a send
+    // goes to that controller the logoff waits for the send's end, and says so at once.
     void slotLogoffRequested();
     // Upload: while one is under way, shows its progress window again instead.
     void slotSendConfig();
@@ -156,6 +157,8 @@ protected slots:
     void onConfigUploadBegin();
     void onMultiUploadEnd(bool success);
     void onUploadEndMessage(UserPrompts::Icon icon, QString message);
+    // A logoff that waited for the send is asked for once the send has let its sessions go.
+    void onSendBusyChanged(bool busy);
 
 signals:
     void stateChanged(DriverCommunicationGUImanager::State state);
@@ -247,6 +250,8 @@ private:
     bool m_quitting = false;
     bool m_autologin = false;
     bool m_uploading = false;
+    // A logoff was asked for while a send went to the controller.
+    bool m_logoffAfterSend = false;
     SendDialogHook m_sendDialogHook;
     RecordedShowsHook m_recordedShowsHook;
 };

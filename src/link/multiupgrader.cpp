@@ -378,8 +378,10 @@ void MultiUpgrader::sendConfig()
 
 void MultiUpgrader::setBusy(bool busy)
 {
+    const bool changed = m_busy != busy;
     m_busy = busy;
-    // Its sessions are held from the check to the end: no login moves one elsewhere meanwhile.
+    // Its sessions are held from the check to the end: no login moves one elsewhere, and
+    // none from elsewhere reaches their devices, meanwhile.
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session)
             target->session->setHeldBySend(busy);
@@ -388,6 +390,8 @@ void MultiUpgrader::setBusy(bool busy)
         if (target->session)
             target->session->setHeldBySend(busy);
     }
+    if (changed)
+        emit busyChanged(busy);
 }
 
 void MultiUpgrader::checkDrivers()

@@ -84,6 +84,9 @@ signals:
     // The front-end's own session is the lone target and its firmware is too old: the
     // front-end offers the firmware update.
     void outdatedFirmware(device_type_e deviceType);
+    // The send's sessions are taken (from the start of its checks) or let go (after its
+    // last report, or when its checks failed).
+    void busyChanged(bool busy);
 
 protected slots:
     void checkingkDriverResult(Upgrader::CheckSendEnum result);

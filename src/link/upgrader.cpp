@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QTemporaryFile>
 #include <QThread>
@@ -25,6 +26,35 @@ QString Upgrader::updateApplicationText;
 
 namespace {
 const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";
+
+// The sessions sends hold, in the whole process: a login or a logoff from the window asks
+// whether one of them sends to its device. Never freed, so that a session ending late
+// still finds it.
+struct SendHolds
+{
+    struct Hold
+    {
+        const Upgrader* session = nullptr;
+        bool panel = false; // taken when the hold begins, never asked of a session meanwhile
+    };
+    QMutex mutex;
+    QList<Hold> holds;
+};
+
+SendHolds& sendHolds()
+{
+    static SendHolds* holds = new SendHolds;
+    return *holds;
+}
+
+bool sameDeviceAddress(const QString& first, const QString& second)
+{
+    const QHostAddress a(first);
+    const QHostAddress b(second);
+    if (!a.isNull() && !b.isNull())
+        return a.isEqual(b, QHostAddress::TolerantConversion);
+    return first.compare(second, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 Upgrader::Upgrader(QObject* parent)
@@ -63,7 +93,11 @@ Upgrader::Upgrader(QObject* parent)
     });
 }
 
-Upgrader::~Upgrader() = default;
+Upgrader::~Upgrader()
+{
+    if (m_heldBySend.load())
+        setHeldBySend(false);
+}
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
 {
@@ -262,25 +296,73 @@ void Upgrader::setLoginTarget(const LoginTarget& target)
     onOwnThread([this, target] { applyLoginTarget(target); });
 }
 
+void Upgrader::setHeldBySend(bool held)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    m_heldBySend = held;
+    for (int i = registry.holds.size() - 1; i >= 0; --i) {
+        if (registry.holds.at(i).session == this)
+            registry.holds.removeAt(i);
+    }
+    if (held)
+        registry.holds.append({this, type() == Device_NV268});
+}
+
+bool Upgrader::isSentToByAnother(const QString& address, int loginPort, quint32 serial) const
+{
+    const bool panel = type() == Device_NV268;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    for (const SendHolds::Hold& hold : qAsConst(registry.holds)) {
+        if (hold.session == this || hold.panel != panel)
+            continue;
+        // The held session's settings are read through their locks; it leaves the list
+        // before it goes.
+        if (serial != 0 && hold.session->getSerialNumber() == serial)
+            return true;
+        if (hold.session->getPortNumber(0) == loginPort && sameDeviceAddress(hold.session->getDriverAddress(), address))
+            return true;
+    }
+    return false;
+}
+
+QString Upgrader::loginRefusal(const LoginTarget& target) const
+{
+    if (isHeldBySend())
+        return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
+                  "the controller restarts, with the account it began with. Log in when the upload has ended: its "
+                  "progress window, which Upload shows again, tells when.");
+    if (!target.address.isEmpty() && isSentToByAnother(target.address, target.ports.value(0, getPortNumber(0)),
+                                                       target.serialNumber))
+        return tr("An upload is sending to this device on a connection of its own. It logs in to the device again by "
+                  "itself while the device restarts, and logs off at its end. Log in when the upload has ended: its "
+                  "progress window, which Upload shows again, tells when.");
+    return QString();
+}
+
 QString Upgrader::loginRefusal() const
 {
-    if (!isHeldBySend())
-        return QString();
-    return tr("An upload is still running on this connection. It logs in to its controller again by itself while the "
-              "controller restarts, with the account it began with. Log in when the upload has ended: its progress "
-              "window, which Upload shows again, tells when.");
+    return loginRefusal(LoginTarget());
+}
+
+bool Upgrader::isDeviceHeldBySend() const
+{
+    if (isHeldBySend())
+        return true;
+    return isLoggedIn() && isSentToByAnother(getDriverAddress(), getPortNumber(0), getSerialNumber());
 }
 
 bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)
 {
-    const QString why = loginRefusal();
+    const QString why = loginRefusal(target);
     if (refusal)
         *refusal = why;
     if (!why.isEmpty())
         return false;
     onOwnThread([this, target, force] {
         // A send may have taken the session since the request was made.
-        const QString late = loginRefusal();
+        const QString late = loginRefusal(target);
         if (!late.isEmpty()) {
             emit loginRefused(late);
             return;

@@ -118,6 +118,9 @@ public:
         int driverNumber = -1;
         bool remember = false;
         bool autoLogin = false;
+        // The device's serial number when known (0: unknown): the same device reached at
+        // another address is the same device.
+        quint32 serialNumber = 0;
     };
 
     struct DriverStatusInfo
@@ -185,11 +188,18 @@ public:
     // the calling thread touches neither its socket nor its settings. While a send holds the
     // session nothing changes and no login starts: false, with the reason in `refusal`.
     bool requestLogin(const LoginTarget& target, bool force, QString* refusal = nullptr);
-    // Why no login may start now; empty when one may.
+    // Why no login to `target` may start now; empty when one may. A send holds this session,
+    // or another session's send goes to the device `target` names (its address and login
+    // port, or its serial number): that send logs in and off by itself, so the login waits
+    // for its end. Without a target only this session's hold counts.
+    QString loginRefusal(const LoginTarget& target) const;
     QString loginRefusal() const;
+    // Whether a send holds this session or goes to the device it is logged in to: a logoff
+    // must wait for that send's end.
+    bool isDeviceHeldBySend() const;
     // A send holds the session from its check to its end, so that it ends with the controller
-    // and the account it began with.
-    void setHeldBySend(bool held) { m_heldBySend = held; }
+    // and the account it began with. Every session a send holds is known process-wide.
+    void setHeldBySend(bool held);
     bool isHeldBySend() const { return m_heldBySend.load(); }
     // The window's project, read only on the thread that set it, where the window edits and
     // frees it: on any other thread (the session's own among them) it reads as none.
@@ -397,6 +407,10 @@ protected:
     void checkOwnThread(const char* what) const;
 
 private:
+    // Whether a send holds another session of this kind (controller or touch panel) at the
+    // device with this address and login port, or with this serial number (0: unknown).
+    bool isSentToByAnother(const QString& address, int loginPort, quint32 serial) const;
+
     static std::atomic_bool areMetaTypesRegistered;
     std::atomic_bool m_heldBySend{false};
     Project* m_project = nullptr;

@@ -83,6 +83,7 @@ void Upgrader_515_517_296::copyFromOther(const Upgrader& other)
     if (const auto* session = qobject_cast<const Upgrader_515_517_296*>(&other)) {
         m_transferMode = session->m_transferMode;
         m_connectionHeld = session->m_connectionHeld;
+        m_loginHeld = session->m_loginHeld;
         device_type_e type = session->getDeviceType();
         setDeviceType(type);
         m_brand = session->m_brand;
@@ -238,8 +239,26 @@ bool Upgrader_515_517_296::establishConnection(int port)
     return false;
 }
 
+bool Upgrader_515_517_296::goesWithoutLogin(const char* msg, int size, int port) const
+{
+    if (size <= 0)
+        return true;
+    const quint8 code = quint8(msg[0]);
+    // The login frame shares its code with a file read: the port tells them apart.
+    if (port == getPortNumber(0) && code == CMD_LOGIN)
+        return true;
+    return code == CMD_LOGOFF || code == CMD_RUN_EVENT || code == CMD_RUN_EVENT_VALUE;
+}
+
 bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, bool disconnect)
 {
+    // Whatever was asked of the session before a logoff or a restart and reaches it after
+    // does not go out: the controller would refuse it, and a new connection without a login
+    // is no connection the window shows.
+    if (!m_loginHeld && !goesWithoutLogin(msg, size, port)) {
+        qCDebug(lcUpgrader, "frame 0x%02x not sent: the controller holds no login", unsigned(quint8(msg[0])));
+        return false;
+    }
     const bool sameConnection = m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->peerPort() == port;
     if (!establishConnection(port))
         return false;
@@ -486,6 +505,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
 {
     setNoRights(false);
     setLogged(false);
+    m_loginHeld = false;
     QByteArray frame = LinkFrame::make(CMD_LOGIN, LoginFrameSize);
     LinkFrame::putText(frame, 3, m_username.toUtf8(), 32);
     LinkFrame::putText(frame, 35, m_passwordHash.left(32), 32);
@@ -509,6 +529,8 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
         return result;
     }
     if (code == CMD_LOGIN_ACCEPTED) {
+        // The answer that names the model comes before the session marks itself logged in.
+        m_loginHeld = true;
         device_type_e type = getDeviceType();
         if (!requestDeviceInfo(type)) {
             // Not a wrong model: the answer that would name it did not come or could not be read.
@@ -569,10 +591,12 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
 bool Upgrader_515_517_296::logoff()
 {
     if (!isLoggedIn()) {
+        m_loginHeld = false;
         emit loggedOff(false);
         return false;
     }
     setLogged(false);
+    m_loginHeld = false;
     const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
     if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false))
         return false;

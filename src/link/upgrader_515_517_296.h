@@ -435,6 +435,9 @@ protected:
                            int delayMs);
     // Drops what is buffered or already arrived on the socket.
     void discardUnread();
+    // Whether the frame goes out while the controller holds no login of the session: the
+    // login frame, the logoff and the remote events; every other command needs the login.
+    bool goesWithoutLogin(const char* msg, int size, int port) const;
     // Writes one frame on the connected socket (writeMessage's steps after the connection).
     bool sendFrame(const char* msg, int size, int port, bool disconnect);
     // Whether a whole frame answers the request on its way.
@@ -469,6 +472,10 @@ protected:
     int m_sentSize = 0;
     int m_transferMode = 4;
     bool m_connectionHeld = false;
+    // The controller holds this session's login: from its acceptance to the logoff or the
+    // controller's restart, whatever the session took from a silence meanwhile. On the
+    // session's thread.
+    bool m_loginHeld = false;
     QString m_name;
     int m_firmwareVersion[4] = {0, 0, 0, 0};
     // Learnt at login on the session's thread, read where events are numbered.

@@ -111,6 +111,7 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
     if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_NET_CONFIG) {
         emit netConfigSet(true);
         m_connectionHeld = false; // the controller restarts its network
+        m_loginHeld = false;
         setLogged(false);
         emit loggedOff(true);
         return;
@@ -285,6 +286,7 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_connectionHeld = false; // the reboot drops the connection
+    m_loginHeld = false;
     emit sendText(tr("Reset ok"));
     emit resetOk();
     setLogged(false);
@@ -314,6 +316,7 @@ bool Upgrader_515_517_296::reset(bool)
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
+    m_loginHeld = false; // the restart ends the login
     return waitAfterReset(m_timings.resetRoundMs);
 }
 
@@ -322,5 +325,6 @@ bool Upgrader_515_517_296::reset(int wait, bool)
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
+    m_loginHeld = false; // the restart ends the login
     return waitAfterReset(wait / 10);
 }

@@ -49,6 +49,7 @@ struct ControllerEmulator::State
     int resetDelayMs = 0;
     EmulatorFaults<ControllerEmulator::Fault> faults;
     QList<QByteArray> received;
+    QList<quint8> refusedWithoutLogin;
     QByteArray lastLogin;
     QStringList loginNames;
     quint16 loginPort = 0;
@@ -592,6 +593,7 @@ private:
             Connection& connection = m_connections[socket];
             const int recordSize = emulatorRecordSize(s.model);
             if (!s.sessionOpen) {
+                s.refusedWithoutLogin.append(code);
                 answer = emulatorNack(1);
             } else {
                 answer = commandAnswer(s, connection, frame, code, recordSize, reboot);
@@ -1006,7 +1008,13 @@ void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(
 QList<QByteArray> ControllerEmulator::received() const { EMULATOR_LOCKED; return m_state->received; }
 QByteArray ControllerEmulator::lastLoginFrame() const { EMULATOR_LOCKED; return m_state->lastLogin; }
 QStringList ControllerEmulator::loginNames() const { EMULATOR_LOCKED; return m_state->loginNames; }
-void ControllerEmulator::clearReceived() { EMULATOR_LOCKED; m_state->received.clear(); }
+void ControllerEmulator::clearReceived()
+{
+    EMULATOR_LOCKED;
+    m_state->received.clear();
+    m_state->refusedWithoutLogin.clear();
+}
+QList<quint8> ControllerEmulator::refusedWithoutLogin() const { EMULATOR_LOCKED; return m_state->refusedWithoutLogin; }
 
 int ControllerEmulator::receivedCount(quint8 code) const
 {

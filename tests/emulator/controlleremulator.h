@@ -189,6 +189,8 @@ public:
     // The user name of every login frame, in the order they came.
     QStringList loginNames() const;
     int receivedCount(quint8 code) const;
+    // The codes of the command frames refused because no one was logged in, in order.
+    QList<quint8> refusedWithoutLogin() const;
     void clearReceived();
 
 private:

@@ -1,5 +1,6 @@
 #include "link/crypt.h"
 #include "link/linkframe.h"
+#include "link/upgrader_nv268.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -726,6 +727,114 @@ private slots:
         QCOMPARE(results.size(), 1);
         thread.quit();
         QVERIFY(thread.wait(5000));
+    }
+
+    // A send holds its session; a login from another session to the same device (by its
+    // address and login port, or its serial number from another address) waits, as does a
+    // logoff of a session logged in there. Another device, or a panel at the same place, is
+    // free, and so is everything once the hold ends or its session has gone.
+    void loginToADeviceAnotherSessionSendsTo_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("sameLoginPort");
+        QTest::addColumn<bool>("withSerial");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same address and port") << "127.0.0.1" << true << false << false << true;
+        QTest::newRow("same device, mapped address") << "::ffff:127.0.0.1" << true << false << false << true;
+        QTest::newRow("same serial, other address") << "localhost" << false << true << false << true;
+        QTest::newRow("other login port") << "127.0.0.1" << false << false << false << false;
+        QTest::newRow("other address") << "192.0.2.1" << true << false << false << false;
+        QTest::newRow("a panel at that place") << "127.0.0.1" << true << true << true << false;
+    }
+
+    void loginToADeviceAnotherSessionSendsTo()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, sameLoginPort);
+        QFETCH(bool, withSerial);
+        QFETCH(bool, panel);
+        QFETCH(bool, refused);
+        m_emulator->setSingleSession(false);
+        auto sending = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(sending->login(), Upgrader::LOGIN_OK);
+        sending->setHeldBySend(true);
+        QVERIFY(sending->isDeviceHeldBySend());
+
+        std::unique_ptr<Upgrader> window;
+        if (panel)
+            window = std::make_unique<Upgrader_NV268>();
+        else
+            window = makeSession<Upgrader_NV515>(*m_emulator);
+        Upgrader::LoginTarget target;
+        target.address = address;
+        target.username = QStringLiteral("ADMIN");
+        target.password = m_emulator->adminPassword();
+        target.ports = {{0, sameLoginPort ? m_emulator->loginPort() : m_emulator->loginPort() + 1},
+                        {1, m_emulator->commandPort()}};
+        target.serialNumber = withSerial ? m_emulator->serial() : 0;
+        const QString refusal = window->loginRefusal(target);
+        QCOMPARE(refusal.contains(QStringLiteral("An upload is sending to this device")), refused);
+        if (refused) {
+            QString told;
+            QVERIFY(!window->requestLogin(target, false, &told));
+            QCOMPARE(told, refusal);
+            QCOMPARE(m_emulator->loginNames().size(), 1); // the sending session's only
+        }
+
+        // Logged in there by itself (the controller takes several sessions here), its logoff waits too.
+        if (!panel) {
+            auto there = makeSession<Upgrader_NV515>(*m_emulator);
+            QCOMPARE(there->login(), Upgrader::LOGIN_OK);
+            QVERIFY(there->isDeviceHeldBySend());
+            sending->setHeldBySend(false);
+            QVERIFY(!there->isDeviceHeldBySend());
+            QVERIFY(window->loginRefusal(target).isEmpty());
+            // A held session that goes is no longer asked.
+            sending->setHeldBySend(true);
+            QVERIFY(there->isDeviceHeldBySend());
+            sending.reset();
+            QVERIFY(!there->isDeviceHeldBySend());
+            QVERIFY(window->loginRefusal(target).isEmpty());
+        }
+    }
+
+    // After a logoff, what the window asked for meanwhile (name, versions, device information,
+    // time server, clock calibration, network settings and the rest) sends nothing: no new
+    // connection without a login. A remote event needs no login and still goes.
+    void nothingGoesOutAfterTheLogoff()
+    {
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QVERIFY(session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        m_emulator->clearReceived();
+        QSignalSpy names(session.get(), &Upgrader::driverName);
+        session->requestDriverName();
+        session->requestFirmwareVersion();
+        QCOMPARE(session->requestSerialNumber(), QString());
+        session->getNTPserver();
+        session->getRTCcal();
+        session->requestNetConfig();
+        session->setDriverName(QStringLiteral("Hall"));
+        QVERIFY(!session->setRTCcal(3));
+        session->setNetConfig(DriverInfo());
+        QVERIFY(!session->requestCurrentUserRights());
+        QVERIFY(!session->reset());
+        QCOMPARE(names.count(), 0);
+        QCOMPARE(m_emulator->received(), QList<QByteArray>());
+
+        session->runEventCode(16, 0);
+        QCOMPARE(m_emulator->received().size(), 1);
+        QCOMPARE(quint8(m_emulator->received().first().at(0)), quint8(0x2B));
+
+        // Logged in again, the same requests go out and are answered.
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        m_emulator->clearReceived();
+        const int named = names.count(); // the login reads the name too
+        session->requestDriverName();
+        QCOMPARE(names.count(), named + 1);
+        QCOMPARE(m_emulator->refusedWithoutLogin(), QList<quint8>());
     }
 };
 

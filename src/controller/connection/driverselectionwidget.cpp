@@ -1,5 +1,7 @@
 #include "controller/connection/driverselectionwidget.h"
 
+#include "connection/communicationmanager.h"
+#include "connection/drivercommunicationguimanager.h"
 #include "connection/driverinfomodel.h"
 #include "controller/connection/driverselectionwidgetform.h"
 #include "link/driverdatabase.h"
@@ -154,7 +156,14 @@ void DriverSelectionWidget::writeDefaultParameters()
 
 void DriverSelectionWidget::onLogoutClicked()
 {
-    if (m_upgrader)
+    if (!m_upgrader)
+        return;
+    // The window's session logs off through its front-end, which knows when a send makes
+    // the logoff wait.
+    DriverCommunicationGUImanager* front = CommunicationManager::getInstance()->driverGuiManager();
+    if (front && front->getUpgrader() == m_upgrader.data())
+        front->slotLogoffRequested();
+    else
         QMetaObject::invokeMethod(m_upgrader.data(), "logoff", Qt::QueuedConnection);
 }
 

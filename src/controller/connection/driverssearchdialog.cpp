@@ -46,6 +46,7 @@ void DriversSearchDialog::onLoginClicked()
         Upgrader::LoginTarget target{info.address(), m_loginWidget->login(), m_loginWidget->password(),
                                      {{0, 50000}, {1, 50001}}};
         addPorts(target, info.getRemotePorts());
+        target.serialNumber = info.getSerialNumber();
         target.remember = m_loginWidget->remember();
         target.autoLogin = m_loginWidget->autoLogin();
         QString refusal;
@@ -64,6 +65,7 @@ void DriversSearchDialog::onLoginClicked()
         if (panel) {
             Upgrader::LoginTarget target{info.address(), m_loginWidget->login(), m_loginWidget->password(), {}};
             addPorts(target, info.getRemotePorts());
+            target.serialNumber = info.getSerialNumber();
             target.remember = m_loginWidget->remember();
             QString refusal;
             if (!panel->requestLogin(target, false, &refusal))
@@ -100,6 +102,7 @@ void DriversSearchDialog::driverFound(DriverInfo driver)
         return;
     Upgrader::LoginTarget target{last.address, last.userName, last.password, {}};
     addPorts(target, last.ports);
+    target.serialNumber = driver.getSerialNumber();
     // Held by a send, the automatic login is tried again with the next controller found.
     if (!m_upgrader->requestLogin(target, false))
         return;

@@ -1,30 +1,30 @@
-// A login from the Devices dialog while an upload runs on the logged-in session, the
-// session on its own thread as the connection front-end keeps it: the login says why it
-// cannot start, nothing reaches the session's socket from this thread, and the upload ends
-// with the controller and the account it began with. Qt's warnings are fatal here.
+// A login from the Devices dialog while an upload runs, on the logged-in session or on the
+// send dialog's own, the sessions on their threads as the connection front-end keeps them:
+// the login says why it cannot start, nothing reaches the controller or the session's
+// socket from this thread, and the upload ends with the controller and the account it
+// began with. Qt's warnings are fatal here.
 
 #include "connection/communicationmanager.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "connection/driverinfomodel.h"
 #include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverloginwidget.h"
+#include "controller/connection/driverselectionwidget.h"
+#include "controller/connection/driverssendconfigdialog.h"
 #include "controller/connection/driverssearchdialog.h"
 #include "controller/connection/searchdialogfixture.h"
+#include "controller/connection/uploadsessionfixture.h"
 #include "link/sessionfixture.h"
-#include "core/preferences.h"
 #include "link/crypt.h"
-#include "link/loginkeychain.h"
 #include "link/upgrader_515_517_296.h"
 #include "model/project.h"
-#include "model/projectmanager.h"
-#include "services/metatyperegistry.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
+#include "widgets/editlinewithcheckbox.h"
 #include "widgets/nvbutton.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -59,28 +59,13 @@ class TestLoginDuringUpload : public QObject
 
     bool asked(const QString& title, const QString& text) const
     {
-        for (const ScriptedPrompts::Asked& question : m_prompts->asked) {
-            if (question.title == title && question.text.contains(text))
-                return true;
-        }
-        return false;
+        return connectiontest::wasAsked(*m_prompts, title, text);
     }
 
 private slots:
     void initTestCase()
     {
-        MetaTypeRegistry::registerAll();
-        DriverInfoModel::initColumnNames();
-        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
-        m_prompts = ScriptedPrompts::install();
-        QSettings().clear();
-        LoginKeychain::install(new MemoryLoginKeychain);
-        Preferences::getInstance()->setPasswordRemember(false);
-        // Every wait long enough for a loaded machine; the controller's restart takes five
-        // seconds of the upload, in which the login is tried.
-        Upgrader_515_517_296::Timings timings = linktest::patientTimings();
-        timings.resetRoundMs = 500;
-        Upgrader_515_517_296::setDefaultTimings(timings);
+        m_prompts = connectiontest::prepareUploadRun();
         previousHandler = qInstallMessageHandler(stopAtWarnings);
     }
 
@@ -89,9 +74,7 @@ private slots:
     void loginWaitsForTheUpload()
     {
         ControllerEmulator controller(ControllerEmulator::NV515);
-        controller.setUser(1, QStringLiteral("Operator"), QStringLiteral("s3cret"), {1, 1, 1, 1, 1, 1, 1, 1});
-        controller.setResetDelayMs(500);
-        QVERIFY(controller.start());
+        QVERIFY(connectiontest::startRestartingController(controller));
 
         DriverCommunicationGUImanager frontEnd(nullptr, QStringLiteral("NV515"), nullptr);
         CommunicationManager::getInstance()->setDriverGuiManager(&frontEnd);
@@ -103,14 +86,7 @@ private slots:
         frontEnd.setProject(project.get());
 
         // The Devices dialog, the controller chosen and the Operator's login typed in.
-        DriverInfoModel::getInstance()->clear();
-        DriverInfo info;
-        info.setName(QStringLiteral("Hall"));
-        info.setAddress(controller.address());
-        info.setSerialNumber(controller.serial());
-        info.setRemotePorts({controller.loginPort(), controller.commandPort()});
-        info.setDeviceType(DEVICE_NV515);
-        DriverInfoModel::getInstance()->addDriver(info, true);
+        connectiontest::listController(controller);
         DriversSearchDialog dialog;
         dialog.setUpgrader(frontEnd.upgrader());
         QSignalSpy accepted(&dialog, &QDialog::accepted);
@@ -144,6 +120,80 @@ private slots:
         QCOMPARE(session->getUsername(), QStringLiteral("Operator"));
 
         QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
+        dialog.setUpgrader({});
+        CommunicationManager::getInstance()->setDriverGuiManager(nullptr);
+        DriverInfoModel::getInstance()->clear();
+    }
+
+    // The window not logged in: the send dialog sends on a session of its own. A login from
+    // the Devices dialog to that controller while it restarts within the upload says why it
+    // waits and reaches nothing; the upload ends with its own account and logs off, and the
+    // window, never logged in meanwhile, says so until the user logs in after the end.
+    void loginWaitsForAnotherSessionsUpload()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(connectiontest::startRestartingController(controller));
+
+        DriverCommunicationGUImanager frontEnd(nullptr, QStringLiteral("NV515"), nullptr);
+        CommunicationManager::getInstance()->setDriverGuiManager(&frontEnd);
+        Upgrader* session = frontEnd.getUpgrader();
+        QVERIFY(session && !session->isLoggedIn());
+        std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        frontEnd.setProject(project.get());
+
+        connectiontest::listController(controller);
+
+        // The send dialog, as Upload opens it: the controller chosen, ADMIN's login typed in.
+        DriversSendConfigDialog send(DriversSendConfigDialog::SingleDriver, project.get(), nullptr);
+        send.setUpgrader(frontEnd.upgrader());
+        send.setMultiupgrader(frontEnd.multiUpgrader());
+        send.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&send));
+        DriverSelectionWidget* selection = send.selectionWidget();
+        const auto chosen = [selection, &controller] {
+            selection->setControllerComboToSerial(controller.serial());
+            return selection->currentDriver().address() == controller.address();
+        };
+        QTRY_VERIFY(chosen());
+        for (const auto& [field, text] : {std::make_pair("userLineEdit", QStringLiteral("ADMIN")),
+                                          std::make_pair("passwordLineEdit", controller.adminPassword())}) {
+            auto* edit = selection->findChild<EditLineWithCheckBox*>(QLatin1String(field));
+            QVERIFY(edit);
+            edit->lineEdit()->clear();
+            QTest::keyClicks(edit->lineEdit(), text);
+        }
+
+        DriversSearchDialog dialog;
+        dialog.setUpgrader(frontEnd.upgrader());
+        QVERIFY(connectiontest::pickController(dialog));
+        dialog.loginWidget()->setLogin(QStringLiteral("Operator"));
+        dialog.loginWidget()->setPassword(QStringLiteral("s3cret"));
+
+        QSignalSpy ended(&frontEnd, &DriverCommunicationGUImanager::sendEnded);
+        QTest::mouseClick(send.sendButton(), Qt::LeftButton);
+        QCOMPARE(send.result(), int(QDialog::Accepted));
+        QTRY_VERIFY_WITH_TIMEOUT(controller.resetCount() >= 1, 120000);
+        QVERIFY(!ended.count());
+        QTest::mouseClick(dialog.loginButton(), Qt::LeftButton);
+        QVERIFY(asked(QStringLiteral("Login"), QStringLiteral("An upload is sending to this device")));
+        QVERIFY(dialog.isVisible());
+
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 120000);
+        QVERIFY(ended.first().first().toBool());
+        QVERIFY(!controller.loginNames().contains(QStringLiteral("Operator")));
+        // The upload's own session logged off at its end; the window was never logged in.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 60000);
+        QVERIFY(!session->isLoggedIn());
+        QVERIFY(!frontEnd.isLoggedIn());
+
+        m_prompts->asked.clear();
+        QTest::mouseClick(dialog.loginButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(QStringLiteral("Login OK"), QStringLiteral("Logged in.")), 60000);
+        QCOMPARE(controller.loginNames().last(), QStringLiteral("Operator"));
+        QVERIFY(controller.isSessionOpen());
+
+        QMetaObject::invokeMethod(session, "logoff", Qt::BlockingQueuedConnection);
+        send.setUpgrader({});
         dialog.setUpgrader({});
         CommunicationManager::getInstance()->setDriverGuiManager(nullptr);
         DriverInfoModel::getInstance()->clear();
