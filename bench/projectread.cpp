@@ -8,11 +8,10 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "projectsizes.h"
-#include "sqliteanchor.h"
+#include "anchoredread.h"
 #include "support/projectfixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -37,28 +36,15 @@ void readProject(benchmark::State& state, const QString& family)
             return;
         }
     }
-    const nvbench::SqliteContent content = nvbench::readContent(file);
-    double programMs = 0;
-    double anchorMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        {
+    nvbench::readBesideAnchor(
+        state, file,
+        [&file] {
             ProjectReader reader;
-            std::unique_ptr<Project> project(reader.readProject(file));
-            if (!project) {
-                state.SkipWithError("the project could not be read");
-                break;
-            }
+            const std::unique_ptr<Project> project(reader.readProject(file));
             benchmark::DoNotOptimize(project.get());
-        }
-        const double ms = timer.nsecsElapsed() / 1e6;
-        state.SetIterationTime(ms / 1000);
-        programMs += ms;
-        anchorMs += nvbench::readAll(file, content.tables);
-    }
-    state.counters["anchorMs"] = benchmark::Counter(anchorMs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = anchorMs > 0 ? programMs / anchorMs : 0;
+            return project != nullptr;
+        },
+        "the project could not be read");
     state.counters["fileBytes"] = double(QFileInfo(file).size());
     state.counters["scenes"] = options.scenes;
     state.counters["universes"] = options.universes;

@@ -12,6 +12,10 @@
 class ControllerFamily
 {
 public:
+    // The keys and the sliders of one keyboard.
+    static constexpr int kKeyboardKeys = 16;
+    static constexpr int kKeyboardSliders = 4;
+
     // What a controller of the family holds and offers.
     struct Limits
     {
@@ -20,6 +24,10 @@ public:
         int scenes, editableScenes, masks, programs, sequences, delays, movies, statuses, zones, users, pids,
             externalDigital, externalAnalog, modbusRegisters;
         bool sceneMasterable, selfProgramming, smartphone, modbus, pid;
+
+        // The keyboards behind the hub: their keys are the external digital inputs, their
+        // sliders the external analog inputs, keyboard after keyboard.
+        int keyboards() const { return externalDigital / kKeyboardKeys; }
     };
 
     // "NV515", "NV517", "NV296": the type string of settings, project files and sessions.

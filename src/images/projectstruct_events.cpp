@@ -300,12 +300,17 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
 
 void ProjectStruct::writeEvents(Build& b)
 {
-    const auto placeInput = [&](int table, int entries, int index, int half, QPair<int, int> ref) {
-        if (index < 0 || index >= entries) {
+    const QString family = m_project->getDriverType();
+    // The entry of an input event: only for an input (and keyboard) the family has, so that
+    // an event never fires on another input than the project names. Worked out wide: any
+    // stored number gives an index, never a wrapped one.
+    const auto placeInput = [&](const ProjectEvent& event, int table, int entries, qint64 index, int half,
+                                QPair<int, int> ref) {
+        if (!event.namesInputOf(family) || index < 0 || index >= entries) {
             noteOverflow(InputEventOutOfRange, m_overflows.value(InputEventOutOfRange) + 1);
             return;
         }
-        b.putEventRef(table + 16 * index + half, ref);
+        b.putEventRef(table + 16 * int(index) + half, ref);
     };
     const bool nv517 = m_layout.sharedInputTable;
     int internalCounter = -1;
@@ -315,8 +320,8 @@ void ProjectStruct::writeEvents(Build& b)
         if (!event)
             continue;
         const QPair<int, int> ref = writeEventActions(b, event);
-        const int n = event->getInputNumber();
-        const int s = event->getSourceNumber();
+        const qint64 n = event->getInputNumber();
+        const qint64 s = event->getSourceNumber();
         const ProjectEvent::InputState state = event->getInputState();
         // Digital tables know on and off; the level tables also a change of value.
         const int digitalHalf = state == ProjectEvent::On ? 0 : (state == ProjectEvent::Off ? 8 : -1);
@@ -389,42 +394,43 @@ void ProjectStruct::writeEvents(Build& b)
         }
         case ProjectEvent::DigitalInput:
             if (digitalHalf >= 0)
-                placeInput(m_layout.digitalEvents, m_layout.digitalEventCount, n, digitalHalf, ref);
+                placeInput(*event, m_layout.digitalEvents, m_layout.digitalEventCount, n, digitalHalf, ref);
             break;
         case ProjectEvent::ExternalDigitalInput:
             if (digitalHalf >= 0)
-                placeInput(m_layout.digitalEvents, m_layout.digitalEventCount, n + 16, digitalHalf, ref);
+                placeInput(*event, m_layout.digitalEvents, m_layout.digitalEventCount, n + 16, digitalHalf, ref);
             break;
         case ProjectEvent::KeyboardKey:
             if (digitalHalf >= 0)
-                placeInput(m_layout.digitalEvents, m_layout.digitalEventCount, nv517 ? n + 16 : n + 16 * (s + 1),
-                           digitalHalf, ref);
+                placeInput(*event, m_layout.digitalEvents, m_layout.digitalEventCount,
+                           nv517 ? n + 16 : n + 16 * (s + 1), digitalHalf, ref);
             break;
         case ProjectEvent::AnalogInput:
             if (levelHalf >= 0)
-                placeInput(m_layout.analogEvents, m_layout.analogEventCount, n, levelHalf, ref);
+                placeInput(*event, m_layout.analogEvents, m_layout.analogEventCount, n, levelHalf, ref);
             break;
         case ProjectEvent::ExternalAnalogInput:
             if (levelHalf >= 0)
-                placeInput(m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4, levelHalf, ref);
+                placeInput(*event, m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4, levelHalf,
+                           ref);
             break;
         case ProjectEvent::KeyboardSlider:
             // Like keyboard keys: the sliders of keyboard s follow the built-in inputs.
             if (levelHalf >= 0)
-                placeInput(m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4 * (s + 1), levelHalf,
-                           ref);
+                placeInput(*event, m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4 * (s + 1),
+                           levelHalf, ref);
             break;
         case ProjectEvent::DMXinput:
             if (levelHalf >= 0)
-                placeInput(m_layout.dmxEvents, m_layout.dmxEventCount, n, levelHalf, ref);
+                placeInput(*event, m_layout.dmxEvents, m_layout.dmxEventCount, n, levelHalf, ref);
             break;
         case ProjectEvent::ModbusInput:
             if (levelHalf >= 0)
-                placeInput(m_layout.modbusEvents, m_layout.modbusEventCount, n, levelHalf, ref);
+                placeInput(*event, m_layout.modbusEvents, m_layout.modbusEventCount, n, levelHalf, ref);
             break;
         case ProjectEvent::ControllerOutput:
             if (n >= 0 && n < m_project->getPIDControllerCount() && n < ProjectStructLayout::kControllerEvents)
-                b.putEventRef(m_layout.controllerEvents + 8 * n, ref);
+                b.putEventRef(m_layout.controllerEvents + 8 * int(n), ref);
             break;
         default:
             break;

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcProjectStruct, "projectStruct")
@@ -98,15 +99,30 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
     std::memset(record, 0, sizeof(controllerConfig_t));
     if (!controller)
         return;
-    // A number into a 16-bit field; 0, and the field named, when it does not fit.
-    const auto number = [problems](int value, const char* field, int max = 0xFFFF) {
-        if (value >= 0 && value <= max)
-            return qToLittleEndian(quint16(value));
+    const QString family = project ? project->getDriverType() : QString();
+    // A number the loop names into a 16-bit field: only a number the family has (`range`,
+    // counted as the loop counts; none for a level, which only its field bounds), then the
+    // field's value worked out wide, so no stored number wraps on its way. 0, and the
+    // number named, when either does not fit.
+    const auto number = [problems, &family](qint64 value, const std::optional<QPair<int, int>>& range, qint64 field,
+                                            const char* name, const QString& kind, qint64 max = 0xFFFF) {
+        if (range && (value < range->first || value > range->second)) {
+            if (problems)
+                problems->append(QCoreApplication::translate("ProjectStruct", "%1 %2 names no %3 of an %4 (%5 to %6)")
+                                     .arg(QLatin1String(name))
+                                     .arg(value)
+                                     .arg(kind, family)
+                                     .arg(range->first)
+                                     .arg(range->second));
+            return quint16(0);
+        }
+        if (field >= 0 && field <= max)
+            return qToLittleEndian(quint16(field));
         if (problems)
             problems->append(QCoreApplication::translate("ProjectStruct", "%1 %2 does not fit its field of the "
                                                                           "configuration image (0 to %3)")
-                                 .arg(QLatin1String(field))
-                                 .arg(value)
+                                 .arg(QLatin1String(name))
+                                 .arg(field)
                                  .arg(max));
         return quint16(0);
     };
@@ -121,10 +137,12 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
                                  .arg(value));
         return 0.0f;
     };
-    const int builtIn = project ? ProjectDetails::getBuildinAnalogInputsCount(project->getDriverType()) : 0;
+    const qint64 builtIn = ProjectDetails::getBuildinAnalogInputsCount(family);
 
-    int input = controller->inputValue() - 1;
-    switch (controller->inputType()) {
+    const PIDController::InputType inputType = controller->inputType();
+    const qint64 inputValue = controller->inputValue();
+    qint64 input = inputValue - 1;
+    switch (inputType) {
     case PIDController::Analog_Input:
         record->inputType = 1;
         break;
@@ -139,11 +157,14 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
         record->inputType = 0;
         break;
     }
-    record->inputNumber = number(input, "input number");
+    record->inputNumber = number(inputValue, PIDController::inputNumberRange(family, inputType), input, "input number",
+                                 PIDController::inputKind(inputType));
 
-    int setpoint = controller->setpointValue() - 1;
-    int setpointMax = 0xFFFF;
-    switch (controller->setpointType()) {
+    const PIDController::InputType setpointType = controller->setpointType();
+    const qint64 setpointValue = controller->setpointValue();
+    qint64 setpoint = setpointValue - 1;
+    qint64 setpointMax = 0xFFFF;
+    switch (setpointType) {
     case PIDController::DMX_In_Input:
         record->setpointType = 0;
         break;
@@ -163,15 +184,23 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
     case PIDController::Constant:
         record->setpointType = 4;
         // A DMX level, in the low byte of the field.
-        setpoint = controller->setpointValue();
+        setpoint = setpointValue;
         setpointMax = 0xFF;
         break;
     }
-    record->setpoint = number(setpoint, "setpoint", setpointMax);
+    const std::optional<QPair<int, int>> setpointRange =
+        setpointType == PIDController::Constant
+            ? std::nullopt
+            : std::make_optional(PIDController::inputNumberRange(family, setpointType));
+    record->setpoint = number(setpointValue, setpointRange, setpoint, "setpoint", PIDController::inputKind(setpointType),
+                              setpointMax);
 
-    if (controller->outputType() == PIDController::DMX_Output) {
+    const std::optional<QPair<int, int>> output = PIDController::outputNumberRange(family, controller->outputType());
+    if (output) {
         record->outputType = controller->directValue() ? 0 : 1;
-        record->outputNumber = number(controller->outputValue() - 1, "output number");
+        const qint64 outputValue = controller->outputValue();
+        record->outputNumber = number(outputValue, *output, outputValue - 1, "output number",
+                                      PIDController::inputKind(PIDController::DMX_Out_Input));
     } else {
         record->outputType = 2;
         record->outputNumber = 0;

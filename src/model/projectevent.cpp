@@ -1,5 +1,7 @@
 #include "model/projectevent.h"
 
+#include "core/controllerfamily.h"
+
 #include "model/childlist.h"
 #include "model/hardware/analoginputzoneconfig.h"
 
@@ -72,6 +74,52 @@ void ProjectEvent::setEventType(EventType type)
     const TriggerState before = triggerState();
     changeEventType(type);
     announceTrigger(before);
+}
+
+std::optional<QPair<int, int>> ProjectEvent::inputNumberRange(const QString& family, EventType type)
+{
+    const ControllerFamily::Limits& limits = ControllerFamily::limitsOf(family);
+    const auto upTo = [](int count) { return std::make_optional(qMakePair(0, count - 1)); };
+    switch (type) {
+    case DigitalInput:
+        return upTo(limits.buildinDigital);
+    case ExternalDigitalInput:
+        return upTo(limits.externalDigital);
+    case KeyboardKey:
+        return upTo(ControllerFamily::kKeyboardKeys);
+    case AnalogInput:
+        return upTo(limits.buildinAnalog);
+    case ExternalAnalogInput:
+        return upTo(limits.externalAnalog);
+    case KeyboardSlider:
+        return upTo(ControllerFamily::kKeyboardSliders);
+    case DMXinput:
+        return upTo(limits.maxDMXin);
+    case ModbusInput:
+        return upTo(limits.modbusRegisters);
+    case ControllerOutput:
+        return upTo(limits.pids);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QPair<int, int>> ProjectEvent::sourceNumberRange(const QString& family, EventType type)
+{
+    // Only a keyboard's keys and sliders are told apart by their source: the other inputs
+    // are the master's, whatever source they name.
+    if (type != KeyboardKey && type != KeyboardSlider)
+        return std::nullopt;
+    return qMakePair(0, ControllerFamily::limitsOf(family).keyboards() - 1);
+}
+
+bool ProjectEvent::namesInputOf(const QString& family) const
+{
+    const auto within = [](const std::optional<QPair<int, int>>& range, int value) {
+        return !range || (value >= range->first && value <= range->second);
+    };
+    return within(inputNumberRange(family, m_eventType), m_inputNumber)
+           && within(sourceNumberRange(family, m_eventType), m_sourceNumber);
 }
 
 void ProjectEvent::setPowerOn()

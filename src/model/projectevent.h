@@ -4,9 +4,12 @@
 #include "model/projectconfigelement.h"
 
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
+#include <QString>
 #include <QTime>
 
+#include <optional>
 #include <tuple>
 
 class AnalogInputZoneConfig;
@@ -81,6 +84,14 @@ public:
     int getSourceNumber() const { return m_sourceNumber; }
     int getInputNumber() const { return m_inputNumber; }
     InputState getInputState() const { return m_inputState; }
+    // The numbers an event of `type` may name on a controller of `family` (its
+    // ControllerFamily name), first and last: the input, counted from 0, and for a
+    // keyboard's key or slider the keyboard. None for a type that names no such number;
+    // first above last where the family has none.
+    static std::optional<QPair<int, int>> inputNumberRange(const QString& family, EventType type);
+    static std::optional<QPair<int, int>> sourceNumberRange(const QString& family, EventType type);
+    // Whether the input (and keyboard) the event names is one a controller of `family` has.
+    bool namesInputOf(const QString& family) const;
     QSharedPointer<AnalogInputZoneConfig> getMultizone() const { return m_multizone.toStrongRef(); }
     // Replaces the value zone alone, silently, the trigger untouched (for the project copy).
     void storeMultizone(QSharedPointer<AnalogInputZoneConfig> zone)

@@ -49,6 +49,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 Q_LOGGING_CATEGORY(projectReaderLog, "projectReader")
@@ -1174,7 +1175,8 @@ void projectReaderUserGlobalZones(ProjectReader::Run& run)
             user ? user->getAllowedMasterZones() : QList<QSharedPointer<ProjectZone>>();
         if (!user || !global || zonePosition < -1 || zonePosition > zones.size() || masterPosition < -1
             || masterPosition > masters.size()) {
-            projectReaderSkip("userGlobalZone", QStringLiteral("no user %1 or no such place in its zones").arg(id));
+            projectReaderSkip("userGlobalZone", QStringLiteral("no user %1 or no such place in its zones")
+                                                    .arg(projectReaderStoredRef(id, row, "userId")));
             continue;
         }
         if (zonePosition >= 0 && !zones.contains(global)) {
@@ -1234,14 +1236,17 @@ void ProjectReader::readPidControllers(Run& run)
         pid->setInputType(PIDController::InputType(inputType));
         pid->setSetpointType(PIDController::InputType(setpointType));
         pid->setOutputType(PIDController::OutputType(outputType));
-        // Inputs and outputs are numbered from 1 into the controller's 16-bit fields (number
-        // - 1 is stored); a constant setpoint is a DMX level; a control output has no number.
-        const int numbered = 0x10000;
-        pid->setInputValue(row.number(QStringLiteral("inputValue"), 1, numbered));
-        pid->setSetpointValue(setpointType == PIDController::Constant ? row.number(QStringLiteral("setpointValue"), 0, 255)
-                                                                      : row.number(QStringLiteral("setpointValue"), 1, numbered));
-        pid->setOutputValue(outputType == PIDController::DMX_Output ? row.number(QStringLiteral("outputValue"), 1, numbered)
-                                                                    : row.integer(QStringLiteral("outputValue")));
+        // Inputs and outputs are the family's, numbered from 1; a constant setpoint is a DMX
+        // level; a control output has no number.
+        const QString family = run.project->getDriverType();
+        const QPair<int, int> input = PIDController::inputNumberRange(family, PIDController::InputType(inputType));
+        const QPair<int, int> setpoint = PIDController::inputNumberRange(family, PIDController::InputType(setpointType));
+        const std::optional<QPair<int, int>> output =
+            PIDController::outputNumberRange(family, PIDController::OutputType(outputType));
+        pid->setInputValue(row.number(QStringLiteral("inputValue"), input.first, input.second));
+        pid->setSetpointValue(row.number(QStringLiteral("setpointValue"), setpoint.first, setpoint.second));
+        pid->setOutputValue(output ? row.number(QStringLiteral("outputValue"), output->first, output->second)
+                                   : row.integer(QStringLiteral("outputValue")));
         pid->setDirectValue(row.flag(QStringLiteral("directValue")));
         pid->setAntiWindupHi(row.real(QStringLiteral("antiWindupHi"), -gain, gain));
         pid->setAntiWindupLow(row.real(QStringLiteral("antiWindupLow"), -gain, gain));

@@ -48,7 +48,8 @@ bool ProjectReader::readElements(Run& run)
         const int fixture = row.reference(QStringLiteral("fixture_id"));
         if (fixture < 0 || fixture >= library->getFixturesCount()) {
             if (libraryTable)
-                projectReaderSkip("projectElement", QStringLiteral("no fixture %1 in the library").arg(fixture));
+                projectReaderSkip("projectElement", QStringLiteral("no fixture %1 in the library")
+                                                        .arg(projectReaderStoredRef(fixture, row, "fixture_id")));
             else
                 ++lost;
             continue;
@@ -252,7 +253,8 @@ bool ProjectReader::readElementGroups(Run& run)
             const int count1 = qMax(0, row.number(QStringLiteral("count1"), 0, maxSlots));
             const int count2 = qMax(0, row.number(QStringLiteral("count2"), 0, maxSlots));
             if (fixture < 0 || fixture >= library->getFixturesCount() || qint64(count1) * count2 > maxSlots) {
-                projectReaderSkip("projectElementGroup", QStringLiteral("no fixture %1 or grid too large").arg(fixture));
+                projectReaderSkip("projectElementGroup", QStringLiteral("no fixture %1 or grid too large")
+                                                             .arg(projectReaderStoredRef(fixture, row, "fixture_id")));
                 continue;
             }
             group->setTemplateData(
@@ -344,7 +346,8 @@ bool ProjectReader::readZonePolygons(Run& run)
         const int zone = row.reference(QStringLiteral("zoneIndex"));
         const int polygon = row.integer(QStringLiteral("polygonNo"));
         if (zone < 0 || zone >= run.project->getProjectZonesCount()) {
-            projectReaderSkip("zoneVertex", QStringLiteral("no zone %1").arg(zone));
+            projectReaderSkip("zoneVertex",
+                              QStringLiteral("no zone %1").arg(projectReaderStoredRef(zone, row, "zoneIndex")));
             continue;
         }
         QList<QPolygonF>& list = polygons[zone];
@@ -558,7 +561,8 @@ void projectReaderGroupOutlines(ProjectReader::Run& run)
         // A template keeps its outline in its own row.
         if (!group || group->hasTemplate() || !std::isfinite(point1.x()) || !std::isfinite(point1.y())
             || !std::isfinite(point2.x()) || !std::isfinite(point2.y())) {
-            projectReaderSkip("elementGroupOutline", QStringLiteral("no plain group %1").arg(index));
+            projectReaderSkip("elementGroupOutline",
+                              QStringLiteral("no plain group %1").arg(projectReaderStoredRef(index, row, "groupIndex")));
             continue;
         }
         group->setPos(point1, point2);

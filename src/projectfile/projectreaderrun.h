@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QSet>
 #include <QMetaEnum>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -20,6 +21,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AnalogInputConfig;
@@ -94,24 +96,44 @@ bool projectReaderPrepare(QSqlQuery& query, const QString& sql);
 // damaged reference.
 inline bool projectReaderRefOk(int value, int count) { return value >= -1 && value < count; }
 
+// A position as a note names it: the number the file holds in `column`, not the -2 a
+// number that is no position reads as.
+inline QString projectReaderStoredRef(int read, const SqlRow& row, const char* column)
+{
+    return read == -2 ? SqlRow::storedText(row.value(QLatin1String(column))) : QString::number(read);
+}
+
 // A reference to something the file does not hold, in a row that others name by its
-// position: the reference is dropped (-1) with a warning and the row is kept, since
-// skipping it would move every later row of the table onto a position another row means.
-inline int projectReaderKeptRef(const char* table, const char* column, int value, int count,
-                                qint64 rowId = kProjectReaderQueryRow)
+// position (the current row of `row`): the reference is dropped (-1) with a warning and the
+// row is kept, since skipping it would move every later row of the table onto a position
+// another row means.
+inline int projectReaderKeptRef(const char* table, const char* column, int value, int count, const SqlRow& row)
 {
     if (projectReaderRefOk(value, count))
         return value;
-    projectReaderNote(QLatin1String(table), QStringLiteral("%1 %2 names nothing, dropped").arg(QLatin1String(column)).arg(value),
-                      rowId);
+    projectReaderNote(QLatin1String(table),
+                      QStringLiteral("%1 %2 names nothing, dropped")
+                          .arg(QLatin1String(column), projectReaderStoredRef(value, row, column)),
+                      row.rowId());
     return -1;
 }
 
-// The same, for a row read apart from the shared rows: its rowid is asked for only when
-// the reference is noted.
-inline int projectReaderKeptRef(const char* table, const char* column, int value, int count, const SqlRow& row)
+// A stored number that names something a controller family has (an input, a keyboard):
+// noted, and read as stored, when it lies outside `range` (first and last); without a
+// range any number is read silently.
+inline int projectReaderFamilyNumber(const SqlRow& row, const char* table, const char* column,
+                                     const std::optional<QPair<int, int>>& range, const QString& family)
 {
-    return projectReaderRefOk(value, count) ? value : projectReaderKeptRef(table, column, value, count, row.rowId());
+    const QString name = QLatin1String(column);
+    if (!range)
+        return row.integer(name);
+    if (range->first <= range->second)
+        return row.number(name, range->first, range->second);
+    const int value = row.integer(name);
+    if (!row.value(name).isNull())
+        projectReaderNoteValue(QLatin1String(table), name,
+                               QStringLiteral("%1, where an %2 has none").arg(value).arg(family), row.rowId());
+    return value;
 }
 
 inline void projectReaderSkip(const char* table, const QString& why, qint64 rowId = kProjectReaderQueryRow)

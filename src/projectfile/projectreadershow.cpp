@@ -235,10 +235,10 @@ bool ProjectReader::readMasks(Run& run)
     while (row.next()) {
         positions.check(row);
         const int zoneIndex = projectReaderKeptRef("projectMask", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
-                                                   run.project->getProjectZonesCount());
+                                                   run.project->getProjectZonesCount(), row);
         const int groupIndex =
             groupColumn ? projectReaderKeptRef("projectMask", "groupIndex", row.reference(QStringLiteral("groupIndex")),
-                                               run.project->getProjectSceneProgramGroupsCount())
+                                               run.project->getProjectSceneProgramGroupsCount(), row)
                         : -1;
         const auto mask = QSharedPointer<ProjectMask>::create();
         if (zoneIndex >= 0)
@@ -287,7 +287,7 @@ bool ProjectReader::readMaskEntries(Run& run)
         if (maskIndex < 0 || maskIndex >= run.project->getProjectMasksCount() || universe < 0 || universe >= universes
             || channel < 0 || channel > 1023) {
             projectReaderSkip("maskEntry", QStringLiteral("no mask %1, controller %2 or channel %3")
-                                               .arg(maskIndex)
+                                               .arg(projectReaderStoredRef(maskIndex, row, "maskIndex"))
                                                .arg(driver)
                                                .arg(channel));
             continue;
@@ -309,6 +309,7 @@ bool ProjectReader::readEvents(Run& run)
         return fail(run, "Error reading events from database");
     SqlRow row = run.row();
     const bool modeColumn = row.has(QStringLiteral("timeEventMode"));
+    const QString family = run.project->getDriverType();
     ProjectReaderSequence positions("projectEvent", "eventIndex");
     while (row.next()) {
         positions.check(row);
@@ -326,10 +327,15 @@ bool ProjectReader::readEvents(Run& run)
             mode = eventType == ProjectEvent::Sunrise ? ProjectEvent::SunriseMode : ProjectEvent::SunsetMode;
             eventType = ProjectEvent::TimeEvent;
         }
-        event->restoreTrigger(sourceType >= 0 ? ProjectEvent::SourceType(sourceType) : event->getSourceType(),
-                              eventType >= 0 ? ProjectEvent::EventType(eventType) : event->getEventType(),
+        const ProjectEvent::EventType type = eventType >= 0 ? ProjectEvent::EventType(eventType) : event->getEventType();
+        // An input or keyboard the family lacks would fire the event on another input.
+        const int sourceNumber = projectReaderFamilyNumber(row, "projectEvent", "sourceNumber",
+                                                           ProjectEvent::sourceNumberRange(family, type), family);
+        const int inputNumber = projectReaderFamilyNumber(row, "projectEvent", "inputNumber",
+                                                          ProjectEvent::inputNumberRange(family, type), family);
+        event->restoreTrigger(sourceType >= 0 ? ProjectEvent::SourceType(sourceType) : event->getSourceType(), type,
                               inputState >= 0 ? ProjectEvent::InputState(inputState) : event->getInputState(),
-                              row.integer(QStringLiteral("sourceNumber")), row.integer(QStringLiteral("inputNumber")));
+                              sourceNumber, inputNumber);
         event->restoreDelayTime(row.time(QStringLiteral("delayTime"), kProjectReaderTimeFormat));
         bool outside = false;
         const auto list = [&row, &outside](const char* column, int min, int max) {
@@ -409,13 +415,13 @@ bool ProjectReader::readPrograms(Run& run)
         positions.check(row);
         const int zoneIndex =
             zoneColumn ? projectReaderKeptRef("projectProgram", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
-                                              run.project->getProjectZonesCount())
+                                              run.project->getProjectZonesCount(), row)
                        : -1;
         const int groupIndex =
             projectReaderKeptRef("projectProgram", "groupIndex", row.reference(QStringLiteral("groupIndex")),
-                                 run.project->getProjectSceneProgramGroupsCount());
+                                 run.project->getProjectSceneProgramGroupsCount(), row);
         const int chain = projectReaderKeptRef("projectProgram", "chain", row.reference(QStringLiteral("chain")),
-                                               run.project->getProjectEventsCount());
+                                               run.project->getProjectEventsCount(), row);
         const auto program = QSharedPointer<ProjectProgram>::create(run.project->getDriverType());
         if (zoneColumn)
             program->setProjectZone(run.project->getProjectZoneAt(zoneIndex));
@@ -514,7 +520,8 @@ bool ProjectReader::readSequenceDelays(Run& run)
         numbers.check(row, sequenceIndex);
         const QSharedPointer<ProjectSequence> sequence = run.project->getProjectSequenceAt(sequenceIndex);
         if (sequenceIndex != -1 && !sequence) {
-            projectReaderSkip("sequenceDelay", QStringLiteral("no sequence %1").arg(sequenceIndex));
+            projectReaderSkip("sequenceDelay", QStringLiteral("no sequence %1")
+                                                   .arg(projectReaderStoredRef(sequenceIndex, row, "sequenceIndex")));
             continue;
         }
         QSharedPointer<ProjectDelay> delay;
@@ -597,7 +604,9 @@ void ProjectReader::readStatuses(Run& run)
         const int number = row.number(QStringLiteral("number"), 0, numbers - 1);
         if (!projectReaderRefOk(groupIndex, run.project->getProjectSceneProgramGroupsCount()) || number < 0
             || number >= numbers || run.statuses.contains(number)) {
-            projectReaderSkip("projectStatus", QStringLiteral("no group %1, or status number %2 not free").arg(groupIndex).arg(number));
+            projectReaderSkip("projectStatus", QStringLiteral("no group %1, or status number %2 not free")
+                                                   .arg(projectReaderStoredRef(groupIndex, row, "groupIndex"))
+                                                   .arg(number));
             continue;
         }
         const auto status = QSharedPointer<ProjectStatus>::create(number);
@@ -851,13 +860,13 @@ void ProjectReader::readShows(Run& run)
         // 1 a stream, 0 an edited show; another number is noted and read as an edited show.
         const bool stream = row.has(QStringLiteral("movieType")) && row.number(QStringLiteral("movieType"), 0, 1) == 1;
         const int zoneIndex = zoneColumn ? projectReaderKeptRef("projectMovie", "zoneIndex", row.reference(QStringLiteral("zoneIndex")),
-                                                                run.project->getProjectZonesCount())
+                                                                run.project->getProjectZonesCount(), row)
                                          : -1;
         const int chain = projectReaderKeptRef("projectMovie", "chain", row.reference(QStringLiteral("chain")),
-                                               run.project->getProjectEventsCount());
+                                               run.project->getProjectEventsCount(), row);
         const int groupIndex =
             groupColumn ? projectReaderKeptRef("projectMovie", "groupIndex", row.reference(QStringLiteral("groupIndex")),
-                                               run.project->getProjectSceneProgramGroupsCount())
+                                               run.project->getProjectSceneProgramGroupsCount(), row)
                         : -1;
         int frames = row.number(QStringLiteral("framesCount"), 0, UniverseChannelsVector::maxStoredFrames);
         if (frames < 0 || frames > UniverseChannelsVector::maxStoredFrames)

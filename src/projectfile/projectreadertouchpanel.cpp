@@ -312,7 +312,8 @@ void ProjectReader::readTouchpanelTables(QSqlDatabase& db, Project* project, con
                             if (user >= 0 && user < users.size())
                                 allowed.append(users.at(user));
                             else
-                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(user), userRow.rowId());
+                                projectReaderSkip("userPageMap", QStringLiteral("no user %1").arg(projectReaderStoredRef(user, userRow, "user")),
+                                                  userRow.rowId());
                         }
                     }
                     page->setUsers(allowed);

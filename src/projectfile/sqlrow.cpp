@@ -106,6 +106,20 @@ QString SqlRow::shortened(const QString& text)
     return text.size() > 24 ? text.left(24) + QStringLiteral("...") : text;
 }
 
+QString SqlRow::storedText(const QVariant& stored)
+{
+    if (stored.isNull())
+        return QStringLiteral("NULL");
+    switch (stored.type()) {
+    case QVariant::ByteArray:
+        return QStringLiteral("a blob of %1 bytes").arg(stored.toByteArray().size());
+    case QVariant::String:
+        return sqlRowShown(stored);
+    default:
+        return stored.toString();
+    }
+}
+
 QString SqlRow::integerProblem(const QVariant& stored, int read)
 {
     const QString problem = integerProblem(stored);

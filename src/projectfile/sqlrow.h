@@ -61,6 +61,9 @@ public:
     static QString withRowId(const QString& sql);
     // A stored text as a problem shows it: cut where it runs long.
     static QString shortened(const QString& text);
+    // What a cell holds, as a problem names it: a number as stored, a text quoted and cut
+    // where it runs long, a blob by its size, NULL.
+    static QString storedText(const QVariant& stored);
 
     explicit SqlRow(QSqlQuery& query);
     // The same reading over rows taken straight from SQLite; first() is not available.

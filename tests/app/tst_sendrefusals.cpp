@@ -94,6 +94,14 @@ private slots:
             << QStringList{QStringLiteral(
                    "UPDATE projectScene SET sceneIndex = 'lots' WHERE rowid = (SELECT min(rowid) FROM projectScene)")}
             << int(ConsoleConfigSender::FileUnreadable) << "projectScene" << "";
+        // A keyboard and a PID input the family does not have: refused as read, the image
+        // the gate builds to check them worked out without a number wrapping.
+        QTest::newRow("numbers the family lacks")
+            << QStringList{QStringLiteral("UPDATE projectEvent SET eventType = 'KeyboardKey', sourceType = 'Keyboard', "
+                                          "inputState = 'On', sourceNumber = 2147483647, inputNumber = 0 "
+                                          "WHERE rowid = (SELECT min(rowid) FROM projectEvent)"),
+                           QStringLiteral("UPDATE pidController SET inputValue = -2147483648 WHERE number = 0")}
+            << int(ConsoleConfigSender::FileUnreadable) << "projectEvent" << "";
         QTest::newRow("users alike in 16 bytes")
             << QStringList{userName(0, "ABCDEFGHIJKLMNOPQRSTUV"), userName(1, "ABCDEFGHIJKLMNOPXYZ")}
             << int(ConsoleConfigSender::SendFailed)
@@ -185,7 +193,7 @@ private slots:
         QTest::qWait(300);
         watch.stop();
         QVERIFY(!dialogShown);
-        if (damage.first().startsWith(QLatin1String("UPDATE projectScene"))) {
+        if (code == int(ConsoleConfigSender::FileUnreadable)) {
             QCOMPARE(m_prompts->tables.size(), 1);
             QCOMPARE(m_prompts->tables.first().title, QStringLiteral("Project not sent"));
             QCOMPARE(m_prompts->tables.first().rows.value(0).value(0), said);

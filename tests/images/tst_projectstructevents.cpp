@@ -27,6 +27,7 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 using namespace projectstructtest;
@@ -370,6 +371,207 @@ private slots:
     {
         Project project(QStringLiteral("NV517"));
         QCOMPARE(bytesAt(*build(project, DEVICE_NV517), 0x94DCF, 30 * 16), QByteArray(30 * 16, char(0xFF)));
+    }
+
+    // An input event is placed at the slot of the input it names, and only of an input (and
+    // keyboard) the family has: a number at an int's limits, or one past the family's, gives
+    // no entry anywhere (never another input's, never a wrapped one) and the check says so.
+    void inputEventSlots_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("slot"); // the entry of the type's table; -1: none
+        using E = ProjectEvent;
+        const QString nv515 = QStringLiteral("NV515");
+        const QString nv296 = QStringLiteral("NV296");
+        const QString nv517 = QStringLiteral("NV517");
+        QTest::newRow("keyboard 0, key 0") << nv515 << int(E::KeyboardKey) << 0 << 0 << 16;
+        QTest::newRow("keyboard 3, key 0") << nv515 << int(E::KeyboardKey) << 3 << 0 << 64;
+        QTest::newRow("last key of the last keyboard") << nv515 << int(E::KeyboardKey) << 15 << 15 << 271;
+        // Wrapped in 32 bits these would land on the controller's own digital input 1.
+        QTest::newRow("keyboard at int max") << nv515 << int(E::KeyboardKey) << INT_MAX << 0 << -1;
+        QTest::newRow("keyboard 268435455") << nv515 << int(E::KeyboardKey) << 268435455 << 0 << -1;
+        QTest::newRow("keyboard -1") << nv515 << int(E::KeyboardKey) << -1 << 0 << -1;
+        QTest::newRow("keyboard at int min") << nv515 << int(E::KeyboardKey) << INT_MIN << 15 << -1;
+        QTest::newRow("keyboard past the family's") << nv515 << int(E::KeyboardKey) << 16 << 0 << -1;
+        // Key 16 of keyboard 0 would be key 0 of keyboard 1.
+        QTest::newRow("key past a keyboard's") << nv515 << int(E::KeyboardKey) << 0 << 16 << -1;
+        QTest::newRow("key at int max") << nv515 << int(E::KeyboardKey) << 0 << INT_MAX << -1;
+        QTest::newRow("NV296 last keyboard") << nv296 << int(E::KeyboardKey) << 63 << 15 << 1039;
+        QTest::newRow("NV296 keyboard past the family's") << nv296 << int(E::KeyboardKey) << 64 << 0 << -1;
+        QTest::newRow("NV517 has no keyboard") << nv517 << int(E::KeyboardKey) << 0 << 0 << -1;
+        QTest::newRow("last slider of the last keyboard") << nv515 << int(E::KeyboardSlider) << 15 << 3 << 67;
+        QTest::newRow("slider's keyboard -1") << nv515 << int(E::KeyboardSlider) << -1 << 0 << -1;
+        QTest::newRow("slider's keyboard at int max") << nv515 << int(E::KeyboardSlider) << INT_MAX << 3 << -1;
+        QTest::newRow("slider past a keyboard's") << nv515 << int(E::KeyboardSlider) << 0 << 4 << -1;
+        QTest::newRow("digital input 16") << nv515 << int(E::DigitalInput) << 0 << 15 << 15;
+        QTest::newRow("digital input 17") << nv515 << int(E::DigitalInput) << 0 << 16 << -1;
+        QTest::newRow("digital input at int min") << nv515 << int(E::DigitalInput) << 0 << INT_MIN << -1;
+        QTest::newRow("last external digital input") << nv515 << int(E::ExternalDigitalInput) << 0 << 255 << 271;
+        QTest::newRow("external digital input at int max") << nv515 << int(E::ExternalDigitalInput) << 0 << INT_MAX << -1;
+        QTest::newRow("external digital input -16") << nv515 << int(E::ExternalDigitalInput) << 0 << -16 << -1;
+        QTest::newRow("analog input 4") << nv515 << int(E::AnalogInput) << 0 << 3 << 3;
+        QTest::newRow("analog input 5") << nv515 << int(E::AnalogInput) << 0 << 4 << -1;
+        QTest::newRow("last external analog input") << nv515 << int(E::ExternalAnalogInput) << 0 << 63 << 67;
+        QTest::newRow("external analog input at int max") << nv515 << int(E::ExternalAnalogInput) << 0 << INT_MAX << -1;
+        QTest::newRow("external analog input -4") << nv515 << int(E::ExternalAnalogInput) << 0 << -4 << -1;
+        QTest::newRow("NV296 last external analog input") << nv296 << int(E::ExternalAnalogInput) << 0 << 255 << 259;
+        QTest::newRow("last DMX input") << nv515 << int(E::DMXinput) << 0 << 511 << 511;
+        QTest::newRow("Modbus input at int max") << nv515 << int(E::ModbusInput) << 0 << INT_MAX << -1;
+        // The NV517's one input table: a DMX input would fire as the Modbus input of its number.
+        QTest::newRow("NV517 Modbus input") << nv517 << int(E::ModbusInput) << 0 << 5 << 5;
+        QTest::newRow("NV517 has no DMX input") << nv517 << int(E::DMXinput) << 0 << 5 << -1;
+        QTest::newRow("NV517 has no external analog input") << nv517 << int(E::ExternalAnalogInput) << 0 << 5 << -1;
+    }
+
+    void inputEventSlots()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(int, source);
+        QFETCH(int, input);
+        QFETCH(int, slot);
+        Project project(family);
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->restoreTrigger(ProjectEvent::Driver, ProjectEvent::EventType(type), ProjectEvent::On, source, input);
+        event->addEventAction(QSharedPointer<EventAction>(new EventAction));
+        project.addProjectEvent(event);
+        const device_type_e device = family == QLatin1String("NV296")   ? DEVICE_NV296_MASTER
+                                     : family == QLatin1String("NV517") ? DEVICE_NV517
+                                                                        : DEVICE_NV515;
+        const auto b = build(project, device);
+        const ProjectStructLayout& layout = b->layout();
+        int table = layout.digitalEvents;
+        int entries = layout.digitalEventCount;
+        switch (ProjectEvent::EventType(type)) {
+        case ProjectEvent::AnalogInput:
+        case ProjectEvent::ExternalAnalogInput:
+        case ProjectEvent::KeyboardSlider:
+            table = layout.analogEvents;
+            entries = layout.analogEventCount;
+            break;
+        case ProjectEvent::DMXinput:
+            table = layout.dmxEvents;
+            entries = layout.dmxEventCount;
+            break;
+        case ProjectEvent::ModbusInput:
+            table = layout.modbusEvents;
+            entries = layout.modbusEventCount;
+            break;
+        default:
+            break;
+        }
+        // Every input table of the image: the event's one entry, or none at all.
+        const int inputTables = layout.digitalEvents;
+        const int inputTablesEnd = layout.programChainEvents;
+        QByteArray expected = bytesAt(*b, inputTables, inputTablesEnd - inputTables);
+        expected.fill(char(0xFF));
+        if (slot >= 0) {
+            QVERIFY(slot < entries);
+            expected.replace(table - inputTables + 16 * slot, 8, hex("0000 0100 00000000"));
+        }
+        QCOMPARE(bytesAt(*b, inputTables, inputTablesEnd - inputTables), expected);
+        QCOMPARE(b->checkConfiguration(nullptr).contains({ProjectStruct::InputEventOutOfRange, 1}), slot < 0);
+        // Its action is written wherever the event goes.
+        QCOMPARE(bytesAt(*b, layout.actions, 1), hex("00"));
+    }
+
+    // A PID loop's numbers are the family's, counted from 1, whatever the file held: at an
+    // int's limits, below 1 or one past the family's they are named, by the number the
+    // loop holds, and their field stays 0; the last of each kind is written.
+    void pidNumbersOfTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("field"); // 0 input, 1 setpoint, 2 output
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("written"); // the field's bytes
+        QTest::addColumn<QString>("named");      // the problem; empty: none
+        using P = PIDController;
+        const QString nv515 = QStringLiteral("NV515");
+        const QString nv296 = QStringLiteral("NV296");
+        const auto refused = [](const char* what, int value, const char* kind, const char* family, int last) {
+            return QStringLiteral("PID controller 1: %1 %2 names no %3 of an %4 (1 to %5)")
+                .arg(QLatin1String(what))
+                .arg(value)
+                .arg(QLatin1String(kind), QLatin1String(family))
+                .arg(last);
+        };
+        const QByteArray zero = hex("0000");
+        struct Kind
+        {
+            int type;
+            const char* kind;
+            int last515;
+        };
+        const Kind inputs[] = {{P::DMX_In_Input, "DMX input channel", 512},
+                               {P::Analog_Input, "built-in analog input", 4},
+                               {P::ExternalAnalog_Input, "external analog input", 64},
+                               {P::Modbus_Input, "Modbus input", 512}};
+        for (const Kind& input : inputs) {
+            for (const int value : {INT_MIN, -1, 0, input.last515 + 1, INT_MAX}) {
+                QTest::addRow("input %s %d", input.kind, value)
+                    << nv515 << 0 << input.type << value << zero << refused("input number", value, input.kind, "NV515", input.last515);
+                QTest::addRow("setpoint %s %d", input.kind, value)
+                    << nv515 << 1 << input.type << value << zero << refused("setpoint", value, input.kind, "NV515", input.last515);
+            }
+        }
+        QTest::newRow("last DMX input") << nv515 << 0 << int(P::DMX_In_Input) << 512 << hex("FF01") << "";
+        QTest::newRow("last built-in analog input") << nv515 << 0 << int(P::Analog_Input) << 4 << hex("0300") << "";
+        // External inputs follow the four built-in ones.
+        QTest::newRow("last external analog input") << nv515 << 0 << int(P::ExternalAnalog_Input) << 64 << hex("4300") << "";
+        QTest::newRow("NV296 last external analog input")
+            << nv296 << 0 << int(P::ExternalAnalog_Input) << 256 << hex("0301") << "";
+        QTest::newRow("NV296 external analog input 257")
+            << nv296 << 0 << int(P::ExternalAnalog_Input) << 257 << zero
+            << refused("input number", 257, "external analog input", "NV296", 256);
+        QTest::newRow("setpoint, last DMX output") << nv515 << 1 << int(P::DMX_Out_Input) << 512 << hex("FF01") << "";
+        QTest::newRow("setpoint, DMX output 513") << nv515 << 1 << int(P::DMX_Out_Input) << 513 << zero
+                                                  << refused("setpoint", 513, "DMX output channel", "NV515", 512);
+        QTest::newRow("setpoint, NV296 last DMX output") << nv296 << 1 << int(P::DMX_Out_Input) << 1024 << hex("FF03") << "";
+        for (const int value : {INT_MIN, -1, 256, INT_MAX})
+            QTest::addRow("setpoint level %d", value)
+                << nv515 << 1 << int(P::Constant) << value << zero
+                << QStringLiteral("PID controller 1: setpoint %1 does not fit its field of the configuration image (0 to 255)")
+                       .arg(value);
+        for (const int value : {INT_MIN, 0, 513, INT_MAX})
+            QTest::addRow("output %d", value) << nv515 << 2 << int(P::DMX_Output) << value << zero
+                                              << refused("output number", value, "DMX output channel", "NV515", 512);
+        QTest::newRow("last DMX output") << nv515 << 2 << int(P::DMX_Output) << 512 << hex("FF01") << "";
+        // A control output names no number, whatever the loop holds.
+        QTest::newRow("control output") << nv515 << 2 << int(P::Control_Output) << INT_MIN << zero << "";
+    }
+
+    void pidNumbersOfTheFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, field);
+        QFETCH(int, type);
+        QFETCH(int, value);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, named);
+        Project project(family);
+        const QSharedPointer<PIDController> pid = project.getPIDControllerAt(0);
+        QVERIFY(pid);
+        int offset = 2;
+        if (field == 0) {
+            pid->setInputType(PIDController::InputType(type));
+            pid->setInputValue(value);
+        } else if (field == 1) {
+            pid->setSetpointType(PIDController::InputType(type));
+            pid->setSetpointValue(value);
+            offset = 8;
+        } else {
+            pid->setOutputType(PIDController::OutputType(type));
+            pid->setOutputValue(value);
+            offset = 5;
+        }
+        const auto b = build(project, family == QLatin1String("NV296") ? DEVICE_NV296_MASTER : DEVICE_NV515);
+        const QStringList problems = b->fieldProblems();
+        QCOMPARE(problems, named.isEmpty() ? QStringList() : QStringList{named});
+        QCOMPARE(bytesAt(*b, b->layout().pidRecords + offset, 2), written);
     }
 
     // Records past a region's capacity are left out and reported, never written beyond.

@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("analog output channel")
             << nv515 << Damage([](Project& p) { master(p)->setAnalogOutput(0, 100000); }) << "analog output 1: channel 100000";
         QTest::newRow("PID input") << nv515 << Damage([](Project& p) { p.getPIDControllerAt(0)->setInputValue(70000); })
-                                   << "PID controller 1: input number 69999";
+                                   << "PID controller 1: input number 70000 names no DMX input channel of an NV515 (1 to 512)";
         QTest::newRow("PID constant setpoint") << nv515 << Damage([](Project& p) {
             p.getPIDControllerAt(1)->setSetpointType(PIDController::Constant);
             p.getPIDControllerAt(1)->setSetpointValue(300);

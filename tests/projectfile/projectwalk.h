@@ -7,6 +7,7 @@
 
 #include "images/projectstruct.h"
 #include "images/projectstructfactory.h"
+#include "images/sendgate.h"
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
@@ -89,8 +90,9 @@ inline void buildFiles(const Project& project, Outcome* outcome)
     }
 }
 
-// The file at `path` read and built as a send would.
-inline Outcome outcomeOf(const QString& path)
+// The file at `path` read and built as a send would. With `gated`, a file the reader
+// noted problems in is built all the same, as the send gate builds it to check it.
+inline Outcome outcomeOf(const QString& path, bool gated = false)
 {
     Outcome outcome;
     ProjectReader reader;
@@ -102,8 +104,13 @@ inline Outcome outcomeOf(const QString& path)
         return outcome;
     }
     // Damage the reader saw refuses the send before anything is built.
-    if (outcome.problems.isEmpty())
+    if (outcome.problems.isEmpty()) {
         buildFiles(*project, &outcome);
+    } else if (gated) {
+        SendGate::check(project.get());
+        Outcome refused;
+        buildFiles(*project, &refused);
+    }
     return outcome;
 }
 

@@ -344,8 +344,9 @@ private slots:
         QVERIFY(walk);
         const QString path = damagedCopy(*walk, {firstRowSet(table, column, value)});
         QVERIFY(!path.isEmpty());
-        // Read and built as a send would; a refusal names a table and gives its reason.
-        const projectwalk::Outcome outcome = projectwalk::outcomeOf(path);
+        // Read and built as a send would, and as the send gate builds a file it refuses; a
+        // refusal names a table and gives its reason.
+        const projectwalk::Outcome outcome = projectwalk::outcomeOf(path, true);
         for (const ProjectReader::Problem& problem : outcome.problems)
             QVERIFY2(!problem.reason.isEmpty(), qPrintable(ProjectReader::problemsText(outcome.problems)));
         if (!outcome.problems.isEmpty())

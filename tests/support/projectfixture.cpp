@@ -260,7 +260,11 @@ std::unique_ptr<Project> ProjectFixture::build(const Options& options)
             event->setDigitalInput(i % 8, ProjectEvent::On);
             break;
         case 2:
-            event->setDMXinput(i % 512, ProjectEvent::Off);
+            // The NV517 has no DMX input.
+            if (options.family == QLatin1String("NV517"))
+                event->setModbusInput(i % 512, ProjectEvent::Off);
+            else
+                event->setDMXinput(i % 512, ProjectEvent::Off);
             break;
         default:
             event->setInternal();
@@ -1191,9 +1195,10 @@ void ProjectFixture::addEveryTimeAndSetting(Project& project)
     }
     if (const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(7))
         event->setSunset();
-    // An event of an input of the first external analog module.
-    if (const QSharedPointer<ProjectEvent> event = project.getProjectEventAt(11))
-        event->setExternalAnalogInput(2, ProjectEvent::On, ProjectEvent::AnalogModule, 1);
+    // An event of an input of the first external analog module, where the family has one.
+    const QSharedPointer<ProjectEvent> external = project.getProjectEventAt(11);
+    if (external && project.getDriverType() != QLatin1String("NV517"))
+        external->setExternalAnalogInput(2, ProjectEvent::On, ProjectEvent::AnalogModule, 1);
     // Actions limited in time, with a parameter.
     const auto limit = [](const QSharedPointer<ProjectEvent>& owner) {
         if (!owner || owner->getEventActionsCount() < 2)

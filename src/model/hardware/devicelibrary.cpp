@@ -70,6 +70,19 @@ void DeviceLibrary::insertFixture(int i, const Fixture& fixture)
 {
     i = qBound(0, i, int(m_fixtures.size()));
     m_fixtures.insert(i, QSharedPointer<Fixture>::create(fixture));
+    addCategoriesOf(fixture);
+}
+
+void DeviceLibrary::addFixture(const QSharedPointer<Fixture>& fixture)
+{
+    if (!fixture)
+        return;
+    m_fixtures.append(fixture);
+    addCategoriesOf(*fixture);
+}
+
+void DeviceLibrary::addCategoriesOf(const Fixture& fixture)
+{
     for (const QString& name : fixture.getCategories()) {
         if (containsCategory(name))
             continue;

@@ -39,6 +39,9 @@ public:
     // Inserts a copy; categories the fixture names and the library lacks are created.
     void insertFixture(int i, const Fixture& fixture);
     void addFixture(const Fixture& fixture) { insertFixture(getFixturesCount(), fixture); }
+    // Appends a fixture nothing else holds as it is, without a copy (one a reader has just
+    // made); categories as insertFixture.
+    void addFixture(const QSharedPointer<Fixture>& fixture);
     void addCategory(const Category& category) { m_categories.append(category); }
     void setEditable(bool editable);
     void removeFixtureAt(int i);
@@ -55,6 +58,8 @@ public:
 
 private:
     void appendMissingCategories(const DeviceLibrary& other);
+    // The categories the fixture names and the library lacks, created.
+    void addCategoriesOf(const Fixture& fixture);
 
     QList<QSharedPointer<Fixture>> m_fixtures;
     QList<Category> m_categories;

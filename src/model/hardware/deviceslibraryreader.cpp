@@ -16,10 +16,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
+#include <QVector>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 Q_LOGGING_CATEGORY(lcDeviceLibrary, "deviceLibrary")
 
@@ -112,18 +116,6 @@ E dlEnum(const QVariant& key, E fallback)
     bool ok = false;
     const int value = QMetaEnum::fromType<E>().keyToValue(key.toString().toLatin1().constData(), &ok);
     return ok ? E(value) : fallback;
-}
-
-// A column located by name; NULL when the result lacks it.
-QVariant dlColumn(const QSqlQuery& query, const char* name)
-{
-    const int index = query.record().indexOf(QLatin1String(name));
-    return index < 0 ? QVariant() : query.value(index);
-}
-
-bool dlHasColumn(const QSqlQuery& query, const char* name)
-{
-    return query.record().indexOf(QLatin1String(name)) >= 0;
 }
 
 QByteArray dlPng(const QImage& image)
@@ -313,19 +305,6 @@ int DevicesLibraryReader::saveDescription(const Description& description, QSqlDa
     return id;
 }
 
-Description DevicesLibraryReader::readDescription(int id, QSqlDatabase& db)
-{
-    Description description;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT * FROM DL_description WHERE id==:id ORDER BY number ASC;"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec())
-        return description;
-    while (query.next())
-        description.set(dlColumn(query, "lang").toString(), dlColumn(query, "desc").toString());
-    return description;
-}
-
 bool DevicesLibraryReader::saveFixture(int id, const Fixture& fixture, QSqlDatabase& db)
 {
     const QString what = QObject::tr("Cannot write the device %1 %2: %3");
@@ -506,11 +485,212 @@ bool DevicesLibraryReader::saveDeviceLibrary(const DeviceLibrary* library, const
     return ok;
 }
 
-std::optional<qint64> DevicesLibraryReader::rowOf(const QSqlQuery& query)
+// ---- Reading --------------------------------------------------------------------------
+
+// Every row of one select, read once in the order SQLite gives them, every value kept. A
+// library is read a table at a time like this and put together in memory: a table is
+// walked once however many fixtures and channels name its rows.
+class DevicesLibraryReader::Rows
 {
-    const QVariant rowId = dlColumn(query, kReadProblemRowIdColumn);
-    return rowId.isNull() ? std::nullopt : std::optional<qint64>(rowId.toLongLong());
+public:
+    // `bound` goes to the statement's one placeholder, when valid.
+    Rows(QSqlDatabase& db, const QString& sql, const QVariant& bound = QVariant())
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            return;
+        if (bound.isValid())
+            query.addBindValue(bound);
+        if (!query.exec())
+            return;
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            m_names.append(record.fieldName(i).toUtf8());
+        m_rowId = column(kReadProblemRowIdColumn);
+        const int width = m_names.size();
+        while (query.next()) {
+            for (int i = 0; i < width; ++i)
+                m_values.append(query.value(i));
+            ++m_count;
+        }
+        m_valid = true;
+    }
+
+    bool isValid() const { return m_valid; }
+    int size() const { return m_count; }
+
+    // The position of a column, as QSqlRecord::indexOf finds it (letter case aside); -1
+    // when the result lacks it. Asked with the same few names on every row: each is
+    // looked up once.
+    int column(const char* name) const
+    {
+        const auto known = m_positions.constFind(name);
+        if (known != m_positions.constEnd())
+            return known.value();
+        int at = -1;
+        for (int i = 0; i < m_names.size() && at < 0; ++i) {
+            if (qstricmp(m_names.at(i).constData(), name) == 0)
+                at = i;
+        }
+        m_positions.insert(name, at);
+        return at;
+    }
+    // NULL for a column the result lacks.
+    QVariant value(int row, int column) const
+    {
+        return column < 0 ? QVariant() : m_values.at(row * m_names.size() + column);
+    }
+    std::optional<qint64> rowId(int row) const
+    {
+        const QVariant id = value(row, m_rowId);
+        return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
+    }
+
+private:
+    bool m_valid = false;
+    int m_count = 0;
+    QList<QByteArray> m_names;
+    QVector<QVariant> m_values;
+    int m_rowId = -1;
+    // Keyed by the address of the caller's name, which each call site passes as a literal.
+    mutable QHash<const char*, int> m_positions;
+};
+
+QVariant DevicesLibraryReader::Row::value(const char* column) const
+{
+    return rows->value(index, rows->column(column));
 }
+
+bool DevicesLibraryReader::Row::has(const char* column) const
+{
+    return rows->column(column) >= 0;
+}
+
+std::optional<qint64> DevicesLibraryReader::Row::rowId() const
+{
+    return rows->rowId(index);
+}
+
+namespace {
+
+// A stored device, channel or description number as rows are grouped by it: a whole
+// number in int range, of either sign; none for anything else, which no fixture, channel
+// or description reads.
+std::optional<int> dlWhole(const QVariant& stored)
+{
+    bool ok = false;
+    const qlonglong number = stored.toLongLong(&ok);
+    if (!ok || stored.toDouble() != double(number) || number < INT_MIN || number > INT_MAX)
+        return std::nullopt;
+    return int(number);
+}
+
+// The place of a stored value in SQLite's order: NULL, then numbers, texts, blobs.
+int dlStorageClass(const QVariant& value)
+{
+    if (value.isNull())
+        return 0;
+    switch (value.type()) {
+    case QVariant::String:
+        return 2;
+    case QVariant::ByteArray:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+// Whether `a` comes before `b` in an ORDER BY of SQLite.
+bool dlBefore(const QVariant& a, const QVariant& b)
+{
+    const int classA = dlStorageClass(a);
+    const int classB = dlStorageClass(b);
+    if (classA != classB)
+        return classA < classB;
+    switch (classA) {
+    case 1:
+        if (a.type() != QVariant::Double && b.type() != QVariant::Double)
+            return a.toLongLong() < b.toLongLong();
+        return a.toDouble() < b.toDouble();
+    case 2:
+        return a.toString().toUtf8() < b.toString().toUtf8();
+    case 3:
+        return a.toByteArray() < b.toByteArray();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The tables under the fixtures, each read once, their rows grouped by what owns them:
+// what a query per fixture or channel would find (WHERE owner ORDER BY order) is a group
+// here, in the same order.
+struct DevicesLibraryReader::Tables
+{
+    // Of one fixture only (`device`), or of the whole library.
+    Tables(QSqlDatabase& db, const std::optional<int>& device)
+        : descriptions(db, QStringLiteral("SELECT * FROM DL_description;"))
+        , channels(db, select("DL_channel", device), device ? QVariant(*device) : QVariant())
+        , zones(db, select("DL_zone", device), device ? QVariant(*device) : QVariant())
+        , categories(db, select("DL_device2category", device), device ? QVariant(*device) : QVariant())
+    {
+        descriptionsById = group(descriptions, "number", [](const Row& row) -> std::optional<qint64> {
+            return dlWhole(row.value("id"));
+        });
+        channelsByDevice = group(channels, "channel_no", [](const Row& row) -> std::optional<qint64> {
+            return dlWhole(row.value("device_id"));
+        });
+        zonesByChannel = group(zones, "id", channelKey);
+        categoriesByDevice = group(categories, "id", [](const Row& row) -> std::optional<qint64> {
+            return dlWhole(row.value("device_id"));
+        });
+    }
+
+    static QString select(const char* table, const std::optional<int>& device)
+    {
+        return QStringLiteral("SELECT *, rowid AS %1 FROM %2%3 ORDER BY rowid;")
+            .arg(QLatin1String(kReadProblemRowIdColumn), QLatin1String(table),
+                 device ? QStringLiteral(" WHERE device_id = ?") : QString());
+    }
+
+    // A channel row's or zone row's fixture and channel, as one key.
+    static std::optional<qint64> channelKey(const Row& row)
+    {
+        const std::optional<int> device = dlWhole(row.value("device_id"));
+        const std::optional<int> channel = dlWhole(row.value("channel_no"));
+        if (!device || !channel)
+            return std::nullopt;
+        return dlChannelKey(*device, *channel);
+    }
+
+    // The rows of each owner, in the order of `order` (rows of equal order as stored).
+    static QHash<qint64, QVector<int>> group(const Rows& rows, const char* order,
+                                             const std::function<std::optional<qint64>(const Row&)>& owner)
+    {
+        QHash<qint64, QVector<int>> groups;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (const std::optional<qint64> key = owner(Row{&rows, i}))
+                groups[*key].append(i);
+        }
+        const int column = rows.column(order);
+        for (QVector<int>& members : groups) {
+            std::stable_sort(members.begin(), members.end(),
+                             [&rows, column](int a, int b) { return dlBefore(rows.value(a, column), rows.value(b, column)); });
+        }
+        return groups;
+    }
+
+    Rows descriptions;
+    Rows channels;
+    Rows zones;
+    Rows categories;
+    QHash<qint64, QVector<int>> descriptionsById;
+    QHash<qint64, QVector<int>> channelsByDevice;
+    QHash<qint64, QVector<int>> zonesByChannel;
+    QHash<qint64, QVector<int>> categoriesByDevice;
+};
 
 void DevicesLibraryReader::note(const QString& table, std::optional<qint64> rowId, const QString& reason)
 {
@@ -518,194 +698,219 @@ void DevicesLibraryReader::note(const QString& table, std::optional<qint64> rowI
     m_problems.append({table, rowId, reason});
 }
 
-int DevicesLibraryReader::number(const QSqlQuery& query, const char* table, const char* column, int min, int max,
+int DevicesLibraryReader::number(const Row& row, const char* table, const char* column, int min, int max,
                                  bool nullable, int fallback)
 {
-    const QVariant stored = dlColumn(query, column);
+    const QVariant stored = row.value(column);
     if (stored.isNull()) {
-        if (!nullable && dlHasColumn(query, column))
-            note(QLatin1String(table), rowOf(query), QStringLiteral("%1: NULL where a number is stored").arg(QLatin1String(column)));
+        if (!nullable && row.has(column))
+            note(QLatin1String(table), row.rowId(), QStringLiteral("%1: NULL where a number is stored").arg(QLatin1String(column)));
         return fallback;
     }
     bool ok = false;
     const qlonglong value = stored.toLongLong(&ok);
     if (!ok || stored.toDouble() != double(value) || value < min || value > max) {
-        note(QLatin1String(table), rowOf(query),
+        note(QLatin1String(table), row.rowId(),
              QStringLiteral("%1: \"%2\" is no number from %3 to %4").arg(QLatin1String(column), stored.toString()).arg(min).arg(max));
         return fallback;
     }
     return int(value);
 }
 
-bool DevicesLibraryReader::flag(const QSqlQuery& query, const char* table, const char* column)
+bool DevicesLibraryReader::flag(const Row& row, const char* table, const char* column)
 {
-    return number(query, table, column, 0, 1) != 0;
+    return number(row, table, column, 0, 1) != 0;
 }
 
-float DevicesLibraryReader::real(const QSqlQuery& query, const char* table, const char* column)
+float DevicesLibraryReader::real(const Row& row, const char* table, const char* column)
 {
-    const QVariant stored = dlColumn(query, column);
+    const QVariant stored = row.value(column);
     if (stored.isNull())
         return 0.0f;
     bool ok = false;
     const double value = stored.toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) {
-        note(QLatin1String(table), rowOf(query), QStringLiteral("%1: \"%2\" is no number").arg(QLatin1String(column), stored.toString()));
+        note(QLatin1String(table), row.rowId(), QStringLiteral("%1: \"%2\" is no number").arg(QLatin1String(column), stored.toString()));
         return 0.0f;
     }
     return float(value);
 }
 
 template <typename E>
-E DevicesLibraryReader::key(const QSqlQuery& query, const char* table, const char* column, E fallback)
+E DevicesLibraryReader::key(const Row& row, const char* table, const char* column, E fallback)
 {
-    const QVariant stored = dlColumn(query, column);
+    const QVariant stored = row.value(column);
     if (stored.isNull())
         return fallback;
     bool ok = false;
     const int value = QMetaEnum::fromType<E>().keyToValue(stored.toString().toLatin1().constData(), &ok);
     if (!ok)
-        note(QLatin1String(table), rowOf(query), QStringLiteral("%1: \"%2\" unknown, the default kept")
-                                                   .arg(QLatin1String(column), stored.toString()));
+        note(QLatin1String(table), row.rowId(), QStringLiteral("%1: \"%2\" unknown, the default kept")
+                                                    .arg(QLatin1String(column), stored.toString()));
     return ok ? E(value) : fallback;
 }
 
-QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int deviceId, QSqlDatabase& db)
+Description DevicesLibraryReader::description(const Rows& rows, const QVector<int>& languages)
+{
+    Description description;
+    for (int i : languages) {
+        const Row row{&rows, i};
+        description.set(row.value("lang").toString(), row.value("desc").toString());
+    }
+    return description;
+}
+
+Description DevicesLibraryReader::description(int id, const Tables& tables)
+{
+    return description(tables.descriptions, tables.descriptionsById.value(id));
+}
+
+Description DevicesLibraryReader::readDescription(int id, QSqlDatabase& db)
+{
+    const Rows rows(db, QStringLiteral("SELECT * FROM DL_description WHERE id == ? ORDER BY number ASC;"), id);
+    QVector<int> languages(rows.size());
+    std::iota(languages.begin(), languages.end(), 0);
+    return description(rows, languages);
+}
+
+QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::channels(int deviceId, const Tables& tables)
 {
     QList<QSharedPointer<ChannelItem>> channels;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT *, rowid AS %1 FROM DL_channel WHERE device_id==:device_id ORDER BY channel_no;")
-                      .arg(QLatin1String(kReadProblemRowIdColumn)));
-    query.bindValue(QStringLiteral(":device_id"), deviceId);
-    if (!query.exec())
-        return channels;
     // Channel values and levels: DMX values, 16 bits for a 16-bit channel.
     const int level = 0xFFFF;
-    while (query.next()) {
-        const int channelNo = dlColumn(query, "channel_no").toInt();
+    const bool hasGobo = tables.zones.column("gobo") >= 0;
+    const bool hasColor = tables.zones.column("color") >= 0;
+    for (int c : tables.channelsByDevice.value(deviceId)) {
+        const Row row{&tables.channels, c};
+        const int channelNo = row.value("channel_no").toInt();
         // A fixture's channels are numbered from 0, one after the other.
         if (channelNo != channels.size())
-            note(QStringLiteral("DL_channel"), rowOf(query),
+            note(QStringLiteral("DL_channel"), row.rowId(),
                  QStringLiteral("channel_no: %1 of fixture %2 where %3 follows, the channels are out of step")
-                                                       .arg(dlColumn(query, "channel_no").toString())
-                                                       .arg(deviceId)
-                                                       .arg(channels.size()));
+                     .arg(row.value("channel_no").toString())
+                     .arg(deviceId)
+                     .arg(channels.size()));
         m_channelsTaken.insert(dlChannelKey(deviceId, channelNo));
         auto channel = QSharedPointer<ChannelItem>::create();
-        channel->loadType(key(query, "DL_channel", "type", ChannelItem::NotDefined));
-        channel->setRange(number(query, "DL_channel", "min_value", 0, level),
-                          number(query, "DL_channel", "max_value", 0, level, false, 255));
-        channel->setHysteresis(number(query, "DL_channel", "lvllo", 0, level, true, 50),
-                               number(query, "DL_channel", "lvlhi", 0, level, true, 200));
-        channel->setFunction(key(query, "DL_channel", "function", ChannelItem::Linear));
-
-        QSqlQuery zones(db);
-        zones.prepare(QStringLiteral(
-            "SELECT *, rowid AS %1 FROM DL_zone WHERE device_id=:device_id AND channel_no=:channel_no ORDER BY id;")
-                          .arg(QLatin1String(kReadProblemRowIdColumn)));
-        zones.bindValue(QStringLiteral(":device_id"), deviceId);
-        zones.bindValue(QStringLiteral(":channel_no"), channelNo);
-        if (zones.exec()) {
-            const bool hasGobo = dlHasColumn(zones, "gobo");
-            const bool hasColor = dlHasColumn(zones, "color");
-            while (zones.next()) {
-                auto zone = QSharedPointer<ChannelZone>::create();
-                // -1 is a range not set.
-                zone->setStart(number(zones, "DL_zone", "start", -1, level));
-                zone->setEnd(number(zones, "DL_zone", "end", -1, level));
-                zone->setValue(key(zones, "DL_zone", "value", ChannelZone::NotDefined));
-                zone->setIntegerValue(number(zones, "DL_zone", "intValue", INT_MIN, INT_MAX, true));
-                zone->setLabel(dlColumn(zones, "label").toString());
-                if (hasGobo)
-                    zone->setGoboImage(QImage::fromData(dlColumn(zones, "gobo").toByteArray()));
-                if (hasColor)
-                    zone->setColor(QColor(dlColumn(zones, "color").toString()));
-                channel->addChannelZone(zone);
+        channel->loadType(key(row, "DL_channel", "type", ChannelItem::NotDefined));
+        channel->setRange(number(row, "DL_channel", "min_value", 0, level),
+                          number(row, "DL_channel", "max_value", 0, level, false, 255));
+        channel->setHysteresis(number(row, "DL_channel", "lvllo", 0, level, true, 50),
+                               number(row, "DL_channel", "lvlhi", 0, level, true, 200));
+        channel->setFunction(key(row, "DL_channel", "function", ChannelItem::Linear));
+        for (int z : tables.zonesByChannel.value(dlChannelKey(deviceId, channelNo))) {
+            const Row zoneRow{&tables.zones, z};
+            auto zone = QSharedPointer<ChannelZone>::create();
+            // -1 is a range not set.
+            zone->setStart(number(zoneRow, "DL_zone", "start", -1, level));
+            zone->setEnd(number(zoneRow, "DL_zone", "end", -1, level));
+            zone->setValue(key(zoneRow, "DL_zone", "value", ChannelZone::NotDefined));
+            zone->setIntegerValue(number(zoneRow, "DL_zone", "intValue", INT_MIN, INT_MAX, true));
+            zone->setLabel(zoneRow.value("label").toString());
+            if (hasGobo) {
+                // No picture decodes to none: only stored bytes are handed to the decoder.
+                const QByteArray gobo = zoneRow.value("gobo").toByteArray();
+                zone->setGoboImage(gobo.isEmpty() ? QImage() : QImage::fromData(gobo));
             }
+            if (hasColor)
+                zone->setColor(QColor(zoneRow.value("color").toString()));
+            channel->addChannelZone(zone);
         }
-        channel->setDouble(flag(query, "DL_channel", "_double"));
-        channel->setDescription(readDescription(dlColumn(query, "description_id").toInt(), db));
+        channel->setDouble(flag(row, "DL_channel", "_double"));
+        channel->setDescription(description(row.value("description_id").toInt(), tables));
         channels.append(channel);
     }
     return channels;
 }
 
-Fixture DevicesLibraryReader::readFixture(int id, QSqlDatabase& db)
+QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::readDeviceChannels(int deviceId, QSqlDatabase& db)
 {
-    Fixture fixture(nullptr);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT *, rowid AS %1 FROM DL_device WHERE id==:id;").arg(QLatin1String(kReadProblemRowIdColumn)));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec())
-        return fixture;
-    if (query.next()) {
-        const QString format = QLatin1String(kDlDateFormat);
-        fixture.setCreationDate(QDateTime::fromString(dlColumn(query, "creation_date").toString(), format));
-        fixture.setModificationDate(QDateTime::fromString(dlColumn(query, "modification_date").toString(), format));
-        fixture.setEditable(flag(query, "DL_device", "editable"));
-        fixture.setProvider(dlColumn(query, "provider").toString());
-        fixture.setModel(dlColumn(query, "model").toString());
-        fixture.setVariant(dlColumn(query, "variant").toString());
-        fixture.setDescription(readDescription(dlColumn(query, "description_id").toInt(), db));
-        const QByteArray image = dlColumn(query, "image").toByteArray();
-        fixture.setImage(image.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(image)));
-        fixture.setType(key(query, "DL_device", "type", fixture.getType()));
-        fixture.setShape(key(query, "DL_device", "shape", fixture.getShape()));
-        if (dlHasColumn(query, "colorMixing"))
-            fixture.setColorMixing(key(query, "DL_device", "colorMixing", fixture.getColorMixing()));
-        fixture.setLightWidth(real(query, "DL_device", "lightWidth"));
-        fixture.setLightHeight(real(query, "DL_device", "lightHeight"));
-        fixture.setLightDiameter(real(query, "DL_device", "lightDiameter"));
-        fixture.setLightOuterDiameter(real(query, "DL_device", "lightOuterDiameter"));
-        fixture.setLightInnerDiameter(real(query, "DL_device", "lightInnerDiameter"));
-        fixture.setWaterHeight(real(query, "DL_device", "waterHeight"));
-        fixture.setWaterAngle(real(query, "DL_device", "waterAngle"));
-        if (dlHasColumn(query, "headMinX") && dlHasColumn(query, "headMaxX") && dlHasColumn(query, "headMinY")
-            && dlHasColumn(query, "headMaxY")) {
-            fixture.setHeadMinX(real(query, "DL_device", "headMinX"));
-            fixture.setHeadMaxX(real(query, "DL_device", "headMaxX"));
-            fixture.setHeadMinY(real(query, "DL_device", "headMinY"));
-            fixture.setHeadMaxY(real(query, "DL_device", "headMaxY"));
-        }
-        fixture.setChannels(readDeviceChannels(id, db));
-    }
-    QSqlQuery categories(db);
-    categories.prepare(QStringLiteral("SELECT * FROM DL_device2category WHERE device_id=:id ORDER BY id;"));
-    categories.bindValue(QStringLiteral(":id"), id);
-    QList<QString> names;
-    if (categories.exec()) {
-        while (categories.next())
-            names.append(dlColumn(categories, "category_name").toString());
-    }
-    fixture.setCategories(names);
-    return fixture;
+    return channels(deviceId, Tables(db, deviceId));
 }
 
-void DevicesLibraryReader::noteStrays(QSqlDatabase& db, const char* table, const QSet<qint64>& taken, bool channels)
+QSharedPointer<Fixture> DevicesLibraryReader::fixture(const Row* device, int id, const Tables& tables)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT device_id%1, rowid AS %3 FROM %2 ORDER BY rowid;")
-                        .arg(channels ? QStringLiteral(", channel_no") : QString(), QLatin1String(table),
-                             QLatin1String(kReadProblemRowIdColumn))))
-        return;
-    while (query.next()) {
-        const QVariant device = query.value(0);
-        const QVariant channel = channels ? query.value(1) : QVariant(0);
-        bool deviceOk = false;
-        bool channelOk = false;
-        const qlonglong deviceId = device.toLongLong(&deviceOk);
-        const qlonglong channelNo = channel.toLongLong(&channelOk);
-        // Taken under the numbers the fixtures and channels were read by, whatever their sign.
-        const bool whole = deviceOk && channelOk && device.toDouble() == double(deviceId)
-                           && channel.toDouble() == double(channelNo) && deviceId >= INT_MIN && deviceId <= INT_MAX
-                           && channelNo >= INT_MIN && channelNo <= INT_MAX;
-        if (!whole || !taken.contains(channels ? dlChannelKey(int(deviceId), int(channelNo)) : deviceId))
-            note(QLatin1String(table), rowOf(query), channels ? QStringLiteral("row skipped, no channel %1 of fixture %2 in the library")
-                                                            .arg(channel.toString(), device.toString())
-                                                     : QStringLiteral("row skipped, no fixture %1 in the library")
-                                                           .arg(device.toString()));
+    const auto made = QSharedPointer<Fixture>::create();
+    Fixture& fixture = *made;
+    if (device) {
+        const Row& row = *device;
+        const QString format = QLatin1String(kDlDateFormat);
+        fixture.setCreationDate(QDateTime::fromString(row.value("creation_date").toString(), format));
+        fixture.setModificationDate(QDateTime::fromString(row.value("modification_date").toString(), format));
+        fixture.setEditable(flag(row, "DL_device", "editable"));
+        fixture.setProvider(row.value("provider").toString());
+        fixture.setModel(row.value("model").toString());
+        fixture.setVariant(row.value("variant").toString());
+        fixture.setDescription(description(row.value("description_id").toInt(), tables));
+        const QByteArray image = row.value("image").toByteArray();
+        fixture.setImage(image.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(image)));
+        fixture.setType(key(row, "DL_device", "type", fixture.getType()));
+        fixture.setShape(key(row, "DL_device", "shape", fixture.getShape()));
+        if (row.has("colorMixing"))
+            fixture.setColorMixing(key(row, "DL_device", "colorMixing", fixture.getColorMixing()));
+        fixture.setLightWidth(real(row, "DL_device", "lightWidth"));
+        fixture.setLightHeight(real(row, "DL_device", "lightHeight"));
+        fixture.setLightDiameter(real(row, "DL_device", "lightDiameter"));
+        fixture.setLightOuterDiameter(real(row, "DL_device", "lightOuterDiameter"));
+        fixture.setLightInnerDiameter(real(row, "DL_device", "lightInnerDiameter"));
+        fixture.setWaterHeight(real(row, "DL_device", "waterHeight"));
+        fixture.setWaterAngle(real(row, "DL_device", "waterAngle"));
+        if (row.has("headMinX") && row.has("headMaxX") && row.has("headMinY") && row.has("headMaxY")) {
+            fixture.setHeadMinX(real(row, "DL_device", "headMinX"));
+            fixture.setHeadMaxX(real(row, "DL_device", "headMaxX"));
+            fixture.setHeadMinY(real(row, "DL_device", "headMinY"));
+            fixture.setHeadMaxY(real(row, "DL_device", "headMaxY"));
+        }
+        fixture.setChannels(channels(id, tables));
     }
+    QList<QString> names;
+    for (int i : tables.categoriesByDevice.value(id))
+        names.append(Row{&tables.categories, i}.value("category_name").toString());
+    fixture.setCategories(names);
+    return made;
+}
+
+Fixture DevicesLibraryReader::readFixture(int id, QSqlDatabase& db)
+{
+    const Rows devices(db,
+                       QStringLiteral("SELECT *, rowid AS %1 FROM DL_device WHERE id == ?;").arg(QLatin1String(kReadProblemRowIdColumn)),
+                       id);
+    if (!devices.isValid())
+        return Fixture(nullptr);
+    const Row device{&devices, 0};
+    return *fixture(devices.size() > 0 ? &device : nullptr, id, Tables(db, id));
+}
+
+void DevicesLibraryReader::noteStrays(const Tables& tables)
+{
+    // Taken under the numbers the fixtures and channels were read by, whatever their sign.
+    const auto strays = [this](const Rows& rows, const char* table, const std::function<bool(const Row&)>& taken,
+                               const std::function<QString(const Row&)>& why) {
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row row{&rows, i};
+            if (!taken(row))
+                note(QLatin1String(table), row.rowId(), why(row));
+        }
+    };
+    const auto channelTaken = [this](const Row& row) {
+        const std::optional<qint64> key = Tables::channelKey(row);
+        return key && m_channelsTaken.contains(*key);
+    };
+    const auto noChannel = [](const Row& row) {
+        return QStringLiteral("row skipped, no channel %1 of fixture %2 in the library")
+            .arg(row.value("channel_no").toString(), row.value("device_id").toString());
+    };
+    strays(tables.channels, "DL_channel", channelTaken, noChannel);
+    strays(tables.zones, "DL_zone", channelTaken, noChannel);
+    strays(
+        tables.categories, "DL_device2category",
+        [this](const Row& row) {
+            const std::optional<int> device = dlWhole(row.value("device_id"));
+            return device && m_devicesTaken.contains(*device);
+        },
+        [](const Row& row) {
+            return QStringLiteral("row skipped, no fixture %1 in the library").arg(row.value("device_id").toString());
+        });
 }
 
 DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, QSqlDatabase& db)
@@ -720,41 +925,38 @@ DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, Q
         QSqlQuery version(db);
         version.exec(QStringLiteral("SELECT * FROM DL_version;"));
     }
+    const Tables tables(db, std::nullopt);
     // Fixtures and categories are numbered by their position in the library, from 0.
-    QSqlQuery categories(db);
-    if (categories.exec(QStringLiteral("SELECT *, rowid AS %1 from DL_category ORDER BY id;").arg(QLatin1String(kReadProblemRowIdColumn)))) {
-        while (categories.next()) {
-            const int expected = library->getCategoriesCount();
-            if (dlColumn(categories, "id").toInt() != expected)
-                note(QStringLiteral("DL_category"), rowOf(categories),
-                     QStringLiteral("id: %1 where %2 follows, the rows are out of step")
-                         .arg(dlColumn(categories, "id").toString())
-                         .arg(expected));
-            Category category;
-            category.setName(dlColumn(categories, "name").toString());
-            category.setEditable(flag(categories, "DL_category", "editable"));
-            category.setDescription(readDescription(dlColumn(categories, "description_id").toInt(), db));
-            library->addCategory(category);
-        }
+    const Rows categories(db, QStringLiteral("SELECT *, rowid AS %1 from DL_category ORDER BY id;")
+                                  .arg(QLatin1String(kReadProblemRowIdColumn)));
+    for (int i = 0; i < categories.size(); ++i) {
+        const Row row{&categories, i};
+        const int expected = library->getCategoriesCount();
+        if (row.value("id").toInt() != expected)
+            note(QStringLiteral("DL_category"), row.rowId(),
+                 QStringLiteral("id: %1 where %2 follows, the rows are out of step").arg(row.value("id").toString()).arg(expected));
+        Category category;
+        category.setName(row.value("name").toString());
+        category.setEditable(flag(row, "DL_category", "editable"));
+        category.setDescription(description(row.value("description_id").toInt(), tables));
+        library->addCategory(category);
     }
-    QSqlQuery devices(db);
-    if (devices.exec(QStringLiteral("SELECT *, rowid AS %1 FROM DL_device ORDER BY id;").arg(QLatin1String(kReadProblemRowIdColumn)))) {
-        while (devices.next()) {
-            const int id = dlColumn(devices, "id").toInt();
-            const int expected = library->getFixturesCount();
-            if (id != expected)
-                note(QStringLiteral("DL_device"), rowOf(devices),
-                     QStringLiteral("id: %1 where %2 follows, the rows are out of step")
-                         .arg(dlColumn(devices, "id").toString())
-                         .arg(expected));
-            m_devicesTaken.insert(id);
-            library->addFixture(readFixture(id, db));
-        }
-        // Channels and ranges of no fixture read are settings lost.
-        noteStrays(db, "DL_channel", m_channelsTaken, true);
-        noteStrays(db, "DL_zone", m_channelsTaken, true);
-        noteStrays(db, "DL_device2category", m_devicesTaken, false);
+    const Rows devices(db, QStringLiteral("SELECT *, rowid AS %1 FROM DL_device ORDER BY id;")
+                               .arg(QLatin1String(kReadProblemRowIdColumn)));
+    if (!devices.isValid())
+        return library;
+    for (int i = 0; i < devices.size(); ++i) {
+        const Row row{&devices, i};
+        const int id = row.value("id").toInt();
+        const int expected = library->getFixturesCount();
+        if (id != expected)
+            note(QStringLiteral("DL_device"), row.rowId(),
+                 QStringLiteral("id: %1 where %2 follows, the rows are out of step").arg(row.value("id").toString()).arg(expected));
+        m_devicesTaken.insert(id);
+        library->addFixture(fixture(&row, id, tables));
     }
+    // Channels and ranges of no fixture read are settings lost.
+    noteStrays(tables);
     return library;
 }
 

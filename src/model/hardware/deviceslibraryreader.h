@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 #include <optional>
 
@@ -63,22 +65,41 @@ public:
     QList<Problem> problems() const { return m_problems; }
 
 private:
+    // Every row of one select, in memory; one row of them.
+    class Rows;
+    struct Row
+    {
+        const Rows* rows = nullptr;
+        int index = 0;
+        // NULL for a column the result lacks.
+        QVariant value(const char* column) const;
+        bool has(const char* column) const;
+        // The rowid the select gives beside the row's columns (kReadProblemRowIdColumn).
+        std::optional<qint64> rowId() const;
+    };
+    // The tables under the fixtures, each read in one pass and grouped by owner.
+    struct Tables;
+
     bool writeLibrary(const DeviceLibrary* library, QSqlDatabase& db);
     bool fail(const QString& message);
     void note(const QString& table, std::optional<qint64> rowId, const QString& reason);
-    // The rowid the query gives beside the row's columns (kReadProblemRowIdColumn).
-    static std::optional<qint64> rowOf(const QSqlQuery& query);
     // The stored value of `column` as a whole number within min..max; noted, and 0 (or the
     // fallback for NULL), when it is none. NULL is no problem when `nullable`.
-    int number(const QSqlQuery& query, const char* table, const char* column, int min, int max, bool nullable = false,
+    int number(const Row& row, const char* table, const char* column, int min, int max, bool nullable = false,
                int fallback = 0);
-    bool flag(const QSqlQuery& query, const char* table, const char* column);
-    float real(const QSqlQuery& query, const char* table, const char* column);
+    bool flag(const Row& row, const char* table, const char* column);
+    float real(const Row& row, const char* table, const char* column);
     // The value of a key name; `fallback`, noted when the key is stored but unknown.
     template <typename E>
-    E key(const QSqlQuery& query, const char* table, const char* column, E fallback);
-    // Rows of `table` whose device (and channel) the read did not take.
-    void noteStrays(QSqlDatabase& db, const char* table, const QSet<qint64>& taken, bool channels);
+    E key(const Row& row, const char* table, const char* column, E fallback);
+    // The texts of the rows `languages` of `rows`, in that order.
+    static Description description(const Rows& rows, const QVector<int>& languages);
+    static Description description(int id, const Tables& tables);
+    QList<QSharedPointer<ChannelItem>> channels(int deviceId, const Tables& tables);
+    // The fixture of a DL_device row (none: only its categories), with what names it.
+    QSharedPointer<Fixture> fixture(const Row* device, int id, const Tables& tables);
+    // Rows of the tables whose device (and channel) the read did not take.
+    void noteStrays(const Tables& tables);
 
     int m_lastDescriptionId = 0;
     QString m_error;

@@ -1,5 +1,6 @@
 #include "model/hardware/pidcontroller.h"
 
+#include "core/controllerfamily.h"
 #include "model/hardware/storeifchanged.h"
 
 #include <QtGlobal>
@@ -15,6 +16,52 @@ void pidControllerStore(PIDController* controller, T& field, T value, Signal sig
 }
 
 } // namespace
+
+QPair<int, int> PIDController::inputNumberRange(const QString& family, InputType type)
+{
+    const ControllerFamily::Limits& limits = ControllerFamily::limitsOf(family);
+    switch (type) {
+    case DMX_In_Input:
+        return {1, limits.maxDMXin};
+    case DMX_Out_Input:
+        return {1, limits.maxDMXout};
+    case Analog_Input:
+        return {1, limits.buildinAnalog};
+    case ExternalAnalog_Input:
+        return {1, limits.externalAnalog};
+    case Modbus_Input:
+        return {1, limits.modbusRegisters};
+    case Constant:
+        return {0, 255};
+    }
+    return {1, 0};
+}
+
+std::optional<QPair<int, int>> PIDController::outputNumberRange(const QString& family, OutputType type)
+{
+    if (type != DMX_Output)
+        return std::nullopt;
+    return qMakePair(1, ControllerFamily::limitsOf(family).maxDMXout);
+}
+
+QString PIDController::inputKind(InputType type)
+{
+    switch (type) {
+    case DMX_In_Input:
+        return QStringLiteral("DMX input channel");
+    case DMX_Out_Input:
+        return QStringLiteral("DMX output channel");
+    case Analog_Input:
+        return QStringLiteral("built-in analog input");
+    case ExternalAnalog_Input:
+        return QStringLiteral("external analog input");
+    case Modbus_Input:
+        return QStringLiteral("Modbus input");
+    case Constant:
+        return QStringLiteral("constant level");
+    }
+    return QStringLiteral("input");
+}
 
 PIDController::PIDController(QObject* parent)
     : NamedEntity(parent)

@@ -2,6 +2,11 @@
 
 #include "model/namedentity.h"
 
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
 // One PID control loop run by the master controller: where it reads its measured value
 // and setpoint, where it writes, its gains and anti-windup limits.
 class PIDController : public NamedEntity
@@ -53,6 +58,16 @@ public:
     bool directValue() const { return m_directValue; }
     double antiWindupHi() const { return m_antiWindupHi; }
     double antiWindupLow() const { return m_antiWindupLow; }
+
+    // The numbers an input or setpoint of `type` may name on a controller of `family` (its
+    // ControllerFamily name), first and last: channels and inputs counted from 1, a
+    // constant setpoint's level from 0. First above last where the family has none.
+    static QPair<int, int> inputNumberRange(const QString& family, InputType type);
+    // The same for the output: the DMX output channel; none for a control output, which
+    // names no number.
+    static std::optional<QPair<int, int>> outputNumberRange(const QString& family, OutputType type);
+    // What a number of `type` names, as a problem says it: "DMX input channel".
+    static QString inputKind(InputType type);
 
 public slots:
     void setActive(bool active);

@@ -11,6 +11,9 @@
 #include "model/projectmanager.h"
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
+#include "projectfile/projectdamage.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectsaver.h"
 #include "services/metatyperegistry.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
@@ -260,6 +263,50 @@ private slots:
         QCOMPARE(boxes(*m_prompts).size(), 1);
         QCOMPARE(boxes(*m_prompts).first().title, QStringLiteral("Error"));
         QVERIFY(boxes(*m_prompts).first().text.contains(unwritable));
+    }
+
+    // A project that opened as damaged, its events naming keyboards and inputs at an int's
+    // limits and its PID loops inputs, setpoints and outputs there, of every kind: the
+    // report builds its image as for any project, no number worked out past an int.
+    void projectOpenedWithNumbersTheFamilyLacks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("numbers.cfg515"));
+        {
+            const std::unique_ptr<Project> saved = ProjectFixture::build(QStringLiteral("NV515"));
+            QVERIFY(ProjectSaver().saveProject(saved.get(), path));
+            ProjectFixture::releaseReferences(*saved);
+        }
+        QStringList damage;
+        const QString event = QStringLiteral(
+            "INSERT INTO projectEvent (eventIndex, name, description, sourceType, eventType, sourceNumber, inputNumber, "
+            "inputState, delayTime, hour, minute, dayOfWeek, dayOfMonth, month, year, timeEventMode) SELECT "
+            "max(eventIndex) + 1, '%1', '', 'Keyboard', '%1', %2, %3, 'On', '00:00:00.000', '', '', '', '', '', '', 0 "
+            "FROM projectEvent");
+        for (const char* type : {"KeyboardKey", "KeyboardSlider", "DigitalInput", "ExternalDigitalInput", "AnalogInput",
+                                 "ExternalAnalogInput", "DMXinput", "ModbusInput", "ControllerOutput"}) {
+            damage << event.arg(QLatin1String(type), QStringLiteral("2147483647"), QStringLiteral("2147483647"))
+                   << event.arg(QLatin1String(type), QStringLiteral("268435455"), QStringLiteral("-2147483648"))
+                   << event.arg(QLatin1String(type), QStringLiteral("-1"), QStringLiteral("-1"));
+        }
+        for (int kind = 0; kind <= 5; ++kind)
+            damage << QStringLiteral("UPDATE pidController SET inputType = %1, inputValue = -2147483648, setpointType = %1, "
+                                     "setpointValue = 2147483647, outputType = %2, outputValue = -2147483648 "
+                                     "WHERE number = %1")
+                          .arg(kind)
+                          .arg(kind % 2);
+        QVERIFY(projectdamage::runSql(path, damage));
+        ProjectReader reader;
+        const std::unique_ptr<Project> project(reader.readProject(path));
+        QVERIFY(project);
+        QVERIFY(!reader.getProblems().isEmpty());
+
+        ModbusRaportDialog dialog;
+        dialog.setProject(project.get());
+        dialog.createLists();
+        QCOMPARE(dialog.list(ModbusRaportDialog::Scenes).size(), project->getProjectScenesCount());
+        ProjectFixture::releaseReferences(*project);
     }
 
     void execBuildsFromTheProjectAsItStands()

@@ -296,6 +296,44 @@ private slots:
         QVERIFY(library->getCategoryAt(1).getDescription().getLanguages().isEmpty());
     }
 
+    // Each fixture, channel, range, text and category name lands where its numbers put it,
+    // however the file orders its rows; a row of no fixture or channel is named.
+    void rowsStoredInAnyOrder()
+    {
+        const QString file = sqliteFile(m_dir.path(), "devicelibrary-shuffled.sql");
+        QVERIFY(!file.isEmpty());
+        DeviceLibrary library;
+        DevicesLibraryReader reader;
+        reader.readDeviceLibrary(file, &library);
+        QCOMPARE(library.getFixturesCount(), 2);
+        const Fixture* wheel = library.getFixtureAt(0);
+        QCOMPARE(wheel->getModel(), QString("Wheel"));
+        QCOMPARE(wheel->getChannelsCount(), 2);
+        QCOMPARE(wheel->getChannelAt(0)->getType(), ChannelItem::Dimmer);
+        const QSharedPointer<ChannelItem> gobo = wheel->getChannelAt(1);
+        QCOMPARE(gobo->getType(), ChannelItem::Gobo);
+        QStringList labels;
+        for (int z = 0; z < gobo->getChannelZonesCount(); ++z)
+            labels << gobo->getChannelZoneAt(z)->getLabel();
+        QCOMPARE(labels, (QStringList{"A", "B", "C"}));
+        QCOMPARE(gobo->getDescription().getLanguages(), (QList<QString>{"en", "pl"}));
+        QCOMPARE(gobo->getDescription().get("pl"), QString::fromUtf8("Koło"));
+        QCOMPARE(wheel->getCategories(), (QList<QString>{"Wheels", "Gobos"}));
+        const Fixture* bar = library.getFixtureAt(1);
+        QCOMPARE(bar->getDescription().get("en"), QString("Bar"));
+        QCOMPARE(bar->getChannelAt(0)->getChannelZoneAt(0)->getLabel(), QString("bar A"));
+        QCOMPARE(bar->getChannelAt(0)->getChannelZonesCount(), 1);
+        QCOMPARE(library.getCategoriesNames(), (QList<QString>{"Wheels", "Bars", "Gobos"}));
+
+        QStringList problems;
+        for (const DevicesLibraryReader::Problem& problem : reader.problems())
+            problems << problem.table + QStringLiteral(" ") + QString::number(problem.rowId.value_or(-1)) + QStringLiteral(": ")
+                            + problem.reason;
+        QCOMPARE(problems, (QStringList{"DL_channel 3: row skipped, no channel 0 of fixture 4 in the library",
+                                        "DL_zone 4: row skipped, no channel 9 of fixture 0 in the library",
+                                        "DL_device2category 3: row skipped, no fixture 9 in the library"}));
+    }
+
     void olderLayout()
     {
         const QString file = sqliteFile(m_dir.path(), "devicelibrary-old.sql");
