@@ -27,6 +27,7 @@ bool DeviceLibrary::copyNextFixtureFrom(const DeviceLibrary& other)
     if (m_fixtures.size() < other.m_fixtures.size())
         return false;
     m_categories = other.m_categories;
+    m_categoryNames = other.m_categoryNames;
     return true;
 }
 
@@ -41,11 +42,13 @@ int DeviceLibrary::getFixtureIndex(const Fixture& fixture) const
 
 bool DeviceLibrary::containsCategory(const QString& name) const
 {
-    for (const Category& category : m_categories) {
-        if (category.getName() == name)
-            return true;
-    }
-    return false;
+    return m_categoryNames.contains(name);
+}
+
+void DeviceLibrary::addCategory(const Category& category)
+{
+    m_categories.append(category);
+    ++m_categoryNames[category.getName()];
 }
 
 QList<QString> DeviceLibrary::getCategoriesNames() const
@@ -88,7 +91,7 @@ void DeviceLibrary::addCategoriesOf(const Fixture& fixture)
             continue;
         Category category;
         category.setName(name);
-        m_categories.append(category);
+        addCategory(category);
     }
 }
 
@@ -139,6 +142,8 @@ void DeviceLibrary::removeCategory(const QString& name, bool removeFixtures, boo
     for (int i = 0; i < m_categories.size(); ++i) {
         if (m_categories.at(i).getName() == name) {
             m_categories.removeAt(i);
+            if (--m_categoryNames[name] <= 0)
+                m_categoryNames.remove(name);
             break;
         }
     }
@@ -148,7 +153,7 @@ void DeviceLibrary::appendMissingCategories(const DeviceLibrary& other)
 {
     for (const Category& category : other.m_categories) {
         if (!containsCategory(category.getName()))
-            m_categories.append(category);
+            addCategory(category);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/hardware/category.h"
 #include "model/hardware/fixture.h"
 
+#include <QHash>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     // Appends a fixture nothing else holds as it is, without a copy (one a reader has just
     // made); categories as insertFixture.
     void addFixture(const QSharedPointer<Fixture>& fixture);
-    void addCategory(const Category& category) { m_categories.append(category); }
+    void addCategory(const Category& category);
     void setEditable(bool editable);
     void removeFixtureAt(int i);
     void removeFixture(const Fixture& fixture);
@@ -63,4 +64,7 @@ private:
 
     QList<QSharedPointer<Fixture>> m_fixtures;
     QList<Category> m_categories;
+    // How many of m_categories bear each name: a library of many categories is read and
+    // merged without a walk of the list for every name.
+    QHash<QString, int> m_categoryNames;
 };

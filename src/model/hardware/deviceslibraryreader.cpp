@@ -525,7 +525,7 @@ public:
     // looked up once.
     int column(const char* name) const
     {
-        const auto known = m_positions.constFind(name);
+        const auto known = m_positions.constFind(QByteArray::fromRawData(name, int(qstrlen(name))));
         if (known != m_positions.constEnd())
             return known.value();
         int at = -1;
@@ -533,7 +533,7 @@ public:
             if (qstricmp(m_names.at(i).constData(), name) == 0)
                 at = i;
         }
-        m_positions.insert(name, at);
+        m_positions.insert(QByteArray(name), at);
         return at;
     }
     // NULL for a column the result lacks.
@@ -553,8 +553,8 @@ private:
     QList<QByteArray> m_names;
     QVector<QVariant> m_values;
     int m_rowId = -1;
-    // Keyed by the address of the caller's name, which each call site passes as a literal.
-    mutable QHash<const char*, int> m_positions;
+    // Keyed by the name's letters as asked, so a name built at run time is found as well.
+    mutable QHash<QByteArray, int> m_positions;
 };
 
 QVariant DevicesLibraryReader::Row::value(const char* column) const

@@ -285,6 +285,37 @@ private slots:
         QCOMPARE(models(library), modelsLeft);
         QCOMPARE(library.getFixtureAt(0)->getCategories(), firstCategories);
         QCOMPARE(library.getCategoriesNames(), (QList<QString>{"LED"}));
+        QVERIFY(!library.containsCategory("Par"));
+        QVERIFY(library.containsCategory("LED"));
+    }
+
+    // What containsCategory answers follows the list through every change, a name the
+    // list holds twice included.
+    void categoryNamesFollowTheList()
+    {
+        DeviceLibrary library;
+        Category twice;
+        twice.setName("Twice");
+        library.addCategory(twice);
+        library.addCategory(twice);
+        library.addFixture(libraryFixture("par", {"Par"}));
+        QVERIFY(library.containsCategory("Twice") && library.containsCategory("Par"));
+        library.removeCategory("Twice", false, false, QString());
+        QVERIFY(library.containsCategory("Twice"));
+        library.removeCategory("Twice", false, false, QString());
+        QVERIFY(!library.containsCategory("Twice"));
+
+        DeviceLibrary copy(library);
+        library.removeCategory("Par", false, false, QString());
+        QVERIFY(!library.containsCategory("Par"));
+        QVERIFY(copy.containsCategory("Par"));
+        library = copy;
+        QVERIFY(library.containsCategory("Par"));
+
+        DeviceLibrary merged;
+        merged.mergeWithNoAsk(copy);
+        QCOMPARE(merged.getCategoriesNames(), (QList<QString>{"Par"}));
+        QVERIFY(merged.containsCategory("Par"));
     }
 
     void removeUnknownCategory()
