@@ -107,6 +107,27 @@ QString dlKey(int value, E fallback)
     return QString::fromLatin1(key ? key : meta.valueToKey(fallback));
 }
 
+// The value of a stored key of E, as QMetaEnum::keyToValue reads it; a library names the
+// same few keys on every row, so the plain keys are looked up in a table made once.
+template<typename E>
+int dlEnumValue(const QVariant& key, bool* ok)
+{
+    static const QHash<QString, int> keys = [] {
+        QHash<QString, int> table;
+        const QMetaEnum meta = QMetaEnum::fromType<E>();
+        for (int i = 0; i < meta.keyCount(); ++i)
+            table.insert(QString::fromLatin1(meta.key(i)), meta.value(i));
+        return table;
+    }();
+    const QString text = key.toString();
+    const auto known = keys.constFind(text);
+    if (known != keys.constEnd()) {
+        *ok = true;
+        return known.value();
+    }
+    return QMetaEnum::fromType<E>().keyToValue(text.toLatin1().constData(), ok);
+}
+
 // The value of a key; `fallback` for a missing or unknown key.
 template<typename E>
 E dlEnum(const QVariant& key, E fallback)
@@ -114,7 +135,7 @@ E dlEnum(const QVariant& key, E fallback)
     if (key.isNull())
         return fallback;
     bool ok = false;
-    const int value = QMetaEnum::fromType<E>().keyToValue(key.toString().toLatin1().constData(), &ok);
+    const int value = dlEnumValue<E>(key, &ok);
     return ok ? E(value) : fallback;
 }
 
@@ -525,15 +546,18 @@ public:
     // looked up once.
     int column(const char* name) const
     {
-        const auto known = m_positions.constFind(QByteArray::fromRawData(name, int(qstrlen(name))));
-        if (known != m_positions.constEnd())
-            return known.value();
+        // The names asked are literals, the same few on every row: found by their address,
+        // the letters compared once more so that no other name at that address is taken.
+        for (const Position& known : qAsConst(m_positions)) {
+            if (known.asked == name && qstrcmp(known.name.constData(), name) == 0)
+                return known.at;
+        }
         int at = -1;
         for (int i = 0; i < m_names.size() && at < 0; ++i) {
             if (qstricmp(m_names.at(i).constData(), name) == 0)
                 at = i;
         }
-        m_positions.insert(QByteArray(name), at);
+        m_positions.append({name, QByteArray(name), at});
         return at;
     }
     // NULL for a column the result lacks.
@@ -553,8 +577,13 @@ private:
     QList<QByteArray> m_names;
     QVector<QVariant> m_values;
     int m_rowId = -1;
-    // Keyed by the name's letters as asked, so a name built at run time is found as well.
-    mutable QHash<QByteArray, int> m_positions;
+    struct Position
+    {
+        const char* asked;
+        QByteArray name;
+        int at;
+    };
+    mutable QVector<Position> m_positions;
 };
 
 QVariant DevicesLibraryReader::Row::value(const char* column) const
@@ -743,7 +772,7 @@ E DevicesLibraryReader::key(const Row& row, const char* table, const char* colum
     if (stored.isNull())
         return fallback;
     bool ok = false;
-    const int value = QMetaEnum::fromType<E>().keyToValue(stored.toString().toLatin1().constData(), &ok);
+    const int value = dlEnumValue<E>(stored, &ok);
     if (!ok)
         note(QLatin1String(table), row.rowId(), QStringLiteral("%1: \"%2\" unknown, the default kept")
                                                     .arg(QLatin1String(column), stored.toString()));
