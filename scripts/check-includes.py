@@ -107,7 +107,10 @@ def units(build_dir):
 
 
 def git(*args):
-    result = subprocess.run(["git", "-C", ROOT] + list(args), capture_output=True, text=True)
+    try:
+        result = subprocess.run(["git", "-C", ROOT] + list(args), capture_output=True, text=True)
+    except OSError:
+        return None
     return result.stdout if result.returncode == 0 else None
 
 

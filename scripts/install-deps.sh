@@ -15,6 +15,7 @@ libquazip1-qt5-dev qt5keychain-dev
 libssl-dev openssl libfontconfig-dev zlib1g-dev
 libbenchmark-dev libfftw3-dev libxdamage-dev libxtst-dev
 tzdata sqlite3 libsqlite3-dev python3 zip unzip fonts-dejavu-core
+git
 "
 
 missing=""
