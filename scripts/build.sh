@@ -16,10 +16,11 @@ case "$flavour" in
         args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_BUILD_TESTS=OFF"
         ;;
     test)
-        # Sanitized, lightly optimised so the tests run at a reasonable pace. clang builds
+        # Sanitized and unoptimised: the optimiser took more than half of the sanitized
+        # compile, and without it the tests run only about a seventh slower. clang builds
         # the sanitized code in about two thirds of gcc's time.
         dir=build/test
-        args="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 -DNV_SANITIZE=ON -DNV_BUILD_TESTS=ON"
+        args="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0 -DNV_SANITIZE=ON -DNV_BUILD_TESTS=ON"
         ;;
     *)
         echo "usage: $0 release|test" >&2
