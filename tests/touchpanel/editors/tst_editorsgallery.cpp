@@ -284,6 +284,37 @@ private slots:
         }));
         qApp->removeEventFilter(&fitter);
     }
+
+    // The add and edit widget dialogs share the geometry one of them was closed at: left
+    // larger than any screen, each opens on the screen the next time.
+    void widgetDialogsOpenOnScreen()
+    {
+        WindowFitter fitter;
+        qApp->installEventFilter(&fitter);
+        TpConfig* config = m_project->getTpConfigModel()->configAt(0).data();
+        {
+            TouchpanelAddWidgetDialog add(config);
+            add.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&add));
+            verifyOnScreen(&add, QStringLiteral("Add widget, first opened"));
+            add.setGeometry(QRect(-40, 20, 2000, 1400));
+            QTest::keyClick(&add, Qt::Key_Escape);
+        }
+        {
+            TouchpanelEditWidgetDialog edit(config);
+            edit.setEditedWidget(m_page->widgets().at(TpWidget::Slider));
+            edit.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&edit));
+            verifyOnScreen(&edit, QStringLiteral("Edit widget, opened again"));
+            edit.setGeometry(QRect(300, 300, 1500, 1000));
+            QTest::keyClick(&edit, Qt::Key_Escape);
+        }
+        TouchpanelAddWidgetDialog add(config);
+        add.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&add));
+        verifyOnScreen(&add, QStringLiteral("Add widget, opened again"));
+        qApp->removeEventFilter(&fitter);
+    }
 };
 
 NV_TEST_MAIN(TestEditorsGallery)
