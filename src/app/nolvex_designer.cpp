@@ -63,7 +63,7 @@
 #include "widgets/separatetabwidget.h"
 #include "widgets/undokeyfilter.h"
 #include "widgets/widgetutils.h"
-#include "widgets/windowtitlefitter.h"
+#include "widgets/windowfitter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,8 +103,8 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
 
     m_ui->setupUi(this);
     createMenus();
-    // Narrow dialogs are widened to show their whole title.
-    qApp->installEventFilter(new WindowTitleFitter(this));
+    // Dialogs are widened to show their whole title and kept on their screen.
+    qApp->installEventFilter(new WindowFitter(this));
     // Ctrl+Z reaches the project's undo history from the value boxes and fields too.
     qApp->installEventFilter(new UndoKeyFilter(this));
 

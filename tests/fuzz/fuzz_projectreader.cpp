@@ -194,23 +194,50 @@ int writeSeeds(const QString& folder)
 sqlite3* scratch = nullptr;
 bool scratchStateChanged = false;
 
+// What one SQL input may make SQLite do, so that a statement that never ends (a recursive
+// query that does not count, a join of everything with everything) or fills memory stops
+// instead of the run: its virtual machine steps, the size of the project it leaves (as
+// many rows as the reader is given by a large file), the length of one value, and the
+// memory of all of SQLite's connections, the reader's included.
+constexpr int kStepsPerTick = 1000;
+constexpr int kTicksPerInput = 10000;
+constexpr sqlite3_int64 kProjectBytes = 2 << 20;
+constexpr int kValueBytes = 1 << 20;
+constexpr sqlite3_int64 kSqliteHeapBytes = 256 << 20;
+
+// The steps the current input has taken, in ticks; past the budget every statement of
+// the input stops at its next tick.
+int scratchTicks = 0;
+
+int stopOverBudget(void*)
+{
+    return ++scratchTicks > kTicksPerInput ? 1 : 0;
+}
+
 // The statements may change the database in memory and nothing else: no other file is
 // attached (ATTACH, VACUUM INTO go through the same check). The functions that report
 // the connection's earlier changes are refused: they would give each input the last
-// one's counts.
+// one's counts. So are the pragmas that would lift the bounds above: temporary tables on
+// disk, SQLite's heap limits (which would also hold for the inputs after).
 int fuzzAuthorizer(void*, int action, const char* first, const char* second, const char*, const char*)
 {
     switch (action) {
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
         return SQLITE_DENY;
+    case SQLITE_PRAGMA:
+        for (const char* name : {"temp_store", "temp_store_directory", "hard_heap_limit", "soft_heap_limit"}) {
+            if (first && sqlite3_stricmp(first, name) == 0)
+                return SQLITE_DENY;
+        }
+        scratchStateChanged = true;
+        return SQLITE_OK;
     case SQLITE_FUNCTION:
         for (const char* name : {"changes", "total_changes", "last_insert_rowid"}) {
             if (second && sqlite3_stricmp(second, name) == 0)
                 return SQLITE_DENY;
         }
         return SQLITE_OK;
-    case SQLITE_PRAGMA:
     case SQLITE_ANALYZE:
     case SQLITE_CREATE_INDEX:
     case SQLITE_CREATE_TABLE:
@@ -262,6 +289,14 @@ bool openScratch()
         closeScratch();
         return false;
     }
+    sqlite3_int64 projectBytes = kProjectBytes;
+    if (sqlite3_file_control(scratch, "main", SQLITE_FCNTL_SIZE_LIMIT, &projectBytes) != SQLITE_OK
+        || sqlite3_exec(scratch, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        closeScratch();
+        return false;
+    }
+    sqlite3_limit(scratch, SQLITE_LIMIT_LENGTH, kValueBytes);
+    sqlite3_progress_handler(scratch, kStepsPerTick, stopOverBudget, nullptr);
     sqlite3_set_authorizer(scratch, fuzzAuthorizer, nullptr);
     return true;
 }
@@ -292,11 +327,14 @@ unsigned char* changedMinimal(const QByteArray& input, sqlite3_int64* length)
     *length = 0;
     if (!scratch && !openScratch())
         return nullptr;
+    scratchTicks = 0;
     for (const QByteArray& part : input.split(';')) {
         // A copy of its own ends in a NUL; a part of the fuzzer's bytes does not.
         const QByteArray statement(part.constData(), part.size());
         sqlite3_exec(scratch, statement.constData(), nullptr, nullptr, nullptr);
     }
+    // Putting the minimal project back is not the input's to stop.
+    scratchTicks = 0;
     unsigned char* bytes = sqlite3_serialize(scratch, "main", length, 0);
     if (!resetScratch())
         closeScratch();
@@ -314,10 +352,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // conversion (each date the reader parses); the named file is the one it reads anyway.
     if (qgetenv("TZ").isNull())
         qputenv("TZ", ":/etc/localtime");
-    // One thread uses SQLite here: no mutex around each of its allocations, no count of
-    // them, no lock on a connection.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // One thread uses SQLite here: no lock on a connection. Its allocations are counted,
+    // for the heap limit.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
     sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_hard_heap_limit64(kSqliteHeapBytes);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = new QGuiApplication(*argc, *argv);
     Q_UNUSED(app)

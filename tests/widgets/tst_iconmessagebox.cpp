@@ -5,7 +5,7 @@
 #include "widgets/iconmessageboxlongprivate.h"
 #include "widgets/nvmessagebox.h"
 #include "widgets/widgetprompts.h"
-#include "widgets/windowtitlefitter.h"
+#include "widgets/windowfitter.h"
 #include "support/testregistry.h"
 
 #include <QDialogButtonBox>
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         QFETCH(bool, longText);
-        WindowTitleFitter fitter;
+        WindowFitter fitter;
         qApp->installEventFilter(&fitter);
         int shownWidth = 0;
         whenModal([&](QWidget* box) {
@@ -298,8 +298,8 @@ private slots:
         IconMessageBox::showBox(nullptr, UserPrompts::Icon::Information, title, text, QMessageBox::Ok, QMessageBox::Ok,
                                 style);
         qApp->removeEventFilter(&fitter);
-        QVERIFY2(shownWidth >= WindowTitleFitter::widthForTitle(title),
-                 qPrintable(QStringLiteral("%1 < %2").arg(shownWidth).arg(WindowTitleFitter::widthForTitle(title))));
+        QVERIFY2(shownWidth >= WindowFitter::widthForTitle(title),
+                 qPrintable(QStringLiteral("%1 < %2").arg(shownWidth).arg(WindowFitter::widthForTitle(title))));
     }
 };
 
