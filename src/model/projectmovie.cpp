@@ -491,6 +491,58 @@ const UniverseChannels* ProjectMovie::streamFrame(int index) const { return m_fr
 
 void ProjectMovie::setStreamFrames(const UniverseChannelsVector& frames) { m_frames = frames; }
 
+QList<int> ProjectMovie::heldUniverses() const
+{
+    std::vector<bool> held(256, false);
+    for (int i = 0; i < m_frames.size(); ++i) {
+        if (const UniverseChannels* frame = m_frames.channels(i)) {
+            for (unsigned char universe : frame->keys())
+                held[universe] = true;
+        }
+    }
+    QList<int> result;
+    for (int u = 0; u < 256; ++u) {
+        if (held[size_t(u)])
+            result.append(u);
+    }
+    return result;
+}
+
+UniverseHolder::PutBack ProjectMovie::takeUniverses(int first, int last)
+{
+    struct Replaced
+    {
+        int frame;
+        QSharedPointer<UniverseChannels> before;
+        QSharedPointer<UniverseChannels> after;
+    };
+    std::vector<Replaced> replaced;
+    UniverseChannelsVector frames = m_frames;
+    for (int i = 0; i < frames.size(); ++i) {
+        const QSharedPointer<UniverseChannels> set = frames.sharedChannels(i);
+        if (!set || !set->holdsAny(first, last))
+            continue;
+        auto kept = QSharedPointer<UniverseChannels>::create();
+        kept->setDefaultValue(set->defaultValue());
+        *kept = *set;
+        kept->take(first, last);
+        frames.setSharedChannels(i, kept);
+        replaced.push_back({i, set, kept});
+    }
+    if (replaced.empty())
+        return {};
+    m_frames = frames;
+    return [this, replaced] {
+        UniverseChannelsVector frames = m_frames;
+        for (const Replaced& frame : replaced) {
+            // A frame given other values since keeps them.
+            if (frames.sharedChannels(frame.frame) == frame.after)
+                frames.setSharedChannels(frame.frame, frame.before);
+        }
+        m_frames = frames;
+    };
+}
+
 bool ProjectMovie::allocMemoryForStream(int frameCount) { return m_frames.allocate(frameCount, 1); }
 
 bool ProjectMovie::allocLegacyFrameBuffers(int frameCount, int controllerCount)
