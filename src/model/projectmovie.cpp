@@ -532,12 +532,29 @@ UniverseHolder::PutBack ProjectMovie::takeUniverses(int first, int last)
     if (replaced.empty())
         return {};
     m_frames = frames;
-    return [this, replaced] {
+    return [this, replaced, first, last] {
         UniverseChannelsVector frames = m_frames;
         for (const Replaced& frame : replaced) {
-            // A frame given other values since keeps them.
-            if (frames.sharedChannels(frame.frame) == frame.after)
+            const QSharedPointer<UniverseChannels> current = frames.sharedChannels(frame.frame);
+            if (current == frame.after) {
                 frames.setSharedChannels(frame.frame, frame.before);
+                continue;
+            }
+            // The frame was made anew since (the show parked in a file and read back): the
+            // universes taken go back into a copy of it.
+            if (!current)
+                continue;
+            auto restored = QSharedPointer<UniverseChannels>::create();
+            restored->setDefaultValue(current->defaultValue());
+            *restored = *current;
+            for (unsigned char universe : frame.before->keys()) {
+                if (int(universe) < first || int(universe) >= last)
+                    continue;
+                unsigned char* block = restored->getArray(universe);
+                if (block)
+                    std::memcpy(block, qAsConst(*frame.before).getArray(universe), UniverseChannels::_channelCount);
+            }
+            frames.setSharedChannels(frame.frame, restored);
         }
         m_frames = frames;
     };

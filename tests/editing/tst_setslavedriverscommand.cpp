@@ -4,6 +4,7 @@
 // got meanwhile, and redo brings that back.
 
 #include "core/preferences.h"
+#include "editing/removeprojectmoviecommand.h"
 #include "editing/setslavedriverscommand.h"
 #include "images/projectstruct.h"
 #include "images/projectstructfactory.h"
@@ -248,7 +249,8 @@ private slots:
 
     // A show streamed with a slave, the slave removed and a new one added: the new slave's
     // image carries none of the old stream's values, and neither does the saved file.
-    // Undo brings the frames back with the slave that had them.
+    // Undo brings the frames back with the slave that had them, also into frames the
+    // stream read back from a file meanwhile.
     void streamFramesGoWithTheirController()
     {
         QUndoStack stack;
@@ -263,6 +265,10 @@ private slots:
         stack.push(new SetSlaveDriversCommand(project.get(), {}));
         QCOMPARE(namedFrom(*project, 2), QStringList());
         const QStringList removed = ProjectSnapshot::take(*project);
+        // The stream deleted and the deletion undone: its frames come back from a file.
+        stack.push(new RemoveProjectMovieCommand(project.get(), streamed));
+        stack.undo();
+        ProjectSnapshot::verifySame(removed, ProjectSnapshot::take(*project));
         Slaves again;
         again.append({QSharedPointer<Driver>::create(QStringLiteral("NV296"), false), QStringLiteral("New"), 1});
         stack.push(new SetSlaveDriversCommand(project.get(), again));
