@@ -5,7 +5,6 @@
 #include "model/hardware/projectelement.h"
 #include "model/hardware/systemsettings.h"
 #include "model/project.h"
-#include "model/projectmask.h"
 
 #include <QCoreApplication>
 
@@ -33,16 +32,13 @@ SetSlaveDriversCommand::SetSlaveDriversCommand(Project* project, const QList<Sla
     for (const QSharedPointer<ProjectElement>& element : m_project->getElementList()) {
         if (!element)
             continue;
-        bool unpatched = false;
         for (int i = 0; i < element->getChannelCount(); ++i) {
             const QSharedPointer<ChannelItem> channel = element->getChannelAt(i);
             if (channel && channel->getUniverseIndex() >= m_universesAfter) {
-                m_patch.record(channel);
-                unpatched = true;
+                m_unpatchedElements.append(element);
+                break;
             }
         }
-        if (unpatched)
-            m_unpatchedElements.append(element);
     }
 }
 
@@ -68,28 +64,46 @@ void SetSlaveDriversCommand::setSlaves(const QList<Slave>& slaves)
     }
 }
 
+void SetSlaveDriversCommand::takeLines(int first, int last)
+{
+    m_patch.clear();
+    m_taken.clear();
+    if (first >= last)
+        return;
+    // Nothing points at the lines any more when they go.
+    for (const QSharedPointer<ProjectElement>& element : m_project->getElementList()) {
+        for (int i = 0; element && i < element->getChannelCount(); ++i) {
+            const QSharedPointer<ChannelItem> channel = element->getChannelAt(i);
+            if (channel && channel->getUniverseIndex() >= first && channel->getUniverseIndex() < last)
+                m_patch.record(channel);
+        }
+    }
+    for (const QSharedPointer<ChannelItem>& channel : m_patch.channels())
+        channel->invalidateAddress();
+    for (const QSharedPointer<UniverseHolder>& holder : m_project->getUniverseHolders()) {
+        if (UniverseHolder::PutBack putBack = holder->takeUniverses(first, last))
+            m_taken.append({holder, std::move(putBack)});
+    }
+}
+
+void SetSlaveDriversCommand::putBackLines()
+{
+    for (const auto& taken : qAsConst(m_taken))
+        taken.second();
+    m_taken.clear();
+    m_patch.apply();
+}
+
 void SetSlaveDriversCommand::redo()
 {
     if (!m_project)
         return;
-    if (removesLines()) {
-        // Nothing points at the lines any more when they go.
-        for (const QSharedPointer<ChannelItem>& channel : m_patch.channels())
-            channel->invalidateAddress();
-        m_taken.clear();
-        const auto take = [this](const QSharedPointer<ProjectScene>& scene) {
-            if (!scene)
-                return;
-            ProjectScene::TakenUniverses taken = scene->takeUniversesFrom(m_universesAfter);
-            if (!taken.isEmpty())
-                m_taken.append({scene, taken});
-        };
-        for (const QSharedPointer<ProjectScene>& scene : m_project->getProjectSceneList())
-            take(scene);
-        for (const QSharedPointer<ProjectMask>& mask : m_project->getProjectMaskList())
-            take(mask);
-    }
+    if (removesLines())
+        takeLines(m_universesAfter, m_universesBefore);
     setSlaves(m_after);
+    // What the added lines held when the addition was undone.
+    if (!removesLines())
+        putBackLines();
     if (!m_patch.isEmpty())
         emit m_project->addressingUpdated();
 }
@@ -98,11 +112,12 @@ void SetSlaveDriversCommand::undo()
 {
     if (!m_project)
         return;
+    // What the added lines got since the addition.
+    if (!removesLines())
+        takeLines(m_universesBefore, m_universesAfter);
     setSlaves(m_before);
-    for (const auto& taken : qAsConst(m_taken))
-        taken.first->putBackUniverses(taken.second);
-    m_taken.clear();
-    m_patch.apply();
+    if (removesLines())
+        putBackLines();
     if (!m_patch.isEmpty())
         emit m_project->addressingUpdated();
 }

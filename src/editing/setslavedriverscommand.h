@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/addressingcommands.h"
-#include "model/projectscene.h"
+#include "model/universeholder.h"
 
 #include <QList>
 #include <QPair>
@@ -16,8 +16,9 @@ class ProjectElement;
 // The slave controllers as the controllers page leaves them: the slaves kept, in their
 // order, then the new ones, each with its label and address. What a removed controller's
 // lines held goes in the same step, so that nothing names a universe the project no
-// longer has: channels patched there become unaddressed, scenes and masks drop their
-// values there. Undo brings back the controllers, the patch and the values.
+// longer has: channels patched there become unaddressed, scenes, masks and stream frames
+// drop their values there. Undo brings back the controllers, the patch and the values.
+// Undoing added controllers takes what their lines got meanwhile, and redo brings it back.
 class SetSlaveDriversCommand : public QUndoCommand
 {
 public:
@@ -48,15 +49,20 @@ public:
 
 private:
     void setSlaves(const QList<Slave>& slaves);
+    // The universes from `first` to `last` - 1 go: their channels are unaddressed, every
+    // holder of values gives up what it holds there, all kept in m_taken.
+    void takeLines(int first, int last);
+    // Brings back what takeLines took.
+    void putBackLines();
 
     Project* m_project;
     QList<Slave> m_before;
     QList<Slave> m_after;
     int m_universesBefore = 0;
     int m_universesAfter = 0;
-    // The places of the channels the removal unaddresses, before it.
-    ChannelPatch m_patch;
     QList<QSharedPointer<ProjectElement>> m_unpatchedElements;
-    // What the last redo took out of each scene and mask.
-    QList<QPair<QSharedPointer<ProjectScene>, ProjectScene::TakenUniverses>> m_taken;
+    // The places of the channels the last take unaddressed, before it.
+    ChannelPatch m_patch;
+    // What the last take took out of each holder.
+    QList<QPair<QSharedPointer<UniverseHolder>, UniverseHolder::PutBack>> m_taken;
 };

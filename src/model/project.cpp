@@ -25,7 +25,10 @@
 #include "model/projectdelay.h"
 #include "model/projectdetails.h"
 #include "model/projectevent.h"
+#include "model/projectmask.h"
 #include "model/projectmovie.h"
+#include "model/projectscene.h"
+#include "model/universeholder.h"
 #include "model/projectprogram.h"
 #include "model/projectsequence.h"
 #include "model/projectsequencestep.h"
@@ -857,6 +860,19 @@ bool Project::containsProjectMovie(const QString& name) const
 QList<QSharedPointer<ProjectMovie>> Project::getProjectMovieList() const
 {
     return m_movieModel->movies();
+}
+
+QList<QSharedPointer<UniverseHolder>> Project::getUniverseHolders() const
+{
+    QList<QSharedPointer<UniverseHolder>> holders;
+    for (const QSharedPointer<ProjectScene>& scene : getProjectSceneList())
+        holders.append(scene);
+    for (const QSharedPointer<ProjectMask>& mask : getProjectMaskList())
+        holders.append(mask);
+    for (const QSharedPointer<ProjectMovie>& movie : getProjectMovieList())
+        holders.append(movie);
+    holders.removeAll(QSharedPointer<UniverseHolder>());
+    return holders;
 }
 
 // Scene and program groups

@@ -53,6 +53,7 @@ class SystemSettings;
 class TouchpanelConfigListModel;
 class TouchpanelImageResources;
 class TpConfig;
+class UniverseHolder;
 
 // One installation for one controller family: its global zone, controller settings,
 // PID controllers and one list model per kind of configuration element, the selection
@@ -233,6 +234,9 @@ public:
     int getProjectMovieIndex(const QSharedPointer<ProjectMovie>& movie) const;
     bool containsProjectMovie(const QString& name) const;
     QList<QSharedPointer<ProjectMovie>> getProjectMovieList() const;
+    // Everything that keeps values per universe: the scenes, the masks and the shows (a
+    // stream's frames). Whatever takes a universe away, puts it back or writes it asks here.
+    QList<QSharedPointer<UniverseHolder>> getUniverseHolders() const;
     // Scene and program groups.
     QSharedPointer<ProjectSceneProgramGroup> getProjectSceneProgramGroupAt(int index) const;
     int getProjectSceneProgramGroupsCount() const;

@@ -86,10 +86,10 @@ void ProjectMask::initValue(int universe, int channel, int value)
     ProjectScene::initValue(universe, channel, value);
 }
 
-void ProjectMask::takeDefinedFrom(int first, TakenUniverses& taken)
+void ProjectMask::takeDefined(int first, int last, TakenUniverses& taken)
 {
     for (auto it = m_definedChannels.begin(); it != m_definedChannels.end();) {
-        if (int(it.key()) < first) {
+        if (int(it.key()) < first || int(it.key()) >= last) {
             ++it;
             continue;
         }
@@ -113,6 +113,18 @@ bool ProjectMask::isChannelModified(int universe, int channel) const
         return false;
     const auto it = m_definedChannels.constFind(static_cast<unsigned char>(universe));
     return it != m_definedChannels.constEnd() && it->testBit(channel);
+}
+
+QList<int> ProjectMask::heldUniverses() const
+{
+    QMutexLocker lock(&m_lock);
+    QList<int> result = ProjectScene::heldUniverses();
+    for (auto it = m_definedChannels.constBegin(); it != m_definedChannels.constEnd(); ++it) {
+        if (!result.contains(it.key()))
+            result.append(it.key());
+    }
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 QList<int> ProjectMask::definedDrivers() const

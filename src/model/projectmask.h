@@ -34,6 +34,8 @@ public:
     bool isChannelModified(int universe, int channel) const;
 
     QList<int> definedDrivers() const override;
+    // The universes it holds values for or defines channels in.
+    QList<int> heldUniverses() const override;
     QList<short> definedChannels(int universe) const override;
     // Channels from 512 on run over into the following universes.
     void initValue(int universe, int channel, int value) override;
@@ -55,7 +57,7 @@ signals:
     void maskTypeChanged(ProjectMask::ProjectMaskType maskType);
 
 protected:
-    void takeDefinedFrom(int first, TakenUniverses& taken) override;
+    void takeDefined(int first, int last, TakenUniverses& taken) override;
     void putBackDefined(const TakenUniverses& taken) override;
 
 private:

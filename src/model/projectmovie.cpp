@@ -491,6 +491,75 @@ const UniverseChannels* ProjectMovie::streamFrame(int index) const { return m_fr
 
 void ProjectMovie::setStreamFrames(const UniverseChannelsVector& frames) { m_frames = frames; }
 
+QList<int> ProjectMovie::heldUniverses() const
+{
+    std::vector<bool> held(256, false);
+    for (int i = 0; i < m_frames.size(); ++i) {
+        if (const UniverseChannels* frame = m_frames.channels(i)) {
+            for (unsigned char universe : frame->keys())
+                held[universe] = true;
+        }
+    }
+    QList<int> result;
+    for (int u = 0; u < 256; ++u) {
+        if (held[size_t(u)])
+            result.append(u);
+    }
+    return result;
+}
+
+UniverseHolder::PutBack ProjectMovie::takeUniverses(int first, int last)
+{
+    struct Replaced
+    {
+        int frame;
+        QSharedPointer<UniverseChannels> before;
+        QSharedPointer<UniverseChannels> after;
+    };
+    std::vector<Replaced> replaced;
+    UniverseChannelsVector frames = m_frames;
+    for (int i = 0; i < frames.size(); ++i) {
+        const QSharedPointer<UniverseChannels> set = frames.sharedChannels(i);
+        if (!set || !set->holdsAny(first, last))
+            continue;
+        auto kept = QSharedPointer<UniverseChannels>::create();
+        kept->setDefaultValue(set->defaultValue());
+        *kept = *set;
+        kept->take(first, last);
+        frames.setSharedChannels(i, kept);
+        replaced.push_back({i, set, kept});
+    }
+    if (replaced.empty())
+        return {};
+    m_frames = frames;
+    return [this, replaced, first, last] {
+        UniverseChannelsVector frames = m_frames;
+        for (const Replaced& frame : replaced) {
+            const QSharedPointer<UniverseChannels> current = frames.sharedChannels(frame.frame);
+            if (current == frame.after) {
+                frames.setSharedChannels(frame.frame, frame.before);
+                continue;
+            }
+            // The frame was made anew since (the show parked in a file and read back): the
+            // universes taken go back into a copy of it.
+            if (!current)
+                continue;
+            auto restored = QSharedPointer<UniverseChannels>::create();
+            restored->setDefaultValue(current->defaultValue());
+            *restored = *current;
+            for (unsigned char universe : frame.before->keys()) {
+                if (int(universe) < first || int(universe) >= last)
+                    continue;
+                unsigned char* block = restored->getArray(universe);
+                if (block)
+                    std::memcpy(block, qAsConst(*frame.before).getArray(universe), UniverseChannels::_channelCount);
+            }
+            frames.setSharedChannels(frame.frame, restored);
+        }
+        m_frames = frames;
+    };
+}
+
 bool ProjectMovie::allocMemoryForStream(int frameCount) { return m_frames.allocate(frameCount, 1); }
 
 bool ProjectMovie::allocLegacyFrameBuffers(int frameCount, int controllerCount)

@@ -7,6 +7,7 @@
 #include "model/movietime.h"
 #include "model/projectconfigelement.h"
 #include "model/universechannelsvector.h"
+#include "model/universeholder.h"
 
 #include <QHash>
 #include <QList>
@@ -31,7 +32,7 @@ class QUndoStack;
 // (an editable show), or a stream of stored frames, one every frame length (a stream
 // show). It renders its frames, exchanges them with controllers as raw bytes and with
 // other programs as CSV, and parks a removed stream's frames in a temporary file.
-class ProjectMovie : public ProjectConfigElement
+class ProjectMovie : public ProjectConfigElement, public UniverseHolder
 {
     Q_OBJECT
     Q_PROPERTY(QSharedPointer<MovieLayersList> layers READ layers WRITE setLayers NOTIFY layersChanged)
@@ -120,6 +121,11 @@ public:
     const UniverseChannelsVector& streamFrames() const { return m_frames; }
     // Replaces the stored frames (the project reader and the effects use it).
     void setStreamFrames(const UniverseChannelsVector& frames);
+    // The universes any stored frame holds, ascending.
+    QList<int> heldUniverses() const override;
+    // A frame holding any of the universes is replaced by a copy without them: the frames
+    // may be shared with copies of the show or of the project that other threads read.
+    PutBack takeUniverses(int first, int last) override;
     // One buffer per frame of controllerCount x 1024 zero bytes, the layout of files
     // written by older versions; only the reader and the CSV import touch them.
     bool allocLegacyFrameBuffers(int frameCount, int controllerCount);

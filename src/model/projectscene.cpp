@@ -231,37 +231,33 @@ void ProjectScene::clearUniverse(int universe)
         m_channels.clearUniverse(universe);
 }
 
-ProjectScene::TakenUniverses ProjectScene::takeUniversesFrom(int first)
+UniverseHolder::PutBack ProjectScene::takeUniverses(int first, int last)
 {
     TakenUniverses taken;
     {
         QMutexLocker lock(&m_lock);
-        taken.values = m_channels.takeFrom(qMax(0, first));
-        takeDefinedFrom(qMax(0, first), taken);
+        taken.values = m_channels.take(first, last);
+        takeDefined(first, last, taken);
     }
-    if (!taken.isEmpty())
-        notifyBigChange();
-    return taken;
-}
-
-void ProjectScene::putBackUniverses(const TakenUniverses& taken)
-{
     if (taken.isEmpty())
-        return;
-    {
-        QMutexLocker lock(&m_lock);
-        for (auto it = taken.values.constBegin(); it != taken.values.constEnd(); ++it) {
-            if (!isValidAddress(it.key(), 0) || it->size() != UniverseChannels::_channelCount)
-                continue;
-            if (unsigned char* block = m_channels.getArray(static_cast<unsigned char>(it.key())))
-                std::memcpy(block, it->constData(), UniverseChannels::_channelCount);
-        }
-        putBackDefined(taken);
-    }
+        return {};
     notifyBigChange();
+    return [this, taken] {
+        {
+            QMutexLocker lock(&m_lock);
+            for (auto it = taken.values.constBegin(); it != taken.values.constEnd(); ++it) {
+                if (!isValidAddress(it.key(), 0) || it->size() != UniverseChannels::_channelCount)
+                    continue;
+                if (unsigned char* block = m_channels.getArray(static_cast<unsigned char>(it.key())))
+                    std::memcpy(block, it->constData(), UniverseChannels::_channelCount);
+            }
+            putBackDefined(taken);
+        }
+        notifyBigChange();
+    };
 }
 
-void ProjectScene::takeDefinedFrom(int, TakenUniverses&) {}
+void ProjectScene::takeDefined(int, int, TakenUniverses&) {}
 
 void ProjectScene::putBackDefined(const TakenUniverses&) {}
 

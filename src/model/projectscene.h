@@ -4,6 +4,7 @@
 #include "model/projectconfigelement.h"
 #include "model/projectsceneprogramgroup.h"
 #include "model/universechannels.h"
+#include "model/universeholder.h"
 
 #include <QBitArray>
 #include <QByteArray>
@@ -19,7 +20,7 @@
 // A set of DMX channel values with the times a controller fades it in, holds it and
 // fades it out, a master level and an optional zone that limits its channels.
 // Universes are 0-255, channels 0-511; values are clamped into 0-255.
-class ProjectScene : public ProjectConfigElement
+class ProjectScene : public ProjectConfigElement, public UniverseHolder
 {
     Q_OBJECT
 
@@ -60,23 +61,13 @@ public:
     QList<QPair<int, short>> definedDriversChannels() const;
     // The universes the scene holds a block of values for, ascending. Unlike
     // getDriverChannelsArray, asking makes no block.
-    QList<int> heldUniverses() const;
+    QList<int> heldUniverses() const override;
+    // The blocks of those universes, and for a mask the channels it defined there.
+    PutBack takeUniverses(int first, int last) override;
 
     void clearScene();
     void clearUniverse(int universe);
 
-    // Whole universes taken out of a scene (for a mask with the channels it defined there),
-    // kept to be put back as they were.
-    struct TakenUniverses
-    {
-        QMap<int, QByteArray> values;
-        QMap<int, QBitArray> defined;
-        bool isEmpty() const { return values.isEmpty() && defined.isEmpty(); }
-    };
-    // Takes the universes from `first` on out of the scene: what a removed controller's
-    // lines held. Announced as a bulk change when anything was taken.
-    TakenUniverses takeUniversesFrom(int first);
-    void putBackUniverses(const TakenUniverses& taken);
     int getDefaultValue() const { return m_defaultValue; }
 
     // Copies the universe's values into a caller's buffer (512, or the first `count`);
@@ -136,8 +127,16 @@ private slots:
     void zoneUpdated();
 
 protected:
+    // Whole universes taken out of a scene (for a mask with the channels it defined there),
+    // kept to be put back as they were.
+    struct TakenUniverses
+    {
+        QMap<int, QByteArray> values;
+        QMap<int, QBitArray> defined;
+        bool isEmpty() const { return values.isEmpty() && defined.isEmpty(); }
+    };
     // What a mask keeps beside the values; the scene's lock is held.
-    virtual void takeDefinedFrom(int first, TakenUniverses& taken);
+    virtual void takeDefined(int first, int last, TakenUniverses& taken);
     virtual void putBackDefined(const TakenUniverses& taken);
 
     static bool isValidAddress(int universe, int channel);

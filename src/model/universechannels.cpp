@@ -175,16 +175,26 @@ void UniverseChannels::clearUniverse(int universe)
         std::memset(it->second.get(), m_defaultValue, _channelCount);
 }
 
-QMap<int, QByteArray> UniverseChannels::takeFrom(int first)
+QMap<int, QByteArray> UniverseChannels::take(int first, int last)
 {
     QMutexLocker lock(&m_mutex);
     QMap<int, QByteArray> taken;
-    const auto from = std::find_if(m_universes.begin(), m_universes.end(),
-                                   [first](const Entry& entry) { return int(entry.first) >= first; });
-    for (auto it = from; it != m_universes.end(); ++it)
-        taken.insert(it->first, QByteArray(reinterpret_cast<const char*>(it->second.get()), _channelCount));
-    m_universes.erase(from, m_universes.end());
+    const auto inRange = [first, last](const Entry& entry) { return int(entry.first) >= first && int(entry.first) < last; };
+    const auto from = std::find_if(m_universes.begin(), m_universes.end(), inRange);
+    auto to = from;
+    while (to != m_universes.end() && inRange(*to)) {
+        taken.insert(to->first, QByteArray(reinterpret_cast<const char*>(to->second.get()), _channelCount));
+        ++to;
+    }
+    m_universes.erase(from, to);
     return taken;
+}
+
+bool UniverseChannels::holdsAny(int first, int last) const
+{
+    QMutexLocker lock(&m_mutex);
+    return std::any_of(m_universes.cbegin(), m_universes.cend(),
+                       [first, last](const Entry& entry) { return int(entry.first) >= first && int(entry.first) < last; });
 }
 
 std::unordered_map<unsigned char, QByteArray> UniverseChannels::compressed() const

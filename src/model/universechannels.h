@@ -65,9 +65,11 @@ public:
     // Fill held blocks with the default value; no universe is removed.
     void clear();
     void clearUniverse(int universe);
-    // Drops the blocks of the universes from `first` on and hands their values over,
-    // 512 bytes each.
-    QMap<int, QByteArray> takeFrom(int first);
+    // Drops the blocks of the universes from `first` to `last` - 1 and hands their values
+    // over, 512 bytes each.
+    QMap<int, QByteArray> take(int first, int last);
+    // Whether it holds a block of a universe from `first` to `last` - 1.
+    bool holdsAny(int first, int last) const;
 
     int getChannelCount() const { return _channelCount; }
     unsigned char defaultValue() const { return m_defaultValue; }

@@ -54,6 +54,19 @@ const UniverseChannels* UniverseChannelsVector::channels(int frame) const
     return m_frames[size_t(frame)].data();
 }
 
+QSharedPointer<UniverseChannels> UniverseChannelsVector::sharedChannels(int frame) const
+{
+    if (frame < 0 || frame >= size())
+        return {};
+    return m_frames[size_t(frame)];
+}
+
+void UniverseChannelsVector::setSharedChannels(int frame, const QSharedPointer<UniverseChannels>& set)
+{
+    if (frame >= 0 && frame < size())
+        m_frames[size_t(frame)] = set;
+}
+
 QDataStream& operator<<(QDataStream& stream, const UniverseChannelsVector& vector)
 {
     stream << qint32(vector.size());

@@ -25,6 +25,11 @@ public:
     UniverseChannels* channels(int frame);
     const UniverseChannels* channels(int frame) const;
 
+    // The set of a frame as the copies share it, and a frame given another set; a copy
+    // that already shares the frames keeps its own. Outside 0..size() - 1, null and nothing.
+    QSharedPointer<UniverseChannels> sharedChannels(int frame) const;
+    void setSharedChannels(int frame, const QSharedPointer<UniverseChannels>& set);
+
     int size() const { return int(m_frames.size()); }
     void clear() { m_frames.clear(); }
 

@@ -90,8 +90,8 @@ void ProjectSaver::saveScene(int index, QSharedPointer<ProjectScene> scene, Proj
     {
         QMutexLocker lock(&scene->getLock());
         // The controllers' universes, and past them every universe the scene holds a
-        // value for (kept by the scene after its line went away, or from another family):
-        // readers take the blob's length as it comes.
+        // value for (as a file of another family brought it): readers take the blob's
+        // length as it comes.
         int universes = projectSaverUniverseCount(project);
         const QList<int> held = scene->heldUniverses();
         for (int i = held.size() - 1; i >= 0 && held.at(i) >= universes; --i) {

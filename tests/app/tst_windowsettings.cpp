@@ -21,6 +21,7 @@
 #include "model/undostack.h"
 #include "support/projectfixture.h"
 #include "support/projectsnapshot.h"
+#include "support/savedlayout.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "widgets/iconloader.h"
@@ -28,12 +29,11 @@
 #include "support/testregistry.h"
 #include "windowtest.h"
 
+#include <QAction>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -59,37 +59,6 @@ void clickItem(SettingsTab& tab, QTreeWidgetItem* item)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-// Where a saved project file names a universe from `universes` on, or holds values for one:
-// a scene's values of another length than `universes` blocks of 512, a mask entry or a
-// channel's patch there.
-QStringList universesPastTheLayout(const QString& path, int universes)
-{
-    QStringList found;
-    const QString connection = QStringLiteral("windowsettings");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        if (!db.open())
-            return {QStringLiteral("cannot open ") + path};
-        const QList<QPair<QString, QString>> checks{
-            {QStringLiteral("DmxUniverse rows"), QStringLiteral("SELECT COUNT(*) FROM DmxUniverse HAVING COUNT(*) <> %1")},
-            {QStringLiteral("scene blob"), QStringLiteral("SELECT sceneIndex FROM projectScene WHERE length(valuesBlob) <> %1 * 512")},
-            {QStringLiteral("mask entry"), QStringLiteral("SELECT maskIndex FROM maskEntry WHERE 2 * driver + (channel > 511) >= %1")},
-            {QStringLiteral("patch"), QStringLiteral("SELECT elementIndex FROM elementChannel WHERE universe >= %1")},
-        };
-        for (const auto& check : checks) {
-            QSqlQuery query(db);
-            if (!query.exec(check.second.arg(universes)))
-                found << check.first + QStringLiteral(": ") + query.lastError().text();
-            while (query.next())
-                found << check.first + QStringLiteral(" ") + query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return found;
-}
-
 // The addressing labels the Devices dock shows, one per plan element.
 QStringList dockLabels(const Nolvex_Designer& window, const Project& project)
 {
@@ -100,6 +69,30 @@ QStringList dockLabels(const Nolvex_Designer& window, const Project& project)
         labels << (item ? item->text(0) : QStringLiteral("<no item>"));
     }
     return labels;
+}
+
+// Opens the project in the window on Settings > Controllers, shown as a user sees it.
+SystemControllersSubTab* openOnControllersPage(Nolvex_Designer& window, std::unique_ptr<Project> project)
+{
+    window.resize(1400, 900);
+    window.projectReadOk(project.release(), QString());
+    window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    return window.settingsTab()->controllersPage();
+}
+
+// Types the slave count into the page and clicks Apply, answering OK to its question.
+void applySlaveCount(SystemControllersSubTab& page, int slaves, ScriptedPrompts& prompts)
+{
+    auto* count = page.findChild<QSpinBox*>(QStringLiteral("spinBox_slaves"));
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(slaves));
+    QCOMPARE(count->value(), slaves);
+    prompts.buttons.enqueue(UserPrompts::Ok);
+    QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("slavesApplyButton")), Qt::LeftButton);
 }
 
 } // namespace
@@ -223,25 +216,16 @@ private slots:
             built->getProjectElementAt(i)->setAddressing(2 + i % 2, 100 + 10 * i);
         Project* project = built.get();
         Nolvex_Designer window;
-        window.resize(1400, 900);
-        window.projectReadOk(built.release(), QString());
-        window.mainTabWidget()->setCurrentIndex(Nolvex_Designer::Settings);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SystemControllersSubTab* page = openOnControllersPage(window, std::move(built));
+        QVERIFY(page);
         const QStringList labelsBefore = dockLabels(window, *project);
         QVERIFY(labelsBefore.filter(QStringLiteral("[S1")).size() == 6);
 
-        SystemControllersSubTab* page = window.settingsTab()->controllersPage();
         QTRY_VERIFY(page->isVisible());
         // What the pages on show make of the project (inputs are made when first asked for).
         const QStringList before = ProjectSnapshot::take(*project);
         auto* count = page->findChild<QSpinBox*>(QStringLiteral("spinBox_slaves"));
-        count->setFocus();
-        count->selectAll();
-        QTest::keyClicks(count, QStringLiteral("0"));
-        QCOMPARE(count->value(), 0);
-        m_prompts->buttons.enqueue(UserPrompts::Ok);
-        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("slavesApplyButton")), Qt::LeftButton);
+        applySlaveCount(*page, 0, *m_prompts);
         QVERIFY(m_prompts->asked.last().text.contains(
             QStringLiteral("6 fixtures patched on the controllers removed lose their patch")));
         const QSharedPointer<SystemSettings> settings = project->getSystemSettings();
@@ -267,7 +251,63 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("removed.cfg296"));
         QVERIFY(window.saveProjectToPath(path));
-        QCOMPARE(universesPastTheLayout(path, 2), QStringList());
+        QCOMPARE(SavedLayout::universesPast(path, 2), QStringList());
+    }
+
+    // A slave added on the controllers page, scenes imported with values on its line
+    // (File > Import CSV, which is no undo step), the addition undone: no scene keeps the
+    // slave's line and the saved file holds the master's two universes a scene. Redo
+    // brings the imported values back, and the file then holds four.
+    void undoneSlaveTakesWhatAnImportPutOnItsLines()
+    {
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV296"));
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.universes = 2;
+        options.fixtures = 6;
+        std::unique_ptr<Project> built = ProjectFixture::build(options);
+        ProjectFixture::addShowsAndGroups(*built);
+        Project* project = built.get();
+        Nolvex_Designer window;
+        SystemControllersSubTab* page = openOnControllersPage(window, std::move(built));
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        auto* count = page->findChild<QSpinBox*>(QStringLiteral("spinBox_slaves"));
+        applySlaveCount(*page, 1, *m_prompts);
+        QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 4);
+
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath(QStringLiteral("scenes.csv"));
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("scene;1;2\nName;Imported;Also\nC5;40;0\nS1_C5;200;0\nS1_C1024;0;77\n");
+        file.close();
+        const int scenes = project->getProjectScenesCount();
+        m_prompts->fileNames.enqueue(sheet);
+        for (QAction* action : window.fileMenu()->actions()) {
+            if (action->text() == QLatin1String("Import CSV"))
+                action->trigger();
+        }
+        QCOMPARE(project->getProjectScenesCount(), scenes + 2);
+        const QSharedPointer<ProjectScene> imported = project->getProjectSceneAt(scenes);
+        QCOMPARE(imported->getValue(2, 4, false), 200);
+
+        UndoStack::getUndoStack()->undo();
+        QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 2);
+        QTRY_COMPARE(count->value(), 0);
+        for (const QSharedPointer<ProjectScene>& scene : project->getProjectSceneList())
+            QVERIFY2(scene->heldUniverses().isEmpty() || scene->heldUniverses().last() < 2, qPrintable(scene->getName()));
+        QCOMPARE(imported->getValue(0, 4, false), 40);
+        const QString path = folder.filePath(QStringLiteral("undone.cfg296"));
+        QVERIFY(window.saveProjectToPath(path));
+        QCOMPARE(SavedLayout::universesPast(path, 2), QStringList());
+
+        UndoStack::getUndoStack()->redo();
+        QTRY_COMPARE(count->value(), 1);
+        QCOMPARE(imported->getValue(2, 4, false), 200);
+        QCOMPARE(project->getProjectSceneAt(scenes + 1)->getValue(3, 511, false), 77);
+        QVERIFY(window.saveProjectToPath(path));
+        QCOMPARE(SavedLayout::universesPast(path, 4), QStringList());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/nvmimedata.h"
 #include "editing/planelementcommands.h"
+#include "editing/setslavedriverscommand.h"
 #include "lists/projectelementsandgroupstreewidget.h"
 #include "model/hardware/channelitem.h"
 #include "model/hardware/projectelement.h"
@@ -338,8 +339,37 @@ private slots:
 
         box->getChannelAt(2)->setAddress(60);
         QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l2: 201..202, S1 l2: 61, M l1: 301]"));
+        // A channel that loses its place shows as such, the others where they are.
         box->getChannelAt(2)->invalidateAddress();
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l2: 201..202, N/A, M l1: 301]"));
+        QVERIFY(tree.itemOf(box)->foreground(0).color() != QColor(Qt::darkYellow));
+        for (int i = 0; i < box->getChannelCount(); ++i)
+            box->getChannelAt(i)->invalidateAddress();
         QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [N/A]"));
+    }
+
+    // A fixture split over the master and a slave, the slave removed: the row shows what
+    // stays patched on the master and the channel that lost its place; undo shows it whole.
+    void splitFixtureOfARemovedSlaveShowsWhatStaysPatched()
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        options.universes = 4;
+        options.fixtures = 4;
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        const QSharedPointer<ProjectElement> box = ProjectFixture::addSplitMediaPlayer(
+            *project, QStringLiteral("Media box"), {{0, 300}, {1, 7}, {2, 20}, {0, 301}});
+        ProjectElementsAndGroupsTreeWidget tree;
+        tree.setProject(project.get());
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l1: 301..302, M l2: 8, S1 l1: 21]"));
+        QUndoStack stack;
+        stack.push(new SetSlaveDriversCommand(project.get(), {}));
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l1: 301..302, M l2: 8, N/A]"));
+        QVERIFY(tree.itemOf(box)->foreground(0).color() != QColor(Qt::darkYellow));
+        stack.undo();
+        QCOMPARE(tree.itemOf(box)->text(0), QStringLiteral("Media box [M l1: 301..302, M l2: 8, S1 l1: 21]"));
+        QCOMPARE(tree.itemOf(box)->foreground(0).color(), QColor(Qt::darkYellow));
     }
 
     void releasesWhatItHolds()

@@ -133,8 +133,8 @@ bool SystemControllersSubTab::getQuestion(bool removing, int unpatched)
                               : unpatched == 1
                                   ? tr("1 fixture patched on the controllers removed loses its patch")
                                   : tr("%1 fixtures patched on the controllers removed lose their patch").arg(unpatched);
-        text = tr("Changes made here will alter existing settings.\n%1; scenes and masks lose their values on "
-                  "those controllers' lines.\nAre you sure you want to change configuration?")
+        text = tr("Changes made here will alter existing settings.\n%1; scenes, masks and stream shows lose their "
+                  "values on those controllers' lines.\nAre you sure you want to change configuration?")
                    .arg(patch);
     }
     const int answer = IconMessageBox::question(this, tr("Confirm change"), text,

@@ -284,13 +284,18 @@ QString ProjectElement::getAddressingInfo(Project* project) const
     const auto lineOf = [lines](int universe) {
         return !lines ? QString() : universe % 2 == 1 ? tr("l2") : tr("l1");
     };
-    if (isSplitOverUniverses()) {
-        // The addresses on each universe, universes in the order of their first channel.
+    const bool anyPatched = std::any_of(m_channels.cbegin(), m_channels.cend(),
+                                        [](const QSharedPointer<ChannelItem>& c) { return c && c->isAddressed(); });
+    if (m_splitted && anyPatched && !isAddressed()) {
+        // The addresses on each universe, universes in the order of their first channel;
+        // the channels that have no place (as a removed controller's lines leave them) as one.
+        constexpr int unpatched = -1;
         QList<int> universes;
         QHash<int, QPair<int, int>> ranges;
         for (const QSharedPointer<ChannelItem>& channel : m_channels) {
-            const int universe = channel->getUniverseIndex();
-            const int address = channel->getAddress();
+            const bool patched = channel && channel->isAddressed();
+            const int universe = patched ? channel->getUniverseIndex() : unpatched;
+            const int address = patched ? channel->getAddress() : unpatched;
             if (!ranges.contains(universe)) {
                 universes.append(universe);
                 ranges.insert(universe, qMakePair(address, address));
@@ -301,6 +306,10 @@ QString ProjectElement::getAddressingInfo(Project* project) const
         }
         QStringList parts;
         for (int universe : qAsConst(universes)) {
+            if (universe == unpatched) {
+                parts.append(tr("N/A"));
+                continue;
+            }
             const QPair<int, int> range = ranges.value(universe);
             const QString address = range.first == range.second
                 ? QString::number(range.first + 1)

@@ -81,8 +81,9 @@ public:
     // Any channel on that address of that universe.
     bool containsAddress(int universe, int address) const;
 
-    // "[1]", "[M l1: 10]", "[S1 l2: 17..41]", "[N/A]"; split over universes, the addresses
-    // on each: "[M l2: 201..202, S1 l2: 51]".
+    // "[1]", "[M l1: 10]", "[S1 l2: 17..41]", "[N/A]"; split over universes or partly
+    // patched, the addresses on each and the channels without a place: "[M l2: 201..202,
+    // S1 l2: 51]", "[M l1: 301, N/A]".
     QString getAddressingInfo(Project* project) const;
     QString getAddressingInfo(const QString& projectType) const;
     QColor getAddressingColor() const;

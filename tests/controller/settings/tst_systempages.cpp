@@ -202,7 +202,7 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString change = QStringLiteral("Changes made here will alter existing settings.\n");
         const QString sure = QStringLiteral("\nAre you sure you want to change configuration?");
-        const QString lines = QStringLiteral("; scenes and masks lose their values on those controllers' lines.");
+        const QString lines = QStringLiteral("; scenes, masks and stream shows lose their values on those controllers' lines.");
         QTest::newRow("one fixture") << QList<int>{4} << 1
                                      << change + "1 fixture patched on the controllers removed loses its patch" + lines + sure;
         QTest::newRow("three fixtures") << QList<int>{4, 5, 2} << 0

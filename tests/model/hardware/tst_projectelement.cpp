@@ -228,7 +228,10 @@ private slots:
             << "NV296" << true << Places{{1, 200}, {1, 201}, {3, 50}, {0, 300}}
             << "[M l2: 201..202, S1 l2: 51, M l1: 301]" << QColor(Qt::darkYellow);
         QTest::newRow("split over lines, one unpatched")
-            << "NV296" << true << Places{{1, 200}, {3, 50}, {-1, -1}} << "[N/A]" << trouble;
+            << "NV296" << true << Places{{1, 200}, {3, 50}, {-1, -1}} << "[M l2: 201, S1 l2: 51, N/A]" << trouble;
+        QTest::newRow("split on one line, one unpatched")
+            << "NV296" << true << Places{{-1, -1}, {0, 9}, {0, 11}} << "[N/A, M l1: 10..12]" << trouble;
+        QTest::newRow("split, none patched") << "NV296" << true << Places{{-1, -1}, {-1, -1}} << "[N/A]" << trouble;
         QTest::newRow("unsplit over two lines") << "NV296" << false << Places{{1, 200}, {3, 50}} << "[N/A]" << trouble;
     }
 

@@ -1,0 +1,3 @@
+#include "model/universeholder.h"
+
+UniverseHolder::~UniverseHolder() = default;
