@@ -383,8 +383,9 @@ void ProjectStruct::writeDmxLines(Build& b)
         const auto field = [this, k](const char* name) {
             return ProjectStructField{"DMX line", QString(), m_workDriver * m_layout.lines + k + 1, name};
         };
-        // The line sends at most the channels of its block.
-        b.putU16(m_layout.dmxLines + 4 * k, line->dmxChannelCount(), field("channel count"), m_layout.block);
+        // The line sends at most the family's channels, which its block holds.
+        b.putU16(m_layout.dmxLines + 4 * k, line->dmxChannelCount(), field("channel count"),
+                 std::min(m_layout.block, DMXoutConfig::maxChannelCount(m_project->getDriverType())));
         b.putU16(m_layout.dmxLines + 4 * k + 2, line->mtbf(), field("mtbf"));
     }
 }

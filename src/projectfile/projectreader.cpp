@@ -1820,7 +1820,9 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             lineIdsRead.insert(lineId);
             // Microseconds in the controller's 16-bit field.
             line->setMtbf(lineRow.number(QStringLiteral("mtbf"), 0, 0xFFFF));
-            line->setDmxChannelCount(qBound(0, lineRow.number(QStringLiteral("channelCount"), 0, DMXoutConfig::kChannelsPerLine),
+            // At most the family's channels; a line holds no more than 512 in any case.
+            const int most = DMXoutConfig::maxChannelCount(project->getDriverType());
+            line->setDmxChannelCount(qBound(0, lineRow.number(QStringLiteral("channelCount"), 0, most),
                                             int(DMXoutConfig::kChannelsPerLine)));
             const int expected = qMin(line->dmxChannelCount(), line->outputConfigCount());
             std::vector<bool> channelsRead(size_t(qMax(0, expected)), false);

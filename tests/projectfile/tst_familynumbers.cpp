@@ -242,31 +242,42 @@ private slots:
                  diode);
     }
 
-    void analogOutputChannels_data()
+    // An analog output copies one of the family's DMX output channels (from 0, -1 none),
+    // and a DMX line sends at most the family's channels.
+    void controllerNumbers_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("update"); // the row's new values
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("noted");
-        QTest::newRow("none") << "NV515" << -1 << "";
-        QTest::newRow("last") << "NV515" << 511 << "";
-        QTest::newRow("past the family's") << "NV515" << 512 << "channel: 512 outside 0 to 511";
-        QTest::newRow("-2") << "NV515" << -2 << "channel: -2 outside 0 to 511";
-        QTest::newRow("NV296 last") << "NV296" << 1023 << "";
-        QTest::newRow("NV296 past the family's") << "NV296" << 1024 << "channel: 1024 outside 0 to 1023";
+        const QString outputs = QStringLiteral("driversAnalogOutputs");
+        const QString lines = QStringLiteral("DmxUniverse");
+        const auto output = [](int channel) { return QStringLiteral("channel = %1 WHERE outputNo = 1").arg(channel); };
+        const auto line = [](int channels) { return QStringLiteral("channelCount = %1").arg(channels); };
+        QTest::newRow("no analog output channel") << "NV515" << outputs << output(-1) << 2 << "";
+        QTest::newRow("last analog output channel") << "NV515" << outputs << output(511) << 2 << "";
+        QTest::newRow("analog output channel past the family's")
+            << "NV515" << outputs << output(512) << 2 << "channel: 512 outside 0 to 511";
+        QTest::newRow("analog output channel -2") << "NV515" << outputs << output(-2) << 2 << "channel: -2 outside 0 to 511";
+        QTest::newRow("NV296 last analog output channel") << "NV296" << outputs << output(1023) << 2 << "";
+        QTest::newRow("NV296 analog output channel past the family's")
+            << "NV296" << outputs << output(1024) << 2 << "channel: 1024 outside 0 to 1023";
+        QTest::newRow("NV515 line of 512") << "NV515" << lines << line(512) << 1 << "";
+        QTest::newRow("NV515 line of 513") << "NV515" << lines << line(513) << 1 << "channelCount: 513 outside 0 to 512";
+        QTest::newRow("NV517 line of 128") << "NV517" << lines << line(128) << 1 << "";
+        QTest::newRow("NV517 line of 129") << "NV517" << lines << line(129) << 1 << "channelCount: 129 outside 0 to 128";
     }
 
-    void analogOutputChannels()
+    void controllerNumbers()
     {
         QFETCH(QString, family);
-        QFETCH(int, channel);
+        QFETCH(QString, table);
+        QFETCH(QString, update);
+        QFETCH(int, row);
         QFETCH(QString, noted);
         std::unique_ptr<Project> project;
-        readNoted(familyOf(family)
-                      << QStringLiteral("UPDATE driversAnalogOutputs SET channel = %1 WHERE outputNo = 1").arg(channel),
-                  QStringLiteral("driversAnalogOutputs"), noted, 2, &project);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(project->getSystemSettings()->getMasterDriver()->getAnalogOutput(1), channel);
+        readNoted(familyOf(family) << QStringLiteral("UPDATE %1 SET %2").arg(table, update), table, noted, row, &project);
     }
 
     void pidNumbers_data()

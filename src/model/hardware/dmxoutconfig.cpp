@@ -1,5 +1,7 @@
 #include "model/hardware/dmxoutconfig.h"
 
+#include "core/controllerfamily.h"
+
 #include "model/hardware/storeifchanged.h"
 
 #include <QtGlobal>
@@ -131,5 +133,10 @@ void DMXoutConfig::setOutput(int outputNo, QSharedPointer<DMXchannelConfig> conf
 }
 
 // The property of type QPointer<Driver> needs the complete class in the generated code.
+int DMXoutConfig::maxChannelCount(const QString& family)
+{
+    return qMin(ControllerFamily::limitsOf(family).maxDMXout, int(kChannelsPerLine));
+}
+
 #include "model/hardware/driver.h"
 #include "moc_dmxoutconfig.cpp"
