@@ -132,11 +132,11 @@ void DMXoutConfig::setOutput(int outputNo, QSharedPointer<DMXchannelConfig> conf
     emit outputChanged(outputNo);
 }
 
-// The property of type QPointer<Driver> needs the complete class in the generated code.
 int DMXoutConfig::maxChannelCount(const QString& family)
 {
     return qMin(ControllerFamily::limitsOf(family).maxDMXout, int(kChannelsPerLine));
 }
 
+// The property of type QPointer<Driver> needs the complete class in the generated code.
 #include "model/hardware/driver.h"
 #include "moc_dmxoutconfig.cpp"
