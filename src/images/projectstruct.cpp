@@ -229,18 +229,52 @@ QStringList ProjectStruct::fieldProblems() const
     return m_fieldProblems;
 }
 
+namespace {
+
+// The element a field belongs to, as a problem names it: its kind and its name or number.
+QString projectStructElementText(const ProjectStructField& field)
+{
+    if (!field.name.isNull())
+        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(field.element), field.name);
+    if (field.number >= 0)
+        return QStringLiteral("%1 %2").arg(QLatin1String(field.element)).arg(field.number);
+    return QLatin1String(field.element);
+}
+
+} // namespace
+
+QString projectStructFamilyProblem(const QString& what, qint64 value, const QString& kind, const QString& family,
+                                   QPair<int, int> range)
+{
+    if (range.first > range.second)
+        return QCoreApplication::translate("ProjectStruct", "%1 %2 names no %3: an %4 has none")
+            .arg(what)
+            .arg(value)
+            .arg(kind, family);
+    return QCoreApplication::translate("ProjectStruct", "%1 %2 names no %3 of an %4 (%5 to %6)")
+        .arg(what)
+        .arg(value)
+        .arg(kind, family)
+        .arg(range.first)
+        .arg(range.second);
+}
+
 void ProjectStruct::noteFieldProblem(const ProjectStructField& field, qint64 value, qint64 min, qint64 max)
 {
-    const QString element = !field.name.isNull()
-                                ? QStringLiteral("%1 \"%2\"").arg(QLatin1String(field.element), field.name)
-                                : field.number >= 0 ? QStringLiteral("%1 %2").arg(QLatin1String(field.element)).arg(field.number)
-                                                    : QLatin1String(field.element);
     noteFieldProblem(QCoreApplication::translate("ProjectStruct", "%1: %2 %3 does not fit its field of the "
                                                                   "configuration image (%4 to %5)")
-                         .arg(element, QLatin1String(field.field))
+                         .arg(projectStructElementText(field), QLatin1String(field.field))
                          .arg(value)
                          .arg(min)
                          .arg(max));
+}
+
+void ProjectStruct::noteFamilyProblem(const ProjectStructField& field, qint64 value, QPair<int, int> range,
+                                      const QString& kind)
+{
+    noteFieldProblem(projectStructElementText(field) + QStringLiteral(": ")
+                     + projectStructFamilyProblem(QLatin1String(field.field), value, kind, m_project->getDriverType(),
+                                                  range));
 }
 
 void ProjectStruct::noteFieldProblem(const QString& problem)

@@ -53,6 +53,12 @@ struct controllerConfig_t
 #pragma pack(pop)
 static_assert(sizeof(controllerConfig_t) == 30, "controllerConfig_t is 30 bytes on the controller");
 
+// "input number 5 names no built-in analog input of an NV515 (1 to 4)": a number of the
+// project (`what` and `value`) that names no `kind` of thing a controller of `family` has,
+// whose numbers run from first to last of `range` (first above last: it has none).
+QString projectStructFamilyProblem(const QString& what, qint64 value, const QString& kind, const QString& family,
+                                   QPair<int, int> range);
+
 namespace ProjectStructRecords {
 // Fills one PID record from the loop; the project only gives the controller family. A
 // number that does not fit its field is left 0 in the record and its field named in
@@ -242,6 +248,8 @@ private:
     void noteOverflow(StructCheck check, int capacity);
     // A number of the project that does not fit its field; from any thread of the build.
     void noteFieldProblem(const ProjectStructField& field, qint64 value, qint64 min, qint64 max);
+    // A number that names a `kind` of thing the project's family has none of by that number.
+    void noteFamilyProblem(const ProjectStructField& field, qint64 value, QPair<int, int> range, const QString& kind);
     void noteFieldProblem(const QString& problem);
 
     const ProjectStructLayout& m_layout;

@@ -269,7 +269,11 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
                 mode = 2;
             else if (type == EventAction::KEYBOARD_DIODE_BLINK_LONG)
                 mode = 3;
-            if (mode >= 0 && !b.fits(action->getKeyboardDiodeNumber(), 0, 0xFFFF, field("action's diode number")))
+            // Only a diode the family has: the family's diodes fit the 16-bit field.
+            if (mode >= 0
+                && !b.ofFamily(action->getKeyboardDiodeNumber(),
+                               EventAction::keyboardDiodeRange(m_project->getDriverType(), type),
+                               field("action's diode number"), QStringLiteral("keyboard diode")))
                 hasTarget = false;
             target = mode < 0 ? 0 : (quint32(action->getKeyboardDiodeNumber()) | quint32(mode) << 16);
             break;
@@ -301,12 +305,10 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
 void ProjectStruct::writeEvents(Build& b)
 {
     const QString family = m_project->getDriverType();
-    // The entry of an input event: only for an input (and keyboard) the family has, so that
-    // an event never fires on another input than the project names. Worked out wide: any
-    // stored number gives an index, never a wrapped one.
-    const auto placeInput = [&](const ProjectEvent& event, int table, int entries, qint64 index, int half,
-                                QPair<int, int> ref) {
-        if (!event.namesInputOf(family) || index < 0 || index >= entries) {
+    // The entry of an input event, for an input (and keyboard) the family has: worked out
+    // wide, so any stored number gives an index, never a wrapped one.
+    const auto placeInput = [&](int table, int entries, qint64 index, int half, QPair<int, int> ref) {
+        if (index < 0 || index >= entries) {
             noteOverflow(InputEventOutOfRange, m_overflows.value(InputEventOutOfRange) + 1);
             return;
         }
@@ -322,13 +324,22 @@ void ProjectStruct::writeEvents(Build& b)
         const QPair<int, int> ref = writeEventActions(b, event);
         const qint64 n = event->getInputNumber();
         const qint64 s = event->getSourceNumber();
+        // Only an input (and keyboard) the family has gets an entry: the event never fires
+        // on another input than the project names.
+        const ProjectEvent::EventType type = event->getEventType();
+        const auto field = [&event](const char* name) { return ProjectStructField{"event", event->getName(), -1, name}; };
+        const bool sourceOk = b.ofFamily(s, ProjectEvent::sourceNumberRange(family, type), field("source number"),
+                                         ProjectEvent::sourceKind(type));
+        const bool inputOk = b.ofFamily(n, ProjectEvent::inputNumberRange(family, type), field("input number"),
+                                        ProjectEvent::inputKind(type));
+        const bool ofFamily = sourceOk && inputOk;
         const ProjectEvent::InputState state = event->getInputState();
         // Digital tables know on and off; the level tables also a change of value.
         const int digitalHalf = state == ProjectEvent::On ? 0 : (state == ProjectEvent::Off ? 8 : -1);
         const int levelHalf = (state == ProjectEvent::On || state == ProjectEvent::ValueChange)
                                   ? 0
                                   : (state == ProjectEvent::Off ? 8 : -1);
-        switch (event->getEventType()) {
+        switch (ofFamily ? type : ProjectEvent::None) {
         case ProjectEvent::PowerOn:
             b.putEventRef(m_layout.powerOnEvent, ref);
             break;
@@ -394,42 +405,42 @@ void ProjectStruct::writeEvents(Build& b)
         }
         case ProjectEvent::DigitalInput:
             if (digitalHalf >= 0)
-                placeInput(*event, m_layout.digitalEvents, m_layout.digitalEventCount, n, digitalHalf, ref);
+                placeInput(m_layout.digitalEvents, m_layout.digitalEventCount, n, digitalHalf, ref);
             break;
         case ProjectEvent::ExternalDigitalInput:
             if (digitalHalf >= 0)
-                placeInput(*event, m_layout.digitalEvents, m_layout.digitalEventCount, n + 16, digitalHalf, ref);
+                placeInput(m_layout.digitalEvents, m_layout.digitalEventCount, n + 16, digitalHalf, ref);
             break;
         case ProjectEvent::KeyboardKey:
             if (digitalHalf >= 0)
-                placeInput(*event, m_layout.digitalEvents, m_layout.digitalEventCount,
+                placeInput(m_layout.digitalEvents, m_layout.digitalEventCount,
                            nv517 ? n + 16 : n + 16 * (s + 1), digitalHalf, ref);
             break;
         case ProjectEvent::AnalogInput:
             if (levelHalf >= 0)
-                placeInput(*event, m_layout.analogEvents, m_layout.analogEventCount, n, levelHalf, ref);
+                placeInput(m_layout.analogEvents, m_layout.analogEventCount, n, levelHalf, ref);
             break;
         case ProjectEvent::ExternalAnalogInput:
             if (levelHalf >= 0)
-                placeInput(*event, m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4, levelHalf,
+                placeInput(m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4, levelHalf,
                            ref);
             break;
         case ProjectEvent::KeyboardSlider:
             // Like keyboard keys: the sliders of keyboard s follow the built-in inputs.
             if (levelHalf >= 0)
-                placeInput(*event, m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4 * (s + 1),
+                placeInput(m_layout.analogEvents, m_layout.analogEventCount, nv517 ? n : n + 4 * (s + 1),
                            levelHalf, ref);
             break;
         case ProjectEvent::DMXinput:
             if (levelHalf >= 0)
-                placeInput(*event, m_layout.dmxEvents, m_layout.dmxEventCount, n, levelHalf, ref);
+                placeInput(m_layout.dmxEvents, m_layout.dmxEventCount, n, levelHalf, ref);
             break;
         case ProjectEvent::ModbusInput:
             if (levelHalf >= 0)
-                placeInput(*event, m_layout.modbusEvents, m_layout.modbusEventCount, n, levelHalf, ref);
+                placeInput(m_layout.modbusEvents, m_layout.modbusEventCount, n, levelHalf, ref);
             break;
         case ProjectEvent::ControllerOutput:
-            if (n >= 0 && n < m_project->getPIDControllerCount() && n < ProjectStructLayout::kControllerEvents)
+            if (n < m_project->getPIDControllerCount() && n < ProjectStructLayout::kControllerEvents)
                 b.putEventRef(m_layout.controllerEvents + 8 * int(n), ref);
             break;
         default:

@@ -108,12 +108,7 @@ void genControllerConfig(controllerConfig_t* record, QSharedPointer<PIDControlle
                                             const char* name, const QString& kind, qint64 max = 0xFFFF) {
         if (range && (value < range->first || value > range->second)) {
             if (problems)
-                problems->append(QCoreApplication::translate("ProjectStruct", "%1 %2 names no %3 of an %4 (%5 to %6)")
-                                     .arg(QLatin1String(name))
-                                     .arg(value)
-                                     .arg(kind, family)
-                                     .arg(range->first)
-                                     .arg(range->second));
+                problems->append(projectStructFamilyProblem(QLatin1String(name), value, kind, family, *range));
             return quint16(0);
         }
         if (field >= 0 && field <= max)
@@ -388,8 +383,9 @@ void ProjectStruct::writeDmxLines(Build& b)
         const auto field = [this, k](const char* name) {
             return ProjectStructField{"DMX line", QString(), m_workDriver * m_layout.lines + k + 1, name};
         };
-        // The line sends at most the channels of its block.
-        b.putU16(m_layout.dmxLines + 4 * k, line->dmxChannelCount(), field("channel count"), m_layout.block);
+        // The line sends at most the family's channels, which its block holds.
+        b.putU16(m_layout.dmxLines + 4 * k, line->dmxChannelCount(), field("channel count"),
+                 std::min(m_layout.block, DMXoutConfig::maxChannelCount(m_project->getDriverType())));
         b.putU16(m_layout.dmxLines + 4 * k + 2, line->mtbf(), field("mtbf"));
     }
 }
@@ -559,12 +555,14 @@ void ProjectStruct::writeAnalogOutputs(Build& b)
             continue;
         }
         b.putU8(at, driver->isAnalogOutputUsed(i) ? 1 : 0);
-        // -1 is no channel, the field's last value.
+        // -1 is no channel, the field's last value; another is one of the family's channels.
         const int channel = driver->getAnalogOutput(i);
         if (channel == -1)
             b.putU16(at + 1, quint16(0xFFFF));
-        else
-            b.putU16(at + 1, channel, ProjectStructField{"analog output", QString(), i + 1, "channel"}, 0xFFFE);
+        else if (b.ofFamily(channel, Driver::analogOutputChannelRange(m_project->getDriverType()),
+                            ProjectStructField{"analog output", QString(), i + 1, "channel"},
+                            QStringLiteral("DMX output channel")))
+            b.putU16(at + 1, quint16(channel));
     }
 }
 

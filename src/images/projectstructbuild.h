@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QtEndian>
 
+#include <optional>
+
 class Driver;
 class ProgramStep;
 class ProjectConfigElement;
@@ -53,6 +55,17 @@ struct ProjectStruct::Build
         if (value >= min && value <= max)
             return true;
         image->noteFieldProblem(field, value, min, max);
+        return false;
+    }
+    // A number that names something of the controller's family (an input, a keyboard, a
+    // diode): true when it lies within `range` (first and last; none: any number), else
+    // noted, naming the element, the field and what the family has.
+    bool ofFamily(qint64 value, const std::optional<QPair<int, int>>& range, const ProjectStructField& field,
+                  const QString& kind)
+    {
+        if (!range || (value >= range->first && value <= range->second))
+            return true;
+        image->noteFamilyProblem(field, value, *range, kind);
         return false;
     }
     void putU8(int offset, qint64 v, const ProjectStructField& field, qint64 max = 0xFF)

@@ -1,5 +1,7 @@
 #include "model/eventaction.h"
 
+#include "core/controllerfamily.h"
+
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
 #include "model/projectdelay.h"
@@ -293,6 +295,13 @@ void EventAction::setParameterEnabled(bool newParameterEnabled)
     m_parameterEnabled = newParameterEnabled;
     emit parameterEnabledChanged(newParameterEnabled);
     emit changed();
+}
+
+std::optional<QPair<int, int>> EventAction::keyboardDiodeRange(const QString& family, ActionType type)
+{
+    if (elementFromAction(type) != KeyboardDiodeElement)
+        return std::nullopt;
+    return qMakePair(0, ControllerFamily::limitsOf(family).externalDigital - 1);
 }
 
 QPair<int, int> EventAction::parameterRange(ActionType)

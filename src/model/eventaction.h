@@ -8,7 +8,10 @@
 #include <QMultiHash>
 #include <QPair>
 #include <QSharedPointer>
+#include <QString>
 #include <QTime>
+
+#include <optional>
 
 class Project;
 class ProjectDelay;
@@ -187,6 +190,11 @@ public:
     int getPanelSignalNumber() const { return m_panelSignalNumber; }
     bool isAllPanels() const { return m_allPanels; }
     int getKeyboardDiodeNumber() const { return m_keyboardDiodeNumber; }
+    // The diodes an action of `type` may name on a controller of `family` (its
+    // ControllerFamily name), first and last, counted from 0: one behind each key of the
+    // family's keyboards. None for a type of another kind; first above last where the
+    // family has no keyboard.
+    static std::optional<QPair<int, int>> keyboardDiodeRange(const QString& family, ActionType type);
 
     QSharedPointer<ProjectScene> getProjectScene() const;
     QSharedPointer<ProjectMask> getProjectMask() const;

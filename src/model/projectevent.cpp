@@ -113,13 +113,35 @@ std::optional<QPair<int, int>> ProjectEvent::sourceNumberRange(const QString& fa
     return qMakePair(0, ControllerFamily::limitsOf(family).keyboards() - 1);
 }
 
-bool ProjectEvent::namesInputOf(const QString& family) const
+QString ProjectEvent::inputKind(EventType type)
 {
-    const auto within = [](const std::optional<QPair<int, int>>& range, int value) {
-        return !range || (value >= range->first && value <= range->second);
-    };
-    return within(inputNumberRange(family, m_eventType), m_inputNumber)
-           && within(sourceNumberRange(family, m_eventType), m_sourceNumber);
+    switch (type) {
+    case DigitalInput:
+        return QStringLiteral("built-in digital input");
+    case ExternalDigitalInput:
+        return QStringLiteral("external digital input");
+    case KeyboardKey:
+        return QStringLiteral("key of a keyboard");
+    case AnalogInput:
+        return QStringLiteral("built-in analog input");
+    case ExternalAnalogInput:
+        return QStringLiteral("external analog input");
+    case KeyboardSlider:
+        return QStringLiteral("slider of a keyboard");
+    case DMXinput:
+        return QStringLiteral("DMX input channel");
+    case ModbusInput:
+        return QStringLiteral("Modbus input");
+    case ControllerOutput:
+        return QStringLiteral("PID controller");
+    default:
+        return QStringLiteral("input");
+    }
+}
+
+QString ProjectEvent::sourceKind(EventType)
+{
+    return QStringLiteral("keyboard");
 }
 
 void ProjectEvent::setPowerOn()

@@ -90,8 +90,10 @@ public:
     // first above last where the family has none.
     static std::optional<QPair<int, int>> inputNumberRange(const QString& family, EventType type);
     static std::optional<QPair<int, int>> sourceNumberRange(const QString& family, EventType type);
-    // Whether the input (and keyboard) the event names is one a controller of `family` has.
-    bool namesInputOf(const QString& family) const;
+    // What the input number and the source number of `type` name, as a problem says it:
+    // "external digital input", "keyboard".
+    static QString inputKind(EventType type);
+    static QString sourceKind(EventType type);
     QSharedPointer<AnalogInputZoneConfig> getMultizone() const { return m_multizone.toStrongRef(); }
     // Replaces the value zone alone, silently, the trigger untouched (for the project copy).
     void storeMultizone(QSharedPointer<AnalogInputZoneConfig> zone)

@@ -850,8 +850,12 @@ void ProjectReader::readAnalogOutputs(Run& run)
         }
         read.insert(projectReaderPair(driverId, output));
         driver->setUseAnalogOutput(output, row.flag(QStringLiteral("used")));
-        // A DMX channel, or -1 for none: what the controller's 16-bit field holds (0xFFFF is none).
-        driver->setAnalogOutput(output, row.number(QStringLiteral("channel"), -1, 0xFFFE));
+        // A DMX output channel of the family, or -1 for none.
+        const QPair<int, int> channels = Driver::analogOutputChannelRange(run.project->getDriverType());
+        const QString channel = QStringLiteral("channel");
+        bool none = false;
+        row.integer(channel, -1, -1, &none);
+        driver->setAnalogOutput(output, none ? -1 : row.number(channel, channels.first, channels.second));
     }
     // Every output of every controller has its row.
     for (int n = 0; n < settings->getDriverCount(); ++n) {
@@ -1816,7 +1820,9 @@ bool ProjectReader::readCurrentDrivers(QSqlDatabase& db, Project* project)
             lineIdsRead.insert(lineId);
             // Microseconds in the controller's 16-bit field.
             line->setMtbf(lineRow.number(QStringLiteral("mtbf"), 0, 0xFFFF));
-            line->setDmxChannelCount(qBound(0, lineRow.number(QStringLiteral("channelCount"), 0, DMXoutConfig::kChannelsPerLine),
+            // At most the family's channels; a line holds no more than 512 in any case.
+            const int most = DMXoutConfig::maxChannelCount(project->getDriverType());
+            line->setDmxChannelCount(qBound(0, lineRow.number(QStringLiteral("channelCount"), 0, most),
                                             int(DMXoutConfig::kChannelsPerLine)));
             const int expected = qMin(line->dmxChannelCount(), line->outputConfigCount());
             std::vector<bool> channelsRead(size_t(qMax(0, expected)), false);

@@ -694,10 +694,14 @@ void ProjectReader::readEventActionRow(const char* table, const SqlRow& row, Pro
     case EventAction::SelfProgrammingElement:
         action.setAction(type);
         break;
-    case EventAction::KeyboardDiodeElement:
-        // Diodes are numbered in the controller's 16-bit field.
-        action.setKeyboardAction(row.number(QStringLiteral("panelSignalNumber"), 0, 0xFFFF), type);
+    case EventAction::KeyboardDiodeElement: {
+        // A diode the family lacks would light another one, or none.
+        const QString family = project->getDriverType();
+        action.setKeyboardAction(projectReaderFamilyNumber(row, table, "panelSignalNumber",
+                                                           EventAction::keyboardDiodeRange(family, type), family),
+                                 type);
         break;
+    }
     case EventAction::PanelElement: {
         const QSharedPointer<TpConfig> config = project->getTpConfigModel()->configAt(row.reference(QStringLiteral("configIndex")));
         action.setAction(config, config ? config->pageAt(row.reference(QStringLiteral("pageIndex"))) : nullptr);

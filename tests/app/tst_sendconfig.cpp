@@ -560,9 +560,9 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // A show whose frame count is not the frames it stores is refused where the file is
-    // read; a line longer than the controller's block is refused where its image is built.
-    // Either way nothing is sent: no login, no file. The clean file goes through whole.
+    // A show whose frame count is not the frames it stores, or a line longer than the
+    // family's, is refused where the file is read: nothing is sent, no login, no file. The
+    // clean file goes through whole.
     void unsendableFileSendsNothing_data()
     {
         QTest::addColumn<QString>("family");
@@ -575,12 +575,11 @@ private slots:
             << int(ConsoleConfigSender::FileUnreadable)
             << QStringList{"the project file is damaged",
                            "projectMovie: framesCount: 100000 where the show Stream stores 500 frames (row 1 \"Stream\")"};
-        QTest::newRow("line longer than its image's block")
+        QTest::newRow("line longer than the family's")
             << "NV517" << "UPDATE DmxUniverse SET channelCount = 200;INSERT INTO DmxChannel SELECT channelIndex + 128, dmxUniverseId, "
                       "minValue, maxValue, mode, masterable, useMasterSmooth FROM DmxChannel WHERE channelIndex < 72"
             << int(ConsoleConfigSender::FileUnreadable)
-            << QStringList{"numbers in it do not fit the controller's configuration image",
-                           "DMX line 1: channel count 200 does not fit its field of the configuration image (0 to 128)"};
+            << QStringList{"the project file is damaged", "DmxUniverse: channelCount: 200 outside 0 to 128 (row 1"};
     }
 
     void unsendableFileSendsNothing()

@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QHostAddress>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,17 +53,30 @@ class TestSendRefusals : public QObject
 
     // The fixture's project saved, without touch-panel configurations (so that Upload
     // sends straight to the logged-in controller), then damaged.
-    QString damagedFile(const QStringList& damage)
+    QString damagedFile(const QStringList& damage, const QString& family = QStringLiteral("NV515"))
     {
-        const QString path = m_dir.filePath(QStringLiteral("refused.cfg515"));
+        const QString path = m_dir.filePath(QStringLiteral("refused.cfg") + family.right(3));
         QFile::remove(path);
-        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const std::unique_ptr<Project> project = ProjectFixture::build(family);
         if (!ProjectSaver().saveProject(project.get(), path))
             return QString();
         ProjectFixture::releaseReferences(*project);
         if (!projectdamage::runSql(path, QStringList{QStringLiteral("DELETE FROM Tp_Config")} + damage))
             return QString();
         return path;
+    }
+
+    // The first event named "Keys", its first action lighting `diode`.
+    static QString keyboardDiode(int diode)
+    {
+        return QStringLiteral("UPDATE eventAction SET actionType = 'KEYBOARD_DIODE_ON', elementIndex = -1, "
+                              "panelSignalNumber = %1 WHERE rowid = (SELECT min(rowid) FROM eventAction)")
+            .arg(diode);
+    }
+    static QString keysEvent()
+    {
+        return QStringLiteral("UPDATE projectEvent SET name = 'Keys' WHERE eventIndex = "
+                              "(SELECT eventIndex FROM eventAction WHERE rowid = (SELECT min(rowid) FROM eventAction))");
     }
 
 private slots:
@@ -102,6 +116,8 @@ private slots:
                                           "WHERE rowid = (SELECT min(rowid) FROM projectEvent)"),
                            QStringLiteral("UPDATE pidController SET inputValue = -2147483648 WHERE number = 0")}
             << int(ConsoleConfigSender::FileUnreadable) << "projectEvent" << "";
+        QTest::newRow("keyboard diode the family lacks")
+            << QStringList{keyboardDiode(256)} << int(ConsoleConfigSender::FileUnreadable) << "eventAction" << "";
         QTest::newRow("users alike in 16 bytes")
             << QStringList{userName(0, "ABCDEFGHIJKLMNOPQRSTUV"), userName(1, "ABCDEFGHIJKLMNOPXYZ")}
             << int(ConsoleConfigSender::SendFailed)
@@ -225,6 +241,73 @@ private slots:
         rename->trigger();
         QCOMPARE(m_prompts->asked.size(), 2);
         QCOMPARE(m_prompts->asked.last().text, page);
+    }
+
+    // The window's Check configuration names the event whose number the family lacks, in
+    // the words the send refuses it with; at the family's edge it finds nothing.
+    void windowCheckNamesTheEvent_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("said"); // the line after the heading; empty: verified
+        const auto event = [](const char* set) {
+            return QStringLiteral("UPDATE projectEvent SET name = 'Keys', sourceType = 'Keyboard', inputState = 'On', %1 "
+                                  "WHERE rowid = (SELECT min(rowid) FROM projectEvent)")
+                .arg(QLatin1String(set));
+        };
+        const QString nv515 = QStringLiteral("NV515");
+        const QString nv296 = QStringLiteral("NV296");
+        const QString nv517 = QStringLiteral("NV517");
+        QTest::newRow("NV515 last diode") << nv515 << QStringList{keyboardDiode(255), keysEvent()} << "";
+        QTest::newRow("NV515 diode past the family's")
+            << nv515 << QStringList{keyboardDiode(256), keysEvent()}
+            << "event \"Keys\": action's diode number 256 names no keyboard diode of an NV515 (0 to 255)";
+        QTest::newRow("NV515 diode 65535")
+            << nv515 << QStringList{keyboardDiode(65535), keysEvent()}
+            << "event \"Keys\": action's diode number 65535 names no keyboard diode of an NV515 (0 to 255)";
+        QTest::newRow("NV296 last diode") << nv296 << QStringList{keyboardDiode(1023), keysEvent()} << "";
+        QTest::newRow("NV296 diode past the family's")
+            << nv296 << QStringList{keyboardDiode(1024), keysEvent()}
+            << "event \"Keys\": action's diode number 1024 names no keyboard diode of an NV296 (0 to 1023)";
+        QTest::newRow("NV517 diode 0") << nv517 << QStringList{keyboardDiode(0), keysEvent()}
+                                       << "event \"Keys\": action's diode number 0 names no keyboard diode: an NV517 "
+                                          "has none";
+        QTest::newRow("NV517 diode 65535")
+            << nv517 << QStringList{keyboardDiode(65535), keysEvent()}
+            << "event \"Keys\": action's diode number 65535 names no keyboard diode: an NV517 has none";
+        QTest::newRow("keyboard past the family's")
+            << nv515 << QStringList{event("eventType = 'KeyboardKey', sourceNumber = 16, inputNumber = 0")}
+            << "event \"Keys\": source number 16 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("external digital input past the family's")
+            << nv296 << QStringList{event("eventType = 'ExternalDigitalInput', sourceNumber = 0, inputNumber = 1024")}
+            << "event \"Keys\": input number 1024 names no external digital input of an NV296 (0 to 1023)";
+        QTest::newRow("slider past a keyboard's")
+            << nv515 << QStringList{event("eventType = 'KeyboardSlider', sourceNumber = 0, inputNumber = 4")}
+            << "event \"Keys\": input number 4 names no slider of a keyboard of an NV515 (0 to 3)";
+    }
+
+    void windowCheckNamesTheEvent()
+    {
+        QFETCH(QString, family);
+        QFETCH(QStringList, damage);
+        QFETCH(QString, said);
+        const QString path = damagedFile(damage, family);
+        QVERIFY(!path.isEmpty());
+        // The window works on the projects of the family it was started for.
+        ProjectManager::getInstance()->setProjectType(family);
+        const auto restore = qScopeGuard([] { ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515")); });
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.openProjectFromPath(path);
+        QTRY_VERIFY(window.getProject());
+        QCOMPARE(window.getProject()->getDriverType(), family);
+        m_prompts->asked.clear();
+        window.controllerMenuView()->checkConfigurationAction()->trigger();
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.first().text, said.isEmpty() ? QStringLiteral("Configuration verified successfully.")
+                                                               : QStringLiteral("Configuration verification failed.\n-") + said);
     }
 };
 

@@ -136,6 +136,69 @@ private slots:
         QCOMPARE(bytesAt(*build(project), kActions, 9), record);
     }
 
+    // A keyboard diode is one the family has, counted from 0: the last is written with its
+    // mode, one past it (or any diode on a family without keyboards) is named, by the event
+    // and the number the action holds, and the action's target stays empty.
+    void keyboardDiodesOfTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("diode");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>("named");
+        using A = EventAction;
+        const QString nv515 = QStringLiteral("NV515");
+        const QString nv296 = QStringLiteral("NV296");
+        const QString nv517 = QStringLiteral("NV517");
+        const QByteArray none = hex("FFFFFFFF");
+        const auto refused = [](int diode, const char* family, int last) {
+            return QStringLiteral("event \"Keys\": action's diode number %1 names no keyboard diode of an %2 (0 to %3)")
+                .arg(diode)
+                .arg(QLatin1String(family))
+                .arg(last);
+        };
+        QTest::newRow("first diode on") << nv515 << int(A::KEYBOARD_DIODE_ON) << 0 << hex("0000 0100") << "";
+        QTest::newRow("last diode off") << nv515 << int(A::KEYBOARD_DIODE_OFF) << 255 << hex("FF00 0000") << "";
+        QTest::newRow("diode past the family's")
+            << nv515 << int(A::KEYBOARD_DIODE_BLINK_SHORT) << 256 << none << refused(256, "NV515", 255);
+        QTest::newRow("diode 65535") << nv515 << int(A::KEYBOARD_DIODE_ON) << 65535 << none << refused(65535, "NV515", 255);
+        QTest::newRow("diode 65536") << nv515 << int(A::KEYBOARD_DIODE_ON) << 65536 << none << refused(65536, "NV515", 255);
+        QTest::newRow("diode -1") << nv515 << int(A::KEYBOARD_DIODE_ON) << -1 << none << refused(-1, "NV515", 255);
+        QTest::newRow("diode at int min") << nv515 << int(A::KEYBOARD_DIODE_ON) << INT_MIN << none
+                                          << refused(INT_MIN, "NV515", 255);
+        QTest::newRow("NV296 last diode") << nv296 << int(A::KEYBOARD_DIODE_BLINK_LONG) << 1023 << hex("FF03 0300")
+            << "";
+        QTest::newRow("NV296 diode past the family's")
+            << nv296 << int(A::KEYBOARD_DIODE_ON) << 1024 << none << refused(1024, "NV296", 1023);
+        for (const int diode : {0, 65535})
+            QTest::addRow("NV517 diode %d", diode)
+                << nv517 << int(A::KEYBOARD_DIODE_ON) << diode << none
+                << QStringLiteral("event \"Keys\": action's diode number %1 names no keyboard diode: an NV517 has none")
+                       .arg(diode);
+    }
+
+    void keyboardDiodesOfTheFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(int, diode);
+        QFETCH(QByteArray, target);
+        QFETCH(QString, named);
+        Project project(family);
+        QSharedPointer<EventAction> action(new EventAction);
+        action->setKeyboardAction(diode, EventAction::ActionType(type));
+        addEvent(project, {action})->setName(QStringLiteral("Keys"));
+        const auto b = build(project, family == QLatin1String("NV296")   ? DEVICE_NV296_MASTER
+                                      : family == QLatin1String("NV517") ? DEVICE_NV517
+                                                                         : DEVICE_NV515);
+        QCOMPARE(b->fieldProblems(), named.isEmpty() ? QStringList() : QStringList{named});
+        QCOMPARE(bytesAt(*b, b->layout().actions, 5), hex("44") + target);
+        // The window's check says it as the send refuses it.
+        const QString message = ProjectStruct::checkConfigurationMessage(b->checkConfiguration(nullptr), b->fieldProblems());
+        QCOMPARE(message, named.isEmpty() ? QStringLiteral("Configuration verified successfully.")
+                                          : QStringLiteral("Configuration verification failed.\n-") + named);
+    }
+
     void conditions()
     {
         Project project(QStringLiteral("NV515"));
@@ -383,47 +446,71 @@ private slots:
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("input");
         QTest::addColumn<int>("slot"); // the entry of the type's table; -1: none
+        QTest::addColumn<QString>("named"); // the refusal, after the event's name; empty: none
         using E = ProjectEvent;
         const QString nv515 = QStringLiteral("NV515");
         const QString nv296 = QStringLiteral("NV296");
         const QString nv517 = QStringLiteral("NV517");
-        QTest::newRow("keyboard 0, key 0") << nv515 << int(E::KeyboardKey) << 0 << 0 << 16;
-        QTest::newRow("keyboard 3, key 0") << nv515 << int(E::KeyboardKey) << 3 << 0 << 64;
-        QTest::newRow("last key of the last keyboard") << nv515 << int(E::KeyboardKey) << 15 << 15 << 271;
+        QTest::newRow("keyboard 0, key 0") << nv515 << int(E::KeyboardKey) << 0 << 0 << 16 << "";
+        QTest::newRow("keyboard 3, key 0") << nv515 << int(E::KeyboardKey) << 3 << 0 << 64 << "";
+        QTest::newRow("last key of the last keyboard") << nv515 << int(E::KeyboardKey) << 15 << 15 << 271 << "";
         // Wrapped in 32 bits these would land on the controller's own digital input 1.
-        QTest::newRow("keyboard at int max") << nv515 << int(E::KeyboardKey) << INT_MAX << 0 << -1;
-        QTest::newRow("keyboard 268435455") << nv515 << int(E::KeyboardKey) << 268435455 << 0 << -1;
-        QTest::newRow("keyboard -1") << nv515 << int(E::KeyboardKey) << -1 << 0 << -1;
-        QTest::newRow("keyboard at int min") << nv515 << int(E::KeyboardKey) << INT_MIN << 15 << -1;
-        QTest::newRow("keyboard past the family's") << nv515 << int(E::KeyboardKey) << 16 << 0 << -1;
+        QTest::newRow("keyboard at int max") << nv515 << int(E::KeyboardKey) << INT_MAX << 0 << -1
+            << "source number 2147483647 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("keyboard 268435455") << nv515 << int(E::KeyboardKey) << 268435455 << 0 << -1
+            << "source number 268435455 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("keyboard -1") << nv515 << int(E::KeyboardKey) << -1 << 0 << -1
+            << "source number -1 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("keyboard at int min") << nv515 << int(E::KeyboardKey) << INT_MIN << 15 << -1
+            << "source number -2147483648 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("keyboard past the family's") << nv515 << int(E::KeyboardKey) << 16 << 0 << -1
+            << "source number 16 names no keyboard of an NV515 (0 to 15)";
         // Key 16 of keyboard 0 would be key 0 of keyboard 1.
-        QTest::newRow("key past a keyboard's") << nv515 << int(E::KeyboardKey) << 0 << 16 << -1;
-        QTest::newRow("key at int max") << nv515 << int(E::KeyboardKey) << 0 << INT_MAX << -1;
-        QTest::newRow("NV296 last keyboard") << nv296 << int(E::KeyboardKey) << 63 << 15 << 1039;
-        QTest::newRow("NV296 keyboard past the family's") << nv296 << int(E::KeyboardKey) << 64 << 0 << -1;
-        QTest::newRow("NV517 has no keyboard") << nv517 << int(E::KeyboardKey) << 0 << 0 << -1;
-        QTest::newRow("last slider of the last keyboard") << nv515 << int(E::KeyboardSlider) << 15 << 3 << 67;
-        QTest::newRow("slider's keyboard -1") << nv515 << int(E::KeyboardSlider) << -1 << 0 << -1;
-        QTest::newRow("slider's keyboard at int max") << nv515 << int(E::KeyboardSlider) << INT_MAX << 3 << -1;
-        QTest::newRow("slider past a keyboard's") << nv515 << int(E::KeyboardSlider) << 0 << 4 << -1;
-        QTest::newRow("digital input 16") << nv515 << int(E::DigitalInput) << 0 << 15 << 15;
-        QTest::newRow("digital input 17") << nv515 << int(E::DigitalInput) << 0 << 16 << -1;
-        QTest::newRow("digital input at int min") << nv515 << int(E::DigitalInput) << 0 << INT_MIN << -1;
-        QTest::newRow("last external digital input") << nv515 << int(E::ExternalDigitalInput) << 0 << 255 << 271;
-        QTest::newRow("external digital input at int max") << nv515 << int(E::ExternalDigitalInput) << 0 << INT_MAX << -1;
-        QTest::newRow("external digital input -16") << nv515 << int(E::ExternalDigitalInput) << 0 << -16 << -1;
-        QTest::newRow("analog input 4") << nv515 << int(E::AnalogInput) << 0 << 3 << 3;
-        QTest::newRow("analog input 5") << nv515 << int(E::AnalogInput) << 0 << 4 << -1;
-        QTest::newRow("last external analog input") << nv515 << int(E::ExternalAnalogInput) << 0 << 63 << 67;
-        QTest::newRow("external analog input at int max") << nv515 << int(E::ExternalAnalogInput) << 0 << INT_MAX << -1;
-        QTest::newRow("external analog input -4") << nv515 << int(E::ExternalAnalogInput) << 0 << -4 << -1;
-        QTest::newRow("NV296 last external analog input") << nv296 << int(E::ExternalAnalogInput) << 0 << 255 << 259;
-        QTest::newRow("last DMX input") << nv515 << int(E::DMXinput) << 0 << 511 << 511;
-        QTest::newRow("Modbus input at int max") << nv515 << int(E::ModbusInput) << 0 << INT_MAX << -1;
+        QTest::newRow("key past a keyboard's") << nv515 << int(E::KeyboardKey) << 0 << 16 << -1
+            << "input number 16 names no key of a keyboard of an NV515 (0 to 15)";
+        QTest::newRow("key at int max") << nv515 << int(E::KeyboardKey) << 0 << INT_MAX << -1
+            << "input number 2147483647 names no key of a keyboard of an NV515 (0 to 15)";
+        QTest::newRow("NV296 last keyboard") << nv296 << int(E::KeyboardKey) << 63 << 15 << 1039 << "";
+        QTest::newRow("NV296 keyboard past the family's") << nv296 << int(E::KeyboardKey) << 64 << 0 << -1
+            << "source number 64 names no keyboard of an NV296 (0 to 63)";
+        QTest::newRow("NV517 has no keyboard") << nv517 << int(E::KeyboardKey) << 0 << 0 << -1
+            << "source number 0 names no keyboard: an NV517 has none";
+        QTest::newRow("last slider of the last keyboard") << nv515 << int(E::KeyboardSlider) << 15 << 3 << 67 << "";
+        QTest::newRow("slider's keyboard -1") << nv515 << int(E::KeyboardSlider) << -1 << 0 << -1
+            << "source number -1 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("slider's keyboard at int max") << nv515 << int(E::KeyboardSlider) << INT_MAX << 3 << -1
+            << "source number 2147483647 names no keyboard of an NV515 (0 to 15)";
+        QTest::newRow("slider past a keyboard's") << nv515 << int(E::KeyboardSlider) << 0 << 4 << -1
+            << "input number 4 names no slider of a keyboard of an NV515 (0 to 3)";
+        QTest::newRow("digital input 16") << nv515 << int(E::DigitalInput) << 0 << 15 << 15 << "";
+        QTest::newRow("digital input 17") << nv515 << int(E::DigitalInput) << 0 << 16 << -1
+            << "input number 16 names no built-in digital input of an NV515 (0 to 15)";
+        QTest::newRow("digital input at int min") << nv515 << int(E::DigitalInput) << 0 << INT_MIN << -1
+            << "input number -2147483648 names no built-in digital input of an NV515 (0 to 15)";
+        QTest::newRow("last external digital input") << nv515 << int(E::ExternalDigitalInput) << 0 << 255 << 271 << "";
+        QTest::newRow("external digital input at int max") << nv515 << int(E::ExternalDigitalInput) << 0 << INT_MAX << -1
+            << "input number 2147483647 names no external digital input of an NV515 (0 to 255)";
+        QTest::newRow("external digital input -16") << nv515 << int(E::ExternalDigitalInput) << 0 << -16 << -1
+            << "input number -16 names no external digital input of an NV515 (0 to 255)";
+        QTest::newRow("analog input 4") << nv515 << int(E::AnalogInput) << 0 << 3 << 3 << "";
+        QTest::newRow("analog input 5") << nv515 << int(E::AnalogInput) << 0 << 4 << -1
+            << "input number 4 names no built-in analog input of an NV515 (0 to 3)";
+        QTest::newRow("last external analog input") << nv515 << int(E::ExternalAnalogInput) << 0 << 63 << 67 << "";
+        QTest::newRow("external analog input at int max") << nv515 << int(E::ExternalAnalogInput) << 0 << INT_MAX << -1
+            << "input number 2147483647 names no external analog input of an NV515 (0 to 63)";
+        QTest::newRow("external analog input -4") << nv515 << int(E::ExternalAnalogInput) << 0 << -4 << -1
+            << "input number -4 names no external analog input of an NV515 (0 to 63)";
+        QTest::newRow("NV296 last external analog input") << nv296 << int(E::ExternalAnalogInput) << 0 << 255 << 259
+            << "";
+        QTest::newRow("last DMX input") << nv515 << int(E::DMXinput) << 0 << 511 << 511 << "";
+        QTest::newRow("Modbus input at int max") << nv515 << int(E::ModbusInput) << 0 << INT_MAX << -1
+            << "input number 2147483647 names no Modbus input of an NV515 (0 to 511)";
         // The NV517's one input table: a DMX input would fire as the Modbus input of its number.
-        QTest::newRow("NV517 Modbus input") << nv517 << int(E::ModbusInput) << 0 << 5 << 5;
-        QTest::newRow("NV517 has no DMX input") << nv517 << int(E::DMXinput) << 0 << 5 << -1;
-        QTest::newRow("NV517 has no external analog input") << nv517 << int(E::ExternalAnalogInput) << 0 << 5 << -1;
+        QTest::newRow("NV517 Modbus input") << nv517 << int(E::ModbusInput) << 0 << 5 << 5 << "";
+        QTest::newRow("NV517 has no DMX input") << nv517 << int(E::DMXinput) << 0 << 5 << -1
+            << "input number 5 names no DMX input channel: an NV517 has none";
+        QTest::newRow("NV517 has no external analog input") << nv517 << int(E::ExternalAnalogInput) << 0 << 5 << -1
+            << "input number 5 names no external analog input: an NV517 has none";
     }
 
     void inputEventSlots()
@@ -433,8 +520,10 @@ private slots:
         QFETCH(int, source);
         QFETCH(int, input);
         QFETCH(int, slot);
+        QFETCH(QString, named);
         Project project(family);
         QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setName(QStringLiteral("Trigger"));
         event->restoreTrigger(ProjectEvent::Driver, ProjectEvent::EventType(type), ProjectEvent::On, source, input);
         event->addEventAction(QSharedPointer<EventAction>(new EventAction));
         project.addProjectEvent(event);
@@ -473,9 +562,49 @@ private slots:
             expected.replace(table - inputTables + 16 * slot, 8, hex("0000 0100 00000000"));
         }
         QCOMPARE(bytesAt(*b, inputTables, inputTablesEnd - inputTables), expected);
-        QCOMPARE(b->checkConfiguration(nullptr).contains({ProjectStruct::InputEventOutOfRange, 1}), slot < 0);
+        // Refused by the event's name and the number it holds, as the window's check says it.
+        QCOMPARE(b->fieldProblems(), named.isEmpty() ? QStringList() : QStringList{QStringLiteral("event \"Trigger\": ") + named});
+        QCOMPARE(ProjectStruct::checkConfigurationMessage(b->checkConfiguration(nullptr), b->fieldProblems()),
+                 named.isEmpty() ? QStringLiteral("Configuration verified successfully.")
+                                 : QStringLiteral("Configuration verification failed.\n-event \"Trigger\": ") + named);
         // Its action is written wherever the event goes.
         QCOMPARE(bytesAt(*b, layout.actions, 1), hex("00"));
+    }
+
+    // The output event of a PID loop is one of the family's loops: the last gets its entry,
+    // one past it, or any on a family without loops, is named.
+    void pidOutputEventsOfTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("loop");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("last loop") << "NV515" << 15 << "";
+        QTest::newRow("loop past the family's") << "NV515" << 16
+            << "input number 16 names no PID controller of an NV515 (0 to 15)";
+        QTest::newRow("loop -1") << "NV515" << -1 << "input number -1 names no PID controller of an NV515 (0 to 15)";
+        QTest::newRow("NV517 has no loop") << "NV517" << 0
+            << "input number 0 names no PID controller: an NV517 has none";
+    }
+
+    void pidOutputEventsOfTheFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, loop);
+        QFETCH(QString, named);
+        Project project(family);
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setName(QStringLiteral("Loop"));
+        event->restoreTrigger(ProjectEvent::Driver, ProjectEvent::ControllerOutput, ProjectEvent::On, 0, loop);
+        event->addEventAction(QSharedPointer<EventAction>(new EventAction));
+        project.addProjectEvent(event);
+        const auto b = build(project, family == QLatin1String("NV517") ? DEVICE_NV517 : DEVICE_NV515);
+        QCOMPARE(b->fieldProblems(), named.isEmpty() ? QStringList() : QStringList{QStringLiteral("event \"Loop\": ") + named});
+        const ProjectStructLayout& layout = b->layout();
+        if (named.isEmpty())
+            QCOMPARE(bytesAt(*b, layout.controllerEvents + 8 * loop, 8), hex("0000 0100 00000000"));
+        else
+            QCOMPARE(bytesAt(*b, layout.controllerEvents, 8 * ProjectStructLayout::kControllerEvents),
+                     QByteArray(8 * ProjectStructLayout::kControllerEvents, char(0xFF)));
     }
 
     // A PID loop's numbers are the family's, counted from 1, whatever the file held: at an
@@ -521,7 +650,8 @@ private slots:
         QTest::newRow("last DMX input") << nv515 << 0 << int(P::DMX_In_Input) << 512 << hex("FF01") << "";
         QTest::newRow("last built-in analog input") << nv515 << 0 << int(P::Analog_Input) << 4 << hex("0300") << "";
         // External inputs follow the four built-in ones.
-        QTest::newRow("last external analog input") << nv515 << 0 << int(P::ExternalAnalog_Input) << 64 << hex("4300") << "";
+        QTest::newRow("last external analog input") << nv515 << 0 << int(P::ExternalAnalog_Input) << 64 << hex("4300")
+            << "";
         QTest::newRow("NV296 last external analog input")
             << nv296 << 0 << int(P::ExternalAnalog_Input) << 256 << hex("0301") << "";
         QTest::newRow("NV296 external analog input 257")
@@ -530,7 +660,8 @@ private slots:
         QTest::newRow("setpoint, last DMX output") << nv515 << 1 << int(P::DMX_Out_Input) << 512 << hex("FF01") << "";
         QTest::newRow("setpoint, DMX output 513") << nv515 << 1 << int(P::DMX_Out_Input) << 513 << zero
                                                   << refused("setpoint", 513, "DMX output channel", "NV515", 512);
-        QTest::newRow("setpoint, NV296 last DMX output") << nv296 << 1 << int(P::DMX_Out_Input) << 1024 << hex("FF03") << "";
+        QTest::newRow("setpoint, NV296 last DMX output") << nv296 << 1 << int(P::DMX_Out_Input) << 1024 << hex("FF03")
+            << "";
         for (const int value : {INT_MIN, -1, 256, INT_MAX})
             QTest::addRow("setpoint level %d", value)
                 << nv515 << 1 << int(P::Constant) << value << zero
@@ -595,7 +726,8 @@ private slots:
         QVERIFY(checks.contains({ProjectStruct::TooManyDelays, 384}));
         QVERIFY(checks.contains({ProjectStruct::TooManySequences, 128}));
         QVERIFY(checks.contains({ProjectStruct::TooManyTimeEvents, 384}));
-        QVERIFY(checks.contains({ProjectStruct::InputEventOutOfRange, 1}));
+        QVERIFY2(!b->fieldProblems().filter(QStringLiteral("input number 300 names no built-in digital input")).isEmpty(),
+                 qPrintable(b->fieldProblems().join(QLatin1Char('\n'))));
         // The tables after the full regions are untouched: no delay entry spills into the
         // power-on entry, no sequence into the global zone, no time event into the
         // internal events or the DMX line records.

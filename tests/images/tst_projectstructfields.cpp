@@ -160,6 +160,44 @@ private slots:
         ProjectFixture::releaseReferences(*project);
     }
 
+    // An analog output copies one of the family's DMX output channels, counted from 0: the
+    // last is written, one past it is named and the field keeps the image's fill.
+    void analogOutputChannelsOfTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("none") << "NV515" << -1 << hex("FFFF") << "";
+        QTest::newRow("first") << "NV515" << 0 << hex("0000") << "";
+        QTest::newRow("last") << "NV515" << 511 << hex("FF01") << "";
+        QTest::newRow("past the family's")
+            << "NV515" << 512 << hex("FFFF")
+            << "analog output 1: channel 512 names no DMX output channel of an NV515 (0 to 511)";
+        QTest::newRow("-2") << "NV515" << -2 << hex("FFFF")
+                            << "analog output 1: channel -2 names no DMX output channel of an NV515 (0 to 511)";
+        QTest::newRow("NV296 last") << "NV296" << 1023 << hex("FF03") << "";
+        QTest::newRow("NV296 past the family's")
+            << "NV296" << 1024 << hex("FFFF")
+            << "analog output 1: channel 1024 names no DMX output channel of an NV296 (0 to 1023)";
+    }
+
+    void analogOutputChannelsOfTheFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, channel);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, named);
+        Project project(family);
+        master(project)->setUseAnalogOutput(0, true);
+        master(project)->setAnalogOutput(0, channel);
+        const std::unique_ptr<ProjectStruct> image =
+            build(project, family == QLatin1String("NV296") ? DEVICE_NV296_MASTER : DEVICE_NV515);
+        QVERIFY(image);
+        QCOMPARE(image->fieldProblems(), named.isEmpty() ? QStringList() : QStringList{named});
+        QCOMPARE(bytesAt(*image, image->layout().analogOutputs + 1, 2), written);
+    }
+
     // The bytes of a field whose number does not fit are neither the number's low bits nor
     // the field's largest value: a repeat count of 65536 is no repeat of 0, a channel of
     // 65536 no channel 0.

@@ -2,6 +2,7 @@
 #include "images/projectstructfactory.h"
 #include "editing/projectcloner.h"
 #include "link/crypt.h"
+#include "model/hardware/projectzone.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/driver.h"
 #include "model/project.h"
@@ -134,8 +135,10 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a number its field cannot hold") << 0 << "analog output 1: channel 100000 does not fit";
+        QTest::newRow("a number its field cannot hold") << 0 << "zone \"Zone 1\": master value 300 does not fit";
         QTest::newRow("a show too large to render") << 1 << "Show 2 could not be rendered";
+        QTest::newRow("a channel the family lacks")
+            << 2 << "analog output 1: channel 100000 names no DMX output channel of an NV515 (0 to 511)";
     }
 
     void unbuildableConfigurationSendsNothing()
@@ -148,9 +151,11 @@ private slots:
         ProjectFixture::addShow(*project, QStringLiteral("Show 1"), 400);
         const QSharedPointer<ProjectMovie> large = ProjectFixture::addShow(*project, QStringLiteral("Show 2"), 400);
         if (kind == 0)
-            project->getSystemSettings()->getMasterDriver()->setAnalogOutput(0, 100000);
-        else
+            project->getProjectZoneAt(0)->setMasterValue(300);
+        else if (kind == 1)
             large->setFramesCount(5000000); // 2.5 GB of frames: more than one file holds
+        else
+            project->getSystemSettings()->getMasterDriver()->setAnalogOutput(0, 100000);
         auto session = uploadSession(QStringLiteral("NV515"), emulator);
         session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create("SQLite format 3\0 the project database", 38));
         session->setSlaveNumber(0);

@@ -1,7 +1,11 @@
 #include "projectfile/projectreader.h"
 
+#include "model/eventaction.h"
+#include "model/hardware/driver.h"
 #include "model/hardware/pidcontroller.h"
+#include "model/hardware/systemsettings.h"
 #include "model/project.h"
+#include "model/projectdelay.h"
 #include "model/projectevent.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectfiledb.h"
@@ -61,6 +65,21 @@ class TestFamilyNumbers : public QObject
         std::unique_ptr<Project> project(reader.readProject(path));
         *problems = reader.getProblems();
         return project;
+    }
+
+    // The minimal file with `extra`, read into `project`: the notes of `table` are `noted`
+    // alone (none when empty), each on row `row`.
+    void readNoted(const QStringList& extra, const QString& table, const QString& noted, int row,
+                   std::unique_ptr<Project>* project)
+    {
+        QList<ProjectReader::Problem> problems;
+        *project = readMinimal(extra, &problems);
+        QVERIFY(*project);
+        QCOMPARE(familyNotes(problems, table), noted.isEmpty() ? QStringList() : QStringList{noted});
+        for (const ProjectReader::Problem& problem : problems) {
+            if (problem.table == table)
+                QCOMPARE(problem.row, row);
+        }
     }
 
 private slots:
@@ -158,6 +177,109 @@ private slots:
         QCOMPARE(event->getInputNumber(), input);
     }
 
+    // A keyboard-diode action's diode, stored from 0: one behind each key of the family's
+    // keyboards, in an event's action and in a delay's alike.
+    void diodeNumbers_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("diode");
+        QTest::addColumn<QString>("noted");
+        const QString nv515 = QStringLiteral("NV515");
+        const QString nv296 = QStringLiteral("NV296");
+        const QString nv517 = QStringLiteral("NV517");
+        const QString event = QStringLiteral("eventAction");
+        const QString delay = QStringLiteral("sequenceDelayAction");
+        QTest::newRow("first diode") << nv515 << event << "KEYBOARD_DIODE_ON" << 0 << "";
+        QTest::newRow("last diode") << nv515 << event << "KEYBOARD_DIODE_OFF" << 255 << "";
+        QTest::newRow("diode past the family's")
+            << nv515 << event << "KEYBOARD_DIODE_BLINK_SHORT" << 256 << "panelSignalNumber: 256 outside 0 to 255";
+        QTest::newRow("diode 65535")
+            << nv515 << event << "KEYBOARD_DIODE_BLINK_LONG" << 65535 << "panelSignalNumber: 65535 outside 0 to 255";
+        QTest::newRow("diode -1") << nv515 << event << "KEYBOARD_DIODE_ON" << -1 << "panelSignalNumber: -1 outside 0 to 255";
+        QTest::newRow("delay's diode past the family's")
+            << nv515 << delay << "KEYBOARD_DIODE_ON" << 256 << "panelSignalNumber: 256 outside 0 to 255";
+        QTest::newRow("NV296 last diode") << nv296 << event << "KEYBOARD_DIODE_ON" << 1023 << "";
+        QTest::newRow("NV296 diode past the family's")
+            << nv296 << event << "KEYBOARD_DIODE_ON" << 1024 << "panelSignalNumber: 1024 outside 0 to 1023";
+        QTest::newRow("NV296 delay's last diode") << nv296 << delay << "KEYBOARD_DIODE_OFF" << 1023 << "";
+        QTest::newRow("NV517 diode 0")
+            << nv517 << event << "KEYBOARD_DIODE_ON" << 0 << "panelSignalNumber: 0, where an NV517 has none";
+        QTest::newRow("NV517 diode 65535")
+            << nv517 << delay << "KEYBOARD_DIODE_ON" << 65535 << "panelSignalNumber: 65535, where an NV517 has none";
+        // The column is a panel signal's number in other actions.
+        QTest::newRow("panel signal") << nv517 << event << "PANEL_SIGNAL" << 65535 << "";
+    }
+
+    void diodeNumbers()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, table);
+        QFETCH(QString, type);
+        QFETCH(int, diode);
+        QFETCH(QString, noted);
+        const QString values = QStringLiteral("-1, '%1', 'None', 'None', '', 0, %2, 0, -1, -1, 0, 100)").arg(type).arg(diode);
+        const QStringList rows =
+            table == QLatin1String("eventAction")
+                ? QStringList{QStringLiteral("INSERT INTO projectEvent VALUES (0, 'Trigger', '', 'Driver', 'PowerOn', 0, "
+                                             "0, 'On', '00:00:00.000', '', '', '', '', '', '', 0)"),
+                              QStringLiteral("INSERT INTO eventAction VALUES (0, 0, ") + values}
+                : QStringList{QStringLiteral("INSERT INTO sequenceDelay VALUES (-1, 0, 'Wait', '', '00:00:01.000', 0)"),
+                              QStringLiteral("INSERT INTO sequenceDelayAction VALUES (-1, 0, 0, ") + values};
+        std::unique_ptr<Project> project;
+        readNoted(familyOf(family) + rows, table, noted, 1, &project);
+        if (QTest::currentTestFailed())
+            return;
+        // Kept as stored, for the user to see and mend.
+        const QSharedPointer<ProjectEvent> owner = table == QLatin1String("eventAction")
+                                                       ? project->getProjectEventAt(0)
+                                                       : QSharedPointer<ProjectEvent>(project->getProjectDelayAt(0));
+        QVERIFY(owner);
+        QCOMPARE(owner->getEventActionsCount(), 1);
+        const QSharedPointer<EventAction> action = owner->getEventActionAt(0);
+        QCOMPARE(type == QLatin1String("PANEL_SIGNAL") ? action->getPanelSignalNumber() : action->getKeyboardDiodeNumber(),
+                 diode);
+    }
+
+    // An analog output copies one of the family's DMX output channels (from 0, -1 none),
+    // and a DMX line sends at most the family's channels.
+    void controllerNumbers_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("update"); // the row's new values
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("noted");
+        const QString outputs = QStringLiteral("driversAnalogOutputs");
+        const QString lines = QStringLiteral("DmxUniverse");
+        const auto output = [](int channel) { return QStringLiteral("channel = %1 WHERE outputNo = 1").arg(channel); };
+        const auto line = [](int channels) { return QStringLiteral("channelCount = %1").arg(channels); };
+        QTest::newRow("no analog output channel") << "NV515" << outputs << output(-1) << 2 << "";
+        QTest::newRow("last analog output channel") << "NV515" << outputs << output(511) << 2 << "";
+        QTest::newRow("analog output channel past the family's")
+            << "NV515" << outputs << output(512) << 2 << "channel: 512 outside 0 to 511";
+        QTest::newRow("analog output channel -2") << "NV515" << outputs << output(-2) << 2 << "channel: -2 outside 0 to 511";
+        QTest::newRow("NV296 last analog output channel") << "NV296" << outputs << output(1023) << 2 << "";
+        QTest::newRow("NV296 analog output channel past the family's")
+            << "NV296" << outputs << output(1024) << 2 << "channel: 1024 outside 0 to 1023";
+        QTest::newRow("NV515 line of 512") << "NV515" << lines << line(512) << 1 << "";
+        QTest::newRow("NV515 line of 513") << "NV515" << lines << line(513) << 1 << "channelCount: 513 outside 0 to 512";
+        QTest::newRow("NV517 line of 128") << "NV517" << lines << line(128) << 1 << "";
+        QTest::newRow("NV517 line of 129") << "NV517" << lines << line(129) << 1 << "channelCount: 129 outside 0 to 128";
+    }
+
+    void controllerNumbers()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, table);
+        QFETCH(QString, update);
+        QFETCH(int, row);
+        QFETCH(QString, noted);
+        std::unique_ptr<Project> project;
+        readNoted(familyOf(family) << QStringLiteral("UPDATE %1 SET %2").arg(table, update), table, noted, row, &project);
+    }
+
     void pidNumbers_data()
     {
         QTest::addColumn<QString>("family");
@@ -201,15 +323,9 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, set);
         QFETCH(QString, noted);
-        QList<ProjectReader::Problem> problems;
-        const std::unique_ptr<Project> project = readMinimal(
-            familyOf(family) << QStringLiteral("UPDATE pidController SET %1 WHERE number = 0").arg(set), &problems);
-        QVERIFY(project);
-        QCOMPARE(familyNotes(problems, QStringLiteral("pidController")), noted.isEmpty() ? QStringList() : QStringList{noted});
-        for (const ProjectReader::Problem& problem : problems) {
-            if (problem.table == QLatin1String("pidController"))
-                QCOMPARE(problem.row, 1);
-        }
+        std::unique_ptr<Project> project;
+        readNoted(familyOf(family) << QStringLiteral("UPDATE pidController SET %1 WHERE number = 0").arg(set),
+                  QStringLiteral("pidController"), noted, 1, &project);
     }
 
     // A reference column that names nothing, at an int's limits and past them: the

@@ -1,5 +1,6 @@
 #include "support/projectfixture.h"
 
+#include "core/controllerfamily.h"
 #include "model/abstractmovieelement.h"
 #include "model/eventaction.h"
 #include "model/hardware/projectelementgroup.h"
@@ -383,7 +384,12 @@ void ProjectFixture::addCrossReferences(Project& project)
     conditioned->setStatus(status, EventAction::WhenUnset);
     conditioned->setStatus(project.getProjectStatusAt(1), EventAction::WhenSet);
     addAction(other, projectFixtureAction())->setPanelAction(2, 7, true);
-    addAction(other, projectFixtureAction())->setKeyboardAction(3, EventAction::KEYBOARD_DIODE_BLINK_SHORT);
+    // A family without keyboards has no diode to light: it starts a transmission instead.
+    const bool keyboards = ControllerFamily::limitsOf(project.getDriverType()).keyboards() > 0;
+    if (keyboards)
+        addAction(other, projectFixtureAction())->setKeyboardAction(3, EventAction::KEYBOARD_DIODE_BLINK_SHORT);
+    else
+        addAction(other, projectFixtureAction())->setAction(EventAction::MODBUS_TRANSMIT_ON);
     addAction(other, projectFixtureAction());
     addAction(project.getProjectDelayAt(1), projectFixtureAction())->setAction(scene, EventAction::SCENE_OFF);
     addAction(project.getProjectDelayAt(1), projectFixtureAction())->setPanelAction(1, 4, false);
@@ -1236,7 +1242,10 @@ void ProjectFixture::addEveryTimeAndSetting(Project& project)
         if (!owner)
             return;
         QSharedPointer<EventAction> keyboard(new EventAction);
-        keyboard->setKeyboardAction(diode, light);
+        if (ControllerFamily::limitsOf(project.getDriverType()).keyboards() > 0)
+            keyboard->setKeyboardAction(diode, light);
+        else
+            keyboard->setAction(EventAction::MODBUS_TRANSMIT_ON);
         owner->addEventAction(keyboard);
         if (const QSharedPointer<TpConfig> config = project.getTpConfigModel()->configAt(0)) {
             QSharedPointer<EventAction> page(new EventAction);

@@ -127,7 +127,10 @@ void EventActionElementWidget::setProject(Project* project)
 
     const QString family = m_project->getSystemSettings() ? m_project->getSystemSettings()->getDriverType()
                                                           : m_project->getDriverType();
-    m_diodeNumber->setRange(1, qMax(1, ProjectDetails::getMaxExternalDigitalInputsCount(family)));
+    // The family's diodes, shown from 1; a family without keyboards still shows the first.
+    const QPair<int, int> diodes =
+        EventAction::keyboardDiodeRange(family, EventAction::KEYBOARD_DIODE_ON).value_or(qMakePair(0, 0));
+    m_diodeNumber->setRange(diodes.first + 1, qMax(diodes.first, diodes.second) + 1);
     elementTypeComboIndexChanged(m_kindCombo->currentIndex());
 }
 

@@ -36,11 +36,6 @@ QHBoxLayout* row(QVBoxLayout* parent, std::initializer_list<QWidget*> widgets, b
     return layout;
 }
 
-int maxChannelsPerLine(const QString& type)
-{
-    return qMin(ProjectDetails::getMaxDMXoutCount(type), int(DMXoutConfig::kChannelsPerLine));
-}
-
 } // namespace
 
 DmxOutSettingsWidget::DmxOutSettingsWidget(QWidget* parent)
@@ -195,7 +190,7 @@ void DmxOutSettingsWidget::setProject(Project* newProject)
         const QString type = m_project->getDriverType();
         // The limits may clamp what the box shows; the line keeps its own count.
         const QSignalBlocker blocker(m_count);
-        m_count->setRange(ProjectDetails::getMinDMXoutCount(type), maxChannelsPerLine(type));
+        m_count->setRange(ProjectDetails::getMinDMXoutCount(type), DMXoutConfig::maxChannelCount(type));
     }
     recalculateDmxPerSecond();
     m_lines->setProject(m_project);
@@ -394,7 +389,7 @@ void DmxOutSettingsWidget::resetConfig()
 {
     if (!m_dmxUniverse || !m_project)
         return;
-    const int count = maxChannelsPerLine(m_project->getDriverType());
+    const int count = DMXoutConfig::maxChannelCount(m_project->getDriverType());
     m_dmxUniverse->setDmxChannelCount(count);
     m_dmxUniverse->setMtbf(20);
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,7 @@
 #include "model/hardware/dmxoutconfig.h"
 
+#include "core/controllerfamily.h"
+
 #include "model/hardware/storeifchanged.h"
 
 #include <QtGlobal>
@@ -128,6 +130,11 @@ void DMXoutConfig::setOutput(int outputNo, QSharedPointer<DMXchannelConfig> conf
     if (config)
         relayOutput(outputNo);
     emit outputChanged(outputNo);
+}
+
+int DMXoutConfig::maxChannelCount(const QString& family)
+{
+    return qMin(ControllerFamily::limitsOf(family).maxDMXout, int(kChannelsPerLine));
 }
 
 // The property of type QPointer<Driver> needs the complete class in the generated code.

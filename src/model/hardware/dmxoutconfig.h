@@ -4,6 +4,7 @@
 #include "model/namedentity.h"
 
 #include <QPointer>
+#include <QString>
 #include <QSharedPointer>
 
 #include <vector>
@@ -21,6 +22,9 @@ class DMXoutConfig : public NamedEntity
 
 public:
     static constexpr int kChannelsPerLine = 512;
+    // The most channels a line of a controller of `family` (its ControllerFamily name)
+    // sends: 512, 128 on an NV517.
+    static int maxChannelCount(const QString& family);
 
     explicit DMXoutConfig(int dmxChannelCount, QObject* parent = nullptr);
     // Deep copy of the channel settings; the copy refers to the same controller.

@@ -1,5 +1,7 @@
 #include "model/hardware/driver.h"
 
+#include "core/controllerfamily.h"
+
 #include "model/hardware/storeifchanged.h"
 
 #include "model/projectdetails.h"
@@ -221,6 +223,11 @@ bool Driver::isAnalogOutputUsed(int i) const
 int Driver::getAnalogOutput(int i) const
 {
     return (i >= 0 && i < m_analogOutputChannel.size()) ? m_analogOutputChannel.at(i) : -1;
+}
+
+QPair<int, int> Driver::analogOutputChannelRange(const QString& family)
+{
+    return qMakePair(0, ControllerFamily::limitsOf(family).maxDMXout - 1);
 }
 
 void Driver::setUseAnalogOutput(int i, bool used)

@@ -7,7 +7,9 @@
 #include "model/namedentity.h"
 
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
+#include <QString>
 
 // One controller of the installation, the master or a slave: its DMX lines, inputs and
 // analog outputs, sized by the capabilities of its family.
@@ -86,6 +88,9 @@ public:
     int getAnalogOutputsCount() const { return m_analogOutputUsed.size(); }
     bool isAnalogOutputUsed(int i) const;
     int getAnalogOutput(int i) const;
+    // The DMX output channels an analog output of a controller of `family` (its
+    // ControllerFamily name) may copy, first and last, counted from 0; -1 is none.
+    static QPair<int, int> analogOutputChannelRange(const QString& family);
 
 public slots:
     void setMasterDriver(bool master);

@@ -9,8 +9,11 @@
 #include "configuration/events/statuslayoutitem.h"
 #include "configuration/events/timefromtorestrwidget.h"
 #include "configuration/events/timerestrwidget.h"
+#include "images/projectstruct.h"
+#include "images/projectstructfactory.h"
 #include "model/hardware/projectzone.h"
 #include "model/project.h"
+#include "model/projectevent.h"
 #include "model/projectmask.h"
 #include "model/projectprogram.h"
 #include "model/projectscene.h"
@@ -97,6 +100,42 @@ private slots:
         QCOMPARE(small.kindComboBox()->count(), 11);
         QCOMPARE(small.kindComboBox()->findData(QVariant::fromValue(A::ProjectMovieElement)), -1);
         QCOMPARE(small.diodeSpinBox()->maximum(), 1);
+    }
+
+    // The diode box offers the family's diodes only: its last is one the image takes, and
+    // a number past it is not kept.
+    void elementWidgetOffersTheFamilysDiodes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("last"); // as shown, from 1
+        QTest::newRow("NV515") << "NV515" << int(DEVICE_NV515) << 256;
+        QTest::newRow("NV296") << "NV296" << int(DEVICE_NV296_MASTER) << 1024;
+    }
+
+    void elementWidgetOffersTheFamilysDiodes()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, device);
+        QFETCH(int, last);
+        std::unique_ptr<Project> project = ProjectFixture::build(family);
+        EventActionElementWidget editor;
+        editor.setProject(project.get());
+        editor.kindComboBox()->setCurrentIndex(editor.kindComboBox()->findData(QVariant::fromValue(A::KeyboardDiodeElement)));
+        QCOMPARE(editor.diodeSpinBox()->minimum(), 1);
+        editor.diodeSpinBox()->setValue(last + 1);
+        QCOMPARE(editor.diodeSpinBox()->value(), last);
+        const auto diode = newAction([](EventAction&) {});
+        editor.updateEventAction(diode, false);
+        QCOMPARE(diode->getKeyboardDiodeNumber(), last - 1);
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setPowerOn();
+        event->addEventAction(diode);
+        project->addProjectEvent(event);
+        const std::unique_ptr<ProjectStruct> image(
+            ProjectStructFactory::createProjectStruct(device_type_e(device), project.get(), 0, 0, {}));
+        QVERIFY(image);
+        QCOMPARE(image->fieldProblems(), QStringList());
     }
 
     void elementWidgetWritesItsChoice()
