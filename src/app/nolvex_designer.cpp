@@ -218,7 +218,11 @@ Nolvex_Designer::Nolvex_Designer(QWidget* parent, ViewBuilding building)
     refreshRecentFiles();
 
     m_projectReader = std::make_unique<ProjectReader>();
-    connect(m_projectReader.get(), &ProjectReader::projectReadOk, this, &Nolvex_Designer::projectReadOk);
+    // The reader answers before readProject returns: a file the window reads for a request
+    // arrives with it.
+    connect(m_projectReader.get(), &ProjectReader::projectReadOk, this, [this](Project* project, QString path) {
+        takeProject(project, path, m_readingRequest ? m_readingRequest : nextRequest());
+    });
     connect(m_projectReader.get(), &ProjectReader::projectReadFailed, this, &Nolvex_Designer::projectReadFailed);
     m_autosaver = std::make_unique<ProjectAutosaver>();
     m_startScreenTab->setAllowAutosave(m_autosaver->hasCrashed() && m_autosaver->canRetrieveProject());
@@ -340,8 +344,8 @@ Nolvex_Designer::~Nolvex_Designer()
         delete params;
 
     // What still waited to open never opens.
-    for (const QPair<Project*, QString>& waiting : qAsConst(m_waitingProjects))
-        delete waiting.first;
+    for (const WaitingProject& waiting : qAsConst(m_waitingProjects))
+        delete waiting.project;
     m_waitingProjects.clear();
 
     // The project goes before the views that still point at it.

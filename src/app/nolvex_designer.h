@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
-#include <QPair>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QSize>
@@ -157,6 +156,8 @@ public slots:
     bool slotSaveActionTriggered();
     bool slotSaveAsActionTriggered();
     bool saveProjectToPath(QString path);
+    // Asked by Download before it starts: the question of a request whose project, the
+    // downloaded configuration, comes later.
     bool saveCurrentProjectReminder() override;
     void refreshRecentFiles();
     void recentActionTriggered();
@@ -166,6 +167,8 @@ public slots:
     // The "Damaged project" list of what reading the project left out or changed, in words
     // that fit where it came from.
     void showReadProblems(const Project& project);
+    // A project handed over: a download comes for the request of its question, anything
+    // else as asked for now.
     void projectReadOk(Project* project, QString path) override;
     void slotUndoStackCleanChanged(bool clean);
     void touchpanelCofigCountChanged();
@@ -289,11 +292,35 @@ private:
     // Unsaved edits, in the undo history or marked on the project.
     bool hasUnsavedChanges() const;
     // "Save current project?", with `why` it is asked added when given. True when the
-    // caller may go on; the answer covers the changes made up to now.
-    bool askToSaveChanges(const QString& why);
-    // Whether the user has answered for every unsaved change made up to now (the last
-    // question was not turned back, and nothing changed since).
-    bool changesAnswered() const;
+    // caller may go on; the answer covers the changes made up to now, for `request` alone.
+    bool askToSaveChanges(const QString& why, quint64 request);
+    // Whether the user has answered for every unsaved change made up to now, for `request`
+    // (the last question was asked for it and not turned back, and nothing changed since).
+    bool changesAnswered(quint64 request) const;
+    // What the user asks for that replaces or closes the project (New, Open, a recent file,
+    // Close, Exit, recovery, Download) is a request, numbered in the order asked; a project
+    // read or downloaded arrives with the number of the request that asked for it.
+    quint64 nextRequest() { return ++m_lastRequest; }
+    // The question a request asks before it goes on: refused while the project is held,
+    // then "Save current project?" for it. False when it may not go on.
+    bool remindFor(quint64 request);
+    // The request has been chosen: it goes ahead, and nothing asked for before it replaces
+    // the project any more; what of that waits is dropped. `what` says it after a
+    // dropped result's name ("a new project was made").
+    void chooseRequest(quint64 request, const QString& what);
+    // The one road of a project read or downloaded into the window, with the request that
+    // asked for it: dropped when a later request was chosen meanwhile, kept waiting while
+    // the project is held, otherwise asked about and shown.
+    void takeProject(Project* project, const QString& path, quint64 request);
+    // Drops a project that arrived for a request chosen before the last one, and says so in
+    // the status bar.
+    void dropSuperseded(Project* project, const QString& path);
+    // What a project that arrived is called in the window's messages: the download, its file.
+    static QString arrivalName(const Project& project, const QString& path);
+    // A file chosen for request: it is read at the next turn of the event loop.
+    void openFile(QString path, quint64 request);
+    // The project has left the window, its changes answered for: its autosave goes.
+    void discardAutosave();
     // What holds the project now, as a sentence for the user: a job the window waits for,
     // a dialog whose caller waits for its answer, another nested event loop; empty when
     // nothing does. While anything holds it, nothing replaces or closes the project: the
@@ -302,7 +329,7 @@ private:
     // Says why the project can be neither replaced nor closed now; false when it can.
     bool refusedWhileHeld();
     // A project that came while the project was held waits until nothing holds it.
-    void keepWaiting(Project* project, const QString& path);
+    void keepWaiting(Project* project, const QString& path, quint64 request);
     void takeWaitingProjects();
     // Failures of opening and saving, each in a message of its own.
     void showErrorMessage(const QString& message);
@@ -411,14 +438,28 @@ private:
     // once after a question; null otherwise.
     QString m_damagedPath;
     QUndoStack* m_undoStack = nullptr;
-    // The project's change count when the user last answered for its unsaved changes;
-    // m_changesAnswered is false when the last question was turned back.
+    // The project's change count when the user last answered for its unsaved changes, and
+    // the request the answer was given for; 0 when the last question was turned back.
     quint64 m_answeredChanges = 0;
-    bool m_changesAnswered = true;
+    quint64 m_answeredRequest = 0;
+    // The last request numbered, and the last one chosen with its words.
+    quint64 m_lastRequest = 0;
+    quint64 m_chosenRequest = 0;
+    QString m_chosenWhat;
+    // The request of the download asked for last, until its project arrives; 0 when none.
+    quint64 m_downloadRequest = 0;
+    // The request of the file the reader reads now; 0 when it reads for no request.
+    quint64 m_readingRequest = 0;
     // Projects read or downloaded while the project was held, in the order they came,
-    // with their files; owned here until they are taken. The timer looks whether they may
-    // be taken: a nested event loop says nothing when it returns.
-    QList<QPair<Project*, QString>> m_waitingProjects;
+    // with their files and requests; owned here until they are taken. The timer looks
+    // whether they may be taken: a nested event loop says nothing when it returns.
+    struct WaitingProject
+    {
+        Project* project = nullptr;
+        QString path;
+        quint64 request = 0;
+    };
+    QList<WaitingProject> m_waitingProjects;
     QTimer* m_waitingTimer = nullptr;
     // What the status bar says while they wait.
     QString m_waitingMessage;

@@ -107,8 +107,10 @@ void Nolvex_Designer::showErrorMessage(const QString& message)
 
 void Nolvex_Designer::slotNewProjectRequested()
 {
-    if (!saveCurrentProjectReminder())
+    const quint64 request = nextRequest();
+    if (!remindFor(request))
         return;
+    chooseRequest(request, tr("a new project was made"));
     ProjectManager* manager = ProjectManager::getInstance();
     const QString driverType = ProjectManager::projectDriverString(manager->projectType(), BRAND_NOLVEX);
     manager->setProjectType(driverType);
@@ -132,20 +134,28 @@ QString Nolvex_Designer::familyNotAllowedText(const QString& family)
 
 void Nolvex_Designer::slotOpenRequested()
 {
-    if (!saveCurrentProjectReminder())
+    const quint64 request = nextRequest();
+    if (!remindFor(request))
         return;
+    // Cancelled, the Open never happens: its answer counts for nothing else.
     const QString file = UserPrompts::instance()->getOpenFileName(this, tr("Open project"), QString(), getFileFilter());
     if (!file.isEmpty())
-        openProjectFromPath(file);
+        openFile(file, request);
 }
 
 void Nolvex_Designer::slotOpenPathRequested(QString path)
 {
-    if (saveCurrentProjectReminder())
-        openProjectFromPath(path);
+    const quint64 request = nextRequest();
+    if (remindFor(request))
+        openFile(path, request);
 }
 
 void Nolvex_Designer::openProjectFromPath(QString path)
+{
+    openFile(path, nextRequest());
+}
+
+void Nolvex_Designer::openFile(QString path, quint64 request)
 {
     // A path given relative to the folder the program started in (the command line) is
     // kept whole: recent files, the autosave's list and the boxes name its folder.
@@ -159,9 +169,14 @@ void Nolvex_Designer::openProjectFromPath(QString path)
         showErrorMessage(text);
         return;
     }
+    chooseRequest(request, tr("\"%1\" was chosen").arg(QDir::toNativeSeparators(path)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The wait cursor shows before the read blocks the event loop.
-    QTimer::singleShot(0, this, [this, path]() { m_projectReader->readProject(path); });
+    QTimer::singleShot(0, this, [this, path, request]() {
+        m_readingRequest = request;
+        m_projectReader->readProject(path);
+        m_readingRequest = 0;
+    });
 }
 
 QString Nolvex_Designer::projectRefusal(const Project& project) const
@@ -184,8 +199,34 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
 {
     if (!project)
         return;
+    // A download comes for the request its question was asked for; anything else handed
+    // over is asked for as it comes.
+    quint64 request = 0;
+    if (project->getReadOrigin() == Project::ReadOrigin::Download)
+        request = std::exchange(m_downloadRequest, 0);
+    takeProject(project, path, request ? request : nextRequest());
+}
+
+QString Nolvex_Designer::arrivalName(const Project& project, const QString& path)
+{
+    if (project.getReadOrigin() == Project::ReadOrigin::Download)
+        return tr("The configuration downloaded from the controller");
+    if (path.isEmpty())
+        return tr("The project that came meanwhile");
+    return tr("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+void Nolvex_Designer::takeProject(Project* project, const QString& path, quint64 request)
+{
+    if (!project)
+        return;
+    // What the user asked for last wins.
+    if (request < m_chosenRequest) {
+        dropSuperseded(project, path);
+        return;
+    }
     if (!projectHolder().isEmpty()) {
-        keepWaiting(project, path);
+        keepWaiting(project, path, request);
         return;
     }
     const QString refusal = projectRefusal(*project);
@@ -195,19 +236,23 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         showErrorMessage(refusal);
         return;
     }
-    // A download runs for a while after its question: what was edited meanwhile is asked
-    // about again before it is replaced.
-    if (!changesAnswered()) {
+    // A download runs for a while after its question: what was edited meanwhile, or
+    // answered for another request since, is asked about again before it is replaced.
+    if (!changesAnswered(request)) {
         QApplication::restoreOverrideCursor();
-        const QString why = project->getReadOrigin() == Project::ReadOrigin::Download
-            ? tr("It changed while the configuration was downloaded from the controller, which now replaces it. "
-                 "Return keeps it and leaves the download unopened.")
-            : path.isEmpty() ? tr("It changed since it was last asked about, and another project now replaces it. "
-                                  "Return keeps it.")
-                             : tr("It changed while \"%1\" was read, which now replaces it. Return keeps it and "
-                                  "leaves the file unopened.")
+        const bool download = project->getReadOrigin() == Project::ReadOrigin::Download;
+        const QString why = m_answeredRequest != request
+            ? tr("%1 now replaces it, and the last answer about its changes was given for something else.")
+                  .arg(arrivalName(*project, path))
+            : download ? tr("It changed while the configuration was downloaded from the controller, which now "
+                            "replaces it.")
+            : path.isEmpty() ? tr("It changed since it was last asked about, and another project now replaces it.")
+                             : tr("It changed while \"%1\" was read, which now replaces it.")
                                    .arg(QDir::toNativeSeparators(path));
-        if (!askToSaveChanges(why)) {
+        const QString keeps = download ? tr("Return keeps it and leaves the download unopened.")
+            : path.isEmpty()           ? tr("Return keeps it.")
+                                       : tr("Return keeps it and leaves the file unopened.");
+        if (!askToSaveChanges(why + QLatin1Char(' ') + keeps, request)) {
             delete project;
             return;
         }
@@ -221,6 +266,10 @@ void Nolvex_Designer::projectReadOk(Project* project, QString path)
         showReadProblems(*project);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
+    chooseRequest(request, project->getReadOrigin() == Project::ReadOrigin::Download
+                               ? tr("the configuration downloaded from the controller was opened")
+                               : path.isEmpty() ? tr("another project was opened")
+                                                : tr("\"%1\" was opened").arg(QDir::toNativeSeparators(path)));
     setCurrentPath(path);
     currentProjectChanged(project);
     if (damaged && !path.isEmpty() && project->getReadOrigin() == Project::ReadOrigin::File)
@@ -350,13 +399,49 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
 
 bool Nolvex_Designer::saveCurrentProjectReminder()
 {
+    // Asked by Download before it starts: the configuration it brings comes for this
+    // request, and what the user chooses after it wins over it.
+    const quint64 request = nextRequest();
+    if (!remindFor(request))
+        return false;
+    m_downloadRequest = request;
+    chooseRequest(request, tr("another download was asked for"));
+    return true;
+}
+
+bool Nolvex_Designer::remindFor(quint64 request)
+{
     // Every road that replaces or closes the project comes here first.
     if (refusedWhileHeld())
         return false;
-    return askToSaveChanges(QString());
+    return askToSaveChanges(QString(), request);
 }
 
-bool Nolvex_Designer::askToSaveChanges(const QString& why)
+void Nolvex_Designer::chooseRequest(quint64 request, const QString& what)
+{
+    m_chosenRequest = qMax(m_chosenRequest, request);
+    m_chosenWhat = what;
+    QList<WaitingProject> kept;
+    for (const WaitingProject& waiting : std::exchange(m_waitingProjects, {})) {
+        if (waiting.request < m_chosenRequest)
+            dropSuperseded(waiting.project, waiting.path);
+        else
+            kept.append(waiting);
+    }
+    m_waitingProjects = kept;
+}
+
+void Nolvex_Designer::dropSuperseded(Project* project, const QString& path)
+{
+    // The wait cursor of a file read.
+    if (project->getReadOrigin() == Project::ReadOrigin::File)
+        QApplication::restoreOverrideCursor();
+    m_statusBar->showMessage(
+        tr("%1 is not opened: %2 after it was asked for.").arg(arrivalName(*project, path), m_chosenWhat));
+    delete project;
+}
+
+bool Nolvex_Designer::askToSaveChanges(const QString& why, quint64 request)
 {
     CommittedField::commitFocused(this);
     bool goOn = true;
@@ -381,17 +466,18 @@ bool Nolvex_Designer::askToSaveChanges(const QString& why)
             break;
         }
     }
-    // Turned back, the changes stay the user's: nothing may drop them unasked later.
-    m_changesAnswered = goOn;
+    // Turned back, the changes stay the user's: nothing may drop them unasked later. An
+    // answer is for the request it was asked for, and for no other.
+    m_answeredRequest = goOn ? request : 0;
     m_answeredChanges = m_project ? m_project->getChangeCount() : 0;
     return goOn;
 }
 
-bool Nolvex_Designer::changesAnswered() const
+bool Nolvex_Designer::changesAnswered(quint64 request) const
 {
     if (!hasUnsavedChanges())
         return true;
-    return m_changesAnswered && m_project->getChangeCount() == m_answeredChanges;
+    return m_answeredRequest == request && m_project->getChangeCount() == m_answeredChanges;
 }
 
 QString Nolvex_Designer::projectHolder() const
@@ -423,17 +509,14 @@ bool Nolvex_Designer::refusedWhileHeld()
     return true;
 }
 
-void Nolvex_Designer::keepWaiting(Project* project, const QString& path)
+void Nolvex_Designer::keepWaiting(Project* project, const QString& path, quint64 request)
 {
     const bool file = project->getReadOrigin() == Project::ReadOrigin::File;
     // The wait cursor of a file read: the wait may be long.
     if (file)
         QApplication::restoreOverrideCursor();
-    m_waitingProjects.append(qMakePair(project, path));
-    const QString what = project->getReadOrigin() == Project::ReadOrigin::Download
-        ? tr("The configuration downloaded from the controller opens when it ends.")
-        : path.isEmpty() ? tr("The project that came meanwhile opens when it ends.")
-                         : tr("\"%1\" opens when it ends.").arg(QDir::toNativeSeparators(path));
+    m_waitingProjects.append({project, path, request});
+    const QString what = tr("%1 opens when it ends.").arg(arrivalName(*project, path));
     m_waitingMessage = projectHolder() + QLatin1Char(' ') + what;
     m_statusBar->showMessage(m_waitingMessage);
     m_waitingTimer->start();
@@ -448,24 +531,28 @@ void Nolvex_Designer::takeWaitingProjects()
         m_statusBar->clearMessage();
     m_waitingMessage.clear();
     // What comes while these are taken waits for the next round.
-    const QList<QPair<Project*, QString>> waiting = std::exchange(m_waitingProjects, {});
-    for (const QPair<Project*, QString>& entry : waiting) {
+    const QList<WaitingProject> waiting = std::exchange(m_waitingProjects, {});
+    for (const WaitingProject& entry : waiting) {
         // As it came: the road restores the cursor of a file read.
-        if (entry.first->getReadOrigin() == Project::ReadOrigin::File)
+        if (entry.project->getReadOrigin() == Project::ReadOrigin::File)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-        projectReadOk(entry.first, entry.second);
+        takeProject(entry.project, entry.path, entry.request);
     }
 }
 
 void Nolvex_Designer::slotCloseProject()
 {
-    if (saveCurrentProjectReminder())
-        currentProjectChanged(nullptr);
+    const quint64 request = nextRequest();
+    if (!remindFor(request))
+        return;
+    chooseRequest(request, tr("the project was closed"));
+    currentProjectChanged(nullptr);
 }
 
 void Nolvex_Designer::closeEvent(QCloseEvent* event)
 {
-    if (!saveCurrentProjectReminder()) {
+    const quint64 request = nextRequest();
+    if (!remindFor(request)) {
         event->ignore();
         return;
     }
@@ -506,6 +593,9 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     if (m_deviceLibraryWidget)
         m_deviceLibraryWidget->saveUserDeviceLibrary();
     TouchpanelLibraryModel::getInstance()->saveUserLibrary();
+    chooseRequest(request, tr("the window was closed"));
+    // The work was answered for: a crash before the end offers none of it.
+    discardAutosave();
     event->accept();
 }
 
@@ -529,9 +619,7 @@ void Nolvex_Designer::recentActionTriggered()
     auto* action = qobject_cast<QAction*>(sender());
     if (!action)
         return;
-    const QString path = action->data().toString();
-    if (saveCurrentProjectReminder())
-        openProjectFromPath(path);
+    slotOpenPathRequested(action->data().toString());
 }
 
 void Nolvex_Designer::touchpanelCofigCountChanged()
@@ -607,7 +695,8 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
         oldProject->setSelectedConfigElements(QVariant());
         disconnect(oldProject, nullptr, this, nullptr);
         disconnect(this, nullptr, oldProject, nullptr);
-        m_autosaveTimer->stop();
+        // Its changes were answered for before it goes: no autosave of it stays to be offered.
+        discardAutosave();
     }
     if (newProject) {
         connect(newProject, &Project::touchpanelConfigCountChanged, this, &Nolvex_Designer::touchpanelCofigCountChanged,
@@ -693,8 +782,8 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
     // the user's and are asked about before they could be lost.
     if (newProject)
         newProject->listenForChanges();
-    // Nothing of the new project is to be answered for yet.
-    m_changesAnswered = true;
+    // Nothing of the new project is answered for yet.
+    m_answeredRequest = 0;
     m_answeredChanges = newProject ? newProject->getChangeCount() : 0;
     refreshWindowTitle();
 }
@@ -745,7 +834,8 @@ void Nolvex_Designer::autosaveProject()
 void Nolvex_Designer::retrieveProject()
 {
     // A recovery replaces the project as File > Open does.
-    if (!saveCurrentProjectReminder())
+    const quint64 request = nextRequest();
+    if (!remindFor(request))
         return;
     QString problem;
     Project* project = m_autosaver->retrieveProject(&problem);
@@ -764,14 +854,26 @@ void Nolvex_Designer::retrieveProject()
         showErrorMessage(refusal);
         return;
     }
-    m_autosaver->answerRetrieved(true);
     // Recovered work is not in any file yet.
     project->setModified(true);
     // The recovered project keeps what reading its source left out or changed: said again.
     if (!project->getReadProblems().isEmpty())
         showReadProblems(*project);
+    chooseRequest(request, tr("the autosaved project was recovered"));
     setCurrentPath(QString());
     currentProjectChanged(project);
+    // Answered only now: the autosave of the project that left goes, this one stays until
+    // the recovered work is answered for in turn.
+    m_autosaver->answerRetrieved(true);
+}
+
+void Nolvex_Designer::discardAutosave()
+{
+    m_autosaveTimer->stop();
+    if (m_autosaveCopier)
+        m_autosaveCopier->cancel();
+    if (m_autosaver)
+        m_autosaver->discardAutosave();
 }
 
 void Nolvex_Designer::autosaveFailed(const QString& reason)

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcAutosave, "autosave")
 
@@ -386,10 +387,16 @@ void ProjectAutosaver::answerRetrieved(bool recovered)
 
 void ProjectAutosaver::autosaveProject(Project* project)
 {
+    autosaveCopy(project, m_discards);
+}
+
+void ProjectAutosaver::autosaveCopy(Project* project, quint64 discards)
+{
     QMutexLocker locker(&m_mutex);
     if (!project)
         return;
-    if (m_busy || m_done) {
+    // A copy taken before the autosave was discarded is of the project that left.
+    if (m_busy || m_done || discards != m_discards) {
         releaseCopy(project);
         return;
     }
@@ -515,24 +522,72 @@ void ProjectAutosaver::submit(Project* copy)
         if (m_thread)
             copy->moveToThread(m_thread);
     }
-    // Freed where it was made, without waiting for a write in progress.
-    if (superseded && m_thread && m_thread->isRunning())
-        QMetaObject::invokeMethod(this, [superseded] { releaseCopy(superseded); }, Qt::QueuedConnection);
-    else
-        delete superseded;
+    releaseLater(superseded);
     QMetaObject::invokeMethod(this, &ProjectAutosaver::writePending, Qt::QueuedConnection);
+}
+
+void ProjectAutosaver::releaseLater(Project* copy)
+{
+    if (!copy)
+        return;
+    // Freed where it was made, without waiting for a write in progress.
+    if (m_thread && m_thread->isRunning())
+        QMetaObject::invokeMethod(this, [copy] { releaseCopy(copy); }, Qt::QueuedConnection);
+    else
+        delete copy;
+}
+
+void ProjectAutosaver::discardAutosave()
+{
+    Project* pending = nullptr;
+    {
+        QMutexLocker pendingLocker(&m_pendingMutex);
+        pending = std::exchange(m_pending, nullptr);
+        // A copy taken for writing meanwhile is not written.
+        ++m_discards;
+    }
+    releaseLater(pending);
+    // After a write under way: it was of the project that left.
+    QMutexLocker locker(&m_mutex);
+    removeOwnFiles();
+    for (auto it = m_claimed.begin(); it != m_claimed.end();) {
+        if ((*it)->answer == Claimed::Answer::Recovered) {
+            qCInfo(lcAutosave) << "the recovered work of instance" << (*it)->id << "was answered for";
+            removeClaimedFiles(**it);
+            it = m_claimed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ProjectAutosaver::removeOwnFiles()
+{
+    for (const QString& path : {m_autosavePath, m_problemsPath})
+        if (autosaverIsPlainFile(path))
+            QFile::remove(path);
+}
+
+void ProjectAutosaver::removeClaimedFiles(Claimed& claimed)
+{
+    for (const QString& path : {claimed.autosavePath, claimed.problemsPath})
+        if (autosaverIsPlainFile(path))
+            QFile::remove(path);
+    claimed.lock->unlock();
 }
 
 void ProjectAutosaver::writePending()
 {
     Project* project = nullptr;
+    quint64 discards = 0;
     {
         QMutexLocker locker(&m_pendingMutex);
         project = m_pending;
         m_pending = nullptr;
+        discards = m_discards;
     }
     if (project)
-        autosaveProject(project);
+        autosaveCopy(project, discards);
     QMutexLocker locker(&m_pendingMutex);
     if (!m_pending)
         m_handling = false;
@@ -574,18 +629,14 @@ void ProjectAutosaver::done()
             claimed->answer != Claimed::Answer::Recovered && autosaverIsPlainFile(claimed->autosavePath);
         if (kept) {
             qCInfo(lcAutosave) << "the autosave of instance" << claimed->id << "is kept for a later start";
+            claimed->lock->unlock();
         } else {
-            for (const QString& path : {claimed->autosavePath, claimed->problemsPath})
-                if (autosaverIsPlainFile(path))
-                    QFile::remove(path);
+            removeClaimedFiles(*claimed);
         }
-        claimed->lock->unlock();
     }
     m_retrieved.reset();
     m_claimed.clear();
-    for (const QString& path : {m_autosavePath, m_problemsPath})
-        if (autosaverIsPlainFile(path))
-            QFile::remove(path);
+    removeOwnFiles();
     if (m_lock)
         m_lock->unlock();
 }

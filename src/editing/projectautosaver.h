@@ -21,9 +21,12 @@ class QThread;
 // offers the crashed instance's autosave. Instances that run at the same time never see
 // each other as crashed and never touch each other's files.
 //
-// A crashed instance's autosave goes only once the user has recovered it. An instance
-// that ends without that (started on a file, or a window of another family) lets go of
-// the claim and leaves the autosave, without its lock, for the next instance to claim.
+// A crashed instance's autosave goes only once the user has recovered it, and the work
+// recovered has been answered for (saved or dropped when it leaves the window) or the
+// instance ends normally. An instance that ends without recovering it (started on a
+// file, or a window of another family) lets go of the claim and leaves the autosave,
+// without its lock, for the next instance to claim. This instance's own autosave goes as
+// soon as the project it was made of leaves the window.
 //
 // The copy to write is handed over with submit() on the GUI thread; the write runs on
 // the autosaver's own thread (start()), through a temporary file renamed into place.
@@ -85,6 +88,12 @@ public:
     // Takes over the copy (a project without parent, made on the GUI thread) and has it
     // written on the autosaver's thread. A copy still waiting is superseded and deleted.
     void submit(Project* copy);
+    // The project the copies were made of has left the window, its changes saved or dropped
+    // at the user's word: this instance's autosave goes (after a write under way, which
+    // this waits for; a copy still waiting is deleted unwritten), and so do the autosaves
+    // of crashed instances recovered before, whose work it was. An autosave not yet
+    // answered for stays. The next copy submitted is written as usual.
+    void discardAutosave();
 
 public slots:
     // Writes the project and deletes it, whatever happens (also a copy that arrives while
@@ -113,6 +122,10 @@ private slots:
 private:
     struct Claimed;
 
+    // autosaveProject() for a copy taken when `discards` autosaves had been discarded; a
+    // copy taken before the last discard is deleted unwritten.
+    void autosaveCopy(Project* project, quint64 discards);
+
     bool preparePrivateFolder();
     // The folder made private and this instance's lock taken, again where either is gone;
     // false, with m_unusable saying why, when that cannot be done now.
@@ -121,6 +134,12 @@ private:
     // The newest autosave a crashed instance left and the user has not answered for; null
     // when there is none.
     std::shared_ptr<Claimed> recovery() const;
+    // Deletes a copy where it lives: on the autosaver's thread once it has moved there.
+    void releaseLater(Project* copy);
+    // This instance's autosave and its list, with m_mutex held.
+    void removeOwnFiles();
+    // A claimed instance's autosave and list, and its lock let go, with m_mutex held.
+    static void removeClaimedFiles(Claimed& claimed);
 
     QString m_folder;
     QString m_instanceId;
@@ -135,6 +154,8 @@ private:
     // From the hand-over of a copy until it is written and freed.
     std::atomic<bool> m_handling{false};
     std::atomic<bool> m_done{false};
+    // How many times discardAutosave() ran; counted with m_pendingMutex held.
+    std::atomic<quint64> m_discards{0};
     // Held for a write, for done() and for the files of crashed instances.
     mutable QRecursiveMutex m_mutex;
     // Held only to hand a copy over.

@@ -13,6 +13,7 @@
 #include "app/startscreentab.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "model/projectscene.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectsaver.h"
 #include "support/childprocess.h"
@@ -25,6 +26,7 @@
 #include "windowtest.h"
 
 #include <QListWidget>
+#include <QMap>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSettings>
@@ -148,6 +150,44 @@ class TestAutosaveRecovery : public QObject
         // The lock of a process that is gone.
         lock.write("999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         return true;
+    }
+
+    // One round of the window's autosave, waited for: the window hears of its outcome.
+    static void autosaveRound(Nolvex_Designer& window)
+    {
+        int rounds = 0;
+        const QMetaObject::Connection counting =
+            connect(window.autosaver(), &ProjectAutosaver::projectAutosaved, &window, [&rounds] { ++rounds; });
+        QVERIFY(QMetaObject::invokeMethod(&window, "autosaveProject"));
+        QTRY_VERIFY_WITH_TIMEOUT(rounds > 0, 60000);
+        disconnect(counting);
+        QCoreApplication::processEvents();
+    }
+
+    // The autosave folder as a crash of this process would leave it now: its files as they
+    // are, the locks held here as those of a process that is gone.
+    static QMap<QString, QByteArray> whatACrashLeaves()
+    {
+        QMap<QString, QByteArray> files;
+        const QDir folder = autosaveFolder();
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(folder.filePath(name));
+            if (name.startsWith(QLatin1String("instance-")))
+                files.insert(name, "999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            else if (file.open(QIODevice::ReadOnly))
+                files.insert(name, file.readAll());
+        }
+        return files;
+    }
+
+    static void leaveAfterACrash(const QMap<QString, QByteArray>& files)
+    {
+        const QDir folder = autosaveFolder();
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QFile file(folder.filePath(it.key()));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(it.value()), qint64(it.value().size()));
+        }
     }
 
     static bool asked(const ScriptedPrompts& prompts, const QString& title, const QString& text)
@@ -526,15 +566,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.openProjectFromPath(file);
         QTRY_VERIFY(window.getProject());
-        int rounds = 0;
-        connect(window.autosaver(), &ProjectAutosaver::projectAutosaved, this, [&rounds] { ++rounds; });
-        const auto round = [&] {
-            const int before = rounds;
-            QVERIFY(QMetaObject::invokeMethod(&window, "autosaveProject"));
-            QTRY_VERIFY_WITH_TIMEOUT(rounds > before, 60000);
-            // The window hears of the outcome after the round's end.
-            QCoreApplication::processEvents();
-        };
         const auto failingBoxes = [prompts] {
             int boxes = 0;
             for (const ScriptedPrompts::Asked& asked : prompts->asked)
@@ -542,15 +573,15 @@ private slots:
             return boxes;
         };
 
-        round();
+        autosaveRound(window);
         QCOMPARE(failingBoxes(), 1);
         QVERIFY(asked(*prompts, QStringLiteral("Autosave failing"), QStringLiteral("The window says when it works again.")));
         QVERIFY(!window.mainStatusBar()->autosaveFailure().isEmpty());
-        round();
+        autosaveRound(window);
         QCOMPARE(failingBoxes(), 1);
 
         QVERIFY(QFile::remove(folder));
-        round();
+        autosaveRound(window);
         QVERIFY(window.mainStatusBar()->autosaveFailure().isEmpty());
         QCOMPARE(window.mainStatusBar()->currentMessage(), QStringLiteral("Autosave works again."));
         QCOMPARE(failingBoxes(), 1);
@@ -559,6 +590,74 @@ private slots:
         QVERIFY(autosaved);
         QCOMPARE(autosaved->getName(), QStringLiteral("Kept after all"));
         ProjectFixture::releaseReferences(*autosaved);
+    }
+
+    // Work saved, then its project closed (Ctrl+W) or the program left (Exit): a crash
+    // after that offers nothing of it at the next start, neither this session's autosave
+    // nor the crashed one's it was recovered from.
+    void cleanEndLeavesNothingToRecover_data()
+    {
+        QTest::addColumn<bool>("recovered");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("opened, Ctrl+S, Ctrl+W") << false << "Ctrl+W";
+        QTest::newRow("recovered, Save as, Ctrl+W") << true << "Ctrl+W";
+        QTest::newRow("opened, Ctrl+S, Exit") << false << "Exit";
+        QTest::newRow("recovered, Save as, Exit") << true << "Exit";
+    }
+
+    void cleanEndLeavesNothingToRecover()
+    {
+        QFETCH(bool, recovered);
+        QFETCH(QString, end);
+        nvtest::prepareWindowRun();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("clean end.cfg515"));
+        QFile::remove(file);
+        {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            QVERIFY(recovered ? leaveCrashedAutosave(QStringLiteral("00000000-0000-0000-0000-0000000c1ea2"), *built)
+                              : ProjectSaver().saveProject(built.get(), file));
+            ProjectFixture::releaseReferences(*built);
+        }
+
+        QMap<QString, QByteArray> left;
+        {
+            Nolvex_Designer window;
+            window.resize(1200, 800);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            if (recovered) {
+                recoverFromStartScreen(window);
+            } else {
+                window.openProjectFromPath(file);
+                QTRY_VERIFY(window.getProject());
+            }
+            QVERIFY(window.getProject());
+            window.getProject()->getProjectSceneAt(0)->setName(QStringLiteral("Renamed"));
+            autosaveRound(window);
+            QVERIFY(QFileInfo(window.autosaver()->autosavePath()).isFile());
+
+            // Untitled, the recovered work is saved as a file.
+            if (recovered)
+                prompts->fileNames.enqueue(file);
+            QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(window.getCurrentPath(), file);
+            QCOMPARE(window.windowTitle(), QStringLiteral("NvDesigner: %1").arg(file));
+            if (end == QLatin1String("Exit")) {
+                QVERIFY(window.close());
+            } else {
+                QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+                QVERIFY(!window.getProject());
+            }
+            QVERIFY(!asked(*prompts, QStringLiteral("Save current project?"), QString()));
+            QCOMPARE(autosaveFiles(), QStringList());
+            left = whatACrashLeaves();
+        }
+        leaveAfterACrash(left);
+        Nolvex_Designer next;
+        QCOMPARE(next.startScreenTab()->quickStartList()->count(), 3);
     }
 
     // A configuration downloaded from a controller and read with problems, recovered after

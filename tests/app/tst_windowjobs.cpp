@@ -1,7 +1,9 @@
 // Work the window waits for keeps its project until it ends: a download that ends, or a
 // New, Open, Close, Exit or Download asked for meanwhile, waits or is refused with a text
-// saying why; and a project is replaced only once the user has answered for every change
-// made up to then. The downloads come from an emulated controller on 127.0.0.1.
+// saying why; a project is replaced only once the user has answered for every change made
+// up to then, for that replacement; and a download that waited never replaces what the
+// user chose after asking for it. The downloads come from an emulated controller on
+// 127.0.0.1.
 
 #include "app/mainstatusbar.h"
 #include "app/nolvex_designer.h"
@@ -9,6 +11,7 @@
 #include "controller/connection/configdownloadwidget.h"
 #include "controller/controllermenu.h"
 #include "controlleremulator.h"
+#include "core/preferences.h"
 #include "images/projectstruct.h"
 #include "images/projectstructfactory.h"
 #include "link/upgrader_515_517_296.h"
@@ -28,10 +31,12 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -72,6 +77,20 @@ QAction* fileAction(const Nolvex_Designer& window, const QString& text)
     return nullptr;
 }
 
+// Runs `work` inside a modal window of that title and its own event loop, as the program's
+// file dialog runs while it is open.
+void inModalWindow(const QString& title, const std::function<void()>& work)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setModal(true);
+    QTimer::singleShot(0, &dialog, [&dialog, &work] {
+        work();
+        dialog.reject();
+    });
+    dialog.exec();
+}
+
 } // namespace
 
 class TestWindowJobs : public QObject
@@ -89,6 +108,8 @@ class TestWindowJobs : public QObject
     QByteArray m_config;
     QByteArray m_scenes;
     int m_readsBefore = 0;
+    // A project file the user opens while a download runs.
+    QString m_chosenFile;
 
     // What the controller hands back: a site whose first scene says where it came from,
     // without shows (one the controller could record would open a dialog of its own).
@@ -166,6 +187,10 @@ private slots:
         nvtest::forgetLogins();
         QVERIFY(m_dir.isValid());
         makeDownloadableProject();
+        m_chosenFile = m_dir.filePath(QStringLiteral("chosen.cfg515"));
+        const std::unique_ptr<Project> chosen = ProjectFixture::build(QStringLiteral("NV515"));
+        chosen->getProjectSceneAt(0)->setName(QStringLiteral("Chosen scene"));
+        QVERIFY(ProjectSaver().saveProject(chosen.get(), m_chosenFile));
     }
 
     // A window logged in to the emulated controller, its project's editable show in the
@@ -377,6 +402,128 @@ private slots:
                             QStringLiteral("downloaded from the controller")),
                  1);
         QVERIFY(m_window->mainStatusBar()->currentMessage().isEmpty());
+    }
+
+    // What the user asks for last wins: a download that ends under a dialog and waits is
+    // dropped, with a word in the status bar, once the user opens a file in the dialog, or
+    // makes a new project or closes this one as the dialog closes, before the window looks
+    // again at what waits; a file read that waits is dropped the same way.
+    void aProjectChosenWhileAResultWaitsStays_data()
+    {
+        QTest::addColumn<bool>("download");   // what waits: the download, or a file read
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("holder");  // the dialog it waits under
+        QTest::addColumn<QString>("chosen");  // what the status bar says was chosen; "@" is the file
+        QTest::newRow("download, Open in the file dialog") << true << "Open" << "Open project" << "\"@\" was chosen";
+        QTest::newRow("download, New as the dialog closes") << true << "New" << "New show" << "a new project was made";
+        QTest::newRow("download, Close project as the dialog closes")
+            << true << "Close project" << "New show" << "the project was closed";
+        QTest::newRow("file read, New as the dialog closes") << false << "New" << "New show" << "a new project was made";
+    }
+
+    void aProjectChosenWhileAResultWaitsStays()
+    {
+        QFETCH(bool, download);
+        QFETCH(QString, request);
+        QFETCH(QString, holder);
+        QFETCH(QString, chosen);
+        const QString file = QDir::toNativeSeparators(m_chosenFile);
+        chosen.replace(QLatin1Char('@'), file);
+        const QString waits = download ? QStringLiteral("The configuration downloaded from the controller")
+                                       : QStringLiteral("\"%1\"").arg(file);
+        QAction* action = fileAction(*m_window, request);
+        QVERIFY(action);
+
+        if (download)
+            startSlowDownload();
+        bool kept = false;
+        QString waiting;
+        const auto untilItWaits = [&] {
+            if (download) {
+                waitForTheDownloadsEnd();
+            } else {
+                m_window->openProjectFromPath(m_chosenFile);
+                QTRY_VERIFY(!m_window->mainStatusBar()->currentMessage().isEmpty());
+            }
+            kept = m_window->getProject() == m_mine;
+            waiting = m_window->mainStatusBar()->currentMessage();
+        };
+        if (request == QLatin1String("Open")) {
+            m_prompts->fileNames.enqueue(m_chosenFile);
+            m_prompts->whileOpen = [&](const QString& title) {
+                if (title == holder)
+                    inModalWindow(title, untilItWaits);
+            };
+            action->trigger();
+            m_prompts->whileOpen = nullptr;
+        } else {
+            nvtest::whenModalShown<EmptyDialog>([&](EmptyDialog* dialog) {
+                untilItWaits();
+                dialog->accept();
+            });
+            auto* list = m_window->findChild<ProjectMoviesWidget*>();
+            QVERIFY(list);
+            list->newActionTriggered();
+            QVERIFY(nvtest::modalHandled());
+            // The new show is dropped.
+            m_prompts->choices.enqueue(2);
+            action->trigger();
+        }
+
+        QVERIFY(kept);
+        QCOMPARE(waiting, QStringLiteral("The window \"%1\" is still open. %2 opens when it ends.").arg(holder, waits));
+        m_mine = nullptr;
+        QTRY_COMPARE(m_window->mainStatusBar()->currentMessage(),
+                     QStringLiteral("%1 is not opened: %2 after it was asked for.").arg(waits, chosen));
+        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?"), QStringLiteral("now replaces it")), 0);
+        Project* shown = m_window->getProject();
+        if (request == QLatin1String("Open")) {
+            QTRY_COMPARE(m_window->getCurrentPath(), m_chosenFile);
+            shown = m_window->getProject();
+            QVERIFY(shown);
+            QCOMPARE(shown->getProjectSceneAt(0)->getName(), QStringLiteral("Chosen scene"));
+            QCOMPARE(Preferences::getInstance()->getRecentProjects({}).value(0), m_chosenFile);
+        } else if (request == QLatin1String("New")) {
+            QVERIFY(shown);
+            QCOMPARE(shown->getProjectScenesCount(), 0);
+            QVERIFY(m_window->getCurrentPath().isEmpty());
+        } else {
+            QVERIFY(!shown);
+        }
+        QVERIFY(!isDownloaded(shown));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // "Discard changes" answered for an Open whose file dialog is then cancelled is no
+    // answer for the download: it asks again when it ends.
+    void anAnswerCountsOnlyForItsOwnRequest_data()
+    {
+        QTest::addColumn<int>("answer");  // to the download's question
+        QTest::newRow("return") << 3;
+        QTest::newRow("discard") << 2;
+    }
+
+    void anAnswerCountsOnlyForItsOwnRequest()
+    {
+        QFETCH(int, answer);
+        const QString edited = QStringLiteral("Edited while downloading");
+        startSlowDownload();
+        m_mine->getProjectSceneAt(0)->setName(edited);
+        QTRY_VERIFY(m_window->windowTitle().endsWith(QLatin1String(" *")));
+        // Discard for the Open, whose file dialog is then cancelled.
+        m_prompts->choices.enqueue(2);
+        fileAction(*m_window, QStringLiteral("Open"))->trigger();
+        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?")), 1);
+        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Open project")), 1);
+        QCOMPARE(m_window->getProject(), m_mine);
+
+        m_prompts->choices.enqueue(answer);
+        waitForTheDownloadsEnd();
+        QTRY_COMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?"),
+                                QStringLiteral("downloaded from the controller")),
+                     1);
+        checkAnswered(answer, QString(),
+                      [&edited](const Project& project) { return project.getProjectSceneAt(0)->getName() == edited; });
     }
 };
 

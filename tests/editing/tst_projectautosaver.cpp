@@ -170,13 +170,15 @@ public:
 
     QSemaphore writing;
     QSemaphore release;
+    // Once let go, the copy is written to the file as usual.
+    bool writes = false;
 
 protected:
-    bool writeProject(Project*, QString*) override
+    bool writeProject(Project* project, QString* reason) override
     {
         writing.release();
         release.acquire();
-        return true;
+        return !writes || ProjectAutosaver::writeProject(project, reason);
     }
 };
 
@@ -520,6 +522,80 @@ private slots:
         QCOMPARE(autosaverKept(), QStringList{QStringLiteral("autosave-") + id});
         ProjectAutosaver next;
         QVERIFY(next.canRetrieveProject());
+    }
+
+    // The project has left the window: its autosave goes at once, a copy waiting for the
+    // write is deleted unwritten, and a write under way is waited for and goes too; the
+    // next copy is written as usual.
+    void discardedAutosaveIsNotWrittenAgain()
+    {
+        {
+            ProjectAutosaver autosaver;
+            QSignalSpy spy(&autosaver, &ProjectAutosaver::projectAutosaved);
+            autosaver.autosaveProject(new Project(QStringLiteral("NV515")));
+            QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
+            // Without the thread, the write of a copy handed over waits for the event loop.
+            QPointer<Project> waiting = new Project(QStringLiteral("NV515"));
+            autosaver.submit(waiting);
+            autosaver.discardAutosave();
+            QVERIFY(!waiting);
+            QCoreApplication::processEvents();
+            QVERIFY(!QFileInfo::exists(autosaver.autosavePath()));
+            QCOMPARE(spy.count(), 1);
+            QVERIFY(!autosaver.isBusy());
+        }
+        HeldAutosaver autosaver;
+        autosaver.writes = true;
+        autosaver.start();
+        QSignalSpy spy(&autosaver, &ProjectAutosaver::projectAutosaved);
+        auto* damaged = new Project(QStringLiteral("NV515"));
+        damaged->setReadProblems(autosaverReadProblems());
+        autosaver.submit(damaged);
+        QVERIFY(autosaver.writing.tryAcquire(1, 60000));
+        // The write is let go before or after the discard begins to wait for it.
+        std::thread letGo([&autosaver] { autosaver.release.release(); });
+        autosaver.discardAutosave();
+        letGo.join();
+        QCOMPARE(autosaverKept(), QStringList());
+
+        autosaver.submit(new Project(QStringLiteral("NV515")));
+        QVERIFY(autosaver.writing.tryAcquire(1, 60000));
+        autosaver.release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 60000);
+        QVERIFY(QFileInfo(autosaver.autosavePath()).isFile());
+    }
+
+    // A crashed instance's autosave the user recovered stays while the recovered work is
+    // open, so that a crash then still offers it; once that work has left the window, it
+    // goes, and a later start offers only what was not recovered.
+    void recoveredAutosaveGoesOnceItsWorkLeaves()
+    {
+        const QString older = QStringLiteral("00000000-0000-0000-0000-0000000000a1");
+        const QString newer = QStringLiteral("00000000-0000-0000-0000-0000000000a2");
+        QVERIFY(autosaverCrashed(older, QStringLiteral("Older"), 3600));
+        QVERIFY(autosaverCrashed(newer, QStringLiteral("Newer"), 60, true));
+        const QStringList both{QStringLiteral("autosave-") + older, QStringLiteral("autosave-") + newer,
+                               QStringLiteral("problems-") + newer + QStringLiteral(".json")};
+        {
+            ProjectAutosaver recovering;
+            const std::unique_ptr<Project> newest(recovering.retrieveProject());
+            QVERIFY(newest);
+            QCOMPARE(newest->getName(), QStringLiteral("Newer"));
+            recovering.answerRetrieved(true);
+            QCOMPARE(autosaverKept(), both);
+
+            recovering.discardAutosave();
+            QCOMPARE(autosaverKept(), both.mid(0, 1));
+            // Nothing of it is left for a crash now to offer, not even its lock.
+            QVERIFY(!QFileInfo::exists(
+                QDir(ProjectAutosaver::defaultFolder()).filePath(QStringLiteral("instance-") + newer + QStringLiteral(".lock"))));
+        }
+        ProjectAutosaver later;
+        const std::unique_ptr<Project> offered(later.retrieveProject());
+        QVERIFY(offered);
+        QCOMPARE(offered->getName(), QStringLiteral("Older"));
+        later.answerRetrieved(true);
+        QVERIFY(!later.canRetrieveProject());
     }
 
     // Only an id of the form the program makes is taken from a lock's name: a hand-made lock

@@ -48,6 +48,7 @@ int ScriptedPrompts::getInt(QWidget*, const QString& title, const QString& label
 QString ScriptedPrompts::getOpenFileName(QWidget*, const QString& caption, const QString&, const QString&)
 {
     asked.append({Icon::NoIcon, caption, QString()});
+    runWhileOpen(caption);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 

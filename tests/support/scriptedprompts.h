@@ -44,8 +44,8 @@ public:
     // A modal dialog runs the event loop while it asks: with this set, getText does too.
     bool runEventLoopWhileAsking = false;
     // What happens while a prompt is open (the program's own events, the user's other
-    // work): called with the prompt's title before a message, question or text is
-    // answered, and at every value a progress is set to; not while it runs already.
+    // work): called with the prompt's title before a message, question, text or file
+    // name is answered, and at every value a progress is set to; not while it runs already.
     std::function<void(const QString& title)> whileOpen;
     void runWhileOpen(const QString& title);
 
