@@ -222,8 +222,9 @@ public:
     bool takeDownloadCancel(QString* reason);
     // Why the last download of readConfig/readFiles failed; empty after a success.
     QString lastDownloadError() const;
-    // The connection the session talks on; null before the first exchange.
-    QTcpSocket* socket() const { return m_socket.data(); }
+    // The connection the session talks on, to watch; null before the first exchange. Every
+    // frame goes out through the session's own send function, never through this.
+    const QTcpSocket* socket() const { return m_socket.data(); }
     int getConfigId() const { return m_configId.load(); }
     QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
     static QString updateFirmwareMessage();
