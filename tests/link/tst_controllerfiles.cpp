@@ -412,7 +412,7 @@ private slots:
 
     // The window's queries after a login share the session with a download: each exchange
     // has the line to itself, so the download ends whole and every query gets its answer,
-    // whether they are asked before the reads, right after the first or between blocks.
+    // whether they are asked before the download, with it, between its blocks or at its end.
     void downloadBesideTheWindowsQueries_data()
     {
         QTest::addColumn<int>("model");
@@ -420,7 +420,7 @@ private slots:
         for (const auto& model : {qMakePair(QStringLiteral("NV515"), int(ControllerEmulator::NV515)),
                                   qMakePair(QStringLiteral("NV296"), int(ControllerEmulator::NV296))}) {
             for (const QString& when : {QStringLiteral("before"), QStringLiteral("after the request"),
-                                        QStringLiteral("between blocks")})
+                                        QStringLiteral("between blocks"), QStringLiteral("at the last block")})
                 QTest::newRow(qPrintable(model.first + QLatin1Char(' ') + when)) << model.second << when;
         }
     }
@@ -450,10 +450,11 @@ private slots:
         QSignalSpy clock(session, &Upgrader::driverDateTime);
         QSignalSpy network(session, &Upgrader_515_517_296::netConfig);
         QSignalSpy ntp(session, &Upgrader_515_517_296::NTPserverInfo);
-        if (when == QLatin1String("between blocks")) {
+        if (when == QLatin1String("between blocks") || when == QLatin1String("at the last block")) {
+            const bool last = when == QLatin1String("at the last block");
             auto asked = std::make_shared<bool>(false);
-            connect(session, &Upgrader::percentageDownloadChanged, session, [&threaded, asked](float percent) {
-                if (*asked || percent <= 0.0f || percent >= 100.0f)
+            connect(session, &Upgrader::percentageDownloadChanged, session, [&threaded, asked, last](float percent) {
+                if (*asked || percent <= 0.0f || (percent >= 100.0f) != last)
                     return;
                 *asked = true;
                 threaded.queueWindowQueries();
