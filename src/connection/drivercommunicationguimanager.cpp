@@ -719,6 +719,9 @@ void DriverCommunicationGUImanager::slotDownloadCompleted(bool ok, int, QString 
                                                           QList<QSharedPointer<QIODevice>> files)
 {
     m_downloading = false;
+    // An Escape that came after the session's end but before this result ends nothing later.
+    if (m_upgrader)
+        m_upgrader->clearDownloadCancel();
     if (!ok) {
         // The session's own reason says more than the window's guess.
         const QString reason = m_upgrader ? m_upgrader->lastDownloadError() : QString();
