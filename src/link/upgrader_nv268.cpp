@@ -178,16 +178,23 @@ bool Upgrader_NV268::checkResponse(msgResponseHeader& header, const QByteArray& 
     return decode(head.left(ResponseHeaderSize), header);
 }
 
-void Upgrader_NV268::settleFileSend()
+void Upgrader_NV268::settleTransfers()
 {
-    const QDeadlineTimer deadline(panelTransferWaitMs);
-    while (m_fileSend && m_fileSend->isAwaitingAcknowledgement() && m_socket
-           && m_socket->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        // The socket's readyRead hands the acknowledgement to the sender meanwhile.
-        m_socket->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    const auto open = [this] {
+        return (m_fileSend && m_fileSend->isAwaitingAcknowledgement()) || (m_fileReceive && m_fileReceive->isReceiving());
+    };
+    // Each wait is the silence the transfer allows; the socket's readyRead hands what
+    // comes to the sender or the receiver meanwhile.
+    const int silenceMs = m_fileReceive && m_fileReceive->isReceiving() ? m_fileReceive->timeout() : panelTransferWaitMs;
+    while (open() && m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        if (!m_socket->waitForReadyRead(silenceMs))
+            break;
     }
+    // What did not come in time ends its transfer with its message.
     if (m_fileSend && m_fileSend->isAwaitingAcknowledgement())
-        m_fileSend->interrupt(); // its acknowledgement did not come in time
+        m_fileSend->interrupt();
+    if (m_fileReceive && m_fileReceive->isReceiving())
+        m_fileReceive->giveUp();
 }
 
 bool Upgrader_NV268::sendUpdateChunk(PanelFileSender* sender, const QByteArray& frame)
@@ -213,7 +220,7 @@ bool Upgrader_NV268::writeRequest(const QByteArray& frame, int writeWaitMs)
 {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         return false;
-    settleFileSend();
+    settleTransfers();
     if (m_socket->state() != QAbstractSocket::ConnectedState)
         return false;
     // One exchange at a time: bytes still waiting here belong to a reply that came too
@@ -673,6 +680,7 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
     auto* receiver = new PanelFileReceiver(this, m_socket.data(), new QFile(fileName), quint32(header.length), &m_security, nullptr);
     receiver->setTimeout(m_downloadTimeoutMs);
     connect(this, &Upgrader_NV268::abortDownloading, receiver, &PanelFileReceiver::cancel);
+    m_fileReceive = receiver; // the rest of its file comes before any other exchange's reply
     return false;
 }
 

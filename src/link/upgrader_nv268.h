@@ -14,6 +14,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcPanelSession)
 
+class PanelFileReceiver;
 class PanelFileSender;
 
 // The session with one NV268 touch panel: one TCP connection to its login port, every
@@ -203,9 +204,9 @@ private:
     // Writes bytes on the connected socket and waits until they are on their way: every
     // byte the session sends goes through here.
     bool sendBytes(const QByteArray& bytes, int writeWaitMs);
-    // Lets the update under way take the acknowledgement it waits for before another
-    // exchange starts.
-    void settleFileSend();
+    // Lets the update under way take the acknowledgement it waits for, and the download
+    // under way the rest of its file, before another exchange starts.
+    void settleTransfers();
     bool waitUntilWritten(int ms);
     bool waitForBytes(qint64 count, QDeadlineTimer deadline);
     bool readResponsePayload(QIODevice* device, unsigned char code, int waitMs, QByteArray* plain);
@@ -231,4 +232,5 @@ private:
     int m_loginTimeoutMs = 30000;
     int m_downloadTimeoutMs = 10000;
     QPointer<PanelFileSender> m_fileSend;
+    QPointer<PanelFileReceiver> m_fileReceive;
 };

@@ -362,6 +362,25 @@ private slots:
         QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
     }
 
+    // A query asked while the download's file still comes waits for the whole file: the
+    // file is whole and the query gets its own answer.
+    void queryDuringTheDownload()
+    {
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        const QByteArray content = pattern(20000, 5);
+        m_emulator->setDownloadContent(content);
+        m_emulator->addFault(fault(ReqDownloadConfig, PanelEmulator::SplitFrames, 1500));
+        const QString path = m_dir.filePath(QStringLiteral("download beside a query.bin"));
+        QSignalSpy ends(m_session.get(), &Upgrader::downloadEnd);
+        QSignalSpy progress(m_session.get(), &Upgrader_NV268::downloadProgressPercentage);
+        m_session->downloadConfigurations(path, {QStringLiteral("Lobby")});
+        QTRY_VERIFY(!progress.isEmpty()); // the file is on its way
+        QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 10000);
+        QCOMPARE(ends.at(0).at(0).toBool(), true);
+        QCOMPARE(readFile(path), content);
+    }
+
     void downloadFaults_data()
     {
         QTest::addColumn<PanelEmulator::FaultKind>("kind");
