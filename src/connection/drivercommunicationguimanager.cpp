@@ -305,15 +305,25 @@ void DriverCommunicationGUImanager::slotLogoffRequested()
         return;
     }
     m_logoffAfterSend = false;
+    // A download under way ends first, with its message: the session ends it before the
+    // logoff goes out.
     emit logoff();
 }
 
 void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
 {
-    if (busy || !m_logoffAfterSend || (m_upgrader && m_upgrader->isDeviceHeldBySend()))
+    if (busy || (m_upgrader && m_upgrader->isDeviceHeldBySend()))
         return;
-    m_logoffAfterSend = false;
-    emit logoff();
+    if (m_logoffAfterSend) {
+        m_logoffAfterSend = false;
+        m_downloadAfterSend = false; // the user asked to leave the controller after it
+        emit logoff();
+        return;
+    }
+    if (m_downloadAfterSend) {
+        m_downloadAfterSend = false;
+        QTimer::singleShot(0, this, &DriverCommunicationGUImanager::slotReadConfig);
+    }
 }
 
 void DriverCommunicationGUImanager::showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title,
@@ -587,13 +597,28 @@ void DriverCommunicationGUImanager::slotShowModbusRaport()
 
 void DriverCommunicationGUImanager::slotReadConfig()
 {
-    int rights = 0;
-    if (Upgrader* session = m_upgrader.data()) {
-        const auto type = session->thread() == QThread::currentThread() ? Qt::DirectConnection
-                                                                         : Qt::BlockingQueuedConnection;
-        QMetaObject::invokeMethod(
-            session, [session] { return session->getCurrentUserRights(2); }, type, &rights);
+    Upgrader* session = m_upgrader.data();
+    if (!session)
+        return;
+    if (m_downloading) {
+        emit downloadWindowShowRequested();
+        return;
     }
+    // The send restarts the controller and logs in again by itself: what the download
+    // would read is the send's result, so it waits for the send's end.
+    if (session->isDeviceHeldBySend()) {
+        m_downloadAfterSend = true;
+        showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
+                     tr("An upload is sending to this controller. The download starts as soon as the upload has "
+                        "ended: its progress window, which Upload shows again, tells when."));
+        return;
+    }
+    if (!session->isLoggedIn())
+        return;
+    int rights = 0;
+    const auto type = session->thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
+    QMetaObject::invokeMethod(
+        session, [session] { return session->getCurrentUserRights(2); }, type, &rights);
     if (rights == 0) {
         UserPrompts::instance()->critical(nullptr, tr("Error"),
                                           tr("Current user has no permissions to download the configuration."));
@@ -601,9 +626,17 @@ void DriverCommunicationGUImanager::slotReadConfig()
     }
     if (!Preferences::getInstance()->downloadAndOpenConfig() || !m_window || !m_window->saveCurrentProjectReminder())
         return;
+    m_downloading = true;
+    session->clearDownloadCancel();
     emit monitoringHideRequested();
     emit readConfigReq(QString());
     emit downloadWindowShowRequested();
+}
+
+void DriverCommunicationGUImanager::downloadRejected()
+{
+    if (m_downloading && m_upgrader)
+        m_upgrader->cancelDownload();
 }
 
 Project* DriverCommunicationGUImanager::readDownloadedProject(QFile* file,
@@ -685,8 +718,14 @@ Project* DriverCommunicationGUImanager::readDownloadedProject(QFile* file,
 void DriverCommunicationGUImanager::slotDownloadCompleted(bool ok, int, QString errorString,
                                                           QList<QSharedPointer<QIODevice>> files)
 {
+    m_downloading = false;
+    // An Escape that came after the session's end but before this result ends nothing later.
+    if (m_upgrader)
+        m_upgrader->clearDownloadCancel();
     if (!ok) {
-        emit downloadFailed(errorString);
+        // The session's own reason says more than the window's guess.
+        const QString reason = m_upgrader ? m_upgrader->lastDownloadError() : QString();
+        emit downloadFailed(reason.isEmpty() ? errorString : reason);
         return;
     }
     auto* file = files.isEmpty() ? nullptr : qobject_cast<QFile*>(files.first().data());

@@ -137,7 +137,11 @@ public slots:
     void slotSendConfig();
     // The progress window of an upload was closed: tells the user the upload goes on.
     void sendingRejected();
+    // Download: while a send goes to the controller it waits for the send's end and says so
+    // at once; while one is under way, shows its window again.
     void slotReadConfig();
+    // The download window was closed by the user: the download under way ends, with a message.
+    void downloadRejected();
     void slotCheckConfiguration();
     // Writes the administrator's controller configuration and the counts of the indexed
     // items of the project's image into a JSON file the user chooses.
@@ -252,6 +256,10 @@ private:
     bool m_uploading = false;
     // A logoff was asked for while a send went to the controller.
     bool m_logoffAfterSend = false;
+    // A download was asked for while a send went to the controller.
+    bool m_downloadAfterSend = false;
+    // From the request of a download to its result.
+    bool m_downloading = false;
     SendDialogHook m_sendDialogHook;
     RecordedShowsHook m_recordedShowsHook;
 };

@@ -162,6 +162,7 @@ void ControllerMenu::wireSessionWindows()
     }
     connect(m_downloadWindow, &ConfigDownloadWidget::downloadFinished, manager,
             &DriverCommunicationGUImanager::slotDownloadCompleted);
+    connect(m_downloadWindow, &QDialog::rejected, manager, &DriverCommunicationGUImanager::downloadRejected);
     connect(manager, &DriverCommunicationGUImanager::downloadWindowShowRequested, m_downloadWindow, &QWidget::show);
     connect(manager, &DriverCommunicationGUImanager::downloadWindowHideRequested, m_downloadWindow, &QWidget::hide);
     connect(manager, &DriverCommunicationGUImanager::downloadFailed, m_downloadWindow,

@@ -1,18 +1,22 @@
 #include "link/driverfiledownloader.h"
 
 #include "link/linkframe.h"
+#include "link/upgrader_515_517_296.h"
 
 #include <QLoggingCategory>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcFileDownloader, "fileDownloader")
 
 DriverFileDownloader::DriverFileDownloader(QObject* parent)
     : QObject(parent)
-    , m_idleTimer(this) // moves with the downloader onto the session's thread
 {
-    m_idleTimer.setSingleShot(true);
-    m_idleTimer.setInterval(DefaultIdleTimeoutMs);
-    connect(&m_idleTimer, &QTimer::timeout, this, &DriverFileDownloader::idleTimeout);
+}
+
+DriverFileDownloader::~DriverFileDownloader()
+{
+    if (m_session)
+        m_session->endFileRead(this);
 }
 
 void DriverFileDownloader::setFileName(QString fileName)
@@ -31,13 +35,12 @@ void DriverFileDownloader::setDstDevice(QIODevice* device)
     emit dstDeviceChanged(device);
 }
 
-void DriverFileDownloader::setSocket(QAbstractSocket* socket)
+Upgrader_515_517_296* DriverFileDownloader::session() const { return m_session.data(); }
+
+void DriverFileDownloader::setSession(Upgrader_515_517_296* session)
 {
-    if (socket == m_socket)
-        return;
-    detachSocket();
-    m_socket = socket;
-    emit socketChanged(socket);
+    if (!m_running)
+        m_session = session;
 }
 
 void DriverFileDownloader::setAutoRemove(bool autoRemove)
@@ -48,51 +51,97 @@ void DriverFileDownloader::setAutoRemove(bool autoRemove)
     emit autoRemoveChanged(autoRemove);
 }
 
-void DriverFileDownloader::detachSocket()
-{
-    if (m_socket) {
-        disconnect(m_socket, nullptr, this, nullptr);
-        disconnect(this, nullptr, m_socket, nullptr);
-    }
-}
-
 void DriverFileDownloader::startDownload()
 {
+    if (m_running)
+        return;
     m_errorString.clear();
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
-        m_running = true;
+    m_running = true;
+    if (!m_session || !m_session->isLoggedIn() || m_session->thread() != thread()) {
         QMetaObject::invokeMethod(this, [this] { fail(tr("the controller is not connected")); }, Qt::QueuedConnection);
         return;
     }
-    connect(m_socket, &QAbstractSocket::readyRead, this, &DriverFileDownloader::readyRead, Qt::UniqueConnection);
-    connect(m_socket, &QAbstractSocket::bytesWritten, this, &DriverFileDownloader::bytesWritten, Qt::UniqueConnection);
-    connect(m_socket, &QAbstractSocket::disconnected, this, &DriverFileDownloader::idleTimeout, Qt::UniqueConnection);
+    // From now on a logoff of the session ends this download before it goes out.
+    m_session->beginFileRead(this);
     if (m_dstDevice && !m_dstDevice->isOpen())
         m_dstDevice->open(QIODevice::WriteOnly);
-    QByteArray request = LinkFrame::make(0x00, 35);
-    LinkFrame::putText(request, 3, m_fileName.toUtf8(), LinkFrame::NameFieldSize);
-    m_running = true;
-    m_idleTimer.start();
-    m_socket->write(request);
-    // Data may be waiting already (a reply buffered before we connected).
-    if (m_socket->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &DriverFileDownloader::readyRead, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { step(true); }, Qt::QueuedConnection);
 }
 
 void DriverFileDownloader::requestNextPacket()
 {
-    if (m_running && m_socket)
-        m_socket->write(LinkFrame::make(0x01, 3));
+    step(false);
 }
 
-void DriverFileDownloader::idleTimeout()
+void DriverFileDownloader::cancel(const QString& reason)
+{
+    if (m_running)
+        fail(reason);
+}
+
+void DriverFileDownloader::step(bool first)
 {
     if (!m_running)
         return;
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
-        fail(tr("the controller stopped sending"));
-    else
+    if (!m_session) {
         fail(tr("the connection to the controller was lost"));
+        return;
+    }
+    QString cancelled;
+    if (m_session->takeDownloadCancel(&cancelled)) {
+        fail(cancelled);
+        return;
+    }
+    QByteArray request;
+    if (first) {
+        request = LinkFrame::make(Upgrader_515_517_296::CMD_READ_FILE, 35);
+        LinkFrame::putText(request, 3, m_fileName.toUtf8(), LinkFrame::NameFieldSize);
+    } else {
+        request = LinkFrame::make(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK, 3);
+    }
+    QByteArray frame;
+    QString why;
+    if (!m_session->readFileBlock(request, m_idleTimeoutMs, frame, &why)) {
+        fail(why);
+        return;
+    }
+    if (!m_running)
+        return; // ended while the block came (a signal of the session's)
+    const quint8 code = LinkFrame::code(frame);
+    if (code == Upgrader_515_517_296::CMD_NACK) {
+        fail(tr("refused by the controller (reason %1)").arg(LinkFrame::byteAt(frame, 3)));
+        return;
+    }
+    if (code == Upgrader_515_517_296::CMD_TRANSFER_END) {
+        finish(true);
+        return;
+    }
+    const quint8 expected = first ? Upgrader_515_517_296::CMD_READ_FILE : Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+    if (code != expected) {
+        fail(tr("unexpected answer %1").arg(code));
+        return;
+    }
+    if (frame.size() != BlockFrameSize) {
+        // A block that says it is shorter lost data its length field still counts.
+        fail(tr("a file block came with %1 of its %2 bytes").arg(frame.size()).arg(BlockFrameSize));
+        return;
+    }
+    if (first)
+        emit downloadBegin();
+    const int claimed = LinkFrame::get<quint16>(frame, 3);
+    const quint32 fileSize = LinkFrame::get<quint32>(frame, 5);
+    const int length = qMin(claimed, int(LinkFrame::BlockSize));
+    const bool more = claimed >= LinkFrame::BlockSize;
+    if (m_dstDevice) {
+        m_dstDevice->write(frame.constData() + 9, length);
+        emit downloadProgress(qulonglong(m_dstDevice->size()), qulonglong(fileSize));
+    }
+    if (!more) {
+        finish(true);
+        return;
+    }
+    // The next block in a later turn: what else waits for the session goes first.
+    QMetaObject::invokeMethod(this, &DriverFileDownloader::requestNextPacket, Qt::QueuedConnection);
 }
 
 void DriverFileDownloader::fail(const QString& reason)
@@ -104,82 +153,13 @@ void DriverFileDownloader::fail(const QString& reason)
 
 void DriverFileDownloader::finish(bool result)
 {
+    if (!m_running)
+        return;
     m_running = false;
-    m_idleTimer.stop();
+    if (m_session)
+        m_session->endFileRead(this);
     if (m_autoRemove)
         deleteLater();
-    detachSocket();
     emit downloadEnd(result);
     emit fileDownloadEnd(result, m_dstDevice);
-}
-
-void DriverFileDownloader::readyRead()
-{
-    while (m_running && m_socket && m_socket->bytesAvailable() > 0) {
-        m_idleTimer.start();
-        m_socket->startTransaction();
-        char header[LinkFrame::HeaderSize];
-        if (m_socket->peek(header, LinkFrame::HeaderSize) < LinkFrame::HeaderSize) {
-            m_socket->rollbackTransaction();
-            return;
-        }
-        const quint8 code = quint8(header[0]);
-        int frameSize = 0;
-        switch (code) {
-        case 0x00:
-        case 0x01: frameSize = BlockFrameSize; break;
-        case 0x11: frameSize = 517; break;
-        case 0x1A: frameSize = 15; break;
-        case 0x22: frameSize = 67; break;
-        case 0x32: frameSize = 4; break;
-        case 0x2F: frameSize = 3; break;
-        case 0x30: frameSize = 4; break;
-        default:
-            m_socket->rollbackTransaction();
-            fail(tr("unexpected answer %1").arg(code));
-            return;
-        }
-        if ((code == 0x00 || code == 0x01) && LinkFrame::totalLength(header) != BlockFrameSize) {
-            // A block that says it is shorter lost data its length field still counts.
-            m_socket->rollbackTransaction();
-            fail(tr("a file block came with %1 of its %2 bytes").arg(LinkFrame::totalLength(header)).arg(BlockFrameSize));
-            return;
-        }
-        if (m_socket->bytesAvailable() < frameSize) {
-            m_socket->rollbackTransaction(); // the rest comes with a later read
-            return;
-        }
-        const QByteArray frame = m_socket->read(frameSize);
-        m_socket->commitTransaction();
-        if (code == 0x30) {
-            fail(tr("refused by the controller (reason %1)").arg(LinkFrame::byteAt(frame, 3)));
-            return;
-        }
-        if (code == 0x2F) {
-            m_socket->readAll();
-            m_running = false;
-            m_idleTimer.stop();
-            emit downloadEnd(true);
-            emit fileDownloadEnd(true, m_dstDevice);
-            return;
-        }
-        if (code != 0x00 && code != 0x01)
-            continue; // a reply of another request on the same socket
-        if (code == 0x00)
-            emit downloadBegin();
-        const int claimed = LinkFrame::get<quint16>(frame, 3);
-        const quint32 fileSize = LinkFrame::get<quint32>(frame, 5);
-        const int length = qMin(claimed, int(LinkFrame::BlockSize));
-        const bool more = claimed >= LinkFrame::BlockSize;
-        if (more)
-            QMetaObject::invokeMethod(this, &DriverFileDownloader::requestNextPacket, Qt::QueuedConnection);
-        if (m_dstDevice) {
-            m_dstDevice->write(frame.constData() + 9, length);
-            emit downloadProgress(qulonglong(m_dstDevice->size()), qulonglong(fileSize));
-        }
-        if (!more) {
-            finish(true);
-            return;
-        }
-    }
 }

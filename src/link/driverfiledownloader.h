@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QAbstractSocket>
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
-// Fetches one named file over a session's command socket, driven by readyRead, writing
-// the bytes into a destination device as the blocks arrive.
+class Upgrader_515_517_296;
+
+// Fetches one named file through a controller session, block by block: each request and
+// its answer are one exchange of the session's, and the next block is asked for in a
+// later turn of the session's event loop, so that the session's other exchanges (the
+// window's queries, the monitoring) take their turns between the blocks. The bytes go
+// into a destination device as the blocks arrive.
 class DriverFileDownloader : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
     Q_PROPERTY(QIODevice* dstDevice READ dstDevice WRITE setDstDevice NOTIFY dstDeviceChanged)
-    Q_PROPERTY(QAbstractSocket* socket READ socket WRITE setSocket NOTIFY socketChanged)
     Q_PROPERTY(bool autoRemove READ autoRemove WRITE setAutoRemove NOTIFY autoRemoveChanged)
 
 public:
@@ -23,21 +25,26 @@ public:
     static const int BlockFrameSize = 1033;
 
     explicit DriverFileDownloader(QObject* parent = nullptr);
+    ~DriverFileDownloader() override;
 
     QString fileName() const { return m_fileName; }
     QIODevice* dstDevice() const { return m_dstDevice; }
-    QAbstractSocket* socket() const { return m_socket; }
+    // The session the blocks are read through; it must live on this downloader's thread.
+    Upgrader_515_517_296* session() const;
+    void setSession(Upgrader_515_517_296* session);
     bool autoRemove() const { return m_autoRemove; }
+    bool isRunning() const { return m_running; }
     // Why the last download failed; empty after a success.
     QString errorString() const { return m_errorString; }
-    int idleTimeoutMs() const { return m_idleTimer.interval(); }
-    void setIdleTimeoutMs(int ms) { m_idleTimer.setInterval(ms); }
+    int idleTimeoutMs() const { return m_idleTimeoutMs; }
+    void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
 
 public slots:
     void startDownload();
+    // Ends a running download at once as failed, for this reason.
+    void cancel(const QString& reason);
     void setFileName(QString fileName);
     void setDstDevice(QIODevice* device);
-    void setSocket(QAbstractSocket* socket);
     void setAutoRemove(bool autoRemove);
 
 signals:
@@ -47,25 +54,22 @@ signals:
     void fileDownloadEnd(bool result, QIODevice* dstDevice);
     void fileNameChanged(QString fileName);
     void dstDeviceChanged(QIODevice* device);
-    void socketChanged(QAbstractSocket* socket);
     void autoRemoveChanged(bool autoRemove);
 
 private slots:
-    void readyRead();
     void requestNextPacket();
-    void bytesWritten() {}
-    void idleTimeout();
 
 private:
+    // Sends the request and takes its answer; false when the download ended on it.
+    void step(bool first);
     void finish(bool result);
     void fail(const QString& reason);
-    void detachSocket();
 
     QString m_fileName;
     QIODevice* m_dstDevice = nullptr;
-    QPointer<QAbstractSocket> m_socket;
+    QPointer<Upgrader_515_517_296> m_session;
     bool m_autoRemove = false;
     bool m_running = false;
-    QTimer m_idleTimer;
+    int m_idleTimeoutMs = DefaultIdleTimeoutMs;
     QString m_errorString;
 };

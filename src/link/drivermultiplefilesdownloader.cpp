@@ -1,7 +1,7 @@
 #include "link/drivermultiplefilesdownloader.h"
 
 #include "link/driverfiledownloader.h"
-#include "link/upgrader.h"
+#include "link/upgrader_515_517_296.h"
 
 #include <QTemporaryFile>
 #include <cmath>
@@ -11,11 +11,11 @@ DriverMultipleFilesDownloader::DriverMultipleFilesDownloader(QObject* parent)
     , m_downloader(new DriverFileDownloader(this))
 {
     registerMetaTypes();
+    // The inner downloader is our child, on our thread: its end is ours at once, so that a
+    // logoff that ends it finds the whole download ended before its frame goes out.
     connect(m_downloader, &DriverFileDownloader::downloadProgress, this,
-            [this](qulonglong read, qulonglong total) { updateDownloadProgress(qlonglong(read), qlonglong(total)); },
-            Qt::QueuedConnection);
-    connect(m_downloader, &DriverFileDownloader::downloadEnd, this, &DriverMultipleFilesDownloader::onFileDownloadEnd,
-            Qt::QueuedConnection);
+            [this](qulonglong read, qulonglong total) { updateDownloadProgress(qlonglong(read), qlonglong(total)); });
+    connect(m_downloader, &DriverFileDownloader::downloadEnd, this, &DriverMultipleFilesDownloader::onFileDownloadEnd);
 }
 
 void DriverMultipleFilesDownloader::registerMetaTypes()
@@ -30,7 +30,7 @@ void DriverMultipleFilesDownloader::setUpgrader(Upgrader* upgrader)
     if (!upgrader || upgrader == m_upgrader)
         return;
     m_upgrader = upgrader;
-    m_downloader->setSocket(upgrader->socket());
+    m_downloader->setSession(qobject_cast<Upgrader_515_517_296*>(upgrader));
     emit upgraderChanged(upgrader);
 }
 
@@ -75,7 +75,6 @@ void DriverMultipleFilesDownloader::startDownload()
     }
     for (const FileData& file : m_files)
         m_totalSize += m_upgrader->getFileSize(file.fileName);
-    m_downloader->setSocket(m_upgrader->socket()); // the sizes opened the connection
     prepareDownloader(m_files.first().fileName, m_files.first().device.data());
     m_downloader->startDownload();
 }

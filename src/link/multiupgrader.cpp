@@ -652,13 +652,19 @@ void MultiUpgrader::upgraderUploadEnd(bool ok)
         && std::all_of(m_panels.begin(), m_panels.end(), [](const auto& target) { return target->finished; });
     if (!allFinished)
         return;
-    reportUploadEnd();
+    // The sessions of the send log off now, at its end, not once the user has read its result.
+    const QString entries = uploadEndReport();
     clear();
+    if (entries.isEmpty()) {
+        emit uploadEnd(true);
+        return;
+    }
+    showReport(tr("Upload failed!") + entries);
+    emit uploadEnd(false);
 }
 
-void MultiUpgrader::reportUploadEnd()
+QString MultiUpgrader::uploadEndReport() const
 {
-    setBusy(false);
     QString entries;
     for (const auto& target : qAsConst(m_drivers)) {
         DeviceSendingResult result;
@@ -696,12 +702,7 @@ void MultiUpgrader::reportUploadEnd()
             name = target->session ? target->session->getDriverAddress() : target->address;
         entries += tr("<b>%1</b> - Upload failed!").arg(name.toHtmlEscaped());
     }
-    if (entries.isEmpty()) {
-        emit uploadEnd(true);
-        return;
-    }
-    showReport(tr("Upload failed!") + entries);
-    emit uploadEnd(false);
+    return entries;
 }
 
 void MultiUpgrader::clear()

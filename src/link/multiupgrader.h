@@ -111,7 +111,8 @@ private:
     bool isCurrentSession(const Upgrader* session) const;
     void emitProgress();
     void reportCheckFailures();
-    void reportUploadEnd();
+    // What failed, device by device, once every device's send has ended; empty when all succeeded.
+    QString uploadEndReport() const;
     void showReport(const QString& text);
     // One send at a time, holding its sessions while it runs.
     void setBusy(bool busy);

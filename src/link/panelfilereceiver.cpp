@@ -107,6 +107,11 @@ void PanelFileReceiver::cancel()
 
 void PanelFileReceiver::timedOut()
 {
+    giveUp();
+}
+
+void PanelFileReceiver::giveUp()
+{
     fail(tr("The touch panel stopped sending the download."));
 }
 

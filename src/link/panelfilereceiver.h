@@ -23,6 +23,11 @@ public:
 
     // Silence allowed between two pieces before the download is given up.
     void setTimeout(int ms);
+    int timeout() const { return m_timer.interval(); }
+    // The file is still coming.
+    bool isReceiving() const { return !m_ended; }
+    // The file stopped coming: the download fails with its message.
+    void giveUp();
 
 public slots:
     // The user gave up: the transfer stops and the part written so far goes.

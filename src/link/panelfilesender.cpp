@@ -18,6 +18,8 @@ PanelFileSender::PanelFileSender(Upgrader_NV268* session, QAbstractSocket* socke
 
 PanelFileSender::~PanelFileSender()
 {
+    if (m_session)
+        m_session->endFileSend(this);
     if (m_device)
         m_device->deleteLater();
 }
@@ -37,6 +39,7 @@ void PanelFileSender::sendNext()
         return;
     if (m_stream.atEnd()) {
         m_done = true;
+        m_session->endFileSend(this);
         emit finished();
         emit m_session->uploadEnd(true);
         return;
@@ -54,18 +57,26 @@ void PanelFileSender::sendNext()
     chunk.data = m_buffer.left(read);
     Nv268::msgHeader header;
     header.code = qint8(Nv268::ReqUpdateChunk);
-    m_socket->write(m_session->createMessage(header, chunk, false));
-    m_socket->flush();
+    // Through the session, which lets no other exchange in until the acknowledgement.
+    if (!m_session->sendUpdateChunk(this, m_session->createMessage(header, chunk, false))) {
+        interrupt();
+        return;
+    }
+    m_awaiting = true;
     ++m_chunksSent;
 }
 
 void PanelFileSender::readyRead()
 {
-    if (m_done || !m_session || !m_socket)
+    // Only the acknowledgement of our chunk is ours; another exchange's reply is not.
+    if (m_done || !m_awaiting || !m_session || !m_socket)
         return;
     QByteArray acknowledgement;
-    if (m_session->readResponse(m_socket.data(), acknowledgement, Nv268::RspUpdateChunk))
-        sendNext();
+    if (!m_session->readResponse(m_socket.data(), acknowledgement, Nv268::RspUpdateChunk))
+        return;
+    m_awaiting = false;
+    // The next chunk in a later turn: an exchange that waited for this acknowledgement goes first.
+    QMetaObject::invokeMethod(this, &PanelFileSender::sendNext, Qt::QueuedConnection);
 }
 
 void PanelFileSender::bytesWritten(qint64 bytes)
@@ -81,8 +92,11 @@ void PanelFileSender::interrupt()
     if (m_done)
         return;
     m_done = true;
-    if (m_session)
+    m_awaiting = false;
+    if (m_session) {
+        m_session->endFileSend(this);
         emit m_session->uploadEnd(false);
+    }
     if (m_socket)
         disconnect(m_socket.data(), nullptr, this, nullptr);
     deleteLater();

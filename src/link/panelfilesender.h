@@ -20,6 +20,9 @@ public:
     PanelFileSender(Upgrader_NV268* session, QAbstractSocket* socket, QIODevice* device, QObject* parent = nullptr);
     ~PanelFileSender() override;
 
+    // A chunk went out and its acknowledgement has not come yet.
+    bool isAwaitingAcknowledgement() const { return m_awaiting; }
+
 public slots:
     void startSending();
     void sendNext();
@@ -42,4 +45,5 @@ private:
     qint64 m_bytesWritten = 0;
     QByteArray m_buffer;
     bool m_done = false;
+    bool m_awaiting = false;
 };

@@ -39,6 +39,8 @@ struct SendHolds
     };
     QMutex mutex;
     QList<Hold> holds;
+    // Sessions whose logoff waits for a send to their device.
+    QList<Upgrader*> waitingLogoffs;
 };
 
 SendHolds& sendHolds()
@@ -97,6 +99,9 @@ Upgrader::~Upgrader()
 {
     if (m_heldBySend.load())
         setHeldBySend(false);
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    registry.waitingLogoffs.removeAll(this);
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
@@ -296,6 +301,31 @@ void Upgrader::setLoginTarget(const LoginTarget& target)
     onOwnThread([this, target] { applyLoginTarget(target); });
 }
 
+void Upgrader::cancelDownload() { m_downloadCancel = true; }
+
+void Upgrader::clearDownloadCancel() { m_downloadCancel = false; }
+
+bool Upgrader::takeDownloadCancel(QString* reason)
+{
+    if (!m_downloadCancel.exchange(false))
+        return false;
+    if (reason)
+        *reason = tr("the download was cancelled");
+    return true;
+}
+
+QString Upgrader::lastDownloadError() const
+{
+    QMutexLocker locker(&m_downloadErrorMutex);
+    return m_lastDownloadError;
+}
+
+void Upgrader::setLastDownloadError(const QString& error)
+{
+    QMutexLocker locker(&m_downloadErrorMutex);
+    m_lastDownloadError = error;
+}
+
 void Upgrader::setHeldBySend(bool held)
 {
     SendHolds& registry = sendHolds();
@@ -305,8 +335,30 @@ void Upgrader::setHeldBySend(bool held)
         if (registry.holds.at(i).session == this)
             registry.holds.removeAt(i);
     }
-    if (held)
+    if (held) {
         registry.holds.append({this, type() == Device_NV268});
+        return;
+    }
+    // The logoffs that waited look again, each on its own thread; a session that goes
+    // meanwhile leaves the list under this lock, and its queued look goes with it.
+    const QList<Upgrader*> waiting = registry.waitingLogoffs;
+    registry.waitingLogoffs.clear();
+    for (Upgrader* session : waiting)
+        QMetaObject::invokeMethod(session, [session] { session->logoffAfterSends(); }, Qt::QueuedConnection);
+}
+
+void Upgrader::logoffAfterSends()
+{
+    onOwnThread([this] {
+        if (isDeviceHeldBySend()) {
+            SendHolds& registry = sendHolds();
+            QMutexLocker locker(&registry.mutex);
+            if (!registry.waitingLogoffs.contains(this))
+                registry.waitingLogoffs.append(this);
+            return;
+        }
+        logoff();
+    });
 }
 
 bool Upgrader::isSentToByAnother(const QString& address, int loginPort, quint32 serial) const

@@ -197,6 +197,9 @@ public:
     // Whether a send holds this session or goes to the device it is logged in to: a logoff
     // must wait for that send's end.
     bool isDeviceHeldBySend() const;
+    // Logs off on the session's own thread; while a send holds the session or goes to its
+    // device, once that send has ended. Callable from any thread.
+    void logoffAfterSends();
     // A send holds the session from its check to its end, so that it ends with the controller
     // and the account it began with. Every session a send holds is known process-wide.
     void setHeldBySend(bool held);
@@ -211,8 +214,17 @@ public:
     void setUploadSource(QSharedPointer<Project> project, QSharedPointer<QByteArray> database);
     QSharedPointer<Project> uploadProject() const;
     QSharedPointer<QByteArray> uploadDatabase() const;
-    // The connection the session talks on; null before the first exchange.
-    QTcpSocket* socket() const { return m_socket.data(); }
+    // Ends the configuration or file download under way at its next block, with a message;
+    // callable from any thread. A download asked for later is not touched once cleared.
+    void cancelDownload();
+    void clearDownloadCancel();
+    // Whether a cancel was asked; takes it, with the reason to report.
+    bool takeDownloadCancel(QString* reason);
+    // Why the last download of readConfig/readFiles failed; empty after a success.
+    QString lastDownloadError() const;
+    // The connection the session talks on, to watch; null before the first exchange. Every
+    // frame goes out through the session's own send function, never through this.
+    const QTcpSocket* socket() const { return m_socket.data(); }
     int getConfigId() const { return m_configId.load(); }
     QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
     static QString updateFirmwareMessage();
@@ -403,6 +415,7 @@ protected:
     void onOwnThread(std::function<void()> work);
     // Takes the login target's settings, on the session's thread.
     virtual void applyLoginTarget(const LoginTarget& target);
+    void setLastDownloadError(const QString& error);
     // Warns when a setting is written from another thread while the session's runs.
     void checkOwnThread(const char* what) const;
 
@@ -413,6 +426,9 @@ private:
 
     static std::atomic_bool areMetaTypesRegistered;
     std::atomic_bool m_heldBySend{false};
+    std::atomic_bool m_downloadCancel{false};
+    QString m_lastDownloadError;
+    mutable QMutex m_downloadErrorMutex;
     Project* m_project = nullptr;
     QThread* m_projectThread = nullptr;
     mutable QMutex m_projectMutex;

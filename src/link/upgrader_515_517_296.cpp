@@ -590,6 +590,9 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
 
 bool Upgrader_515_517_296::logoff()
 {
+    // A file read under way ends first, and says why, before the logoff goes out.
+    if (m_fileRead && m_fileRead->isRunning())
+        m_fileRead->cancel(tr("the download was ended because the session logs off"));
     if (!isLoggedIn()) {
         m_loginHeld = false;
         emit loggedOff(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/driverfiledownloader.h"
 #include "link/firmware.h"
 #include "link/rdmuid.h"
 #include "link/upgrader.h"
@@ -75,6 +76,7 @@ public:
         int rdmTrials = 10;            // an RDM request waits (trials + 1) x rdmWaitMs
         int rdmWaitMs = 100;
         int replyWaitFactor = 1;       // stretches every reply wait (a loaded test machine)
+        int downloadIdleMs = DriverFileDownloader::DefaultIdleTimeoutMs; // a block's wait in readConfig/readFiles
     };
 
     // Frame codes.
@@ -238,6 +240,15 @@ public:
     static QByteArray packDatabase(const QByteArray& database);
 
     static QAtomicInt lastCMD;
+
+    // One exchange of a file read made block by block (DriverFileDownloader): the request
+    // goes out through the session's send function and its whole answer, whatever its
+    // length, is read before any other exchange starts; up to `waitMs` for it. False, with
+    // the reason, when the request could not go or no readable answer came.
+    bool readFileBlock(const QByteArray& request, int waitMs, QByteArray& reply, QString* reason);
+    // The file read under way through this session, which a logoff ends first.
+    void beginFileRead(DriverFileDownloader* read);
+    void endFileRead(DriverFileDownloader* read);
 
     // The RDM tunnel of this session; never null.
     Rdm515* rdm() const { return m_rdm; }
@@ -467,6 +478,7 @@ protected:
     void dropLiveScene();
     QByteArray liveFrame(quint32 switchInMs) const;
 
+    QPointer<DriverFileDownloader> m_fileRead;
     QString m_proxyName;
     int m_fullSize = 0;
     int m_sentSize = 0;

@@ -6,6 +6,8 @@
 
 #include <QTemporaryFile>
 
+#include <limits>
+
 namespace {
 
 QByteArray upgraderFilesNameFrame(quint8 code, const QString& filename)
@@ -198,14 +200,48 @@ bool Upgrader_515_517_296::downloadMovies(QList<int> movieIndexes)
     return true;
 }
 
+bool Upgrader_515_517_296::readFileBlock(const QByteArray& request, int waitMs, QByteArray& reply, QString* reason)
+{
+    reply.clear();
+    if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false)) {
+        *reason = m_loginHeld ? tr("the connection to the controller was lost")
+                              : tr("the controller holds no login of this session");
+        return false;
+    }
+    // The block's length is judged by the downloader, which names what came.
+    if (readReply(reply, 4, std::numeric_limits<int>::max(), false, 0, qMax(1, waitMs)))
+        return true;
+    if (m_replySilent)
+        *reason = tr("the controller stopped sending");
+    else if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        *reason = tr("the connection to the controller was lost");
+    else
+        *reason = tr("the controller's answer could not be read");
+    return false;
+}
+
+void Upgrader_515_517_296::beginFileRead(DriverFileDownloader* read) { m_fileRead = read; }
+
+void Upgrader_515_517_296::endFileRead(DriverFileDownloader* read)
+{
+    if (m_fileRead == read)
+        m_fileRead.clear();
+}
+
 DriverMultipleFilesDownloader* Upgrader_515_517_296::beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files)
 {
+    setLastDownloadError(QString());
     emit downloadBegin();
     auto* downloader = new DriverMultipleFilesDownloader(this);
+    downloader->fileDownloader()->setIdleTimeoutMs(m_timings.downloadIdleMs);
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, downloader, &QObject::deleteLater);
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, downloader](bool ok) {
-        if (!ok && !downloader->fileDownloader()->errorString().isEmpty())
-            emit sendText(downloader->fileDownloader()->errorString());
+        // A cancel that came as the last block did has nothing left to end.
+        clearDownloadCancel();
+        const QString error = ok ? QString() : downloader->fileDownloader()->errorString();
+        setLastDownloadError(error);
+        if (!error.isEmpty())
+            emit sendText(error);
     });
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, &Upgrader::downloadEnd);
     downloader->setIODevices(files);
@@ -227,5 +263,10 @@ void Upgrader_515_517_296::readConfig(QString)
     connect(downloader, &DriverMultipleFilesDownloader::progressPercentage, this,
             [this](int percent) { emit percentageDownloadChanged(float(percent)); });
     connect(downloader, &DriverMultipleFilesDownloader::downloadingFinished, this, &Upgrader::downloadFinished);
+    // A failed download ends the window's wait as well, with nothing to open.
+    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this](bool ok) {
+        if (!ok)
+            emit downloadFinished(false, {});
+    });
     downloader->startDownload();
 }

@@ -178,9 +178,50 @@ bool Upgrader_NV268::checkResponse(msgResponseHeader& header, const QByteArray& 
     return decode(head.left(ResponseHeaderSize), header);
 }
 
+void Upgrader_NV268::settleTransfers()
+{
+    const auto open = [this] {
+        return (m_fileSend && m_fileSend->isAwaitingAcknowledgement()) || (m_fileReceive && m_fileReceive->isReceiving());
+    };
+    // Each wait is the silence the transfer allows; the socket's readyRead hands what
+    // comes to the sender or the receiver meanwhile.
+    const int silenceMs = m_fileReceive && m_fileReceive->isReceiving() ? m_fileReceive->timeout() : panelTransferWaitMs;
+    while (open() && m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        if (!m_socket->waitForReadyRead(silenceMs))
+            break;
+    }
+    // What did not come in time ends its transfer with its message.
+    if (m_fileSend && m_fileSend->isAwaitingAcknowledgement())
+        m_fileSend->interrupt();
+    if (m_fileReceive && m_fileReceive->isReceiving())
+        m_fileReceive->giveUp();
+}
+
+bool Upgrader_NV268::sendUpdateChunk(PanelFileSender* sender, const QByteArray& frame)
+{
+    m_fileSend = sender;
+    return writeRequest(frame, panelTransferWaitMs);
+}
+
+void Upgrader_NV268::endFileSend(PanelFileSender* sender)
+{
+    if (m_fileSend == sender)
+        m_fileSend.clear();
+}
+
+bool Upgrader_NV268::sendBytes(const QByteArray& bytes, int writeWaitMs)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    return m_socket->write(bytes) == bytes.size() && waitUntilWritten(writeWaitMs);
+}
+
 bool Upgrader_NV268::writeRequest(const QByteArray& frame, int writeWaitMs)
 {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    settleTransfers();
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
         return false;
     // One exchange at a time: bytes still waiting here belong to a reply that came too
     // late for its request, and would be taken for the answer to this one.
@@ -188,9 +229,7 @@ bool Upgrader_NV268::writeRequest(const QByteArray& frame, int writeWaitMs)
         // what the system holds but the socket has not fetched yet counts too
     }
     m_socket->readAll();
-    if (m_socket->state() != QAbstractSocket::ConnectedState)
-        return false;
-    return m_socket->write(frame) == frame.size() && waitUntilWritten(writeWaitMs);
+    return sendBytes(frame, writeWaitMs);
 }
 
 bool Upgrader_NV268::waitUntilWritten(int ms)
@@ -571,10 +610,10 @@ bool Upgrader_NV268::sendConfig()
     m_uploadedBytes = 0;
     m_uploadSize = frame.size();
     bool ok = true;
+    // One request in pieces: the first starts the exchange, the rest follow it.
     for (int offset = 0; ok && offset < frame.size(); offset += panelPackagePiece) {
         const QByteArray piece = frame.mid(offset, panelPackagePiece);
-        ok = m_socket->state() == QAbstractSocket::ConnectedState && m_socket->write(piece) == piece.size()
-            && waitUntilWritten(panelTransferWaitMs);
+        ok = offset == 0 ? writeRequest(piece, panelTransferWaitMs) : sendBytes(piece, panelTransferWaitMs);
     }
     m_uploading = false;
     if (!ok)
@@ -641,6 +680,7 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
     auto* receiver = new PanelFileReceiver(this, m_socket.data(), new QFile(fileName), quint32(header.length), &m_security, nullptr);
     receiver->setTimeout(m_downloadTimeoutMs);
     connect(this, &Upgrader_NV268::abortDownloading, receiver, &PanelFileReceiver::cancel);
+    m_fileReceive = receiver; // the rest of its file comes before any other exchange's reply
     return false;
 }
 

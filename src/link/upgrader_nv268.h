@@ -7,11 +7,15 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPanelSession)
+
+class PanelFileReceiver;
+class PanelFileSender;
 
 // The session with one NV268 touch panel: one TCP connection to its login port, every
 // exchange a request and its reply (Nv268 frames), run synchronously on the session's
@@ -98,6 +102,13 @@ public:
             return false;
         return Nv268::decode(plain, out);
     }
+
+    // The panel update under way sends its chunks through here, the session's one way to
+    // the panel: what an earlier exchange left unread is dropped, the chunk is written.
+    // While the sender waits for a chunk's acknowledgement, no other exchange starts
+    // before that acknowledgement is in (or its wait has passed).
+    bool sendUpdateChunk(PanelFileSender* sender, const QByteArray& frame);
+    void endFileSend(PanelFileSender* sender);
 
     // Waits for one acknowledgement and hands its header to `check`.
     bool handleResponse(const std::function<bool(const Nv268::msgResponseHeader&)>& check);
@@ -190,6 +201,12 @@ private:
     // Drops whatever an earlier exchange left unread, writes the frame and waits until
     // it is on its way.
     bool writeRequest(const QByteArray& frame, int writeWaitMs);
+    // Writes bytes on the connected socket and waits until they are on their way: every
+    // byte the session sends goes through here.
+    bool sendBytes(const QByteArray& bytes, int writeWaitMs);
+    // Lets the update under way take the acknowledgement it waits for, and the download
+    // under way the rest of its file, before another exchange starts.
+    void settleTransfers();
     bool waitUntilWritten(int ms);
     bool waitForBytes(qint64 count, QDeadlineTimer deadline);
     bool readResponsePayload(QIODevice* device, unsigned char code, int waitMs, QByteArray* plain);
@@ -214,4 +231,6 @@ private:
     QString m_systemVersion;
     int m_loginTimeoutMs = 30000;
     int m_downloadTimeoutMs = 10000;
+    QPointer<PanelFileSender> m_fileSend;
+    QPointer<PanelFileReceiver> m_fileReceive;
 };

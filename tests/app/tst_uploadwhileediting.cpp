@@ -24,6 +24,7 @@
 #include "windowtest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -79,6 +80,39 @@ class TestUploadWhileEditing : public QObject
         return ProjectSaver().saveProject(&project, path) ? readBack(path) : QStringList();
     }
 
+    // `controller` started, away for a while after its reset, and `window` shown with
+    // `project`, logged in to it.
+    static void showLoggedInWindow(Nolvex_Designer& window, ControllerEmulator& controller, Project* project)
+    {
+        // The controller is away long enough after its reset for the designer to go on.
+        controller.setResetDelayMs(3000);
+        QVERIFY(controller.start());
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.projectReadOk(project, QString());
+        QCOMPARE(window.getProject(), project);
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.resetRoundMs = 800; // ten rounds: the controller is back within them
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+    }
+
+    // Upload, straight to the logged-in controller; its progress window is closed at once.
+    void uploadWithItsWindowClosed(Nolvex_Designer& window)
+    {
+        ControllerMenu* view = window.controllerMenuView();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        ConfigSendWidget* progress = view->sendWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QVERIFY(!progress->isVisible());
+        QVERIFY2(uploadAsked(*m_prompts, QStringLiteral("The upload goes on without its progress window")),
+                 qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QCOMPARE(view->manager()->state(), DriverCommunicationGUImanager::Uploading);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -108,9 +142,6 @@ private slots:
         QFETCH(int, model);
         ProjectManager::getInstance()->setProjectType(family);
         ControllerEmulator controller{ControllerEmulator::Model(model)};
-        // The controller is away long enough after its reset for the designer to go on.
-        controller.setResetDelayMs(3000);
-        QVERIFY(controller.start());
 
         // Another project, on disk, to open while the upload runs.
         const QString other = m_dir.filePath(QStringLiteral("other.cfg") + family.right(3));
@@ -123,33 +154,22 @@ private slots:
         }
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Project* sent = ProjectFixture::build(family).release();
+        showLoggedInWindow(window, controller, sent);
+        if (QTest::currentTestFailed())
+            return;
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
-        Project* sent = ProjectFixture::build(family).release();
-        window.projectReadOk(sent, QString());
-        QCOMPARE(window.getProject(), sent);
-        nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
-            timings.resetRoundMs = 800; // ten rounds: the controller is back within them
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
 
         // What the controller must end up with: the project at the click, as its file reads.
         const QStringList expected = readBack(*sent, m_dir.filePath(QStringLiteral("at the click.cfg") + family.right(3)));
         QVERIFY(!expected.isEmpty());
         const QString firstUser = sent->getSystemSettings()->getUserAt(0)->getUsername();
 
-        // Upload, straight to the logged-in controller; its progress window is closed at once.
-        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        uploadWithItsWindowClosed(window);
+        if (QTest::currentTestFailed())
+            return;
         ConfigSendWidget* progress = view->sendWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
-        QTest::keyClick(progress, Qt::Key_Escape);
-        QVERIFY(!progress->isVisible());
-        QVERIFY2(uploadAsked(*m_prompts, QStringLiteral("The upload goes on without its progress window")),
-                 qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
-        QCOMPARE(manager->state(), DriverCommunicationGUImanager::Uploading);
 
         // While the controller restarts: edits, undo and redo, a user renamed, Upload asked
         // again (it shows the progress again), and another project opened over this one.
@@ -183,6 +203,60 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(database) == database.size());
         }
         ProjectSnapshot::verifySame(expected, readBack(path));
+    }
+
+    // Download asked while the upload's controller restarts says at once that it waits for
+    // the upload, and then runs to its end: the window opens what the controller now holds.
+    void downloadAskedDuringTheUploadWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("model");
+        QTest::newRow("NV515") << "NV515" << int(ControllerEmulator::NV515);
+        QTest::newRow("NV296") << "NV296" << int(ControllerEmulator::NV296);
+    }
+
+    void downloadAskedDuringTheUploadWaitsForIt()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, model);
+        ProjectManager::getInstance()->setProjectType(family);
+        ControllerEmulator controller{ControllerEmulator::Model(model)};
+        Nolvex_Designer window;
+        Project* sent = ProjectFixture::build(family).release();
+        const QString sentScene = QStringLiteral("Scene of the upload");
+        sent->getProjectSceneAt(0)->setName(sentScene);
+        showLoggedInWindow(window, controller, sent);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        uploadWithItsWindowClosed(window);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+
+        QElapsedTimer click;
+        click.start();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QVERIFY2(click.elapsed() < 2000, "the click waited for the upload");
+        const auto waitsSaid = [this] {
+            for (const ScriptedPrompts::Asked& entry : m_prompts->asked)
+                if (entry.text.contains(QStringLiteral("The download starts as soon as the upload has ended")))
+                    return true;
+            return false;
+        };
+        QVERIFY2(waitsSaid(), qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(uploadAsked(*m_prompts, QStringLiteral("completed successfully")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.getProject() != sent, 60000);
+        bool completed = false;
+        for (const ScriptedPrompts::Asked& entry : m_prompts->asked)
+            completed = completed || (entry.title == QLatin1String("Download status") && entry.text.contains(QStringLiteral("completed")));
+        QVERIFY(completed);
+        QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), sentScene);
+        QVERIFY(manager->isLoggedIn());
+        nvtest::logOff(manager);
     }
 };
 

@@ -411,12 +411,20 @@ private slots:
         QCOMPARE(manager->dialogModeSelector(), DriverCommunicationGUImanager::SingleDriverAndPanels);
 
         bool driven = false;
+        // The send logs off at its own end, while its box still stands.
+        bool loggedOffAtTheBox = false;
+        m_prompts->whileOpen = [&controller, &loggedOffAtTheBox](const QString& title) {
+            if (title == QLatin1String("Upload status"))
+                loggedOffAtTheBox = QTest::qWaitFor([&controller] { return !controller.isSessionOpen(); }, 10000);
+        };
         // The dialog runs modally from the menu entry: it is driven from inside its loop,
         // once it is there.
         uploadFromTheMenu(window, controller, driven);
         QVERIFY(driven);
         QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
                                  60000);
+        m_prompts->whileOpen = nullptr;
+        QVERIFY(loggedOffAtTheBox);
         QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         // The panel had no configuration chosen: nothing went to it.

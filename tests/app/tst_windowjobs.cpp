@@ -525,6 +525,57 @@ private slots:
         checkAnswered(answer, QString(),
                       [&edited](const Project& project) { return project.getProjectSceneAt(0)->getName() == edited; });
     }
+
+    // A download is ended by a Disconnect (before the logoff goes out) or by Escape on its
+    // window, with a message; the window then shows the session as it is, and the next
+    // Download, after a new login where the first logged off, completes.
+    void aDownloadEndedMidwayLeavesTheSessionAsItIs_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Disconnect") << "Disconnect" << "the session logs off";
+        QTest::newRow("Escape") << "Escape" << "cancelled";
+    }
+
+    void aDownloadEndedMidwayLeavesTheSessionAsItIs()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 300;
+        m_controller->addFault(slow);
+        ControllerMenu* view = m_window->controllerMenuView();
+        nvtest::clickMenuEntry(m_window->controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK) > 0, 20000);
+        if (how == QLatin1String("Disconnect")) {
+            nvtest::clickMenuEntry(m_window->controllerMenu(), view->disconnectAction());
+        } else {
+            QVERIFY(view->downloadWindow()->isVisible());
+            QTest::keyClick(view->downloadWindow(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(timesAsked(*m_prompts, QStringLiteral("Download status"), message) == 1, 30000);
+        QCOMPARE(m_window->getProject(), m_mine);
+        if (how == QLatin1String("Disconnect")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!manager()->isLoggedIn(), 10000);
+            QTRY_VERIFY(!m_controller->isSessionOpen());
+            QCOMPARE(m_controller->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+            QTRY_VERIFY(!view->downloadAction()->isEnabled());
+            m_controller->clearFaults();
+            nvtest::logInToEmulator(manager(), *m_controller);
+            QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
+        } else {
+            QVERIFY(manager()->isLoggedIn());
+            QVERIFY(m_controller->isSessionOpen());
+            m_controller->clearFaults();
+        }
+        QTRY_VERIFY(view->downloadAction()->isEnabled());
+        nvtest::clickMenuEntry(m_window->controllerMenu(), view->downloadAction());
+        waitForTheDownloadsEnd();
+        QTRY_VERIFY(isDownloaded(m_window->getProject()));
+        m_mine = nullptr;
+    }
 };
 
 NV_TEST_MAIN(TestWindowJobs)

@@ -116,6 +116,42 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
+
+    // Closing the window logs off from the panel, but not while an upload sends to that
+    // panel on a session of its own: the logoff goes once that send has let go.
+    void closingWaitsForAnUploadToThePanel()
+    {
+        PanelEmulator panel;
+        QVERIFY(panel.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        auto* dialog = window.findChild<DriverAdminToolsDialog268*>();
+        QVERIFY(dialog);
+        loginToPanel(manager, panel, LinkSecrets::panelFactoryPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
+        QTRY_COMPARE(panel.openConnectionCount(), 1);
+
+        // The send's own session, held from its check to its end, as the sender holds it.
+        Upgrader_NV268 send;
+        send.setDriverParameters(panel.address(), LinkSecrets::panelFactoryUsername(), LinkSecrets::panelFactoryPassword());
+        send.setPortNumber(0, panel.port());
+        send.setHeldBySend(true);
+
+        QSharedPointer<Upgrader_NV268> session = manager->panelUpgrader();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeAndLogoutButton")), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        // Whatever the close asked of the session has run once a call behind it has.
+        QMetaObject::invokeMethod(session.data(), [] {}, Qt::BlockingQueuedConnection);
+        QVERIFY(session->isLoggedIn());
+        QTest::qWait(200); // time for the panel to see a connection that closed
+        QCOMPARE(panel.openConnectionCount(), 1);
+
+        send.setHeldBySend(false);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.openConnectionCount(), 0, 10000);
+    }
 };
 
 NV_TEST_MAIN(TestWindowPanelAdmin)

@@ -33,6 +33,7 @@ struct PanelEmulator::State
     QList<quint8> received;
     QList<msgLoginData> logins;
     int connections = 0;
+    int openConnections = 0;
     quint16 port = 0;
 };
 
@@ -115,9 +116,14 @@ private:
             {
                 QMutexLocker locker(&m_owner->m_mutex);
                 ++state().connections;
+                ++state().openConnections;
             }
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                {
+                    QMutexLocker locker(&m_owner->m_mutex);
+                    --state().openConnections;
+                }
                 m_connections.remove(socket);
                 socket->deleteLater();
             });
@@ -420,6 +426,7 @@ QList<quint8> PanelEmulator::receivedCodes() const { PANEL_EMULATOR_LOCKED; retu
 int PanelEmulator::receivedCount(quint8 code) const { PANEL_EMULATOR_LOCKED; return int(m_state->received.count(code)); }
 QList<msgLoginData> PanelEmulator::logins() const { PANEL_EMULATOR_LOCKED; return m_state->logins; }
 int PanelEmulator::connectionCount() const { PANEL_EMULATOR_LOCKED; return m_state->connections; }
+int PanelEmulator::openConnectionCount() const { PANEL_EMULATOR_LOCKED; return m_state->openConnections; }
 
 void PanelEmulator::clearReceived()
 {

@@ -88,6 +88,8 @@ public:
     int receivedCount(quint8 code) const;
     QList<Nv268::msgLoginData> logins() const;
     int connectionCount() const;
+    // Connections open now (a session's logoff closes its own).
+    int openConnectionCount() const;
     void clearReceived();
 
 private:

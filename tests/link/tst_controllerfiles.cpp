@@ -8,9 +8,53 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 using namespace linktest;
+
+namespace {
+
+// A session on a thread of its own, as the window's is, logged in to the emulator.
+struct ThreadedSession
+{
+    QThread thread;
+    std::unique_ptr<Upgrader_515_517_296> session;
+
+    ThreadedSession(ControllerEmulator& emulator, ControllerEmulator::Model model)
+    {
+        if (model == ControllerEmulator::NV296)
+            session = makeSession<Upgrader_NV296>(emulator);
+        else
+            session = makeSession<Upgrader_NV515>(emulator);
+        session->setTimings(patientTimings());
+        session->moveToThread(&thread);
+        thread.start();
+    }
+
+    ~ThreadedSession()
+    {
+        Upgrader_515_517_296* s = session.release();
+        QMetaObject::invokeMethod(s, [s] { delete s; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    // The queries the window sends after a login, each on the session's thread.
+    void queueWindowQueries()
+    {
+        Upgrader_515_517_296* s = session.get();
+        QMetaObject::invokeMethod(s, &Upgrader_515_517_296::requestDriverName, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(s, [s] { s->requestFirmwareVersion(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(s, [s] { s->requestDeviceInfo(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(s, [s] { s->getNTPserver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(s, [s] { s->getRTCcal(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(s, [s] { s->requestNetConfig(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(s, [s] { s->requestDateTime(); }, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
 
 class TestControllerFiles : public QObject
 {
@@ -253,7 +297,7 @@ private slots:
         m_emulator->addFault(split);
         DriverFileDownloader downloader;
         QBuffer buffer;
-        downloader.setSocket(m_session->socket());
+        downloader.setSession(m_session.get());
         downloader.setFileName(QStringLiteral("a"));
         downloader.setDstDevice(&buffer);
         QSignalSpy end(&downloader, &DriverFileDownloader::downloadEnd);
@@ -274,7 +318,7 @@ private slots:
         DriverFileDownloader downloader;
         downloader.setIdleTimeoutMs(300);
         QBuffer buffer;
-        downloader.setSocket(m_session->socket());
+        downloader.setSession(m_session.get());
         downloader.setFileName(QStringLiteral("a"));
         downloader.setDstDevice(&buffer);
         QSignalSpy end(&downloader, &DriverFileDownloader::downloadEnd);
@@ -314,7 +358,7 @@ private slots:
         m_emulator->addFault(fault);
         DriverFileDownloader downloader;
         QBuffer buffer;
-        downloader.setSocket(m_session->socket());
+        downloader.setSession(m_session.get());
         downloader.setFileName(QStringLiteral("a"));
         downloader.setDstDevice(&buffer);
         QSignalSpy end(&downloader, &DriverFileDownloader::downloadEnd);
@@ -364,6 +408,185 @@ private slots:
         QVERIFY(!text.isEmpty());
         QCOMPARE(text.last().at(0).toString(),
                  QStringLiteral("Reading \"a\" failed: a file block came with 600 of its 1033 bytes"));
+    }
+
+    // The window's queries after a login share the session with a download: each exchange
+    // has the line to itself, so the download ends whole and every query gets its answer,
+    // whether they are asked before the download, with it, between its blocks or at its end.
+    void downloadBesideTheWindowsQueries_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("when");
+        for (const auto& model : {qMakePair(QStringLiteral("NV515"), int(ControllerEmulator::NV515)),
+                                  qMakePair(QStringLiteral("NV296"), int(ControllerEmulator::NV296))}) {
+            for (const QString& when : {QStringLiteral("before"), QStringLiteral("after the request"),
+                                        QStringLiteral("between blocks"), QStringLiteral("at the last block")})
+                QTest::newRow(qPrintable(model.first + QLatin1Char(' ') + when)) << model.second << when;
+        }
+    }
+
+    void downloadBesideTheWindowsQueries()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, when);
+        ControllerEmulator emulator{ControllerEmulator::Model(model)};
+        QVERIFY(emulator.start());
+        emulator.setFile(QStringLiteral("project.cfg"), pattern(5000));
+        emulator.setFile(QStringLiteral("config.bin"), pattern(2100, 1));
+        emulator.setFile(QStringLiteral("scenes.bin"), pattern(10, 2));
+        ThreadedSession threaded(emulator, ControllerEmulator::Model(model));
+        Upgrader_515_517_296* session = threaded.session.get();
+        QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        // A block answered late keeps the download under way while the queries come.
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 200;
+        emulator.addFault(slow);
+
+        QSignalSpy finished(session, &Upgrader::downloadFinished);
+        QSignalSpy name(session, &Upgrader::driverName);
+        QSignalSpy versions(session, &Upgrader::driverFirmwareInfo);
+        QSignalSpy clock(session, &Upgrader::driverDateTime);
+        QSignalSpy network(session, &Upgrader_515_517_296::netConfig);
+        QSignalSpy ntp(session, &Upgrader_515_517_296::NTPserverInfo);
+        if (when == QLatin1String("between blocks") || when == QLatin1String("at the last block")) {
+            const bool last = when == QLatin1String("at the last block");
+            auto asked = std::make_shared<bool>(false);
+            connect(session, &Upgrader::percentageDownloadChanged, session, [&threaded, asked, last](float percent) {
+                if (*asked || percent <= 0.0f || (percent >= 100.0f) != last)
+                    return;
+                *asked = true;
+                threaded.queueWindowQueries();
+            }, Qt::DirectConnection);
+        }
+        if (when == QLatin1String("before"))
+            threaded.queueWindowQueries();
+        QMetaObject::invokeMethod(session, [session] { session->readConfig(QString()); }, Qt::QueuedConnection);
+        if (when == QLatin1String("after the request"))
+            threaded.queueWindowQueries();
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        const auto devices = finished.at(0).at(1).value<QList<QSharedPointer<QIODevice>>>();
+        QCOMPARE(devices.size(), 3);
+        const QByteArray expected[] = {pattern(5000), pattern(2100, 1), pattern(10, 2)};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(devices.at(i)->open(QIODevice::ReadOnly));
+            QCOMPARE(devices.at(i)->readAll(), expected[i]);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(clock.count(), 1, 30000);
+        QCOMPARE(name.count(), 1);
+        QCOMPARE(name.at(0).at(0).toString(), QStringLiteral("Emulated"));
+        QCOMPARE(versions.count(), 1);
+        QCOMPARE(network.count(), 1);
+        QCOMPARE(ntp.count(), 1);
+        QVERIFY(session->isLoggedIn());
+        QVERIFY(emulator.refusedWithoutLogin().isEmpty());
+    }
+
+    // A download that cannot go on ends with a message that says why, and its files are
+    // reported as failed; a logoff asked meanwhile goes out after that end, and the next
+    // download on the session is whole.
+    void downloadThatCannotGoOnEnds_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("logoff") << "logoff" << "the session logs off";
+        QTest::newRow("cancel") << "cancel" << "cancelled";
+        QTest::newRow("no answer") << "silence" << "stopped sending";
+    }
+
+    void downloadThatCannotGoOnEnds()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        ControllerEmulator emulator{ControllerEmulator::NV515};
+        QVERIFY(emulator.start());
+        emulator.setFile(QStringLiteral("project.cfg"), pattern(5000));
+        emulator.setFile(QStringLiteral("config.bin"), pattern(1500, 1));
+        emulator.setFile(QStringLiteral("scenes.bin"), pattern(10, 2));
+        ThreadedSession threaded(emulator, ControllerEmulator::NV515);
+        Upgrader_515_517_296* session = threaded.session.get();
+        QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        if (cause == QLatin1String("silence")) {
+            // A block wait of its own, unstretched, short enough for the test.
+            Upgrader_515_517_296::Timings timings = patientTimings();
+            timings.replyWaitFactor = 1;
+            timings.downloadIdleMs = 600;
+            QMetaObject::invokeMethod(session, [session, timings] { session->setTimings(timings); },
+                                      Qt::BlockingQueuedConnection);
+        }
+        ControllerEmulator::Fault fault;
+        fault.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        fault.kind = cause == QLatin1String("silence") ? ControllerEmulator::Silence : ControllerEmulator::SlowReply;
+        fault.param = 300;
+        fault.count = cause == QLatin1String("silence") ? 1 : -1;
+        emulator.addFault(fault);
+
+        // What the session said, in its order, with the ends marked; kept as long as the
+        // session may still speak (its last logoff).
+        struct Said
+        {
+            QMutex mutex;
+            QStringList entries;
+            QStringList snapshot()
+            {
+                QMutexLocker locker(&mutex);
+                return entries;
+            }
+        };
+        const auto log = std::make_shared<Said>();
+        auto note = [log](const QString& entry) {
+            QMutexLocker locker(&log->mutex);
+            log->entries.append(entry);
+        };
+        connect(session, &Upgrader::sendText, session, [note](QString text) { note(text); }, Qt::DirectConnection);
+        connect(session, &Upgrader::downloadFinished, session,
+                [note](bool ok) { note(ok ? QStringLiteral("<finished>") : QStringLiteral("<failed>")); },
+                Qt::DirectConnection);
+        connect(session, &Upgrader::loggedOff, session,
+                [note](bool ok) { note(ok ? QStringLiteral("<logged off>") : QStringLiteral("<lost>")); },
+                Qt::DirectConnection);
+        auto asked = std::make_shared<bool>(false);
+        connect(session, &Upgrader::percentageDownloadChanged, session, [session, cause, asked](float percent) {
+            if (*asked || percent <= 0.0f)
+                return;
+            *asked = true;
+            if (cause == QLatin1String("logoff"))
+                QMetaObject::invokeMethod(session, [session] { session->logoff(); }, Qt::QueuedConnection);
+            else if (cause == QLatin1String("cancel"))
+                session->cancelDownload();
+        }, Qt::DirectConnection);
+        QSignalSpy finished(session, &Upgrader::downloadFinished);
+        const QDeadlineTimer limit(8000); // well inside the idle limit of the slowest case
+        QMetaObject::invokeMethod(session, [session] { session->readConfig(QString()); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QVERIFY(!limit.hasExpired());
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        const QStringList said = log->snapshot();
+        const int failed = said.indexOf(QStringLiteral("<failed>"));
+        QVERIFY2(failed > 0 && said.at(failed - 1).contains(message), qPrintable(said.join(QLatin1String(" | "))));
+
+        if (cause == QLatin1String("logoff")) {
+            QTRY_VERIFY_WITH_TIMEOUT(log->snapshot().indexOf(QStringLiteral("<logged off>")) > failed, 10000);
+            QVERIFY(!emulator.isSessionOpen());
+            QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+            QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        }
+        // The session is as it says, and the next download is whole.
+        QTRY_VERIFY(session->isLoggedIn() || cause == QLatin1String("silence"));
+        if (!session->isLoggedIn())
+            QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        emulator.clearFaults();
+        finished.clear();
+        QMetaObject::invokeMethod(session, [session] { session->readConfig(QString()); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        const auto devices = finished.at(0).at(1).value<QList<QSharedPointer<QIODevice>>>();
+        QCOMPARE(devices.size(), 3);
+        QVERIFY(devices.at(0)->open(QIODevice::ReadOnly));
+        QCOMPARE(devices.at(0)->readAll(), pattern(5000));
     }
 };
 

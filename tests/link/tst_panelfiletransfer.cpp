@@ -252,6 +252,31 @@ private slots:
         QVERIFY(progress.last().at(0).toInt() >= 100);
     }
 
+    // The session's queries asked while the update waits for a chunk's acknowledgement
+    // take their turn after it: the update ends whole and each query gets its own answer.
+    void queriesBetweenTheUpdatesChunks()
+    {
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        m_emulator->setDeviceName(QStringLiteral("Foyer"));
+        auto* device = new QBuffer;
+        device->setData(pattern(95000));
+        QSignalSpy ends(m_session.get(), &Upgrader::uploadEnd);
+        QSignalSpy names(m_session.get(), &Upgrader_NV268::deviceName);
+        QVERIFY(m_session->sendUpdate(device));
+        QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
+        QTRY_VERIFY(m_emulator->updateChunks().size() >= 2);
+        QVERIFY(m_session->requestDeviceName());
+        QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 20000);
+        QCOMPARE(ends.at(0).at(0).toBool(), true);
+        QByteArray joined;
+        for (const msgFileData& chunk : m_emulator->updateChunks())
+            joined += chunk.data;
+        QCOMPARE(joined, pattern(95000));
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(names.at(0).at(0).toString(), QStringLiteral("Foyer"));
+    }
+
     void emptyAndRefusedUpdates()
     {
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
@@ -335,6 +360,25 @@ private slots:
             QVERIFY(progress.count() > 3);
         // The connection is still good for the next exchange.
         QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
+    }
+
+    // A query asked while the download's file still comes waits for the whole file: the
+    // file is whole and the query gets its own answer.
+    void queryDuringTheDownload()
+    {
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        const QByteArray content = pattern(20000, 5);
+        m_emulator->setDownloadContent(content);
+        m_emulator->addFault(fault(ReqDownloadConfig, PanelEmulator::SplitFrames, 1500));
+        const QString path = m_dir.filePath(QStringLiteral("download beside a query.bin"));
+        QSignalSpy ends(m_session.get(), &Upgrader::downloadEnd);
+        QSignalSpy progress(m_session.get(), &Upgrader_NV268::downloadProgressPercentage);
+        m_session->downloadConfigurations(path, {QStringLiteral("Lobby")});
+        QTRY_VERIFY(!progress.isEmpty()); // the file is on its way
+        QCOMPARE(m_session->requestSerialNumber(), m_emulator->serialNumber());
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 10000);
+        QCOMPARE(ends.at(0).at(0).toBool(), true);
+        QCOMPARE(readFile(path), content);
     }
 
     void downloadFaults_data()

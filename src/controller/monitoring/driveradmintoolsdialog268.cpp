@@ -421,8 +421,9 @@ void DriverAdminToolsDialog268::clearAllConfigurationsClicked()
 
 void DriverAdminToolsDialog268::done(int result)
 {
+    // An upload to this panel on a session of its own logs in and off by itself: ours waits for it.
     if (Upgrader_NV268* session = m_panelUpgrader.data())
-        QTimer::singleShot(0, session, [session] { session->logoff(); });
+        session->logoffAfterSends();
     QDialog::done(result);
 }
 
@@ -625,7 +626,7 @@ void DriverAdminToolsDialog268::uploadWindowEnd(bool success)
 void DriverAdminToolsDialog268::uploadEnd(bool success)
 {
     if (Upgrader_NV268* session = m_panelUpgrader.data())
-        QMetaObject::invokeMethod(session, "logoff", Qt::QueuedConnection);
+        session->logoffAfterSends();
     accept();
     if (success)
         UserPrompts::instance()->information(
