@@ -101,7 +101,8 @@ class TestUploadWhileEditing : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
         QTest::keyClick(progress, Qt::Key_Escape);
         QVERIFY(!progress->isVisible());
-        QVERIFY2(m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("The upload goes on without its progress window")),
+        QVERIFY2(m_prompts->timesAsked(QStringLiteral("Upload status"),
+                                       QStringLiteral("The upload goes on without its progress window")),
                  qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
         QCOMPARE(view->manager()->state(), DriverCommunicationGUImanager::Uploading);
     }
@@ -185,7 +186,8 @@ private slots:
         QTRY_VERIFY(window.getProject() && window.getProject() != sent);
         QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), QStringLiteral("Scene of the other project"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("completed successfully")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("completed successfully")), 60000);
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
         QCOMPARE(controller.user(3).name, firstUser);
         const QByteArray database = sentDatabase(controller.file(QStringLiteral("project.cfg")));
@@ -201,9 +203,9 @@ private slots:
     // Download asked while the upload's controller restarts says at once that it waits for
     // the upload; "Save current project?" comes when it starts, after the upload and before
     // its first read. With nothing asked for after the click it runs to its end and the
-    // window opens what the controller now holds. A project opened, made or closed after
-    // the click stays: the download does not start, and the status bar says why; a
-    // Download clicked again after it is the last request, and opens.
+    // window opens what the controller now holds. A project opened or closed after the
+    // click stays: the download does not start, and the status bar says why; a Download
+    // clicked again after it is the last request, and opens.
     void downloadAskedDuringTheUploadWaitsForIt_data()
     {
         QTest::addColumn<QString>("family");

@@ -138,8 +138,8 @@ class TestWindowJobs : public QObject
     // Waits, inside the job, until the download has ended and the window has had it.
     void waitForTheDownloadsEnd()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download status"), QStringLiteral("completed")) == 1,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_prompts->timesAsked(QStringLiteral("Download status"), QStringLiteral("completed")) == 1, 60000);
     }
 
     // What the answer to "Save current project?" asked again leaves: Return keeps the project
