@@ -159,6 +159,8 @@ public slots:
     // Asked by Download before it starts: the question of a request whose project, the
     // downloaded configuration, comes later.
     bool saveCurrentProjectReminder() override;
+    quint64 downloadAsked() override { return nextRequest(); }
+    bool remindForDownload(quint64 request) override;
     void refreshRecentFiles();
     void recentActionTriggered();
     void slotCloseProject();
@@ -301,6 +303,9 @@ private:
     // Close, Exit, recovery, Download) is a request, numbered in the order asked; a project
     // read or downloaded arrives with the number of the request that asked for it.
     quint64 nextRequest() { return ++m_lastRequest; }
+    // Whether a later request than this one has been chosen: what it brings, or the job it
+    // would start, no longer replaces the project.
+    bool superseded(quint64 request) const { return request < m_chosenRequest; }
     // The question a request asks before it goes on: refused while the project is held,
     // then "Save current project?" for it. False when it may not go on.
     bool remindFor(quint64 request);

@@ -221,7 +221,7 @@ void Nolvex_Designer::takeProject(Project* project, const QString& path, quint64
     if (!project)
         return;
     // What the user asked for last wins.
-    if (request < m_chosenRequest) {
+    if (superseded(request)) {
         dropSuperseded(project, path);
         return;
     }
@@ -399,9 +399,20 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
 
 bool Nolvex_Designer::saveCurrentProjectReminder()
 {
-    // Asked by Download before it starts: the configuration it brings comes for this
-    // request, and what the user chooses after it wins over it.
-    const quint64 request = nextRequest();
+    return remindForDownload(0);
+}
+
+bool Nolvex_Designer::remindForDownload(quint64 request)
+{
+    // Asked by Download before it starts: the configuration it brings comes for the request
+    // of its click, and what the user chooses after it wins over it. One that waited for an
+    // upload while the user chose another project does not start.
+    if (!request)
+        request = nextRequest();
+    if (superseded(request)) {
+        m_statusBar->showMessage(tr("The download is not started: %1 after it was asked for.").arg(m_chosenWhat));
+        return false;
+    }
     if (!remindFor(request))
         return false;
     m_downloadRequest = request;
@@ -423,7 +434,7 @@ void Nolvex_Designer::chooseRequest(quint64 request, const QString& what)
     m_chosenWhat = what;
     QList<WaitingProject> kept;
     for (const WaitingProject& waiting : std::exchange(m_waitingProjects, {})) {
-        if (waiting.request < m_chosenRequest)
+        if (superseded(waiting.request))
             dropSuperseded(waiting.project, waiting.path);
         else
             kept.append(waiting);
@@ -709,6 +720,10 @@ void Nolvex_Designer::currentProjectChanged(Project* newProject)
                 Qt::UniqueConnection);
         m_autosaveTimer->start();
     }
+    // The editors let go of the elements of the project that leaves before their lists
+    // fill from the new one: a list that refills must write nothing into an element still
+    // shown, nor into the new project's history.
+    emptyEditors();
     m_undoStack->clear();
     m_project = newProject;
     m_damagedPath.clear();

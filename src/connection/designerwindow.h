@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class Project;
 class Upgrader;
@@ -19,6 +20,18 @@ public:
     // Asks to save unsaved changes of the open project. True when the caller may go on
     // (saved, discarded or nothing to save); false when the user turned back.
     virtual bool saveCurrentProjectReminder() = 0;
+    // A download asked for now that starts later (it waits for an upload): the number the
+    // window gives the request at once, so that what the user chooses meanwhile wins over
+    // it. 0 when the window keeps no order of requests.
+    virtual quint64 downloadAsked() { return 0; }
+    // The save reminder of a download when it starts, asked for earlier as `request`
+    // (downloadAsked): false without a question when the user has chosen something else
+    // since. A request of 0 is asked for now.
+    virtual bool remindForDownload(quint64 request)
+    {
+        Q_UNUSED(request);
+        return saveCurrentProjectReminder();
+    }
     // Takes over a project read elsewhere (a download, a recovery) and makes it current
     // when it is of the run's family; otherwise reports it and deletes it. An empty path
     // leaves the project without a file.

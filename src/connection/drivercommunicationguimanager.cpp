@@ -38,6 +38,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <utility>
+
 namespace {
 
 // A downloaded project file is outside input: nothing larger than the reader takes is
@@ -317,12 +319,15 @@ void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
     if (m_logoffAfterSend) {
         m_logoffAfterSend = false;
         m_downloadAfterSend = false; // the user asked to leave the controller after it
+        m_waitingDownloadRequest = 0;
         emit logoff();
         return;
     }
     if (m_downloadAfterSend) {
         m_downloadAfterSend = false;
-        QTimer::singleShot(0, this, &DriverCommunicationGUImanager::slotReadConfig);
+        QTimer::singleShot(0, this, [this, request = std::exchange(m_waitingDownloadRequest, 0)] {
+            startDownload(request);
+        });
     }
 }
 
@@ -597,6 +602,11 @@ void DriverCommunicationGUImanager::slotShowModbusRaport()
 
 void DriverCommunicationGUImanager::slotReadConfig()
 {
+    startDownload(0);
+}
+
+void DriverCommunicationGUImanager::startDownload(quint64 request)
+{
     Upgrader* session = m_upgrader.data();
     if (!session)
         return;
@@ -608,6 +618,9 @@ void DriverCommunicationGUImanager::slotReadConfig()
     // would read is the send's result, so it waits for the send's end.
     if (session->isDeviceHeldBySend()) {
         m_downloadAfterSend = true;
+        // Asked for at the click: what the user chooses meanwhile wins over it. A click
+        // while it waits asks for it anew.
+        m_waitingDownloadRequest = request ? request : m_window ? m_window->downloadAsked() : 0;
         showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
                      tr("An upload is sending to this controller. The download starts as soon as the upload has "
                         "ended: its progress window, which Upload shows again, tells when."));
@@ -624,7 +637,7 @@ void DriverCommunicationGUImanager::slotReadConfig()
                                           tr("Current user has no permissions to download the configuration."));
         return;
     }
-    if (!Preferences::getInstance()->downloadAndOpenConfig() || !m_window || !m_window->saveCurrentProjectReminder())
+    if (!Preferences::getInstance()->downloadAndOpenConfig() || !m_window || !m_window->remindForDownload(request))
         return;
     m_downloading = true;
     session->clearDownloadCancel();

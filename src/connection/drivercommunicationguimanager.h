@@ -233,6 +233,9 @@ private:
     // of its channels changed in that turn.
     void readLiveSceneSoon();
     void toIdle();
+    // Download, asked for now (0) or at a click the window numbered `request` (a download
+    // that waited for a send).
+    void startDownload(quint64 request);
     void showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title, const QString& text);
 
     DesignerWindow* m_window = nullptr;
@@ -256,8 +259,10 @@ private:
     bool m_uploading = false;
     // A logoff was asked for while a send went to the controller.
     bool m_logoffAfterSend = false;
-    // A download was asked for while a send went to the controller.
+    // A download was asked for while a send went to the controller, and the window's
+    // number of its request (0 when the window gave none).
     bool m_downloadAfterSend = false;
+    quint64 m_waitingDownloadRequest = 0;
     // From the request of a download to its result.
     bool m_downloading = false;
     SendDialogHook m_sendDialogHook;

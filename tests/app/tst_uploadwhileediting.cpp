@@ -2,6 +2,7 @@
 // window closed, the designer edits, undoes, redoes and opens another project while the
 // controller restarts, and the controller ends up with exactly what was there at the start.
 
+#include "app/mainstatusbar.h"
 #include "app/nolvex_designer.h"
 #include "connectionwindowtest.h"
 #include "connection/drivercommunicationguimanager.h"
@@ -35,14 +36,6 @@
 #include <memory>
 
 namespace {
-
-bool uploadAsked(const ScriptedPrompts& prompts, const QString& text)
-{
-    for (const ScriptedPrompts::Asked& entry : prompts.asked)
-        if (entry.title == QLatin1String("Upload status") && entry.text.contains(text))
-            return true;
-    return false;
-}
 
 // The database a controller keeps, out of the archive it was sent in.
 QByteArray sentDatabase(const QByteArray& archive)
@@ -108,7 +101,8 @@ class TestUploadWhileEditing : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
         QTest::keyClick(progress, Qt::Key_Escape);
         QVERIFY(!progress->isVisible());
-        QVERIFY2(uploadAsked(*m_prompts, QStringLiteral("The upload goes on without its progress window")),
+        QVERIFY2(m_prompts->timesAsked(QStringLiteral("Upload status"),
+                                       QStringLiteral("The upload goes on without its progress window")),
                  qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
         QCOMPARE(view->manager()->state(), DriverCommunicationGUImanager::Uploading);
     }
@@ -192,7 +186,8 @@ private slots:
         QTRY_VERIFY(window.getProject() && window.getProject() != sent);
         QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), QStringLiteral("Scene of the other project"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(uploadAsked(*m_prompts, QStringLiteral("completed successfully")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("completed successfully")), 60000);
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
         QCOMPARE(controller.user(3).name, firstUser);
         const QByteArray database = sentDatabase(controller.file(QStringLiteral("project.cfg")));
@@ -206,20 +201,44 @@ private slots:
     }
 
     // Download asked while the upload's controller restarts says at once that it waits for
-    // the upload, and then runs to its end: the window opens what the controller now holds.
+    // the upload; "Save current project?" comes when it starts, after the upload and before
+    // its first read. With nothing asked for after the click it runs to its end and the
+    // window opens what the controller now holds. A project opened or closed after the
+    // click stays: the download does not start, and the status bar says why; a Download
+    // clicked again after it is the last request, and opens.
     void downloadAskedDuringTheUploadWaitsForIt_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("model");
-        QTest::newRow("NV515") << "NV515" << int(ControllerEmulator::NV515);
-        QTest::newRow("NV296") << "NV296" << int(ControllerEmulator::NV296);
+        QTest::addColumn<bool>("edit");      // the project has unsaved edits at the click
+        QTest::addColumn<QString>("then");   // the File commands asked for after the click
+        QTest::addColumn<QString>("chosen"); // what the status bar says was chosen; "@" is the file
+        const int nv515 = ControllerEmulator::NV515;
+        const int nv296 = ControllerEmulator::NV296;
+        QTest::newRow("NV515") << "NV515" << nv515 << false << QString() << QString();
+        QTest::newRow("NV296, edited") << "NV296" << nv296 << true << QString() << QString();
+        QTest::newRow("NV515, edited, Open") << "NV515" << nv515 << true << "Open" << "\"@\" was opened";
+        QTest::newRow("NV296, Close project, Download again")
+            << "NV296" << nv296 << false << "Close project,Download" << QString();
     }
 
     void downloadAskedDuringTheUploadWaitsForIt()
     {
         QFETCH(QString, family);
         QFETCH(int, model);
+        QFETCH(bool, edit);
+        QFETCH(QString, then);
+        QFETCH(QString, chosen);
         ProjectManager::getInstance()->setProjectType(family);
+        const QString other = m_dir.filePath(QStringLiteral("chosen.cfg") + family.right(3));
+        {
+            const std::unique_ptr<Project> project = ProjectFixture::build(family);
+            QVERIFY(ProjectSaver().saveProject(project.get(), other));
+            ProjectFixture::releaseReferences(*project);
+        }
+        chosen.replace(QLatin1Char('@'), QDir::toNativeSeparators(other));
+        // The reads the controller had when "Save current project?" was first asked.
+        int readsAtQuestion = -1;
         ControllerEmulator controller{ControllerEmulator::Model(model)};
         Nolvex_Designer window;
         Project* sent = ProjectFixture::build(family).release();
@@ -234,27 +253,70 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+        if (edit) {
+            sent->getProjectSceneAt(0)->setName(QStringLiteral("Edited during the upload"));
+            QTRY_VERIFY(window.windowTitle().endsWith(QLatin1String(" *")));
+        }
+        // Discard, whichever asks first.
+        m_prompts->choices.enqueue(2);
+        m_prompts->whileOpen = [&](const QString& title) {
+            if (title == QLatin1String("Save current project?") && readsAtQuestion < 0)
+                readsAtQuestion = controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE);
+        };
+        const auto waitsSaid = [this] {
+            return m_prompts->timesAsked(QStringLiteral("Download configuration"),
+                                         QStringLiteral("The download starts as soon as the upload has ended"));
+        };
 
         QElapsedTimer click;
         click.start();
         nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
         QVERIFY2(click.elapsed() < 2000, "the click waited for the upload");
-        const auto waitsSaid = [this] {
-            for (const ScriptedPrompts::Asked& entry : m_prompts->asked)
-                if (entry.text.contains(QStringLiteral("The download starts as soon as the upload has ended")))
-                    return true;
-            return false;
-        };
-        QVERIFY2(waitsSaid(), qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QVERIFY2(waitsSaid() == 1, qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?")), 0);
+        for (const QString& command : then.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QCOMPARE(manager->state(), DriverCommunicationGUImanager::Uploading);
+            if (command == QLatin1String("Download")) {
+                nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+                QCOMPARE(waitsSaid(), 2);
+                continue;
+            }
+            m_prompts->fileNames.enqueue(other);
+            nvtest::fileAction(window, command)->trigger();
+            QTRY_VERIFY(window.getProject() != sent);
+            if (command == QLatin1String("Open"))
+                QTRY_COMPARE(window.getCurrentPath(), other);
+        }
         QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+        const Project* shown = window.getProject();
 
-        QTRY_VERIFY_WITH_TIMEOUT(uploadAsked(*m_prompts, QStringLiteral("completed successfully")), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(window.getProject() != sent, 60000);
-        bool completed = false;
-        for (const ScriptedPrompts::Asked& entry : m_prompts->asked)
-            completed = completed || (entry.title == QLatin1String("Download status") && entry.text.contains(QStringLiteral("completed")));
-        QVERIFY(completed);
-        QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), sentScene);
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status"),
+                                                       QStringLiteral("completed successfully")),
+                                 60000);
+        if (chosen.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download status"),
+                                                           QStringLiteral("completed")),
+                                     60000);
+            QTRY_VERIFY(window.getProject() && window.getProject() != shown);
+            QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), sentScene);
+            QVERIFY(window.getCurrentPath().isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(window.mainStatusBar()->currentMessage(),
+                                      QStringLiteral("The download is not started: %1 after it was asked for.")
+                                          .arg(chosen),
+                                      30000);
+            QTest::qWait(500);
+            QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+            QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download status")), 0);
+            QCOMPARE(window.getProject(), shown);
+            if (then == QLatin1String("Open"))
+                QCOMPARE(window.getCurrentPath(), other);
+        }
+        // Asked once, at the start of the replacement it was asked for.
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?")), edit ? 1 : 0);
+        if (edit && chosen.isEmpty())
+            QCOMPARE(readsAtQuestion, 0);
+        m_prompts->whileOpen = nullptr;
         QVERIFY(manager->isLoggedIn());
         nvtest::logOff(manager);
     }

@@ -47,15 +47,6 @@ namespace {
 const QString downloadedScene = QStringLiteral("Downloaded scene");
 const QString streamName = QStringLiteral("Stream A");
 
-int timesAsked(const ScriptedPrompts& prompts, const QString& title, const QString& text = QString())
-{
-    int times = 0;
-    for (const ScriptedPrompts::Asked& entry : prompts.asked)
-        if (entry.title == title && entry.text.contains(text))
-            ++times;
-    return times;
-}
-
 bool isDownloaded(const Project* project)
 {
     return project && project->getProjectSceneAt(0) && project->getProjectSceneAt(0)->getName() == downloadedScene;
@@ -67,14 +58,6 @@ bool hasShowNamed(const Project& project, const QString& name)
         if (show && show->getName() == name)
             return true;
     return false;
-}
-
-QAction* fileAction(const Nolvex_Designer& window, const QString& text)
-{
-    for (QAction* action : window.fileMenu()->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 // Runs `work` inside a modal window of that title and its own event loop, as the program's
@@ -155,8 +138,8 @@ class TestWindowJobs : public QObject
     // Waits, inside the job, until the download has ended and the window has had it.
     void waitForTheDownloadsEnd()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(timesAsked(*m_prompts, QStringLiteral("Download status"), QStringLiteral("completed")) == 1,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_prompts->timesAsked(QStringLiteral("Download status"), QStringLiteral("completed")) == 1, 60000);
     }
 
     // What the answer to "Save current project?" asked again leaves: Return keeps the project
@@ -280,7 +263,7 @@ private slots:
         QVERIFY(hasShowNamed(*m_mine, streamName));
 
         // The stream came after the download's question: it is asked about again.
-        QTRY_COMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?"),
+        QTRY_COMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?"),
                                 QStringLiteral("downloaded from the controller")),
                      1);
         checkAnswered(answer, saved, [](const Project& project) { return hasShowNamed(project, streamName); });
@@ -310,7 +293,7 @@ private slots:
                 return;
             asked = true;
             QAction* action = request == QLatin1String("Download") ? m_window->controllerMenuView()->downloadAction()
-                                                                    : fileAction(*m_window, request);
+                                                                    : nvtest::fileAction(*m_window, request);
             QVERIFY(action && action->isEnabled());
             action->trigger();
         };
@@ -318,11 +301,11 @@ private slots:
         m_prompts->whileOpen = nullptr;
 
         QVERIFY(asked);
-        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Project in use"),
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Project in use"),
                             QStringLiteral("\"Generate stream\" is still running. Until it ends, the project can be "
                                            "neither replaced nor closed")),
                  1);
-        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Open project")), 0);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Open project")), 0);
         QCOMPARE(m_window->getProject(), m_mine);
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_mine->getProjectMoviesCount(), shows + 1);
@@ -359,7 +342,7 @@ private slots:
             m_mine->getProjectSceneAt(0)->setName(edited);
         waitForTheDownloadsEnd();
 
-        const int questions = timesAsked(*m_prompts, QStringLiteral("Save current project?"),
+        const int questions = m_prompts->timesAsked(QStringLiteral("Save current project?"),
                                          QStringLiteral("downloaded from the controller"));
         QCOMPARE(questions, edit ? 1 : 0);
         checkAnswered(answer, saved,
@@ -398,7 +381,7 @@ private slots:
         QCOMPARE(m_mine->getProjectMoviesCount(), shows + 1);
         QTRY_VERIFY(isDownloaded(m_window->getProject()));
         m_mine = nullptr;
-        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?"),
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?"),
                             QStringLiteral("downloaded from the controller")),
                  1);
         QVERIFY(m_window->mainStatusBar()->currentMessage().isEmpty());
@@ -431,7 +414,7 @@ private slots:
         chosen.replace(QLatin1Char('@'), file);
         const QString waits = download ? QStringLiteral("The configuration downloaded from the controller")
                                        : QStringLiteral("\"%1\"").arg(file);
-        QAction* action = fileAction(*m_window, request);
+        QAction* action = nvtest::fileAction(*m_window, request);
         QVERIFY(action);
 
         if (download)
@@ -475,7 +458,7 @@ private slots:
         m_mine = nullptr;
         QTRY_COMPARE(m_window->mainStatusBar()->currentMessage(),
                      QStringLiteral("%1 is not opened: %2 after it was asked for.").arg(waits, chosen));
-        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?"), QStringLiteral("now replaces it")), 0);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?"), QStringLiteral("now replaces it")), 0);
         Project* shown = m_window->getProject();
         if (request == QLatin1String("Open")) {
             QTRY_COMPARE(m_window->getCurrentPath(), m_chosenFile);
@@ -512,18 +495,79 @@ private slots:
         QTRY_VERIFY(m_window->windowTitle().endsWith(QLatin1String(" *")));
         // Discard for the Open, whose file dialog is then cancelled.
         m_prompts->choices.enqueue(2);
-        fileAction(*m_window, QStringLiteral("Open"))->trigger();
-        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?")), 1);
-        QCOMPARE(timesAsked(*m_prompts, QStringLiteral("Open project")), 1);
+        nvtest::fileAction(*m_window, QStringLiteral("Open"))->trigger();
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?")), 1);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Open project")), 1);
         QCOMPARE(m_window->getProject(), m_mine);
 
         m_prompts->choices.enqueue(answer);
         waitForTheDownloadsEnd();
-        QTRY_COMPARE(timesAsked(*m_prompts, QStringLiteral("Save current project?"),
+        QTRY_COMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?"),
                                 QStringLiteral("downloaded from the controller")),
                      1);
         checkAnswered(answer, QString(),
                       [&edited](const Project& project) { return project.getProjectSceneAt(0)->getName() == edited; });
+    }
+
+    // What the user opens, makes or closes while the download still reads its blocks stays
+    // in the window, no dialog between: the download runs to its end, is not opened, and
+    // the status bar says why.
+    void aProjectChosenWhileADownloadReadsStays_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("chosen");  // what the status bar says was chosen; "@" is the file
+        QTest::newRow("Open") << "Open" << "\"@\" was opened";
+        QTest::newRow("New") << "New" << "a new project was made";
+        QTest::newRow("Close project") << "Close project" << "the project was closed";
+    }
+
+    void aProjectChosenWhileADownloadReadsStays()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, chosen);
+        chosen.replace(QLatin1Char('@'), QDir::toNativeSeparators(m_chosenFile));
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 300;
+        // The first blocks, for the seconds the user works meanwhile.
+        slow.count = 10;
+        m_controller->addFault(slow);
+        ControllerMenu* view = m_window->controllerMenuView();
+        nvtest::clickMenuEntry(m_window->controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK) > 0, 20000);
+
+        m_prompts->fileNames.enqueue(m_chosenFile);
+        nvtest::fileAction(*m_window, request)->trigger();
+        if (request == QLatin1String("Open"))
+            QTRY_COMPARE(m_window->getCurrentPath(), m_chosenFile);
+        QVERIFY(m_window->getProject() != m_mine);
+        m_mine = nullptr;
+        const Project* shown = m_window->getProject();
+        // Nothing of the project that left, still shown in an editor, is written into it.
+        QVERIFY2(!m_window->windowTitle().endsWith(QLatin1String(" *")), qPrintable(m_window->undoAction()->text()));
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download status")), 0);
+        QVERIFY(view->downloadWindow()->isVisible());
+
+        waitForTheDownloadsEnd();
+        QTRY_COMPARE(m_window->mainStatusBar()->currentMessage(),
+                     QStringLiteral("The configuration downloaded from the controller is not opened: %1 after it was "
+                                    "asked for.")
+                         .arg(chosen));
+        QCOMPARE(m_window->getProject(), shown);
+        QVERIFY(!isDownloaded(shown));
+        if (request == QLatin1String("Open")) {
+            QCOMPARE(shown->getProjectSceneAt(0)->getName(), QStringLiteral("Chosen scene"));
+            QCOMPARE(m_window->getCurrentPath(), m_chosenFile);
+        } else if (request == QLatin1String("New")) {
+            QVERIFY(shown);
+            QCOMPARE(shown->getProjectScenesCount(), 0);
+        }
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Save current project?")), 0);
+        QVERIFY(!QApplication::overrideCursor());
+        // The session is left as it was: the next Download opens.
+        nvtest::clickMenuEntry(m_window->controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(isDownloaded(m_window->getProject()), 60000);
     }
 
     // A download is ended by a Disconnect (before the logoff goes out) or by Escape on its
@@ -555,7 +599,7 @@ private slots:
             QVERIFY(view->downloadWindow()->isVisible());
             QTest::keyClick(view->downloadWindow(), Qt::Key_Escape);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(timesAsked(*m_prompts, QStringLiteral("Download status"), message) == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download status"), message) == 1, 30000);
         QCOMPARE(m_window->getProject(), m_mine);
         if (how == QLatin1String("Disconnect")) {
             QTRY_VERIFY_WITH_TIMEOUT(!manager()->isLoggedIn(), 10000);

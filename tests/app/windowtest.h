@@ -18,8 +18,10 @@
 #include "widgets/separatetabwidget.h"
 #include "widgets/skin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QStringList>
 #include <QtTest>
@@ -117,6 +119,15 @@ inline void showConfigWindow(std::unique_ptr<Nolvex_Designer>& window, std::uniq
     window->projectReadOk(project.release(), QString());
     QCOMPARE(window->getProject(), opened);
     window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
+}
+
+// The File menu's command of that text, as the menu shows it; null when it has none.
+inline QAction* fileAction(const Nolvex_Designer& window, const QString& text)
+{
+    for (QAction* action : window.fileMenu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 
 // What dragging the device library's fixture of that model carries, picked in the "All"

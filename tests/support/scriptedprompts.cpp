@@ -75,6 +75,15 @@ int ScriptedPrompts::choose(QWidget*, Icon icon, const QString& title, const QSt
     return choices.isEmpty() ? defaultIndex : choices.dequeue();
 }
 
+int ScriptedPrompts::timesAsked(const QString& title, const QString& text) const
+{
+    int times = 0;
+    for (const Asked& entry : asked)
+        if (entry.title == title && entry.text.contains(text))
+            ++times;
+    return times;
+}
+
 void ScriptedPrompts::runWhileOpen(const QString& title)
 {
     if (!whileOpen || m_whileOpenRunning)

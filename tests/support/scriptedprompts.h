@@ -27,6 +27,8 @@ public:
     QQueue<QString> selectedFilters;  // save dialogs: the filter chosen (none: the first offered)
     QQueue<int> choices;        // choose(): index of the button pressed
     QList<Asked> asked;
+    // How many prompts of that title were asked whose text holds `text`.
+    int timesAsked(const QString& title, const QString& text = QString()) const;
     QStringList offeredTexts;   // getText, getInt: the text each input dialog offered
     // progress(): the user cancels once the value reaches this (never when negative);
     // every value set is recorded.
