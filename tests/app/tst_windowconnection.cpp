@@ -323,7 +323,9 @@ private slots:
         QCOMPARE(logged.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OK);
         QVERIFY(manager->isLoggedIn());
         QTRY_VERIFY(!dialog->isVisible());
-        QVERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
+        // The box comes from the session's answer of its own, which may reach the window
+        // after the login's result.
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Login OK"), QStringLiteral("Logged in.")));
         QTRY_VERIFY(view->disconnectAction()->isEnabled());
         // The strip beside the tabs names the controller once it answers.
         auto* strip = window.findChild<DriverConnectionStatusWidget*>();
@@ -360,7 +362,7 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         QVERIFY(!view->sendWindow()->isVisible());
-        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+        QTRY_VERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
                  qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
 
@@ -377,7 +379,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.getProject() && window.getProject() != sent, 60000);
         const QStringList actual = ProjectSnapshot::take(*window.getProject());
         QVERIFY2(actual == expected, qPrintable(ProjectSnapshot::firstDifference(expected, actual)));
-        QVERIFY(asked(*m_prompts, QStringLiteral("Download status"), QStringLiteral("completed successfully")));
+        QTRY_VERIFY(asked(*m_prompts, QStringLiteral("Download status"), QStringLiteral("completed successfully")));
 
         // Disconnect.
         nvtest::clickMenuEntry(window.controllerMenu(), view->disconnectAction());
