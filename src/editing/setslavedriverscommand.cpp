@@ -101,9 +101,17 @@ void SetSlaveDriversCommand::redo()
     if (removesLines())
         takeLines(m_universesAfter, m_universesBefore);
     setSlaves(m_after);
-    // What the added lines held when the addition was undone.
-    if (!removesLines())
-        putBackLines();
+    if (!removesLines()) {
+        if (!m_broughtKept) {
+            keepBroughtValues();
+        } else {
+            // What the lines held when the addition was undone, without what a file had
+            // brought there and the undo gave back.
+            for (const QSharedPointer<UniverseHolder>& holder : m_project->getUniverseHolders())
+                holder->takeUniverses(m_universesBefore, m_universesAfter);
+            putBackLines();
+        }
+    }
     if (!m_patch.isEmpty())
         emit m_project->addressingUpdated();
 }
@@ -116,8 +124,24 @@ void SetSlaveDriversCommand::undo()
     if (!removesLines())
         takeLines(m_universesBefore, m_universesAfter);
     setSlaves(m_before);
-    if (removesLines())
+    if (removesLines()) {
         putBackLines();
+    } else {
+        for (const auto& brought : qAsConst(m_brought))
+            brought.second();
+    }
     if (!m_patch.isEmpty())
         emit m_project->addressingUpdated();
+}
+
+void SetSlaveDriversCommand::keepBroughtValues()
+{
+    m_broughtKept = true;
+    m_brought.clear();
+    for (const QSharedPointer<UniverseHolder>& holder : m_project->getUniverseHolders()) {
+        if (UniverseHolder::PutBack putBack = holder->takeUniverses(m_universesBefore, m_universesAfter)) {
+            putBack();
+            m_brought.append({holder, std::move(putBack)});
+        }
+    }
 }

@@ -18,7 +18,8 @@ class ProjectElement;
 // lines held goes in the same step, so that nothing names a universe the project no
 // longer has: channels patched there become unaddressed, scenes, masks and stream frames
 // drop their values there. Undo brings back the controllers, the patch and the values.
-// Undoing added controllers takes what their lines got meanwhile, and redo brings it back.
+// Undoing added controllers takes what their lines got meanwhile, and redo brings it back;
+// what a file had brought on those lines before the addition stays through the undo.
 class SetSlaveDriversCommand : public QUndoCommand
 {
 public:
@@ -54,6 +55,9 @@ private:
     void takeLines(int first, int last);
     // Brings back what takeLines took.
     void putBackLines();
+    // Notes what the holders have on the lines an addition brings, before anything is
+    // edited there: values a file brought, which the addition's undo leaves.
+    void keepBroughtValues();
 
     Project* m_project;
     QList<Slave> m_before;
@@ -65,4 +69,7 @@ private:
     ChannelPatch m_patch;
     // What the last take took out of each holder.
     QList<QPair<QSharedPointer<UniverseHolder>, UniverseHolder::PutBack>> m_taken;
+    // What the added lines held before the addition, each holder kept alive with it.
+    QList<QPair<QSharedPointer<UniverseHolder>, UniverseHolder::PutBack>> m_brought;
+    bool m_broughtKept = false;
 };

@@ -352,6 +352,59 @@ private slots:
         QCOMPARE(namedFrom(*project, 2), QStringList());
     }
 
+    // A file of a project without slaves whose scenes, masks and stream frames hold values
+    // on universes 2 and 3 (written elsewhere, or by an older version): a slave added, its
+    // lines edited, the addition undone. What the file brought is saved as it was; what
+    // the step and the edits put there goes, and comes back with redo.
+    void undoOfAnAddedSlaveLeavesWhatAFileBrought()
+    {
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.universes = 2;
+        options.fixtures = 4;
+        const std::unique_ptr<Project> built = ProjectFixture::build(options);
+        ProjectFixture::addShowsAndGroups(*built);
+        built->getProjectSceneAt(0)->setValue(2, 4, 44, true);
+        built->getProjectSceneAt(1)->setValue(3, 511, 255, true);
+        built->getProjectMaskAt(0)->setValue(2, 10, 0, true);
+        built->getProjectMovieAt(0)->streamFrame(0)->getArray(2)[5] = 50;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("brought.cfg296"));
+        const std::unique_ptr<Project> project = savedAndRead(*built, file);
+        QVERIFY(project);
+        QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 2);
+        QCOMPARE(project->getProjectSceneAt(0)->getValue(2, 4, true), 44);
+        const QStringList brought = SavedLayout::universesPast(file, 2);
+        QVERIFY(!brought.isEmpty());
+        const QStringList before = ProjectSnapshot::take(*project);
+
+        QUndoStack stack;
+        Slaves one;
+        one.append({QSharedPointer<Driver>::create(QStringLiteral("NV296"), false), QStringLiteral("Added"), 1});
+        stack.push(new SetSlaveDriversCommand(project.get(), one));
+        QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 4);
+        // The file's values show on the new lines.
+        QCOMPARE(project->getProjectSceneAt(0)->getValue(2, 4, true), 44);
+        project->getProjectSceneAt(0)->setValue(2, 4, 99, true);
+        project->getProjectSceneAt(0)->setValue(2, 8, 88, true);
+        project->getProjectSceneAt(2)->setValue(3, 1, 11, true);
+        const QStringList edited = ProjectSnapshot::take(*project);
+
+        stack.undo();
+        QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 2);
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*project));
+        const QString path = folder.filePath(QStringLiteral("undone.cfg296"));
+        const std::unique_ptr<Project> read = savedAndRead(*project, path);
+        QVERIFY(read);
+        QCOMPARE(SavedLayout::universesPast(path, 2), brought);
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*read));
+
+        stack.redo();
+        ProjectSnapshot::verifySame(edited, ProjectSnapshot::take(*project));
+        stack.undo();
+        ProjectSnapshot::verifySame(before, ProjectSnapshot::take(*project));
+    }
+
     // Labels and addresses are part of the step; a list that changes nothing is said to.
     void labelsAndAddressesInTheStep()
     {

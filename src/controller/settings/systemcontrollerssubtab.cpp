@@ -65,7 +65,11 @@ void SystemControllersSubTab::setProject(Project* project)
         m_skipReload = false;
         return;
     }
+    showProject();
+}
 
+void SystemControllersSubTab::showProject()
+{
     const QSharedPointer<SystemSettings> settings = m_project->getSystemSettings();
     const int stored = settings->getSlaveDriverCount();
     // A project made with more slaves than the family allows now keeps every one of them.
@@ -161,8 +165,11 @@ void SystemControllersSubTab::onSlavesApplyClicked()
         slaves.append(slave);
     }
     auto command = std::make_unique<SetSlaveDriversCommand>(m_project, slaves);
-    if (!getQuestion(command->removesLines(), command->unpatchedElements().size()))
+    if (!getQuestion(command->removesLines(), command->unpatchedElements().size())) {
+        // Nothing changed: the page shows the project's slaves again, not the ones refused.
+        showProject();
         return;
+    }
     m_skipReload = true;
     if (!command->changesNothing()) {
         if (m_undoStack)

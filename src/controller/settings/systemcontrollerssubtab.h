@@ -41,6 +41,8 @@ private slots:
     void onSlavesApplyClicked();
 
 private:
+    // The count and the rows as the project has them.
+    void showProject();
     int maxSlaves() const;
     // The highest address a row's box offers.
     int addressLimit() const;

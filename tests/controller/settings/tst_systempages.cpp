@@ -122,6 +122,47 @@ private slots:
         QVERIFY(!page.isEnabled());
     }
 
+    // A change the question cancels leaves the page showing the project's slaves: the
+    // count, the rows and their labels, not the ones refused.
+    void controllersCancelShowsTheProjectAgain_data()
+    {
+        QTest::addColumn<int>("slaves");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("0 -> 1") << 0 << "1";
+        QTest::newRow("2 -> 1") << 2 << "1";
+        QTest::newRow("2 -> 3") << 2 << "3";
+    }
+
+    void controllersCancelShowsTheProjectAgain()
+    {
+        QFETCH(int, slaves);
+        QFETCH(QString, typed);
+        auto built = project(QStringLiteral("NV296"), slaves);
+        for (int i = 0; i < slaves; ++i)
+            built->getSystemSettings()->getSlaveDriverAt(i)->setName(QStringLiteral("Kept %1").arg(i + 1));
+        QUndoStack stack;
+        SystemControllersSubTab page;
+        page.setUndoStack(&stack);
+        page.show();
+        page.setProject(built.get());
+        auto* count = child<QSpinBox>(&page, "spinBox_slaves");
+        auto* table = child<QTableWidget>(&page, "tableWidget_slaves");
+        QTest::mouseClick(count, Qt::LeftButton); // focus
+        typeValue(count, typed);
+        QCOMPARE(table->rowCount(), typed.toInt());
+
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        prompts->buttons.enqueue(UserPrompts::Cancel);
+        QTest::mouseClick(child<QPushButton>(&page, "slavesApplyButton"), Qt::LeftButton);
+        QCOMPARE(prompts->asked.last().title, QStringLiteral("Confirm change"));
+        QCOMPARE(stack.count(), 0);
+        QCOMPARE(built->getSystemSettings()->getSlaveDriverCount(), slaves);
+        QCOMPARE(count->value(), slaves);
+        QCOMPARE(table->rowCount(), slaves);
+        for (int i = 0; i < slaves; ++i)
+            QCOMPARE(cell(table, i, 1), QStringLiteral("Kept %1").arg(i + 1));
+    }
+
     void controllersApplyAddsAndRemovesFromTheEnd()
     {
         auto built = labelledSlaves();
