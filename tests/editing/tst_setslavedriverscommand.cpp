@@ -159,6 +159,23 @@ std::unique_ptr<Project> savedAndRead(Project& project, const QString& path)
     return std::unique_ptr<Project>(reader.readProject(path));
 }
 
+// An NV296 project without slaves (universes 0 and 1), with shows and groups.
+std::unique_ptr<Project> withoutSlaves()
+{
+    ProjectFixture::Options options;
+    options.family = QStringLiteral("NV296");
+    options.universes = 2;
+    options.fixtures = 4;
+    std::unique_ptr<Project> project = ProjectFixture::build(options);
+    ProjectFixture::addShowsAndGroups(*project);
+    return project;
+}
+
+Slaves oneNewSlave()
+{
+    return {{QSharedPointer<Driver>::create(QStringLiteral("NV296"), false), QStringLiteral("Added"), 1}};
+}
+
 QStringList names(const QList<QSharedPointer<ProjectElement>>& elements)
 {
     QStringList result;
@@ -310,16 +327,9 @@ private slots:
     // and the saved file holds two universes a scene. Redo brings the values back.
     void undoOfAnAddedSlaveTakesWhatItsLinesGot()
     {
-        ProjectFixture::Options options;
-        options.family = QStringLiteral("NV296");
-        options.universes = 2;
-        options.fixtures = 4;
-        const std::unique_ptr<Project> project = ProjectFixture::build(options);
-        ProjectFixture::addShowsAndGroups(*project);
+        const std::unique_ptr<Project> project = withoutSlaves();
         QUndoStack stack;
-        Slaves one;
-        one.append({QSharedPointer<Driver>::create(QStringLiteral("NV296"), false), QStringLiteral("Added"), 1});
-        stack.push(new SetSlaveDriversCommand(project.get(), one));
+        stack.push(new SetSlaveDriversCommand(project.get(), oneNewSlave()));
         QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 4);
 
         const auto imported = QSharedPointer<ProjectScene>::create();
@@ -358,12 +368,7 @@ private slots:
     // the step and the edits put there goes, and comes back with redo.
     void undoOfAnAddedSlaveLeavesWhatAFileBrought()
     {
-        ProjectFixture::Options options;
-        options.family = QStringLiteral("NV296");
-        options.universes = 2;
-        options.fixtures = 4;
-        const std::unique_ptr<Project> built = ProjectFixture::build(options);
-        ProjectFixture::addShowsAndGroups(*built);
+        const std::unique_ptr<Project> built = withoutSlaves();
         built->getProjectSceneAt(0)->setValue(2, 4, 44, true);
         built->getProjectSceneAt(1)->setValue(3, 511, 255, true);
         built->getProjectMaskAt(0)->setValue(2, 10, 0, true);
@@ -379,9 +384,7 @@ private slots:
         const QStringList before = ProjectSnapshot::take(*project);
 
         QUndoStack stack;
-        Slaves one;
-        one.append({QSharedPointer<Driver>::create(QStringLiteral("NV296"), false), QStringLiteral("Added"), 1});
-        stack.push(new SetSlaveDriversCommand(project.get(), one));
+        stack.push(new SetSlaveDriversCommand(project.get(), oneNewSlave()));
         QCOMPARE(project->getSystemSettings()->getDmxUniverseCount(), 4);
         // The file's values show on the new lines.
         QCOMPARE(project->getProjectSceneAt(0)->getValue(2, 4, true), 44);
