@@ -244,19 +244,20 @@ QString projectStructElementText(const ProjectStructField& field)
 } // namespace
 
 QString projectStructFamilyProblem(const QString& what, qint64 value, const QString& kind, const QString& family,
-                                   QPair<int, int> range)
+                                   QPair<int, int> range, int shownFrom)
 {
+    const QString number = shownFrom == 0
+                               ? QString::number(value)
+                               : QCoreApplication::translate("ProjectStruct", "%1 (stored %2)")
+                                     .arg(value + shownFrom)
+                                     .arg(value);
     if (range.first > range.second)
         return QCoreApplication::translate("ProjectStruct", "%1 %2 names no %3: an %4 has none")
-            .arg(what)
-            .arg(value)
-            .arg(kind, family);
+            .arg(what, number, kind, family);
     return QCoreApplication::translate("ProjectStruct", "%1 %2 names no %3 of an %4 (%5 to %6)")
-        .arg(what)
-        .arg(value)
-        .arg(kind, family)
-        .arg(range.first)
-        .arg(range.second);
+        .arg(what, number, kind, family)
+        .arg(qint64(range.first) + shownFrom)
+        .arg(qint64(range.second) + shownFrom);
 }
 
 void ProjectStruct::noteFieldProblem(const ProjectStructField& field, qint64 value, qint64 min, qint64 max)
@@ -270,17 +271,18 @@ void ProjectStruct::noteFieldProblem(const ProjectStructField& field, qint64 val
 }
 
 void ProjectStruct::noteFamilyProblem(const ProjectStructField& field, qint64 value, QPair<int, int> range,
-                                      const QString& kind)
+                                      const QString& kind, int shownFrom)
 {
     noteFieldProblem(projectStructElementText(field) + QStringLiteral(": ")
                      + projectStructFamilyProblem(QLatin1String(field.field), value, kind, m_project->getDriverType(),
-                                                  range));
+                                                  range, shownFrom));
 }
 
 void ProjectStruct::noteFieldProblem(const QString& problem)
 {
     QMutexLocker lock(&m_fieldProblemsLock);
-    m_fieldProblems.append(problem);
+    if (!m_fieldProblems.contains(problem))
+        m_fieldProblems.append(problem);
 }
 
 void ProjectStruct::noteOverflow(StructCheck check, int capacity)

@@ -53,11 +53,13 @@ struct controllerConfig_t
 #pragma pack(pop)
 static_assert(sizeof(controllerConfig_t) == 30, "controllerConfig_t is 30 bytes on the controller");
 
-// "input number 5 names no built-in analog input of an NV515 (1 to 4)": a number of the
-// project (`what` and `value`) that names no `kind` of thing a controller of `family` has,
-// whose numbers run from first to last of `range` (first above last: it has none).
+// "input number 6 (stored 5) names no built-in analog input of an NV515 (1 to 4)": a
+// number of the project (`what` and `value`, as stored) that names no `kind` of thing a
+// controller of `family` has, whose numbers run from first to last of `range` (first
+// above last: it has none). With `shownFrom`, the numbers are said as the editors show
+// them, counted from it, beside the stored one.
 QString projectStructFamilyProblem(const QString& what, qint64 value, const QString& kind, const QString& family,
-                                   QPair<int, int> range);
+                                   QPair<int, int> range, int shownFrom = 0);
 
 namespace ProjectStructRecords {
 // Fills one PID record from the loop; the project only gives the controller family. A
@@ -249,7 +251,9 @@ private:
     // A number of the project that does not fit its field; from any thread of the build.
     void noteFieldProblem(const ProjectStructField& field, qint64 value, qint64 min, qint64 max);
     // A number that names a `kind` of thing the project's family has none of by that number.
-    void noteFamilyProblem(const ProjectStructField& field, qint64 value, QPair<int, int> range, const QString& kind);
+    void noteFamilyProblem(const ProjectStructField& field, qint64 value, QPair<int, int> range, const QString& kind,
+                           int shownFrom);
+    // Each problem once, however many places of the image the element is written to.
     void noteFieldProblem(const QString& problem);
 
     const ProjectStructLayout& m_layout;

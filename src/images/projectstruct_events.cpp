@@ -273,7 +273,7 @@ QPair<int, int> ProjectStruct::writeEventActions(Build& b, const QSharedPointer<
             if (mode >= 0
                 && !b.ofFamily(action->getKeyboardDiodeNumber(),
                                EventAction::keyboardDiodeRange(m_project->getDriverType(), type),
-                               field("action's diode number"), QStringLiteral("keyboard diode")))
+                               field("action's diode number"), QStringLiteral("keyboard diode"), 1))
                 hasTarget = false;
             target = mode < 0 ? 0 : (quint32(action->getKeyboardDiodeNumber()) | quint32(mode) << 16);
             break;
@@ -331,7 +331,7 @@ void ProjectStruct::writeEvents(Build& b)
         const bool sourceOk = b.ofFamily(s, ProjectEvent::sourceNumberRange(family, type), field("source number"),
                                          ProjectEvent::sourceKind(type));
         const bool inputOk = b.ofFamily(n, ProjectEvent::inputNumberRange(family, type), field("input number"),
-                                        ProjectEvent::inputKind(type));
+                                        ProjectEvent::inputKind(type), 1);
         const bool ofFamily = sourceOk && inputOk;
         const ProjectEvent::InputState state = event->getInputState();
         // Digital tables know on and off; the level tables also a change of value.

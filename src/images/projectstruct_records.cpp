@@ -561,7 +561,7 @@ void ProjectStruct::writeAnalogOutputs(Build& b)
             b.putU16(at + 1, quint16(0xFFFF));
         else if (b.ofFamily(channel, Driver::analogOutputChannelRange(m_project->getDriverType()),
                             ProjectStructField{"analog output", QString(), i + 1, "channel"},
-                            QStringLiteral("DMX output channel")))
+                            QStringLiteral("DMX output channel"), 1))
             b.putU16(at + 1, quint16(channel));
     }
 }

@@ -59,13 +59,14 @@ struct ProjectStruct::Build
     }
     // A number that names something of the controller's family (an input, a keyboard, a
     // diode): true when it lies within `range` (first and last; none: any number), else
-    // noted, naming the element, the field and what the family has.
+    // noted, naming the element, the field and what the family has, the numbers counted
+    // from `shownFrom` as the element's editor shows them.
     bool ofFamily(qint64 value, const std::optional<QPair<int, int>>& range, const ProjectStructField& field,
-                  const QString& kind)
+                  const QString& kind, int shownFrom = 0)
     {
         if (!range || (value >= range->first && value <= range->second))
             return true;
-        image->noteFamilyProblem(field, value, *range, kind);
+        image->noteFamilyProblem(field, value, *range, kind, shownFrom);
         return false;
     }
     void putU8(int offset, qint64 v, const ProjectStructField& field, qint64 max = 0xFF)

@@ -301,7 +301,8 @@ std::optional<QPair<int, int>> EventAction::keyboardDiodeRange(const QString& fa
 {
     if (elementFromAction(type) != KeyboardDiodeElement)
         return std::nullopt;
-    return qMakePair(0, ControllerFamily::limitsOf(family).externalDigital - 1);
+    // A family without keyboards still has the first diode, as its editor offers it.
+    return qMakePair(0, qMax(1, ControllerFamily::limitsOf(family).externalDigital) - 1);
 }
 
 QPair<int, int> EventAction::parameterRange(ActionType)

@@ -192,8 +192,8 @@ public:
     int getKeyboardDiodeNumber() const { return m_keyboardDiodeNumber; }
     // The diodes an action of `type` may name on a controller of `family` (its
     // ControllerFamily name), first and last, counted from 0: one behind each key of the
-    // family's keyboards. None for a type of another kind; first above last where the
-    // family has no keyboard.
+    // family's keyboards, and the first alone where the family has no keyboard. None for a
+    // type of another kind. The editor, the reader and the image all ask it.
     static std::optional<QPair<int, int>> keyboardDiodeRange(const QString& family, ActionType type);
 
     QSharedPointer<ProjectScene> getProjectScene() const;

@@ -1,10 +1,14 @@
 #include "app/commandline.h"
 #include "app/consoleconfigsender.h"
+#include "configuration/events/eventactionelementwidget.h"
 #include "controlleremulator.h"
+#include "images/sendgate.h"
 #include "images/projectstructfactory.h"
+#include "images/projectstructlayout.h"
 #include "link/crypt.h"
 #include "link/uploadcheck.h"
 #include "model/project.h"
+#include "model/eventaction.h"
 #include "model/projectevent.h"
 #include "model/projectmovie.h"
 #include "model/universechannelsvector.h"
@@ -411,6 +415,61 @@ private slots:
         // nothing of an undamaged project on its way to the controller.
         const QString fromSaved = uploadDifference(emulator, path, model, saved.get());
         QVERIFY2(fromSaved.isEmpty(), qPrintable(fromSaved));
+    }
+
+    // The NV517 has no keyboard, yet its action editor offers the first diode: the action
+    // it makes is saved, read back without a word, passes the check and is sent, the diode
+    // written as 0 with its mode.
+    void nv517KeyboardDiodeFromTheEditorIsSent()
+    {
+        ControllerEmulator emulator{ControllerEmulator::NV517};
+        QVERIFY(emulator.start());
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV517");
+        std::unique_ptr<Project> project = ProjectFixture::build(options);
+        QSharedPointer<EventAction> action(new EventAction);
+        {
+            EventActionElementWidget editor;
+            editor.setProject(project.get());
+            QComboBox* kinds = editor.kindComboBox();
+            kinds->setCurrentIndex(kinds->findData(QVariant::fromValue(EventAction::KeyboardDiodeElement)));
+            QCOMPARE(editor.diodeSpinBox()->minimum(), 1);
+            QCOMPARE(editor.diodeSpinBox()->maximum(), 1);
+            editor.updateEventAction(action, false);
+        }
+        QCOMPARE(action->getElementType(), EventAction::KeyboardDiodeElement);
+        QCOMPARE(action->getKeyboardDiodeNumber(), 0);
+        action->setKeyboardAction(0, EventAction::KEYBOARD_DIODE_BLINK_LONG);
+        QSharedPointer<ProjectEvent> event(new ProjectEvent);
+        event->setName(QStringLiteral("Keys"));
+        event->setPowerOn();
+        event->addEventAction(action);
+        project->addProjectEvent(event);
+        const QString path = m_dir.filePath(QStringLiteral("diode.cfg517"));
+        QVERIFY(ProjectSaver().saveProject(project.get(), path));
+
+        ProjectReader reader;
+        const std::unique_ptr<Project> read(reader.readProject(path));
+        QVERIFY(read);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemsText(reader.getProblems())));
+        const SendGate::Answer gate = SendGate::check(read.get());
+        QVERIFY2(gate.isClear(), qPrintable(ProjectStruct::checkConfigurationMessage(gate.checks, gate.unfit)));
+
+        const int code = sendTo(emulator, path);
+        QVERIFY2(code == ConsoleConfigSender::Sent, qPrintable(messages()));
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV517, nullptr, false);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const std::unique_ptr<ProjectStruct> image(ProjectStructFactory::createProjectStruct(DEVICE_NV517, read.get(), 0, 0, {}));
+        QVERIFY(image);
+        const QByteArray config = emulator.file(QStringLiteral("config.bin"));
+        QStringList diodes;
+        for (int k = 0; k < ProjectStructLayout::kActionRecords; ++k) {
+            const int at = image->layout().actions + ProjectStructLayout::kActionRecordSize * k;
+            if (at + 9 <= config.size() && config.at(at) == char(0x44))
+                diodes << QString::fromLatin1(config.mid(at, 5).toHex(' '));
+        }
+        // The action's code, the diode (16 bits) and its mode (3, a long blink).
+        QVERIFY2(diodes.contains(QStringLiteral("44 00 00 03 00")), qPrintable(diodes.join(QLatin1Char(','))));
     }
 
     void sendFailures_data()

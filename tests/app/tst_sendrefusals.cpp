@@ -261,29 +261,35 @@ private slots:
         QTest::newRow("NV515 last diode") << nv515 << QStringList{keyboardDiode(255), keysEvent()} << "";
         QTest::newRow("NV515 diode past the family's")
             << nv515 << QStringList{keyboardDiode(256), keysEvent()}
-            << "event \"Keys\": action's diode number 256 names no keyboard diode of an NV515 (0 to 255)";
+            << "event \"Keys\": action's diode number 257 (stored 256) names no keyboard diode of an NV515 (1 to 256)";
         QTest::newRow("NV515 diode 65535")
             << nv515 << QStringList{keyboardDiode(65535), keysEvent()}
-            << "event \"Keys\": action's diode number 65535 names no keyboard diode of an NV515 (0 to 255)";
+            << "event \"Keys\": action's diode number 65536 (stored 65535)"
+               " names no keyboard diode of an NV515 (1 to 256)";
         QTest::newRow("NV296 last diode") << nv296 << QStringList{keyboardDiode(1023), keysEvent()} << "";
         QTest::newRow("NV296 diode past the family's")
             << nv296 << QStringList{keyboardDiode(1024), keysEvent()}
-            << "event \"Keys\": action's diode number 1024 names no keyboard diode of an NV296 (0 to 1023)";
-        QTest::newRow("NV517 diode 0") << nv517 << QStringList{keyboardDiode(0), keysEvent()}
-                                       << "event \"Keys\": action's diode number 0 names no keyboard diode: an NV517 "
-                                          "has none";
+            << "event \"Keys\": action's diode number 1025 (stored 1024)"
+               " names no keyboard diode of an NV296 (1 to 1024)";
+        // The NV517 has no keyboard: its editor offers the first diode alone.
+        QTest::newRow("NV517 diode 0") << nv517 << QStringList{keyboardDiode(0), keysEvent()} << "";
+        QTest::newRow("NV517 diode 1")
+            << nv517 << QStringList{keyboardDiode(1), keysEvent()}
+            << "event \"Keys\": action's diode number 2 (stored 1) names no keyboard diode of an NV517 (1 to 1)";
         QTest::newRow("NV517 diode 65535")
             << nv517 << QStringList{keyboardDiode(65535), keysEvent()}
-            << "event \"Keys\": action's diode number 65535 names no keyboard diode: an NV517 has none";
+            << "event \"Keys\": action's diode number 65536 (stored 65535)"
+               " names no keyboard diode of an NV517 (1 to 1)";
         QTest::newRow("keyboard past the family's")
             << nv515 << QStringList{event("eventType = 'KeyboardKey', sourceNumber = 16, inputNumber = 0")}
             << "event \"Keys\": source number 16 names no keyboard of an NV515 (0 to 15)";
         QTest::newRow("external digital input past the family's")
             << nv296 << QStringList{event("eventType = 'ExternalDigitalInput', sourceNumber = 0, inputNumber = 1024")}
-            << "event \"Keys\": input number 1024 names no external digital input of an NV296 (0 to 1023)";
+            << "event \"Keys\": input number 1025 (stored 1024)"
+               " names no external digital input of an NV296 (1 to 1024)";
         QTest::newRow("slider past a keyboard's")
             << nv515 << QStringList{event("eventType = 'KeyboardSlider', sourceNumber = 0, inputNumber = 4")}
-            << "event \"Keys\": input number 4 names no slider of a keyboard of an NV515 (0 to 3)";
+            << "event \"Keys\": input number 5 (stored 4) names no slider of a keyboard of an NV515 (1 to 4)";
     }
 
     void windowCheckNamesTheEvent()

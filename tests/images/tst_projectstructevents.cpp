@@ -137,8 +137,9 @@ private slots:
     }
 
     // A keyboard diode is one the family has, counted from 0: the last is written with its
-    // mode, one past it (or any diode on a family without keyboards) is named, by the event
-    // and the number the action holds, and the action's target stays empty.
+    // mode, one past it is named by the event and the number as the editor shows it (from
+    // 1) beside the stored one, and the action's target stays empty. A family without
+    // keyboards has the first diode alone, as its editor offers it.
     void keyboardDiodesOfTheFamily_data()
     {
         QTest::addColumn<QString>("family");
@@ -152,10 +153,12 @@ private slots:
         const QString nv517 = QStringLiteral("NV517");
         const QByteArray none = hex("FFFFFFFF");
         const auto refused = [](int diode, const char* family, int last) {
-            return QStringLiteral("event \"Keys\": action's diode number %1 names no keyboard diode of an %2 (0 to %3)")
+            return QStringLiteral("event \"Keys\": action's diode number %1 (stored %2) names no keyboard diode of an "
+                                  "%3 (1 to %4)")
+                .arg(qint64(diode) + 1)
                 .arg(diode)
                 .arg(QLatin1String(family))
-                .arg(last);
+                .arg(last + 1);
         };
         QTest::newRow("first diode on") << nv515 << int(A::KEYBOARD_DIODE_ON) << 0 << hex("0000 0100") << "";
         QTest::newRow("last diode off") << nv515 << int(A::KEYBOARD_DIODE_OFF) << 255 << hex("FF00 0000") << "";
@@ -170,11 +173,10 @@ private slots:
             << "";
         QTest::newRow("NV296 diode past the family's")
             << nv296 << int(A::KEYBOARD_DIODE_ON) << 1024 << none << refused(1024, "NV296", 1023);
-        for (const int diode : {0, 65535})
+        QTest::newRow("NV517 diode") << nv517 << int(A::KEYBOARD_DIODE_BLINK_LONG) << 0 << hex("0000 0300") << "";
+        for (const int diode : {1, 65535})
             QTest::addRow("NV517 diode %d", diode)
-                << nv517 << int(A::KEYBOARD_DIODE_ON) << diode << none
-                << QStringLiteral("event \"Keys\": action's diode number %1 names no keyboard diode: an NV517 has none")
-                       .arg(diode);
+                << nv517 << int(A::KEYBOARD_DIODE_ON) << diode << none << refused(diode, "NV517", 0);
     }
 
     void keyboardDiodesOfTheFamily()
@@ -197,6 +199,26 @@ private slots:
         const QString message = ProjectStruct::checkConfigurationMessage(b->checkConfiguration(nullptr), b->fieldProblems());
         QCOMPARE(message, named.isEmpty() ? QStringLiteral("Configuration verified successfully.")
                                           : QStringLiteral("Configuration verification failed.\n-") + named);
+    }
+
+    // A refusal is said once in the check, however many records carry the number: the
+    // same diode in the actions of one event, one of each mode.
+    void eachRefusalIsSaidOnce()
+    {
+        Project project(QStringLiteral("NV515"));
+        QList<QSharedPointer<EventAction>> actions;
+        for (const auto type : {EventAction::KEYBOARD_DIODE_ON, EventAction::KEYBOARD_DIODE_OFF,
+                                EventAction::KEYBOARD_DIODE_BLINK_SHORT, EventAction::KEYBOARD_DIODE_BLINK_LONG}) {
+            actions.append(QSharedPointer<EventAction>(new EventAction));
+            actions.last()->setKeyboardAction(256, type);
+        }
+        addEvent(project, actions)->setName(QStringLiteral("Keys"));
+        const auto b = build(project);
+        const QString line = QStringLiteral("event \"Keys\": action's diode number 257 (stored 256) names no keyboard "
+                                            "diode of an NV515 (1 to 256)");
+        QCOMPARE(b->fieldProblems(), QStringList{line});
+        QCOMPARE(ProjectStruct::checkConfigurationMessage(b->checkConfiguration(nullptr), b->fieldProblems()),
+                 QStringLiteral("Configuration verification failed.\n-") + line);
     }
 
     void conditions()
@@ -467,9 +489,9 @@ private slots:
             << "source number 16 names no keyboard of an NV515 (0 to 15)";
         // Key 16 of keyboard 0 would be key 0 of keyboard 1.
         QTest::newRow("key past a keyboard's") << nv515 << int(E::KeyboardKey) << 0 << 16 << -1
-            << "input number 16 names no key of a keyboard of an NV515 (0 to 15)";
+            << "input number 17 (stored 16) names no key of a keyboard of an NV515 (1 to 16)";
         QTest::newRow("key at int max") << nv515 << int(E::KeyboardKey) << 0 << INT_MAX << -1
-            << "input number 2147483647 names no key of a keyboard of an NV515 (0 to 15)";
+            << "input number 2147483648 (stored 2147483647) names no key of a keyboard of an NV515 (1 to 16)";
         QTest::newRow("NV296 last keyboard") << nv296 << int(E::KeyboardKey) << 63 << 15 << 1039 << "";
         QTest::newRow("NV296 keyboard past the family's") << nv296 << int(E::KeyboardKey) << 64 << 0 << -1
             << "source number 64 names no keyboard of an NV296 (0 to 63)";
@@ -481,36 +503,36 @@ private slots:
         QTest::newRow("slider's keyboard at int max") << nv515 << int(E::KeyboardSlider) << INT_MAX << 3 << -1
             << "source number 2147483647 names no keyboard of an NV515 (0 to 15)";
         QTest::newRow("slider past a keyboard's") << nv515 << int(E::KeyboardSlider) << 0 << 4 << -1
-            << "input number 4 names no slider of a keyboard of an NV515 (0 to 3)";
+            << "input number 5 (stored 4) names no slider of a keyboard of an NV515 (1 to 4)";
         QTest::newRow("digital input 16") << nv515 << int(E::DigitalInput) << 0 << 15 << 15 << "";
         QTest::newRow("digital input 17") << nv515 << int(E::DigitalInput) << 0 << 16 << -1
-            << "input number 16 names no built-in digital input of an NV515 (0 to 15)";
+            << "input number 17 (stored 16) names no built-in digital input of an NV515 (1 to 16)";
         QTest::newRow("digital input at int min") << nv515 << int(E::DigitalInput) << 0 << INT_MIN << -1
-            << "input number -2147483648 names no built-in digital input of an NV515 (0 to 15)";
+            << "input number -2147483647 (stored -2147483648) names no built-in digital input of an NV515 (1 to 16)";
         QTest::newRow("last external digital input") << nv515 << int(E::ExternalDigitalInput) << 0 << 255 << 271 << "";
         QTest::newRow("external digital input at int max") << nv515 << int(E::ExternalDigitalInput) << 0 << INT_MAX << -1
-            << "input number 2147483647 names no external digital input of an NV515 (0 to 255)";
+            << "input number 2147483648 (stored 2147483647) names no external digital input of an NV515 (1 to 256)";
         QTest::newRow("external digital input -16") << nv515 << int(E::ExternalDigitalInput) << 0 << -16 << -1
-            << "input number -16 names no external digital input of an NV515 (0 to 255)";
+            << "input number -15 (stored -16) names no external digital input of an NV515 (1 to 256)";
         QTest::newRow("analog input 4") << nv515 << int(E::AnalogInput) << 0 << 3 << 3 << "";
         QTest::newRow("analog input 5") << nv515 << int(E::AnalogInput) << 0 << 4 << -1
-            << "input number 4 names no built-in analog input of an NV515 (0 to 3)";
+            << "input number 5 (stored 4) names no built-in analog input of an NV515 (1 to 4)";
         QTest::newRow("last external analog input") << nv515 << int(E::ExternalAnalogInput) << 0 << 63 << 67 << "";
         QTest::newRow("external analog input at int max") << nv515 << int(E::ExternalAnalogInput) << 0 << INT_MAX << -1
-            << "input number 2147483647 names no external analog input of an NV515 (0 to 63)";
+            << "input number 2147483648 (stored 2147483647) names no external analog input of an NV515 (1 to 64)";
         QTest::newRow("external analog input -4") << nv515 << int(E::ExternalAnalogInput) << 0 << -4 << -1
-            << "input number -4 names no external analog input of an NV515 (0 to 63)";
+            << "input number -3 (stored -4) names no external analog input of an NV515 (1 to 64)";
         QTest::newRow("NV296 last external analog input") << nv296 << int(E::ExternalAnalogInput) << 0 << 255 << 259
             << "";
         QTest::newRow("last DMX input") << nv515 << int(E::DMXinput) << 0 << 511 << 511 << "";
         QTest::newRow("Modbus input at int max") << nv515 << int(E::ModbusInput) << 0 << INT_MAX << -1
-            << "input number 2147483647 names no Modbus input of an NV515 (0 to 511)";
+            << "input number 2147483648 (stored 2147483647) names no Modbus input of an NV515 (1 to 512)";
         // The NV517's one input table: a DMX input would fire as the Modbus input of its number.
         QTest::newRow("NV517 Modbus input") << nv517 << int(E::ModbusInput) << 0 << 5 << 5 << "";
         QTest::newRow("NV517 has no DMX input") << nv517 << int(E::DMXinput) << 0 << 5 << -1
-            << "input number 5 names no DMX input channel: an NV517 has none";
+            << "input number 6 (stored 5) names no DMX input channel: an NV517 has none";
         QTest::newRow("NV517 has no external analog input") << nv517 << int(E::ExternalAnalogInput) << 0 << 5 << -1
-            << "input number 5 names no external analog input: an NV517 has none";
+            << "input number 6 (stored 5) names no external analog input: an NV517 has none";
     }
 
     void inputEventSlots()
@@ -580,10 +602,11 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("last loop") << "NV515" << 15 << "";
         QTest::newRow("loop past the family's") << "NV515" << 16
-            << "input number 16 names no PID controller of an NV515 (0 to 15)";
-        QTest::newRow("loop -1") << "NV515" << -1 << "input number -1 names no PID controller of an NV515 (0 to 15)";
+            << "input number 17 (stored 16) names no PID controller of an NV515 (1 to 16)";
+        QTest::newRow("loop -1") << "NV515" << -1
+            << "input number 0 (stored -1) names no PID controller of an NV515 (1 to 16)";
         QTest::newRow("NV517 has no loop") << "NV517" << 0
-            << "input number 0 names no PID controller: an NV517 has none";
+            << "input number 1 (stored 0) names no PID controller: an NV517 has none";
     }
 
     void pidOutputEventsOfTheFamily()
@@ -726,7 +749,8 @@ private slots:
         QVERIFY(checks.contains({ProjectStruct::TooManyDelays, 384}));
         QVERIFY(checks.contains({ProjectStruct::TooManySequences, 128}));
         QVERIFY(checks.contains({ProjectStruct::TooManyTimeEvents, 384}));
-        QVERIFY2(!b->fieldProblems().filter(QStringLiteral("input number 300 names no built-in digital input")).isEmpty(),
+        QVERIFY2(!b->fieldProblems().filter(QStringLiteral("input number 301 (stored 300)"
+                                                           " names no built-in digital input")).isEmpty(),
                  qPrintable(b->fieldProblems().join(QLatin1Char('\n'))));
         // The tables after the full regions are untouched: no delay entry spills into the
         // power-on entry, no sequence into the global zone, no time event into the

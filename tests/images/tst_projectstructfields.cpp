@@ -111,7 +111,8 @@ private slots:
             input->insertMultizone(0, range);
         }) << "value range \"High\": lower bound 100000";
         QTest::newRow("analog output channel")
-            << nv515 << Damage([](Project& p) { master(p)->setAnalogOutput(0, 100000); }) << "analog output 1: channel 100000";
+            << nv515 << Damage([](Project& p) { master(p)->setAnalogOutput(0, 100000); })
+            << "analog output 1: channel 100001 (stored 100000)";
         QTest::newRow("PID input") << nv515 << Damage([](Project& p) { p.getPIDControllerAt(0)->setInputValue(70000); })
                                    << "PID controller 1: input number 70000 names no DMX input channel of an NV515 (1 to 512)";
         QTest::newRow("PID constant setpoint") << nv515 << Damage([](Project& p) {
@@ -173,13 +174,14 @@ private slots:
         QTest::newRow("last") << "NV515" << 511 << hex("FF01") << "";
         QTest::newRow("past the family's")
             << "NV515" << 512 << hex("FFFF")
-            << "analog output 1: channel 512 names no DMX output channel of an NV515 (0 to 511)";
+            << "analog output 1: channel 513 (stored 512) names no DMX output channel of an NV515 (1 to 512)";
         QTest::newRow("-2") << "NV515" << -2 << hex("FFFF")
-                            << "analog output 1: channel -2 names no DMX output channel of an NV515 (0 to 511)";
+                            << "analog output 1: channel -1 (stored -2)"
+                               " names no DMX output channel of an NV515 (1 to 512)";
         QTest::newRow("NV296 last") << "NV296" << 1023 << hex("FF03") << "";
         QTest::newRow("NV296 past the family's")
             << "NV296" << 1024 << hex("FFFF")
-            << "analog output 1: channel 1024 names no DMX output channel of an NV296 (0 to 1023)";
+            << "analog output 1: channel 1025 (stored 1024) names no DMX output channel of an NV296 (1 to 1024)";
     }
 
     void analogOutputChannelsOfTheFamily()

@@ -138,7 +138,8 @@ private slots:
         QTest::newRow("a number its field cannot hold") << 0 << "zone \"Zone 1\": master value 300 does not fit";
         QTest::newRow("a show too large to render") << 1 << "Show 2 could not be rendered";
         QTest::newRow("a channel the family lacks")
-            << 2 << "analog output 1: channel 100000 names no DMX output channel of an NV515 (0 to 511)";
+            << 2 << "analog output 1: channel 100001 (stored 100000)"
+                    " names no DMX output channel of an NV515 (1 to 512)";
     }
 
     void unbuildableConfigurationSendsNothing()

@@ -204,10 +204,12 @@ private slots:
         QTest::newRow("NV296 diode past the family's")
             << nv296 << event << "KEYBOARD_DIODE_ON" << 1024 << "panelSignalNumber: 1024 outside 0 to 1023";
         QTest::newRow("NV296 delay's last diode") << nv296 << delay << "KEYBOARD_DIODE_OFF" << 1023 << "";
-        QTest::newRow("NV517 diode 0")
-            << nv517 << event << "KEYBOARD_DIODE_ON" << 0 << "panelSignalNumber: 0, where an NV517 has none";
+        // Without keyboards the NV517 knows the first diode alone, as its editor offers it.
+        QTest::newRow("NV517 diode 0") << nv517 << event << "KEYBOARD_DIODE_ON" << 0 << "";
+        QTest::newRow("NV517 delay's diode 0") << nv517 << delay << "KEYBOARD_DIODE_BLINK_LONG" << 0 << "";
+        QTest::newRow("NV517 diode 1") << nv517 << event << "KEYBOARD_DIODE_ON" << 1 << "panelSignalNumber: 1 outside 0 to 0";
         QTest::newRow("NV517 diode 65535")
-            << nv517 << delay << "KEYBOARD_DIODE_ON" << 65535 << "panelSignalNumber: 65535, where an NV517 has none";
+            << nv517 << delay << "KEYBOARD_DIODE_ON" << 65535 << "panelSignalNumber: 65535 outside 0 to 0";
         // The column is a panel signal's number in other actions.
         QTest::newRow("panel signal") << nv517 << event << "PANEL_SIGNAL" << 65535 << "";
     }

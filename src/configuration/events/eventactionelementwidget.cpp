@@ -127,10 +127,10 @@ void EventActionElementWidget::setProject(Project* project)
 
     const QString family = m_project->getSystemSettings() ? m_project->getSystemSettings()->getDriverType()
                                                           : m_project->getDriverType();
-    // The family's diodes, shown from 1; a family without keyboards still shows the first.
+    // The family's diodes, shown from 1.
     const QPair<int, int> diodes =
         EventAction::keyboardDiodeRange(family, EventAction::KEYBOARD_DIODE_ON).value_or(qMakePair(0, 0));
-    m_diodeNumber->setRange(diodes.first + 1, qMax(diodes.first, diodes.second) + 1);
+    m_diodeNumber->setRange(diodes.first + 1, diodes.second + 1);
     elementTypeComboIndexChanged(m_kindCombo->currentIndex());
 }
 

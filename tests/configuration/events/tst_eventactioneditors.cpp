@@ -111,6 +111,8 @@ private slots:
         QTest::addColumn<int>("last"); // as shown, from 1
         QTest::newRow("NV515") << "NV515" << int(DEVICE_NV515) << 256;
         QTest::newRow("NV296") << "NV296" << int(DEVICE_NV296_MASTER) << 1024;
+        // No keyboard, yet the first diode.
+        QTest::newRow("NV517") << "NV517" << int(DEVICE_NV517) << 1;
     }
 
     void elementWidgetOffersTheFamilysDiodes()
