@@ -379,6 +379,10 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
         m_project->setReadProblems({});
         m_undoStack->setClean();
         m_project->setModified(false);
+        // The work is in its file: a crash from now on offers none of it, and the rounds
+        // go on for the edits to come.
+        discardAutosave();
+        m_autosaveTimer->start();
         setCurrentPath(path);
         refreshWindowTitle();
         Preferences::getInstance()->appendRecentProjectPath(path);
@@ -818,6 +822,12 @@ void Nolvex_Designer::autosaveProject()
 {
     if (!m_project || m_autosaver->isBusy() || (m_autosaveCopier && m_autosaveCopier->isRunning()))
         return;
+    // An autosave holds only work that is not saved: a crash offers nothing the file has.
+    if (!hasUnsavedChanges()) {
+        if (QFileInfo::exists(m_autosaver->autosavePath()))
+            m_autosaver->discardAutosave();
+        return;
+    }
     if (!Preferences::getInstance()->testAutosave()) {
         // The whole copy at once would hold the window for several frames on a large
         // project; in slices it holds it for a fraction of one.

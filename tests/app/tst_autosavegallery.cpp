@@ -14,6 +14,7 @@
 #include "controlleremulator.h"
 #include "editing/projectautosaver.h"
 #include "model/project.h"
+#include "model/projectscene.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
 #include "support/widgets/galleryskin.h"
@@ -141,6 +142,10 @@ private slots:
         m_window->openProjectFromPath(file);
         QTRY_VERIFY(m_window->getProject());
         QVERIFY(!m_window->getProject()->getReadProblems().isEmpty());
+        // Unsaved work, which the autosave writes.
+        const QSharedPointer<ProjectScene> scene = m_window->getProject()->getProjectSceneAt(0);
+        scene->setName(scene->getName() + QStringLiteral(" edited"));
+        QTRY_VERIFY(m_window->getProject()->isModified());
         QVERIFY(!noticeShown());
     }
 

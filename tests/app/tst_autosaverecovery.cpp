@@ -47,11 +47,11 @@ class TestAutosaveRecovery : public QObject
 
     static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"); }
 
-    // Runs the program on `file` until its autosave (and every file in `also`) is written,
-    // then kills it, as a crash would; its autosave is where this process looks for one.
-    // `autosaves` counts those of earlier runs the folder holds too.
-    static void runUntilAutosavedAndKill(const QString& file, const QStringList& also = {},
-                                         bool startedInItsFolder = false, int autosaves = 1)
+    // Runs the program on `file`, named by its name in its own folder as a user there
+    // would, until it has opened it (its recent files name it) and autosave rounds have had
+    // their time, then kills it, as a crash would; its autosave folder is where this
+    // process looks for one.
+    static void runUntilOpenedAndKill(const QString& file)
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         const QString dataHome = QDir(folder).absoluteFilePath(QStringLiteral("../.."));
@@ -60,22 +60,14 @@ class TestAutosaveRecovery : public QObject
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         ChildProcess child;
         child.getProcess().setProcessEnvironment(environment);
-        // Started in the file's folder, the file is named as a user there would: by its name.
-        if (startedInItsFolder)
-            child.getProcess().setWorkingDirectory(QFileInfo(file).absolutePath());
-        child.start(programPath(), {startedInItsFolder ? QFileInfo(file).fileName() : file,
-                                    QStringLiteral("--autosave-interval"), QStringLiteral("200")});
+        child.getProcess().setWorkingDirectory(QFileInfo(file).absolutePath());
+        child.start(programPath(), {QFileInfo(file).fileName(), QStringLiteral("--autosave-interval"),
+                                    QStringLiteral("200")});
         QVERIFY(child.waitForStarted());
-        const QDir autosave(folder + QStringLiteral("/autosave"));
-        const auto written = [&autosave, &also, autosaves] {
-            if (autosave.entryList({QStringLiteral("autosave-*")}, QDir::Files).size() < autosaves)
-                return false;
-            for (const QString& pattern : also)
-                if (autosave.entryList({pattern}, QDir::Files).isEmpty())
-                    return false;
-            return true;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(written() || !child.isRunning(), 180000);
+        QTRY_VERIFY_WITH_TIMEOUT(childRecentProjects().value(0) == file || !child.isRunning(), 180000);
+        QVERIFY2(child.isRunning(), qPrintable(child.getErrorsText()));
+        // Ten rounds of the autosave timer.
+        QTest::qWait(2000);
         QVERIFY2(child.isRunning(), qPrintable(child.getErrorsText()));
         child.kill();
         QVERIFY(!child.isRunning());
@@ -164,29 +156,81 @@ class TestAutosaveRecovery : public QObject
         QCoreApplication::processEvents();
     }
 
-    // The autosave folder as a crash of this process would leave it now: its files as they
-    // are, the locks held here as those of a process that is gone.
-    static QMap<QString, QByteArray> whatACrashLeaves()
+    struct LeftFile
     {
-        QMap<QString, QByteArray> files;
+        QByteArray bytes;
+        QDateTime modified;
+    };
+    using LeftFiles = QMap<QString, LeftFile>;
+
+    // The autosave folder as a crash of this process would leave it now: its files as they
+    // are, with their times (the newest autosave is offered first), the locks held here as
+    // those of a process that is gone.
+    static LeftFiles whatACrashLeaves()
+    {
+        LeftFiles files;
         const QDir folder = autosaveFolder();
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
             QFile file(folder.filePath(name));
+            const QDateTime modified = QFileInfo(file).lastModified();
             if (name.startsWith(QLatin1String("instance-")))
-                files.insert(name, "999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+                files.insert(name, {"999999999\nNvDesigner\n" + QSysInfo::machineHostName().toUtf8() + "\n", modified});
             else if (file.open(QIODevice::ReadOnly))
-                files.insert(name, file.readAll());
+                files.insert(name, {file.readAll(), modified});
         }
         return files;
     }
 
-    static void leaveAfterACrash(const QMap<QString, QByteArray>& files)
+    static void leaveAfterACrash(const LeftFiles& files)
     {
         const QDir folder = autosaveFolder();
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
             QFile file(folder.filePath(it.key()));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(file.write(it.value()), qint64(it.value().size()));
+            QCOMPARE(file.write(it->bytes), qint64(it->bytes.size()));
+            QVERIFY(file.setFileTime(it->modified, QFileDevice::FileModificationTime));
+        }
+    }
+
+    // The window shown and active, as keys reach it from a user.
+    static void showActive(Nolvex_Designer& window)
+    {
+        window.resize(1200, 800);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Unsaved work: the first scene renamed, as its editor would.
+    static void editUnsaved(Project& project)
+    {
+        const QSharedPointer<ProjectScene> scene = project.getProjectSceneAt(0);
+        scene->setName(scene->getName() + QStringLiteral(" edited"));
+    }
+
+    // A window opens `file`, its first scene is renamed and not saved, its autosave (and
+    // every file in `also`) is written, and it crashes: the folder is left as a kill would
+    // leave it.
+    static void editAndCrash(const QString& file, const QStringList& also = {})
+    {
+        LeftFiles left;
+        {
+            Nolvex_Designer window;
+            window.openProjectFromPath(file);
+            QTRY_VERIFY(window.getProject());
+            editUnsaved(*window.getProject());
+            QTRY_VERIFY(window.getProject()->isModified());
+            autosaveRound(window);
+            QVERIFY(QFileInfo(window.autosaver()->autosavePath()).isFile());
+            for (const QString& pattern : also)
+                QVERIFY2(!autosaveFolder().entryList({pattern}, QDir::Files).isEmpty(), qPrintable(pattern));
+            left = whatACrashLeaves();
+        }
+        leaveAfterACrash(left);
+        // What the crashed window was asked is no part of what the next one asks.
+        if (auto* prompts = dynamic_cast<ScriptedPrompts*>(UserPrompts::instance())) {
+            prompts->asked.clear();
+            prompts->tables.clear();
         }
     }
 
@@ -201,6 +245,9 @@ class TestAutosaveRecovery : public QObject
 private slots:
     void init() { autosaveFolder().removeRecursively(); }
 
+    // A crash after a file was only opened offers nothing at the next start; one after an
+    // unsaved edit offers the autosave, which recovers the project as edited, unsaved and
+    // without a file.
     void recoverAfterCrash()
     {
         QVERIFY2(QFile::exists(programPath()), qPrintable(QStringLiteral("the program is not built: ") + programPath()));
@@ -219,15 +266,25 @@ private slots:
             ProjectReader reader;
             const std::unique_ptr<Project> project(reader.readProject(file));
             QVERIFY(project);
+            editUnsaved(*project);
             opened = ProjectSnapshot::take(*project);
         }
 
-        runUntilAutosavedAndKill(file, {}, true);
+        // Opened and never edited: the crash loses nothing, and nothing is offered.
+        runUntilOpenedAndKill(file);
         if (QTest::currentTestFailed())
             return;
         // Named by its name in its own folder, the file is remembered whole.
         QCOMPARE(childRecentProjects().value(0), file);
+        QCOMPARE(autosaveFolder().entryList({QStringLiteral("autosave-*")}, QDir::Files), QStringList());
+        {
+            Nolvex_Designer started;
+            QCOMPARE(started.startScreenTab()->quickStartList()->count(), 3);
+        }
 
+        editAndCrash(file);
+        if (QTest::currentTestFailed())
+            return;
         Nolvex_Designer window;
         QListWidget* quick = window.startScreenTab()->quickStartList();
         QCOMPARE(quick->count(), 4);
@@ -277,7 +334,7 @@ private slots:
             listed = ProjectReader::problemTable(reader.getProblems());
             ProjectFixture::releaseReferences(*read);
         }
-        runUntilAutosavedAndKill(file, {QStringLiteral("problems-*")}, true);
+        editAndCrash(file, {QStringLiteral("problems-*")});
         if (QTest::currentTestFailed())
             return;
 
@@ -365,7 +422,7 @@ private slots:
         }
         const QStringList expected = phoneRows(file);
         QVERIFY(expected.filter(QRegularExpression(QStringLiteral("\\|EventValue\\|"))).size() >= 18);
-        runUntilAutosavedAndKill(file, {}, true);
+        editAndCrash(file);
         if (QTest::currentTestFailed())
             return;
 
@@ -391,7 +448,7 @@ private slots:
         ProjectSnapshot::verifySame(expected, phoneRows(received));
     }
 
-    // Two sessions killed, then a start on a project file (as a double-click on a file
+    // Two sessions crashed with unsaved work, then a start on a project file (as a double-click on a file
     // starts the program), which never shows the start screen, and a normal quit: both
     // autosaves and the list beside the damaged one stay, and the next starts offer them,
     // the newest first, until each is recovered.
@@ -412,10 +469,10 @@ private slots:
             QVERIFY(ProjectSaver().saveProject(built.get(), path));
             ProjectFixture::releaseReferences(*built);
         }
-        runUntilAutosavedAndKill(damaged, {QStringLiteral("problems-*")});
+        editAndCrash(damaged, {QStringLiteral("problems-*")});
         if (QTest::currentTestFailed())
             return;
-        runUntilAutosavedAndKill(second, {}, false, 2);
+        editAndCrash(second);
         if (QTest::currentTestFailed())
             return;
         const QStringList crashed = autosaveFiles();
@@ -566,6 +623,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.openProjectFromPath(file);
         QTRY_VERIFY(window.getProject());
+        editUnsaved(*window.getProject());
+        QTRY_VERIFY(window.getProject()->isModified());
         const auto failingBoxes = [prompts] {
             int boxes = 0;
             for (const ScriptedPrompts::Asked& asked : prompts->asked)
@@ -590,6 +649,70 @@ private slots:
         QVERIFY(autosaved);
         QCOMPARE(autosaved->getName(), QStringLiteral("Kept after all"));
         ProjectFixture::releaseReferences(*autosaved);
+    }
+
+    // An autosave holds only work that is not saved: a crash after a file was opened and not
+    // edited, or after the edits were saved with Ctrl+S (the project still open), offers
+    // nothing at the next start, whatever round of the autosave came after; a crash after an
+    // unsaved edit, before or after a Save, offers it.
+    void crashOffersOnlyUnsavedWork_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("opened") << QStringList{} << false;
+        QTest::newRow("edited") << QStringList{"edit"} << true;
+        QTest::newRow("edited, Ctrl+S") << QStringList{"edit", "save"} << false;
+        QTest::newRow("edited, Ctrl+S, edited") << QStringList{"edit", "save", "edit"} << true;
+    }
+
+    void crashOffersOnlyUnsavedWork()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, offered);
+        nvtest::prepareWindowRun();
+        ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("saved work.cfg515"));
+        {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            QVERIFY(ProjectSaver().saveProject(built.get(), file));
+            ProjectFixture::releaseReferences(*built);
+        }
+        LeftFiles left;
+        {
+            Nolvex_Designer window;
+            showActive(window);
+            if (QTest::currentTestFailed())
+                return;
+            window.openProjectFromPath(file);
+            QTRY_VERIFY(window.getProject());
+            for (const QString& step : steps) {
+                if (step == QLatin1String("edit")) {
+                    editUnsaved(*window.getProject());
+                    QTRY_VERIFY(window.getProject()->isModified());
+                    autosaveRound(window);
+                    QVERIFY(QFileInfo(window.autosaver()->autosavePath()).isFile());
+                } else {
+                    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+                    QCOMPARE(window.windowTitle(), QStringLiteral("NvDesigner: %1").arg(file));
+                    QVERIFY(!QFileInfo::exists(window.autosaver()->autosavePath()));
+                }
+            }
+            QCOMPARE(window.getProject()->isModified(), offered);
+            // The next round of the timer: it writes only what is not saved.
+            int rounds = 0;
+            connect(window.autosaver(), &ProjectAutosaver::projectAutosaved, &window, [&rounds] { ++rounds; });
+            QVERIFY(QMetaObject::invokeMethod(&window, "autosaveProject"));
+            QCOMPARE(QTest::qWaitFor([&rounds] { return rounds > 0; }, offered ? 60000 : 3000), offered);
+            QCOMPARE(QFileInfo(window.autosaver()->autosavePath()).isFile(), offered);
+            left = whatACrashLeaves();
+        }
+        leaveAfterACrash(left);
+        Nolvex_Designer next;
+        QListWidget* quick = next.startScreenTab()->quickStartList();
+        QCOMPARE(quick->count(), offered ? 4 : 3);
+        if (offered)
+            QCOMPARE(quick->item(3)->text(), QStringLiteral("Autosave"));
     }
 
     // Work saved, then its project closed (Ctrl+W) or the program left (Exit): a crash
@@ -621,13 +744,12 @@ private slots:
             ProjectFixture::releaseReferences(*built);
         }
 
-        QMap<QString, QByteArray> left;
+        LeftFiles left;
         {
             Nolvex_Designer window;
-            window.resize(1200, 800);
-            window.show();
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            showActive(window);
+            if (QTest::currentTestFailed())
+                return;
             if (recovered) {
                 recoverFromStartScreen(window);
             } else {
@@ -635,7 +757,8 @@ private slots:
                 QTRY_VERIFY(window.getProject());
             }
             QVERIFY(window.getProject());
-            window.getProject()->getProjectSceneAt(0)->setName(QStringLiteral("Renamed"));
+            editUnsaved(*window.getProject());
+            QTRY_VERIFY(window.getProject()->isModified());
             autosaveRound(window);
             QVERIFY(QFileInfo(window.autosaver()->autosavePath()).isFile());
 
