@@ -305,6 +305,47 @@ private slots:
         QCOMPARE(form.name->placeholderText().isEmpty(), false);
     }
 
+    // What the input box offers for each kind a family's list offers, the reader, the check
+    // and the image take: the box counts from 1, and every number it shows, less one, is
+    // one of the family's inputs. On the fixture's controllers too, patched and with PID
+    // loops.
+    void inputRangesFitTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("fixture");
+        for (const char* family : {"NV515", "NV517", "NV296"}) {
+            QTest::addRow("%s", family) << QString::fromLatin1(family) << false;
+            QTest::addRow("%s fixture", family) << QString::fromLatin1(family) << true;
+        }
+    }
+    void inputRangesFitTheFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, fixture);
+        m_project = fixture ? ProjectFixture::build(family) : emptyProject(family);
+        master()->setUseDMXinput(true);
+        NewProjectEventWidget dialog(m_project.get());
+        Form form(dialog);
+        QStringList checked;
+        for (int i = 0; i < form.type->count(); ++i) {
+            form.type->setCurrentIndex(i);
+            if (!form.input->isVisibleTo(&dialog))
+                continue;
+            const auto type = form.type->itemData(i).value<ProjectEvent::EventType>();
+            const std::optional<QPair<int, int>> inputs = ProjectEvent::inputNumberRange(family, type);
+            QVERIFY2(inputs, qPrintable(form.type->itemText(i)));
+            QVERIFY2(form.input->minimum() - 1 >= inputs->first && form.input->maximum() - 1 <= inputs->second,
+                     qPrintable(QStringLiteral("%1: the box shows %2 to %3, the family has %4 to %5 (from 1)")
+                                    .arg(form.type->itemText(i))
+                                    .arg(form.input->minimum())
+                                    .arg(form.input->maximum())
+                                    .arg(inputs->first + 1)
+                                    .arg(inputs->second + 1)));
+            checked << form.type->itemText(i);
+        }
+        QVERIFY(checked.contains(QStringLiteral("Digital input")));
+    }
+
     void createsEachOfferedKind_data()
     {
         QTest::addColumn<QString>("type");
