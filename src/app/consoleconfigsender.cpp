@@ -244,6 +244,8 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
 
     // Everything about the file is settled before the controller is disturbed.
     ProjectReader reader(nullptr);
+    // A refusal below lists what the reading found: each line once, not also as it is met.
+    reader.setLogsProblems(false);
     const QSharedPointer<Project> project(reader.readProject(file));
     const QList<ProjectReader::Problem> problems = reader.getProblems();
     if (!project) {

@@ -124,7 +124,8 @@ void projectReaderNoteValueCounts(ProjectReader::Run& run)
         problem.reason = QStringLiteral("%1: %2 more rows hold values that cannot be read as stored")
                              .arg(problem.column)
                              .arg(it.value() - kProjectReaderValueNotesPerColumn);
-        qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
+        if (run.logsProblems)
+            qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
         run.problems.append(problem);
     }
 }
@@ -247,7 +248,8 @@ void projectReaderNote(const QString& table, const QString& reason, qint64 rowId
         rowId = run->direct ? run->direct->rowId() : run->query ? SqlRow::rowIdOf(*run->query) : kProjectReaderNoRow;
     if (run && rowId != kProjectReaderNoRow && rowId != kProjectReaderQueryRow && !table.isEmpty())
         projectReaderNameRow(*run, table, rowId, problem);
-    qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
+    if (!run || run->logsProblems)
+        qCWarning(projectReaderLog).noquote() << ProjectReader::problemText(problem);
     if (run)
         run->problems.append(problem);
 }
@@ -509,6 +511,7 @@ Project* ProjectReader::readFile(const QString& filename, const QByteArray* data
     m_path = filename;
     m_problems.clear();
     Run run;
+    run.logsProblems = m_logsProblems;
     run.binFiles = binFiles;
     run.deviceType = deviceType;
     ProjectReader::Run* const outer = projectReaderCurrentRun;

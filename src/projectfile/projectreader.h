@@ -64,6 +64,9 @@ public:
     // A failed read ends with the reason it failed: the file (not an SQLite file, empty,
     // damaged) or the table it could not read.
     QList<Problem> getProblems() const { return m_problems; }
+    // Whether each problem is also logged as it is found (so by default); a caller that
+    // shows the whole list itself turns it off, so that no line is said twice.
+    void setLogsProblems(bool logs) { m_logsProblems = logs; }
     // How a problem names its row: its place as stored, with its name where it has one
     // ("3 \"Intro\""); empty when the problem is not one row's.
     static QString rowText(const Problem& problem);
@@ -172,4 +175,5 @@ private:
 
     QString m_path;
     QList<Problem> m_problems;
+    bool m_logsProblems = true;
 };

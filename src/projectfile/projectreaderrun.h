@@ -242,6 +242,8 @@ struct ProjectReader::Run
     // The file carries the stamp this program writes: what a save always writes and the
     // file lacks is lost, not older.
     bool ownFormat = false;
+    // Each problem logged as it is noted.
+    bool logsProblems = true;
     Project* project = nullptr;
     StatusMap statuses;
     // The value ranges by the key their rows give them, for the second pass over the

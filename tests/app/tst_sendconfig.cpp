@@ -53,6 +53,31 @@ quint16 closedLoopbackPort()
     return port;
 }
 
+// The lines the project reader logs while it lives (its category alone; the others go on
+// to the handler before it).
+class SendConfigReaderLog
+{
+public:
+    SendConfigReaderLog()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&SendConfigReaderLog::handle);
+    }
+    ~SendConfigReaderLog() { qInstallMessageHandler(s_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && qstrcmp(context.category, "projectReader") == 0)
+            s_lines << message;
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 } // namespace
 
 // The command-line send before and around the upload: options, file checks, login.
@@ -573,7 +598,10 @@ private slots:
         const QString path = savedProject(options, QStringLiteral("damaged.cfg515"));
         QVERIFY(!path.isEmpty());
         QVERIFY(TestSendConfig::damage(path, damage));
+        SendConfigReaderLog log;
         QCOMPARE(sendTo(emulator, path), code);
+        // Each problem is said once, in the refusal: the reader does not log it as well.
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
         if (code == ConsoleConfigSender::Sent) {
             QVERIFY2(messages().isEmpty(), qPrintable(messages()));
             QVERIFY(!emulator.writtenFiles().isEmpty());
