@@ -360,7 +360,8 @@ bool Nolvex_Designer::saveProjectToPath(QString path)
         const int answer = UserPrompts::instance()->choose(
             this, UserPrompts::Icon::Warning, tr("Save damaged project?"),
             tr("\"%1\" was damaged when it was opened, and the project holds only what could be read from it. "
-               "Saving writes over the file: what could not be read is then lost from it for good.")
+               "Saving writes over the file: what reading it left out or changed is then lost from it for good, "
+               "while a number it kept as stored, outside its range, is written as it was.")
                 .arg(QDir::toNativeSeparators(path)),
             buttons, 1, 2);
         if (answer == 1)
