@@ -232,6 +232,8 @@ public:
     QString fileTransfer() const;
     // Why a file transfer may not start now: the text for the user, empty while the channel is free.
     QString fileChannelRefusal() const;
+    // The refusal of a file transfer while `what` holds the channel.
+    static QString refusalText(const QString& what);
     // Why the last download of readConfig/readFiles failed; empty after a success.
     QString lastDownloadError() const;
     // The connection the session talks on, to watch; null before the first exchange. Every
@@ -419,8 +421,6 @@ protected:
     int m_fileChannelTakes = 0;
     QString m_fileChannelWhat;
 
-    // The refusal of a file transfer while `what` holds the channel.
-    static QString refusalText(const QString& what);
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);
     // A login setting as it stands, read under the settings' lock.
