@@ -25,6 +25,8 @@ DriverMultipleFilesDownloader::~DriverMultipleFilesDownloader()
     releaseChannel();
 }
 
+Upgrader* DriverMultipleFilesDownloader::upgrader() const { return m_upgrader.data(); }
+
 QString DriverMultipleFilesDownloader::errorString() const
 {
     return m_error.isEmpty() ? m_downloader->errorString() : m_error;
@@ -126,6 +128,13 @@ void DriverMultipleFilesDownloader::onFileDownloadEnd(bool result)
         failAll();
         return;
     }
+    // A file that replaces one on disk does so now, whole; what fails later keeps it.
+    if (auto* saved = qobject_cast<QSaveFile*>(m_files.at(m_position).device.data())) {
+        if (!saved->commit()) {
+            failAll(tr("\"%1\" could not be saved: %2").arg(saved->fileName(), saved->errorString()));
+            return;
+        }
+    }
     if (++m_position < m_files.size()) {
         prepareDownloader(m_files.at(m_position).fileName, m_files.at(m_position).device.data());
         m_downloader->startDownload();
@@ -138,15 +147,9 @@ void DriverMultipleFilesDownloader::finishAll()
 {
     QList<QSharedPointer<QIODevice>> devices;
     for (const FileData& file : m_files) {
-        // A file that replaces one on disk does so only now, whole.
-        if (auto* saved = qobject_cast<QSaveFile*>(file.device.data())) {
-            if (!saved->commit()) {
-                failAll(tr("\"%1\" could not be saved: %2").arg(saved->fileName(), saved->errorString()));
-                return;
-            }
-        } else if (file.device) {
+        // A file saved on disk was committed at its end.
+        if (file.device && !qobject_cast<QSaveFile*>(file.device.data()))
             file.device->close();
-        }
         devices.append(file.device);
     }
     releaseChannel();

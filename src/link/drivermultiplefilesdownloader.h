@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -27,7 +28,7 @@ public:
     ~DriverMultipleFilesDownloader() override;
     static void registerMetaTypes();
 
-    Upgrader* upgrader() const { return m_upgrader; }
+    Upgrader* upgrader() const;
     qint64 getAllFileSize() const { return m_totalSize; }
     void prepareDownloader(const QString& fileName, QIODevice* device);
     DriverFileDownloader* fileDownloader() const { return m_downloader; }
@@ -60,7 +61,8 @@ private:
     void failAll(const QString& error = QString());
     void releaseChannel();
 
-    Upgrader* m_upgrader = nullptr;
+    // Cleared when the session goes first (a download it parents goes with it).
+    QPointer<Upgrader> m_upgrader;
     DriverFileDownloader* m_downloader = nullptr;
     QList<FileData> m_files;
     int m_position = 0;
