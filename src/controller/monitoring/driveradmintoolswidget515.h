@@ -73,7 +73,7 @@ protected:
 
 private:
     // Says why when a file transfer holds the session; true then.
-    bool refusedWhileTransferring();
+    bool refusedWhileTransferring(const QString& title);
     void linkFamilySession(Upgrader_515_517_296* upgrader);
     void setNtpStatusLinked(bool linked);
     void setNtpColour(const QColor& colour);
