@@ -352,6 +352,15 @@ QString Upgrader::fileChannelRefusal() const
     return what.isEmpty() ? QString() : refusalText(what);
 }
 
+bool Upgrader::holdFileChannel(const void* holder, const QString& what)
+{
+    QString refusal;
+    if (takeFileChannel(holder, what, &refusal))
+        return true;
+    emit sendText(refusal);
+    return false;
+}
+
 QString Upgrader::refusalText(const QString& what)
 {
     return tr("%1 is under way on this connection, and the device takes one file transfer at a time. Try again when "
@@ -543,10 +552,7 @@ bool Upgrader::downloadMovie(int index, std::vector<quint8>& data)
 bool Upgrader::downloadFile(QString source, QString destination)
 {
     const bool log = source == QLatin1String("log.txt");
-    QString refusal;
-    const bool held = takeFileChannel(this, log ? tr("A log file download") : tr("A file download"), &refusal);
-    if (!held)
-        emit sendText(refusal);
+    const bool held = holdFileChannel(this, log ? tr("A log file download") : tr("A file download"));
     std::vector<quint8> buffer;
     bool success = held && readFile(source, buffer, true);
     if (success) {
@@ -572,11 +578,8 @@ bool Upgrader::uploadFile(QString source, QString destination)
     const QByteArray data = file.readAll();
     if (data.size() != file.size())
         return false;
-    QString refusal;
-    if (!takeFileChannel(this, tr("A file upload"), &refusal)) {
-        emit sendText(refusal);
+    if (!holdFileChannel(this, tr("A file upload")))
         return false;
-    }
     const bool written = writeFile(destination, data.constData(), data.size());
     releaseFileChannel(this);
     return written;

@@ -234,6 +234,8 @@ public:
     QString fileChannelRefusal() const;
     // The refusal of a file transfer while `what` holds the channel.
     static QString refusalText(const QString& what);
+    // Takes the file channel for `holder`, or says in the session's log why not.
+    bool holdFileChannel(const void* holder, const QString& what);
     // Why the last download of readConfig/readFiles failed; empty after a success.
     QString lastDownloadError() const;
     // The connection the session talks on, to watch; null before the first exchange. Every

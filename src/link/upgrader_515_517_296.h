@@ -456,9 +456,6 @@ protected:
     bool sendClosingBlock();
     // Closes the connection the session gives up and forgets its login.
     void giveUpConnection();
-    // Takes the file channel for a transfer of this thread's (upload, file read or write),
-    // or says in the log why not.
-    bool holdFileChannel(const QString& what);
     void announceLoginFailure(LOGIN_RESULT result);
     bool waitAfterReset(int roundMs);
     QList<ExternalModule> externalDevicesList(quint8 innerCommand);

@@ -79,7 +79,7 @@ void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
         emit firmwareUpgraded515(false, IncorrectBrand);
         return;
     }
-    if (!holdFileChannel(tr("A firmware upgrade"))) {
+    if (!holdFileChannel(this, tr("A firmware upgrade"))) {
         emit firmwareUpgraded515(false, None);
         return;
     }

@@ -36,18 +36,9 @@ bool Upgrader_515_517_296::sendClosingBlock()
     return exchange(closing, reply, 3, 4);
 }
 
-bool Upgrader_515_517_296::holdFileChannel(const QString& what)
-{
-    QString refusal;
-    if (takeFileChannel(this, what, &refusal))
-        return true;
-    emit sendText(refusal);
-    return false;
-}
-
 bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int size)
 {
-    if (!isLoggedIn() || !holdFileChannel(tr("A file upload")))
+    if (!isLoggedIn() || !holdFileChannel(this, tr("A file upload")))
         return false;
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     size = qMax(0, size);
@@ -117,7 +108,7 @@ bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int siz
 
 bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data, bool setFullSize)
 {
-    if (!isLoggedIn() || !holdFileChannel(tr("A file download")))
+    if (!isLoggedIn() || !holdFileChannel(this, tr("A file download")))
         return false;
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     qint64 announced = -1;
@@ -203,7 +194,7 @@ int Upgrader_515_517_296::getFileSize(QString filename)
 
 bool Upgrader_515_517_296::downloadMovies(QList<int> movieIndexes)
 {
-    if (!holdFileChannel(tr("A show download"))) {
+    if (!holdFileChannel(this, tr("A show download"))) {
         emit downloadMovieError();
         return false;
     }

@@ -105,9 +105,7 @@ bool Upgrader_515_517_296::sendConfig()
 {
     // The upload holds the file channel to its end: a file read on this connection meanwhile
     // would take the blocks the controller answers, and the restart would cut it off.
-    QString refusal;
-    if (!takeFileChannel(this, tr("An upload"), &refusal)) {
-        emit sendText(refusal);
+    if (!holdFileChannel(this, tr("An upload"))) {
         emit uploadEnd(false);
         return false;
     }

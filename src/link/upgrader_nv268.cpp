@@ -584,9 +584,7 @@ QByteArray Upgrader_NV268::createConfigPackage(QByteArray* hash) const
 
 bool Upgrader_NV268::sendConfig()
 {
-    QString refusal;
-    if (!takeFileChannel(this, tr("An upload"), &refusal)) {
-        emit sendText(refusal);
+    if (!holdFileChannel(this, tr("An upload"))) {
         emit uploadEnd(false);
         return false;
     }
@@ -665,9 +663,7 @@ bool Upgrader_NV268::sendUpdate(QIODevice* device)
     }
     auto* sender = new PanelFileSender(this, m_socket.data(), device, this);
     // The update holds the file channel to its last chunk's acknowledgement.
-    QString refusal;
-    if (!takeFileChannel(sender, tr("A touch-panel update"), &refusal)) {
-        emit sendText(refusal);
+    if (!holdFileChannel(sender, tr("A touch-panel update"))) {
         delete sender; // its device goes with it
         return false;
     }
@@ -685,9 +681,7 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
     }
     // Held from the request to the download's end, whichever way it ends.
     const void* holder = &m_fileReceive;
-    QString refusal;
-    if (!takeFileChannel(holder, tr("A touch-panel configuration download"), &refusal)) {
-        emit sendText(refusal);
+    if (!holdFileChannel(holder, tr("A touch-panel configuration download"))) {
         emit downloadEnd(false);
         return false;
     }

@@ -26,8 +26,6 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QMessageBox>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -365,14 +363,10 @@ private slots:
         m_prompts->whileOpen = [&](const QString& title) {
             if (title != QLatin1String("Upload status") || readsWhileOpen >= 0)
                 return;
-            QMessageBox box(QMessageBox::Information, title, QStringLiteral("Upload completed successfully"),
-                            QMessageBox::Ok, &window);
-            QTimer::singleShot(openMs, &box, [&] {
+            nvtest::showRealBoxFor(&window, title, openMs, [&] {
                 readsWhileOpen = controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE);
                 saidWhileOpen = window.mainStatusBar()->currentMessage();
-                box.accept();
             });
-            box.exec();
         };
         nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
         QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download configuration"),

@@ -50,7 +50,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
@@ -467,13 +466,9 @@ private slots:
         m_prompts->whileOpen = [&](const QString& title) {
             if (title != QLatin1String("Upload status") || readsWhileOpen >= 0)
                 return;
-            QMessageBox box(QMessageBox::Information, title, QStringLiteral("Upload completed successfully"),
-                            QMessageBox::Ok, &window);
-            QTimer::singleShot(2000, &box, [&] {
+            nvtest::showRealBoxFor(&window, title, 2000, [&] {
                 readsWhileOpen = controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE);
-                box.accept();
             });
-            box.exec();
         };
         bool driven = false;
         uploadFromTheMenu(window, controller, driven);
