@@ -319,11 +319,12 @@ void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
     if (m_logoffAfterSend) {
         m_logoffAfterSend = false;
         m_waitingDownloadRequest = 0;
-        // The user asked to leave the controller after the download.
-        if (std::exchange(m_downloadAfterSend, false) && !m_quitting)
+        // Disconnect came after the Download: the logoff goes first, then the box says so.
+        const bool downloadDropped = std::exchange(m_downloadAfterSend, false);
+        emit logoff();
+        if (downloadDropped && !m_quitting)
             showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
                          tr("The download that waited for the upload is not started: Disconnect was asked after it."));
-        emit logoff();
         return;
     }
     if (m_downloadAfterSend) {
