@@ -161,6 +161,7 @@ public slots:
     bool saveCurrentProjectReminder() override;
     quint64 downloadAsked() override { return nextRequest(); }
     bool remindForDownload(quint64 request) override;
+    void whenFree(QObject* context, const QString& what, std::function<void()> job) override;
     void refreshRecentFiles();
     void recentActionTriggered();
     void slotCloseProject();
@@ -465,6 +466,14 @@ private:
         quint64 request = 0;
     };
     QList<WaitingProject> m_waitingProjects;
+    // Requests that wait for the same (whenFree), run after the projects in their order.
+    struct WaitingJob
+    {
+        QPointer<QObject> context;
+        QString what;
+        std::function<void()> job;
+    };
+    QList<WaitingJob> m_waitingJobs;
     QTimer* m_waitingTimer = nullptr;
     // What the status bar says while they wait.
     QString m_waitingMessage;

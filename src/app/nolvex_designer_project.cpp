@@ -538,10 +538,27 @@ void Nolvex_Designer::keepWaiting(Project* project, const QString& path, quint64
     m_waitingTimer->start();
 }
 
+void Nolvex_Designer::whenFree(QObject* context, const QString& what, std::function<void()> job)
+{
+    m_waitingJobs.append({context, what, std::move(job)});
+    // Looked at from the event loop, so that a box its caller opens next holds it too.
+    m_waitingTimer->start();
+}
+
 void Nolvex_Designer::takeWaitingProjects()
 {
-    if (!projectHolder().isEmpty())
+    const QString holder = projectHolder();
+    if (!holder.isEmpty()) {
+        // A waiting request says what it waits for, as a waiting project does.
+        if (m_waitingProjects.isEmpty() && !m_waitingJobs.isEmpty()) {
+            const QString message = holder + QLatin1Char(' ') + m_waitingJobs.first().what;
+            if (message != m_waitingMessage || m_statusBar->currentMessage().isEmpty()) {
+                m_waitingMessage = message;
+                m_statusBar->showMessage(message);
+            }
+        }
         return;
+    }
     m_waitingTimer->stop();
     if (m_statusBar->currentMessage() == m_waitingMessage)
         m_statusBar->clearMessage();
@@ -553,6 +570,11 @@ void Nolvex_Designer::takeWaitingProjects()
         if (entry.project->getReadOrigin() == Project::ReadOrigin::File)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         takeProject(entry.project, entry.path, entry.request);
+    }
+    const QList<WaitingJob> jobs = std::exchange(m_waitingJobs, {});
+    for (const WaitingJob& entry : jobs) {
+        if (entry.context)
+            entry.job();
     }
 }
 

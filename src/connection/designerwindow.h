@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
+
+#include <functional>
 
 class Project;
 class Upgrader;
@@ -31,6 +34,15 @@ public:
     {
         Q_UNUSED(request);
         return saveCurrentProjectReminder();
+    }
+    // Runs `job` once nothing holds the window's project (no job of the window's running, no
+    // box or dialog open, the program's own included), unless `context` has gone by then;
+    // `what` says meanwhile what waits ("The download … starts when it closes."). By
+    // default at the next turn of the event loop.
+    virtual void whenFree(QObject* context, const QString& what, std::function<void()> job)
+    {
+        Q_UNUSED(what);
+        QTimer::singleShot(0, context, std::move(job));
     }
     // Takes over a project read elsewhere (a download, a recovery) and makes it current
     // when it is of the run's family; otherwise reports it and deletes it. An empty path

@@ -318,17 +318,48 @@ void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
         return;
     if (m_logoffAfterSend) {
         m_logoffAfterSend = false;
-        m_downloadAfterSend = false; // the user asked to leave the controller after it
         m_waitingDownloadRequest = 0;
+        // Disconnect came after the Download: the logoff goes first, then the box says so.
+        const bool downloadDropped = std::exchange(m_downloadAfterSend, false);
         emit logoff();
+        if (downloadDropped && !m_quitting)
+            showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
+                         tr("The download that waited for the upload is not started: Disconnect was asked after it."));
         return;
     }
     if (m_downloadAfterSend) {
         m_downloadAfterSend = false;
-        QTimer::singleShot(0, this, [this, request = std::exchange(m_waitingDownloadRequest, 0)] {
-            startDownload(request);
-        });
+        // The upload's own result box opens now: the download starts once it and every other
+        // box or dialog have closed, never refused by them.
+        const auto start = [this, request = std::exchange(m_waitingDownloadRequest, 0)] {
+            startWaitingDownload(request);
+        };
+        if (m_window)
+            m_window->whenFree(this, tr("The download that waited for the upload starts when it closes."), start);
+        else
+            QTimer::singleShot(0, this, start);
     }
+}
+
+void DriverCommunicationGUImanager::startWaitingDownload(quint64 request)
+{
+    if (!m_upgrader || !m_upgrader->isLoggedIn()) {
+        showLoginBox(UserPrompts::Icon::Warning, -1, tr("Download configuration"),
+                     tr("The download that waited for the upload is not started: NvDesigner is no longer logged in to "
+                        "the controller. Log in again, then use Download configuration."));
+        return;
+    }
+    startDownload(request);
+}
+
+QString DriverCommunicationGUImanager::fileTransferRefusal() const
+{
+    if (!m_upgrader)
+        return QString();
+    // Asked for and not yet reading: it holds the channel from its first block on.
+    if (m_downloading)
+        return Upgrader::refusalText(tr("A configuration download"));
+    return m_upgrader->fileChannelRefusal();
 }
 
 void DriverCommunicationGUImanager::showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title,
@@ -477,6 +508,12 @@ void DriverCommunicationGUImanager::slotSendConfig()
     // The devices of the send under way are still being checked; its answer comes.
     if (m_multiUpgrader->isBusy())
         return;
+    // An upload restarts the controller: a download or file transfer on the window's session
+    // ends first.
+    if (const QString busy = fileTransferRefusal(); !busy.isEmpty()) {
+        UserPrompts::instance()->information(nullptr, tr("Upload"), busy);
+        return;
+    }
     const DialogMode mode = dialogModeSelector();
     if (mode == NoDialogRequired)
         return;
@@ -628,6 +665,11 @@ void DriverCommunicationGUImanager::startDownload(quint64 request)
     }
     if (!session->isLoggedIn())
         return;
+    // The controller reads one file per connection: a log or SD file on its way goes first.
+    if (const QString busy = fileTransferRefusal(); !busy.isEmpty()) {
+        showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"), busy);
+        return;
+    }
     int rights = 0;
     const auto type = session->thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
     QMetaObject::invokeMethod(

@@ -74,6 +74,9 @@ public:
     // Attaches a session whose ownership the manager shares.
     void setUpgrader(QSharedPointer<Upgrader> upgrader);
     bool isLoggedIn() const { return m_upgrader && m_upgrader->isLoggedIn(); }
+    // Why no other file transfer (a download, an upload, a log or SD file) may start on the
+    // window's session now, as the user reads it; empty while none is under way.
+    QString fileTransferRefusal() const;
     // Marks the front-end as going down with the application.
     void setQuitting(bool quitting) { m_quitting = quitting; }
     bool isQuitting() const { return m_quitting; }
@@ -236,6 +239,8 @@ private:
     // Download, asked for now (0) or at a click the window numbered `request` (a download
     // that waited for a send).
     void startDownload(quint64 request);
+    // The download that waited for an upload, once the ground is free; says why when it cannot run.
+    void startWaitingDownload(quint64 request);
     void showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title, const QString& text);
 
     DesignerWindow* m_window = nullptr;

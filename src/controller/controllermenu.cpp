@@ -249,12 +249,23 @@ void ControllerMenu::createFileActions()
     auto* remove = new QAction(tr("Delete file from SD"), this);
     auto* removeConfig = new QAction(tr("Delete configuration"), this);
     m_fileActions = {send, download, remove, removeConfig};
-    connect(send, &QAction::triggered, this, [this] {
+    // The controller takes one file transfer per connection: one under way goes first.
+    const auto refused = [this](const QString& title) {
+        const QString busy = m_manager->fileTransferRefusal();
+        if (!busy.isEmpty())
+            UserPrompts::instance()->information(m_parentWidget, title, busy);
+        return !busy.isEmpty();
+    };
+    connect(send, &QAction::triggered, this, [this, refused, send] {
+        if (refused(send->text()))
+            return;
         const QString path = UserPrompts::instance()->getOpenFileName(m_parentWidget, QString(), QString(), QString());
         if (!path.isEmpty())
             emit m_manager->uploadFile(path, QFileInfo(path).fileName());
     });
-    connect(download, &QAction::triggered, this, [this] {
+    connect(download, &QAction::triggered, this, [this, refused, download] {
+        if (refused(download->text()))
+            return;
         const QString path = UserPrompts::instance()->getSaveFileName(
             m_parentWidget, QString(),
             QStringLiteral("config.bin scenes.bin programs.bin user_X.cfg project.cfg upgrade.upg ADMIN.ui"),

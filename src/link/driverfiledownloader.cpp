@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcFileDownloader, "fileDownloader")
 
 DriverFileDownloader::DriverFileDownloader(QObject* parent)
@@ -15,8 +17,16 @@ DriverFileDownloader::DriverFileDownloader(QObject* parent)
 
 DriverFileDownloader::~DriverFileDownloader()
 {
-    if (m_session)
+    if (m_session) {
         m_session->endFileRead(this);
+        if (m_channelTaken)
+            m_session->releaseFileChannel(channelHolder());
+    }
+}
+
+const void* DriverFileDownloader::channelHolder() const
+{
+    return m_channelHolder ? m_channelHolder : this;
 }
 
 void DriverFileDownloader::setFileName(QString fileName)
@@ -61,6 +71,16 @@ void DriverFileDownloader::startDownload()
         QMetaObject::invokeMethod(this, [this] { fail(tr("the controller is not connected")); }, Qt::QueuedConnection);
         return;
     }
+    // The file channel from the first request to the last block: a second transfer on the
+    // session would take this file's blocks from the controller.
+    QString refusal;
+    if (!m_session->takeFileChannel(channelHolder(), tr("A file download"), &refusal)) {
+        QMetaObject::invokeMethod(this, [this, refusal] { fail(refusal); }, Qt::QueuedConnection);
+        return;
+    }
+    m_channelTaken = true;
+    m_received = 0;
+    m_announced = -1;
     // From now on a logoff of the session ends this download before it goes out.
     m_session->beginFileRead(this);
     if (m_dstDevice && !m_dstDevice->isOpen())
@@ -113,6 +133,11 @@ void DriverFileDownloader::step(bool first)
         return;
     }
     if (code == Upgrader_515_517_296::CMD_TRANSFER_END) {
+        // The end of the transfer: a whole file only when every announced byte came.
+        if (m_received != qMax<qint64>(0, m_announced)) {
+            fail(tr("the transfer ended with %1 of its %2 bytes").arg(m_received).arg(qMax<qint64>(0, m_announced)));
+            return;
+        }
         finish(true);
         return;
     }
@@ -132,9 +157,24 @@ void DriverFileDownloader::step(bool first)
     const quint32 fileSize = LinkFrame::get<quint32>(frame, 5);
     const int length = qMin(claimed, int(LinkFrame::BlockSize));
     const bool more = claimed >= LinkFrame::BlockSize;
+    // Every block names the size of its file: one that names another is not of this file.
+    if (first)
+        m_announced = qint64(fileSize);
+    if (qint64(fileSize) != m_announced) {
+        fail(tr("a block of a file of %1 bytes came for this file of %2").arg(fileSize).arg(m_announced));
+        return;
+    }
+    m_received += length;
+    if (m_received > m_announced || (!more && m_received != m_announced)) {
+        fail(tr("%1 of its %2 bytes came").arg(m_received).arg(m_announced));
+        return;
+    }
     if (m_dstDevice) {
-        m_dstDevice->write(frame.constData() + 9, length);
-        emit downloadProgress(qulonglong(m_dstDevice->size()), qulonglong(fileSize));
+        if (m_dstDevice->write(frame.constData() + 9, length) != length) {
+            fail(tr("the file could not be written: %1").arg(m_dstDevice->errorString()));
+            return;
+        }
+        emit downloadProgress(qulonglong(m_received), qulonglong(fileSize));
     }
     if (!more) {
         finish(true);
@@ -156,8 +196,11 @@ void DriverFileDownloader::finish(bool result)
     if (!m_running)
         return;
     m_running = false;
-    if (m_session)
+    if (m_session) {
         m_session->endFileRead(this);
+        if (std::exchange(m_channelTaken, false))
+            m_session->releaseFileChannel(channelHolder());
+    }
     if (m_autoRemove)
         deleteLater();
     emit downloadEnd(result);

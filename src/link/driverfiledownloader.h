@@ -37,6 +37,9 @@ public:
     // Why the last download failed; empty after a success.
     QString errorString() const { return m_errorString; }
     int idleTimeoutMs() const { return m_idleTimeoutMs; }
+    // The transfer this read is part of (several files read as one), which holds the
+    // session's file channel with it; none: the read holds it alone.
+    void setChannelHolder(const void* holder) { m_channelHolder = holder; }
     void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
 
 public slots:
@@ -72,4 +75,10 @@ private:
     bool m_running = false;
     int m_idleTimeoutMs = DefaultIdleTimeoutMs;
     QString m_errorString;
+    const void* channelHolder() const;
+    const void* m_channelHolder = nullptr;
+    bool m_channelTaken = false;
+    // The bytes taken so far and the size the controller announced with the first block.
+    qint64 m_received = 0;
+    qint64 m_announced = -1;
 };

@@ -3,8 +3,10 @@
 #include "link/driverfiledownloader.h"
 #include "link/upgrader_515_517_296.h"
 
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
+#include <utility>
 
 DriverMultipleFilesDownloader::DriverMultipleFilesDownloader(QObject* parent)
     : QObject(parent)
@@ -16,6 +18,24 @@ DriverMultipleFilesDownloader::DriverMultipleFilesDownloader(QObject* parent)
     connect(m_downloader, &DriverFileDownloader::downloadProgress, this,
             [this](qulonglong read, qulonglong total) { updateDownloadProgress(qlonglong(read), qlonglong(total)); });
     connect(m_downloader, &DriverFileDownloader::downloadEnd, this, &DriverMultipleFilesDownloader::onFileDownloadEnd);
+}
+
+DriverMultipleFilesDownloader::~DriverMultipleFilesDownloader()
+{
+    releaseChannel();
+}
+
+Upgrader* DriverMultipleFilesDownloader::upgrader() const { return m_upgrader.data(); }
+
+QString DriverMultipleFilesDownloader::errorString() const
+{
+    return m_error.isEmpty() ? m_downloader->errorString() : m_error;
+}
+
+void DriverMultipleFilesDownloader::releaseChannel()
+{
+    if (m_upgrader && std::exchange(m_channelTaken, false))
+        m_upgrader->releaseFileChannel(this);
 }
 
 void DriverMultipleFilesDownloader::registerMetaTypes()
@@ -73,6 +93,16 @@ void DriverMultipleFilesDownloader::startDownload()
         emit allFilesDownloaded(false);
         return;
     }
+    m_error.clear();
+    // The files go as one transfer: nothing else takes the session's file channel between them.
+    const QString name = m_transferName.isEmpty() ? tr("A file download") : m_transferName;
+    QString refusal;
+    if (!m_upgrader->takeFileChannel(this, name, &refusal)) {
+        failAll(refusal);
+        return;
+    }
+    m_channelTaken = true;
+    m_downloader->setChannelHolder(this);
     for (const FileData& file : m_files)
         m_totalSize += m_upgrader->getFileSize(file.fileName);
     prepareDownloader(m_files.first().fileName, m_files.first().device.data());
@@ -95,8 +125,15 @@ void DriverMultipleFilesDownloader::updateDownloadProgress(qlonglong, qlonglong)
 void DriverMultipleFilesDownloader::onFileDownloadEnd(bool result)
 {
     if (!result) {
-        emit allFilesDownloaded(false);
+        failAll();
         return;
+    }
+    // A file that replaces one on disk does so now, whole; what fails later keeps it.
+    if (auto* saved = qobject_cast<QSaveFile*>(m_files.at(m_position).device.data())) {
+        if (!saved->commit()) {
+            failAll(tr("\"%1\" could not be saved: %2").arg(saved->fileName(), saved->errorString()));
+            return;
+        }
     }
     if (++m_position < m_files.size()) {
         prepareDownloader(m_files.at(m_position).fileName, m_files.at(m_position).device.data());
@@ -110,13 +147,27 @@ void DriverMultipleFilesDownloader::finishAll()
 {
     QList<QSharedPointer<QIODevice>> devices;
     for (const FileData& file : m_files) {
-        if (file.device)
+        // A file saved on disk was committed at its end.
+        if (file.device && !qobject_cast<QSaveFile*>(file.device.data()))
             file.device->close();
         devices.append(file.device);
     }
+    releaseChannel();
     if (m_totalSize <= 0)
         emit progressPercentage(100);
     emit allFilesDownloaded(true);
     emit downloadingFinished(true, devices);
     emit downloadingFinished2(true, m_files);
+}
+
+void DriverMultipleFilesDownloader::failAll(const QString& error)
+{
+    if (!error.isEmpty())
+        m_error = error;
+    for (const FileData& file : qAsConst(m_files)) {
+        if (auto* saved = qobject_cast<QSaveFile*>(file.device.data()))
+            saved->cancelWriting();
+    }
+    releaseChannel();
+    emit allFilesDownloaded(false);
 }

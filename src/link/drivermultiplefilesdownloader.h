@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -24,12 +25,18 @@ public:
     };
 
     explicit DriverMultipleFilesDownloader(QObject* parent = nullptr);
+    ~DriverMultipleFilesDownloader() override;
     static void registerMetaTypes();
 
-    Upgrader* upgrader() const { return m_upgrader; }
+    Upgrader* upgrader() const;
     qint64 getAllFileSize() const { return m_totalSize; }
     void prepareDownloader(const QString& fileName, QIODevice* device);
     DriverFileDownloader* fileDownloader() const { return m_downloader; }
+    // What the files are read for, as the refusal of another transfer names it meanwhile
+    // ("A configuration download").
+    void setTransferName(const QString& name) { m_transferName = name; }
+    // Why the download failed; empty after a success.
+    QString errorString() const;
 
 public slots:
     void setUpgrader(Upgrader* upgrader);
@@ -50,11 +57,18 @@ private slots:
 
 private:
     void finishAll();
+    // Ends the whole download as failed; a file meant to replace one on disk is dropped.
+    void failAll(const QString& error = QString());
+    void releaseChannel();
 
-    Upgrader* m_upgrader = nullptr;
+    // Cleared when the session goes first (a download it parents goes with it).
+    QPointer<Upgrader> m_upgrader;
     DriverFileDownloader* m_downloader = nullptr;
     QList<FileData> m_files;
     int m_position = 0;
     qint64 m_totalSize = 0;
+    QString m_transferName;
+    QString m_error;
+    bool m_channelTaken = false;
 };
 Q_DECLARE_METATYPE(DriverMultipleFilesDownloader::FileData)

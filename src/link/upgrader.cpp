@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSaveFile>
 #include <QHostAddress>
 #include <QIODevice>
 #include <QTemporaryFile>
@@ -314,6 +315,59 @@ bool Upgrader::takeDownloadCancel(QString* reason)
     return true;
 }
 
+bool Upgrader::takeFileChannel(const void* holder, const QString& what, QString* refusal)
+{
+    QMutexLocker locker(&m_fileChannelMutex);
+    if (m_fileChannelHolder && m_fileChannelHolder != holder) {
+        if (refusal)
+            *refusal = refusalText(m_fileChannelWhat);
+        return false;
+    }
+    if (!m_fileChannelHolder)
+        m_fileChannelWhat = what;
+    m_fileChannelHolder = holder;
+    ++m_fileChannelTakes;
+    return true;
+}
+
+void Upgrader::releaseFileChannel(const void* holder)
+{
+    QMutexLocker locker(&m_fileChannelMutex);
+    if (m_fileChannelHolder != holder || --m_fileChannelTakes > 0)
+        return;
+    m_fileChannelHolder = nullptr;
+    m_fileChannelTakes = 0;
+    m_fileChannelWhat.clear();
+}
+
+QString Upgrader::fileTransfer() const
+{
+    QMutexLocker locker(&m_fileChannelMutex);
+    return m_fileChannelWhat;
+}
+
+QString Upgrader::fileChannelRefusal() const
+{
+    const QString what = fileTransfer();
+    return what.isEmpty() ? QString() : refusalText(what);
+}
+
+bool Upgrader::holdFileChannel(const void* holder, const QString& what)
+{
+    QString refusal;
+    if (takeFileChannel(holder, what, &refusal))
+        return true;
+    emit sendText(refusal);
+    return false;
+}
+
+QString Upgrader::refusalText(const QString& what)
+{
+    return tr("%1 is under way on this connection, and the device takes one file transfer at a time. Try again when "
+              "it has ended.")
+        .arg(what);
+}
+
 QString Upgrader::lastDownloadError() const
 {
     QMutexLocker locker(&m_downloadErrorMutex);
@@ -497,15 +551,21 @@ bool Upgrader::downloadMovie(int index, std::vector<quint8>& data)
 
 bool Upgrader::downloadFile(QString source, QString destination)
 {
+    const bool log = source == QLatin1String("log.txt");
+    const bool held = holdFileChannel(this, log ? tr("A log file download") : tr("A file download"));
     std::vector<quint8> buffer;
-    bool success = readFile(source, buffer, true);
+    bool success = held && readFile(source, buffer, true);
     if (success) {
-        QFile file(destination);
-        success = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) == qint64(buffer.size());
+        // The file on disk is replaced only by a whole one.
+        QSaveFile file(destination);
+        success = file.open(QIODevice::WriteOnly)
+            && file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) == qint64(buffer.size())
+            && file.commit();
     }
+    if (held)
+        releaseFileChannel(this);
     emit fileDownloaded(success, source, destination);
-    if (source == QLatin1String("log.txt"))
+    if (log)
         emit logDownloadingResult(success);
     return success;
 }
@@ -518,7 +578,11 @@ bool Upgrader::uploadFile(QString source, QString destination)
     const QByteArray data = file.readAll();
     if (data.size() != file.size())
         return false;
-    return writeFile(destination, data.constData(), data.size());
+    if (!holdFileChannel(this, tr("A file upload")))
+        return false;
+    const bool written = writeFile(destination, data.constData(), data.size());
+    releaseFileChannel(this);
+    return written;
 }
 
 QSharedPointer<QByteArray> Upgrader::getProjectFileDb(Project* project)

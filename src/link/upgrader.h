@@ -220,6 +220,22 @@ public:
     void clearDownloadCancel();
     // Whether a cancel was asked; takes it, with the reason to report.
     bool takeDownloadCancel(QString* reason);
+    // The session's file channel: the device keeps one file transfer per connection, so a
+    // transfer holds the channel from its first request to its last block, and another
+    // asked meanwhile is refused. `holder` names the transfer (the same holder may take it
+    // again, once per release); `what` says what it is, as a user reads it ("A
+    // configuration download"). False, with the text for the user, while another holds it.
+    // Callable from any thread.
+    bool takeFileChannel(const void* holder, const QString& what, QString* refusal = nullptr);
+    void releaseFileChannel(const void* holder);
+    // What holds the file channel now; empty while it is free.
+    QString fileTransfer() const;
+    // Why a file transfer may not start now: the text for the user, empty while the channel is free.
+    QString fileChannelRefusal() const;
+    // The refusal of a file transfer while `what` holds the channel.
+    static QString refusalText(const QString& what);
+    // Takes the file channel for `holder`, or says in the session's log why not.
+    bool holdFileChannel(const void* holder, const QString& what);
     // Why the last download of readConfig/readFiles failed; empty after a success.
     QString lastDownloadError() const;
     // The connection the session talks on, to watch; null before the first exchange. Every
@@ -401,6 +417,11 @@ protected:
     mutable QMutex m_noRightsMutex;
     mutable QMutex m_driverNumberMutex;
     mutable QRecursiveMutex m_loggedMutex;
+    // The file channel: its holder, how often it took it, and what it is.
+    mutable QMutex m_fileChannelMutex;
+    const void* m_fileChannelHolder = nullptr;
+    int m_fileChannelTakes = 0;
+    QString m_fileChannelWhat;
 
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);

@@ -406,6 +406,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
             qCCritical(lcUpgrader).noquote() << tr("Error: no response from driver.") << tr("Last command: ")
                                              << QString::number(lastCMD.loadRelaxed());
             setConnectionError(true);
+            giveUpConnection();
             setLogged(false);
             emit loggedOff(false);
             return false;
@@ -480,14 +481,28 @@ void Upgrader_515_517_296::socketDisconnected()
     if (!m_connectionHeld)
         return;
     m_connectionHeld = false;
+    // Closed without a logoff: the controller ended the session with the connection.
+    m_loginHeld = false;
     setLogged(false);
     emit sendText(tr("Socket disconnected"));
     emit loggedOff(false);
 }
 
+void Upgrader_515_517_296::giveUpConnection()
+{
+    // A controller that went silent keeps no session of ours: the connection closes, so that
+    // it ends its side too, and nothing but a new login goes out after it.
+    m_loginHeld = false;
+    m_connectionHeld = false;
+    m_lateCodes.clear();
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+}
+
 void Upgrader_515_517_296::connectionLost()
 {
     setConnectionError(true);
+    giveUpConnection();
     setLogged(false);
     emit loggedOff(false);
 }

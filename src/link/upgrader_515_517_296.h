@@ -454,6 +454,8 @@ protected:
     // Whether a whole frame answers the request on its way.
     bool answersRequest(const QByteArray& frame) const;
     bool sendClosingBlock();
+    // Closes the connection the session gives up and forgets its login.
+    void giveUpConnection();
     void announceLoginFailure(LOGIN_RESULT result);
     bool waitAfterReset(int roundMs);
     QList<ExternalModule> externalDevicesList(quint8 innerCommand);
@@ -484,9 +486,8 @@ protected:
     int m_sentSize = 0;
     int m_transferMode = 4;
     bool m_connectionHeld = false;
-    // The controller holds this session's login: from its acceptance to the logoff or the
-    // controller's restart, whatever the session took from a silence meanwhile. On the
-    // session's thread.
+    // The controller holds this session's login: from its acceptance to the logoff, the
+    // controller's restart or a connection the session gave up. On the session's thread.
     bool m_loginHeld = false;
     QString m_name;
     int m_firmwareVersion[4] = {0, 0, 0, 0};

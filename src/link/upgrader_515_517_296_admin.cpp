@@ -5,6 +5,7 @@
 #include "link/upgrader_515_517_296.h"
 #include "core/preferences.h"
 
+#include <QScopeGuard>
 #include <QTimeZone>
 
 namespace {
@@ -78,6 +79,11 @@ void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
         emit firmwareUpgraded515(false, IncorrectBrand);
         return;
     }
+    if (!holdFileChannel(this, tr("A firmware upgrade"))) {
+        emit firmwareUpgraded515(false, None);
+        return;
+    }
+    const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     emit showUpgradeWidget();
     bool success = writeFile(QStringLiteral("upgrade.upg"), firmware.buffer().constData(), firmware.buffer().size());
     if (success)

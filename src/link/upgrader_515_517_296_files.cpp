@@ -4,6 +4,7 @@
 #include "link/linkframe.h"
 #include "link/upgrader_515_517_296.h"
 
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <limits>
@@ -37,8 +38,9 @@ bool Upgrader_515_517_296::sendClosingBlock()
 
 bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int size)
 {
-    if (!isLoggedIn())
+    if (!isLoggedIn() || !holdFileChannel(this, tr("A file upload")))
         return false;
+    const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     size = qMax(0, size);
     const int first = qMin(size, int(LinkFrame::BlockSize));
     QByteArray frame = upgraderFilesBlockFrame(CMD_WRITE_FILE, 35, data, first, 1061);
@@ -106,8 +108,10 @@ bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int siz
 
 bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data, bool setFullSize)
 {
-    if (!isLoggedIn())
+    if (!isLoggedIn() || !holdFileChannel(this, tr("A file download")))
         return false;
+    const auto release = qScopeGuard([this] { releaseFileChannel(this); });
+    qint64 announced = -1;
     const QByteArray request = upgraderFilesNameFrame(CMD_READ_FILE, filename);
     if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false))
         return false;
@@ -131,11 +135,20 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
                               .arg(int(FileBlockReplySize)));
             return false;
         }
+        const quint32 fileSize = LinkFrame::get<quint32>(reply, 5);
         if (block == 0 && setFullSize)
-            m_fullSize = int(qMin<quint32>(LinkFrame::get<quint32>(reply, 5), quint32(INT_MAX)));
+            m_fullSize = int(qMin<quint32>(fileSize, quint32(INT_MAX)));
+        if (block == 0)
+            announced = qint64(fileSize);
         const int claimed = LinkFrame::get<quint16>(reply, 3);
         const int length = qMin(claimed, int(LinkFrame::BlockSize));
         collected.append(reply.constData() + 9, length);
+        // Whole only with every byte the first block announced, and every block of that file.
+        const bool last = !(claimed >= LinkFrame::BlockSize && length == LinkFrame::BlockSize);
+        if (qint64(fileSize) != announced || collected.size() > announced || (last && collected.size() != announced)) {
+            emit sendText(tr("Error reading \"%1\": %2 of its %3 bytes came").arg(filename).arg(collected.size()).arg(announced));
+            return false;
+        }
         emit blockUploadChanged(length);
         if (claimed >= LinkFrame::BlockSize && length == LinkFrame::BlockSize) {
             const QByteArray next = LinkFrame::make(CMD_READ_NEXT_BLOCK, 3);
@@ -181,6 +194,11 @@ int Upgrader_515_517_296::getFileSize(QString filename)
 
 bool Upgrader_515_517_296::downloadMovies(QList<int> movieIndexes)
 {
+    if (!holdFileChannel(this, tr("A show download"))) {
+        emit downloadMovieError();
+        return false;
+    }
+    const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     qint64 total = 0;
     for (int index : movieIndexes)
         total += getFileSize(QStringLiteral("movie_%1.bin").arg(index));
@@ -238,7 +256,7 @@ DriverMultipleFilesDownloader* Upgrader_515_517_296::beginReading(const QList<QP
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, downloader](bool ok) {
         // A cancel that came as the last block did has nothing left to end.
         clearDownloadCancel();
-        const QString error = ok ? QString() : downloader->fileDownloader()->errorString();
+        const QString error = ok ? QString() : downloader->errorString();
         setLastDownloadError(error);
         if (!error.isEmpty())
             emit sendText(error);
@@ -260,6 +278,7 @@ void Upgrader_515_517_296::readConfig(QString)
     for (const char* name : {"project.cfg", "config.bin", "scenes.bin"})
         files.append(qMakePair(QString::fromLatin1(name), QSharedPointer<QIODevice>(new QTemporaryFile)));
     DriverMultipleFilesDownloader* downloader = beginReading(files);
+    downloader->setTransferName(tr("A configuration download"));
     connect(downloader, &DriverMultipleFilesDownloader::progressPercentage, this,
             [this](int percent) { emit percentageDownloadChanged(float(percent)); });
     connect(downloader, &DriverMultipleFilesDownloader::downloadingFinished, this, &Upgrader::downloadFinished);

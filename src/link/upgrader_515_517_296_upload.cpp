@@ -103,6 +103,12 @@ void Upgrader_515_517_296::checkSendingSlot(int slaveId)
 
 bool Upgrader_515_517_296::sendConfig()
 {
+    // The upload holds the file channel to its end: a file read on this connection meanwhile
+    // would take the blocks the controller answers, and the restart would cut it off.
+    if (!holdFileChannel(this, tr("An upload"))) {
+        emit uploadEnd(false);
+        return false;
+    }
     QList<QSharedPointer<Upgrader_515_517_296>> slaves;
     for (const QSharedPointer<Upgrader_515_517_296>& slave : qAsConst(m_slaveUpgraders))
         if (slave)
@@ -144,6 +150,8 @@ bool Upgrader_515_517_296::sendConfig()
     for (const QMetaObject::Connection& connection : qAsConst(connections))
         disconnect(connection);
     m_slaveUpgraders.clear();
+    // Free before the end is told: what waited for the upload may start at once.
+    releaseFileChannel(this);
     emit uploadEnd(result);
     return result;
 }

@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QThread>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcPanelSession, "panelSession")
 
@@ -207,6 +210,7 @@ void Upgrader_NV268::endFileSend(PanelFileSender* sender)
 {
     if (m_fileSend == sender)
         m_fileSend.clear();
+    releaseFileChannel(sender);
 }
 
 bool Upgrader_NV268::sendBytes(const QByteArray& bytes, int writeWaitMs)
@@ -580,6 +584,11 @@ QByteArray Upgrader_NV268::createConfigPackage(QByteArray* hash) const
 
 bool Upgrader_NV268::sendConfig()
 {
+    if (!holdFileChannel(this, tr("An upload"))) {
+        emit uploadEnd(false);
+        return false;
+    }
+    const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     if (login(false) != LOGIN_OK) {
         emit sendText(tr("The touch panel refused the login; the configuration was not sent."));
         emit uploadEnd(false);
@@ -653,6 +662,11 @@ bool Upgrader_NV268::sendUpdate(QIODevice* device)
         return false;
     }
     auto* sender = new PanelFileSender(this, m_socket.data(), device, this);
+    // The update holds the file channel to its last chunk's acknowledgement.
+    if (!holdFileChannel(sender, tr("A touch-panel update"))) {
+        delete sender; // its device goes with it
+        return false;
+    }
     connect(this, &Upgrader_NV268::abortUpdate, sender, &PanelFileSender::interrupt);
     connect(sender, &PanelFileSender::finished, sender, &QObject::deleteLater);
     sender->startSending();
@@ -665,6 +679,17 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
         emit downloadEnd(false);
         return false;
     }
+    // Held from the request to the download's end, whichever way it ends.
+    const void* holder = &m_fileReceive;
+    if (!holdFileChannel(holder, tr("A touch-panel configuration download"))) {
+        emit downloadEnd(false);
+        return false;
+    }
+    auto ended = std::make_shared<QMetaObject::Connection>();
+    *ended = connect(this, &Upgrader::downloadEnd, this, [this, holder, ended] {
+        disconnect(*ended);
+        releaseFileChannel(holder);
+    });
     if (!writeRequest(createMessage(panelHeader(ReqDownloadConfig), configurations, true), panelTransferWaitMs)) {
         emit downloadEnd(false);
         return false;

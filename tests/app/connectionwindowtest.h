@@ -19,14 +19,28 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 namespace nvtest {
+
+// A box the program opens, shown for real: modal, in a nested loop of its own as a user
+// has it, closed after `openMs`; `atClose` runs just before it closes.
+inline void showRealBoxFor(QWidget* parent, const QString& title, int openMs, const std::function<void()>& atClose)
+{
+    QMessageBox box(QMessageBox::Information, title, title, QMessageBox::Ok, parent);
+    QTimer::singleShot(openMs, &box, [&box, &atClose] {
+        atClose();
+        box.accept();
+    });
+    box.exec();
+}
 
 // The search asks only 127.0.0.1, at the port an emulator's discovery answers on.
 inline void searchOnLoopback(quint16 discoveryPort)

@@ -320,6 +320,153 @@ private slots:
         QVERIFY(manager->isLoggedIn());
         nvtest::logOff(manager);
     }
+
+    // The upload's end opens its "Upload status" box, a real modal one in its own nested
+    // loop; a Download asked during the upload waits while that box is open, whether the
+    // user closes it at once or after a few seconds, the status bar saying so, and starts
+    // when it closes: never refused by it ("Project in use"), it reads the controller's
+    // files and opens what the upload sent.
+    void downloadAskedDuringTheUploadStartsWhenItsBoxCloses_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("openMs"); // how long the box stays open
+        QTest::newRow("NV515, closed at once") << "NV515" << int(ControllerEmulator::NV515) << 0;
+        QTest::newRow("NV515, open 3 s") << "NV515" << int(ControllerEmulator::NV515) << 3000;
+        QTest::newRow("NV517, open 1 s") << "NV517" << int(ControllerEmulator::NV517) << 1000;
+        QTest::newRow("NV296, open 2 s") << "NV296" << int(ControllerEmulator::NV296) << 2000;
+    }
+
+    void downloadAskedDuringTheUploadStartsWhenItsBoxCloses()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, model);
+        QFETCH(int, openMs);
+        ProjectManager::getInstance()->setProjectType(family);
+        ControllerEmulator controller{ControllerEmulator::Model(model)};
+        Nolvex_Designer window;
+        Project* sent = ProjectFixture::build(family).release();
+        const QString sentScene = QStringLiteral("Scene of the upload");
+        sent->getProjectSceneAt(0)->setName(sentScene);
+        showLoggedInWindow(window, controller, sent);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        uploadWithItsWindowClosed(window);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+
+        // The upload's result box, shown for real and closed after `openMs`.
+        int readsWhileOpen = -1;
+        QString saidWhileOpen;
+        m_prompts->whileOpen = [&](const QString& title) {
+            if (title != QLatin1String("Upload status") || readsWhileOpen >= 0)
+                return;
+            nvtest::showRealBoxFor(&window, title, openMs, [&] {
+                readsWhileOpen = controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE);
+                saidWhileOpen = window.mainStatusBar()->currentMessage();
+            });
+        };
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download configuration"),
+                                       QStringLiteral("The download starts as soon as the upload has ended")),
+                 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download status"), QStringLiteral("completed")),
+                                 90000);
+        QCOMPARE(readsWhileOpen, 0);
+        if (openMs >= 1000)
+            QCOMPARE(saidWhileOpen, QStringLiteral("The window \"Upload status\" is still open. The download that "
+                                                   "waited for the upload starts when it closes."));
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Project in use")), 0);
+        QVERIFY(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE) > 0);
+        QTRY_VERIFY(window.getProject() && window.getProject() != sent);
+        QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), sentScene);
+        m_prompts->whileOpen = nullptr;
+        nvtest::logOff(view->manager());
+    }
+
+    // A Download that waited for the upload and can no longer run says so: Disconnect was
+    // asked after it, or the session is no longer logged in at the upload's end.
+    void downloadThatWaitedAndCannotRunSaysSo_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Disconnect asked after it") << "Disconnect" << "Disconnect was asked after it";
+        QTest::newRow("the controller did not come back")
+            << "away" << "NvDesigner is no longer logged in to the controller";
+    }
+
+    void downloadThatWaitedAndCannotRunSaysSo()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, said);
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        ControllerEmulator controller{ControllerEmulator::NV515};
+        Nolvex_Designer window;
+        showLoggedInWindow(window, controller, ProjectFixture::build(QStringLiteral("NV515")).release());
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        if (then == QLatin1String("away"))
+            controller.setResetDelayMs(60 * 60 * 1000); // gone for the rest of the test
+        uploadWithItsWindowClosed(window);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        if (then == QLatin1String("Disconnect"))
+            manager->slotLogoffRequested();
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download configuration"), said), 90000);
+        QTRY_VERIFY(!manager->isLoggedIn());
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download status")), 0);
+    }
+
+    // Upload asked while a Download reads the controller's files is refused with its text,
+    // and nothing of it reaches the controller; the download ends whole and opens.
+    void uploadDuringADownloadIsRefused()
+    {
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
+        ControllerEmulator controller{ControllerEmulator::NV515};
+        Nolvex_Designer window;
+        Project* shown = ProjectFixture::build(QStringLiteral("NV515")).release();
+        showLoggedInWindow(window, controller, shown);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        // The controller first gets a project to download.
+        uploadWithItsWindowClosed(window);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("completed successfully")), 60000);
+        QTRY_COMPARE(view->manager()->state(), DriverCommunicationGUImanager::Idle);
+        const int resets = controller.resetCount();
+        // The download's blocks come slowly: it is still reading when Upload is asked.
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 40;
+        slow.count = -1;
+        controller.addFault(slow);
+        controller.clearWrittenFiles();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(controller.receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK) >= 2, 30000);
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Upload"),
+                                       QStringLiteral("A configuration download is under way on this connection")),
+                 1);
+        controller.clearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download status"), QStringLiteral("completed")),
+                                 60000);
+        QCOMPARE(controller.resetCount(), resets);
+        QVERIFY(controller.writtenFiles().isEmpty());
+        QTRY_VERIFY(window.getProject() && window.getProject() != shown);
+        QCOMPARE(view->manager()->state(), DriverCommunicationGUImanager::Idle);
+        nvtest::logOff(view->manager());
+    }
 };
 
 NV_TEST_MAIN(TestUploadWhileEditing)

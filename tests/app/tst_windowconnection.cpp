@@ -434,6 +434,60 @@ private slots:
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
     }
 
+    // A Download asked while an upload sent through the send dialog runs on the window's
+    // session waits for it and for its "Upload status" box, a real modal one left open for
+    // two seconds, and starts when the box closes: never refused by it.
+    void downloadDuringAnUploadThroughTheSendDialogStartsWhenItsBoxCloses()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setResetDelayMs(3000); // away long enough after its reset for the click
+        QVERIFY(controller.start());
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        findOnePanel(neighbour, controller);
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+        ProjectFixture::addCrossReferences(*built);
+        const QString sentScene = QStringLiteral("Scene of the upload");
+        built->getProjectSceneAt(0)->setName(sentScene);
+        Project* sent = built.release();
+        window.projectReadOk(sent, QString());
+        nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.resetRoundMs = 800; // ten rounds: the controller is back within them
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+
+        int readsWhileOpen = -1;
+        m_prompts->whileOpen = [&](const QString& title) {
+            if (title != QLatin1String("Upload status") || readsWhileOpen >= 0)
+                return;
+            nvtest::showRealBoxFor(&window, title, 2000, [&] {
+                readsWhileOpen = controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE);
+            });
+        };
+        bool driven = false;
+        uploadFromTheMenu(window, controller, driven);
+        QVERIFY(driven);
+        QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QVERIFY(asked(*m_prompts, QStringLiteral("Download configuration"),
+                      QStringLiteral("An upload is sending to this controller. The download starts as soon as the "
+                                     "upload has ended: its progress window, which Upload shows again, tells when.")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download status"), QStringLiteral("completed")),
+                                 90000);
+        m_prompts->whileOpen = nullptr;
+        QCOMPARE(readsWhileOpen, 0);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Project in use")), 0);
+        QTRY_VERIFY(window.getProject() && window.getProject() != sent);
+        QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), sentScene);
+        nvtest::logOff(manager);
+    }
+
     // A file of the format whose first scene row holds text for its number opens with the
     // list of what was read; Upload then sends nothing and says why, with the same list.
     // Once the user saves the project as read, Upload sends it. Straight to the logged-in

@@ -58,19 +58,21 @@ private slots:
         QTest::addColumn<bool>("answered");    // driverName emitted
         QTest::addColumn<bool>("stillLogged"); // the session still counts as logged in
         QTest::addColumn<bool>("nextWorks");   // the next command succeeds
-        QTest::newRow("silence") << ControllerEmulator::Silence << 0 << false << false << true;
-        QTest::newRow("nack") << ControllerEmulator::Nack << 4 << false << true << true;
-        QTest::newRow("dropped") << ControllerEmulator::DropConnection << 0 << false << false << false;
-        QTest::newRow("split, in time") << ControllerEmulator::SplitFrames << 50 << true << true << true;
+        // The session gave the connection up: closed, and nothing goes out before a new login.
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("silence") << ControllerEmulator::Silence << 0 << false << false << true << true;
+        QTest::newRow("nack") << ControllerEmulator::Nack << 4 << false << true << true << false;
+        QTest::newRow("dropped") << ControllerEmulator::DropConnection << 0 << false << false << false << false;
+        QTest::newRow("split, in time") << ControllerEmulator::SplitFrames << 50 << true << true << true << false;
         // The half that came stays behind and is dropped before the next request; the
         // other half comes after the test.
-        QTest::newRow("split, too late") << ControllerEmulator::SplitFrames << 60000 << false << true << true;
-        QTest::newRow("corrupt length") << ControllerEmulator::CorruptLength << 0 << false << true << true;
-        QTest::newRow("bad length") << ControllerEmulator::BadLength << 0 << false << true << true;
-        QTest::newRow("wrong code") << ControllerEmulator::WrongCode << 0 << false << true << true;
-        QTest::newRow("oversized") << ControllerEmulator::Oversized << 0 << false << true << true;
-        QTest::newRow("slow, in time") << ControllerEmulator::SlowReply << 200 << true << true << true;
-        QTest::newRow("slow, too late") << ControllerEmulator::SlowReply << 2000 << false << false << true;
+        QTest::newRow("split, too late") << ControllerEmulator::SplitFrames << 60000 << false << true << true << false;
+        QTest::newRow("corrupt length") << ControllerEmulator::CorruptLength << 0 << false << true << true << false;
+        QTest::newRow("bad length") << ControllerEmulator::BadLength << 0 << false << true << true << false;
+        QTest::newRow("wrong code") << ControllerEmulator::WrongCode << 0 << false << true << true << false;
+        QTest::newRow("oversized") << ControllerEmulator::Oversized << 0 << false << true << true << false;
+        QTest::newRow("slow, in time") << ControllerEmulator::SlowReply << 200 << true << true << true << false;
+        QTest::newRow("slow, too late") << ControllerEmulator::SlowReply << 2000 << false << false << true << true;
     }
 
     void faultyReply()
@@ -80,6 +82,7 @@ private slots:
         QFETCH(bool, answered);
         QFETCH(bool, stillLogged);
         QFETCH(bool, nextWorks);
+        QFETCH(bool, givenUp);
         addFault(0x1D, kind, param, 0, 1);
         QSignalSpy name(m_session.get(), &Upgrader::driverName);
         QSignalSpy off(m_session.get(), &Upgrader::loggedOff);
@@ -94,8 +97,15 @@ private slots:
             QVERIFY(off.count() >= 1);
             QCOMPARE(off.last().at(0).toBool(), false);
         }
-        if (kind == ControllerEmulator::SlowReply && !answered) // the late reply is in before the next request
-            QTRY_VERIFY_WITH_TIMEOUT(m_session->socket()->bytesAvailable() > 0, 20000);
+        if (givenUp) {
+            QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+            // Whatever asks without looking at the login sends nothing on it.
+            const int before = m_emulator->received().size();
+            m_session->setLogged(true);
+            QCOMPARE(m_session->requestSerialNumber(), QString());
+            QCOMPARE(m_emulator->received().size(), before);
+            QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+        }
         // The next exchange: a late reply or a half frame may still sit in the connection.
         m_session->setLogged(true);
         timer.restart();
@@ -116,7 +126,9 @@ private slots:
         QSignalSpy name(m_session.get(), &Upgrader::driverName);
         m_session->requestDriverName();
         QCOMPARE(name.count(), 0);
-        m_session->setLogged(true);
+        // The silence closed the connection; the late reply cannot reach the next one.
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+        name.clear(); // the login asks for the name too
         QCOMPARE(m_session->requestFileChecksum(QStringLiteral("a")), Crypt::crc32c(QByteArray("abc")));
         // And the one after that gets its own too.
         m_session->requestDriverName();
@@ -254,15 +266,18 @@ private slots:
         QCOMPARE(m_emulator->file(QStringLiteral("c")), QByteArray("abc"));
     }
 
-    void silentFirstBlockSendsClosingBlock()
+    // A controller silent at a file's first block is given up: the connection closes, which
+    // ends the file on its side, and no closing block follows on it.
+    void silentFirstBlockClosesTheConnection()
     {
         addFault(0x04, ControllerEmulator::Silence, 0, 0, 1);
         m_emulator->clearReceived();
         QVERIFY(!m_session->writeFile(QStringLiteral("a"), "abc", 3));
-        const QByteArray closing = m_emulator->received().last();
-        QCOMPARE(closing.size(), 1029);                           // full length
-        QCOMPARE(closing.left(5), QByteArray::fromHex("0505040000")); // write_next_block, length 0
         QVERIFY(!m_session->isLoggedIn()); // the silence counts as a lost controller
+        QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(m_emulator->received().size(), 1);
+        QCOMPARE(m_emulator->received().last().size(), 1061); // the first block only
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
     }
 
     void controllerGone()

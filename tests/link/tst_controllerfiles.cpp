@@ -7,6 +7,8 @@
 #include "support/testregistry.h"
 
 #include <QBuffer>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -53,6 +55,52 @@ struct ThreadedSession
         QMetaObject::invokeMethod(s, [s] { s->requestDateTime(); }, Qt::QueuedConnection);
     }
 };
+
+// A list of files read through the session as the administration window reads them: a
+// downloader of its own on the session's thread. Its end and reason land here.
+struct FilesRead
+{
+    QMutex mutex;
+    int result = -1; // -1 under way, else 0 or 1
+    QString error;
+
+    static std::shared_ptr<FilesRead> start(Upgrader_515_517_296* session,
+                                            const QList<QPair<QString, QSharedPointer<QIODevice>>>& files,
+                                            const QString& name)
+    {
+        auto read = std::make_shared<FilesRead>();
+        auto* downloader = new DriverMultipleFilesDownloader;
+        downloader->setIODevices(files);
+        downloader->setUpgrader(session);
+        downloader->setTransferName(name);
+        downloader->moveToThread(session->thread());
+        QObject::connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, downloader,
+                         [read, downloader](bool ok) {
+                             QMutexLocker locker(&read->mutex);
+                             read->result = ok ? 1 : 0;
+                             read->error = downloader->errorString();
+                             downloader->deleteLater();
+                         }, Qt::DirectConnection);
+        QMetaObject::invokeMethod(downloader, &DriverMultipleFilesDownloader::startDownload, Qt::QueuedConnection);
+        return read;
+    }
+    int state()
+    {
+        QMutexLocker locker(&mutex);
+        return result;
+    }
+    QString reason()
+    {
+        QMutexLocker locker(&mutex);
+        return error;
+    }
+};
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
 
 } // namespace
 
@@ -485,6 +533,162 @@ private slots:
         QVERIFY(emulator.refusedWithoutLogin().isEmpty());
     }
 
+    // The controller keeps one file read per connection, so a file transfer holds the
+    // session's file channel from its first request to its last block: another asked on the
+    // session meanwhile, in a gap between the blocks, is refused with a reason that names
+    // the first and says to try again when it has ended. The first comes whole, byte for
+    // byte; a file the refused one would have replaced keeps its old content; asked again
+    // after the end, it comes whole.
+    void secondTransferOnTheSessionIsRefused_data()
+    {
+        QTest::addColumn<QString>("first");  // "configuration" or "log files"
+        QTest::addColumn<QString>("second"); // asked while the first's blocks come
+        QTest::newRow("log map during a configuration download") << "configuration" << "log map";
+        QTest::newRow("log file during a configuration download") << "configuration" << "log file";
+        QTest::newRow("SD write during a configuration download") << "configuration" << "SD write";
+        QTest::newRow("configuration download during log files") << "log files" << "configuration";
+        QTest::newRow("log map during log files") << "log files" << "log map";
+    }
+
+    void secondTransferOnTheSessionIsRefused()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ControllerEmulator emulator{ControllerEmulator::NV515};
+        QVERIFY(emulator.start());
+        const QMap<QString, QByteArray> held = {
+            {QStringLiteral("project.cfg"), pattern(5000)},     {QStringLiteral("config.bin"), pattern(3100, 1)},
+            {QStringLiteral("scenes.bin"), pattern(10, 2)},     {QStringLiteral("LOGMAP.TXT"), pattern(2500, 3)},
+            {QStringLiteral("log.txt"), pattern(4100, 4)},      {QStringLiteral("f_001.txt"), pattern(6000, 5)},
+            {QStringLiteral("f_002.txt"), pattern(1024, 6)}};
+        for (auto it = held.constBegin(); it != held.constEnd(); ++it)
+            emulator.setFile(it.key(), it.value());
+        ThreadedSession threaded(emulator, ControllerEmulator::NV515);
+        Upgrader_515_517_296* session = threaded.session.get();
+        QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        // Blocks that come slowly leave gaps for the second.
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 60;
+        slow.count = -1;
+        emulator.addFault(slow);
+
+        const QString oldText = QStringLiteral("the file of an earlier download");
+        const QString logPath = dir.filePath(QStringLiteral("log.txt"));
+        const QString sdSource = dir.filePath(QStringLiteral("sd.txt"));
+        for (const QString& path : {logPath, sdSource}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(oldText.toUtf8()) > 0);
+        }
+        QSignalSpy finished(session, &Upgrader::downloadFinished);
+        std::shared_ptr<FilesRead> firstRead;
+        const QList<QPair<QString, QSharedPointer<QIODevice>>> logFiles = {
+            {QStringLiteral("f_001.txt"), QSharedPointer<QIODevice>(new QSaveFile(dir.filePath(QStringLiteral("f_001.txt"))))},
+            {QStringLiteral("f_002.txt"), QSharedPointer<QIODevice>(new QSaveFile(dir.filePath(QStringLiteral("f_002.txt"))))}};
+        const auto startFirst = [&] {
+            if (first == QLatin1String("configuration"))
+                QMetaObject::invokeMethod(session, [session] { session->readConfig(QString()); }, Qt::QueuedConnection);
+            else
+                firstRead = FilesRead::start(session, logFiles, QStringLiteral("A log file download"));
+        };
+
+        // The second, asked on the session's thread in the gap after the first's second block.
+        auto secondResult = std::make_shared<std::atomic<int>>(-1);
+        std::shared_ptr<FilesRead> secondRead;
+        QMutex secondMutex;
+        auto logMap = QSharedPointer<QIODevice>(new QBuffer);
+        const auto askSecond = [&, session, secondResult] {
+            if (second == QLatin1String("log map")) {
+                QMutexLocker locker(&secondMutex);
+                secondRead = FilesRead::start(session, {{QStringLiteral("LOGMAP.TXT"), logMap}},
+                                              QStringLiteral("A log map read"));
+            } else if (second == QLatin1String("log file")) {
+                *secondResult = session->downloadFile(QStringLiteral("log.txt"), logPath) ? 1 : 0;
+            } else if (second == QLatin1String("SD write")) {
+                *secondResult = session->uploadFile(sdSource, QStringLiteral("sd.txt")) ? 1 : 0;
+            } else {
+                session->readConfig(QString());
+            }
+        };
+        QSignalSpy said(session, &Upgrader::sendText);
+        const auto secondNow = [&] {
+            QMutexLocker locker(&secondMutex);
+            return secondRead;
+        };
+        startFirst();
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK) >= 2, 30000);
+        QMetaObject::invokeMethod(session, askSecond, Qt::QueuedConnection);
+
+        // The first ends whole.
+        if (first == QLatin1String("configuration")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+            QCOMPARE(finished.first().at(0).toBool(), true);
+            const auto devices = finished.first().at(1).value<QList<QSharedPointer<QIODevice>>>();
+            QCOMPARE(devices.size(), 3);
+            const char* names[] = {"project.cfg", "config.bin", "scenes.bin"};
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(devices.at(i)->open(QIODevice::ReadOnly));
+                QCOMPARE(devices.at(i)->readAll(), held.value(QLatin1String(names[i])));
+                devices.at(i)->close();
+            }
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(firstRead->state() >= 0, 30000);
+            QCOMPARE(firstRead->state(), 1);
+            QCOMPARE(fileContent(dir.filePath(QStringLiteral("f_001.txt"))), held.value(QStringLiteral("f_001.txt")));
+            QCOMPARE(fileContent(dir.filePath(QStringLiteral("f_002.txt"))), held.value(QStringLiteral("f_002.txt")));
+        }
+
+        // The second was refused with its reason.
+        const QString holder = first == QLatin1String("configuration") ? QStringLiteral("A configuration download")
+                                                                       : QStringLiteral("A log file download");
+        QString reason;
+        if (second == QLatin1String("log map")) {
+            QTRY_VERIFY_WITH_TIMEOUT(secondNow() && secondNow()->state() >= 0, 30000);
+            QCOMPARE(secondNow()->state(), 0);
+            reason = secondNow()->reason();
+        } else if (second == QLatin1String("configuration")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+            QCOMPARE(finished.first().at(0).toBool(), false);
+            reason = session->lastDownloadError();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(*secondResult >= 0, 30000);
+            QCOMPARE(int(*secondResult), 0);
+            for (const QList<QVariant>& line : qAsConst(said))
+                if (line.at(0).toString().contains(QLatin1String("under way")))
+                    reason = line.at(0).toString();
+        }
+        QVERIFY2(reason.startsWith(holder + QLatin1String(" is under way")) && reason.contains(QLatin1String("Try again when it has ended")),
+                 qPrintable(reason));
+        QCOMPARE(fileContent(logPath), oldText.toUtf8());
+        QVERIFY(!emulator.hasFile(QStringLiteral("sd.txt")));
+
+        // Asked again after the first's end, it comes whole.
+        finished.clear();
+        *secondResult = -1;
+        {
+            QMutexLocker locker(&secondMutex);
+            secondRead.reset();
+        }
+        QMetaObject::invokeMethod(session, askSecond, Qt::QueuedConnection);
+        if (second == QLatin1String("log map")) {
+            QTRY_VERIFY_WITH_TIMEOUT(secondNow() && secondNow()->state() == 1, 30000);
+            QCOMPARE(static_cast<QBuffer*>(logMap.data())->data(), held.value(QStringLiteral("LOGMAP.TXT")));
+        } else if (second == QLatin1String("configuration")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+            QCOMPARE(finished.first().at(0).toBool(), true);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(int(*secondResult), 1, 30000);
+            if (second == QLatin1String("log file"))
+                QCOMPARE(fileContent(logPath), held.value(QStringLiteral("log.txt")));
+            else
+                QCOMPARE(emulator.file(QStringLiteral("sd.txt")), oldText.toUtf8());
+        }
+        QVERIFY(session->isLoggedIn());
+    }
+
     // A download that cannot go on ends with a message that says why, and its files are
     // reported as failed; a logoff asked meanwhile goes out after that end, and the next
     // download on the session is whole.
@@ -573,6 +777,15 @@ private slots:
             QVERIFY(!emulator.isSessionOpen());
             QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
             QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        }
+        if (cause == QLatin1String("silence")) {
+            // Given up, the connection closes: the controller ends its session with it.
+            QTRY_VERIFY_WITH_TIMEOUT(!emulator.isSessionOpen(), 10000);
+            bool connected = true;
+            QMetaObject::invokeMethod(session, [session, &connected] {
+                connected = session->socket() && session->socket()->state() != QAbstractSocket::UnconnectedState;
+            }, Qt::BlockingQueuedConnection);
+            QVERIFY(!connected);
         }
         // The session is as it says, and the next download is whole.
         QTRY_VERIFY(session->isLoggedIn() || cause == QLatin1String("silence"));

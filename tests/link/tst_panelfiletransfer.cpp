@@ -277,6 +277,47 @@ private slots:
         QCOMPARE(names.at(0).at(0).toString(), QStringLiteral("Foyer"));
     }
 
+    // A file transfer holds the panel session's file channel to its end: an update or a
+    // configuration download asked while another runs is refused with a text that names
+    // it, and the one under way ends whole; asked again after it, it runs.
+    void secondTransferOnThePanelIsRefused()
+    {
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        auto* device = new QBuffer;
+        device->setData(pattern(95000));
+        QSignalSpy uploads(m_session.get(), &Upgrader::uploadEnd);
+        QSignalSpy downloads(m_session.get(), &Upgrader::downloadEnd);
+        QSignalSpy texts(m_session.get(), &Upgrader::sendText);
+        QVERIFY(m_session->sendUpdate(device));
+        QCOMPARE(m_session->fileTransfer(), QStringLiteral("A touch-panel update")); // its first chunk is out
+        auto* second = new QBuffer;
+        second->setData(pattern(10));
+        QVERIFY(!m_session->sendUpdate(second));
+        const QString path = m_dir.filePath(QStringLiteral("during an update.bin"));
+        QVERIFY(!m_session->downloadConfigurations(path, {QStringLiteral("Lobby")}));
+        QCOMPARE(downloads.count(), 1);
+        QCOMPARE(downloads.at(0).at(0).toBool(), false);
+        QCOMPARE(m_emulator->receivedCount(ReqDownloadConfig), 0);
+        int refusals = 0;
+        for (const QList<QVariant>& text : qAsConst(texts))
+            refusals += text.at(0).toString().startsWith(QLatin1String("A touch-panel update is under way")) ? 1 : 0;
+        QCOMPARE(refusals, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(uploads.count(), 1, 20000);
+        QCOMPARE(uploads.at(0).at(0).toBool(), true);
+        QByteArray joined;
+        for (const msgFileData& chunk : m_emulator->updateChunks())
+            joined += chunk.data;
+        QCOMPARE(joined, pattern(95000));
+
+        const QByteArray content = pattern(20000, 5);
+        m_emulator->setDownloadContent(content);
+        downloads.clear();
+        m_session->downloadConfigurations(path, {QStringLiteral("Lobby")});
+        QTRY_COMPARE_WITH_TIMEOUT(downloads.count(), 1, 10000);
+        QCOMPARE(downloads.at(0).at(0).toBool(), true);
+        QCOMPARE(readFile(path), content);
+    }
+
     void emptyAndRefusedUpdates()
     {
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);

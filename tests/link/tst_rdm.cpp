@@ -511,6 +511,9 @@ private slots:
         m_emulator->addFault({'=', ControllerEmulator::FaultKind(kind), param, 0, 1});
         rdm()->getDeviceLabel(dev);
         QCOMPARE(labels.count(), 0);
+        // A silence closes the connection: the next request needs a new login.
+        if (!m_session->isLoggedIn())
+            QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
         m_emulator->addFault({'=', ControllerEmulator::FaultKind(kind), param, 0, 1});
         bool answered = true;
         QCOMPARE(rdm()->getDmxStartAddress(dev, &answered), ushort(0xFFFF));

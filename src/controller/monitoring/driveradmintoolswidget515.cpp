@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -236,6 +237,8 @@ void DriverAdminToolsWidget515::upgradeFirmware(QString filename, bool checkCurr
                                           tr("Current user has no permissions to upgrade the firmware."));
         return;
     }
+    if (refusedWhileTransferring(tr("Upgrade firmware")))
+        return;
     Firmware firmware;
     switch (firmware.open(filename)) {
     case Firmware::Opened:
@@ -449,6 +452,8 @@ void DriverAdminToolsWidget515::startDownload(
 {
     Upgrader_515_517_296* session = m_upgrader515;
     auto* downloader = new DriverMultipleFilesDownloader;
+    downloader->setTransferName(done == &DriverAdminToolsWidget515::logMapFileDownloaded ? tr("A log map read")
+                                                                                       : tr("A log file download"));
     downloader->setIODevices(files);
     downloader->setUpgrader(session);
     downloader->fileDownloader()->setIdleTimeoutMs(m_downloadIdleTimeoutMs);
@@ -480,9 +485,18 @@ void DriverAdminToolsWidget515::startDownload(
     QTimer::singleShot(0, downloader, &DriverMultipleFilesDownloader::startDownload);
 }
 
+bool DriverAdminToolsWidget515::refusedWhileTransferring(const QString& title)
+{
+    const QString busy = m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString();
+    if (busy.isEmpty())
+        return false;
+    UserPrompts::instance()->information(QApplication::activeModalWidget(), title, busy);
+    return true;
+}
+
 void DriverAdminToolsWidget515::downloadLogMapFile()
 {
-    if (!m_upgrader515)
+    if (!m_upgrader515 || refusedWhileTransferring(tr("Download log")))
         return;
     QSharedPointer<QIODevice> buffer(new QBuffer);
     startDownload({{QStringLiteral("LOGMAP.TXT"), buffer}}, &DriverAdminToolsWidget515::logMapFileDownloaded, false);
@@ -534,9 +548,10 @@ void DriverAdminToolsWidget515::logMapFileDownloaded(bool result, QList<DriverMu
             if (answer != UserPrompts::Yes)
                 continue;
         }
-        list.append({name, QSharedPointer<QIODevice>(new QFile(path))});
+        // Replaces the file there only when whole.
+        list.append({name, QSharedPointer<QIODevice>(new QSaveFile(path))});
     }
-    if (list.isEmpty())
+    if (list.isEmpty() || refusedWhileTransferring(tr("Download log")))
         return;
     startDownload(list, &DriverAdminToolsWidget515::logFilesDownloaded, true);
 }
@@ -554,7 +569,7 @@ void DriverAdminToolsWidget515::logFilesDownloaded(bool result, QList<DriverMult
 
 void DriverAdminToolsWidget515::downloadLogFile()
 {
-    if (!m_upgrader515)
+    if (!m_upgrader515 || refusedWhileTransferring(tr("Download log")))
         return;
     const QString target = UserPrompts::instance()->getSaveFileName(nullptr, QString(), QString(), QString());
     if (target.isEmpty())

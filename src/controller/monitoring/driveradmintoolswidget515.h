@@ -72,6 +72,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Says why when a file transfer holds the session; true then.
+    bool refusedWhileTransferring(const QString& title);
     void linkFamilySession(Upgrader_515_517_296* upgrader);
     void setNtpStatusLinked(bool linked);
     void setNtpColour(const QColor& colour);

@@ -637,6 +637,79 @@ private slots:
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), AnswerWaitMs);
     }
+
+    // The controller reads one file per connection: a log download asked while a
+    // configuration download reads through the session is refused at the click, with the
+    // text that names it, and the configuration comes whole.
+    void logDownloadDuringAConfigurationDownloadIsRefused()
+    {
+        open();
+        const QByteArray config = QByteArray(5000, 'c');
+        m_emulator->setFile(QStringLiteral("project.cfg"), QByteArray(3000, 'p'));
+        m_emulator->setFile(QStringLiteral("config.bin"), config);
+        m_emulator->setFile(QStringLiteral("scenes.bin"), QByteArray(10, 's'));
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 100;
+        slow.count = -1;
+        m_emulator->addFault(slow);
+        Upgrader_515_517_296* session = m_session->get();
+        QSignalSpy finished(session, &Upgrader::downloadFinished);
+        QMetaObject::invokeMethod(session, [session] { session->readConfig(QString()); }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK) >= 1, AnswerWaitMs);
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QVERIFY(askedStart(*m_prompts, QStringLiteral("Download log"),
+                           QStringLiteral("A configuration download is under way on this connection")));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), AnswerWaitMs);
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        const auto devices = finished.first().at(1).value<QList<QSharedPointer<QIODevice>>>();
+        QCOMPARE(devices.size(), 3);
+        QVERIFY(devices.at(1)->open(QIODevice::ReadOnly));
+        QCOMPARE(devices.at(1)->readAll(), config);
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 3); // the configuration's only
+    }
+
+    // A log file whose download fails leaves the file it would have replaced as it was,
+    // and nothing half-written beside it; the one that came whole before it is kept.
+    void failedLogDownloadKeepsTheOldFile()
+    {
+        open();
+        m_window->setDownloadIdleTimeoutMs(500); // the failure, not the wait, is what is tested
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        m_emulator->setFile(QStringLiteral("Log.txt"), QByteArray("main log"));
+        m_emulator->setFile(QStringLiteral("a.txt"), QByteArray(3000, 'a'));
+        QTemporaryDir target;
+        QFile existing(target.filePath(QStringLiteral("a.txt")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        m_prompts->fileNames.enqueue(target.path());
+        m_prompts->buttons.enqueue(UserPrompts::Yes); // replace a.txt
+        nvtest::whenModalShown([this](QWidget* window) {
+            auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
+            QVERIFY(dialog);
+            // The map is read: the file's second block gets no answer.
+            ControllerEmulator::Fault silence;
+            silence.kind = ControllerEmulator::Silence;
+            silence.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+            silence.count = 1;
+            m_emulator->addFault(silence);
+            QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Log file downloading failed.")),
+                                 AnswerWaitMs);
+        QFile kept(target.filePath(QStringLiteral("a.txt")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        QTRY_COMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     (QStringList{QStringLiteral("Log.txt"), QStringLiteral("a.txt")}));
+        QFile whole(target.filePath(QStringLiteral("Log.txt")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QCOMPARE(whole.readAll(), QByteArray("main log"));
+    }
 };
 
 NV_TEST_MAIN(TestDriverAdminToolsWidget)
