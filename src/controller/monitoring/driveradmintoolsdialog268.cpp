@@ -431,7 +431,24 @@ void DriverAdminToolsDialog268::done(int result)
 
 void DriverAdminToolsDialog268::downloadConfigurationClicked()
 {
+    if (refusedWhileTransferring(tr("Download configuration")))
+        return;
     emit downloadConfigurationList();
+}
+
+bool DriverAdminToolsDialog268::refusedWhileTransferring(const QString& title)
+{
+    const QString busy = m_panelUpgrader ? m_panelUpgrader->fileChannelRefusal() : QString();
+    if (busy.isEmpty())
+        return false;
+    UserPrompts::instance()->information(QApplication::activeModalWidget(), title, busy);
+    return true;
+}
+
+void DriverAdminToolsDialog268::sendUpgrade(const QFileInfo& file)
+{
+    if (!refusedWhileTransferring(tr("Upgrade")))
+        emit upgradePanel(file);
 }
 
 void DriverAdminToolsDialog268::receivedConfigList(QList<Nv268::msgConfigInfo> configList)
@@ -448,7 +465,8 @@ void DriverAdminToolsDialog268::receivedConfigList(QList<Nv268::msgConfigInfo> c
         fileName = dialog.fileName();
     }
     Upgrader_NV268* session = m_panelUpgrader.data();
-    if (serials.isEmpty() || fileName.isEmpty() || !session)
+    // Another transfer may have started while the list was open.
+    if (serials.isEmpty() || fileName.isEmpty() || !session || refusedWhileTransferring(tr("Download configuration")))
         return;
 
     auto* progress = new QProgressDialog(this);
@@ -506,13 +524,15 @@ void DriverAdminToolsDialog268::updateOfflineVersion()
 
 void DriverAdminToolsDialog268::upgradeClicked()
 {
+    if (refusedWhileTransferring(tr("Upgrade")))
+        return;
     UpgradeTouchPanelFirmwareFileDialog method(nullptr);
     if (method.exec() != QDialog::Accepted)
         return;
     if (method.updateMethod() == UpgradeFirmwareFileDialogBase::UpdateFromFile) {
         const QString path = method.updateFilePathDialog(DEVICE_NV268);
         if (!path.isEmpty() && QFileInfo(path).isFile())
-            emit upgradePanel(QFileInfo(path));
+            sendUpgrade(QFileInfo(path));
         return;
     }
     automaticUpgrade();
@@ -548,7 +568,7 @@ void DriverAdminToolsDialog268::automaticUpgrade()
             UserPrompts::instance()->critical(over, tr("Error"), tr("No update file available."));
             return;
         }
-        emit self->upgradePanel(QFileInfo(storedArchivePath()));
+        self->sendUpgrade(QFileInfo(storedArchivePath()));
     });
     if (!QFileInfo(folder).isDir())
         UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
@@ -576,7 +596,7 @@ void DriverAdminToolsDialog268::downloadPanelUpdate(QUrl url, QString appVersion
         switch (result) {
         case UpdateDownload::Completed:
             if (startUpgrade)
-                emit upgradePanel(QFileInfo(storedArchivePath()));
+                sendUpgrade(QFileInfo(storedArchivePath()));
             break;
         case UpdateDownload::Refused:
             UserPrompts::instance()->critical(

@@ -94,6 +94,11 @@ private:
     void retranslateUi();
     void automaticUpgrade();
     void uploadWindowEnd(bool success);
+    // The panel takes one file transfer at a time: while one runs on the session, a box
+    // titled `title` says which, and true is returned.
+    bool refusedWhileTransferring(const QString& title);
+    // Sends the update unless a file transfer holds the session.
+    void sendUpgrade(const QFileInfo& file);
     // With DHCP off the addresses must be IPv4 addresses; names the first field that is not.
     bool checkNetworkFields();
 

@@ -739,6 +739,50 @@ private slots:
         QCOMPARE(m_rig->emulator.receivedCount(ReqUpdateChunk), 0);
     }
 
+    // The panel takes one file transfer at a time: while one holds the session, Download and
+    // Upgrade say which at the click and send nothing, also when it began while the list of
+    // configurations was open; once it has ended, Download asks the panel again.
+    void transferUnderWayRefusesTheClicks()
+    {
+        m_rig->emulator.setConfigs({{QStringLiteral("Lobby"), QStringLiteral("22010001")}});
+        loginAndShow();
+        const QString refusal = QStringLiteral("A touch-panel update is under way on this connection");
+        int holder = 0;
+        QVERIFY(m_rig->session->takeFileChannel(&holder, QStringLiteral("A touch-panel update")));
+        // Closed at once, should they open.
+        auto list = whenModal<PanelConfigDownloadDialog>([](PanelConfigDownloadDialog* dialog) { dialog->reject(); });
+        auto method = whenModal<UpgradeTouchPanelFirmwareFileDialog>(
+            [](UpgradeTouchPanelFirmwareFileDialog* dialog) { dialog->reject(); });
+        m_rig->click("downloadConfigButton");
+        m_rig->click("upgradeSystemButton");
+        QVERIFY(asked(QStringLiteral("Download configuration"), refusal));
+        QVERIFY(asked(QStringLiteral("Upgrade"), refusal));
+        QVERIFY(!*method);
+        m_rig->flush();
+        QCoreApplication::processEvents();
+        QVERIFY(!*list);
+        nvtest::clearModalHandlers();
+        QCOMPARE(m_rig->emulator.receivedCount(ReqConfigList), 0);
+        m_rig->session->releaseFileChannel(&holder);
+
+        // Begun while the list is open: the chosen download is refused too.
+        QTemporaryDir folder;
+        m_prompts->fileNames << folder.filePath(QStringLiteral("panel.zip"));
+        m_prompts->asked.clear();
+        auto choose = whenModal<PanelConfigDownloadDialog>([this, &holder](PanelConfigDownloadDialog* dialog) {
+            QVERIFY(m_rig->session->takeFileChannel(&holder, QStringLiteral("A touch-panel update")));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("downloadSelectedButton")),
+                              Qt::LeftButton);
+        });
+        m_rig->click("downloadConfigButton");
+        QTRY_VERIFY(*choose);
+        QTRY_VERIFY(asked(QStringLiteral("Download configuration"), refusal));
+        m_rig->flush();
+        QCOMPARE(m_rig->emulator.receivedCount(ReqConfigList), 1);
+        QCOMPARE(m_rig->emulator.receivedCount(ReqDownloadConfig), 0);
+        m_rig->session->releaseFileChannel(&holder);
+    }
+
     void attachingSessions()
     {
         QSignalSpy changed(m_rig->dialog.get(), &DriverAdminToolsDialog268::panelUpgraderChanged);
