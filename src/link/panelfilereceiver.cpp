@@ -4,6 +4,7 @@
 #include "link/upgrader_nv268.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 PanelFileReceiver::PanelFileReceiver(Upgrader_NV268* session, QAbstractSocket* socket, QIODevice* device,
                                      unsigned int expectedBytes, CommunicationSecurity* security, QObject*)
@@ -93,10 +94,18 @@ void PanelFileReceiver::readyRead()
         fail(tr("Cannot write the file: %1").arg(m_device->errorString()));
         return;
     }
+    // A file on disk takes the place of the one there only now, whole.
+    if (auto* file = qobject_cast<QSaveFile*>(m_device)) {
+        if (!file->commit()) {
+            fail(tr("Cannot write the file: %1").arg(file->errorString()));
+            return;
+        }
+    } else {
+        m_device->close();
+    }
     m_ended = true;
     m_timer.stop();
     disconnect(m_socket.data(), nullptr, this, nullptr);
-    m_device->close();
     emit m_session->downloadEnd(true);
 }
 
@@ -128,10 +137,13 @@ void PanelFileReceiver::fail(const QString& reason)
     m_timer.stop();
     if (m_socket)
         disconnect(m_socket.data(), nullptr, this, nullptr);
-    // A part of a file is not a configuration: nothing half-written stays behind.
-    if (auto* file = qobject_cast<QFile*>(m_device)) {
-        file->close();
-        file->remove();
+    // A part of a file is not a configuration: nothing half-written stays behind, and a
+    // file of that name that stood there before stays as it was.
+    if (auto* file = qobject_cast<QSaveFile*>(m_device)) {
+        file->cancelWriting();
+    } else if (auto* plain = qobject_cast<QFile*>(m_device)) {
+        plain->close();
+        plain->remove();
     }
     if (m_session) {
         emit m_session->sendText(reason);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -702,7 +703,7 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
         return false;
     }
     m_socket->read(ResponseHeaderSize);
-    auto* receiver = new PanelFileReceiver(this, m_socket.data(), new QFile(fileName), quint32(header.length), &m_security, nullptr);
+    auto* receiver = new PanelFileReceiver(this, m_socket.data(), new QSaveFile(fileName), quint32(header.length), &m_security, nullptr);
     receiver->setTimeout(m_downloadTimeoutMs);
     connect(this, &Upgrader_NV268::abortDownloading, receiver, &PanelFileReceiver::cancel);
     m_fileReceive = receiver; // the rest of its file comes before any other exchange's reply

@@ -426,28 +426,42 @@ private slots:
     {
         QTest::addColumn<PanelEmulator::FaultKind>("kind");
         QTest::addColumn<int>("param");
-        QTest::newRow("dropped mid-file") << PanelEmulator::DropConnection << 6 + 3000;
-        QTest::newRow("stalls") << PanelEmulator::CorruptLength << 4096;
-        QTest::newRow("oversized") << PanelEmulator::Oversized << 0;
-        QTest::newRow("not whole blocks") << PanelEmulator::CorruptLength << 5;
-        QTest::newRow("silence") << PanelEmulator::Silence << 0;
+        QTest::addColumn<bool>("older"); // a file of that name stands there already
+        QTest::newRow("dropped mid-file") << PanelEmulator::DropConnection << 6 + 3000 << false;
+        QTest::newRow("stalls") << PanelEmulator::CorruptLength << 4096 << false;
+        QTest::newRow("oversized") << PanelEmulator::Oversized << 0 << false;
+        QTest::newRow("not whole blocks") << PanelEmulator::CorruptLength << 5 << false;
+        QTest::newRow("silence") << PanelEmulator::Silence << 0 << false;
+        QTest::newRow("dropped mid-file, over an older file") << PanelEmulator::DropConnection << 6 + 3000 << true;
+        QTest::newRow("damaged, over an older file") << PanelEmulator::CorruptLength << 5 << true;
     }
 
     void downloadFaults()
     {
         QFETCH(PanelEmulator::FaultKind, kind);
         QFETCH(int, param);
+        QFETCH(bool, older);
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
         m_emulator->setDownloadContent(pattern(50000));
         m_emulator->addFault(fault(ReqDownloadConfig, kind, param));
         m_session->setDownloadTimeout(500);
-        const QString path = m_dir.filePath(QStringLiteral("failed.bin"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("failed.bin"));
+        const QByteArray before = pattern(700, 4);
+        if (older) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), qint64(before.size()));
+        }
         QSignalSpy ends(m_session.get(), &Upgrader::downloadEnd);
         m_session->downloadConfigurations(path, {QStringLiteral("Lobby")});
         QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 8000);
         QCOMPARE(ends.at(0).at(0).toBool(), false);
-        // Nothing half-written is left behind.
-        QVERIFY(!QFile::exists(path));
+        // Nothing half-written is left behind, and a file that stood there stays as it was.
+        QTRY_COMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                     older ? QStringList{QStringLiteral("failed.bin")} : QStringList());
+        if (older)
+            QCOMPARE(readFile(path), before);
     }
 
     void cancelledDownloadLeavesNoFile()
