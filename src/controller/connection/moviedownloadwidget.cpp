@@ -10,7 +10,7 @@ MovieDownloadWidget::MovieDownloadWidget(Project* project, QWidget* parent)
     : ConfigSendWidget(parent)
     , m_project(project)
 {
-    setWindowTitle(tr("Download"));
+    setLabel(tr("Download"));
     m_ui->label->setText(tr("Download shows progress:"));
     setEnableInfoDialog(false);
 }
@@ -24,8 +24,11 @@ void MovieDownloadWidget::setUpgrader(Upgrader* session)
         disconnect(this, nullptr, previous, nullptr);
     }
     ConfigSendWidget::setUpgrader(session);
-    if (session)
+    if (session) {
         connect(session, &Upgrader::moviesDownloaded, this, &MovieDownloadWidget::moviesDownloaded, Qt::QueuedConnection);
+        connect(session, &Upgrader::downloadMovieError, this, &MovieDownloadWidget::moviesNotDownloaded,
+                Qt::QueuedConnection);
+    }
 }
 
 void MovieDownloadWidget::showEvent(QShowEvent* event)
@@ -51,4 +54,24 @@ void MovieDownloadWidget::moviesDownloaded(QList<QPair<int, QSharedPointer<std::
     }
     slotEndUpload(true);
     accept();
+}
+
+void MovieDownloadWidget::moviesNotDownloaded()
+{
+    if (!isVisible())
+        return;
+    slotEndUpload(false);
+    QString reason = tr("The recorded shows could not be downloaded from the controller.");
+    if (Upgrader* session = upgrader()) {
+        // Another file transfer on the session, or what the read itself ran into.
+        QString why = session->fileChannelRefusal();
+        if (why.isEmpty())
+            why = session->lastDownloadError();
+        if (why.isEmpty())
+            why = genErrorString();
+        if (!why.isEmpty())
+            reason += QLatin1Char('\n') + why;
+    }
+    failedDialog(reason);
+    reject();
 }

@@ -25,6 +25,8 @@ public:
 
 protected slots:
     void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> result);
+    // The shows did not come: the window says why and closes, so the download ends.
+    void moviesNotDownloaded();
 
 protected:
     void showEvent(QShowEvent* event) override;

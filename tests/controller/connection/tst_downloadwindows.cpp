@@ -133,6 +133,43 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
     }
+
+    // The shows are one more file transfer: while another holds the session, the window
+    // says which and closes, so the configuration download it belongs to ends instead of
+    // standing; nothing is read.
+    void showsRefusedWhileAnotherTransferRuns()
+    {
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const QSharedPointer<ProjectMovie> show = ProjectFixture::addShow(*project, QStringLiteral("Show 1"), 400);
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        emulator.setFile(QStringLiteral("movie_0.bin"), QByteArray(512 * 7, '\x11'));
+        Upgrader_NV515 session;
+        session.setDriver(emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword());
+        session.setPortNumber(0, emulator.loginPort());
+        session.setPortNumber(1, emulator.commandPort());
+        QCOMPARE(session.login(), Upgrader::LOGIN_OK);
+        int other = 0;
+        QVERIFY(session.takeFileChannel(&other, QStringLiteral("A log file download")));
+        const int frames = show->getFramesCount();
+
+        MovieDownloadWidget window(project.get());
+        window.setUpgrader(&session);
+        window.setMovieIndexes({0});
+        QSignalSpy rejected(&window, &QDialog::rejected);
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, 20000);
+        QVERIFY(window.isHidden());
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.at(0).title, QStringLiteral("Download status"));
+        QVERIFY2(m_prompts->asked.at(0).text.startsWith(
+                     QLatin1String("Download failed!\nThe recorded shows could not be downloaded from the controller.\n"
+                                   "A log file download is under way on this connection")),
+                 qPrintable(m_prompts->asked.at(0).text));
+        QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+        QCOMPARE(show->getFramesCount(), frames);
+        session.releaseFileChannel(&other);
+    }
 };
 
 NV_TEST_MAIN(TestDownloadWindows)
