@@ -676,21 +676,24 @@ bool Upgrader_NV268::sendUpdate(QIODevice* device)
 
 bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList configurations)
 {
+    // Held from the request to the download's end, whichever way it ends; each download
+    // holds it as its own, so a second one asked meanwhile is refused at once.
+    const auto token = std::make_shared<char>();
+    if (!holdFileChannel(token.get(), tr("A touch-panel configuration download"))) {
+        // A download under way ends with its own end, which this one must not give it.
+        if (!(m_fileReceive && m_fileReceive->isReceiving()))
+            emit downloadEnd(false);
+        return false;
+    }
+    auto ended = std::make_shared<QMetaObject::Connection>();
+    *ended = connect(this, &Upgrader::downloadEnd, this, [this, token, ended] {
+        disconnect(*ended);
+        releaseFileChannel(token.get());
+    });
     if (login(false) != LOGIN_OK) {
         emit downloadEnd(false);
         return false;
     }
-    // Held from the request to the download's end, whichever way it ends.
-    const void* holder = &m_fileReceive;
-    if (!holdFileChannel(holder, tr("A touch-panel configuration download"))) {
-        emit downloadEnd(false);
-        return false;
-    }
-    auto ended = std::make_shared<QMetaObject::Connection>();
-    *ended = connect(this, &Upgrader::downloadEnd, this, [this, holder, ended] {
-        disconnect(*ended);
-        releaseFileChannel(holder);
-    });
     if (!writeRequest(createMessage(panelHeader(ReqDownloadConfig), configurations, true), panelTransferWaitMs)) {
         emit downloadEnd(false);
         return false;

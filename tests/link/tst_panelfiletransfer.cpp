@@ -422,6 +422,39 @@ private slots:
         QCOMPARE(readFile(path), content);
     }
 
+    // A second configuration download asked while one comes is refused with its text and
+    // leaves the first alone: that one ends once, whole, and nothing is written for the second.
+    void secondDownloadWhileOneComes()
+    {
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        const QByteArray content = pattern(20000, 6);
+        m_emulator->setDownloadContent(content);
+        m_emulator->addFault(fault(ReqDownloadConfig, PanelEmulator::SplitFrames, 1500));
+        const QString path = m_dir.filePath(QStringLiteral("first download.bin"));
+        const QString second = m_dir.filePath(QStringLiteral("second download.bin"));
+        QSignalSpy ends(m_session.get(), &Upgrader::downloadEnd);
+        QSignalSpy progress(m_session.get(), &Upgrader_NV268::downloadProgressPercentage);
+        QSignalSpy texts(m_session.get(), &Upgrader::sendText);
+        m_session->downloadConfigurations(path, {QStringLiteral("Lobby")});
+        QTRY_VERIFY(!progress.isEmpty()); // the file is on its way
+        QVERIFY(!m_session->downloadConfigurations(second, {QStringLiteral("Hall")}));
+        QCOMPARE(ends.count(), 0);
+        QCOMPARE(m_emulator->receivedCount(ReqDownloadConfig), 1);
+        bool refused = false;
+        for (const QList<QVariant>& text : qAsConst(texts))
+            refused = refused
+                || text.at(0).toString().startsWith(
+                    QLatin1String("A touch-panel configuration download is under way on this connection"));
+        QVERIFY(refused);
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 10000);
+        QCOMPARE(ends.at(0).at(0).toBool(), true);
+        QCOMPARE(readFile(path), content);
+        QVERIFY(!QFile::exists(second));
+        QCOMPARE(m_session->fileTransfer(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(ends.count(), 1);
+    }
+
     void downloadFaults_data()
     {
         QTest::addColumn<PanelEmulator::FaultKind>("kind");
