@@ -245,6 +245,9 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::loginResult, q);
     connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::loggedOff, q);
     connect(s, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged, q);
+    connect(s, &Upgrader::transferRefused, this, &DriverCommunicationGUImanager::transferRefused, q);
+    connect(s, &Upgrader::fileDownloaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
+    connect(s, &Upgrader::fileUploaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
 
     connect(this, &DriverCommunicationGUImanager::readConfigReq, s, &Upgrader::readConfig);
     connect(this, &DriverCommunicationGUImanager::signalLogin, s, qOverload<bool>(&Upgrader::login));
@@ -299,6 +302,8 @@ void DriverCommunicationGUImanager::slotLogoffRequested()
     // A send to the controller logs in and off by itself, on this session or on one of its
     // own: the logoff waits for its end, and the window shows the login until then.
     if (m_upgrader && m_upgrader->isDeviceHeldBySend()) {
+        if (!m_logoffAfterSend)
+            m_downloadAskedFirst = m_downloadAfterSend;
         m_logoffAfterSend = true;
         if (!m_quitting)
             showLoginBox(UserPrompts::Icon::Information, -1, tr("Disconnect"),
@@ -319,12 +324,17 @@ void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
     if (m_logoffAfterSend) {
         m_logoffAfterSend = false;
         m_waitingDownloadRequest = 0;
-        // Disconnect came after the Download: the logoff goes first, then the box says so.
+        // The logoff goes first; the box that says why the download does not start comes
+        // after the send's own result, in the order the user asked.
         const bool downloadDropped = std::exchange(m_downloadAfterSend, false);
+        const bool downloadFirst = std::exchange(m_downloadAskedFirst, false);
         emit logoff();
         if (downloadDropped && !m_quitting)
-            showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
-                         tr("The download that waited for the upload is not started: Disconnect was asked after it."));
+            tellWhenFree(tr("Download configuration"),
+                         downloadFirst
+                             ? tr("The download that waited for the upload is not started: Disconnect was asked after it.")
+                             : tr("The download that waited for the upload is not started: Disconnect was asked before "
+                                  "it, and NvDesigner disconnected from the controller when the upload ended."));
         return;
     }
     if (m_downloadAfterSend) {
@@ -339,6 +349,15 @@ void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
         else
             QTimer::singleShot(0, this, start);
     }
+}
+
+void DriverCommunicationGUImanager::tellWhenFree(const QString& title, const QString& text)
+{
+    const auto tell = [this, title, text] { showLoginBox(UserPrompts::Icon::Information, -1, title, text); };
+    if (m_window)
+        m_window->whenFree(this, tr("What the download that waited for the upload does is said when it closes."), tell);
+    else
+        QTimer::singleShot(0, this, tell);
 }
 
 void DriverCommunicationGUImanager::startWaitingDownload(quint64 request)
@@ -658,6 +677,13 @@ void DriverCommunicationGUImanager::startDownload(quint64 request)
         // Asked for at the click: what the user chooses meanwhile wins over it. A click
         // while it waits asks for it anew.
         m_waitingDownloadRequest = request ? request : m_window ? m_window->downloadAsked() : 0;
+        if (m_logoffAfterSend) {
+            showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
+                         tr("An upload is sending to this controller, and Disconnect was asked before this download: "
+                            "NvDesigner disconnects from the controller when the upload has ended, and the download "
+                            "does not start."));
+            return;
+        }
         showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"),
                      tr("An upload is sending to this controller. The download starts as soon as the upload has "
                         "ended: its progress window, which Upload shows again, tells when."));

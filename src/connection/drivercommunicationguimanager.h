@@ -191,6 +191,10 @@ signals:
     void percentageDownloadChanged(float percent);
     void liveModeEnded();
     void driverName(QString name);
+    // The session refused a transfer asked of it (a send took it after the click), and why.
+    void transferRefused(QString what, QString reason);
+    // An SD file transfer that started has ended.
+    void fileTransferEnded(bool result, QString source, QString destination);
 
     // Requests to the sessions, delivered on their threads.
     void readConfigReq(QString fileName);
@@ -241,6 +245,8 @@ private:
     void startDownload(quint64 request);
     // The download that waited for an upload, once the ground is free; says why when it cannot run.
     void startWaitingDownload(quint64 request);
+    // A box about what waited for the send, once the send's own result box has closed.
+    void tellWhenFree(const QString& title, const QString& text);
     void showLoginBox(UserPrompts::Icon icon, int timeoutMs, const QString& title, const QString& text);
 
     DesignerWindow* m_window = nullptr;
@@ -268,6 +274,8 @@ private:
     // number of its request (0 when the window gave none).
     bool m_downloadAfterSend = false;
     quint64 m_waitingDownloadRequest = 0;
+    // Whether the waiting Download was asked before the waiting Disconnect.
+    bool m_downloadAskedFirst = false;
     // From the request of a download to its result.
     bool m_downloading = false;
     SendDialogHook m_sendDialogHook;

@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 QMessageBox::Icon boxIcon(UserPrompts::Icon icon)
@@ -256,12 +258,21 @@ void ControllerMenu::createFileActions()
             UserPrompts::instance()->information(m_parentWidget, title, busy);
         return !busy.isEmpty();
     };
+    // One the session refuses after the click (a send took it meanwhile) says why under its command's title.
+    connect(m_manager, &DriverCommunicationGUImanager::transferRefused, this, [this](const QString&, const QString& reason) {
+        const QString title = std::exchange(m_fileCommandAsked, QString());
+        if (!title.isEmpty())
+            UserPrompts::instance()->information(m_parentWidget, title, reason);
+    });
+    connect(m_manager, &DriverCommunicationGUImanager::fileTransferEnded, this, [this] { m_fileCommandAsked.clear(); });
     connect(send, &QAction::triggered, this, [this, refused, send] {
         if (refused(send->text()))
             return;
         const QString path = UserPrompts::instance()->getOpenFileName(m_parentWidget, QString(), QString(), QString());
-        if (!path.isEmpty())
-            emit m_manager->uploadFile(path, QFileInfo(path).fileName());
+        if (path.isEmpty())
+            return;
+        m_fileCommandAsked = send->text();
+        emit m_manager->uploadFile(path, QFileInfo(path).fileName());
     });
     connect(download, &QAction::triggered, this, [this, refused, download] {
         if (refused(download->text()))
@@ -270,8 +281,10 @@ void ControllerMenu::createFileActions()
             m_parentWidget, QString(),
             QStringLiteral("config.bin scenes.bin programs.bin user_X.cfg project.cfg upgrade.upg ADMIN.ui"),
             QString());
-        if (!path.isEmpty())
-            emit m_manager->downloadFile(QFileInfo(path).fileName(), path);
+        if (path.isEmpty())
+            return;
+        m_fileCommandAsked = download->text();
+        emit m_manager->downloadFile(QFileInfo(path).fileName(), path);
     });
     connect(remove, &QAction::triggered, this, [this] {
         bool ok = false;

@@ -65,6 +65,8 @@ private:
     DriverCommunicationGUImanager* m_manager;
     QPointer<QMenu> m_menu;
     QWidget* m_parentWidget;
+    // The title of the SD file command asked of the session and not yet answered.
+    QString m_fileCommandAsked;
     QAction* m_connectAction;
     QAction* m_disconnectAction;
     QAction* m_uploadAction;

@@ -169,5 +169,6 @@ void DriverMultipleFilesDownloader::failAll(const QString& error)
             saved->cancelWriting();
     }
     releaseChannel();
+    emit downloadFailed(errorString());
     emit allFilesDownloaded(false);
 }

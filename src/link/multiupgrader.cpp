@@ -139,6 +139,8 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         else
             slaves.append(target->session);
     }
+    for (const auto& target : qAsConst(m_drivers))
+        target->viaMaster = master && target->session != master;
     m_sendList.clear();
     if (master) {
         m_sendList.append(master);
@@ -360,12 +362,20 @@ void MultiUpgrader::sendConfig()
         emit uploadEnd(false);
         return;
     }
-    // The project as it is now is what goes out, whatever the window does with it meanwhile.
-    if (!takeUploadSource()) {
+    // From the click on, no other transfer starts on a session of the send: one under way
+    // refuses the send before anything goes out.
+    QString refusal;
+    if (!setBusy(true, &refusal)) {
+        UserPrompts::instance()->information(nullptr, tr("Upload"), refusal);
         emit uploadEnd(false);
         return;
     }
-    setBusy(true);
+    // The project as it is now is what goes out, whatever the window does with it meanwhile.
+    if (!takeUploadSource()) {
+        setBusy(false);
+        emit uploadEnd(false);
+        return;
+    }
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session && target->session->thread() == thread()) {
             moveUpgradersToThreads();
@@ -376,22 +386,41 @@ void MultiUpgrader::sendConfig()
     checkPanels();
 }
 
-void MultiUpgrader::setBusy(bool busy)
+bool MultiUpgrader::setBusy(bool busy, QString* refusal)
 {
-    const bool changed = m_busy != busy;
-    m_busy = busy;
-    // Its sessions are held from the check to the end: no login moves one elsewhere, and
-    // none from elsewhere reaches their devices, meanwhile.
+    if (busy == m_busy)
+        return true;
+    QList<QPair<Upgrader*, QString>> sessions;
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session)
-            target->session->setHeldBySend(busy);
+            sessions.append({target->session.data(), target->name});
     }
     for (const auto& target : qAsConst(m_panels)) {
         if (target->session)
-            target->session->setHeldBySend(busy);
+            sessions.append({target->session.data(), target->name});
     }
-    if (changed)
-        emit busyChanged(busy);
+    // Its sessions are held from the click to the end: no login moves one elsewhere, none
+    // from elsewhere reaches their devices, and no other transfer starts on one, meanwhile.
+    if (busy) {
+        for (int i = 0; i < sessions.size(); ++i) {
+            QString why;
+            if (sessions.at(i).first->holdForSend(&why))
+                continue;
+            for (int j = 0; j < i; ++j)
+                sessions.at(j).first->releaseFromSend();
+            if (refusal) {
+                const QString name = sessions.size() > 1 ? sessions.at(i).second : QString();
+                *refusal = name.isEmpty() ? why : tr("%1: %2").arg(name, why);
+            }
+            return false;
+        }
+    } else {
+        for (const auto& session : qAsConst(sessions))
+            session.first->releaseFromSend();
+    }
+    m_busy = busy;
+    emit busyChanged(busy);
+    return true;
 }
 
 void MultiUpgrader::checkDrivers()
@@ -631,8 +660,12 @@ void MultiUpgrader::slotSendProgressText(QString s)
 
 void MultiUpgrader::sendingDriverError(Upgrader::SendConfigError error)
 {
-    if (const auto target = driverTargetOf(sender()))
-        target->sendError = error;
+    const auto target = driverTargetOf(sender());
+    if (!target)
+        return;
+    target->sendError = error;
+    if (error == Upgrader::SCE_NotStarted)
+        target->endReason = target->session->uploadEndReason();
 }
 
 void MultiUpgrader::upgraderUploadEnd(bool ok)
@@ -641,6 +674,16 @@ void MultiUpgrader::upgraderUploadEnd(bool ok)
     if (const auto target = driverTargetOf(session)) {
         target->finished = true;
         target->succeeded = ok;
+        // A master ends after every slave it started: one still unfinished was never started.
+        if (!target->viaMaster) {
+            for (const auto& slave : qAsConst(m_drivers)) {
+                if (!slave->viaMaster || slave->finished)
+                    continue;
+                slave->finished = true;
+                slave->succeeded = false;
+                slave->sendError = Upgrader::SCE_MasterNotSent;
+            }
+        }
     } else if (const auto panel = panelTargetOf(session)) {
         panel->finished = true;
         panel->succeeded = ok;
@@ -652,57 +695,68 @@ void MultiUpgrader::upgraderUploadEnd(bool ok)
         && std::all_of(m_panels.begin(), m_panels.end(), [](const auto& target) { return target->finished; });
     if (!allFinished)
         return;
+    const QList<QPair<QString, QString>> entries = uploadEndReport();
+    // The progress window's console says what each device got, as the result box does.
+    QStringList lines;
+    for (const auto& entry : entries) {
+        emit sendProgressText(tr("%1 - %2").arg(entry.first, entry.second));
+        lines << QStringLiteral("<b>%1</b> - %2").arg(entry.first.toHtmlEscaped(), entry.second.toHtmlEscaped());
+    }
     // The sessions of the send log off now, at its end, not once the user has read its result.
-    const QString entries = uploadEndReport();
     clear();
     if (entries.isEmpty()) {
         emit uploadEnd(true);
         return;
     }
-    showReport(tr("Upload failed!") + entries);
+    showReport(tr("Upload failed!") + QStringLiteral("<br>") + lines.join(QStringLiteral("<br>")));
     emit uploadEnd(false);
 }
 
-QString MultiUpgrader::uploadEndReport() const
+QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
 {
-    QString entries;
+    // Once anything failed, every device is named with what it got.
+    QList<QPair<QString, QString>> entries;
+    bool failed = false;
     for (const auto& target : qAsConst(m_drivers)) {
-        DeviceSendingResult result;
-        static_cast<DriverResultBase&>(result) = describe(*target);
-        result.error = target->sendError;
-        const QString name = result.name.toHtmlEscaped();
-        switch (result.error) {
+        QString text;
+        switch (target->sendError) {
         case Upgrader::SCE_OK:
             // A session that ended in failure without saying why failed all the same.
-            if (!target->succeeded)
-                entries += tr("<b>%1</b> - Upload failed!").arg(name);
+            text = target->succeeded ? tr("Upload completed.") : tr("Upload failed!");
             break;
         case Upgrader::SCE_LoginError:
-            entries += tr("<b>%1</b> - Not logged in. Bad username or password.").arg(name);
+            text = tr("Not logged in. Bad username or password.");
             break;
         case Upgrader::SCE_UserRightsError:
-            entries += tr("<b>%1</b> - Current user has no permissions to upload the configuration.").arg(name);
+            text = tr("Current user has no permissions to upload the configuration.");
             break;
         case Upgrader::SCE_UnknownError:
-            entries += tr("<b>%1</b> - Unknown error.").arg(name);
+            text = tr("Unknown error.");
             break;
         case Upgrader::SCE_ConfigurationError:
-            entries += tr("<b>%1</b> - The configuration could not be built; nothing was sent.").arg(name);
+            text = tr("The configuration could not be built; nothing was sent.");
+            break;
+        case Upgrader::SCE_NotStarted:
+            text = tr("Nothing was sent: %1").arg(target->endReason);
+            break;
+        case Upgrader::SCE_MasterNotSent:
+            text = tr("Nothing was sent: the master controller's upload, which starts this controller's, did not start.");
             break;
         default:
-            entries += tr("<b>%1</b> - Upload failed! Connection error.").arg(name);
+            text = tr("Upload failed! Connection error.");
             break;
         }
+        failed = failed || target->sendError != Upgrader::SCE_OK || !target->succeeded;
+        entries.append({describe(*target).name, text});
     }
     for (const auto& target : qAsConst(m_panels)) {
-        if (target->succeeded)
-            continue;
         QString name = target->name;
         if (name.isEmpty())
             name = target->session ? target->session->getDriverAddress() : target->address;
-        entries += tr("<b>%1</b> - Upload failed!").arg(name.toHtmlEscaped());
+        failed = failed || !target->succeeded;
+        entries.append({name, target->succeeded ? tr("Upload completed.") : tr("Upload failed!")});
     }
-    return entries;
+    return failed ? entries : QList<QPair<QString, QString>>();
 }
 
 void MultiUpgrader::clear()

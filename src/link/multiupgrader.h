@@ -7,6 +7,7 @@
 #include "model/hardware/multidriverinfo.h"
 
 #include <QList>
+#include <QPair>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QSharedPointer>
@@ -111,11 +112,14 @@ private:
     bool isCurrentSession(const Upgrader* session) const;
     void emitProgress();
     void reportCheckFailures();
-    // What failed, device by device, once every device's send has ended; empty when all succeeded.
-    QString uploadEndReport() const;
+    // What each device got (its name, the text), once every device's send has ended; empty
+    // when all succeeded.
+    QList<QPair<QString, QString>> uploadEndReport() const;
     void showReport(const QString& text);
-    // One send at a time, holding its sessions while it runs.
-    void setBusy(bool busy);
+    // One send at a time, holding its sessions, file channels included, from its click to
+    // its end. Taking them fails, holding none, with the text for the user, while another
+    // transfer runs on one of them.
+    bool setBusy(bool busy, QString* refusal = nullptr);
     // Hands every target the copy of the project and the database the send is built from.
     bool takeUploadSource();
 

@@ -44,7 +44,11 @@ struct DriverSendingStruct : SendingTarget<Upgrader_515_517_296>
     void moveUpgraderToThread(bool createThread) { moveToThread(createThread); }
 
     bool remember = false;
+    // A slave whose upload its master starts.
+    bool viaMaster = false;
     Upgrader::SendConfigError sendError = Upgrader::SCE_OK;
+    // Why the session did not start its upload, as it said.
+    QString endReason;
 };
 
 struct PanelSendingStruct : SendingTarget<Upgrader_NV268>

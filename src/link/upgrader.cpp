@@ -100,6 +100,7 @@ Upgrader::~Upgrader()
 {
     if (m_heldBySend.load())
         setHeldBySend(false);
+    m_sendHoldsChannel = false;
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);
@@ -349,16 +350,64 @@ QString Upgrader::fileTransfer() const
 QString Upgrader::fileChannelRefusal() const
 {
     const QString what = fileTransfer();
-    return what.isEmpty() ? QString() : refusalText(what);
+    if (!what.isEmpty())
+        return refusalText(what);
+    // A send to the device on a connection of its own restarts it: a transfer here would be cut off.
+    if (isDeviceHeldBySend())
+        return tr("An upload is sending to this device on a connection of its own, and the device takes one file "
+                  "transfer at a time. Try again when it has ended.");
+    return QString();
 }
 
 bool Upgrader::holdFileChannel(const void* holder, const QString& what)
 {
     QString refusal;
-    if (takeFileChannel(holder, what, &refusal))
+    // The send took the channel as the session: another transfer of the session's own is
+    // not the send's work.
+    if (holder == this && isHeldBySend() && !m_sendWorking)
+        refusal = refusalText(tr("An upload"));
+    else if (takeFileChannel(holder, what, &refusal))
         return true;
+    {
+        QMutexLocker locker(&m_fileChannelMutex);
+        m_lastTransferRefusal = refusal;
+    }
     emit sendText(refusal);
+    emit transferRefused(what, refusal);
     return false;
+}
+
+QString Upgrader::lastTransferRefusal() const
+{
+    QMutexLocker locker(&m_fileChannelMutex);
+    return m_lastTransferRefusal;
+}
+
+bool Upgrader::holdForSend(QString* refusal)
+{
+    {
+        QMutexLocker locker(&m_fileChannelMutex);
+        // Any transfer under way refuses the send, one of the session's own as well.
+        if (m_fileChannelHolder) {
+            if (refusal)
+                *refusal = refusalText(m_fileChannelWhat);
+            return false;
+        }
+        m_fileChannelHolder = this;
+        m_fileChannelTakes = 1;
+        m_fileChannelWhat = tr("An upload");
+    }
+    m_sendHoldsChannel = true;
+    setHeldBySend(true);
+    return true;
+}
+
+void Upgrader::releaseFromSend()
+{
+    // The channel is free before what waited for the send looks again.
+    if (m_sendHoldsChannel.exchange(false))
+        releaseFileChannel(this);
+    setHeldBySend(false);
 }
 
 QString Upgrader::refusalText(const QString& what)
@@ -552,9 +601,11 @@ bool Upgrader::downloadMovie(int index, std::vector<quint8>& data)
 bool Upgrader::downloadFile(QString source, QString destination)
 {
     const bool log = source == QLatin1String("log.txt");
-    const bool held = holdFileChannel(this, log ? tr("A log file download") : tr("A file download"));
+    // A refusal is told as such, where it was asked.
+    if (!holdFileChannel(this, log ? tr("A log file download") : tr("A file download")))
+        return false;
     std::vector<quint8> buffer;
-    bool success = held && readFile(source, buffer, true);
+    bool success = readFile(source, buffer, true);
     if (success) {
         // The file on disk is replaced only by a whole one.
         QSaveFile file(destination);
@@ -562,8 +613,7 @@ bool Upgrader::downloadFile(QString source, QString destination)
             && file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) == qint64(buffer.size())
             && file.commit();
     }
-    if (held)
-        releaseFileChannel(this);
+    releaseFileChannel(this);
     emit fileDownloaded(success, source, destination);
     if (log)
         emit logDownloadingResult(success);
@@ -582,6 +632,7 @@ bool Upgrader::uploadFile(QString source, QString destination)
         return false;
     const bool written = writeFile(destination, data.constData(), data.size());
     releaseFileChannel(this);
+    emit fileUploaded(written, source, destination);
     return written;
 }
 

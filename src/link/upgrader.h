@@ -89,7 +89,11 @@ public:
         SCE_CreateUsersError = 11,
         SCE_UnknownError = 12,
         // The files of the upload could not all be built and checked: nothing was sent.
-        SCE_ConfigurationError = 13
+        SCE_ConfigurationError = 13,
+        // The session did not start the upload (another transfer held it): nothing was sent.
+        SCE_NotStarted = 14,
+        // A slave's upload is started by its master, whose own upload never started.
+        SCE_MasterNotSent = 15
     };
     Q_ENUM(SendConfigError)
     enum UpgraderError {};
@@ -204,6 +208,12 @@ public:
     // and the account it began with. Every session a send holds is known process-wide.
     void setHeldBySend(bool held);
     bool isHeldBySend() const { return m_heldBySend.load(); }
+    // A send holds the session, file channel included, from its click to its end, so that
+    // no other transfer starts on it in any phase (checks, upload, restart, login again,
+    // users). False, with the text for the user, while another transfer holds the channel.
+    // Called on the send's thread.
+    bool holdForSend(QString* refusal);
+    void releaseFromSend();
     // The window's project, read only on the thread that set it, where the window edits and
     // frees it: on any other thread (the session's own among them) it reads as none.
     Project* getProject() const;
@@ -234,8 +244,11 @@ public:
     QString fileChannelRefusal() const;
     // The refusal of a file transfer while `what` holds the channel.
     static QString refusalText(const QString& what);
-    // Takes the file channel for `holder`, or says in the session's log why not.
+    // Takes the file channel for `holder`, or says in the session's log why not. While a
+    // send holds the session, only the send's own work may take it as the session itself.
     bool holdFileChannel(const void* holder, const QString& what);
+    // Why the last transfer the session refused was refused; empty when none was.
+    QString lastTransferRefusal() const;
     // Why the last download of readConfig/readFiles failed; empty after a success.
     QString lastDownloadError() const;
     // The connection the session talks on, to watch; null before the first exchange. Every
@@ -374,8 +387,12 @@ signals:
     void hubFirmwareInfoString(QString versionString, QString bootVersion);
     void setPidParamsResult(int controllerNumber, bool result);
     void liveModeEnded();
+    // A transfer that started: its result. A refused one says so through transferRefused instead.
     void fileDownloaded(bool result, QString source, QString destination);
+    void fileUploaded(bool result, QString source, QString destination);
     void logDownloadingResult(bool result);
+    // The session refused the transfer `what` ("A file download"), with the text for the user.
+    void transferRefused(QString what, QString reason);
     void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies);
     void downloadMovieError();
     void loginErrorOccured(Upgrader::LOGIN_RESULT value);
@@ -437,6 +454,9 @@ protected:
     // Takes the login target's settings, on the session's thread.
     virtual void applyLoginTarget(const LoginTarget& target);
     void setLastDownloadError(const QString& error);
+    // Marks the send's own work on the session's thread: what it takes of the file
+    // channel is the send's.
+    void setSendWorking(bool working) { m_sendWorking = working; }
     // Warns when a setting is written from another thread while the session's runs.
     void checkOwnThread(const char* what) const;
 
@@ -447,6 +467,11 @@ private:
 
     static std::atomic_bool areMetaTypesRegistered;
     std::atomic_bool m_heldBySend{false};
+    // The channel the send holds from its click; only touched on the send's thread.
+    std::atomic_bool m_sendHoldsChannel{false};
+    // On the session's thread only.
+    bool m_sendWorking = false;
+    QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};
     QString m_lastDownloadError;
     mutable QMutex m_downloadErrorMutex;

@@ -80,7 +80,7 @@ void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
         return;
     }
     if (!holdFileChannel(this, tr("A firmware upgrade"))) {
-        emit firmwareUpgraded515(false, None);
+        emit firmwareUpgraded515(false, TransferRefused);
         return;
     }
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "model/project.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTimer>
 #include <memory>
@@ -105,10 +106,17 @@ bool Upgrader_515_517_296::sendConfig()
 {
     // The upload holds the file channel to its end: a file read on this connection meanwhile
     // would take the blocks the controller answers, and the restart would cut it off.
+    setSendWorking(true);
+    const auto working = qScopeGuard([this] { setSendWorking(false); });
     if (!holdFileChannel(this, tr("An upload"))) {
+        // Its slaves are never started: the send tells them as not sent.
+        setUploadEndReason(lastTransferRefusal());
+        emit sendProgressText(lastTransferRefusal());
+        emit sendConfigError(SCE_NotStarted);
         emit uploadEnd(false);
         return false;
     }
+    setUploadEndReason(QString());
     QList<QSharedPointer<Upgrader_515_517_296>> slaves;
     for (const QSharedPointer<Upgrader_515_517_296>& slave : qAsConst(m_slaveUpgraders))
         if (slave)
@@ -194,6 +202,18 @@ QString Upgrader_515_517_296::uploadPreparationError() const
 {
     QMutexLocker locker(&m_uploadMutex);
     return m_uploadError;
+}
+
+QString Upgrader_515_517_296::uploadEndReason() const
+{
+    QMutexLocker locker(&m_uploadMutex);
+    return m_uploadEndReason;
+}
+
+void Upgrader_515_517_296::setUploadEndReason(const QString& reason)
+{
+    QMutexLocker locker(&m_uploadMutex);
+    m_uploadEndReason = reason;
 }
 
 bool Upgrader_515_517_296::prepareUpload(QString* error)

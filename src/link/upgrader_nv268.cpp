@@ -585,6 +585,8 @@ QByteArray Upgrader_NV268::createConfigPackage(QByteArray* hash) const
 
 bool Upgrader_NV268::sendConfig()
 {
+    setSendWorking(true);
+    const auto working = qScopeGuard([this] { setSendWorking(false); });
     if (!holdFileChannel(this, tr("An upload"))) {
         emit uploadEnd(false);
         return false;

@@ -4,6 +4,7 @@
 #include "link/loginkeychain.h"
 #include "link/multiupgrader296.h"
 #include "link/touchpanelinfo.h"
+#include "link/upgrader_nv296.h"
 #include "model/hardware/dmxoutconfig.h"
 #include "model/hardware/driver.h"
 #include "model/hardware/systemsettings.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -37,18 +39,49 @@ const quint32 SlaveSerial = Crypt::serialFromString(QStringLiteral("21140043"));
 const QString PanelSerialText = QStringLiteral("22010005");
 const int SendWaitMs = 60000;
 
+const QString RefusalText = QStringLiteral("A log map read is under way on this connection, and the device takes one "
+                                          "file transfer at a time. Try again when it has ended.");
+
+// A master whose session does not start its upload, as one refused by another transfer on
+// it: it says why and ends without starting its slaves.
+class RefusingMaster : public Upgrader_NV296
+{
+public:
+    bool sendConfig() override
+    {
+        setUploadEndReason(RefusalText);
+        emit sendConfigError(SCE_NotStarted);
+        emit uploadEnd(false);
+        return false;
+    }
+};
+
 // The NV296 sender with sessions that wait as briefly as the emulators allow.
 class TestSender : public MultiUpgrader296
 {
 public:
     QList<quint16> panelPorts; // one per panel added, in order
+    bool refusingMaster = false;
+    int resetRoundMs = 0; // one of the ten rounds of the wait after a reset; 0: the fast one
 
 protected:
     Upgrader_515_517_296* createTargetSession(const MultiDriverInfo& info) const override
     {
-        Upgrader_515_517_296* session = MultiUpgrader296::createTargetSession(info);
-        if (session)
-            session->setTimings(linktest::fastTimings());
+        Upgrader_515_517_296* session = nullptr;
+        if (refusingMaster && info.getConfigIndex() == 0) {
+            session = new RefusingMaster;
+            session->setDriver(info.address(), info.getUsername(), info.getPassword());
+            session->setPortNumber(0, info.getRemotePorts().value(0));
+            session->setPortNumber(1, info.getRemotePorts().value(1));
+        } else {
+            session = MultiUpgrader296::createTargetSession(info);
+        }
+        if (session) {
+            Upgrader_515_517_296::Timings timings = linktest::fastTimings();
+            if (resetRoundMs > 0)
+                timings.resetRoundMs = resetRoundMs;
+            session->setTimings(timings);
+        }
         return session;
     }
     Upgrader_NV268* createPanelSession() const override
@@ -371,10 +404,19 @@ private slots:
         QTest::addColumn<bool>("slaveRefuses");
         QTest::addColumn<QString>("panelName");
         QTest::addColumn<QString>("report");
-        QTest::newRow("slave refuses writes") << true << "Panel"
-                                              << "Upload failed!<b>Slave</b> - Upload failed! Connection error.";
-        QTest::newRow("panel refuses the send") << false << "Panel" << "Upload failed!<b>Panel</b> - Upload failed!";
-        QTest::newRow("unnamed panel") << false << "" << "Upload failed!<b>127.0.0.1</b> - Upload failed!";
+        // Every device is named with what it got, one a line.
+        QTest::newRow("slave refuses writes")
+            << true << "Panel"
+            << "Upload failed!<br><b>Master</b> - Upload completed.<br><b>Slave</b> - Upload failed! Connection "
+               "error.<br><b>Panel</b> - Upload completed.";
+        QTest::newRow("panel refuses the send")
+            << false << "Panel"
+            << "Upload failed!<br><b>Master</b> - Upload completed.<br><b>Slave</b> - Upload completed.<br><b>Panel</b> - "
+               "Upload failed!";
+        QTest::newRow("unnamed panel")
+            << false << ""
+            << "Upload failed!<br><b>Master</b> - Upload completed.<br><b>Slave</b> - Upload completed.<br><b>127.0.0.1</b> "
+               "- Upload failed!";
     }
 
     void failedUploadNamesThatDevice()
@@ -400,6 +442,138 @@ private slots:
         QCOMPARE(end.at(0).at(0).toBool(), false);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|") + report});
         QVERIFY(m_sender->driverTargets().isEmpty());
+    }
+
+    // From the click to the end of its last controller, the send holds each of its sessions:
+    // another transfer asked on one of them in any phase is refused with the text that names
+    // the send, a transfer of the session's own as well, and the send reaches both.
+    void sendHoldsItsSessionsInEveryPhase_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("checks") << "checks";
+        QTest::newRow("upload") << "upload";
+        QTest::newRow("restart") << "restart";
+    }
+
+    void sendHoldsItsSessionsInEveryPhase()
+    {
+        QFETCH(QString, phase);
+        // The controller is away for a while after its reset, and the session waits for it.
+        m_master->setResetDelayMs(1000);
+        m_sender->resetRoundMs = 300;
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        QList<Upgrader_515_517_296*> sessions;
+        for (const auto& driver : m_sender->driverTargets())
+            sessions << driver->session.data();
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        QSignalSpy refused(sessions.first(), &Upgrader::transferRefused);
+        // What the sessions say once the send lets them go, before they go with it.
+        QStringList afterEnd;
+        connect(m_sender.get(), &MultiUpgrader::busyChanged, this, [&](bool busy) {
+            for (Upgrader_515_517_296* session : qAsConst(sessions)) {
+                if (!busy)
+                    afterEnd << session->fileChannelRefusal() + (session->isHeldBySend() ? "held" : "");
+            }
+        });
+        QTemporaryDir dir;
+        bool ownDownload = true;
+        if (phase == QLatin1String("checks")) {
+            m_sender->sendConfig();
+            // Asked right behind the check, on the master's thread.
+            Upgrader_515_517_296* master = sessions.first();
+            const QString path = dir.filePath(QStringLiteral("log.txt"));
+            QMetaObject::invokeMethod(master, [master, path, &ownDownload] {
+                ownDownload = master->downloadFile(QStringLiteral("log.txt"), path);
+            }, Qt::QueuedConnection);
+        } else {
+            m_sender->sendConfig();
+            if (phase == QLatin1String("upload"))
+                QTRY_VERIFY_WITH_TIMEOUT(!m_master->writtenFiles().isEmpty(), SendWaitMs);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(m_master->resetCount(), 1, SendWaitMs);
+        }
+        QVERIFY(end.isEmpty());
+        const QString upload = QStringLiteral("An upload is under way on this connection");
+        int token = 0;
+        for (const auto& session : qAsConst(sessions)) {
+            QVERIFY2(session->fileChannelRefusal().startsWith(upload), qPrintable(session->fileChannelRefusal()));
+            QString why;
+            QVERIFY(!session->takeFileChannel(&token, QStringLiteral("A log map read"), &why));
+            QVERIFY2(why.startsWith(upload), qPrintable(why));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QVERIFY(emulator->hasFile(QStringLiteral("config.bin")));
+            QCOMPARE(emulator->resetCount(), 1);
+        }
+        if (phase == QLatin1String("checks")) {
+            QVERIFY(!ownDownload);
+            QCOMPARE(refused.count(), 1);
+            QVERIFY(refused.first().at(1).toString().startsWith(upload));
+            QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+        }
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("log.txt"))));
+        // The send let go of them: the channel is free again.
+        QCOMPARE(afterEnd, QStringList({QString(), QString()}));
+    }
+
+    // A master that does not start its upload ends the send: its slaves, which it would
+    // have started, are told as not sent, the result names what each got, and the send lets
+    // its sessions go, so that what waited for it acts.
+    void refusedMasterEndsTheSendForItsSlaves()
+    {
+        m_sender->refusingMaster = true;
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        QSignalSpy busy(m_sender.get(), &MultiUpgrader::busyChanged);
+        QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(reports(),
+                 QStringList{QStringLiteral("Upload status|Upload failed!<br><b>Master</b> - Nothing was sent: ")
+                             + RefusalText
+                             + QStringLiteral("<br><b>Slave</b> - Nothing was sent: the master controller's upload, "
+                                              "which starts this controller's, did not start.")});
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(busy.last().first().toBool(), false);
+        QVERIFY(!m_sender->isBusy());
+        QVERIFY(m_slave->writtenFiles().isEmpty());
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        // The progress window's console names them too.
+        QStringList said;
+        for (const QVariantList& args : texts)
+            said << args.first().toString();
+        QVERIFY2(said.contains(QStringLiteral("Slave - Nothing was sent: the master controller's upload, which starts "
+                                               "this controller's, did not start.")),
+                 qPrintable(said.join('\n')));
+        QVERIFY(m_sender->driverTargets().isEmpty());
+    }
+
+    // A transfer under way on a session of the send at its click refuses the send there,
+    // with its text, before anything goes out; no session stays held.
+    void transferUnderWayRefusesTheSendAtItsClick()
+    {
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        const QSharedPointer<Upgrader_515_517_296> master = m_sender->driverTargets().first()->session;
+        const QSharedPointer<Upgrader_515_517_296> slave = m_sender->driverTargets().last()->session;
+        int token = 0;
+        QVERIFY(slave->takeFileChannel(&token, QStringLiteral("A log map read")));
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload|Slave: ") + RefusalText});
+        QVERIFY(!m_sender->isBusy());
+        QVERIFY(!master->isHeldBySend());
+        QVERIFY(master->fileChannelRefusal().isEmpty());
+        slave->releaseFileChannel(&token);
+        QVERIFY(slave->fileChannelRefusal().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(m_master->lastLoginFrame().isEmpty());
+        QVERIFY(m_slave->lastLoginFrame().isEmpty());
     }
 
     void frontEndSessionIsReused()

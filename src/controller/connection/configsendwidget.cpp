@@ -182,7 +182,9 @@ void ConfigSendWidget::slotEndUpload515(bool success, ConfigSendWidget::UpgradeI
             UserPrompts::instance()->information(parent, m_name + tr(" status"),
                                                  m_name + tr(" completed successfully in %1.").arg(timeText(m_elapsed)));
     } else {
-        const QString reason = info == IncorrectDevType || info == IncorrectBrand ? tr("Incorrect file format") : genErrorString();
+        QString reason = info == IncorrectDevType || info == IncorrectBrand ? tr("Incorrect file format") : genErrorString();
+        if (info == TransferRefused && m_upgrader && !m_upgrader->lastTransferRefusal().isEmpty())
+            reason = m_upgrader->lastTransferRefusal();
         if (m_enableInfoDialog)
             UserPrompts::instance()->critical(parent, m_name + tr(" status"),
                                               m_name + tr(" failed!") + QLatin1Char('\n') + reason);

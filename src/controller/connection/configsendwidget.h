@@ -21,7 +21,7 @@ class ConfigSendWidget : public QDialog
     Q_PROPERTY(bool enableInfoDialog READ enableInfoDialog WRITE setEnableInfoDialog)
 
 public:
-    enum UpgradeInfo { None = 0, IncorrectDevType = 1, IncorrectBrand = 2 };
+    enum UpgradeInfo { None = 0, IncorrectDevType = 1, IncorrectBrand = 2, TransferRefused = 3 };
     Q_ENUM(UpgradeInfo)
 
     explicit ConfigSendWidget(QWidget* parent = nullptr);

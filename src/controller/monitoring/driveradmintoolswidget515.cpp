@@ -28,6 +28,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int kUpgradeRight = 5;
@@ -120,8 +122,11 @@ void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* up
         disconnect(m_upgrader515, &Upgrader_515_517_296::NTPset, this, nullptr);
         disconnect(m_upgrader515, &Upgrader_515_517_296::netConfig, this, nullptr);
         disconnect(m_upgrader515, &Upgrader_515_517_296::staticNetConfig, this, nullptr);
+        disconnect(m_upgrader515, &Upgrader::transferRefused, this, nullptr);
+        disconnect(m_upgrader515, &Upgrader::logDownloadingResult, this, nullptr);
     }
     m_upgrader515 = upgrader;
+    m_upgradeWindow->setUpgrader(upgrader);
     if (upgrader)
         linkFamilySession(upgrader);
 }
@@ -137,6 +142,7 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
 
     connect(session, &Upgrader_515_517_296::showUpgradeWidget, this, &DriverAdminToolsWidget515::slotShowUpgradeWindow);
     ConfigSendWidget* progress = m_upgradeWindow;
+    progress->setUpgrader(session);
     connect(session, &Upgrader_515_517_296::firmwareUpgraded515, progress,
             [progress](bool ok, Upgrader_515_517_296::UpgradeInfo info) {
                 progress->slotEndUpload515(ok, ConfigSendWidget::UpgradeInfo(int(info)));
@@ -151,6 +157,13 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
             Qt::QueuedConnection);
     connect(session, &Upgrader_515_517_296::staticNetConfig, this, &DriverAdminToolsWidget515::slotStaticNetConfigInfo,
             Qt::QueuedConnection);
+    // A log.txt download the session refused after the click (a send took it meanwhile)
+    // says why where it was asked; one that started ends with its own result.
+    connect(session, &Upgrader::transferRefused, this, [this](const QString&, const QString& reason) {
+        if (std::exchange(m_logFileAsked, false))
+            UserPrompts::instance()->information(this, tr("Download log"), reason);
+    });
+    connect(session, &Upgrader::logDownloadingResult, this, [this] { m_logFileAsked = false; });
 }
 
 void DriverAdminToolsWidget515::setNtpStatusLinked(bool linked)
@@ -458,6 +471,10 @@ void DriverAdminToolsWidget515::startDownload(
     downloader->setUpgrader(session);
     downloader->fileDownloader()->setIdleTimeoutMs(m_downloadIdleTimeoutMs);
     downloader->moveToThread(session->thread());
+    m_downloadError.clear();
+    // Comes before the end, from the same thread: the failure's box can say why.
+    connect(downloader, &DriverMultipleFilesDownloader::downloadFailed, this,
+            [this](const QString& reason) { m_downloadError = reason; });
     connect(downloader, &DriverMultipleFilesDownloader::downloadingFinished2, this, done);
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, done](bool result) {
         if (!result)
@@ -485,6 +502,11 @@ void DriverAdminToolsWidget515::startDownload(
     QTimer::singleShot(0, downloader, &DriverMultipleFilesDownloader::startDownload);
 }
 
+QString DriverAdminToolsWidget515::withReason(const QString& text) const
+{
+    return m_downloadError.isEmpty() ? text : text + QLatin1Char('\n') + m_downloadError;
+}
+
 bool DriverAdminToolsWidget515::refusedWhileTransferring(const QString& title)
 {
     const QString busy = m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString();
@@ -506,7 +528,7 @@ void DriverAdminToolsWidget515::logMapFileDownloaded(bool result, QList<DriverMu
 {
     if (!result || files.isEmpty()) {
         UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
-                                          tr("Couldn't download log file"));
+                                          withReason(tr("Couldn't download log file")));
         return;
     }
     LogMapSelectionDialog selection;
@@ -564,7 +586,7 @@ void DriverAdminToolsWidget515::logFilesDownloaded(bool result, QList<DriverMult
                                              tr("Log files downloaded successfully"));
     else
         UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
-                                          tr("Log file downloading failed."));
+                                          withReason(tr("Log file downloading failed.")));
 }
 
 void DriverAdminToolsWidget515::downloadLogFile()
@@ -575,5 +597,6 @@ void DriverAdminToolsWidget515::downloadLogFile()
     if (target.isEmpty())
         return;
     Upgrader_515_517_296* session = m_upgrader515;
+    m_logFileAsked = true;
     QTimer::singleShot(0, session, [session, target] { session->downloadFile(QStringLiteral("log.txt"), target); });
 }

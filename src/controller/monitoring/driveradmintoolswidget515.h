@@ -74,6 +74,8 @@ protected:
 private:
     // Says why when a file transfer holds the session; true then.
     bool refusedWhileTransferring(const QString& title);
+    // `text`, with the reason the last download here failed when one was given.
+    QString withReason(const QString& text) const;
     void linkFamilySession(Upgrader_515_517_296* upgrader);
     void setNtpStatusLinked(bool linked);
     void setNtpColour(const QColor& colour);
@@ -83,6 +85,9 @@ private:
                        bool withProgress);
 
     Upgrader_515_517_296* m_upgrader515 = nullptr;
+    QString m_downloadError;
+    // A log.txt download was asked and has not yet answered.
+    bool m_logFileAsked = false;
     int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;
     ConfigSendWidget* m_upgradeWindow = nullptr;
     QLineEdit* m_firmwareEdit = nullptr;
