@@ -9,6 +9,7 @@
 #include "controller/connection/configsendwidget.h"
 #include "controller/controllermenu.h"
 #include "controlleremulator.h"
+#include "link/multiupgrader.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
@@ -387,12 +388,16 @@ private slots:
     }
 
     // A Download that waited for the upload and can no longer run says so: Disconnect was
-    // asked after it, or the session is no longer logged in at the upload's end.
+    // asked after it or before it, in the order the user asked them, or the session is no
+    // longer logged in at the upload's end. The box comes after the upload's own result,
+    // which counts the upload's time only, however long the box stays open.
     void downloadThatWaitedAndCannotRunSaysSo_data()
     {
         QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("said");
         QTest::newRow("Disconnect asked after it") << "Disconnect" << "Disconnect was asked after it";
+        QTest::newRow("Disconnect asked before it")
+            << "Disconnect first" << "Disconnect was asked before it, and NvDesigner disconnected";
         QTest::newRow("the controller did not come back")
             << "away" << "NvDesigner is no longer logged in to the controller";
     }
@@ -401,6 +406,7 @@ private slots:
     {
         QFETCH(QString, then);
         QFETCH(QString, said);
+        const bool disconnect = then.startsWith(QLatin1String("Disconnect"));
         ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515"));
         ControllerEmulator controller{ControllerEmulator::NV515};
         Nolvex_Designer window;
@@ -411,17 +417,55 @@ private slots:
         DriverCommunicationGUImanager* manager = view->manager();
         if (then == QLatin1String("away"))
             controller.setResetDelayMs(60 * 60 * 1000); // gone for the rest of the test
+        // The send's own time, from the click to the end that lets its sessions go.
+        QElapsedTimer sendTime;
+        qint64 sendMs = -1;
+        connect(manager->multiUpgrader(), &MultiUpgrader::busyChanged, this, [&](bool busy) {
+            if (!busy && sendMs < 0)
+                sendMs = sendTime.elapsed();
+        });
+        // The box about the download is shown for real and held open for four seconds.
+        QStringList order;
+        m_prompts->whileOpen = [&](const QString& title) {
+            order << title;
+            if (disconnect && title == QLatin1String("Download configuration") && order.count(title) > 1)
+                nvtest::showRealBoxFor(&window, title, 4000, [] {});
+        };
+        sendTime.start();
         uploadWithItsWindowClosed(window);
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(controller.resetCount(), 1, 60000);
+        if (then == QLatin1String("Disconnect first"))
+            manager->slotLogoffRequested();
         nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
         if (then == QLatin1String("Disconnect"))
             manager->slotLogoffRequested();
         QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download configuration"), said), 90000);
         QTRY_VERIFY(!manager->isLoggedIn());
+        m_prompts->whileOpen = nullptr;
         QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
         QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download status")), 0);
+        if (!disconnect)
+            return;
+        // Asked at the clicks (Disconnect, Download), then the upload's result, then the box.
+        QStringList ends;
+        for (const QString& title : qAsConst(order)) {
+            if (title == QLatin1String("Upload status") || title == QLatin1String("Download configuration"))
+                ends << title;
+        }
+        QCOMPARE(ends.mid(ends.size() - 2),
+                 QStringList({QStringLiteral("Upload status"), QStringLiteral("Download configuration")}));
+        QString result;
+        for (const ScriptedPrompts::Asked& asked : m_prompts->asked) {
+            if (asked.title == QLatin1String("Upload status") && asked.text.contains(QLatin1String("completed successfully in")))
+                result = asked.text;
+        }
+        const QTime reported = QTime::fromString(result.section(QLatin1String(" in "), -1).chopped(1), QStringLiteral("hh:mm:ss"));
+        QVERIFY2(reported.isValid(), qPrintable(result));
+        QVERIFY(sendMs > 0);
+        QVERIFY2(reported.msecsSinceStartOfDay() <= sendMs + 1000,
+                 qPrintable(QStringLiteral("%1 for a send of %2 ms").arg(result).arg(sendMs)));
     }
 
     // Upload asked while a Download reads the controller's files is refused with its text,

@@ -5,6 +5,11 @@
 #include "controller/connection/drivernetconfigdialog.h"
 #include "link/crypt.h"
 #include "link/driverfiledownloader.h"
+#include "link/multiupgrader.h"
+#include "model/hardware/multidriverinfo.h"
+#include "model/project.h"
+#include "model/projectmanager.h"
+#include "support/projectfixture.h"
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/serialnumberdialog.h"
@@ -27,6 +32,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -620,7 +628,9 @@ private slots:
         nack.code = -1;
         m_emulator->addFault(nack);
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), AnswerWaitMs);
+        // It says why.
+        QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file\n")),
+                                 AnswerWaitMs);
     }
 
     // The downloader runs on the session's thread; its idle timeout must run there too, or
@@ -635,7 +645,9 @@ private slots:
         silence.code = 0x00;
         m_emulator->addFault(silence);
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file")), AnswerWaitMs);
+        // It says why.
+        QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Error"), QStringLiteral("Couldn't download log file\n")),
+                                 AnswerWaitMs);
     }
 
     // The controller reads one file per connection: a log download asked while a
@@ -699,7 +711,8 @@ private slots:
             QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Error"), QStringLiteral("Log file downloading failed.")),
+        // It says why.
+        QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Error"), QStringLiteral("Log file downloading failed.\n")),
                                  AnswerWaitMs);
         QFile kept(target.filePath(QStringLiteral("a.txt")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -709,6 +722,75 @@ private slots:
         QFile whole(target.filePath(QStringLiteral("Log.txt")));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QCOMPARE(whole.readAll(), QByteArray("main log"));
+    }
+
+    // A send holds the window's session from its click to its end: "Download log file"
+    // asked during its checks is refused at the click with the text that names the upload,
+    // and one the session takes up only after the send took it (the click came first) is
+    // refused there and says why in its box. The send reaches the controller and ends, and
+    // the log download works again after it.
+    void logDownloadDuringASendIsRefused_data()
+    {
+        QTest::addColumn<bool>("clickFirst");
+        QTest::newRow("asked during the checks") << false;
+        QTest::newRow("taken up by the session after the send's click") << true;
+    }
+
+    void logDownloadDuringASendIsRefused()
+    {
+        QFETCH(bool, clickFirst);
+        open();
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        ProjectManager::getInstance()->setProjectType(PROJECT_NV515);
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        Upgrader_515_517_296* session = m_session->get();
+        MultiUpgrader::setCurrentSessionProvider([session] { return QSharedPointer<Upgrader>(session, [](Upgrader*) {}); });
+        const auto forget = qScopeGuard([] { MultiUpgrader::setCurrentSessionProvider(nullptr); });
+        MultiUpgrader sender;
+        sender.setProject(project.get());
+        DriverInfo info;
+        info.setAddress(m_emulator->address());
+        info.setIp(QHostAddress(m_emulator->address()));
+        info.setSerialNumber(m_emulator->serial());
+        info.setDeviceType(DEVICE_NV515);
+        info.setRemotePorts({m_emulator->loginPort(), m_emulator->commandPort()});
+        sender.setDrivers({MultiDriverInfo(info, QStringLiteral("ADMIN"), m_emulator->adminPassword(), 0, false)});
+        QCOMPARE(sender.driverTargets().size(), 1);
+        QCOMPARE(sender.driverTargets().first()->session.data(), session);
+        QSignalSpy end(&sender, &MultiUpgrader::uploadEnd);
+        const QString upload = QStringLiteral("An upload is under way on this connection");
+        if (clickFirst) {
+            // The session is busy when the click comes: it takes the log download up only
+            // after the send's click has held it.
+            QSemaphore gate;
+            QMetaObject::invokeMethod(session, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+            QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+            QVERIFY(m_prompts->asked.isEmpty());
+            sender.sendConfig();
+            gate.release();
+            QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Error"),
+                                                QStringLiteral("Couldn't download log file\n") + upload),
+                                     AnswerWaitMs);
+        } else {
+            sender.sendConfig();
+            QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+            QVERIFY(askedStart(*m_prompts, QStringLiteral("Download log"), upload));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, AnswerWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QVERIFY(m_emulator->hasFile(QStringLiteral("config.bin")));
+        QCOMPARE(m_emulator->resetCount(), 1);
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+        // Free again: the log map is read and listed.
+        bool listed = false;
+        nvtest::whenModalShown([&listed](QWidget* window) {
+            auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
+            listed = dialog != nullptr;
+            if (dialog)
+                dialog->reject();
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(listed, AnswerWaitMs);
     }
 };
 
