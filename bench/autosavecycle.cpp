@@ -150,10 +150,10 @@ public:
     QElapsedTimer* clock = nullptr;
 
 protected:
-    bool writeProject(Project* project, QString* reason) override
+    bool writeProject(Project* project, const QString& path, QString* reason) override
     {
         g_phase = Phase::Write;
-        const bool ok = ProjectAutosaver::writeProject(project, reason);
+        const bool ok = ProjectAutosaver::writeProject(project, path, reason);
         writtenNs = clock->nsecsElapsed();
         g_phase = Phase::Free;
         return ok;

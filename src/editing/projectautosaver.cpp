@@ -156,6 +156,15 @@ bool autosaverWriteFile(const QString& path, const QByteArray& data, QString* er
     return true;
 }
 
+// Holds the lock at `path` again where its file went (with the folder, say): a lock whose
+// file is gone is no lock. False when another instance holds it now.
+bool autosaverHoldLock(QLockFile& lock, const QString& path)
+{
+    if (lock.isLocked() && !autosaverIsPlainFile(path))
+        lock.unlock();
+    return lock.isLocked() || lock.tryLock(0);
+}
+
 } // namespace
 
 // The files of an instance that ended without releasing its lock, now locked by us.
@@ -198,10 +207,7 @@ bool ProjectAutosaver::makeReady()
         // Only a dead owner makes a lock stale, never its age: a long session keeps its lock.
         m_lock->setStaleLockTime(0);
     }
-    // A lock whose file went with the folder is no lock: it is taken anew.
-    if (m_lock->isLocked() && !autosaverIsPlainFile(lockPath))
-        m_lock->unlock();
-    if (!m_lock->isLocked() && !m_lock->tryLock(0)) {
+    if (!autosaverHoldLock(*m_lock, lockPath)) {
         qCWarning(lcAutosave) << "cannot create the autosave lock" << m_lock->error();
         m_unusable = tr("its lock file cannot be made in %1").arg(QDir::toNativeSeparators(m_folder));
         m_lock.reset();
@@ -380,17 +386,39 @@ Project* ProjectAutosaver::retrieveProject(QString* problem)
 void ProjectAutosaver::answerRetrieved(bool recovered)
 {
     QMutexLocker locker(&m_mutex);
-    if (m_retrieved)
-        m_retrieved->answer = recovered ? Claimed::Answer::Recovered : Claimed::Answer::Refused;
+    if (m_retrieved && recovered) {
+        m_retrieved->answer = Claimed::Answer::Recovered;
+        // The recovered autosave holds the window's work from now on: the rounds write
+        // over it, so that a crash leaves this work in one autosave, never beside an older
+        // one it holds. What was written or taken for writing before is of a project that
+        // left the window.
+        forgetCopies(m_retrieved);
+        removeOwnFiles();
+    } else if (m_retrieved) {
+        m_retrieved->answer = Claimed::Answer::Refused;
+    }
     m_retrieved.reset();
+}
+
+QString ProjectAutosaver::autosavePath() const
+{
+    QMutexLocker locker(&m_pendingMutex);
+    return m_continued ? m_continued->autosavePath : m_autosavePath;
 }
 
 void ProjectAutosaver::autosaveProject(Project* project)
 {
-    autosaveCopy(project, m_discards);
+    quint64 discards = 0;
+    std::shared_ptr<Claimed> continued;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        discards = m_discards;
+        continued = m_continued;
+    }
+    autosaveCopy(project, discards, continued);
 }
 
-void ProjectAutosaver::autosaveCopy(Project* project, quint64 discards)
+void ProjectAutosaver::autosaveCopy(Project* project, quint64 discards, const std::shared_ptr<Claimed>& continued)
 {
     QMutexLocker locker(&m_mutex);
     if (!project)
@@ -406,18 +434,26 @@ void ProjectAutosaver::autosaveCopy(Project* project, quint64 discards)
     bool ok = makeReady();
     if (!ok)
         reason = m_unusable;
+    // Over the recovered autosave while its claim holds; should another instance have
+    // taken it (its lock went with the folder), in this instance's own.
+    const bool over =
+        ok && continued && autosaverHoldLock(*continued->lock, autosaverLockPath(m_folder, continued->id));
+    if (continued && !over)
+        qCWarning(lcAutosave) << "the recovered autosave of instance" << continued->id << "is no longer held";
+    const QString autosavePath = over ? continued->autosavePath : m_autosavePath;
+    const QString problemsPath = over ? continued->problemsPath : m_problemsPath;
     // The list goes first and away last: a crash between the two writes leaves an autosave
     // that keeps its refusal, never one that lost it.
     const bool damaged = !project->getReadProblems().isEmpty();
-    ok = ok && (!damaged || writeProblems(*project, &reason));
-    ok = ok && writeProject(project, &reason);
+    ok = ok && (!damaged || writeProblems(*project, problemsPath, &reason));
+    ok = ok && writeProject(project, autosavePath, &reason);
     // A link in the list's place goes as the list would (the link, never what it leads to).
-    if (ok && !damaged && autosaverIsTaken(m_problemsPath)) {
-        QFile list(m_problemsPath);
+    if (ok && !damaged && autosaverIsTaken(problemsPath)) {
+        QFile list(problemsPath);
         ok = list.remove();
         if (!ok)
             reason = tr("the old list beside the autosave, %1, cannot be removed: %2")
-                         .arg(QDir::toNativeSeparators(m_problemsPath), list.errorString());
+                         .arg(QDir::toNativeSeparators(problemsPath), list.errorString());
     }
     setBusy(false);
     releaseCopy(project);
@@ -460,23 +496,23 @@ std::function<void(const std::function<void()>&)> ProjectAutosaver::runner()
     };
 }
 
-bool ProjectAutosaver::writeProblems(const Project& project, QString* reason)
+bool ProjectAutosaver::writeProblems(const Project& project, const QString& path, QString* reason)
 {
     if (!m_usable) {
         *reason = m_unusable;
         return false;
     }
     QString error;
-    if (!autosaverWriteFile(m_problemsPath, autosaverProblemsDocument(project), &error)) {
+    if (!autosaverWriteFile(path, autosaverProblemsDocument(project), &error)) {
         qCWarning(lcAutosave) << "cannot write the read problems beside the autosave:" << error;
         *reason = tr("the list beside the autosave, %1, cannot be written: %2")
-                      .arg(QDir::toNativeSeparators(m_problemsPath), error);
+                      .arg(QDir::toNativeSeparators(path), error);
         return false;
     }
     return true;
 }
 
-bool ProjectAutosaver::writeProject(Project* project, QString* reason)
+bool ProjectAutosaver::writeProject(Project* project, const QString& path, QString* reason)
 {
     if (!m_usable) {
         *reason = m_unusable;
@@ -486,7 +522,7 @@ bool ProjectAutosaver::writeProject(Project* project, QString* reason)
     // disk is always complete.
     ProjectSaver saver;
     saver.setFollowsLinks(false);
-    if (!saver.saveProject(project, m_autosavePath)) {
+    if (!saver.saveProject(project, path)) {
         qCWarning(lcAutosave) << "autosave failed:" << saver.errorString();
         *reason = saver.errorString();
         return false;
@@ -537,7 +573,7 @@ void ProjectAutosaver::releaseLater(Project* copy)
         delete copy;
 }
 
-void ProjectAutosaver::discardAutosave()
+void ProjectAutosaver::forgetCopies(const std::shared_ptr<Claimed>& continued)
 {
     Project* pending = nullptr;
     {
@@ -545,8 +581,14 @@ void ProjectAutosaver::discardAutosave()
         pending = std::exchange(m_pending, nullptr);
         // A copy taken for writing meanwhile is not written.
         ++m_discards;
+        m_continued = continued;
     }
     releaseLater(pending);
+}
+
+void ProjectAutosaver::discardAutosave()
+{
+    forgetCopies(nullptr);
     // After a write under way: it was of the project that left.
     QMutexLocker locker(&m_mutex);
     removeOwnFiles();
@@ -580,14 +622,16 @@ void ProjectAutosaver::writePending()
 {
     Project* project = nullptr;
     quint64 discards = 0;
+    std::shared_ptr<Claimed> continued;
     {
         QMutexLocker locker(&m_pendingMutex);
         project = m_pending;
         m_pending = nullptr;
         discards = m_discards;
+        continued = m_continued;
     }
     if (project)
-        autosaveCopy(project, discards);
+        autosaveCopy(project, discards, continued);
     QMutexLocker locker(&m_pendingMutex);
     if (!m_pending)
         m_handling = false;
@@ -621,6 +665,7 @@ void ProjectAutosaver::done()
     {
         QMutexLocker pendingLocker(&m_pendingMutex);
         m_done = true;
+        m_continued.reset();
     }
     for (const auto& claimed : qAsConst(m_claimed)) {
         // An autosave the user did not take in stays, with its list, for the next instance

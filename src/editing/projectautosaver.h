@@ -23,10 +23,12 @@ class QThread;
 //
 // A crashed instance's autosave goes only once the user has recovered it, and the work
 // recovered has been answered for (saved or dropped when it leaves the window) or the
-// instance ends normally. An instance that ends without recovering it (started on a
-// file, or a window of another family) lets go of the claim and leaves the autosave,
-// without its lock, for the next instance to claim. This instance's own autosave goes as
-// soon as the project it was made of leaves the window.
+// instance ends normally. Until then the autosaves of the recovered work are written over
+// it, so that a crash leaves that work in one autosave, never beside an older one it holds.
+// An instance that ends without recovering it (started on a file, or a window of another
+// family) lets go of the claim and leaves the autosave, without its lock, for the next
+// instance to claim. This instance's autosave goes as soon as the project it was made of
+// leaves the window.
 //
 // The copy to write is handed over with submit() on the GUI thread; the write runs on
 // the autosaver's own thread (start()), through a temporary file renamed into place.
@@ -57,9 +59,10 @@ public:
     // reading its own source left out or changed (kept beside the autosave), with the
     // recovery as its origin.
     Project* retrieveProject(QString* problem = nullptr);
-    // The user's answer for the project retrieveProject() gave last: recovered, its autosave
-    // goes at the normal end; refused (a window of another family), it is kept for a later
-    // run and another one is offered.
+    // The user's answer for the project retrieveProject() gave last: recovered, it is the
+    // window's project from now on, and its autosave is the one written, until the project
+    // leaves the window (discardAutosave()) or the normal end, when it goes; refused (a window
+    // of another family), it is kept for a later run and another one is offered.
     void answerRetrieved(bool recovered);
 
     // Deletes a copy on the calling thread (the autosaver's, off the GUI thread) and
@@ -76,8 +79,9 @@ public:
     // run(), for a SlicedProjectCloner; safe to call after the autosaver is gone.
     std::function<void(const std::function<void()>&)> runner();
 
-    // This instance's own autosave file, in folder().
-    QString autosavePath() const { return m_autosavePath; }
+    // The file the autosaves are written to, in folder(): this instance's own, or the
+    // recovered autosave while its work is the window's.
+    QString autosavePath() const;
     QString folder() const { return m_folder; }
 
     // Runs the writes on a thread of the autosaver's own (GUI thread only).
@@ -110,11 +114,11 @@ signals:
     void autosaveFailed(const QString& reason);
 
 protected:
-    // Writes the copy to this instance's autosave file, on the autosaver's thread; on false
+    // Writes the copy to the autosave file at `path`, on the autosaver's thread; on false
     // `reason` says why.
-    virtual bool writeProject(Project* project, QString* reason);
-    // Writes what reading the copy's source left out or changed beside the autosave.
-    bool writeProblems(const Project& project, QString* reason);
+    virtual bool writeProject(Project* project, const QString& path, QString* reason);
+    // Writes what reading the copy's source left out or changed to the list at `path`.
+    bool writeProblems(const Project& project, const QString& path, QString* reason);
 
 private slots:
     void writePending();
@@ -122,9 +126,13 @@ private slots:
 private:
     struct Claimed;
 
-    // autosaveProject() for a copy taken when `discards` autosaves had been discarded; a
-    // copy taken before the last discard is deleted unwritten.
-    void autosaveCopy(Project* project, quint64 discards);
+    // autosaveProject() for a copy taken when `discards` autosaves had been discarded, and
+    // the recovered autosave `continued` (if any) held the window's work; a copy taken
+    // before the last discard is deleted unwritten.
+    void autosaveCopy(Project* project, quint64 discards, const std::shared_ptr<Claimed>& continued);
+    // A copy waiting or taken for writing is not written; the rounds from now on write over
+    // `continued`'s autosave, or this instance's own when null.
+    void forgetCopies(const std::shared_ptr<Claimed>& continued);
 
     bool preparePrivateFolder();
     // The folder made private and this instance's lock taken, again where either is gone;
@@ -158,12 +166,15 @@ private:
     std::atomic<quint64> m_discards{0};
     // Held for a write, for done() and for the files of crashed instances.
     mutable QRecursiveMutex m_mutex;
-    // Held only to hand a copy over.
-    QMutex m_pendingMutex;
+    // Held only to hand a copy over, or to say where copies go.
+    mutable QMutex m_pendingMutex;
     std::unique_ptr<QLockFile> m_lock;
     QList<std::shared_ptr<Claimed>> m_claimed;
     // The claim retrieveProject() read last, until answered.
     std::shared_ptr<Claimed> m_retrieved;
+    // The recovered claim whose work the window holds, written over by the rounds; set and
+    // read with m_pendingMutex held.
+    std::shared_ptr<Claimed> m_continued;
     QThread* m_thread = nullptr;
     Project* m_pending = nullptr;
 };

@@ -783,6 +783,120 @@ private slots:
         QCOMPARE(next.startScreenTab()->quickStartList()->count(), 3);
     }
 
+    // Crashes in a row: a window recovers the work the crashed one left, edited or not, and
+    // crashes in its turn after an autosave round; the next window recovers the work as it
+    // was last and answers for it: saved as a new file, then a crash; edited, saved with
+    // Ctrl+S (its Save as) and left with Ctrl+Q; or closed with its work dropped, then a crash.
+    // The start after offers nothing. A window that worked on another file instead leaves the
+    // older work to be offered after its own.
+    void recoveryAnswersForEveryCrashBefore_data()
+    {
+        // What each window after the first does before it crashes.
+        QTest::addColumn<QStringList>("crashes");
+        // The last window's answer for the work it recovered.
+        QTest::addColumn<QString>("end");
+        // The first scene's name in the work the last window recovers.
+        QTest::addColumn<QString>("recovered");
+        QTest::addColumn<bool>("offered");
+        const QStringList recover{"recover"};
+        QTest::newRow("recovered; Save as, crash") << recover << "Save as, crash" << "Chain edited" << false;
+        QTest::newRow("recovered; edit, Ctrl+S, Ctrl+Q") << recover << "edit, Ctrl+S, Ctrl+Q" << "Chain edited" << false;
+        QTest::newRow("recovered; Ctrl+W dropped, crash") << recover << "Ctrl+W, crash" << "Chain edited" << false;
+        QTest::newRow("recovered, edited; Save as, crash")
+            << QStringList{"recover, edit"} << "Save as, crash" << "Chain edited edited" << false;
+        QTest::newRow("recovered twice; Save as, crash")
+            << QStringList{"recover", "recover"} << "Save as, crash" << "Chain edited" << false;
+        QTest::newRow("another file edited; edit, Ctrl+S, Ctrl+Q")
+            << QStringList{"open other, edit"} << "edit, Ctrl+S, Ctrl+Q" << "Other edited" << true;
+    }
+
+    void recoveryAnswersForEveryCrashBefore()
+    {
+        QFETCH(QStringList, crashes);
+        QFETCH(QString, end);
+        QFETCH(QString, recovered);
+        QFETCH(bool, offered);
+        nvtest::prepareWindowRun();
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("chain.cfg515"));
+        const QString other = QDir::current().absoluteFilePath(QStringLiteral("other.cfg515"));
+        const QString saved = QDir::current().absoluteFilePath(QStringLiteral("chain saved.cfg515"));
+        QFile::remove(saved);
+        for (const QString& path : {file, other}) {
+            const std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
+            built->getProjectSceneAt(0)->setName(QFileInfo(path).baseName() == QLatin1String("chain")
+                                                     ? QStringLiteral("Chain")
+                                                     : QStringLiteral("Other"));
+            QVERIFY(ProjectSaver().saveProject(built.get(), path));
+            ProjectFixture::releaseReferences(*built);
+        }
+        editAndCrash(file);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString& crash : crashes) {
+            if (crash.startsWith(QLatin1String("open other"))) {
+                editAndCrash(other);
+                if (QTest::currentTestFailed())
+                    return;
+                continue;
+            }
+            LeftFiles left;
+            {
+                Nolvex_Designer window;
+                showAndRecover(window);
+                if (QTest::currentTestFailed())
+                    return;
+                if (crash.endsWith(QLatin1String("edit")))
+                    editUnsaved(*window.getProject());
+                autosaveRound(window);
+                left = whatACrashLeaves();
+            }
+            leaveAfterACrash(left);
+        }
+
+        LeftFiles left;
+        {
+            Nolvex_Designer window;
+            showActive(window);
+            if (QTest::currentTestFailed())
+                return;
+            recoverFromStartScreen(window);
+            QVERIFY(window.getProject());
+            QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), recovered);
+            QCOMPARE(window.windowTitle(), QStringLiteral("NvDesigner *"));
+            if (end == QLatin1String("Save as, crash")) {
+                prompts->fileNames.enqueue(saved);
+                QVERIFY(window.slotSaveAsActionTriggered());
+                QCOMPARE(window.windowTitle(), QStringLiteral("NvDesigner: %1").arg(saved));
+            } else if (end == QLatin1String("Ctrl+W, crash")) {
+                // The reminder's "Discard".
+                prompts->choices.enqueue(2);
+                QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+                QVERIFY(!window.getProject());
+            } else {
+                editUnsaved(*window.getProject());
+                autosaveRound(window);
+                prompts->fileNames.enqueue(saved);
+                QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+                QCOMPARE(window.windowTitle(), QStringLiteral("NvDesigner: %1").arg(saved));
+                QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+                QVERIFY(!window.isVisible());
+            }
+            left = whatACrashLeaves();
+        }
+        leaveAfterACrash(left);
+
+        Nolvex_Designer next;
+        QListWidget* quick = next.startScreenTab()->quickStartList();
+        QCOMPARE(quick->count(), offered ? 4 : 3);
+        if (!offered)
+            return;
+        recoverFromStartScreen(next);
+        QVERIFY(next.getProject());
+        QCOMPARE(next.getProject()->getProjectSceneAt(0)->getName(), QStringLiteral("Chain edited"));
+    }
+
     // A configuration downloaded from a controller and read with problems, recovered after
     // a crash, says where it came from, as the download's own box does.
     void recoveredDownloadSaysItCameFromAController()

@@ -33,6 +33,11 @@ namespace {
 const char* const autosaveChildArgument = "--autosave-child";
 // The child's project was read from a damaged file.
 const char* const autosaveDamagedArgument = "--damaged";
+// The child recovers the autosave a crashed instance left and autosaves that project; with
+// a name after it (`--recover=Name`), renamed so, as an edit would.
+const char* const autosaveRecoverArgument = "--recover";
+// The child autosaves a project of this name (`--name=Name`) instead.
+const char* const autosaveNameArgument = "--name=";
 
 // What reading the child's project left out or changed.
 QList<ReadProblem> autosaverReadProblems()
@@ -76,7 +81,26 @@ int autosaveChildMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ProjectAutosaver autosaver;
-    std::unique_ptr<Project> project = autosaverTestProject();
+    std::unique_ptr<Project> project;
+    for (const QString& argument : QCoreApplication::arguments()) {
+        if (!argument.startsWith(QLatin1String(autosaveRecoverArgument)))
+            continue;
+        project.reset(autosaver.retrieveProject());
+        if (!project) {
+            std::printf("nothing recovered\n");
+            std::fflush(stdout);
+            return app.exec();
+        }
+        autosaver.answerRetrieved(true);
+        const QString name = argument.mid(int(qstrlen(autosaveRecoverArgument)) + 1);
+        if (!name.isEmpty())
+            project->setName(name);
+    }
+    if (!project)
+        project = autosaverTestProject();
+    for (const QString& argument : QCoreApplication::arguments())
+        if (argument.startsWith(QLatin1String(autosaveNameArgument)))
+            project->setName(argument.mid(int(qstrlen(autosaveNameArgument))));
     if (QCoreApplication::arguments().contains(QLatin1String(autosaveDamagedArgument))) {
         project->setReadProblems(autosaverReadProblems());
         project->setReadSource(Project::ReadOrigin::File, autosaverDamagedFile);
@@ -87,6 +111,24 @@ int autosaveChildMain(int argc, char** argv)
     std::printf("autosaved %d\n", ok ? 1 : 0);
     std::fflush(stdout);
     return app.exec();
+}
+
+// A child instance run with `argument` (none when empty) that autosaves and is then
+// killed, as a crash would end it; false when it did not autosave.
+bool autosaverChildCrashed(const QString& argument)
+{
+    ChildProcess child;
+    child.getProcess().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QString::fromLatin1(autosaveChildArgument)};
+    if (!argument.isEmpty())
+        arguments << argument;
+    child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments(arguments));
+    if (!child.waitForStarted())
+        return false;
+    child.waitForOutput("\n", 60000);
+    const bool autosaved = child.getOutput().trimmed() == "autosaved 1";
+    child.kill();
+    return autosaved && !child.isRunning();
 }
 
 // The id of an autosaver's instance, as its files are named.
@@ -174,11 +216,11 @@ public:
     bool writes = false;
 
 protected:
-    bool writeProject(Project* project, QString* reason) override
+    bool writeProject(Project* project, const QString& path, QString* reason) override
     {
         writing.release();
         release.acquire();
-        return !writes || ProjectAutosaver::writeProject(project, reason);
+        return !writes || ProjectAutosaver::writeProject(project, path, reason);
     }
 };
 
@@ -596,6 +638,110 @@ private slots:
         QCOMPARE(offered->getName(), QStringLiteral("Older"));
         later.answerRetrieved(true);
         QVERIFY(!later.canRetrieveProject());
+    }
+
+    // Crashes in a row, each instance after the first recovering the work the last one left
+    // (edited or not) and autosaving it before it is killed: the next start offers that work
+    // as it was last, and once the recovered project has left the window (saved, closed or
+    // dropped) no autosave of it is offered again. An instance that worked on another project
+    // instead leaves the older work to be offered after its own.
+    void recoveryAnswersEveryAutosaveItHolds_data()
+    {
+        // The argument of each crashed instance, in turn.
+        QTest::addColumn<QStringList>("crashes");
+        QTest::addColumn<QString>("recovered");
+        // What is offered once the recovered project has left; empty for nothing.
+        QTest::addColumn<QString>("left");
+        QTest::newRow("recovered, not edited")
+            << QStringList{"--name=First", "--recover"} << "First" << "";
+        QTest::newRow("recovered, edited") << QStringList{"--name=First", "--recover=Edited"} << "Edited" << "";
+        QTest::newRow("three crashes") << QStringList{"--name=First", "--recover=Edited", "--recover"} << "Edited"
+                                       << "";
+        QTest::newRow("another project") << QStringList{"--name=First", "--name=Second"} << "Second" << "First";
+        QTest::newRow("another project after a recovery")
+            << QStringList{"--name=First", "--recover", "--name=Second"} << "Second" << "First";
+    }
+
+    void recoveryAnswersEveryAutosaveItHolds()
+    {
+        QFETCH(QStringList, crashes);
+        QFETCH(QString, recovered);
+        QFETCH(QString, left);
+        for (const QString& argument : crashes)
+            QVERIFY2(autosaverChildCrashed(argument), qPrintable(argument));
+        {
+            ProjectAutosaver recovering;
+            const std::unique_ptr<Project> newest(recovering.retrieveProject());
+            QVERIFY(newest);
+            QCOMPARE(newest->getName(), recovered);
+            recovering.answerRetrieved(true);
+            // Saved: the work is in its file.
+            recovering.discardAutosave();
+            QCOMPARE(recovering.canRetrieveProject(), !left.isEmpty());
+        }
+        if (!left.isEmpty()) {
+            ProjectAutosaver recovering;
+            const std::unique_ptr<Project> older(recovering.retrieveProject());
+            QVERIFY(older);
+            QCOMPARE(older->getName(), left);
+            recovering.answerRetrieved(true);
+            recovering.discardAutosave();
+            QVERIFY(!recovering.canRetrieveProject());
+        }
+        ProjectAutosaver next;
+        QVERIFY(!next.canRetrieveProject());
+        QCOMPARE(autosaverKept(), QStringList());
+    }
+
+    // The recovered work is autosaved over the autosave it came from, which stays claimed:
+    // a copy handed over before the recovery is not written there, and when the folder goes
+    // while the work is open, the next round writes it anew, its claim held again, so that
+    // an instance beside never takes it for a crashed one's.
+    void recoveredWorkIsAutosavedOverItsAutosave()
+    {
+        const QString id = QStringLiteral("00000000-0000-0000-0000-0000000000c7");
+        QVERIFY(autosaverCrashed(id, QStringLiteral("Crashed"), 60));
+        const QString claimed = QDir(ProjectAutosaver::defaultFolder()).filePath(QStringLiteral("autosave-") + id);
+        const auto written = [&claimed] {
+            ProjectReader reader;
+            const std::unique_ptr<Project> read(reader.readProject(claimed));
+            return read ? read->getName() : QString();
+        };
+        ProjectAutosaver recovering;
+        const QString own = recovering.autosavePath();
+        // Without the thread, a copy handed over waits for the event loop.
+        QPointer<Project> before = new Project(QStringLiteral("NV515"));
+        before->setName(QStringLiteral("Before"));
+        recovering.submit(before);
+        const std::unique_ptr<Project> restored(recovering.retrieveProject());
+        QVERIFY(restored);
+        recovering.answerRetrieved(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!before);
+        QCOMPARE(written(), QStringLiteral("Crashed"));
+        QCOMPARE(recovering.autosavePath(), claimed);
+
+        const auto round = [&recovering](const QString& name) {
+            auto* copy = new Project(QStringLiteral("NV515"));
+            copy->setName(name);
+            QSignalSpy spy(&recovering, &ProjectAutosaver::projectAutosaved);
+            recovering.autosaveProject(copy);
+            return spy.count() == 1 && spy.first().at(0).toBool();
+        };
+        QVERIFY(round(QStringLiteral("Edited")));
+        QCOMPARE(written(), QStringLiteral("Edited"));
+        QCOMPARE(autosaverKept(), QStringList{QStringLiteral("autosave-") + id});
+
+        QVERIFY(QDir(ProjectAutosaver::defaultFolder()).removeRecursively());
+        QVERIFY(round(QStringLiteral("Again")));
+        QCOMPARE(written(), QStringLiteral("Again"));
+        {
+            ProjectAutosaver beside;
+            QVERIFY(!beside.hasCrashed());
+        }
+        recovering.discardAutosave();
+        QCOMPARE(recovering.autosavePath(), own);
+        QCOMPARE(autosaverKept(), QStringList());
     }
 
     // Only an id of the form the program makes is taken from a lock's name: a hand-made lock
