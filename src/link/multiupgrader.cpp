@@ -105,13 +105,12 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
                                  [](const MultiDriverInfo& info) { return info.getIp().isNull() && info.address().isEmpty(); }),
                   drivers.end());
 
+    // The window's session serves the controller it is logged in to, as its send dialog shows.
     const QSharedPointer<Upgrader> current = currentSession();
     int reuse = -1;
-    if (current && current->isLoggedIn()) {
-        for (int i = 0; i < drivers.size() && reuse < 0; ++i) {
-            if (drivers.at(i).getSerialNumber() == current->getSerialNumber())
-                reuse = i;
-        }
+    for (int i = 0; current && i < drivers.size() && reuse < 0; ++i) {
+        if (current->isLoggedInTo(drivers.at(i)))
+            reuse = i;
     }
 
     for (int i = 0; i < drivers.size(); ++i) {

@@ -508,6 +508,18 @@ bool Upgrader::isDeviceHeldBySend() const
     return isLoggedIn() && isSentToByAnother(getDriverAddress(), getPortNumber(0), getSerialNumber());
 }
 
+bool Upgrader::isLoggedInTo(const DriverInfo& target) const
+{
+    if (target.address().isEmpty() || !isLoggedIn() || !sameDeviceAddress(target.address(), getDriverAddress()))
+        return false;
+    // The ports as a session made for the target sets them: its own, by index, over the defaults.
+    QList<int> reached{DefaultLoginPort, DefaultCommandPort};
+    const QList<int> named = target.getRemotePorts();
+    for (int i = 0; i < named.size() && i < reached.size(); ++i)
+        reached[i] = named.at(i);
+    return reached == ports();
+}
+
 bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)
 {
     const QString why = loginRefusal(target);

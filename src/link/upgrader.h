@@ -201,6 +201,16 @@ public:
     // Whether a send holds this session or goes to the device it is logged in to: a logoff
     // must wait for that send's end.
     bool isDeviceHeldBySend() const;
+    // The ports a controller's session logs in and sends on unless its target names others.
+    static constexpr int DefaultLoginPort = 50000;
+    static constexpr int DefaultCommandPort = 50001;
+    // Whether this session is logged in to the controller that a session made for `target`
+    // would reach: the one at the target's address and ports. The send uses this session
+    // for such a target, and the send dialog shows it logged in there; any other target is
+    // logged in to with its own login. The serial number a target was remembered with may
+    // be that of a controller since replaced at its address; the session reports the one
+    // that answers.
+    bool isLoggedInTo(const DriverInfo& target) const;
     // Logs off on the session's own thread; while a send holds the session or goes to its
     // device, once that send has ended. Callable from any thread.
     void logoffAfterSends();

@@ -55,8 +55,8 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
             Qt::UniqueConnection);
     connect(this, &Upgrader_515_517_296::SDFormatted, this, &Upgrader_515_517_296::resetAfterSDFormat,
             Qt::UniqueConnection);
-    m_ports.insert(0, 50000);
-    m_ports.insert(1, 50001);
+    m_ports.insert(0, DefaultLoginPort);
+    m_ports.insert(1, DefaultCommandPort);
     m_rdm = new Rdm515(this, this);
 }
 

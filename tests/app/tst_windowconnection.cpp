@@ -45,6 +45,7 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,17 +89,18 @@ class TestWindowConnection : public QObject
     ScriptedPrompts* m_prompts = nullptr;
 
     // A neighbour that answers the search on the loopback interface with one touch panel
-    // and no controller, and the controller `remembered` as a remote one behind its ports.
-    static void findOnePanel(ControllerEmulator& neighbour, const ControllerEmulator& remembered)
+    // and no controller, and the controller `remembered` as a remote one behind its ports,
+    // with its own serial number unless `serial` names another.
+    static void findOnePanel(ControllerEmulator& neighbour, const ControllerEmulator& remembered, quint32 serial = 0,
+                             device_type_e type = DEVICE_NV515)
     {
         QVERIFY(neighbour.startDiscovery());
         neighbour.setDiscoveryReplies({});
         neighbour.setPanelDiscoveryReplies({ControllerEmulator::panelDiscoveryReply("Panel", "22010005", 3)});
         nvtest::searchOnLoopback(neighbour.discoveryPort());
-        DriverDatabase::getInstance()->setRemoteDriver(remembered.serial(), QStringLiteral("Hall"),
+        DriverDatabase::getInstance()->setRemoteDriver(serial ? serial : remembered.serial(), QStringLiteral("Hall"),
                                                        remembered.address(),
-                                                       {remembered.loginPort(), remembered.commandPort()},
-                                                       DEVICE_NV515);
+                                                       {remembered.loginPort(), remembered.commandPort()}, type);
     }
 
     // Clicks Upload and, when the send dialog opens, sends from it to `controller`.
@@ -485,6 +487,120 @@ private slots:
         QCOMPARE(m_prompts->timesAsked(QStringLiteral("Project in use")), 0);
         QTRY_VERIFY(window.getProject() && window.getProject() != sent);
         QCOMPARE(window.getProject()->getProjectSceneAt(0)->getName(), sentScene);
+        nvtest::logOff(manager);
+    }
+
+    // A controller replaced at the same address and ports answers with a serial number
+    // other than the one it is remembered with. Logged in to it in the window, the send
+    // dialog shows "Logged as ADMIN" on its row with no login fields, and Send uses the
+    // window's session: the controller gets the project. An NV515 with touch-panel pages,
+    // and an NV296 master with its slave, whose own login is typed in its row.
+    void replacedControllerIsSentOnTheWindowsSession_data()
+    {
+        QTest::addColumn<bool>("masterAndSlave");
+        QTest::newRow("NV515") << false;
+        QTest::newRow("NV296 master and slave") << true;
+    }
+
+    void replacedControllerIsSentOnTheWindowsSession()
+    {
+        QFETCH(bool, masterAndSlave);
+        const quint32 rememberedSerial = Crypt::serialFromString(QStringLiteral("21140099"));
+        const quint32 answeringSerial = Crypt::serialFromString(QStringLiteral("21140042"));
+        ControllerEmulator controller(masterAndSlave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
+        ControllerEmulator slave(ControllerEmulator::NV296);
+        controller.setSerial(answeringSerial);
+        // The factory account follows the serial number it answers with.
+        controller.setUser(2, QStringLiteral("ADMIN"), controller.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(controller.start());
+        DriverDatabase* database = DriverDatabase::getInstance();
+        const auto forget = qScopeGuard([database] { database->clearRemoteDrivers(); });
+        // The search finds a touch panel and no controller: the remembered ones are listed.
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        findOnePanel(neighbour, controller, rememberedSerial, masterAndSlave ? DEVICE_NV296_MASTER : DEVICE_NV515);
+        if (masterAndSlave) {
+            slave.setDeviceType(DEVICE_NV296_SLAVE);
+            slave.setSerial(Crypt::serialFromString(QStringLiteral("21140043")));
+            slave.setUser(2, QStringLiteral("ADMIN"), slave.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+            QVERIFY(slave.start());
+            database->setRemoteDriver(slave.serial(), QStringLiteral("Balcony"), slave.address(),
+                                      {slave.loginPort(), slave.commandPort()}, DEVICE_NV296_SLAVE);
+        }
+
+        ProjectManager::getInstance()->setProjectType(masterAndSlave ? QStringLiteral("NV296") : QStringLiteral("NV515"));
+        const auto family = qScopeGuard([] { ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515")); });
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        ProjectFixture::Options options;
+        options.family = masterAndSlave ? QStringLiteral("NV296") : QStringLiteral("NV515");
+        options.slaves = masterAndSlave ? 1 : 0;
+        std::unique_ptr<Project> built = ProjectFixture::build(options);
+        if (!masterAndSlave)
+            ProjectFixture::addCrossReferences(*built);
+        window.projectReadOk(built.release(), QString());
+        QCOMPARE(manager->dialogModeSelector(), masterAndSlave ? DriverCommunicationGUImanager::MultipleDrivers
+                                                               : DriverCommunicationGUImanager::SingleDriverAndPanels);
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QCOMPARE(manager->getUpgrader()->getSerialNumber(), answeringSerial);
+
+        bool driven = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch.stop();
+            // A failed check closes the dialog, so the test ends instead of waiting on it.
+            const auto closeOnFailure = qScopeGuard([&] {
+                if (!driven)
+                    dialog->reject();
+            });
+            DriverInfoTableView* slaves = dialog->driversTable();
+            if (masterAndSlave)
+                QTRY_COMPARE_WITH_TIMEOUT(slaves->rowCount(), 1, 30000);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(dialog->pairWidget()->panelConfigParingModel()->rowCount(), 1, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->searchButton()->isEnabled(), 30000);
+            DriverSelectionWidget* selection = dialog->selectionWidget();
+            selection->setControllerComboToSerial(rememberedSerial);
+            QCOMPARE(selection->currentSerialNumber(), rememberedSerial);
+            QCOMPARE(selection->driverState(), DriverSelectionWidget::LoggedInState);
+            QCOMPARE(selection->findChild<QLabel*>(QStringLiteral("loginLabel"))->text(), QStringLiteral("Logged as ADMIN"));
+            QVERIFY(!selection->findChild<QWidget*>(QStringLiteral("userLineEdit"))->isVisible());
+            QVERIFY(!selection->findChild<QWidget*>(QStringLiteral("passwordLineEdit"))->isVisible());
+            if (masterAndSlave) {
+                // The slave is not the window's controller: its row asks for its login.
+                QCOMPARE(slaves->model()->index(0, DriverInfoModel::NameColumn).data().toString(),
+                         QStringLiteral("Balcony"));
+                auto* config = qobject_cast<QComboBox*>(
+                    slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
+                QVERIFY(config && config->count() > 1);
+                config->setCurrentIndex(1);
+                slaves->setUsernameAt(0, QStringLiteral("ADMIN"));
+                slaves->setPasswordAt(0, slave.adminPassword());
+            }
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+            driven = true;
+        });
+        watch.start();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QVERIFY(driven);
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                 qPrintable(m_prompts->asked.last().text));
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QCOMPARE(controller.resetCount(), 1);
+        if (masterAndSlave) {
+            QVERIFY(slave.hasFile(QStringLiteral("config.bin")));
+            QCOMPARE(slave.resetCount(), 1);
+        }
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
         nvtest::logOff(manager);
     }
 

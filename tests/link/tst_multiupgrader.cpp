@@ -576,8 +576,29 @@ private slots:
         QVERIFY(m_slave->lastLoginFrame().isEmpty());
     }
 
-    void frontEndSessionIsReused()
+    // The window's session is the one a send to the controller at its address and ports
+    // uses, whatever serial number that controller was remembered with: the send dialog
+    // shows it logged in there and hides the login fields, so the entry comes with no
+    // login of its own. An entry whose ports lead elsewhere gets a session of its own,
+    // with the login typed for it, even with the serial number the window's session
+    // reports. The window logged in to the master or to its slave; both are sent.
+    void windowSessionServesTheControllerAtItsAddress_data()
     {
+        QTest::addColumn<bool>("onSlave");
+        QTest::addColumn<bool>("otherSerial");
+        QTest::addColumn<bool>("otherPorts");
+        QTest::newRow("master as remembered") << false << false << false;
+        QTest::newRow("master remembered with another serial") << false << true << false;
+        QTest::newRow("master remembered at other ports") << false << false << true;
+        QTest::newRow("slave as remembered") << true << false << false;
+        QTest::newRow("slave remembered with another serial") << true << true << false;
+    }
+
+    void windowSessionServesTheControllerAtItsAddress()
+    {
+        QFETCH(bool, onSlave);
+        QFETCH(bool, otherSerial);
+        QFETCH(bool, otherPorts);
         // The emulator takes one session at a time: a second login would be refused.
         QThread upgraderThread;
         upgraderThread.setObjectName(QStringLiteral("Upgrader thread"));
@@ -589,10 +610,11 @@ private slots:
             upgraderThread.quit();
             upgraderThread.wait();
         });
+        ControllerEmulator& window = onSlave ? *m_slave : *m_master;
         auto* raw = new Upgrader_NV296;
-        raw->setDriver(m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword());
-        raw->setPortNumber(0, m_master->loginPort());
-        raw->setPortNumber(1, m_master->commandPort());
+        raw->setDriver(window.address(), QStringLiteral("ADMIN"), window.adminPassword());
+        raw->setPortNumber(0, window.loginPort());
+        raw->setPortNumber(1, window.commandPort());
         raw->setTimings(linktest::fastTimings());
         frontEnd = QSharedPointer<Upgrader>(raw, deleteSessionOnItsThread);
         raw->moveToThread(&upgraderThread);
@@ -601,16 +623,43 @@ private slots:
         Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
         QMetaObject::invokeMethod(raw, [raw] { return raw->login(); }, Qt::BlockingQueuedConnection, &login);
         QCOMPARE(login, Upgrader::LOGIN_OK);
+        QCOMPARE(raw->getSerialNumber(), window.serial());
         MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
 
-        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true)});
-        QCOMPARE(m_sender->driverTargets().size(), 1);
-        QCOMPARE(m_sender->driverTargets().first()->session.data(), raw);
+        // The entry of the window's controller as the dialog gives it: no login when shown
+        // logged in, the typed one otherwise.
+        const bool served = !otherPorts;
+        MultiDriverInfo remembered =
+            target(window, onSlave ? 1 : 0, QStringLiteral("Remembered"), served ? QString() : QStringLiteral("TYPED"),
+                   served ? QString() : QStringLiteral("typed"));
+        if (otherSerial)
+            remembered.setSerialNumber(Crypt::serialFromString(QStringLiteral("21140099")));
+        if (otherPorts)
+            remembered.setRemotePorts({window.commandPort() + 1000, window.commandPort() + 1001});
+        const MultiDriverInfo other = onSlave ? target(*m_master, 0, QStringLiteral("Master"))
+                                              : target(*m_slave, 1, QStringLiteral("Slave"));
+        m_sender->setDrivers({onSlave ? other : remembered, onSlave ? remembered : other});
+        QCOMPARE(m_sender->driverTargets().size(), 2);
+        const int windowIndex = onSlave ? 1 : 0;
+        QCOMPARE(m_sender->driverTargets().at(windowIndex)->session.data() == raw, served);
+        QVERIFY(m_sender->driverTargets().at(1 - windowIndex)->session.data() != raw);
+        if (!served) {
+            // Its own session, with the login the dialog asked for; nothing is sent here.
+            const QSharedPointer<Upgrader_515_517_296> own = m_sender->driverTargets().at(windowIndex)->session;
+            QCOMPARE(own->getUsername(), QStringLiteral("TYPED"));
+            QCOMPARE(own->getPassword(), QStringLiteral("typed"));
+            QCOMPARE(own->getPortNumber(0), window.commandPort() + 1000);
+            return;
+        }
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
         QCOMPARE(end.at(0).at(0).toBool(), true);
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QVERIFY(emulator->hasFile(QStringLiteral("config.bin")));
+            QCOMPARE(emulator->resetCount(), 1);
+        }
         QCOMPARE(raw->thread(), &upgraderThread); // it stayed on the front-end's thread
     }
 

@@ -32,9 +32,10 @@ void DriverSearchNameDelegate::setUpgrader(Upgrader* upgrader)
 QString DriverSearchNameDelegate::displayText(const QModelIndex& index) const
 {
     QString text = index.data(Qt::DisplayRole).toString();
-    if (m_upgrader && m_upgrader->isLoggedIn()) {
-        const QString ip = index.sibling(index.row(), DriverInfoModel::IpColumn).data().toString();
-        if (ip == m_upgrader->getDriverAddress())
+    if (m_upgrader) {
+        // The session's controller, which a send to this row reaches on the session.
+        const QVariant row = index.sibling(index.row(), 0).data(DriverInfoModel::MultiDriverInfoRole);
+        if (row.canConvert<MultiDriverInfo>() && m_upgrader->isLoggedInTo(row.value<MultiDriverInfo>()))
             text += QStringLiteral(" (%1)").arg(m_upgrader->getUsername());
     }
     return text;

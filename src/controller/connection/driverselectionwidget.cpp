@@ -137,7 +137,7 @@ void DriverSelectionWidget::setUpgrader(Upgrader* upgrader)
     }
     m_upgrader = upgrader;
     if (m_upgrader) {
-        setDriverState(m_upgrader->isLoggedIn() ? LoggedInState : LoggedOutState);
+        setDriverState(isSessionsRow(m_ui->controllerComboBox->currentIndex()) ? LoggedInState : LoggedOutState);
         connect(m_upgrader.data(), &Upgrader::loggedChanged, this, &DriverSelectionWidget::onLoginChanged);
     }
     emit upgraderChanged(upgrader);
@@ -167,10 +167,15 @@ void DriverSelectionWidget::onLogoutClicked()
         QMetaObject::invokeMethod(m_upgrader.data(), "logoff", Qt::QueuedConnection);
 }
 
+bool DriverSelectionWidget::isSessionsRow(int row) const
+{
+    return m_upgrader && m_upgrader->isLoggedInTo(driverAt(row));
+}
+
 void DriverSelectionWidget::onLoginChanged(bool state)
 {
-    if (!state && m_driverState != LoggedOutState)
-        setDriverState(LoggedOutState);
+    Q_UNUSED(state)
+    setDriverState(isSessionsRow(m_ui->controllerComboBox->currentIndex()) ? LoggedInState : LoggedOutState);
 }
 
 void DriverSelectionWidget::onIndexChanged(int index)
@@ -188,15 +193,11 @@ void DriverSelectionWidget::onIndexChanged(int index)
         emit deviceTypeChanged(type);
     }
     m_ui->infoButton->setToolTip(currentDriver().toolTipText());
-    if (m_upgrader && m_upgrader->isLoggedIn()) {
-        const MultiDriverInfo row = driverAt(index);
-        QList<int> ports = row.getRemotePorts();
-        if (ports.isEmpty())
-            ports = {50000, 50001};
-        if (row.address() == m_upgrader->getDriverAddress() && ports == m_upgrader->ports()) {
-            setDriverState(LoggedInState);
-            return;
-        }
+    // The row of the controller the session is logged in to goes with the session, as the
+    // send takes it; every other row asks for its login.
+    if (isSessionsRow(index)) {
+        setDriverState(LoggedInState);
+        return;
     }
     if (index != 0) {
         const DatabaseDriver remembered = DriverDatabase::getInstance()->driver(currentDriver().getSerialNumber());

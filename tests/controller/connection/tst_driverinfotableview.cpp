@@ -35,7 +35,8 @@
 
 namespace {
 
-DriverInfo device(const QString& name, device_type_e type, const QString& serial, const QString& ip)
+DriverInfo device(const QString& name, device_type_e type, const QString& serial, const QString& ip,
+                  const QList<int>& ports = {})
 {
     DriverInfo info;
     info.setName(name);
@@ -43,6 +44,7 @@ DriverInfo device(const QString& name, device_type_e type, const QString& serial
     info.setSerialNumber(Crypt::serialFromString(serial));
     info.setAddress(ip);
     info.setIp(QHostAddress(ip));
+    info.setRemotePorts(ports);
     return info;
 }
 
@@ -194,19 +196,40 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().isEmpty());
     }
 
+    // " (user)" follows the name of the controller the session is logged in to: the one at
+    // its address and ports, as the send uses the session there and nowhere else.
+    void nameShowsTheLoggedInUser_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("sessionLoginPort");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("same address, default ports") << 1 << 50000 << true;
+        QTest::newRow("same address, session on other ports") << 1 << 6000 << false;
+        QTest::newRow("remote row, its ports") << 3 << 6000 << true;
+        QTest::newRow("remote row, default ports") << 3 << 50000 << false;
+        QTest::newRow("other address") << 0 << 50000 << false;
+    }
+
     void nameShowsTheLoggedInUser()
     {
+        QFETCH(int, row);
+        QFETCH(int, sessionLoginPort);
+        QFETCH(bool, shown);
+        // A second slave at the same address, behind a router's ports.
+        m_model->addDriver(device("Slave two", DEVICE_NV296_SLAVE, "21140045", "10.0.0.3", {6000, 6001}), true);
         std::unique_ptr<Upgrader> session(DriverCommunicationGUImanager::createUpgrader(QStringLiteral("NV296")));
         session->setDriver(QStringLiteral("10.0.0.3"), QStringLiteral("OPERATOR"), QStringLiteral("pw"));
+        session->setPortNumber(0, sessionLoginPort);
+        session->setPortNumber(1, sessionLoginPort + 1);
         NameProbe name;
         QSignalSpy changed(&name, &DriverSearchNameDelegate::upgraderChanged);
         name.setUpgrader(session.get());
         name.setUpgrader(session.get());
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(name.displayText(m_model->index(1, 0)), QStringLiteral("Slave one"));
+        const QString plain = m_model->index(row, 0).data().toString();
+        QCOMPARE(name.displayText(m_model->index(row, 0)), plain);
         session->setLogged(true);
-        QCOMPARE(name.displayText(m_model->index(1, 0)), QStringLiteral("Slave one (OPERATOR)"));
-        QCOMPARE(name.displayText(m_model->index(0, 0)), QStringLiteral("Master"));
+        QCOMPARE(name.displayText(m_model->index(row, 0)), shown ? plain + QStringLiteral(" (OPERATOR)") : plain);
     }
 };
 
