@@ -84,6 +84,8 @@ private:
 
     Upgrader_515_517_296* m_upgrader515 = nullptr;
     int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;
+    // Why the download that just ended failed, for its box.
+    QString m_downloadFailure;
     ConfigSendWidget* m_upgradeWindow = nullptr;
     QLineEdit* m_firmwareEdit = nullptr;
     QLineEdit* m_bootloaderEdit = nullptr;
