@@ -14,7 +14,6 @@
 #include "widgets/iconloader.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -231,7 +230,7 @@ void AddressTab::exportDocumentation()
 {
     const QString filter = QStringLiteral("CSV (*.csv);;HTML (*.html);;PDF (*.pdf)");
     QString chosenFilter;
-    const QString fileName = UserPrompts::instance()->getSaveFileName(QApplication::activeModalWidget(), tr("Save as"),
+    const QString fileName = UserPrompts::instance()->getSaveFileName(this, tr("Save as"),
                                                                       QString(), filter, &chosenFilter);
     if (fileName.isEmpty() || !m_project)
         return;

@@ -869,7 +869,7 @@ void Nolvex_Designer::autosaveProject()
         return;
     }
     // The copy and the project it was made from, side by side, to compare them.
-    const QString name = UserPrompts::instance()->getSaveFileName(QApplication::activeModalWidget(), tr("Save as"),
+    const QString name = UserPrompts::instance()->getSaveFileName(this, tr("Save as"),
                                                                   QStringLiteral("/mnt/tmp"), QString());
     if (!name.isEmpty())
         ProjectSaver().saveProject(m_project, name + QStringLiteral("_origin"));

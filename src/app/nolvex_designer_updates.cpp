@@ -13,7 +13,6 @@
 #include "services/softwareversionreply.h"
 #include "widgets/iconmessagebox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -84,7 +83,7 @@ void Nolvex_Designer::downloadApplicationUpdate(const SoftwareVersionReply::File
     auto* download = new UpdateDownload(fileName, this);
     if (!download->open()) {
         delete download;
-        IconMessageBox::critical(QApplication::activeModalWidget(), tr("Error"), tr("Couldn't save file"));
+        IconMessageBox::critical(this, tr("Error"), tr("Couldn't save file"));
         return;
     }
     startUpdateDownload(download, url, UpdateDownload::Validator());
@@ -116,9 +115,10 @@ void Nolvex_Designer::checkNv268Update(const SoftwareVersionReply::FileInfo& ent
 void Nolvex_Designer::startUpdateDownload(UpdateDownload* download, const QUrl& url,
                                           const std::function<bool(QIODevice*)>& validator)
 {
-    connect(download, &UpdateDownload::finished, this, [download](UpdateDownload::Result result) {
+    connect(download, &UpdateDownload::finished, this, [this, download](UpdateDownload::Result result) {
         download->deleteLater();
-        QWidget* parent = QApplication::activeModalWidget();
+        // Over the window: the download takes its progress window along when it goes.
+        QWidget* parent = this;
         switch (result) {
         case UpdateDownload::Completed:
             IconMessageBox::informationTimeout(5000, parent, tr("Info"), tr("File downloaded successfully."));

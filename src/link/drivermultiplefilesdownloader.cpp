@@ -169,6 +169,5 @@ void DriverMultipleFilesDownloader::failAll(const QString& error)
             saved->cancelWriting();
     }
     releaseChannel();
-    emit downloadFailed(errorString());
     emit allFilesDownloaded(false);
 }

@@ -46,8 +46,6 @@ public slots:
 
 signals:
     void progressPercentage(int progress);
-    // Why the download failed, just before allFilesDownloaded(false).
-    void downloadFailed(QString reason);
     void allFilesDownloaded(bool result);
     void downloadingFinished(bool result, QList<QSharedPointer<QIODevice>> files);
     void downloadingFinished2(bool result, QList<DriverMultipleFilesDownloader::FileData> files);

@@ -12,7 +12,6 @@
 #include "widgets/dependencyinfodialog.h"
 
 #include <QAction>
-#include <QApplication>
 
 AbstractProjectZoneWidget::AbstractProjectZoneWidget(AbstractZoneListView* view, QWidget* parent)
     : ProjectConfigElementWidget(view, parent)
@@ -77,7 +76,7 @@ void AbstractProjectZoneWidget::slotCheckDependency()
     dialog.resize(600, 400);
     dialog.resizeColumnToContents(0);
     if (dialog.usedItemCount() == 0) {
-        UserPrompts::instance()->information(QApplication::activeModalWidget(), tr("Info"),
+        UserPrompts::instance()->information(this, tr("Info"),
                                              tr("Selected items are unused."), UserPrompts::Ok);
         return;
     }

@@ -145,7 +145,7 @@ ProjectConfigElementWidget::DeletionAnswer ProjectConfigElementWidget::askForIte
 {
     if (dialog->usedModel()->rowCount() == 0) {
         const UserPrompts::Button button = UserPrompts::instance()->warning(
-            QApplication::activeModalWidget(), tr("Warning"), texts.value(2), UserPrompts::Ok | UserPrompts::Cancel,
+            this, tr("Warning"), texts.value(2), UserPrompts::Ok | UserPrompts::Cancel,
             UserPrompts::Ok);
         return button == UserPrompts::Ok ? DeleteUnused : CancelDelete;
     }

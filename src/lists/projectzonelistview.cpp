@@ -3,8 +3,6 @@
 #include "lists/newprojectzonedialog.h"
 #include "model/projectmanager.h"
 
-#include <QApplication>
-
 ProjectZoneListView::ProjectZoneListView(QWidget* parent)
     : AbstractZoneListView(parent)
 {
@@ -23,7 +21,7 @@ void ProjectZoneListView::onDoubleClicked(const QModelIndex& index)
     const QSharedPointer<ProjectZone> zone = zoneAt(index);
     if (!zone)
         return;
-    NewProjectZoneDialog dialog(ProjectManager::getInstance()->currentProject(), QApplication::activeModalWidget());
+    NewProjectZoneDialog dialog(ProjectManager::getInstance()->currentProject(), this);
     dialog.initData(zone);
     if (dialog.exec() == QDialog::Accepted)
         dialog.updateZone(zone);

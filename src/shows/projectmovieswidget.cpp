@@ -148,7 +148,7 @@ void ProjectMoviesWidget::slotImportAction()
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     bool ok = false;
-    const int offset = UserPrompts::instance()->getInt(QApplication::activeModalWidget(), tr("Offset"), tr("Offset"),
+    const int offset = UserPrompts::instance()->getInt(this, tr("Offset"), tr("Offset"),
                                                        0, 0, 1023, 1, &ok);
     if (!ok)
         return;

@@ -18,11 +18,23 @@
 
 namespace {
 
+// A window that goes away by itself when its work ends: a progress window, one deleted on
+// close. It deletes its children with it, an open box among them.
+bool goesByItself(const QWidget* window)
+{
+    return qobject_cast<const QProgressDialog*>(window) || window->testAttribute(Qt::WA_DeleteOnClose);
+}
+
 // A prompt asked without a parent (the engine below the views has no widget to give)
-// still belongs to the window the user works in: over it, not lost behind it.
+// still belongs to the window the user works in: over it, not lost behind it. Its owner
+// outlives it: over a window that may go while it is open, it takes the window that one
+// stands on.
 QWidget* ownerOf(QWidget* parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    QWidget* owner = parent ? parent : QApplication::activeWindow();
+    while (owner && goesByItself(owner->window()))
+        owner = owner->window()->parentWidget();
+    return owner;
 }
 
 // Qt's own file dialog (where the platform has none) opens its detail columns too narrow

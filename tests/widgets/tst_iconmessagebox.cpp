@@ -10,6 +10,8 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
@@ -154,6 +156,71 @@ private slots:
         });
         UserPrompts::instance()->critical(&other, QStringLiteral("E"), QStringLiteral("Asked by a panel"));
         QCOMPARE(owner, &other);
+    }
+
+    // A box never stands on a window that goes by itself while the box is open (a progress
+    // window at its job's end, a window deleted on close): asked over one, or without a
+    // parent while one is active, it takes the window that one stands on, and stays open
+    // when the other goes.
+    void promptOverAWindowThatGoesTakesTheWindowBelow_data()
+    {
+        QTest::addColumn<bool>("progress"); // else a dialog deleted on close
+        QTest::addColumn<bool>("asked");    // else asked without a parent while it is active
+        QTest::newRow("progress window, asked over it") << true << true;
+        QTest::newRow("progress window, active") << true << false;
+        QTest::newRow("deleted on close, asked over it") << false << true;
+        QTest::newRow("deleted on close, active") << false << false;
+    }
+    void promptOverAWindowThatGoesTakesTheWindowBelow()
+    {
+        QFETCH(bool, progress);
+        QFETCH(bool, asked);
+        UserPrompts::install(new WidgetPrompts);
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<QDialog> going;
+        if (progress) {
+            auto* bar = new QProgressDialog(&window);
+            bar->setMinimumDuration(0);
+            bar->setValue(0);
+            going = bar;
+        } else {
+            going = new QDialog(&window);
+            going->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        going->show();
+        QApplication::setActiveWindow(going);
+        QVERIFY(QTest::qWaitForWindowActive(going));
+
+        QPointer<QWidget> owner;
+        bool goneWhileOpen = false;
+        std::function<void()> whenBox = [&]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, whenBox);
+                return;
+            }
+            owner = box->parentWidget();
+            // The window's job ends as the box stands open, as a progress window's does.
+            if (progress) {
+                going->hide();
+                going->deleteLater();
+            } else {
+                going->close();
+            }
+            QTimer::singleShot(200, box, [&goneWhileOpen, &going, box] {
+                goneWhileOpen = going.isNull();
+                QTest::mouseClick(buttonWithValue(box, QMessageBox::Ok), Qt::LeftButton);
+            });
+        };
+        QTimer::singleShot(0, whenBox);
+        QWidget* parent = asked ? going.data() : nullptr;
+        QCOMPARE(UserPrompts::instance()->critical(parent, QStringLiteral("E"), QStringLiteral("Failed")),
+                 UserPrompts::Ok);
+        QCOMPARE(owner.data(), &window);
+        QVERIFY(goneWhileOpen);
     }
 
     void richTextBox()

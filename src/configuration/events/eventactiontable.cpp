@@ -29,7 +29,6 @@
 #include "widgets/iconloader.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QToolBar>
@@ -241,7 +240,7 @@ void EventActionTable::slotNewAction()
 {
     if (!m_event || !m_undoStack)
         return;
-    EmptyDialog dialog(QApplication::activeModalWidget());
+    EmptyDialog dialog(this);
     dialog.setObjectName(QStringLiteral("Time limits dialog"));
     dialog.setWindowTitle(tr("New action"));
     auto* editor = new EventActionElementWidget;
@@ -455,7 +454,7 @@ void EventActionTable::slotDoubleClicked(QModelIndex index)
 
 void EventActionTable::editElement(const QSharedPointer<EventAction>& action)
 {
-    EmptyDialog dialog(QApplication::activeModalWidget());
+    EmptyDialog dialog(this);
     dialog.setWindowTitle(tr("Action element"));
     auto* editor = new EventActionElementWidget;
     editor->setProject(m_project);

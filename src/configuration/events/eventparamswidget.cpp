@@ -9,7 +9,6 @@
 #include "model/projectevent.h"
 #include "widgets/committedfield.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -197,7 +196,7 @@ void EventParamsWidget::setProjectEvent(QSharedPointer<ProjectEvent> event)
 
 void EventParamsWidget::changeEventType()
 {
-    QPointer<NewProjectEventWidget> dialog = new NewProjectEventWidget(m_project, QApplication::activeModalWidget());
+    QPointer<NewProjectEventWidget> dialog = new NewProjectEventWidget(m_project, this);
     dialog->setProjectEvent(m_event);
     if (dialog->exec() == QDialog::Accepted && dialog) {
         dialog->getEvent();

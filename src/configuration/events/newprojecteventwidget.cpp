@@ -13,7 +13,6 @@
 #include "widgets/widgetutils.h"
 #include "widgets/nvstyle.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -617,7 +616,7 @@ void NewProjectEventWidget::setProjectEvent(const QSharedPointer<ProjectEvent>& 
     const bool loaded = m_event->getEventType() == ProjectEvent::Multizone ? loadRangeEvent(m_event)
                                                                           : loadInputEvent(m_event);
     if (!loaded) {
-        UserPrompts::instance()->warning(QApplication::activeModalWidget(), tr("Config error"),
+        UserPrompts::instance()->warning(this, tr("Config error"),
                                          tr("Some configuration in this event is wrong"), UserPrompts::Ok);
     }
 }

@@ -198,7 +198,7 @@ protected:
             dialog.exec();
             return;
         }
-        UserPrompts::instance()->information(QApplication::activeModalWidget(), tr("Info"),
+        UserPrompts::instance()->information(this, tr("Info"),
                                              tr("Selected items are unused."), UserPrompts::Ok);
     }
 

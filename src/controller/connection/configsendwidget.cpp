@@ -176,7 +176,7 @@ QString ConfigSendWidget::genErrorString() const
 void ConfigSendWidget::slotEndUpload515(bool success, ConfigSendWidget::UpgradeInfo info)
 {
     finishTransfer();
-    QWidget* parent = QApplication::activeModalWidget();
+    QWidget* parent = this;
     if (success) {
         if (m_enableInfoDialog)
             UserPrompts::instance()->information(parent, m_name + tr(" status"),

@@ -14,7 +14,6 @@
 #include "widgets/passworddialog.h"
 #include "widgets/updatedownload.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -394,7 +393,7 @@ bool DriverAdminToolsDialog268::checkNetworkFields()
             continue;
         // A null address would send the panel, and the session after it, to nowhere.
         if (!DriverNetConfigDialog::isIpv4(text)) {
-            UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
+            UserPrompts::instance()->critical(this, tr("Error"),
                                               tr("%1: \"%2\" is not an IPv4 address.").arg(tr(field.name), text));
             field.edit->setFocus();
             return false;
@@ -441,7 +440,7 @@ bool DriverAdminToolsDialog268::refusedWhileTransferring(const QString& title)
     const QString busy = m_panelUpgrader ? m_panelUpgrader->fileChannelRefusal() : QString();
     if (busy.isEmpty())
         return false;
-    UserPrompts::instance()->information(QApplication::activeModalWidget(), title, busy);
+    UserPrompts::instance()->information(this, title, busy);
     return true;
 }
 
@@ -550,7 +549,7 @@ void DriverAdminToolsDialog268::automaticUpgrade()
         query->deleteLater();
         if (!self)
             return;
-        QWidget* over = QApplication::activeModalWidget();
+        QWidget* over = self.data();
         if (query->reply()->error() != QNetworkReply::NoError) {
             UserPrompts::instance()->critical(over, tr("Connection error"), tr("Check your network connection."));
             return;
@@ -571,15 +570,14 @@ void DriverAdminToolsDialog268::automaticUpgrade()
         self->sendUpgrade(QFileInfo(storedArchivePath()));
     });
     if (!QFileInfo(folder).isDir())
-        UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
-                                          tr("No update file available."));
+        UserPrompts::instance()->critical(this, tr("Error"), tr("No update file available."));
 }
 
 void DriverAdminToolsDialog268::downloadPanelUpdate(QUrl url, QString appVersion, bool startUpgrade)
 {
     Q_UNUSED(appVersion)
     QDir().mkpath(updateFolder());
-    QWidget* over = QApplication::activeModalWidget();
+    QWidget* over = this;
     // Into a temporary file first: the stored archive is replaced only by a complete one.
     auto* download = new UpdateDownload(storedArchivePath(), this);
     if (!download->open()) {
@@ -592,7 +590,8 @@ void DriverAdminToolsDialog268::downloadPanelUpdate(QUrl url, QString appVersion
     download->setProgressParent(over);
     connect(download, &UpdateDownload::finished, this, [this, download, startUpgrade](UpdateDownload::Result result) {
         download->deleteLater();
-        QWidget* parent = QApplication::activeModalWidget();
+        // Not over the download's progress window, which goes with the download.
+        QWidget* parent = this;
         switch (result) {
         case UpdateDownload::Completed:
             if (startUpgrade)
@@ -621,7 +620,7 @@ void DriverAdminToolsDialog268::uploadBegin()
     Upgrader_NV268* session = m_panelUpgrader.data();
     if (!session || m_uploadProgress)
         return;
-    auto* progress = new QProgressDialog(QApplication::activeModalWidget());
+    auto* progress = new QProgressDialog(this);
     progress->setWindowTitle(tr("Uploading"));
     progress->setLabelText(tr("Upgrading the touch panel, please wait..."));
     progress->setRange(0, 100);
@@ -648,9 +647,10 @@ void DriverAdminToolsDialog268::uploadEnd(bool success)
     if (Upgrader_NV268* session = m_panelUpgrader.data())
         session->logoffAfterSends();
     accept();
+    // This window has closed: the box goes over the one it stood on.
     if (success)
         UserPrompts::instance()->information(
-            QApplication::activeModalWidget(), tr("Info"),
+            parentWidget(), tr("Info"),
             tr("The update has been sent to the device.\nThe update installation will begin, which may take a few "
                "minutes.\nAfter the update is complete, the device will restart."));
 }

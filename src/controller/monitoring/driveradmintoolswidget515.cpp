@@ -12,7 +12,6 @@
 
 #include "ui_driveradmintoolswidget.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -471,18 +470,27 @@ void DriverAdminToolsWidget515::startDownload(
     downloader->setUpgrader(session);
     downloader->fileDownloader()->setIdleTimeoutMs(m_downloadIdleTimeoutMs);
     downloader->moveToThread(session->thread());
-    m_downloadError.clear();
-    // Comes before the end, from the same thread: the failure's box can say why.
-    connect(downloader, &DriverMultipleFilesDownloader::downloadFailed, this,
-            [this](const QString& reason) { m_downloadError = reason; });
+    // Why it failed, read on the downloader's thread as it ends, before it goes and before
+    // the window hears of the end.
+    const auto failure = QSharedPointer<QString>::create();
+    connect(
+        downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, downloader,
+        [downloader, failure](bool result) {
+            if (!result)
+                *failure = downloader->errorString();
+        },
+        Qt::DirectConnection);
     connect(downloader, &DriverMultipleFilesDownloader::downloadingFinished2, this, done);
-    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, done](bool result) {
-        if (!result)
-            (this->*done)(false, {});
+    connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, this, [this, done, failure](bool result) {
+        if (result)
+            return;
+        m_downloadFailure = *failure;
+        (this->*done)(false, {});
     });
     connect(downloader, &DriverMultipleFilesDownloader::allFilesDownloaded, downloader, &QObject::deleteLater);
     if (withProgress) {
-        auto* progress = new QProgressDialog(QApplication::activeModalWidget());
+        // Over this window: the progress window deletes itself at the end, so no box stands on it.
+        auto* progress = new QProgressDialog(this);
         progress->setAttribute(Qt::WA_DeleteOnClose);
         progress->setWindowTitle(tr("Download log files"));
         progress->setLabelText(tr("Progress:"));
@@ -502,9 +510,10 @@ void DriverAdminToolsWidget515::startDownload(
     QTimer::singleShot(0, downloader, &DriverMultipleFilesDownloader::startDownload);
 }
 
-QString DriverAdminToolsWidget515::withReason(const QString& text) const
+QString DriverAdminToolsWidget515::withReason(const QString& text)
 {
-    return m_downloadError.isEmpty() ? text : text + QLatin1Char('\n') + m_downloadError;
+    const QString failure = std::exchange(m_downloadFailure, QString());
+    return failure.isEmpty() ? text : text + QLatin1Char('\n') + failure;
 }
 
 bool DriverAdminToolsWidget515::refusedWhileTransferring(const QString& title)
@@ -512,7 +521,7 @@ bool DriverAdminToolsWidget515::refusedWhileTransferring(const QString& title)
     const QString busy = m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString();
     if (busy.isEmpty())
         return false;
-    UserPrompts::instance()->information(QApplication::activeModalWidget(), title, busy);
+    UserPrompts::instance()->information(this, title, busy);
     return true;
 }
 
@@ -527,8 +536,7 @@ void DriverAdminToolsWidget515::downloadLogMapFile()
 void DriverAdminToolsWidget515::logMapFileDownloaded(bool result, QList<DriverMultipleFilesDownloader::FileData> files)
 {
     if (!result || files.isEmpty()) {
-        UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
-                                          withReason(tr("Couldn't download log file")));
+        UserPrompts::instance()->critical(this, tr("Error"), withReason(tr("Couldn't download log file")));
         return;
     }
     LogMapSelectionDialog selection;
@@ -538,8 +546,7 @@ void DriverAdminToolsWidget515::logMapFileDownloaded(bool result, QList<DriverMu
     const QStringList names = selection.selectedFileNames();
     if (names.isEmpty() || !m_upgrader515)
         return;
-    const QString folder = UserPrompts::instance()->getExistingDirectory(QApplication::activeModalWidget(), QString(),
-                                                                         QString());
+    const QString folder = UserPrompts::instance()->getExistingDirectory(this, QString(), QString());
     if (folder.isNull())
         return;
     QDir dir(folder);
@@ -564,7 +571,7 @@ void DriverAdminToolsWidget515::logMapFileDownloaded(bool result, QList<DriverMu
         const QString path = dir.filePath(target);
         if (QFileInfo::exists(path)) {
             const UserPrompts::Button answer = UserPrompts::instance()->question(
-                QApplication::activeModalWidget(), tr("Download log"),
+                this, tr("Download log"),
                 tr("The file \"%1\" already exists. Do you want to replace it?").arg(path),
                 UserPrompts::Yes | UserPrompts::No, UserPrompts::No);
             if (answer != UserPrompts::Yes)
@@ -582,11 +589,9 @@ void DriverAdminToolsWidget515::logFilesDownloaded(bool result, QList<DriverMult
 {
     Q_UNUSED(files)
     if (result)
-        UserPrompts::instance()->information(QApplication::activeModalWidget(), tr("Info"),
-                                             tr("Log files downloaded successfully"));
+        UserPrompts::instance()->information(this, tr("Info"), tr("Log files downloaded successfully"));
     else
-        UserPrompts::instance()->critical(QApplication::activeModalWidget(), tr("Error"),
-                                          withReason(tr("Log file downloading failed.")));
+        UserPrompts::instance()->critical(this, tr("Error"), withReason(tr("Log file downloading failed.")));
 }
 
 void DriverAdminToolsWidget515::downloadLogFile()

@@ -74,8 +74,8 @@ protected:
 private:
     // Says why when a file transfer holds the session; true then.
     bool refusedWhileTransferring(const QString& title);
-    // `text`, with the reason the last download here failed when one was given.
-    QString withReason(const QString& text) const;
+    // `text`, with the reason the last download here failed when one was given; takes the reason.
+    QString withReason(const QString& text);
     void linkFamilySession(Upgrader_515_517_296* upgrader);
     void setNtpStatusLinked(bool linked);
     void setNtpColour(const QColor& colour);
@@ -85,10 +85,11 @@ private:
                        bool withProgress);
 
     Upgrader_515_517_296* m_upgrader515 = nullptr;
-    QString m_downloadError;
     // A log.txt download was asked and has not yet answered.
     bool m_logFileAsked = false;
     int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;
+    // Why the download that just ended failed, for its box.
+    QString m_downloadFailure;
     ConfigSendWidget* m_upgradeWindow = nullptr;
     QLineEdit* m_firmwareEdit = nullptr;
     QLineEdit* m_bootloaderEdit = nullptr;

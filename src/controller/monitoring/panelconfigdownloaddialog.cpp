@@ -3,7 +3,6 @@
 #include "controller/monitoring/panelconfigdownloadselectiondelegate.h"
 #include "core/userprompts.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -95,7 +94,7 @@ void PanelConfigDownloadDialog::deselectAll()
 
 void PanelConfigDownloadDialog::accept()
 {
-    QWidget* over = QApplication::activeModalWidget();
+    QWidget* over = this;
     if (selectedItemCount() == 0) {
         UserPrompts::instance()->information(over, tr("Info"), tr("None configuration selected."));
         return;

@@ -2,8 +2,6 @@
 
 #include "core/userprompts.h"
 
-#include <QApplication>
-
 UpgradeTouchPanelFirmwareFileDialog::UpgradeTouchPanelFirmwareFileDialog(QWidget* parent)
     : UpgradeFirmwareFileDialogBase(parent)
 {
@@ -14,5 +12,5 @@ UpgradeTouchPanelFirmwareFileDialog::UpgradeTouchPanelFirmwareFileDialog(QWidget
 QString UpgradeTouchPanelFirmwareFileDialog::updateFilePathDialog(device_type_e deviceType) const
 {
     Q_UNUSED(deviceType)
-    return UserPrompts::instance()->getOpenFileName(QApplication::activeModalWidget(), QString(), QString(), QString());
+    return UserPrompts::instance()->getOpenFileName(nullptr, QString(), QString(), QString());
 }

@@ -18,8 +18,8 @@
 #include "model/undostack.h"
 #include "widgets/iconmessagebox.h"
 
-#include <QApplication>
 #include <QUndoStack>
+#include <QWidget>
 
 const QString SmartphoneZoneConfigItemsModel::m_itemsMimeType =
     QStringLiteral("QList<QSharedPointer<SmartphoneZoneConfigItem> > *");
@@ -56,10 +56,9 @@ Check refused(const QString& message)
 }
 
 // An element of the global zone may come into the zone when the user agrees.
-Check askZoneChange(const QString& text)
+Check askZoneChange(QWidget* over, const QString& text)
 {
-    const int answer = IconMessageBox::question(QApplication::activeModalWidget(),
-                                                SmartphoneZoneConfigItemsModel::tr("Change zone"), text,
+    const int answer = IconMessageBox::question(over, SmartphoneZoneConfigItemsModel::tr("Change zone"), text,
                                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     return {answer == QMessageBox::Ok ? Verdict::MoveToZone : Verdict::Passed, QString()};
 }
@@ -150,9 +149,10 @@ bool SmartphoneZoneConfigItemsModel::dropMimeData(const QMimeData* data, Qt::Dro
     SmartphoneZone* page = m_page;
     const QSharedPointer<ProjectZone> zone = m_zone;
     const QString zoneName = zone->getName();
+    QWidget* const over = promptParent();
     if (own->hasScenes()) {
         addElements(own->getScenes(), row, "adding smartphone scenes",
-                    [this, page, zone, &zoneName](const QSharedPointer<ProjectScene>& scene) {
+                    [this, page, zone, over, &zoneName](const QSharedPointer<ProjectScene>& scene) {
                         const QString name = scene->getName();
                         if (page->hasScene(scene))
                             return refused(tr("Scene %1 is already on the list of elements.").arg(name));
@@ -165,14 +165,15 @@ bool SmartphoneZoneConfigItemsModel::dropMimeData(const QMimeData* data, Qt::Dro
                         // A program step showing it keeps it where the program is.
                         if (!ProjectDependencyChecker::ProjectSceneDependence(scene, m_project).programSteps.isEmpty())
                             return refused(otherZone);
-                        return askZoneChange(tr("Scene %1 is in global zone. Change zone to %2?").arg(name, zoneName));
+                        return askZoneChange(
+                            over, tr("Scene %1 is in global zone. Change zone to %2?").arg(name, zoneName));
                     },
                     [zone](QUndoStack* stack, const QSharedPointer<ProjectScene>& scene) {
                         stack->push(new SetProjectSceneZoneCommand(scene, zone));
                     });
     } else if (own->hasPrograms()) {
         addElements(own->getPrograms(), row, "adding smartphone programs",
-                    [page, zone, &zoneName](const QSharedPointer<ProjectProgram>& program) {
+                    [page, zone, over, &zoneName](const QSharedPointer<ProjectProgram>& program) {
                         const QString name = program->getName();
                         if (page->hasProgram(program))
                             return refused(tr("Program %1 is already on the list of elements.").arg(name));
@@ -182,7 +183,8 @@ bool SmartphoneZoneConfigItemsModel::dropMimeData(const QMimeData* data, Qt::Dro
                         if (own)
                             return refused(
                                 tr("Cannot add program %1 .\nProgram %1 belongs to another zone.").arg(name));
-                        return askZoneChange(tr("Program %1 is in global zone. Change zone to %2?").arg(name, zoneName));
+                        return askZoneChange(
+                            over, tr("Program %1 is in global zone. Change zone to %2?").arg(name, zoneName));
                     },
                     [zone](QUndoStack* stack, const QSharedPointer<ProjectProgram>& program) {
                         stack->push(new SetProjectProgramZoneCommand(program, zone));
@@ -195,7 +197,7 @@ bool SmartphoneZoneConfigItemsModel::dropMimeData(const QMimeData* data, Qt::Dro
                     });
     } else if (own->hasMovies()) {
         addElements(own->getMovies(), row, "adding smartphone shows",
-                    [page, zone, &zoneName](const QSharedPointer<ProjectMovie>& movie) {
+                    [page, zone, over, &zoneName](const QSharedPointer<ProjectMovie>& movie) {
                         const QString name = movie->getName();
                         if (page->hasMovie(movie))
                             return refused(tr("Show %1 is already on the list of elements.").arg(name));
@@ -204,7 +206,8 @@ bool SmartphoneZoneConfigItemsModel::dropMimeData(const QMimeData* data, Qt::Dro
                             return Check{Verdict::Accepted, QString()};
                         if (own)
                             return refused(tr("Cannot add show %1 .\nShow %1 belongs to another zone.").arg(name));
-                        return askZoneChange(tr("Show %1 is in global zone. Change zone to %2?").arg(name, zoneName));
+                        return askZoneChange(
+                            over, tr("Show %1 is in global zone. Change zone to %2?").arg(name, zoneName));
                     },
                     [zone](QUndoStack* stack, const QSharedPointer<ProjectMovie>& movie) {
                         stack->push(new SetProjectMovieZoneCommand(movie, zone));
@@ -249,8 +252,7 @@ void SmartphoneZoneConfigItemsModel::addElements(const QList<QSharedPointer<T>>&
         const Check result = check(element);
         switch (result.verdict) {
         case Verdict::Refused:
-            IconMessageBox::information(QApplication::activeModalWidget(), tr("Info"), result.message,
-                                        QMessageBox::Ok);
+            IconMessageBox::information(promptParent(), tr("Info"), result.message, QMessageBox::Ok);
             break;
         case Verdict::MoveToZone:
             moved << element;
@@ -274,6 +276,11 @@ void SmartphoneZoneConfigItemsModel::addElements(const QList<QSharedPointer<T>>&
         stack->push(new InsertSmartphoneZoneConfigItem(m_zone, item, row + k));
     }
     stack->endMacro();
+}
+
+QWidget* SmartphoneZoneConfigItemsModel::promptParent() const
+{
+    return qobject_cast<QWidget*>(QObject::parent());
 }
 
 void SmartphoneZoneConfigItemsModel::moveItems(const ItemList& items, int row)

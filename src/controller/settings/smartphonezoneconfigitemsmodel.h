@@ -57,6 +57,8 @@ private:
     void unbindPage();
 
     void moveItems(const QList<QSharedPointer<SmartphoneZoneConfigItem>>& items, int row);
+    // The list that shows this model: a drop's questions are asked over it.
+    QWidget* promptParent() const;
     template <typename T, typename Check, typename Push>
     void addElements(const QList<QSharedPointer<T>>& elements, int row, const char* macroText, Check check,
                      Push pushZoneChange);

@@ -9,8 +9,8 @@
 #include "model/touchpanel/tppage.h"
 #include "widgets/nvbutton.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFrame>
@@ -146,7 +146,7 @@ void TouchpanelPagePropertiesDialog::colorClicked() { m_colorView->openColorDial
 void TouchpanelPagePropertiesDialog::openImageDialog()
 {
     const QString start = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets/images/touch panel"));
-    const QString path = UserPrompts::instance()->getOpenFileName(QApplication::activeModalWidget(), QString(), start, QString());
+    const QString path = UserPrompts::instance()->getOpenFileName(this, QString(), start, QString());
     if (path.isEmpty())
         return;
     QString error;

@@ -16,7 +16,6 @@
 #include "touchpanel/workspace/touchpaneltab.h"
 #include "widgets/dependencydeletedialog.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -161,7 +160,7 @@ void TpPageListView::removePage(TpConfig* config, const QSharedPointer<TpPage>& 
             return;
     } else {
         const UserPrompts::Button button =
-            UserPrompts::instance()->warning(QApplication::activeModalWidget(), tr("Warning"),
+            UserPrompts::instance()->warning(owner, tr("Warning"),
                                              tr("Are you sure you want to remove selected page?"),
                                              UserPrompts::Ok | UserPrompts::Cancel, UserPrompts::Ok);
         if (button != UserPrompts::Ok)

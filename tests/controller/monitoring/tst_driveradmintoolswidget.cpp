@@ -19,6 +19,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
+#include "support/widgets/realboxprompts.h"
 #include "threadedsession.h"
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
@@ -87,6 +88,17 @@ bool askedStart(const ScriptedPrompts& prompts, const QString& title, const QStr
     return false;
 }
 
+// The progress window of a log download, while it shows.
+QProgressDialog* shownLogProgress()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<QProgressDialog*>(window);
+        if (progress && progress->isVisible() && progress->windowTitle() == QLatin1String("Download log files"))
+            return progress;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestDriverAdminToolsWidget : public QObject
@@ -124,6 +136,19 @@ class TestDriverAdminToolsWidget : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("macEdit")->text().isEmpty(), AnswerWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("rtcCalEdit")->text().isEmpty(), AnswerWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!part<QLineEdit>("ntpServerIp")->text().isEmpty(), AnswerWaitMs);
+    }
+
+    // Clicks "Download log file" and, once the map is read, Download with every file of
+    // the map selected; `fault` applies from then on.
+    void downloadEveryLogFile(const ControllerEmulator::Fault& fault)
+    {
+        nvtest::whenModalShown([this, fault](QWidget* window) {
+            auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
+            QVERIFY(dialog);
+            m_emulator->addFault(fault);
+            QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
     }
 
 private slots:
@@ -699,20 +724,14 @@ private slots:
         existing.close();
         m_prompts->fileNames.enqueue(target.path());
         m_prompts->buttons.enqueue(UserPrompts::Yes); // replace a.txt
-        nvtest::whenModalShown([this](QWidget* window) {
-            auto* dialog = qobject_cast<LogMapSelectionDialog*>(window);
-            QVERIFY(dialog);
-            // The map is read: the file's second block gets no answer.
-            ControllerEmulator::Fault silence;
-            silence.kind = ControllerEmulator::Silence;
-            silence.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
-            silence.count = 1;
-            m_emulator->addFault(silence);
-            QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
-        });
-        QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
-        // It says why.
-        QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Error"), QStringLiteral("Log file downloading failed.\n")),
+        // The file's second block gets no answer.
+        ControllerEmulator::Fault silence;
+        silence.kind = ControllerEmulator::Silence;
+        silence.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        silence.count = 1;
+        downloadEveryLogFile(silence);
+        QTRY_VERIFY_WITH_TIMEOUT(askedStart(*m_prompts, QStringLiteral("Error"),
+                                            QStringLiteral("Log file downloading failed.\nReading \"a.txt\" failed: ")),
                                  AnswerWaitMs);
         QFile kept(target.filePath(QStringLiteral("a.txt")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -791,6 +810,76 @@ private slots:
         });
         QTest::mouseClick(m_window->logButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(listed, AnswerWaitMs);
+    }
+
+    // A log download that fails once its progress window shows (the controller silent,
+    // closing or resetting the connection, cutting a reply short) says why in a real box,
+    // which the progress window's end leaves open, and the window goes on: the file that
+    // came whole replaced its old one, the one that failed is as it was, and nothing else
+    // lies beside them.
+    void logDownloadFailingUnderItsProgressWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::newRow("silence") << int(ControllerEmulator::Silence) << 0;
+        QTest::newRow("connection closed") << int(ControllerEmulator::DropConnection) << 0;
+        QTest::newRow("connection reset") << int(ControllerEmulator::ResetConnection) << 0;
+        QTest::newRow("reply cut short, then silence") << int(ControllerEmulator::CutShort) << 0;
+        QTest::newRow("reply cut short, then closed") << int(ControllerEmulator::CutShortClose) << 0;
+        QTest::newRow("block cut short") << int(ControllerEmulator::ShortFrame) << 100;
+    }
+    void logDownloadFailingUnderItsProgressWindow()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        RealBoxPrompts* prompts = RealBoxPrompts::install();
+        m_prompts = prompts;
+        prompts->realTitles = QStringList{QStringLiteral("Error")};
+        open();
+        m_window->setDownloadIdleTimeoutMs(500); // the failure, not the wait, is what is tested
+        m_emulator->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        m_emulator->setFile(QStringLiteral("Log.txt"), QByteArray("main log"));
+        m_emulator->setFile(QStringLiteral("a.txt"), QByteArray(40 * 1024, 'a'));
+        QTemporaryDir target;
+        for (const char* name : {"Log.txt", "a.txt"}) {
+            QFile existing(target.filePath(QLatin1String(name)));
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write("old");
+        }
+        m_prompts->fileNames.enqueue(target.path());
+        m_prompts->buttons << UserPrompts::Yes << UserPrompts::Yes; // replace both
+        // The files' blocks come slowly, beyond the progress window's delay.
+        ControllerEmulator::Fault slow;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        slow.param = 100;
+        downloadEveryLogFile(slow);
+        QTRY_VERIFY_WITH_TIMEOUT(shownLogProgress(), AnswerWaitMs);
+        m_emulator->clearFaults();
+        ControllerEmulator::Fault failure;
+        failure.kind = ControllerEmulator::FaultKind(kind);
+        failure.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        failure.param = param;
+        m_emulator->addFault(failure);
+
+        QTRY_COMPARE_WITH_TIMEOUT(prompts->realBoxesClosed, 1, AnswerWaitMs);
+        QCOMPARE(prompts->timesAsked(QStringLiteral("Error")), 1);
+        const QString text = prompts->asked.last().text;
+        const QString start = QStringLiteral("Log file downloading failed.\nReading \"a.txt\" failed: ");
+        QVERIFY2(text.startsWith(start) && text.size() > start.size(), qPrintable(text));
+        QTRY_VERIFY(!shownLogProgress());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("Log.txt"), QStringLiteral("a.txt")}));
+        auto content = [&target](const char* name) {
+            QFile file(target.filePath(QLatin1String(name)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        };
+        QCOMPARE(content("Log.txt"), QByteArray("main log"));
+        QCOMPARE(content("a.txt"), QByteArray("old"));
     }
 };
 
