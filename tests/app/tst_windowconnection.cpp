@@ -10,6 +10,7 @@
 #include "controller/connection/configdownloadwidget.h"
 #include "controller/connection/configsendwidget.h"
 #include "controller/controllermenu.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/connection/driverconnectionstatuslabel.h"
 #include "controller/connection/driverconnectionstatuswidget.h"
 #include "controller/connection/driverinfotableview.h"
@@ -498,13 +499,17 @@ private slots:
     void replacedControllerIsSentOnTheWindowsSession_data()
     {
         QTest::addColumn<bool>("masterAndSlave");
-        QTest::newRow("NV515") << false;
-        QTest::newRow("NV296 master and slave") << true;
+        // The administration window's log download asked while the send checks its devices.
+        QTest::addColumn<bool>("logDuringTheSend");
+        QTest::newRow("NV515") << false << false;
+        QTest::newRow("NV296 master and slave") << true << false;
+        QTest::newRow("NV296 master and slave, Download log file during the checks") << true << true;
     }
 
     void replacedControllerIsSentOnTheWindowsSession()
     {
         QFETCH(bool, masterAndSlave);
+        QFETCH(bool, logDuringTheSend);
         const quint32 rememberedSerial = Crypt::serialFromString(QStringLiteral("21140099"));
         const quint32 answeringSerial = Crypt::serialFromString(QStringLiteral("21140042"));
         ControllerEmulator controller(masterAndSlave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
@@ -589,8 +594,22 @@ private slots:
             driven = true;
         });
         watch.start();
+        DriverAdminToolsWidget515* admin = view->adminWindow();
+        if (logDuringTheSend) {
+            controller.setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+            nvtest::clickMenuEntry(window.controllerMenu(), view->adminToolsAction());
+            QTRY_VERIFY(admin->isVisible());
+        }
         nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
         QVERIFY(driven);
+        if (logDuringTheSend) {
+            // The send holds the window's session from its click: the log download is refused there.
+            QTRY_VERIFY_WITH_TIMEOUT(manager->multiUpgrader()->isBusy(), 10000);
+            QTest::mouseClick(admin->logButton(), Qt::LeftButton);
+            QVERIFY(m_prompts->timesAsked(QStringLiteral("Download log"),
+                                          QStringLiteral("An upload is under way on this connection, and the device "
+                                                         "takes one file transfer at a time.")));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
         QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
                  qPrintable(m_prompts->asked.last().text));
@@ -601,6 +620,10 @@ private slots:
             QCOMPARE(slave.resetCount(), 1);
         }
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        if (logDuringTheSend) {
+            QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+            admin->close();
+        }
         nvtest::logOff(manager);
     }
 
