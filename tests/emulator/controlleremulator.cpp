@@ -12,6 +12,10 @@
 #include <QUdpSocket>
 #include <QNetworkDatagram>
 
+#if defined(Q_OS_UNIX)
+#include <sys/socket.h>
+#endif
+
 struct ControllerEmulator::State
 {
     Model model = NV515;
@@ -66,6 +70,8 @@ struct ControllerEmulator::State
 namespace {
 
 enum : quint8 { EmuNack = 0x30 };
+// A file block's header: code, frame length, data length, file size.
+enum : int { FileBlockHeader = 9 };
 
 int emulatorRecordSize(ControllerEmulator::Model model)
 {
@@ -329,7 +335,7 @@ private:
             socket->write(frame);
             return;
         case ControllerEmulator::WrongCode:
-            frame[0] = char(0x7E);
+            frame[0] = char(fault.param ? fault.param : 0x7E);
             socket->write(frame);
             return;
         case ControllerEmulator::Oversized:
@@ -351,6 +357,27 @@ private:
             LinkFrame::put<quint16>(frame, 1, quint16(frame.size()));
             socket->write(frame);
             return;
+        case ControllerEmulator::CutShort:
+        case ControllerEmulator::CutShortClose:
+            socket->write(frame.left(qMax(1, frame.size() / 2)));
+            socket->flush();
+            if (fault.kind == ControllerEmulator::CutShortClose)
+                socket->disconnectFromHost();
+            return;
+        case ControllerEmulator::ResetConnection:
+            resetConnection(socket);
+            return;
+        case ControllerEmulator::OtherFileSize:
+            if (frame.size() >= FileBlockHeader)
+                LinkFrame::put<quint32>(frame, 5, LinkFrame::get<quint32>(frame, 5) + quint32(fault.param ? fault.param : 1024));
+            socket->write(frame);
+            return;
+        case ControllerEmulator::EndsEarly:
+            // The file size still counts every byte: this block says it is the last.
+            if (frame.size() >= FileBlockHeader)
+                LinkFrame::put<quint16>(frame, 3, quint16(qBound(0, fault.param, int(LinkFrame::BlockSize) - 1)));
+            socket->write(frame);
+            return;
         case ControllerEmulator::RdmNack: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilNack, fault.param)); return;
         case ControllerEmulator::RdmAckTimer: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilAckTimer, 0)); return;
         case ControllerEmulator::RdmBadChecksum: socket->write(EmulatedRdm::spoil(frame, EmulatedRdm::SpoilChecksum, 0)); return;
@@ -368,6 +395,19 @@ private:
             socket->write(frame);
             return;
         }
+    }
+
+    // A reset as a controller's stack sends one: SO_LINGER at zero makes the close an RST.
+    void resetConnection(QTcpSocket* socket)
+    {
+#if defined(Q_OS_UNIX)
+        const qintptr descriptor = socket->socketDescriptor();
+        if (descriptor >= 0) {
+            const struct linger immediate = {1, 0};
+            ::setsockopt(int(descriptor), SOL_SOCKET, SO_LINGER, &immediate, sizeof immediate);
+        }
+#endif
+        socket->abort();
     }
 
     // One piece per turn of the event loop, flushed, so the peer sees them arrive apart
@@ -483,7 +523,7 @@ private:
         QByteArray frame = LinkFrame::make(code, 1033);
         LinkFrame::put<quint16>(frame, 3, quint16(length));
         LinkFrame::put<quint32>(frame, 5, quint32(content.size()));
-        std::memcpy(frame.data() + 9, content.constData() + connection.readOffset, size_t(length));
+        std::memcpy(frame.data() + FileBlockHeader, content.constData() + connection.readOffset, size_t(length));
         connection.readOffset += length;
         connection.reading = length == LinkFrame::BlockSize;
         return frame;

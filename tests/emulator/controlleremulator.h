@@ -32,11 +32,17 @@ public:
         SplitFrames,    // the reply goes in two writes, `param` ms apart
         CorruptLength,  // the length field claims more bytes than ever come
         BadLength,      // the length field is below the header size
-        WrongCode,      // the reply carries another code
+        WrongCode,      // the reply carries another code (`param`, 0x7E when 0)
         Oversized,      // 200 extra bytes, length field to match
         SlowReply,      // the reply comes `param` ms late
         Pieces,         // the reply goes in pieces of `param` bytes, each its own write
         ShortFrame,     // the reply is cut to `param` bytes, length field to match
+        CutShort,       // half the reply goes out, then nothing more
+        CutShortClose,  // half the reply goes out, then the connection is closed
+        ResetConnection, // the connection is reset (RST) instead of answering
+        // File blocks ('read file' and 'next block' replies) spoiled as a link may spoil them
+        OtherFileSize,  // the block names a file `param` bytes longer (1024 when 0)
+        EndsEarly,      // the block carries `param` bytes (< 1024) and so ends the file early
         // RDM ('=' replies): the responder's answer is spoiled
         RdmNack,        // an E1.20 NACK with reason `param`
         RdmAckTimer,    // an ACK_TIMER
