@@ -79,8 +79,7 @@ void DriverFileDownloader::startDownload()
         return;
     }
     m_channelTaken = true;
-    m_received = 0;
-    m_announced = -1;
+    m_count = BlockCount();
     // From now on a logoff of the session ends this download before it goes out.
     m_session->beginFileRead(this);
     if (m_dstDevice && !m_dstDevice->isOpen())
@@ -134,8 +133,9 @@ void DriverFileDownloader::step(bool first)
     }
     if (code == Upgrader_515_517_296::CMD_TRANSFER_END) {
         // The end of the transfer: a whole file only when every announced byte came.
-        if (m_received != qMax<qint64>(0, m_announced)) {
-            fail(tr("the transfer ended with %1 of its %2 bytes").arg(m_received).arg(qMax<qint64>(0, m_announced)));
+        const qint64 announced = qMax<qint64>(0, m_count.announced);
+        if (m_count.received != announced) {
+            failSpoiled(tr("the transfer ended with %1 of its %2 bytes").arg(m_count.received).arg(announced));
             return;
         }
         finish(true);
@@ -143,38 +143,24 @@ void DriverFileDownloader::step(bool first)
     }
     const quint8 expected = first ? Upgrader_515_517_296::CMD_READ_FILE : Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
     if (code != expected) {
-        fail(tr("unexpected answer %1").arg(code));
+        failSpoiled(tr("unexpected answer %1").arg(code));
         return;
     }
-    if (frame.size() != BlockFrameSize) {
-        // A block that says it is shorter lost data its length field still counts.
-        fail(tr("a file block came with %1 of its %2 bytes").arg(frame.size()).arg(BlockFrameSize));
+    int length = 0;
+    bool more = false;
+    QString problem;
+    if (!takeBlock(frame, m_count, &length, &more, &problem)) {
+        failSpoiled(problem);
         return;
     }
     if (first)
         emit downloadBegin();
-    const int claimed = LinkFrame::get<quint16>(frame, 3);
-    const quint32 fileSize = LinkFrame::get<quint32>(frame, 5);
-    const int length = qMin(claimed, int(LinkFrame::BlockSize));
-    const bool more = claimed >= LinkFrame::BlockSize;
-    // Every block names the size of its file: one that names another is not of this file.
-    if (first)
-        m_announced = qint64(fileSize);
-    if (qint64(fileSize) != m_announced) {
-        fail(tr("a block of a file of %1 bytes came for this file of %2").arg(fileSize).arg(m_announced));
-        return;
-    }
-    m_received += length;
-    if (m_received > m_announced || (!more && m_received != m_announced)) {
-        fail(tr("%1 of its %2 bytes came").arg(m_received).arg(m_announced));
-        return;
-    }
     if (m_dstDevice) {
-        if (m_dstDevice->write(frame.constData() + 9, length) != length) {
+        if (m_dstDevice->write(frame.constData() + BlockDataOffset, length) != length) {
             fail(tr("the file could not be written: %1").arg(m_dstDevice->errorString()));
             return;
         }
-        emit downloadProgress(qulonglong(m_received), qulonglong(fileSize));
+        emit downloadProgress(qulonglong(m_count.received), qulonglong(m_count.announced));
     }
     if (!more) {
         finish(true);
@@ -182,6 +168,43 @@ void DriverFileDownloader::step(bool first)
     }
     // The next block in a later turn: what else waits for the session goes first.
     QMetaObject::invokeMethod(this, &DriverFileDownloader::requestNextPacket, Qt::QueuedConnection);
+}
+
+bool DriverFileDownloader::takeBlock(const QByteArray& frame, BlockCount& count, int* length, bool* more,
+                                     QString* reason)
+{
+    if (frame.size() != BlockFrameSize) {
+        // A block that says it is shorter lost data its length field still counts.
+        *reason = tr("a file block came with %1 of its %2 bytes").arg(frame.size()).arg(BlockFrameSize);
+        return false;
+    }
+    const int claimed = LinkFrame::get<quint16>(frame, 3);
+    const qint64 fileSize = qint64(LinkFrame::get<quint32>(frame, 5));
+    // Every block names the size of its file: one that names another is not of this file.
+    if (count.announced < 0)
+        count.announced = fileSize;
+    if (fileSize != count.announced) {
+        *reason = tr("a block of a file of %1 bytes came for this file of %2").arg(fileSize).arg(count.announced);
+        return false;
+    }
+    *length = qMin(claimed, int(LinkFrame::BlockSize));
+    *more = claimed >= LinkFrame::BlockSize;
+    count.received += *length;
+    if (count.received > count.announced || (!*more && count.received != count.announced)) {
+        *reason = tr("%1 of its %2 bytes came").arg(count.received).arg(count.announced);
+        return false;
+    }
+    return true;
+}
+
+void DriverFileDownloader::failSpoiled(const QString& reason)
+{
+    // The controller's side of the read stands where the session cannot follow it; closing
+    // the connection ends it. The download ends first, with its reason.
+    const QPointer<Upgrader_515_517_296> session = m_session;
+    fail(reason);
+    if (session)
+        session->giveUpSession();
 }
 
 void DriverFileDownloader::fail(const QString& reason)

@@ -23,6 +23,20 @@ public:
     static const int DefaultIdleTimeoutMs = 10000;
     // A file block travels whole: header, data length, file size and 1,024 data bytes.
     static const int BlockFrameSize = 1033;
+    static const int BlockDataOffset = 9;
+
+    // A file's blocks as they come: the size the first one named (-1 before it) and the
+    // data bytes taken so far.
+    struct BlockCount
+    {
+        qint64 announced = -1;
+        qint64 received = 0;
+    };
+    // Takes one block of a file into its count: each block comes whole, names the file size
+    // the first one named, and the bytes add up to it, never more and, at the last block,
+    // never fewer. False, with the reason, for a block that breaks one of these; otherwise
+    // `length` is what it carries and `more` whether another block follows.
+    static bool takeBlock(const QByteArray& frame, BlockCount& count, int* length, bool* more, QString* reason);
 
     explicit DriverFileDownloader(QObject* parent = nullptr);
     ~DriverFileDownloader() override;
@@ -67,6 +81,8 @@ private:
     void step(bool first);
     void finish(bool result);
     void fail(const QString& reason);
+    // Fails the download on what the controller sent, and gives the session up.
+    void failSpoiled(const QString& reason);
 
     QString m_fileName;
     QIODevice* m_dstDevice = nullptr;
@@ -78,7 +94,5 @@ private:
     const void* channelHolder() const;
     const void* m_channelHolder = nullptr;
     bool m_channelTaken = false;
-    // The bytes taken so far and the size the controller announced with the first block.
-    qint64 m_received = 0;
-    qint64 m_announced = -1;
+    BlockCount m_count;
 };

@@ -273,8 +273,6 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
         discardUnread();
         if (m_socket->state() != QAbstractSocket::ConnectedState && !establishConnection(port))
             return false;
-    } else {
-        m_lateCodes.clear(); // a new connection carries no answer of the old one
     }
     return sendFrame(msg, size, port, disconnect);
 }
@@ -350,6 +348,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     reply.clear();
     m_replyUnreadable = false;
     m_replySilent = true;
+    m_replyConnectionEnded = false;
     m_replyTakenWhole = false;
     m_connectionHeld = !disconnect;
     if (!m_socket)
@@ -357,7 +356,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     // One wait for the whole reply, however the network cuts it up.
     const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs) * qMax(1, m_timings.replyWaitFactor));
     bool received = false;
-    QByteArray unexpected; // a whole frame answering neither this request nor a late one
+    QByteArray unexpected; // a whole frame that does not answer this request
     int total = 0;
     forever {
         const qint64 available = m_socket->bytesAvailable();
@@ -369,52 +368,38 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
             total = LinkFrame::totalLength(header);
             if (total < LinkFrame::HeaderSize) {
                 // A length that cannot be right: nothing after it can be framed either.
-                discardUnread();
                 m_replyUnreadable = true;
                 emit sendText(tr("Error: the controller's reply could not be read (length %1)").arg(total));
+                giveUpSession();
                 return false;
             }
             if (available >= total) {
                 QByteArray frame = m_socket->read(total);
-                const int late = m_lateCodes.indexOf(LinkFrame::code(frame));
-                if (answersRequest(frame) || late < 0) {
-                    if (answersRequest(frame))
-                        reply = frame;
-                    else
-                        unexpected = frame;
-                    break;
-                }
-                // The answer to an earlier request that gave up waiting: not ours.
-                m_lateCodes.remove(late);
-                continue;
+                if (answersRequest(frame))
+                    reply = frame;
+                else
+                    unexpected = frame;
+                break;
             }
         }
         // Past the deadline one last look still takes what has arrived meanwhile.
         const qint64 left = qMax<qint64>(0, deadline.remainingTime());
-        if (!m_socket->waitForReadyRead(int(left)))
+        if (!m_socket->waitForReadyRead(int(left))) {
+            m_replyConnectionEnded = m_socket->state() != QAbstractSocket::ConnectedState;
             break;
+        }
     }
 
     if (reply.isEmpty() && unexpected.isEmpty()) {
-        // Nothing this request can take came in time; its answer may still come.
-        for (quint8 code : qAsConst(m_expectedCodes))
-            if (!m_lateCodes.contains(code))
-                m_lateCodes.append(code);
-        while (m_lateCodes.size() > 8)
-            m_lateCodes.removeFirst();
-        if (!received) {
+        // Nothing whole came in time. Whatever may still come (the answer, the rest of a
+        // cut frame) would be taken for the next request's: the connection is given up.
+        if (!received)
             qCCritical(lcUpgrader).noquote() << tr("Error: no response from driver.") << tr("Last command: ")
                                              << QString::number(lastCMD.loadRelaxed());
-            setConnectionError(true);
-            giveUpConnection();
-            setLogged(false);
-            emit loggedOff(false);
-            return false;
-        }
-        // Left unread: dropped before the next request.
-        m_replyUnreadable = true;
-        setConnectionError(false);
-        emit sendText(tr("Error: the controller's reply could not be read (cut short)"));
+        else
+            emit sendText(tr("Error: the controller's reply could not be read (cut short)"));
+        m_replyUnreadable = received;
+        giveUpSession();
         return false;
     }
     setConnectionError(false);
@@ -480,31 +465,24 @@ void Upgrader_515_517_296::socketDisconnected()
 {
     if (!m_connectionHeld)
         return;
-    m_connectionHeld = false;
     // Closed without a logoff: the controller ended the session with the connection.
-    m_loginHeld = false;
-    setLogged(false);
     emit sendText(tr("Socket disconnected"));
-    emit loggedOff(false);
+    giveUpSession();
 }
 
-void Upgrader_515_517_296::giveUpConnection()
+void Upgrader_515_517_296::giveUpSession()
 {
-    // A controller that went silent keeps no session of ours: the connection closes, so that
-    // it ends its side too, and nothing but a new login goes out after it.
-    m_loginHeld = false;
-    m_connectionHeld = false;
-    m_lateCodes.clear();
-    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
-        m_socket->abort();
-}
-
-void Upgrader_515_517_296::connectionLost()
-{
+    const bool open = m_socket && m_socket->state() != QAbstractSocket::UnconnectedState;
+    // Told once: a connection the controller closed in the middle of a reply ends both.
+    const bool held = m_loginHeld || isLoggedIn() || open;
     setConnectionError(true);
-    giveUpConnection();
+    m_loginHeld = false;
+    m_connectionHeld = false; // before the abort: closing it on purpose is no second loss
+    if (open)
+        m_socket->abort();
     setLogged(false);
-    emit loggedOff(false);
+    if (held)
+        emit loggedOff(false);
 }
 
 // ---- login, identity, rights ----
@@ -552,8 +530,11 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
             const LOGIN_RESULT result = m_replySilent ? LOGIN_UNKNOWN_ERROR : LOGIN_REPLY_UNREADABLE;
             if (result == LOGIN_REPLY_UNREADABLE)
                 emit sendText(tr("The controller's reply could not be read"));
-            setLogged(true);
-            logoff();
+            // A session given up on the way has nothing left to log off.
+            if (m_loginHeld) {
+                setLogged(true);
+                logoff();
+            }
             announceLoginFailure(result);
             return result;
         }

@@ -137,7 +137,7 @@ public:
         CMD_SET_RDM_MODE = 0x38
     };
 
-    enum { DeviceInfoSize = 515, VersionInfoSize = 67, LoginFrameSize = 67, FileBlockReplySize = 1033 };
+    enum { DeviceInfoSize = 515, VersionInfoSize = 67, LoginFrameSize = 67 };
 
     static QString nackReasonName(int reason);
 
@@ -381,7 +381,11 @@ public slots:
     bool runEventCode(int code, int number);
     bool runEventCodeValue(int code, int number, int value);
 
-    void connectionLost();
+    // Gives the session up where the controller can no longer be followed (silence, a reply
+    // cut short, a connection closed or reset, a file read it spoiled): the connection
+    // closes, so the controller ends its side too, the login is forgotten, the window hears
+    // the session is off, and nothing but a new login goes out after it.
+    void giveUpSession();
 
 signals:
     void blockUploadChanged(int bytes);
@@ -458,8 +462,6 @@ protected:
     // Whether a whole frame answers the request on its way.
     bool answersRequest(const QByteArray& frame) const;
     bool sendClosingBlock();
-    // Closes the connection the session gives up and forgets its login.
-    void giveUpConnection();
     void announceLoginFailure(LOGIN_RESULT result);
     bool waitAfterReset(int roundMs);
     QList<ExternalModule> externalDevicesList(quint8 innerCommand);
@@ -518,12 +520,12 @@ protected:
     QPair<QSharedPointer<char>, int> m_projectFile = qMakePair(QSharedPointer<char>(), 0);
     // Reply codes the request on its way is answered with; empty: any.
     QVector<quint8> m_expectedCodes;
-    // Codes of earlier requests whose wait ran out: their answers may still come.
-    QVector<quint8> m_lateCodes;
     // The last wait got bytes but no frame it could take (bad length, cut short, too long).
     bool m_replyUnreadable = false;
     // The last wait got no byte at all.
     bool m_replySilent = false;
+    // The last wait ended with the connection, closed or reset by the controller.
+    bool m_replyConnectionEnded = false;
     // The last wait took exactly the answer to its request and left nothing unread.
     bool m_replyTakenWhole = false;
     Rdm515* m_rdm = nullptr;

@@ -111,46 +111,39 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
     if (!isLoggedIn() || !holdFileChannel(this, tr("A file download")))
         return false;
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
-    qint64 announced = -1;
+    // A file the controller spoiled leaves its side of the read where the session cannot
+    // follow it: the session gives the connection up, which ends it.
+    const auto spoiled = [this](const QString& text) {
+        emit sendText(text);
+        giveUpSession();
+        return false;
+    };
     const QByteArray request = upgraderFilesNameFrame(CMD_READ_FILE, filename);
     if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false))
         return false;
     QByteArray collected;
+    DriverFileDownloader::BlockCount count;
     for (int block = 0;; ++block) {
         QByteArray reply;
-        if (!readReply(reply, 4, FileBlockReplySize))
+        // Every frame is judged here: a wait fails only where the session gave up already.
+        if (!readReply(reply, LinkFrame::HeaderSize, std::numeric_limits<int>::max()))
             return false;
         const quint8 expected = block == 0 ? CMD_READ_FILE : CMD_READ_NEXT_BLOCK;
         const quint8 code = LinkFrame::code(reply);
-        if (code != expected) {
-            if (code != CMD_NACK)
-                emit sendText(tr("Unexpected answer (readFile): %1").arg(code));
-            return false;
-        }
-        // A block always comes whole; a shorter one lost data that its length field counts.
-        if (reply.size() != FileBlockReplySize) {
-            emit sendText(tr("Error reading \"%1\": a file block came with %2 of its %3 bytes")
-                              .arg(filename)
-                              .arg(reply.size())
-                              .arg(int(FileBlockReplySize)));
-            return false;
-        }
-        const quint32 fileSize = LinkFrame::get<quint32>(reply, 5);
+        if (code == CMD_NACK)
+            return false; // refused, and said so: the controller reads nothing more
+        if (code != expected)
+            return spoiled(tr("Unexpected answer (readFile): %1").arg(code));
+        int length = 0;
+        bool more = false;
+        QString problem;
+        if (!DriverFileDownloader::takeBlock(reply, count, &length, &more, &problem))
+            return spoiled(tr("Error reading \"%1\": %2").arg(filename, problem));
         if (block == 0 && setFullSize)
-            m_fullSize = int(qMin<quint32>(fileSize, quint32(INT_MAX)));
-        if (block == 0)
-            announced = qint64(fileSize);
-        const int claimed = LinkFrame::get<quint16>(reply, 3);
-        const int length = qMin(claimed, int(LinkFrame::BlockSize));
-        collected.append(reply.constData() + 9, length);
-        // Whole only with every byte the first block announced, and every block of that file.
-        const bool last = !(claimed >= LinkFrame::BlockSize && length == LinkFrame::BlockSize);
-        if (qint64(fileSize) != announced || collected.size() > announced || (last && collected.size() != announced)) {
-            emit sendText(tr("Error reading \"%1\": %2 of its %3 bytes came").arg(filename).arg(collected.size()).arg(announced));
-            return false;
-        }
+            m_fullSize = int(qMin<qint64>(count.announced, INT_MAX));
+        collected.append(reply.constData() + DriverFileDownloader::BlockDataOffset, length);
         emit blockUploadChanged(length);
-        if (claimed >= LinkFrame::BlockSize && length == LinkFrame::BlockSize) {
+        if (more) {
             const QByteArray next = LinkFrame::make(CMD_READ_NEXT_BLOCK, 3);
             if (!writeMessage(next.constData(), next.size(), getPortNumber(1), false))
                 return false;
@@ -226,13 +219,14 @@ bool Upgrader_515_517_296::readFileBlock(const QByteArray& request, int waitMs, 
                               : tr("the controller holds no login of this session");
         return false;
     }
-    // The block's length is judged by the downloader, which names what came.
-    if (readReply(reply, 4, std::numeric_limits<int>::max(), false, 0, qMax(1, waitMs)))
+    // Every frame is judged by the downloader, which names what came: a wait fails only
+    // where the session gave up already.
+    if (readReply(reply, LinkFrame::HeaderSize, std::numeric_limits<int>::max(), false, 0, qMax(1, waitMs)))
         return true;
-    if (m_replySilent)
-        *reason = tr("the controller stopped sending");
-    else if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (m_replyConnectionEnded)
         *reason = tr("the connection to the controller was lost");
+    else if (m_replySilent)
+        *reason = tr("the controller stopped sending");
     else
         *reason = tr("the controller's answer could not be read");
     return false;

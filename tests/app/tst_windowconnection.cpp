@@ -393,6 +393,141 @@ private slots:
         QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
     }
 
+    // A Download the controller spoils fails with its reason, and the session gives the
+    // controller up: the window shows it disconnected, the controller's session is closed,
+    // nothing more goes out, an Upload asked then opens the send dialog, and Connect opens
+    // the Devices dialog, where the user logs in anew. A refusal keeps the session, and the
+    // window shows it connected.
+    void spoiledDownloadLeavesTheWindowDisconnected_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("givenUp");
+        using E = ControllerEmulator;
+        QTest::newRow("cut short, then silence") << int(E::CutShort) << 0 << "the controller's answer could not be read" << true;
+        QTest::newRow("cut short, then closed")
+            << int(E::CutShortClose) << 0 << "the connection to the controller was lost" << true;
+        QTest::newRow("corrupt reply code") << int(E::WrongCode) << 91 << "unexpected answer 91" << true;
+        QTest::newRow("block of another file size")
+            << int(E::OtherFileSize) << 0 << "a block of a file of 4024 bytes came for this file of 3000" << true;
+        QTest::newRow("file that ends early") << int(E::EndsEarly) << 10 << "1034 of its 3000 bytes came" << true;
+        QTest::newRow("reset") << int(E::ResetConnection) << 0 << "the connection to the controller was lost" << true;
+        QTest::newRow("refused") << int(E::Nack) << 3 << "refused by the controller (reason 3)" << false;
+    }
+
+    void spoiledDownloadLeavesTheWindowDisconnected()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        QFETCH(QString, reason);
+        QFETCH(bool, givenUp);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+        for (const char* name : {"project.cfg", "config.bin", "scenes.bin"})
+            controller.setFile(QString::fromLatin1(name), QByteArray(3000, 'p'));
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        findOnePanel(neighbour, controller);
+
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        // No touch-panel configuration: logged in, Upload would send straight away.
+        Project* project = ProjectFixture::build(QStringLiteral("NV515")).release();
+        window.projectReadOk(project, QString());
+        nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.downloadIdleMs = 1500; // the cut reply's wait
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+        QTRY_COMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+        ControllerEmulator::Fault fault;
+        fault.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        fault.kind = ControllerEmulator::FaultKind(kind);
+        fault.param = param;
+        fault.count = 1;
+        controller.addFault(fault);
+
+        m_prompts->choices.enqueue(2); // discard changes, if the window asks
+        nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Download status"), reason), 30000);
+        QCOMPARE(window.getProject(), project);
+        if (!givenUp) {
+            // Still logged in, and shown so.
+            QTest::qWait(300);
+            QVERIFY(manager->isLoggedIn());
+            QVERIFY(controller.isSessionOpen());
+            QCOMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+            QVERIFY(strip->statusLabel()->text().startsWith(QLatin1String("Connected with:")));
+            QVERIFY(view->disconnectAction()->isEnabled());
+            nvtest::logOff(manager);
+            return;
+        }
+
+        // Given up on both sides, and shown so.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
+        QTRY_VERIFY(!manager->isLoggedIn());
+        auto* session = qobject_cast<Upgrader_515_517_296*>(manager->getUpgrader());
+        bool connected = true;
+        QMetaObject::invokeMethod(session, [session, &connected] {
+            connected = session->socket() && session->socket()->state() != QAbstractSocket::UnconnectedState;
+        }, Qt::BlockingQueuedConnection);
+        QVERIFY(!connected);
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
+        QTRY_VERIFY(view->connectAction()->isEnabled());
+        QVERIFY(!view->disconnectAction()->isEnabled());
+        const int sentBefore = controller.received().size();
+
+        // Upload: the send dialog, as for a controller not logged in to.
+        bool dialogOpened = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget())) {
+                watch.stop();
+                dialogOpened = true;
+                dialog->reject();
+            }
+        });
+        watch.start();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpened, 10000);
+        QVERIFY(controller.writtenFiles().isEmpty());
+        QCOMPARE(controller.received().size(), sentBefore);
+
+        // Connect: the Devices dialog, no logoff, and a new login from it.
+        m_prompts->asked.clear();
+        QTest::mouseClick(strip->connectButton(), Qt::LeftButton);
+        DriversSearchDialog* dialog = view->searchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Logoff OK"), QString()));
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+        DriverInfoTableView* table = dialog->driversTable();
+        int hall = -1;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->model()->index(row, 0).data().toString() == QLatin1String("Hall"))
+                    hall = row;
+            return hall >= 0;
+        }(), 10000);
+        clickRow(table, hall);
+        QTest::mouseClick(dialog->loginWidget()->findChild<QPushButton*>(QStringLiteral("defaultButton")),
+                          Qt::LeftButton);
+        const int logins = controller.loginNames().size();
+        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QCOMPARE(controller.loginNames().size(), logins + 1);
+        QVERIFY(controller.isSessionOpen());
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_COMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+        nvtest::logOff(manager);
+    }
+
     // A project with touch-panel configurations goes through the send dialog: the user
     // picks the controller there, takes the factory login and sends.
     void uploadThroughTheSendDialog()

@@ -64,11 +64,15 @@ private slots:
         QTest::newRow("nack") << ControllerEmulator::Nack << 4 << false << true << true << false;
         QTest::newRow("dropped") << ControllerEmulator::DropConnection << 0 << false << false << false << false;
         QTest::newRow("split, in time") << ControllerEmulator::SplitFrames << 50 << true << true << true << false;
-        // The half that came stays behind and is dropped before the next request; the
-        // other half comes after the test.
-        QTest::newRow("split, too late") << ControllerEmulator::SplitFrames << 60000 << false << true << true << false;
-        QTest::newRow("corrupt length") << ControllerEmulator::CorruptLength << 0 << false << true << true << false;
-        QTest::newRow("bad length") << ControllerEmulator::BadLength << 0 << false << true << true << false;
+        // A reply that cannot be framed leaves bytes the next request would take for its
+        // answer (the other half comes after the test): the connection is given up.
+        QTest::newRow("split, too late") << ControllerEmulator::SplitFrames << 60000 << false << false << true << true;
+        QTest::newRow("cut short") << ControllerEmulator::CutShort << 0 << false << false << true << true;
+        QTest::newRow("cut short, then closed") << ControllerEmulator::CutShortClose << 0 << false << false << true << true;
+        QTest::newRow("reset") << ControllerEmulator::ResetConnection << 0 << false << false << true << true;
+        QTest::newRow("corrupt length") << ControllerEmulator::CorruptLength << 0 << false << false << true << true;
+        QTest::newRow("bad length") << ControllerEmulator::BadLength << 0 << false << false << true << true;
+        // A whole frame of the wrong kind keeps the connection framed: the session goes on.
         QTest::newRow("wrong code") << ControllerEmulator::WrongCode << 0 << false << true << true << false;
         QTest::newRow("oversized") << ControllerEmulator::Oversized << 0 << false << true << true << false;
         QTest::newRow("slow, in time") << ControllerEmulator::SlowReply << 200 << true << true << true << false;

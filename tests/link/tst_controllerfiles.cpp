@@ -418,7 +418,97 @@ private slots:
         QVERIFY(downloader.errorString().contains(QStringLiteral("\"a\"")));
     }
 
-    // The session's read of a file and its background read both fail on a cut block, and say so.
+    // A file the controller spoils fails its read with the reason and keeps none of its
+    // bytes, and the session gives the connection up: it closes, so the controller ends the
+    // read it holds, the login goes, nothing goes out before a new one, and after it the
+    // file comes whole. Through the downloader the window's Download uses and through the
+    // session's own read; the second block is the spoiled one.
+    void spoiledReadGivesTheSessionUp_data()
+    {
+        QTest::addColumn<bool>("downloader");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<QString>("reason"); // the downloader's reason or the session's last text; empty: not looked at
+        using E = ControllerEmulator;
+        const QString session = QStringLiteral("Error reading \"a\": ");
+        QTest::newRow("download: block of another file size")
+            << true << int(E::OtherFileSize) << 0 << "a block of a file of 3524 bytes came for this file of 2500";
+        QTest::newRow("download: file that ends early") << true << int(E::EndsEarly) << 100 << "1124 of its 2500 bytes came";
+        QTest::newRow("download: corrupt reply code") << true << int(E::WrongCode) << 91 << "unexpected answer 91";
+        QTest::newRow("download: cut short, then silence")
+            << true << int(E::CutShort) << 0 << "the controller's answer could not be read";
+        QTest::newRow("download: cut short, then closed")
+            << true << int(E::CutShortClose) << 0 << "the connection to the controller was lost";
+        QTest::newRow("download: reset") << true << int(E::ResetConnection) << 0 << "the connection to the controller was lost";
+        QTest::newRow("session read: block of another file size")
+            << false << int(E::OtherFileSize) << 0 << session + "a block of a file of 3524 bytes came for this file of 2500";
+        QTest::newRow("session read: file that ends early")
+            << false << int(E::EndsEarly) << 100 << session + "1124 of its 2500 bytes came";
+        QTest::newRow("session read: corrupt reply code")
+            << false << int(E::WrongCode) << 91 << "Unexpected answer (readFile): 91";
+        QTest::newRow("session read: cut short, then silence")
+            << false << int(E::CutShort) << 0 << "Error: the controller's reply could not be read (cut short)";
+        QTest::newRow("session read: cut short, then closed") << false << int(E::CutShortClose) << 0 << QString();
+        QTest::newRow("session read: reset") << false << int(E::ResetConnection) << 0 << QString();
+    }
+
+    void spoiledReadGivesTheSessionUp()
+    {
+        QFETCH(bool, downloader);
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        QFETCH(QString, reason);
+        m_emulator->setFile(QStringLiteral("a"), pattern(2500));
+        ControllerEmulator::Fault fault;
+        fault.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        fault.kind = ControllerEmulator::FaultKind(kind);
+        fault.param = param;
+        fault.count = 1;
+        m_emulator->addFault(fault);
+        QSignalSpy off(m_session.get(), &Upgrader::loggedOff);
+        QSignalSpy text(m_session.get(), &Upgrader::sendText);
+        if (downloader) {
+            DriverFileDownloader read;
+            read.setIdleTimeoutMs(600);
+            QBuffer buffer;
+            read.setSession(m_session.get());
+            read.setFileName(QStringLiteral("a"));
+            read.setDstDevice(&buffer);
+            QSignalSpy end(&read, &DriverFileDownloader::downloadEnd);
+            read.startDownload();
+            QVERIFY(end.wait(10000));
+            QCOMPARE(end.at(0).at(0).toBool(), false);
+            QCOMPARE(buffer.data(), pattern(1024)); // the good block only
+            QVERIFY2(read.errorString() == QStringLiteral("Reading \"a\" failed: ") + reason, qPrintable(read.errorString()));
+        } else {
+            std::vector<quint8> data{1, 2, 3};
+            QVERIFY(!m_session->readFile(QStringLiteral("a"), data));
+            QCOMPARE(data, (std::vector<quint8>{1, 2, 3}));
+            const QString last = text.isEmpty() ? QString() : text.last().at(0).toString();
+            QVERIFY2(reason.isEmpty() || last == reason, qPrintable(last));
+        }
+
+        // Given up: closed on both sides, logged off, and the window told.
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_emulator->isSessionOpen(), 10000);
+        QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!m_session->isLoggedIn());
+        QVERIFY(off.count() >= 1);
+        QCOMPARE(off.last().at(0).toBool(), false);
+        // Whatever asks without looking at the login sends nothing.
+        const int before = m_emulator->received().size();
+        m_session->setLogged(true);
+        QCOMPARE(m_session->requestSerialNumber(), QString());
+        QCOMPARE(m_emulator->received().size(), before);
+
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+        std::vector<quint8> whole;
+        QVERIFY(m_session->readFile(QStringLiteral("a"), whole));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(whole.data()), int(whole.size())), pattern(2500));
+    }
+
+    // The session's read of a file and its background read both fail on a cut block, say
+    // so, and give the session up: after a new login the read is whole.
     void shortBlockFailsTheRead_data()
     {
         QTest::addColumn<int>("code");
@@ -442,7 +532,8 @@ private slots:
         QCOMPARE(data, (std::vector<quint8>{1, 2, 3}));
         QCOMPARE(text.last().at(0).toString(),
                  QStringLiteral("Error reading \"a\": a file block came with 600 of its 1033 bytes"));
-        // The next read is whole again.
+        QVERIFY(!m_session->isLoggedIn());
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
         QVERIFY(m_session->readFile(QStringLiteral("a"), data));
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(data.data()), int(data.size())), pattern(3000));
 
@@ -456,6 +547,7 @@ private slots:
         QVERIFY(!text.isEmpty());
         QCOMPARE(text.last().at(0).toString(),
                  QStringLiteral("Reading \"a\" failed: a file block came with 600 of its 1033 bytes"));
+        QVERIFY(!m_session->isLoggedIn());
     }
 
     // The window's queries after a login share the session with a download: each exchange
