@@ -59,6 +59,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <algorithm>
@@ -398,6 +399,56 @@ private slots:
     // nothing more goes out, an Upload asked then opens the send dialog, and Connect opens
     // the Devices dialog, where the user logs in anew. A refusal keeps the session, and the
     // window shows it connected.
+    // An SD file command the session takes up only after another transfer took its file
+    // channel (the click found it free) says why under the command's title, writes nothing,
+    // and works once the channel is free again.
+    void sdFileCommandRefusedByTheSessionSaysWhy()
+    {
+        Preferences::getInstance()->setDeveloper(true);
+        const auto normal = qScopeGuard([] { Preferences::getInstance()->setDeveloper(false); });
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFile(QStringLiteral("config.bin"), QByteArray(3000, 'c'));
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QCOMPARE(view->fileActions().size(), 4);
+        QAction* download = view->fileActions().at(1);
+        QCOMPARE(download->text(), QStringLiteral("Download file from SD"));
+        Upgrader* session = manager->getUpgrader();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("config.bin"));
+
+        QSemaphore gate;
+        QMetaObject::invokeMethod(session, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+        m_prompts->fileNames.enqueue(path);
+        download->trigger();
+        int token = 0;
+        QVERIFY(session->takeFileChannel(&token, QStringLiteral("A log map read")));
+        gate.release();
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Download file from SD"),
+                                                       QStringLiteral("A log map read is under way on this connection")),
+                                 10000);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+        session->releaseFileChannel(&token);
+
+        m_prompts->fileNames.enqueue(path);
+        download->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(3000, 'c'));
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download file from SD")), 1);
+        nvtest::logOff(manager);
+    }
+
     void spoiledDownloadLeavesTheWindowDisconnected_data()
     {
         QTest::addColumn<int>("kind");
