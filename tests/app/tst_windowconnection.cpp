@@ -105,6 +105,14 @@ class TestWindowConnection : public QObject
                                                        {remembered.loginPort(), remembered.commandPort()}, type);
     }
 
+    // The window at the size the tests use, on the screen.
+    static bool shown(Nolvex_Designer& window)
+    {
+        window.resize(1200, 800);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
     // Clicks Upload and, when the send dialog opens, sends from it to `controller`.
     void uploadFromTheMenu(Nolvex_Designer& window, const ControllerEmulator& controller, bool& driven)
     {
@@ -280,9 +288,7 @@ private slots:
                                                        DEVICE_NV515);
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
         auto* session = qobject_cast<Upgrader_515_517_296*>(manager->getUpgrader());
@@ -410,9 +416,7 @@ private slots:
         controller.setFile(QStringLiteral("config.bin"), QByteArray(3000, 'c'));
         QVERIFY(controller.start());
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
@@ -481,9 +485,7 @@ private slots:
         findOnePanel(neighbour, controller);
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
         // No touch-panel configuration: logged in, Upload would send straight away.
@@ -590,9 +592,7 @@ private slots:
         findOnePanel(neighbour, controller);
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
         std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
@@ -635,9 +635,7 @@ private slots:
         findOnePanel(neighbour, controller);
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
         std::unique_ptr<Project> built = ProjectFixture::build(QStringLiteral("NV515"));
@@ -721,9 +719,7 @@ private slots:
         ProjectManager::getInstance()->setProjectType(masterAndSlave ? QStringLiteral("NV296") : QStringLiteral("NV515"));
         const auto family = qScopeGuard([] { ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515")); });
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
         ProjectFixture::Options options;
@@ -839,9 +835,7 @@ private slots:
         QVERIFY(nvtest::saveDamagedSite(path, panels, &firstScene));
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
         window.openProjectFromPath(path);
@@ -925,9 +919,7 @@ private slots:
         handed->close();
 
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ControllerMenu* view = window.controllerMenuView();
         emit view->downloadWindow()->downloadFinished(true, 10, QString(), {handed});
         QTRY_VERIFY(window.getProject());
