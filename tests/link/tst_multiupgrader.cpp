@@ -552,6 +552,42 @@ private slots:
         QVERIFY(m_sender->driverTargets().isEmpty());
     }
 
+    // A session of its own to a device the send goes to (the window's, not taken by the
+    // send) refuses a transfer meanwhile too: the send restarts the device under it.
+    void sessionBesideTheSendRefusesTransfers()
+    {
+        m_master->setSingleSession(false);
+        QThread thread;
+        auto* beside = new Upgrader_NV296;
+        beside->setDriver(m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword());
+        beside->setPortNumber(0, m_master->loginPort());
+        beside->setPortNumber(1, m_master->commandPort());
+        beside->setTimings(linktest::fastTimings());
+        beside->moveToThread(&thread);
+        thread.start();
+        const auto stop = qScopeGuard([&] {
+            QMetaObject::invokeMethod(beside, [beside] { delete beside; }, Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait();
+        });
+        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
+        QMetaObject::invokeMethod(beside, [beside] { return beside->login(); }, Qt::BlockingQueuedConnection, &login);
+        QCOMPARE(login, Upgrader::LOGIN_OK);
+        QVERIFY(beside->fileChannelRefusal().isEmpty());
+
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
+        QVERIFY(m_sender->driverTargets().first()->session.data() != beside);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        QString during;
+        connect(m_sender.get(), &MultiUpgrader::uploadBegin, this, [&] { during = beside->fileChannelRefusal(); });
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QVERIFY2(during.startsWith(QStringLiteral("An upload is sending to this device on a connection of its own")),
+                 qPrintable(during));
+        QVERIFY(beside->fileChannelRefusal().isEmpty());
+    }
+
     // A transfer under way on a session of the send at its click refuses the send there,
     // with its text, before anything goes out; no session stays held.
     void transferUnderWayRefusesTheSendAtItsClick()
