@@ -355,7 +355,7 @@ void DriverCommunicationGUImanager::tellWhenFree(const QString& title, const QSt
 {
     const auto tell = [this, title, text] { showLoginBox(UserPrompts::Icon::Information, -1, title, text); };
     if (m_window)
-        m_window->whenFree(this, tr("What the download that waited for the upload does is said when it closes."), tell);
+        m_window->whenFree(this, tr("The message about the download that waited for the upload shows when it closes."), tell);
     else
         QTimer::singleShot(0, this, tell);
 }
