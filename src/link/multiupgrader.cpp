@@ -664,7 +664,7 @@ void MultiUpgrader::sendingDriverError(Upgrader::SendConfigError error)
         return;
     target->sendError = error;
     if (error == Upgrader::SCE_NotStarted)
-        target->endReason = target->session->uploadEndReason();
+        target->endReason = target->session->lastTransferRefusal();
 }
 
 void MultiUpgrader::upgraderUploadEnd(bool ok)
@@ -746,7 +746,7 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
             break;
         }
         failed = failed || target->sendError != Upgrader::SCE_OK || !target->succeeded;
-        entries.append({describe(*target).name, text});
+        entries.append({target->name, text});
     }
     for (const auto& target : qAsConst(m_panels)) {
         QString name = target->name;

@@ -27,11 +27,6 @@ struct DeviceCheckingResult : DriverResultBase
     QString detail;
 };
 
-struct DeviceSendingResult : DriverResultBase
-{
-    Upgrader::SendConfigError error = Upgrader::SCE_OK;
-};
-
 // The end of a send to several devices as the progress window reports it.
 struct MultiUpgraderSendingResult
 {

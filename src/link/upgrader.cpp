@@ -100,7 +100,6 @@ Upgrader::~Upgrader()
 {
     if (m_heldBySend.load())
         setHeldBySend(false);
-    m_sendHoldsChannel = false;
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);

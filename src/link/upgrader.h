@@ -90,7 +90,8 @@ public:
         SCE_UnknownError = 12,
         // The files of the upload could not all be built and checked: nothing was sent.
         SCE_ConfigurationError = 13,
-        // The session did not start the upload (another transfer held it): nothing was sent.
+        // The session did not start the upload (another transfer held it, as
+        // lastTransferRefusal says): nothing was sent.
         SCE_NotStarted = 14,
         // A slave's upload is started by its master, whose own upload never started.
         SCE_MasterNotSent = 15

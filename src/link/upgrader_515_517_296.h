@@ -222,8 +222,6 @@ public:
     bool prepareUpload(QString* error = nullptr);
     // Why the last preparation failed; empty after one that succeeded.
     QString uploadPreparationError() const;
-    // Why the last upload did not start (another transfer held the session); empty when it did.
-    QString uploadEndReason() const;
 
     ConfigData configData() const { return m_configData; }
     void setConfigData(const ConfigData& data) { m_configData = data; }
@@ -434,7 +432,6 @@ protected:
     // Writes a file in up to `attempts` tries, then its progress line when `label` is set.
     bool writeFileWithRetries(const QString& name, const char* data, int size, int attempts, const QString& label);
     // Fails the upload step with its error.
-    void setUploadEndReason(const QString& reason);
     bool failUpload(Upgrader::SendConfigError error);
 
     // The user table.
@@ -516,7 +513,6 @@ protected:
     // The files the next upload sends, and why the last preparation failed.
     std::shared_ptr<const UploadFiles> m_upload;
     QString m_uploadError;
-    QString m_uploadEndReason;
     QPair<QSharedPointer<char>, int> m_projectFile = qMakePair(QSharedPointer<char>(), 0);
     // Reply codes the request on its way is answered with; empty: any.
     QVector<quint8> m_expectedCodes;

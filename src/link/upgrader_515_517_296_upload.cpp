@@ -109,14 +109,12 @@ bool Upgrader_515_517_296::sendConfig()
     setSendWorking(true);
     const auto working = qScopeGuard([this] { setSendWorking(false); });
     if (!holdFileChannel(this, tr("An upload"))) {
-        // Its slaves are never started: the send tells them as not sent.
-        setUploadEndReason(lastTransferRefusal());
+        // Its slaves are never started: the send tells them as not sent, with this reason.
         emit sendProgressText(lastTransferRefusal());
         emit sendConfigError(SCE_NotStarted);
         emit uploadEnd(false);
         return false;
     }
-    setUploadEndReason(QString());
     QList<QSharedPointer<Upgrader_515_517_296>> slaves;
     for (const QSharedPointer<Upgrader_515_517_296>& slave : qAsConst(m_slaveUpgraders))
         if (slave)
@@ -202,18 +200,6 @@ QString Upgrader_515_517_296::uploadPreparationError() const
 {
     QMutexLocker locker(&m_uploadMutex);
     return m_uploadError;
-}
-
-QString Upgrader_515_517_296::uploadEndReason() const
-{
-    QMutexLocker locker(&m_uploadMutex);
-    return m_uploadEndReason;
-}
-
-void Upgrader_515_517_296::setUploadEndReason(const QString& reason)
-{
-    QMutexLocker locker(&m_uploadMutex);
-    m_uploadEndReason = reason;
 }
 
 bool Upgrader_515_517_296::prepareUpload(QString* error)

@@ -42,17 +42,19 @@ const int SendWaitMs = 60000;
 const QString RefusalText = QStringLiteral("A log map read is under way on this connection, and the device takes one "
                                           "file transfer at a time. Try again when it has ended.");
 
-// A master whose session does not start its upload, as one refused by another transfer on
-// it: it says why and ends without starting its slaves.
+// A master whose session another transfer takes between the send's hold and its upload, as
+// no click can any more: its upload is refused, and it ends without starting its slaves.
 class RefusingMaster : public Upgrader_NV296
 {
 public:
     bool sendConfig() override
     {
-        setUploadEndReason(RefusalText);
-        emit sendConfigError(SCE_NotStarted);
-        emit uploadEnd(false);
-        return false;
+        releaseFromSend();
+        int token = 0;
+        takeFileChannel(&token, QStringLiteral("A log map read"));
+        const bool sent = Upgrader_NV296::sendConfig();
+        releaseFileChannel(&token);
+        return sent;
     }
 };
 

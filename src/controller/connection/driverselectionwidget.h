@@ -15,7 +15,8 @@ class DriverSelectionWidget;
 
 // The controller chooser of the send dialog: the known controllers and, for the chosen
 // one, the login fields, or "Logged as" with a logout button when the program's session
-// is logged in to exactly that controller (its address and ports), which the send then uses. Turns the choice into the send's target.
+// is logged in to exactly that controller (its address and ports), which the send then
+// uses. Turns the choice into the send's target.
 class DriverSelectionWidget : public QWidget
 {
     Q_OBJECT

@@ -141,7 +141,6 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
 
     connect(session, &Upgrader_515_517_296::showUpgradeWidget, this, &DriverAdminToolsWidget515::slotShowUpgradeWindow);
     ConfigSendWidget* progress = m_upgradeWindow;
-    progress->setUpgrader(session);
     connect(session, &Upgrader_515_517_296::firmwareUpgraded515, progress,
             [progress](bool ok, Upgrader_515_517_296::UpgradeInfo info) {
                 progress->slotEndUpload515(ok, ConfigSendWidget::UpgradeInfo(int(info)));
