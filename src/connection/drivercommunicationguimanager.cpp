@@ -371,6 +371,11 @@ void DriverCommunicationGUImanager::startWaitingDownload(quint64 request)
     startDownload(request);
 }
 
+QString DriverCommunicationGUImanager::controllerChangeRefusal() const
+{
+    return m_upgrader ? m_upgrader->controllerChangeRefusal() : QString();
+}
+
 QString DriverCommunicationGUImanager::fileTransferRefusal() const
 {
     if (!m_upgrader)
@@ -696,11 +701,8 @@ void DriverCommunicationGUImanager::startDownload(quint64 request)
         showLoginBox(UserPrompts::Icon::Information, -1, tr("Download configuration"), busy);
         return;
     }
-    int rights = 0;
-    const auto type = session->thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
-    QMetaObject::invokeMethod(
-        session, [session] { return session->getCurrentUserRights(2); }, type, &rights);
-    if (rights == 0) {
+    // The rights the session read at its login: the click never waits for the session's thread.
+    if (session->lastUserRight(2) == 0) {
         UserPrompts::instance()->critical(nullptr, tr("Error"),
                                           tr("Current user has no permissions to download the configuration."));
         return;

@@ -77,6 +77,10 @@ public:
     // Why no other file transfer (a download, an upload, a log or SD file) may start on the
     // window's session now, as the user reads it; empty while none is under way.
     QString fileTransferRefusal() const;
+    // Why no command that changes the controller (a file deleted, a reset, its name, clock,
+    // network, password, memory or firmware) may go out on the window's session now: a send
+    // writes to the controller. Empty when one may.
+    QString controllerChangeRefusal() const;
     // Marks the front-end as going down with the application.
     void setQuitting(bool quitting) { m_quitting = quitting; }
     bool isQuitting() const { return m_quitting; }

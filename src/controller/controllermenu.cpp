@@ -252,11 +252,13 @@ void ControllerMenu::createFileActions()
     auto* removeConfig = new QAction(tr("Delete configuration"), this);
     m_fileActions = {send, download, remove, removeConfig};
     // The controller takes one file transfer per connection: one under way goes first.
-    const auto refused = [this](const QString& title) {
-        const QString busy = m_manager->fileTransferRefusal();
+    const auto refusedWith = [this](const QString& title, const QString& busy) {
         if (!busy.isEmpty())
             UserPrompts::instance()->information(m_parentWidget, title, busy);
         return !busy.isEmpty();
+    };
+    const auto refused = [this, refusedWith](const QString& title) {
+        return refusedWith(title, m_manager->fileTransferRefusal());
     };
     // One the session refuses after the click (a send took it meanwhile) says why under its command's title.
     connect(m_manager, &DriverCommunicationGUImanager::transferRefused, this, [this](const QString&, const QString& reason) {
@@ -286,14 +288,22 @@ void ControllerMenu::createFileActions()
         m_fileCommandAsked = download->text();
         emit m_manager->downloadFile(QFileInfo(path).fileName(), path);
     });
-    connect(remove, &QAction::triggered, this, [this] {
+    // A file deleted while a send writes to the controller would take what it wrote.
+    const auto changeRefused = [this, refusedWith](const QString& title) {
+        return refusedWith(title, m_manager->controllerChangeRefusal());
+    };
+    connect(remove, &QAction::triggered, this, [this, changeRefused, remove] {
+        if (changeRefused(remove->text()))
+            return;
         bool ok = false;
         const QString name = UserPrompts::instance()->getText(m_parentWidget, QString(), tr("File name"), QString(), &ok);
-        if (ok && !name.isEmpty())
+        if (ok && !name.isEmpty() && !changeRefused(remove->text()))
             emit m_manager->deleteFile(name);
     });
-    connect(removeConfig, &QAction::triggered, this,
-            [this] { emit m_manager->deleteFile(QStringLiteral("config.bin")); });
+    connect(removeConfig, &QAction::triggered, this, [this, changeRefused, removeConfig] {
+        if (!changeRefused(removeConfig->text()))
+            emit m_manager->deleteFile(QStringLiteral("config.bin"));
+    });
     if (m_menu)
         m_menu->addActions(m_fileActions);
 }

@@ -119,6 +119,8 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         if (i == reuse) {
             session = qSharedPointerObjectCast<Upgrader_515_517_296>(current);
         } else if (Upgrader_515_517_296* created = createTargetSession(entry)) {
+            // Until it reads the serial number that answers, the send holds the device by its row's.
+            created->setRememberedSerial(entry.getSerialNumber());
             session = QSharedPointer<Upgrader_515_517_296>(created, deleteSessionOnItsThread);
         }
         if (!session)
@@ -776,17 +778,12 @@ void MultiUpgrader::clear()
     for (const auto& target : qAsConst(m_panels))
         release(target);
     setBusy(false);
-    // A master holds its slaves: let go of them on the master's thread first, so that
-    // every session's last reference is its own target's.
+    // A master holds its slaves until its upload starts: let go of them first, so that every
+    // session's last reference is its own target's. The list is guarded, so this never
+    // waits for the master's thread, which may be inside a send.
     for (const auto& master : qAsConst(m_sendList)) {
-        Upgrader_515_517_296* session = master.data();
-        if (!session || session->slaveUpgraders().isEmpty())
-            continue;
-        QThread* home = session->thread();
-        if (home != QThread::currentThread() && home->isRunning())
-            QMetaObject::invokeMethod(session, [session] { session->setSlaveUpgraders({}); }, Qt::BlockingQueuedConnection);
-        else
-            session->setSlaveUpgraders({});
+        if (master)
+            master->setSlaveUpgraders({});
     }
     m_sendList.clear();
     m_drivers.clear();

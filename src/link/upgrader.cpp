@@ -28,18 +28,23 @@ QString Upgrader::updateApplicationText;
 namespace {
 const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";
 
-// The sessions sends hold, in the whole process: a login or a logoff from the window asks
-// whether one of them sends to its device. Never freed, so that a session ending late
+// The sessions sends hold and the file transfers under way, in the whole process: a login,
+// a logoff, a command or a transfer from the window asks whether a send goes to its device,
+// and a send whether a transfer runs there on another connection. Taking a hold and
+// starting a transfer both look and enter under the one lock, so that of a send and a
+// transfer to one device, only the first goes. Never freed, so that a session ending late
 // still finds it.
 struct SendHolds
 {
-    struct Hold
+    struct Entry
     {
         const Upgrader* session = nullptr;
-        bool panel = false; // taken when the hold begins, never asked of a session meanwhile
+        bool panel = false; // taken when the entry is made, never asked of a session meanwhile
+        QString what;       // a transfer's text, as a user reads it
     };
     QMutex mutex;
-    QList<Hold> holds;
+    QList<Entry> holds;
+    QList<Entry> transfers;
     // Sessions whose logoff waits for a send to their device.
     QList<Upgrader*> waitingLogoffs;
 };
@@ -57,6 +62,54 @@ bool sameDeviceAddress(const QString& first, const QString& second)
     if (!a.isNull() && !b.isNull())
         return a.isEqual(b, QHostAddress::TolerantConversion);
     return first.compare(second, Qt::CaseInsensitive) == 0;
+}
+
+// What names one device: its address with its login port, or a serial number, the one read
+// from it or the one a send's row remembers (0: unknown).
+struct DeviceIdentity
+{
+    QString address;
+    int loginPort = -1;
+    quint32 serial = 0;
+    quint32 remembered = 0;
+};
+
+// Read through the session's locks: safe from any thread while the session is listed.
+DeviceIdentity identityOf(const Upgrader* session)
+{
+    return {session->getDriverAddress(), session->getPortNumber(0), session->getSerialNumber(),
+            session->rememberedSerial()};
+}
+
+bool sameDevice(const DeviceIdentity& a, const DeviceIdentity& b)
+{
+    for (const quint32 first : {a.serial, a.remembered}) {
+        for (const quint32 second : {b.serial, b.remembered}) {
+            if (first != 0 && first == second)
+                return true;
+        }
+    }
+    return !a.address.isEmpty() && a.loginPort == b.loginPort && sameDeviceAddress(a.address, b.address);
+}
+
+// The entry of another session of this kind that reaches `device`; null when none does.
+// Called under the registry's lock.
+const SendHolds::Entry* entryAt(const QList<SendHolds::Entry>& entries, const Upgrader* self, bool panel,
+                                const DeviceIdentity& device)
+{
+    for (const SendHolds::Entry& entry : entries) {
+        if (entry.session != self && entry.panel == panel && sameDevice(identityOf(entry.session), device))
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Whether a send holds another session of this kind that reaches `device`.
+bool isSentToByAnother(const Upgrader* self, bool panel, const DeviceIdentity& device)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    return entryAt(registry.holds, self, panel, device) != nullptr;
 }
 } // namespace
 
@@ -103,6 +156,10 @@ Upgrader::~Upgrader()
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);
+    for (int i = registry.transfers.size() - 1; i >= 0; --i) {
+        if (registry.transfers.at(i).session == this)
+            registry.transfers.removeAt(i);
+    }
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
@@ -214,7 +271,22 @@ void Upgrader::copyFromOther(const Upgrader& other)
     setDriverNumber(other.getDriverNumber());
     setConnectionError(other.isConnectionError());
     setNoRights(other.isNoRights());
-    std::copy(std::begin(other.m_userRights), std::end(other.m_userRights), std::begin(m_userRights));
+    quint8 rights[8];
+    for (int i = 0; i < 8; ++i)
+        rights[i] = quint8(other.lastUserRight(i));
+    setUserRights(rights);
+}
+
+int Upgrader::lastUserRight(int index) const
+{
+    QMutexLocker locker(&m_userRightsMutex);
+    return index >= 0 && index < 8 ? m_userRights[index] : 0;
+}
+
+void Upgrader::setUserRights(const quint8* rights)
+{
+    QMutexLocker locker(&m_userRightsMutex);
+    std::copy(rights, rights + 8, m_userRights);
 }
 
 void Upgrader::identifyExternalModule(uint, bool, int) {}
@@ -323,8 +395,20 @@ bool Upgrader::takeFileChannel(const void* holder, const QString& what, QString*
             *refusal = refusalText(m_fileChannelWhat);
         return false;
     }
-    if (!m_fileChannelHolder)
+    if (!m_fileChannelHolder) {
+        // A send to the device on another connection restarts it: a transfer here would be
+        // cut off. Looked at and entered under one lock with the sends' holds.
+        SendHolds& registry = sendHolds();
+        QMutexLocker holds(&registry.mutex);
+        const bool panel = type() == Device_NV268;
+        if (entryAt(registry.holds, this, panel, identityOf(this))) {
+            if (refusal)
+                *refusal = sentElsewhereText();
+            return false;
+        }
+        registry.transfers.append({this, panel, what});
         m_fileChannelWhat = what;
+    }
     m_fileChannelHolder = holder;
     ++m_fileChannelTakes;
     return true;
@@ -338,6 +422,18 @@ void Upgrader::releaseFileChannel(const void* holder)
     m_fileChannelHolder = nullptr;
     m_fileChannelTakes = 0;
     m_fileChannelWhat.clear();
+    SendHolds& registry = sendHolds();
+    QMutexLocker holds(&registry.mutex);
+    for (int i = registry.transfers.size() - 1; i >= 0; --i) {
+        if (registry.transfers.at(i).session == this)
+            registry.transfers.removeAt(i);
+    }
+}
+
+QString Upgrader::sentElsewhereText()
+{
+    return tr("An upload is sending to this device on a connection of its own, and the device takes one file "
+              "transfer at a time. Try again when it has ended.");
 }
 
 QString Upgrader::fileTransfer() const
@@ -353,8 +449,20 @@ QString Upgrader::fileChannelRefusal() const
         return refusalText(what);
     // A send to the device on a connection of its own restarts it: a transfer here would be cut off.
     if (isDeviceHeldBySend())
-        return tr("An upload is sending to this device on a connection of its own, and the device takes one file "
-                  "transfer at a time. Try again when it has ended.");
+        return sentElsewhereText();
+    return QString();
+}
+
+QString Upgrader::controllerChangeRefusal() const
+{
+    if (isHeldBySend())
+        return tr("An upload is writing to this device on this connection, and this command would change the device "
+                  "under it. Try again when the upload has ended: its progress window, which Upload shows again, "
+                  "tells when.");
+    if (isDeviceHeldBySend())
+        return tr("An upload is writing to this device on a connection of its own, and this command would change the "
+                  "device under it. Try again when the upload has ended: its progress window, which Upload shows "
+                  "again, tells when.");
     return QString();
 }
 
@@ -384,20 +492,37 @@ QString Upgrader::lastTransferRefusal() const
 
 bool Upgrader::holdForSend(QString* refusal)
 {
+    QMutexLocker locker(&m_fileChannelMutex);
+    // Any transfer under way refuses the send, one of the session's own as well.
+    if (m_fileChannelHolder) {
+        if (refusal)
+            *refusal = refusalText(m_fileChannelWhat);
+        return false;
+    }
     {
-        QMutexLocker locker(&m_fileChannelMutex);
-        // Any transfer under way refuses the send, one of the session's own as well.
-        if (m_fileChannelHolder) {
+        // So does one to the same device on another connection: the send would restart the
+        // device under it. Looked at and entered under one lock with the transfers.
+        SendHolds& registry = sendHolds();
+        QMutexLocker holds(&registry.mutex);
+        const bool panel = type() == Device_NV268;
+        if (const SendHolds::Entry* transfer = entryAt(registry.transfers, this, panel, identityOf(this))) {
             if (refusal)
-                *refusal = refusalText(m_fileChannelWhat);
+                *refusal = tr("%1 is under way to this device on another connection, and the device takes one file "
+                              "transfer at a time. Try again when it has ended.")
+                               .arg(transfer->what);
             return false;
         }
-        m_fileChannelHolder = this;
-        m_fileChannelTakes = 1;
-        m_fileChannelWhat = tr("An upload");
+        m_heldBySend = true;
+        for (int i = registry.holds.size() - 1; i >= 0; --i) {
+            if (registry.holds.at(i).session == this)
+                registry.holds.removeAt(i);
+        }
+        registry.holds.append({this, panel, QString()});
     }
+    m_fileChannelHolder = this;
+    m_fileChannelTakes = 1;
+    m_fileChannelWhat = tr("An upload");
     m_sendHoldsChannel = true;
-    setHeldBySend(true);
     return true;
 }
 
@@ -438,7 +563,7 @@ void Upgrader::setHeldBySend(bool held)
             registry.holds.removeAt(i);
     }
     if (held) {
-        registry.holds.append({this, type() == Device_NV268});
+        registry.holds.append({this, type() == Device_NV268, QString()});
         return;
     }
     // The logoffs that waited look again, each on its own thread; a session that goes
@@ -463,32 +588,15 @@ void Upgrader::logoffAfterSends()
     });
 }
 
-bool Upgrader::isSentToByAnother(const QString& address, int loginPort, quint32 serial) const
-{
-    const bool panel = type() == Device_NV268;
-    SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
-    for (const SendHolds::Hold& hold : qAsConst(registry.holds)) {
-        if (hold.session == this || hold.panel != panel)
-            continue;
-        // The held session's settings are read through their locks; it leaves the list
-        // before it goes.
-        if (serial != 0 && hold.session->getSerialNumber() == serial)
-            return true;
-        if (hold.session->getPortNumber(0) == loginPort && sameDeviceAddress(hold.session->getDriverAddress(), address))
-            return true;
-    }
-    return false;
-}
-
 QString Upgrader::loginRefusal(const LoginTarget& target) const
 {
     if (isHeldBySend())
         return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
                   "the controller restarts, with the account it began with. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
-    if (!target.address.isEmpty() && isSentToByAnother(target.address, target.ports.value(0, getPortNumber(0)),
-                                                       target.serialNumber))
+    if (!target.address.isEmpty()
+        && isSentToByAnother(this, type() == Device_NV268,
+                             {target.address, target.ports.value(0, getPortNumber(0)), target.serialNumber, 0}))
         return tr("An upload is sending to this device on a connection of its own. It logs in to the device again by "
                   "itself while the device restarts, and logs off at its end. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
@@ -504,7 +612,7 @@ bool Upgrader::isDeviceHeldBySend() const
 {
     if (isHeldBySend())
         return true;
-    return isLoggedIn() && isSentToByAnother(getDriverAddress(), getPortNumber(0), getSerialNumber());
+    return isLoggedIn() && isSentToByAnother(this, type() == Device_NV268, identityOf(this));
 }
 
 bool Upgrader::isLoggedInTo(const DriverInfo& target) const

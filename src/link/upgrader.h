@@ -202,6 +202,18 @@ public:
     // Whether a send holds this session or goes to the device it is logged in to: a logoff
     // must wait for that send's end.
     bool isDeviceHeldBySend() const;
+    // Why a command that changes the device (its firmware, memory, files, name, clock,
+    // network, passwords, a reset) may not be sent now; empty when it may. While a send
+    // holds the device, on this connection or another, such a command would change what
+    // the send writes or restart the device under it. Asked at the click, on any thread.
+    QString controllerChangeRefusal() const;
+    // The serial number the send's row remembers for the device this session is made for
+    // (0: none): until the session reads the one that answers, a send holds the device by it.
+    void setRememberedSerial(quint32 serial) { m_rememberedSerial = serial; }
+    quint32 rememberedSerial() const { return m_rememberedSerial.load(); }
+    // The right `index` (0-7) of the account logged in, as the session last read it at its
+    // login; readable on any thread, so that a click never waits for the session.
+    int lastUserRight(int index) const;
     // The ports a controller's session logs in and sends on unless its target names others.
     static constexpr int DefaultLoginPort = 50000;
     static constexpr int DefaultCommandPort = 50001;
@@ -255,6 +267,8 @@ public:
     QString fileChannelRefusal() const;
     // The refusal of a file transfer while `what` holds the channel.
     static QString refusalText(const QString& what);
+    // The refusal of a file transfer while a send goes to the device on another connection.
+    static QString sentElsewhereText();
     // Takes the file channel for `holder`, or says in the session's log why not. While a
     // send holds the session, only the send's own work may take it as the session itself.
     bool holdFileChannel(const void* holder, const QString& what);
@@ -470,14 +484,15 @@ protected:
     void setSendWorking(bool working) { m_sendWorking = working; }
     // Warns when a setting is written from another thread while the session's runs.
     void checkOwnThread(const char* what) const;
+    // Keeps the rights the session read for its account (eight bytes).
+    void setUserRights(const quint8* rights);
 
 private:
-    // Whether a send holds another session of this kind (controller or touch panel) at the
-    // device with this address and login port, or with this serial number (0: unknown).
-    bool isSentToByAnother(const QString& address, int loginPort, quint32 serial) const;
 
     static std::atomic_bool areMetaTypesRegistered;
     std::atomic_bool m_heldBySend{false};
+    std::atomic<quint32> m_rememberedSerial{0};
+    mutable QMutex m_userRightsMutex;
     // The channel the send holds from its click; only touched on the send's thread.
     std::atomic_bool m_sendHoldsChannel{false};
     // On the session's thread only.

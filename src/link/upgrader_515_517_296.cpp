@@ -128,6 +128,7 @@ QString Upgrader_515_517_296::minSupportedVersionString() const
 
 FirmwareVersion Upgrader_515_517_296::firmwareVersion() const
 {
+    QMutexLocker locker(&m_firmwareVersionMutex);
     return FirmwareVersion(m_firmwareVersion);
 }
 
@@ -152,25 +153,6 @@ QString Upgrader_515_517_296::getFileExtension() const
     const ControllerFamily* family = type <= DEVICE_NV296_SLAVE ? ControllerFamily::ofDevice(type) : nullptr;
     const QString extension = prefix + (family ? family->model : QString());
     return extension.isEmpty() ? QStringLiteral("cfg515") : extension;
-}
-
-QString Upgrader_515_517_296::invokeGetProxyName(Qt::ConnectionType type)
-{
-    if (QThread::currentThread() == thread())
-        return getProxyName();
-    QString name;
-    QMetaObject::invokeMethod(this, [this, &name] { name = getProxyName(); }, type);
-    return name;
-}
-
-int Upgrader_515_517_296::invokeGetCurrentUserRights(uint8_t userRightNum, Qt::ConnectionType type)
-{
-    if (QThread::currentThread() == thread() && type == Qt::BlockingQueuedConnection)
-        return getCurrentUserRights(userRightNum); // a blocking call to our own thread would dead-lock
-    int value = -1;
-    if (!QMetaObject::invokeMethod(this, [this, &value, userRightNum] { value = getCurrentUserRights(userRightNum); }, type))
-        return -1;
-    return value;
 }
 
 void Upgrader_515_517_296::setDriversList(QList<Upgrader_515_517_296*> list)
@@ -671,8 +653,10 @@ void Upgrader_515_517_296::setFirmwareVersion(QString text)
 {
     bool ok = false;
     const FirmwareVersion version(text, &ok);
-    if (ok)
+    if (ok) {
+        QMutexLocker locker(&m_firmwareVersionMutex);
         version.toIntArray(m_firmwareVersion);
+    }
 }
 
 bool Upgrader_515_517_296::requestCurrentUserRights()
@@ -682,21 +666,23 @@ bool Upgrader_515_517_296::requestCurrentUserRights()
         unsigned char rights[8];
         if (!requestUserRights(m_username, rights))
             return false;
-        std::copy(rights, rights + 8, m_userRights);
+        setUserRights(rights);
         return true;
     }
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_GET_CURRENT_USER_RIGHTS, 3), reply, 4, 11)
         || LinkFrame::code(reply) != CMD_GET_CURRENT_USER_RIGHTS || reply.size() < 11)
         return false;
+    quint8 rights[8];
     for (int i = 0; i < 8; ++i)
-        m_userRights[i] = LinkFrame::byteAt(reply, 3 + i);
+        rights[i] = quint8(LinkFrame::byteAt(reply, 3 + i));
+    setUserRights(rights);
     return true;
 }
 
 int Upgrader_515_517_296::getCurrentUserRights(uint8_t userRightNum)
 {
-    return userRightNum < 8 ? m_userRights[userRightNum] : 0;
+    return lastUserRight(userRightNum);
 }
 
 bool Upgrader_515_517_296::requestUserRights(const QString& userName, unsigned char* userRightsTab)

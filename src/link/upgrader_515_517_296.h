@@ -168,11 +168,10 @@ public:
 
     QString getProxyName() const { return m_proxyName; }
     void setProxyName(const QString& name) { m_proxyName = name; }
-    QString invokeGetProxyName(Qt::ConnectionType type = Qt::BlockingQueuedConnection);
-    int invokeGetCurrentUserRights(uint8_t userRightNum, Qt::ConnectionType type = Qt::BlockingQueuedConnection);
 
-    QList<QSharedPointer<Upgrader_515_517_296>> slaveUpgraders() const { return m_slaveUpgraders; }
-    void setSlaveUpgraders(QList<QSharedPointer<Upgrader_515_517_296>> sessions) { m_slaveUpgraders = sessions; }
+    // The slave sessions a master starts; readable and settable on any thread.
+    QList<QSharedPointer<Upgrader_515_517_296>> slaveUpgraders() const;
+    void setSlaveUpgraders(QList<QSharedPointer<Upgrader_515_517_296>> sessions);
     void setDriversList(QList<Upgrader_515_517_296*> list);
     QList<Upgrader_515_517_296*> driversList() const { return m_driversList; }
     int transferMode() const { return m_transferMode; }
@@ -494,6 +493,8 @@ protected:
     bool m_loginHeld = false;
     QString m_name;
     int m_firmwareVersion[4] = {0, 0, 0, 0};
+    mutable QMutex m_firmwareVersionMutex;
+    mutable QMutex m_slaveUpgradersMutex;
     // Learnt at login on the session's thread, read where events are numbered.
     std::atomic<device_type_e> m_deviceType{DEVICE_NV515};
     int m_brand = 0;

@@ -108,6 +108,15 @@ bool Upgrader_515_517_296::sendConfig()
     // would take the blocks the controller answers, and the restart would cut it off.
     setSendWorking(true);
     const auto working = qScopeGuard([this] { setSendWorking(false); });
+    // The slaves are this send's alone from here: the list lets go of them whatever the end.
+    QList<QSharedPointer<Upgrader_515_517_296>> slaves;
+    {
+        QMutexLocker locker(&m_slaveUpgradersMutex);
+        for (const QSharedPointer<Upgrader_515_517_296>& slave : qAsConst(m_slaveUpgraders))
+            if (slave)
+                slaves.append(slave);
+        m_slaveUpgraders.clear();
+    }
     if (!holdFileChannel(this, tr("An upload"))) {
         // Its slaves are never started: the send tells them as not sent, with this reason.
         emit sendProgressText(lastTransferRefusal());
@@ -115,11 +124,6 @@ bool Upgrader_515_517_296::sendConfig()
         emit uploadEnd(false);
         return false;
     }
-    QList<QSharedPointer<Upgrader_515_517_296>> slaves;
-    for (const QSharedPointer<Upgrader_515_517_296>& slave : qAsConst(m_slaveUpgraders))
-        if (slave)
-            slaves.append(slave);
-
     // Each slave uploads on its own thread; its end releases one permit from there.
     QSemaphore ended;
     QList<QMetaObject::Connection> connections;
@@ -155,13 +159,29 @@ bool Upgrader_515_517_296::sendConfig()
     }
     for (const QMetaObject::Connection& connection : qAsConst(connections))
         disconnect(connection);
-    m_slaveUpgraders.clear();
     // Free before the end is told: what waited for the upload may start at once.
     releaseFileChannel(this);
     emit uploadEnd(result);
     return result;
 }
 
+
+QList<QSharedPointer<Upgrader_515_517_296>> Upgrader_515_517_296::slaveUpgraders() const
+{
+    QMutexLocker locker(&m_slaveUpgradersMutex);
+    return m_slaveUpgraders;
+}
+
+void Upgrader_515_517_296::setSlaveUpgraders(QList<QSharedPointer<Upgrader_515_517_296>> sessions)
+{
+    QList<QSharedPointer<Upgrader_515_517_296>> previous;
+    {
+        QMutexLocker locker(&m_slaveUpgradersMutex);
+        previous.swap(m_slaveUpgraders);
+        m_slaveUpgraders = std::move(sessions);
+    }
+    // The sessions let go of here are released outside the lock.
+}
 
 ProjectStruct* Upgrader_515_517_296::createProjectStruct(const Project* project) const
 {

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <utility>
 #include <QNetworkDatagram>
 
 #if defined(Q_OS_UNIX)
@@ -52,6 +54,9 @@ struct ControllerEmulator::State
     QByteArray hubFirmware;
     int resetDelayMs = 0;
     EmulatorFaults<ControllerEmulator::Fault> faults;
+    // Faults armed once a request of the first code has been answered.
+    QList<QPair<int, ControllerEmulator::Fault>> armedAfter;
+    int withheld = 0;
     QList<QByteArray> received;
     QList<quint8> refusedWithoutLogin;
     QByteArray lastLogin;
@@ -211,8 +216,20 @@ public slots:
         }
     }
 
+    void releaseWithheld()
+    {
+        const auto withheld = std::exchange(m_withheld, {});
+        for (const auto& entry : withheld) {
+            if (entry.first) {
+                entry.first->write(entry.second);
+                entry.first->flush();
+            }
+        }
+    }
+
     void shutdown()
     {
+        m_withheld.clear();
         for (QTcpSocket* socket : m_connections.keys())
             socket->abort();
         qDeleteAll(m_connections.keys());
@@ -297,6 +314,15 @@ private:
         {
             QMutexLocker locker(&m_owner->m_mutex);
             faulty = state().faults.take(requestCode, &fault);
+            // Armed here, in the same step: they apply from the next request on.
+            for (int i = state().armedAfter.size() - 1; i >= 0; --i) {
+                if (state().armedAfter.at(i).first != requestCode)
+                    continue;
+                state().faults.add(state().armedAfter.at(i).second);
+                state().armedAfter.removeAt(i);
+            }
+            if (faulty && fault.kind == ControllerEmulator::Withheld)
+                ++state().withheld;
         }
         if (!faulty) {
             const auto queued = m_pieceQueues.find(socket);
@@ -342,6 +368,9 @@ private:
             frame.append(QByteArray(200, '\x55'));
             LinkFrame::put<quint16>(frame, 1, quint16(frame.size()));
             socket->write(frame);
+            return;
+        case ControllerEmulator::Withheld:
+            m_withheld.append({guarded, frame});
             return;
         case ControllerEmulator::SlowReply:
             QTimer::singleShot(fault.param, this, [guarded, frame] {
@@ -922,6 +951,7 @@ private:
     QUdpSocket* m_discovery = nullptr;
     QHash<QTcpSocket*, Connection> m_connections;
     QHash<QTcpSocket*, QByteArray> m_pieceQueues;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_withheld;
     bool m_rebooting = false;
     int m_boot = 0;
 };
@@ -1044,7 +1074,25 @@ QList<EmulatedRdm::Request> ControllerEmulator::rdmRequests() const { EMULATOR_L
 void ControllerEmulator::clearRdmRequests() { EMULATOR_LOCKED; m_state->rdm.requests.clear(); }
 
 void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.add(fault); }
-void ControllerEmulator::clearFaults() { EMULATOR_LOCKED; m_state->faults.clear(); }
+void ControllerEmulator::clearFaults()
+{
+    EMULATOR_LOCKED;
+    m_state->faults.clear();
+    m_state->armedAfter.clear();
+}
+void ControllerEmulator::addFaultAfter(int triggerCode, const Fault& fault)
+{
+    EMULATOR_LOCKED;
+    m_state->armedAfter.append({triggerCode, fault});
+}
+int ControllerEmulator::withheldCount() const { EMULATOR_LOCKED; return m_state->withheld; }
+void ControllerEmulator::releaseWithheld()
+{
+    m_thread.run([](ControllerEmulatorCore& core) {
+        core.releaseWithheld();
+        return true;
+    });
+}
 QList<QByteArray> ControllerEmulator::received() const { EMULATOR_LOCKED; return m_state->received; }
 QByteArray ControllerEmulator::lastLoginFrame() const { EMULATOR_LOCKED; return m_state->lastLogin; }
 QStringList ControllerEmulator::loginNames() const { EMULATOR_LOCKED; return m_state->loginNames; }

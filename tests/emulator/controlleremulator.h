@@ -51,7 +51,8 @@ public:
         RdmOtherClass,  // an answer of another command class
         RdmStatus,      // the tunnel's status byte is `param` (no answer)
         RdmPdlBeyond,   // the data length runs past the frame
-        PageOverclaim   // a '<' page claims `param` UIDs (more than it holds)
+        PageOverclaim,  // a '<' page claims `param` UIDs (more than it holds)
+        Withheld        // the reply waits until releaseWithheld(), however long the peer waits
     };
 
     // A fault applies to requests with this code (-1: any), after `skip` matching
@@ -169,6 +170,12 @@ public:
 
     void addFault(const Fault& fault);
     void clearFaults();
+    // Adds `fault` once a request of `triggerCode` has been answered, in the same step, so
+    // that it applies from the next request on (a login after a reset, say).
+    void addFaultAfter(int triggerCode, const Fault& fault);
+    // How many replies have been withheld, and sends them all.
+    int withheldCount() const;
+    void releaseWithheld();
 
     // Discovery: a UDP socket on 127.0.0.1 (port 0 picks a free port) that answers each
     // 13-byte controller request of its brand with the datagrams set here (default: one

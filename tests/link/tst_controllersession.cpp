@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(session->getCurrentUserRights(2), 1);
         QCOMPARE(session->getCurrentUserRights(3), 0);
         QCOMPARE(session->getCurrentUserRights(200), 0);
-        QCOMPARE(session->invokeGetCurrentUserRights(2), 1);
+        QCOMPARE(session->lastUserRight(2), 1);
         QSignalSpy text(session.get(), &Upgrader::sendText);
         QVERIFY(!session->writeFile(QStringLiteral("config.bin"), "abc", 3));
         QVERIFY(session->isNoRights());
@@ -649,7 +649,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
         QCOMPARE(results.at(0), Upgrader::LOGIN_OK);
         QVERIFY(session->isLoggedIn()); // readable from here
-        QCOMPARE(session->invokeGetCurrentUserRights(4), 1);
+        QCOMPARE(session->lastUserRight(4), 1);
         QTRY_COMPARE_WITH_TIMEOUT(names, 1, 30000); // the login read the name once
         QMetaObject::invokeMethod(session, "requestDriverName", Qt::QueuedConnection);
         QTRY_COMPARE_WITH_TIMEOUT(names, 2, 30000);

@@ -110,6 +110,46 @@ QString singleText(int outcome)
     }
 }
 
+// A session logged in to the controller beside the send, as the window's is.
+struct Beside
+{
+    QThread thread;
+    Upgrader_NV296* session = new Upgrader_NV296;
+    explicit Beside(const ControllerEmulator& controller)
+    {
+        session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
+        session->setPortNumber(0, controller.loginPort());
+        session->setPortNumber(1, controller.commandPort());
+        session->setTimings(linktest::fastTimings());
+        session->moveToThread(&thread);
+        thread.start();
+    }
+    ~Beside()
+    {
+        Upgrader_NV296* gone = session;
+        QMetaObject::invokeMethod(gone, [gone] { delete gone; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    Upgrader::LOGIN_RESULT login()
+    {
+        Upgrader::LOGIN_RESULT result = Upgrader::LOGIN_UNKNOWN_ERROR;
+        Upgrader_NV296* target = session;
+        QMetaObject::invokeMethod(target, [target] { return target->login(); }, Qt::BlockingQueuedConnection, &result);
+        return result;
+    }
+};
+
+// A port on this machine that nothing listens on: a second way to the controller that
+// leads nowhere, so that the send's session never reads the serial number that answers.
+quint16 closedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return 0;
+    return server.serverPort();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ControllerEmulator::Fault)
@@ -588,6 +628,89 @@ private slots:
         QVERIFY2(during.startsWith(QStringLiteral("An upload is sending to this device on a connection of its own")),
                  qPrintable(during));
         QVERIFY(beside->fileChannelRefusal().isEmpty());
+    }
+
+    // A send holds the controller from its click, not only its own sessions: one to the
+    // controller through other ports, known by the serial number its row remembers, holds
+    // a session logged in there before it has read that number itself. A transfer and a
+    // command that changes the controller are refused there at once, and free again at the
+    // send's end.
+    void sendThroughOtherPortsHoldsTheControllerFromItsClick()
+    {
+        m_master->setSingleSession(false);
+        Beside beside(*m_master);
+        QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
+        QCOMPARE(beside.session->getSerialNumber(), MasterSerial);
+        QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
+
+        MultiDriverInfo row = target(*m_master, 0, QStringLiteral("Master"));
+        const quint16 port = closedPort();
+        QVERIFY(port != 0);
+        row.setRemotePorts({port, port});
+        m_sender->setDrivers({row});
+        m_sender->sendConfig();
+        QVERIFY(m_sender->isBusy());
+        QCOMPARE(m_sender->driverTargets().first()->session->getSerialNumber(), 0u);
+        QVERIFY2(beside.session->fileChannelRefusal().startsWith(
+                     QStringLiteral("An upload is sending to this device on a connection of its own")),
+                 qPrintable(beside.session->fileChannelRefusal()));
+        QVERIFY2(beside.session->controllerChangeRefusal().startsWith(
+                     QStringLiteral("An upload is writing to this device on a connection of its own")),
+                 qPrintable(beside.session->controllerChangeRefusal()));
+        int token = 0;
+        QString refusal;
+        QVERIFY(!beside.session->takeFileChannel(&token, QStringLiteral("A log map read"), &refusal));
+        QCOMPARE(refusal, Upgrader::sentElsewhereText());
+
+        // Its check finds no controller there, and the send ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QVERIFY(beside.session->fileChannelRefusal().isEmpty());
+        QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
+        QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A log map read")));
+        beside.session->releaseFileChannel(&token);
+    }
+
+    // The other way round: a transfer under way on a session beside the send, to the same
+    // controller, refuses the send at its click with that transfer's text, whether the
+    // send's row reaches the controller at the same ports or is known by its serial number.
+    void transferBesideRefusesTheSendAtItsClick_data()
+    {
+        QTest::addColumn<bool>("otherPorts");
+        QTest::newRow("same address and ports") << false;
+        QTest::newRow("other ports, the same serial number") << true;
+    }
+
+    void transferBesideRefusesTheSendAtItsClick()
+    {
+        QFETCH(bool, otherPorts);
+        m_master->setSingleSession(false);
+        Beside beside(*m_master);
+        QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
+        const int logins = m_master->loginNames().size();
+        int token = 0;
+        QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A log map read")));
+
+        MultiDriverInfo row = target(*m_master, 0, QStringLiteral("Master"));
+        if (otherPorts) {
+            const quint16 port = closedPort();
+            row.setRemotePorts({port, port});
+        }
+        m_sender->setDrivers({row});
+        const QSharedPointer<Upgrader_515_517_296> sendSession = m_sender->driverTargets().first()->session;
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload|A log map read is under way to this device on another "
+                                                       "connection, and the device takes one file transfer at a time. "
+                                                       "Try again when it has ended.")});
+        QVERIFY(!m_sender->isBusy());
+        QVERIFY(!sendSession->isHeldBySend());
+        // Nothing was held: the transfer goes on and the controller heard from no one else.
+        QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
+        beside.session->releaseFileChannel(&token);
+        QTest::qWait(200);
+        QCOMPARE(m_master->loginNames().size(), logins);
     }
 
     // A transfer under way on a session of the send at its click refuses the send there,

@@ -164,10 +164,12 @@ void DriverAdminToolsWidget::notConnected()
 
 void DriverAdminToolsWidget::slotSetTime()
 {
+    if (refusedDuringSend(tr("Set time")))
+        return;
     SetDriverTimeDialog dialog(this);
     dialog.setDateTime(QDateTime::currentDateTime());
     dialog.adjustSize();
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || refusedDuringSend(tr("Set time")))
         return;
     if (dialog.currentTime)
         emit setDateTime(QDateTime::currentDateTime());
@@ -188,11 +190,13 @@ void DriverAdminToolsWidget::slotDriverDateTimeSet(bool ok)
 
 void DriverAdminToolsWidget::slotChangeAdminPassword()
 {
+    if (refusedDuringSend(tr("Admin password")))
+        return;
     // Typed twice and never empty: a password anyone could read off the window, or none,
     // is no protection.
     PasswordDialog dialog(this);
     dialog.setWindowTitle(tr("Change password"));
-    if (dialog.exec() != QDialog::Accepted || dialog.password().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.password().isEmpty() || refusedDuringSend(tr("Admin password")))
         return;
     emit changeAdminPassword(User::passwordToHash(dialog.password()));
 }
@@ -215,8 +219,10 @@ QString DriverAdminToolsWidget::askName() const
 
 void DriverAdminToolsWidget::slotPrepareName()
 {
+    if (refusedDuringSend(tr("Driver name")))
+        return;
     const QString name = askName();
-    if (!name.isNull())
+    if (!name.isNull() && !refusedDuringSend(tr("Driver name")))
         emit setDriverName(name);
 }
 
@@ -237,9 +243,24 @@ void DriverAdminToolsWidget::driverNameSet(bool ok)
 
 void DriverAdminToolsWidget::slotReset()
 {
+    if (refusedDuringSend(tr("Reset")))
+        return;
     if (m_upgrader)
         connect(m_upgrader, &Upgrader::resetOk, this, &DriverAdminToolsWidget::slotResetOk, Qt::UniqueConnection);
     emit reset(m_ui->forceResetCheckBox->isChecked());
+}
+
+bool DriverAdminToolsWidget::refusedDuringSend(const QString& title)
+{
+    return refused(title, m_upgrader ? m_upgrader->controllerChangeRefusal() : QString());
+}
+
+bool DriverAdminToolsWidget::refused(const QString& title, const QString& refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    UserPrompts::instance()->information(this, title, refusal);
+    return true;
 }
 
 void DriverAdminToolsWidget::slotResetOk()

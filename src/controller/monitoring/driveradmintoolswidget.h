@@ -53,6 +53,14 @@ protected slots:
     virtual void slotFirmwareVersion(QList<QString> versions);
     virtual void logDownloadingResult(bool result);
 
+protected:
+    // Says why when a send writes to the controller, so that a command changing it may not
+    // go out now; true then. Asked at the click, before anything else, and again before the
+    // command goes, after any dialog it opened.
+    bool refusedDuringSend(const QString& title);
+    // Shows `refusal` under `title` when there is one; true then.
+    bool refused(const QString& title, const QString& refusal);
+
 signals:
     void setDateTime(QDateTime dateTime);
     void reset(bool force);

@@ -33,16 +33,6 @@ namespace {
 
 constexpr int kUpgradeRight = 5;
 
-// Runs `call` on the session's thread and waits for it.
-template <typename Call>
-void onSessionThread(Upgrader* session, Call call)
-{
-    if (session->thread() == QThread::currentThread())
-        call();
-    else
-        QMetaObject::invokeMethod(session, call, Qt::BlockingQueuedConnection);
-}
-
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -215,16 +205,22 @@ void DriverAdminToolsWidget515::slotFirmwareVersion(QList<QString> versions)
     setNtpStatusLinked(!(version < FirmwareVersion(0, 0, 0, 82)));
 }
 
+bool DriverAdminToolsWidget515::refusedUpgrade()
+{
+    // A send writing to the controller refuses first; the rights are those the session
+    // read at its login, so the click never waits for the session's thread.
+    if (refusedDuringSend(tr("Upgrade firmware")) || refusedWhileTransferring(tr("Upgrade firmware")))
+        return true;
+    if (m_upgrader515 && m_upgrader515->lastUserRight(kUpgradeRight) != 0)
+        return false;
+    UserPrompts::instance()->critical(this, tr("Error"), tr("Current user has no permissions to upgrade the firmware."));
+    return true;
+}
+
 void DriverAdminToolsWidget515::upgradeFirmware()
 {
-    int right = 0;
-    if (Upgrader_515_517_296* session = m_upgrader515)
-        onSessionThread(session, [session, &right] { right = session->getCurrentUserRights(kUpgradeRight); });
-    if (right == 0) {
-        UserPrompts::instance()->critical(nullptr, tr("Error"),
-                                          tr("Current user has no permissions to upgrade the firmware."));
+    if (refusedUpgrade())
         return;
-    }
     UpgradeFirmwareFileDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -238,17 +234,8 @@ void DriverAdminToolsWidget515::upgradeFirmware(QString filename, bool checkCurr
 {
     if (filename.isEmpty())
         return;
-    // Every road to an upgrade (the button, after login, the monitoring window) needs the right.
-    int right = 0;
-    Upgrader_515_517_296* session = m_upgrader515;
-    if (session)
-        onSessionThread(session, [session, &right] { right = session->getCurrentUserRights(kUpgradeRight); });
-    if (right == 0) {
-        UserPrompts::instance()->critical(nullptr, tr("Error"),
-                                          tr("Current user has no permissions to upgrade the firmware."));
-        return;
-    }
-    if (refusedWhileTransferring(tr("Upgrade firmware")))
+    // Every road to an upgrade (the button, after login, the monitoring window) asks the same.
+    if (refusedUpgrade())
         return;
     Firmware firmware;
     switch (firmware.open(filename)) {
@@ -267,9 +254,8 @@ void DriverAdminToolsWidget515::upgradeFirmware(QString filename, bool checkCurr
         return;
     }
     if (checkCurrentVersion) {
-        FirmwareVersion current;
-        onSessionThread(session, [session, &current] { current = session->firmwareVersion(); });
-        if (current == firmware.firmwareVersion()) {
+        // The version the session read at its login.
+        if (m_upgrader515->firmwareVersion() == firmware.firmwareVersion()) {
             UserPrompts::instance()->information(nullptr, tr("Info"), tr("Firmware version is up to date."));
             return;
         }
@@ -285,6 +271,8 @@ void DriverAdminToolsWidget515::slotShowUpgradeWindow()
 
 void DriverAdminToolsWidget515::slotFormatSD()
 {
+    if (refusedDuringSend(tr("Format memory")))
+        return;
     const UserPrompts::Button answer = UserPrompts::instance()->warning(
         this, tr("Format memory"),
         tr("The driver's memory will be formatted. That will cause all data to be lost. This might take a few "
@@ -299,7 +287,8 @@ void DriverAdminToolsWidget515::slotFormatSD()
     // Without a serial number read from the controller nothing typed can confirm it.
     const QString serial = m_ui->serialNoInfo->text();
     if (!serial.isEmpty() && dialog.serialNumberString() == serial) {
-        emit formatSD();
+        if (!refusedDuringSend(tr("Format memory")))
+            emit formatSD();
         return;
     }
     UserPrompts::instance()->critical(this, tr("Error"), tr("Incorrect serial number."), UserPrompts::Ok,
@@ -314,9 +303,11 @@ void DriverAdminToolsWidget515::rtcCal(int cal)
 
 void DriverAdminToolsWidget515::rtcCalRequested()
 {
+    if (refusedDuringSend(tr("RTC calibration")))
+        return;
     bool ok = false;
     const int value = UserPrompts::instance()->getInt(this, tr("Calibration"), tr("value:"), m_rtcCal, -31, 31, 1, &ok);
-    if (ok)
+    if (ok && !refusedDuringSend(tr("RTC calibration")))
         emit setRTCcal(value);
 }
 
@@ -378,6 +369,8 @@ void DriverAdminToolsWidget515::NTPStatus(uint8_t status)
 
 void DriverAdminToolsWidget515::slotNTPserverSet()
 {
+    if (refusedDuringSend(tr("NTP server")))
+        return;
     EmptyDialog dialog(this);
     dialog.setWindowTitle(tr("NTP server"));
     auto* content = new QWidget(&dialog);
@@ -403,7 +396,8 @@ void DriverAdminToolsWidget515::slotNTPserverSet()
                                              .arg(address->text()));
         return;
     }
-    emit setNTP(parsed, use->isChecked());
+    if (!refusedDuringSend(tr("NTP server")))
+        emit setNTP(parsed, use->isChecked());
 }
 
 void DriverAdminToolsWidget515::NTPset(bool ok)
@@ -426,6 +420,8 @@ void DriverAdminToolsWidget515::slotStaticNetConfigInfo(DriverInfo info)
 
 void DriverAdminToolsWidget515::slotPrepareNetconfig()
 {
+    if (refusedDuringSend(tr("Network settings")))
+        return;
     DriverInfo record;
     record.setName(m_ui->nameEdit->text());
     record.setMac(m_ui->macEdit->text());
@@ -438,12 +434,14 @@ void DriverAdminToolsWidget515::slotPrepareNetconfig()
     record.setUseDHCP(m_ui->dhcpLabel->text() == tr("ON"));
     DriverNetConfigDialog dialog(this);
     dialog.setDriverInfo(record);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted && !refusedDuringSend(tr("Network settings")))
         emit setNetconfig(dialog.getDriverInfo());
 }
 
 void DriverAdminToolsWidget515::slotPrepareName()
 {
+    if (refusedDuringSend(tr("Driver name")))
+        return;
     const QString name = askName();
     if (name.toUtf8().size() > 16) {
         const UserPrompts::Button answer = UserPrompts::instance()->warning(
@@ -453,7 +451,7 @@ void DriverAdminToolsWidget515::slotPrepareName()
         if (answer != UserPrompts::Yes)
             return;
     }
-    if (!name.isNull())
+    if (!name.isNull() && !refusedDuringSend(tr("Driver name")))
         emit setDriverName(name);
 }
 
@@ -517,11 +515,7 @@ QString DriverAdminToolsWidget515::withReason(const QString& text)
 
 bool DriverAdminToolsWidget515::refusedWhileTransferring(const QString& title)
 {
-    const QString busy = m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString();
-    if (busy.isEmpty())
-        return false;
-    UserPrompts::instance()->information(this, title, busy);
-    return true;
+    return refused(title, m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString());
 }
 
 void DriverAdminToolsWidget515::downloadLogMapFile()

@@ -74,6 +74,8 @@ protected:
 private:
     // Says why when a file transfer holds the session; true then.
     bool refusedWhileTransferring(const QString& title);
+    // Says why when a firmware upgrade may not start now (a send, a transfer, the rights); true then.
+    bool refusedUpgrade();
     // `text`, with the reason the last download here failed when one was given; takes the reason.
     QString withReason(const QString& text);
     void linkFamilySession(Upgrader_515_517_296* upgrader);
