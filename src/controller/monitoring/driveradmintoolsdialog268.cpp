@@ -358,19 +358,23 @@ Nv268::msgNetwork DriverAdminToolsDialog268::createNetworkStruct() const
 
 void DriverAdminToolsDialog268::changeNameClicked()
 {
-    emit updateDeviceName(m_nameLineEdit->text());
+    if (!refusedDuringSend(tr("Change name")))
+        emit updateDeviceName(m_nameLineEdit->text());
 }
 
 void DriverAdminToolsDialog268::changePasswordClicked()
 {
+    if (refusedDuringSend(tr("Change password")))
+        return;
     PasswordDialog dialog(nullptr);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted && !refusedDuringSend(tr("Change password")))
         emit updatePassword(QLatin1String(kAdminUser), dialog.password());
 }
 
 void DriverAdminToolsDialog268::saveScreenSettingsClicked()
 {
-    emit updateScreenSettings(createScreenSettingsStruct());
+    if (!refusedDuringSend(tr("Screen settings")))
+        emit updateScreenSettings(createScreenSettingsStruct());
 }
 
 bool DriverAdminToolsDialog268::checkNetworkFields()
@@ -404,17 +408,20 @@ bool DriverAdminToolsDialog268::checkNetworkFields()
 
 void DriverAdminToolsDialog268::saveNetworkSettingsClicked()
 {
-    if (!checkNetworkFields())
+    if (refusedDuringSend(tr("Network settings")) || !checkNetworkFields())
         return;
     emit updateNetworkSettings(createNetworkStruct());
 }
 
 void DriverAdminToolsDialog268::clearAllConfigurationsClicked()
 {
+    if (refusedDuringSend(tr("Clear all")))
+        return;
     if (UserPrompts::instance()->question(nullptr, tr("Clear all"),
                                           tr("Are you sure you want to clear all configurations?"),
                                           UserPrompts::Yes | UserPrompts::No)
-        == UserPrompts::Yes)
+            == UserPrompts::Yes
+        && !refusedDuringSend(tr("Clear all")))
         emit clearAllConfigurations();
 }
 
@@ -437,10 +444,19 @@ void DriverAdminToolsDialog268::downloadConfigurationClicked()
 
 bool DriverAdminToolsDialog268::refusedWhileTransferring(const QString& title)
 {
-    const QString busy = m_panelUpgrader ? m_panelUpgrader->fileChannelRefusal() : QString();
-    if (busy.isEmpty())
+    return refused(title, m_panelUpgrader ? m_panelUpgrader->fileChannelRefusal() : QString());
+}
+
+bool DriverAdminToolsDialog268::refusedDuringSend(const QString& title)
+{
+    return refused(title, m_panelUpgrader ? m_panelUpgrader->controllerChangeRefusal() : QString());
+}
+
+bool DriverAdminToolsDialog268::refused(const QString& title, const QString& refusal)
+{
+    if (refusal.isEmpty())
         return false;
-    UserPrompts::instance()->information(this, title, busy);
+    UserPrompts::instance()->information(this, title, refusal);
     return true;
 }
 
@@ -523,7 +539,7 @@ void DriverAdminToolsDialog268::updateOfflineVersion()
 
 void DriverAdminToolsDialog268::upgradeClicked()
 {
-    if (refusedWhileTransferring(tr("Upgrade")))
+    if (refusedDuringSend(tr("Upgrade")) || refusedWhileTransferring(tr("Upgrade")))
         return;
     UpgradeTouchPanelFirmwareFileDialog method(nullptr);
     if (method.exec() != QDialog::Accepted)

@@ -201,8 +201,19 @@ void KeyboardsSubTab::searchClicked()
     dialog.exec();
 }
 
+bool KeyboardsSubTab::refusedDuringSend(const QString& title)
+{
+    // The modules sit behind the controller: a send writing to it restarts the hub under them.
+    const QString refusal = session() ? session()->controllerChangeRefusal() : QString();
+    if (!refusal.isEmpty())
+        UserPrompts::instance()->information(this, title, refusal);
+    return !refusal.isEmpty();
+}
+
 void KeyboardsSubTab::sendChangesClicked()
 {
+    if (refusedDuringSend(tr("Send changes")))
+        return;
     KeyboardsProgressDialog dialog(nullptr);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
@@ -245,8 +256,10 @@ void KeyboardsSubTab::identifyModuleClicked(uint32_t serialNumber, bool on, QObj
 
 void KeyboardsSubTab::upgradeHubClicked()
 {
+    if (refusedDuringSend(tr("Upgrade hub firmware")))
+        return;
     const QString path = UserPrompts::instance()->getOpenFileName(nullptr, tr("Open"), QString(), QStringLiteral("*.upg"));
-    if (path.isEmpty())
+    if (path.isEmpty() || refusedDuringSend(tr("Upgrade hub firmware")))
         return;
     const HubUpgradeFile file(path);
     if (!file.isValid()) {

@@ -56,6 +56,8 @@ protected:
 
 private:
     Upgrader* session() const;
+    // Says why when a send writes to the controller the modules sit behind; true then.
+    bool refusedDuringSend(const QString& title);
     void retranslate();
 
     QPointer<Project> m_project;

@@ -430,6 +430,11 @@ void PIDControllerWidget::setTmpParamsClicked()
                                     .arg(m_controllerNumber + 1));
         return;
     }
+    // A send writing to the controller would overwrite the parameters, or restart it under them.
+    if (const QString refusal = m_session->controllerChangeRefusal(); !refusal.isEmpty()) {
+        IconMessageBox::information(this, tr("Set parameters"), refusal);
+        return;
+    }
     m_resultPending = true;
     QMetaObject::invokeMethod(m_session, "setPidParams", Qt::AutoConnection, Q_ARG(int, m_controllerNumber),
                               Q_ARG(float, float(ui->pSpinBox->value())), Q_ARG(float, float(ui->iSpinBox->value())),

@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -781,6 +782,44 @@ private slots:
         QCOMPARE(m_rig->emulator.receivedCount(ReqConfigList), 1);
         QCOMPARE(m_rig->emulator.receivedCount(ReqDownloadConfig), 0);
         m_rig->session->releaseFileChannel(&holder);
+    }
+
+    // A send to the panel on a connection of its own holds it: every button that changes the
+    // panel is refused at its click with the send's text, before any question or dialog, and
+    // nothing reaches the panel; at the send's end they work again.
+    void commandsDuringASendToThePanelAreRefused()
+    {
+        loginAndShow();
+        paneltest::PanelSession* sending = paneltest::makeSession(m_rig->emulator).release();
+        const auto gone = qScopeGuard([sending] { delete sending; });
+        QVERIFY(sending->holdForSend(nullptr));
+        auto password = whenModal<PasswordDialog>([](PasswordDialog* dialog) { dialog->reject(); });
+        auto method = whenModal<UpgradeTouchPanelFirmwareFileDialog>(
+            [](UpgradeTouchPanelFirmwareFileDialog* dialog) { dialog->reject(); });
+        m_rig->type("nameLineEdit", QStringLiteral("Bar counter"));
+        const QString refusal = QStringLiteral("An upload is writing to this device on a connection of its own");
+        const QList<QPair<const char*, QString>> buttons{
+            {"changeNameButton", QStringLiteral("Change name")},
+            {"changePasswordButton", QStringLiteral("Change password")},
+            {"saveScreenSettingsButton", QStringLiteral("Screen settings")},
+            {"saveNetworkButton", QStringLiteral("Network settings")},
+            {"clearAllConfigsButton", QStringLiteral("Clear all")},
+            {"upgradeSystemButton", QStringLiteral("Upgrade")},
+        };
+        for (const auto& button : buttons) {
+            m_rig->click(button.first);
+            QVERIFY2(asked(button.second, refusal), button.first);
+        }
+        QCOMPARE(m_prompts->asked.size(), buttons.size()); // no question before the refusal
+        QVERIFY(!*password);
+        QVERIFY(!*method);
+        m_rig->flush();
+        for (const int request : {ReqSetName, ReqChangePassword, ReqSetDisplay, ReqSetNetwork, ReqClearConfigs})
+            QCOMPARE(m_rig->emulator.receivedCount(request), 0);
+
+        sending->releaseFromSend();
+        m_rig->click("changeNameButton");
+        QTRY_COMPARE(m_rig->emulator.deviceName(), QStringLiteral("Bar counter"));
     }
 
     void attachingSessions()
