@@ -825,6 +825,9 @@ private slots:
             // The slave serial numbers of the master's image, entry 0 for configuration 1.
             const QByteArray image = controller.file(QStringLiteral("config.bin"));
             QCOMPARE(image.mid(865444, 4).toHex(' '), QByteArray("ca e0 2a 00")); // 2810058, "16230202"
+            // The remembered row stays as the user entered it; the result told the difference.
+            QVERIFY(database->containsRemote(rememberedSlaveSerial));
+            QCOMPARE(database->containsRemote(slaveSerial), !slaveReplaced);
         }
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
         if (logDuringTheSend) {

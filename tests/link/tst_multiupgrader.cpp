@@ -794,7 +794,8 @@ private slots:
         m_slave->setSerial(Crypt::serialFromString(QStringLiteral("16230202")));
         QCOMPARE(m_slave->serial(), quint32(2810058));
         m_slave->setUser(2, QStringLiteral("ADMIN"), m_slave->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
-        MultiDriverInfo slave = target(*m_slave, 1, QStringLiteral("Slave controller 1"));
+        MultiDriverInfo slave =
+            target(*m_slave, 1, QStringLiteral("Slave controller 1"), QStringLiteral("ADMIN"), QString(), true);
         slave.setSerialNumber(3000002); // "16461730", the controller that was there before
         if (panelRefuses) {
             m_panel->addFault(paneltest::fault(Nv268::ReqLogin, PanelEmulator::WrongCode, Nv268::RspBadLogin, 1));
@@ -836,7 +837,8 @@ private slots:
             QVERIFY(notes.at(0).first == UserPrompts::Icon::Information);
             QCOMPARE(notes.at(0).second, QStringLiteral("Slave controller 1 - ") + note);
         }
-        // Logins are remembered under the serial number that answered; the row is left as it is.
+        // The login is remembered under the serial number that answered.
+        QCOMPARE(DriverDatabase::getInstance()->driver(2810058).userName, QStringLiteral("ADMIN"));
         QVERIFY(!DriverDatabase::getInstance()->containsDriver(3000002));
     }
 
