@@ -592,7 +592,7 @@ void DriverCommunicationGUImanager::onMultiUploadEnd(bool success)
 
 void DriverCommunicationGUImanager::onUploadEndMessage(UserPrompts::Icon icon, QString message)
 {
-    toIdle();
+    // A note for the box of the end that follows; the end itself comes with sendEnded.
     emit sendEndMessage(icon, message);
 }
 

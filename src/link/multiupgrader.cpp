@@ -105,13 +105,9 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
                                  [](const MultiDriverInfo& info) { return info.getIp().isNull() && info.address().isEmpty(); }),
                   drivers.end());
 
-    // The window's session serves the controller it is logged in to, as its send dialog shows.
+    // The window's session serves the row its send dialog shows logged in.
     const QSharedPointer<Upgrader> current = currentSession();
-    int reuse = -1;
-    for (int i = 0; current && i < drivers.size() && reuse < 0; ++i) {
-        if (current->isLoggedInTo(drivers.at(i)))
-            reuse = i;
-    }
+    const int reuse = current ? current->servedRow(drivers) : -1;
 
     for (int i = 0; i < drivers.size(); ++i) {
         const MultiDriverInfo& entry = drivers.at(i);
@@ -130,6 +126,7 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         data.slaveNumber = entry.getConfigIndex();
         session->setConfigData(data);
         addUpgrader(session, entry.getConfigIndex(), entry.getName(), entry.getRemember(), false);
+        m_drivers.last()->row = entry;
     }
 
     QSharedPointer<Upgrader_515_517_296> master;
@@ -363,6 +360,12 @@ void MultiUpgrader::sendConfig()
         emit uploadEnd(false);
         return;
     }
+    const QString twice = sameControllerRefusal();
+    if (!twice.isEmpty()) {
+        UserPrompts::instance()->warning(nullptr, tr("Upload status"), twice);
+        emit uploadEnd(false);
+        return;
+    }
     // From the click on, no other transfer starts on a session of the send: one under way
     // refuses the send before anything goes out.
     QString refusal;
@@ -385,6 +388,38 @@ void MultiUpgrader::sendConfig()
     }
     checkDrivers();
     checkPanels();
+}
+
+QString MultiUpgrader::sameControllerRefusal() const
+{
+    const bool withMaster =
+        std::any_of(m_drivers.begin(), m_drivers.end(), [](const auto& target) { return target->viaMaster; });
+    for (int i = 0; i < m_drivers.size(); ++i) {
+        for (int j = i + 1; j < m_drivers.size(); ++j) {
+            const Upgrader_515_517_296* first = m_drivers.at(i)->session.data();
+            const Upgrader_515_517_296* second = m_drivers.at(j)->session.data();
+            if (!first || !second || !first->reachesSameDevice(*second))
+                continue;
+            // The master named as such, after the row that repeats its controller.
+            const bool firstIsMaster = withMaster && !m_drivers.at(i)->viaMaster;
+            const bool secondIsMaster = withMaster && !m_drivers.at(j)->viaMaster;
+            const auto& kept = secondIsMaster ? m_drivers.at(j) : m_drivers.at(i);
+            const auto& repeat = secondIsMaster ? m_drivers.at(i) : m_drivers.at(j);
+            const QString address = repeat->session->getDriverAddress();
+            const QString login = QString::number(repeat->session->getPortNumber(0));
+            const QString command = QString::number(repeat->session->getPortNumber(1));
+            if (firstIsMaster || secondIsMaster)
+                return tr("Nothing was sent: \"%1\" leads to the same controller as the master \"%2\" (%3, ports %4 "
+                          "and %5), and one controller cannot be both the master and a slave. Give each "
+                          "configuration the row of its own controller, then send again.")
+                    .arg(repeat->name, kept->name, address, login, command);
+            return tr("Nothing was sent: \"%1\" and \"%2\" lead to the same controller (%3, ports %4 and %5), and "
+                      "one controller takes one configuration. Give each configuration the row of its own "
+                      "controller, then send again.")
+                .arg(kept->name, repeat->name, address, login, command);
+        }
+    }
+    return QString();
 }
 
 bool MultiUpgrader::setBusy(bool busy, QString* refusal)
@@ -602,15 +637,60 @@ void MultiUpgrader::showReport(const QString& text)
                                            UserPrompts::Ok, UserPrompts::NoButton, style);
 }
 
+QList<MultiDriverInfo> MultiUpgrader::checkedSlaves(QList<QPair<QString, QString>>* notes) const
+{
+    QList<MultiDriverInfo> slaves;
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (!target->viaMaster || target->row.getConfigIndex() == 0)
+            continue;
+        MultiDriverInfo slave = target->row;
+        // Read once the checks have ended: the session has logged in and says no more.
+        const quint32 answered = target->session ? target->session->getSerialNumber() : 0;
+        if (answered != 0 && answered != slave.getSerialNumber()) {
+            if (slave.getSerialNumber() != 0)
+                notes->append({target->name, tr("The controller at its address answered with serial number %1, not "
+                                                "the remembered %2: the master was told %1.")
+                                                 .arg(Crypt::serialToString(answered),
+                                                      Crypt::serialToString(slave.getSerialNumber()))});
+            slave.setSerialNumber(answered);
+        }
+        slaves.append(slave);
+    }
+    return slaves;
+}
+
+QString MultiUpgrader::tellSerialNotes(QStringList* lines)
+{
+    QStringList plain;
+    for (const auto& note : qAsConst(m_serialNotes)) {
+        const QString line = tr("%1 - %2").arg(note.first, note.second);
+        emit sendProgressText(line);
+        lines->append(QStringLiteral("<b>%1</b> - %2").arg(note.first.toHtmlEscaped(), note.second.toHtmlEscaped()));
+        plain << line;
+    }
+    m_serialNotes.clear();
+    return plain.join(QLatin1Char('\n'));
+}
+
 void MultiUpgrader::sendDriverConfig()
 {
     emit configUploadBegin();
     // A master starts its slaves' sends itself.
-    for (const auto& target : qAsConst(m_drivers))
+    bool withSlaves = false;
+    for (const auto& target : qAsConst(m_drivers)) {
         target->started = true;
+        withSlaves = withSlaves || target->viaMaster;
+    }
+    // The master's image names each slave by the controller that answered its check.
+    m_serialNotes.clear();
+    const QList<MultiDriverInfo> slaves = checkedSlaves(&m_serialNotes);
     for (const auto& session : qAsConst(m_sendList)) {
         Upgrader_515_517_296* target = session.data();
-        QTimer::singleShot(0, target, [target] { target->sendConfig(); });
+        QTimer::singleShot(0, target, [target, slaves, withSlaves] {
+            if (withSlaves)
+                target->setCheckedSlaves(slaves);
+            target->sendConfig();
+        });
     }
 }
 
@@ -703,9 +783,12 @@ void MultiUpgrader::upgraderUploadEnd(bool ok)
         emit sendProgressText(tr("%1 - %2").arg(entry.first, entry.second));
         lines << QStringLiteral("<b>%1</b> - %2").arg(entry.first.toHtmlEscaped(), entry.second.toHtmlEscaped());
     }
+    const QString notes = tellSerialNotes(&lines);
     // The sessions of the send log off now, at its end, not once the user has read its result.
     clear();
     if (entries.isEmpty()) {
+        if (!notes.isEmpty())
+            emit uploadEndMessage(UserPrompts::Icon::Information, notes);
         emit uploadEnd(true);
         return;
     }

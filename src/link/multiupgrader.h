@@ -74,6 +74,7 @@ signals:
     void uploadBegin();
     void configUploadBegin();
     void uploadEnd(bool ok);
+    // What the box that tells a successful end adds to its text; just before uploadEnd(true).
     void uploadEndMessage(UserPrompts::Icon icon, QString message);
     void uploadingProgressChanged(double progress);
     void sendProgressText(QString text);
@@ -116,10 +117,19 @@ private:
     // when all succeeded.
     QList<QPair<QString, QString>> uploadEndReport() const;
     void showReport(const QString& text);
+    // The slaves a master names in its image, each with the serial number of the controller
+    // its session logged in to at the check; a note for each row remembered with another.
+    QList<MultiDriverInfo> checkedSlaves(QList<QPair<QString, QString>>* notes) const;
+    // Says the notes of the send's end in the progress console and adds them to the lines of
+    // its result box; gives them as plain text.
+    QString tellSerialNotes(QStringList* lines);
     // One send at a time, holding its sessions, file channels included, from its click to
     // its end. Taking them fails, holding none, with the text for the user, while another
     // transfer runs on one of them.
     bool setBusy(bool busy, QString* refusal = nullptr);
+    // Why the send goes nowhere when two of its rows lead to one controller (one address
+    // with its ports); empty when every row has a controller of its own.
+    QString sameControllerRefusal() const;
     // Hands every target the copy of the project and the database the send is built from.
     bool takeUploadSource();
 
@@ -128,4 +138,6 @@ private:
     QList<QSharedPointer<DriverSendingStruct>> m_drivers;
     QList<QSharedPointer<Upgrader_515_517_296>> m_sendList;
     QList<QSharedPointer<PanelSendingStruct>> m_panels;
+    // Rows whose controller answered with another serial number: name, text.
+    QList<QPair<QString, QString>> m_serialNotes;
 };

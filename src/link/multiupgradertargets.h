@@ -49,6 +49,8 @@ struct DriverSendingStruct : SendingTarget<Upgrader_515_517_296>
     Upgrader::SendConfigError sendError = Upgrader::SCE_OK;
     // Why the session did not start its upload, as it said.
     QString endReason;
+    // The row it was chosen by, with the serial number it was remembered with.
+    MultiDriverInfo row;
 };
 
 struct PanelSendingStruct : SendingTarget<Upgrader_NV268>

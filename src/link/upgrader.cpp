@@ -627,6 +627,25 @@ bool Upgrader::isLoggedInTo(const DriverInfo& target) const
     return reached == ports();
 }
 
+int Upgrader::servedRow(const QList<MultiDriverInfo>& rows) const
+{
+    int served = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!isLoggedInTo(rows.at(i)))
+            continue;
+        if (rows.at(i).getConfigIndex() == 0)
+            return i;
+        if (served < 0)
+            served = i;
+    }
+    return served;
+}
+
+bool Upgrader::reachesSameDevice(const Upgrader& other) const
+{
+    return sameDeviceAddress(getDriverAddress(), other.getDriverAddress()) && ports() == other.ports();
+}
+
 bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)
 {
     const QString why = loginRefusal(target);

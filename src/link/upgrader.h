@@ -224,6 +224,13 @@ public:
     // be that of a controller since replaced at its address; the session reports the one
     // that answers.
     bool isLoggedInTo(const DriverInfo& target) const;
+    // Which of a send's rows this session serves, as the send dialog shows it and the send
+    // takes it: one controller is one row, so at most one. The master's row (configuration
+    // index 0) when the session is logged in to its controller, else the first row it is
+    // logged in to; -1 for none. Every other row logs in with its own login.
+    int servedRow(const QList<MultiDriverInfo>& rows) const;
+    // Whether `other` reaches the same controller: the same address and ports.
+    bool reachesSameDevice(const Upgrader& other) const;
     // Logs off on the session's own thread; while a send holds the session or goes to its
     // device, once that send has ended. Callable from any thread.
     void logoffAfterSends();

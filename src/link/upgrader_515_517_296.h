@@ -172,6 +172,10 @@ public:
     // The slave sessions a master starts; readable and settable on any thread.
     QList<QSharedPointer<Upgrader_515_517_296>> slaveUpgraders() const;
     void setSlaveUpgraders(QList<QSharedPointer<Upgrader_515_517_296>> sessions);
+    // A master's slaves as the send's checks found them, each with the serial number of the
+    // controller its session logged in to: the image names them so. Files built before
+    // with other numbers are built again when the upload starts. On the session's thread.
+    void setCheckedSlaves(const QList<MultiDriverInfo>& slaves);
     void setDriversList(QList<Upgrader_515_517_296*> list);
     QList<Upgrader_515_517_296*> driversList() const { return m_driversList; }
     int transferMode() const { return m_transferMode; }
@@ -432,6 +436,8 @@ protected:
     bool writeFileWithRetries(const QString& name, const char* data, int size, int attempts, const QString& label);
     // Fails the upload step with its error.
     bool failUpload(Upgrader::SendConfigError error);
+    // Whether the files of the upload source are built, building them when they are not.
+    bool uploadFilesReady();
 
     // The user table.
     enum UserWrite { UserWriteStored, UserWriteRefused, UserWriteFailed };

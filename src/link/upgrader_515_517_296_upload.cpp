@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "images/projectstruct.h"
@@ -102,6 +103,30 @@ void Upgrader_515_517_296::checkSendingSlot(int slaveId)
     emit checkSendingResult(checkSending(slaveId));
 }
 
+void Upgrader_515_517_296::setCheckedSlaves(const QList<MultiDriverInfo>& slaves)
+{
+    const auto same = [](const MultiDriverInfo& a, const MultiDriverInfo& b) {
+        return a.getConfigIndex() == b.getConfigIndex() && a.getSerialNumber() == b.getSerialNumber();
+    };
+    const bool changed = slaves.size() != m_multiDrivers.size()
+                         || !std::equal(slaves.begin(), slaves.end(), m_multiDrivers.begin(), same);
+    m_multiDrivers = slaves;
+    if (!changed)
+        return;
+    QMutexLocker locker(&m_uploadMutex);
+    m_upload.reset();
+}
+
+bool Upgrader_515_517_296::uploadFilesReady()
+{
+    {
+        QMutexLocker locker(&m_uploadMutex);
+        if (m_upload && m_upload->project == uploadProject())
+            return true;
+    }
+    return prepareUpload();
+}
+
 bool Upgrader_515_517_296::sendConfig()
 {
     // The upload holds the file channel to its end: a file read on this connection meanwhile
@@ -124,6 +149,16 @@ bool Upgrader_515_517_296::sendConfig()
         emit uploadEnd(false);
         return false;
     }
+    // A master's files are whole before its slaves start: one that cannot be built sends
+    // nothing to any of them.
+    if (!slaves.isEmpty() && !uploadFilesReady()) {
+        emit sendText(uploadPreparationError());
+        emit sendConfigError(SCE_ConfigurationError);
+        releaseFileChannel(this);
+        emit uploadEnd(false);
+        return false;
+    }
+
     // Each slave uploads on its own thread; its end releases one permit from there.
     QSemaphore ended;
     QList<QMetaObject::Connection> connections;

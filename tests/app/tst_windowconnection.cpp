@@ -16,6 +16,7 @@
 #include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverloginwidget.h"
 #include "controller/connection/driverselectionwidget.h"
+#include "controller/connection/driversearchnamedelegate.h"
 #include "controller/connection/driverssearchdialog.h"
 #include "controller/connection/driverssendconfigdialog.h"
 #include "controller/connection/paneldriverpairwidget.h"
@@ -63,6 +64,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -111,6 +113,26 @@ class TestWindowConnection : public QObject
         window.resize(1200, 800);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Runs `drive` on the send dialog once it is the modal window. A failed check in it
+    // closes the dialog, so the test ends instead of waiting on it; `drive` sets `driven`
+    // when it has clicked Send.
+    void driveSendDialogWhenOpen(QTimer& watch, bool& driven, std::function<void(DriversSendConfigDialog*)> drive)
+    {
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&watch, &driven, drive] {
+            auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch.stop();
+            const auto closeOnFailure = qScopeGuard([&] {
+                if (!driven)
+                    dialog->reject();
+            });
+            drive(dialog);
+        });
+        watch.start();
     }
 
     // Clicks Upload and, when the send dialog opens, sends from it to `controller`.
@@ -679,23 +701,31 @@ private slots:
     // other than the one it is remembered with. Logged in to it in the window, the send
     // dialog shows "Logged as ADMIN" on its row with no login fields, and Send uses the
     // window's session: the controller gets the project. An NV515 with touch-panel pages,
-    // and an NV296 master with its slave, whose own login is typed in its row.
+    // and an NV296 master with its slave, whose own login is typed in its row. A slave
+    // replaced at its address too is named in the master's image by the serial number it
+    // answers with, and the result box says so.
     void replacedControllerIsSentOnTheWindowsSession_data()
     {
         QTest::addColumn<bool>("masterAndSlave");
         // The administration window's log download asked while the send checks its devices.
         QTest::addColumn<bool>("logDuringTheSend");
-        QTest::newRow("NV515") << false << false;
-        QTest::newRow("NV296 master and slave") << true << false;
-        QTest::newRow("NV296 master and slave, Download log file during the checks") << true << true;
+        QTest::addColumn<bool>("slaveReplaced");
+        QTest::newRow("NV515") << false << false << false;
+        QTest::newRow("NV296 master and slave") << true << false << false;
+        QTest::newRow("NV296 master and slave, Download log file during the checks") << true << true << false;
+        QTest::newRow("NV296 master and slave, the slave replaced too") << true << false << true;
     }
 
     void replacedControllerIsSentOnTheWindowsSession()
     {
         QFETCH(bool, masterAndSlave);
         QFETCH(bool, logDuringTheSend);
+        QFETCH(bool, slaveReplaced);
         const quint32 rememberedSerial = Crypt::serialFromString(QStringLiteral("21140099"));
         const quint32 answeringSerial = Crypt::serialFromString(QStringLiteral("21140042"));
+        // The slave answers as 16230202; replaced, it is remembered as the 16461730 of before.
+        const quint32 slaveSerial = Crypt::serialFromString(QStringLiteral("16230202"));
+        const quint32 rememberedSlaveSerial = slaveReplaced ? 3000002 : slaveSerial;
         ControllerEmulator controller(masterAndSlave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
         ControllerEmulator slave(ControllerEmulator::NV296);
         controller.setSerial(answeringSerial);
@@ -709,10 +739,10 @@ private slots:
         findOnePanel(neighbour, controller, rememberedSerial, masterAndSlave ? DEVICE_NV296_MASTER : DEVICE_NV515);
         if (masterAndSlave) {
             slave.setDeviceType(DEVICE_NV296_SLAVE);
-            slave.setSerial(Crypt::serialFromString(QStringLiteral("21140043")));
+            slave.setSerial(slaveSerial);
             slave.setUser(2, QStringLiteral("ADMIN"), slave.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
             QVERIFY(slave.start());
-            database->setRemoteDriver(slave.serial(), QStringLiteral("Balcony"), slave.address(),
+            database->setRemoteDriver(rememberedSlaveSerial, QStringLiteral("Balcony"), slave.address(),
                                       {slave.loginPort(), slave.commandPort()}, DEVICE_NV296_SLAVE);
         }
 
@@ -737,17 +767,7 @@ private slots:
 
         bool driven = false;
         QTimer watch;
-        watch.setInterval(20);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            watch.stop();
-            // A failed check closes the dialog, so the test ends instead of waiting on it.
-            const auto closeOnFailure = qScopeGuard([&] {
-                if (!driven)
-                    dialog->reject();
-            });
+        driveSendDialogWhenOpen(watch, driven, [&](DriversSendConfigDialog* dialog) {
             DriverInfoTableView* slaves = dialog->driversTable();
             if (masterAndSlave)
                 QTRY_COMPARE_WITH_TIMEOUT(slaves->rowCount(), 1, 30000);
@@ -775,7 +795,6 @@ private slots:
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
             driven = true;
         });
-        watch.start();
         DriverAdminToolsWidget515* admin = view->adminWindow();
         if (logDuringTheSend) {
             controller.setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
@@ -797,15 +816,98 @@ private slots:
                  qPrintable(m_prompts->asked.last().text));
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         QCOMPARE(controller.resetCount(), 1);
+        const QString note = QStringLiteral("\n\nBalcony - The controller at its address answered with serial number "
+                                            "16230202, not the remembered 16461730: the master was told 16230202.");
+        QCOMPARE(asked(*m_prompts, QStringLiteral("Upload status"), note), slaveReplaced);
         if (masterAndSlave) {
             QVERIFY(slave.hasFile(QStringLiteral("config.bin")));
             QCOMPARE(slave.resetCount(), 1);
+            // The slave serial numbers of the master's image, entry 0 for configuration 1.
+            const QByteArray image = controller.file(QStringLiteral("config.bin"));
+            QCOMPARE(image.mid(865444, 4).toHex(' '), QByteArray("ca e0 2a 00")); // 2810058, "16230202"
+            // The remembered row stays as the user entered it; the result told the difference.
+            QVERIFY(database->containsRemote(rememberedSlaveSerial));
+            QCOMPARE(database->containsRemote(slaveSerial), !slaveReplaced);
         }
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
         if (logDuringTheSend) {
             QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
             admin->close();
         }
+        nvtest::logOff(manager);
+    }
+
+    // The controller the window is logged in to is remembered in two rows: as the master
+    // and as a slave. The send dialog shows the window's login on the master's row only;
+    // the slave row shows no login of the window's. Send agrees: the master's row is the
+    // window's session, and the two rows of one controller go nowhere, with the reason,
+    // before anything reaches the controller; the window stays logged in.
+    void twoRowsOfTheWindowsControllerAgreeWithTheSend()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        controller.setSerial(Crypt::serialFromString(QStringLiteral("21140042")));
+        controller.setUser(2, QStringLiteral("ADMIN"), controller.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(controller.start());
+        DriverDatabase* database = DriverDatabase::getInstance();
+        const auto forget = qScopeGuard([database] { database->clearRemoteDrivers(); });
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        findOnePanel(neighbour, controller, 0, DEVICE_NV296_MASTER);
+        database->setRemoteDriver(Crypt::serialFromString(QStringLiteral("21140077")), QStringLiteral("ghostslave"),
+                                  controller.address(), {controller.loginPort(), controller.commandPort()},
+                                  DEVICE_NV296_SLAVE);
+
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV296"));
+        const auto family = qScopeGuard([] { ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515")); });
+        Nolvex_Designer window;
+        QVERIFY(shown(window));
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 1;
+        window.projectReadOk(ProjectFixture::build(options).release(), QString());
+        QCOMPARE(manager->dialogModeSelector(), DriverCommunicationGUImanager::MultipleDrivers);
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+
+        bool driven = false;
+        QString slaveShown;
+        QTimer watch;
+        driveSendDialogWhenOpen(watch, driven, [&](DriversSendConfigDialog* dialog) {
+            DriverInfoTableView* slaves = dialog->driversTable();
+            QTRY_COMPARE_WITH_TIMEOUT(slaves->rowCount(), 1, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->searchButton()->isEnabled(), 30000);
+            DriverSelectionWidget* selection = dialog->selectionWidget();
+            selection->setControllerComboToSerial(controller.serial());
+            QCOMPARE(selection->driverState(), DriverSelectionWidget::LoggedInState);
+            QCOMPARE(selection->findChild<QLabel*>(QStringLiteral("loginLabel"))->text(), QStringLiteral("Logged as ADMIN"));
+            const QModelIndex name = slaves->model()->index(0, DriverInfoModel::NameColumn);
+            auto* delegate = qobject_cast<DriverSearchNameDelegate*>(slaves->itemDelegateForColumn(DriverInfoModel::NameColumn));
+            QVERIFY(delegate);
+            slaveShown = delegate->displayText(name);
+            auto* config = qobject_cast<QComboBox*>(
+                slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
+            QVERIFY(config && config->count() > 1);
+            config->setCurrentIndex(1);
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+            driven = true;
+        });
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QVERIFY(driven);
+        QCOMPARE(slaveShown, QStringLiteral("ghostslave"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 30000);
+        const QString reason =
+            QStringLiteral("Nothing was sent: \"ghostslave\" leads to the same controller as the master \"Hall\" "
+                           "(127.0.0.1, ports %1 and %2), and one controller cannot be both the master and a slave. "
+                           "Give each configuration the row of its own controller, then send again.")
+                .arg(controller.loginPort())
+                .arg(controller.commandPort());
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), reason), qPrintable(m_prompts->asked.last().text));
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Upload status")), 1);
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        QVERIFY(controller.writtenFiles().isEmpty());
+        QVERIFY(manager->isLoggedIn());
+        QCOMPARE(manager->getUpgrader()->getUsername(), QStringLiteral("ADMIN"));
         nvtest::logOff(manager);
     }
 

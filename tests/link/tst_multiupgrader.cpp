@@ -165,6 +165,36 @@ class TestMultiUpgrader : public QObject
     std::unique_ptr<TestSender> m_sender;
     ScriptedPrompts* m_prompts = nullptr;
 
+    // The window's session as the front-end has it: logged in to `emulator` on a thread of its own.
+    static QSharedPointer<Upgrader> logInOnAThread(const ControllerEmulator& emulator, QThread& thread)
+    {
+        thread.setObjectName(QStringLiteral("Upgrader thread"));
+        auto* raw = new Upgrader_NV296;
+        raw->setDriver(emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword());
+        raw->setPortNumber(0, emulator.loginPort());
+        raw->setPortNumber(1, emulator.commandPort());
+        raw->setTimings(linktest::fastTimings());
+        QSharedPointer<Upgrader> session(raw, deleteSessionOnItsThread);
+        raw->moveToThread(&thread);
+        thread.start();
+        // The front-end logs in on its own thread.
+        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
+        QMetaObject::invokeMethod(raw, [raw] { return raw->login(); }, Qt::BlockingQueuedConnection, &login);
+        return login == Upgrader::LOGIN_OK ? session : QSharedPointer<Upgrader>();
+    }
+
+    // Ends the window's session after the sender that may use it, then its thread.
+    auto endingFrontEnd(QThread& thread, QSharedPointer<Upgrader>& session)
+    {
+        return qScopeGuard([this, &thread, &session] {
+            MultiUpgrader::setCurrentSessionProvider(nullptr);
+            m_sender.reset();
+            session.reset();
+            thread.quit();
+            thread.wait();
+        });
+    }
+
     MultiDriverInfo target(const ControllerEmulator& emulator, int configIndex, const QString& name,
                            const QString& user = QStringLiteral("ADMIN"), QString password = QString(), bool remember = false)
     {
@@ -762,28 +792,12 @@ private slots:
         QFETCH(bool, otherPorts);
         // The emulator takes one session at a time: a second login would be refused.
         QThread upgraderThread;
-        upgraderThread.setObjectName(QStringLiteral("Upgrader thread"));
         QSharedPointer<Upgrader> frontEnd;
-        const auto stop = qScopeGuard([&] {
-            MultiUpgrader::setCurrentSessionProvider(nullptr);
-            m_sender.reset();
-            frontEnd.reset();
-            upgraderThread.quit();
-            upgraderThread.wait();
-        });
+        const auto stop = endingFrontEnd(upgraderThread, frontEnd);
         ControllerEmulator& window = onSlave ? *m_slave : *m_master;
-        auto* raw = new Upgrader_NV296;
-        raw->setDriver(window.address(), QStringLiteral("ADMIN"), window.adminPassword());
-        raw->setPortNumber(0, window.loginPort());
-        raw->setPortNumber(1, window.commandPort());
-        raw->setTimings(linktest::fastTimings());
-        frontEnd = QSharedPointer<Upgrader>(raw, deleteSessionOnItsThread);
-        raw->moveToThread(&upgraderThread);
-        upgraderThread.start();
-        // The front-end logs in on its own thread.
-        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
-        QMetaObject::invokeMethod(raw, [raw] { return raw->login(); }, Qt::BlockingQueuedConnection, &login);
-        QCOMPARE(login, Upgrader::LOGIN_OK);
+        frontEnd = logInOnAThread(window, upgraderThread);
+        QVERIFY(frontEnd);
+        Upgrader* raw = frontEnd.data();
         QCOMPARE(raw->getSerialNumber(), window.serial());
         MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
 
@@ -822,6 +836,152 @@ private slots:
             QCOMPARE(emulator->resetCount(), 1);
         }
         QCOMPARE(raw->thread(), &upgraderThread); // it stayed on the front-end's thread
+    }
+
+    // Two rows of one send that lead to one controller (its address and ports). The window's
+    // session serves the master's row, as the send dialog shows it logged in, never the
+    // slave row listed before it; and the send goes nowhere, saying why, before anything
+    // reaches a controller. Two slave rows of one slave are refused the same way.
+    void rowsOfOneControllerAreRefusedAtSend_data()
+    {
+        QTest::addColumn<bool>("windowOnMaster");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the window's master and a slave row there")
+            << true
+            << "Nothing was sent: \"ghostslave\" leads to the same controller as the master \"master296\" (127.0.0.1, "
+               "ports %1 and %2), and one controller cannot be both the master and a slave. Give each configuration "
+               "the row of its own controller, then send again.";
+        QTest::newRow("two slave rows of one slave")
+            << false
+            << "Nothing was sent: \"Slave\" and \"Slave again\" lead to the same controller (127.0.0.1, ports %1 and "
+               "%2), and one controller takes one configuration. Give each configuration the row of its own "
+               "controller, then send again.";
+    }
+
+    void rowsOfOneControllerAreRefusedAtSend()
+    {
+        QFETCH(bool, windowOnMaster);
+        QFETCH(QString, text);
+        QThread upgraderThread;
+        QSharedPointer<Upgrader> frontEnd;
+        const auto stop = endingFrontEnd(upgraderThread, frontEnd);
+        QList<MultiDriverInfo> rows;
+        ControllerEmulator* twice = windowOnMaster ? m_master.get() : m_slave.get();
+        if (windowOnMaster) {
+            frontEnd = logInOnAThread(*m_master, upgraderThread);
+            QVERIFY(frontEnd && frontEnd->isLoggedIn());
+            MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
+            // As the dialog gives them: the slaves first, the master shown logged in with no login.
+            MultiDriverInfo ghost = target(*m_master, 1, QStringLiteral("ghostslave"), QString(), QString());
+            ghost.setSerialNumber(Crypt::serialFromString(QStringLiteral("21140077")));
+            rows << ghost << target(*m_master, 0, QStringLiteral("master296"), QString(), QString());
+        } else {
+            rows << target(*m_slave, 1, QStringLiteral("Slave")) << target(*m_slave, 2, QStringLiteral("Slave again"))
+                 << target(*m_master, 0, QStringLiteral("Master"));
+        }
+        m_sender->setDrivers(rows);
+        QCOMPARE(m_sender->driverTargets().size(), rows.size());
+        if (windowOnMaster) {
+            QVERIFY(m_sender->driverTargets().at(0)->session.data() != frontEnd.data());
+            QCOMPARE(m_sender->driverTargets().at(1)->session.data(), frontEnd.data());
+        }
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.at(0).at(0).toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|")
+                                        + text.arg(twice->loginPort()).arg(twice->commandPort())});
+        QVERIFY(!m_sender->isBusy());
+        // Nothing went out: no check's login, no file.
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QVERIFY(m_slave->writtenFiles().isEmpty());
+        QVERIFY(m_slave->lastLoginFrame().isEmpty());
+        if (windowOnMaster)
+            QVERIFY(frontEnd->isLoggedIn());
+    }
+
+    // A slave remembered under the serial number of a controller since replaced at its
+    // address and ports: the master's image names the controller that answered the slave's
+    // check, never the remembered number, and the result says so, in the progress console
+    // and in the box, whether the send succeeds or fails elsewhere.
+    void masterIsToldTheSerialOfTheSlaveThatAnswered_data()
+    {
+        QTest::addColumn<bool>("panelRefuses");
+        QTest::newRow("all sent") << false;
+        QTest::newRow("the panel refuses the send") << true;
+    }
+
+    void masterIsToldTheSerialOfTheSlaveThatAnswered()
+    {
+        QFETCH(bool, panelRefuses);
+        m_slave->setSerial(Crypt::serialFromString(QStringLiteral("16230202")));
+        QCOMPARE(m_slave->serial(), quint32(2810058));
+        m_slave->setUser(2, QStringLiteral("ADMIN"), m_slave->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        MultiDriverInfo slave =
+            target(*m_slave, 1, QStringLiteral("Slave controller 1"), QStringLiteral("ADMIN"), QString(), true);
+        slave.setSerialNumber(3000002); // "16461730", the controller that was there before
+        if (panelRefuses) {
+            m_panel->addFault(paneltest::fault(Nv268::ReqLogin, PanelEmulator::WrongCode, Nv268::RspBadLogin, 1));
+            addPanel(QStringLiteral("Panel"));
+        }
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), slave});
+        QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
+        QList<QPair<UserPrompts::Icon, QString>> notes;
+        connect(m_sender.get(), &MultiUpgrader::uploadEndMessage, this,
+                [&notes](UserPrompts::Icon icon, const QString& text) { notes.append({icon, text}); });
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), !panelRefuses);
+
+        QVERIFY(m_slave->hasFile(QStringLiteral("config.bin")));
+        const QByteArray image = m_master->file(QStringLiteral("config.bin"));
+        const int slaveSerials = 865444; // 0xD34A4: 7 x u32, entry 0 for configuration 1
+        QVERIFY(image.size() >= slaveSerials + 28);
+        QCOMPARE(image.mid(slaveSerials, 4).toHex(' '), QByteArray("ca e0 2a 00")); // 2810058, not c2 c6 2d 00
+        QCOMPARE(image.mid(slaveSerials + 4, 4).toHex(' '), QByteArray("ff ff ff ff")); // no configuration 2
+
+        const QString note = QStringLiteral("The controller at its address answered with serial number 16230202, not "
+                                            "the remembered 16461730: the master was told 16230202.");
+        QStringList console;
+        for (const QVariantList& args : qAsConst(texts))
+            console << args.at(0).toString();
+        QVERIFY2(console.contains(QStringLiteral("Slave controller 1 - ") + note), qPrintable(console.join('\n')));
+        if (panelRefuses) {
+            QVERIFY(notes.isEmpty());
+            QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br><b>Master</b> - Upload "
+                                                           "completed.<br><b>Slave controller 1</b> - Upload "
+                                                           "completed.<br><b>Panel</b> - Upload failed!<br><b>Slave "
+                                                           "controller 1</b> - ")
+                                            + note});
+        } else {
+            QCOMPARE(reports(), QStringList());
+            QCOMPARE(notes.size(), 1);
+            QVERIFY(notes.at(0).first == UserPrompts::Icon::Information);
+            QCOMPARE(notes.at(0).second, QStringLiteral("Slave controller 1 - ") + note);
+        }
+        // The login is remembered under the serial number that answered.
+        QCOMPARE(DriverDatabase::getInstance()->driver(2810058).userName, QStringLiteral("ADMIN"));
+        QVERIFY(!DriverDatabase::getInstance()->containsDriver(3000002));
+    }
+
+    // Rows whose serial numbers are those of the controllers that answer tell nothing more.
+    void currentSlaveRowsAddNoNote()
+    {
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
+        int notes = 0;
+        connect(m_sender.get(), &MultiUpgrader::uploadEndMessage, this, [&notes] { ++notes; });
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), true);
+        QCOMPARE(notes, 0);
+        for (const QVariantList& args : qAsConst(texts))
+            QVERIFY2(!args.at(0).toString().contains(QStringLiteral("answered with serial number")),
+                     qPrintable(args.at(0).toString()));
+        const QByteArray image = m_master->file(QStringLiteral("config.bin"));
+        QCOMPARE(image.mid(865444, 4).toHex(' '), QByteArray("2b c0 51 00")); // 21140043
     }
 
     void emptySendTellsTheUser()

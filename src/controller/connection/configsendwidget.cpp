@@ -89,6 +89,7 @@ void ConfigSendWidget::slotBeginUpload()
     m_start = Clock::instance()->monotonicMs();
     m_ui->progressBar->setValue(0);
     m_ui->textBrowser->clear();
+    m_endNote.clear();
     slotSetPercentage(0);
     m_elapsed = 0;
     m_timer.start();
@@ -151,8 +152,11 @@ void ConfigSendWidget::slotEndUpload(bool success)
 
 void ConfigSendWidget::successDiaolg()
 {
-    UserPrompts::instance()->information(this, m_name + tr(" status"),
-                                         m_name + tr(" completed successfully in %1.").arg(timeText(m_elapsed)));
+    QString text = m_name + tr(" completed successfully in %1.").arg(timeText(m_elapsed));
+    if (!m_endNote.isEmpty())
+        text += QStringLiteral("\n\n") + m_endNote;
+    m_endNote.clear();
+    UserPrompts::instance()->information(this, m_name + tr(" status"), text);
 }
 
 void ConfigSendWidget::failedDialog(const QString& reason)
@@ -253,7 +257,7 @@ void ConfigSendWidget::slotDebugString(QString text)
 void ConfigSendWidget::uploadEndMessage(QMessageBox::Icon icon, QString message)
 {
     Q_UNUSED(icon)
-    Q_UNUSED(message)
+    m_endNote = message;
 }
 
 void ConfigSendWidget::changeEvent(QEvent* event)

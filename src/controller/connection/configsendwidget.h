@@ -52,6 +52,7 @@ public slots:
     void slotEndUpload515(bool success, ConfigSendWidget::UpgradeInfo info);
     void slotEndUploadMulti(MultiUpgraderSendingResult value);
     void slotDebugString(QString text);
+    // A note the box at the transfer's successful end adds to its text.
     void uploadEndMessage(QMessageBox::Icon icon, QString message);
 
 protected slots:
@@ -77,6 +78,7 @@ private:
     bool m_enableInfoDialog = true;
     bool m_accountForRestart = false;
     bool m_busyCursor = false;
+    QString m_endNote;
 };
 
 Q_DECLARE_METATYPE(ConfigSendWidget::UpgradeInfo)

@@ -33,10 +33,17 @@ QString DriverSearchNameDelegate::displayText(const QModelIndex& index) const
 {
     QString text = index.data(Qt::DisplayRole).toString();
     if (m_upgrader) {
-        // The session's controller, which a send to this row reaches on the session.
+        // The row the session serves, which a send to it reaches on the session; a master
+        // row of the same controller takes the session first.
         const QVariant row = index.sibling(index.row(), 0).data(DriverInfoModel::MultiDriverInfoRole);
-        if (row.canConvert<MultiDriverInfo>() && m_upgrader->isLoggedInTo(row.value<MultiDriverInfo>()))
-            text += QStringLiteral(" (%1)").arg(m_upgrader->getUsername());
+        if (row.canConvert<MultiDriverInfo>()) {
+            QList<MultiDriverInfo> rows;
+            if (m_masterRow)
+                rows << m_masterRow();
+            rows << row.value<MultiDriverInfo>();
+            if (m_upgrader->servedRow(rows) == rows.size() - 1)
+                text += QStringLiteral(" (%1)").arg(m_upgrader->getUsername());
+        }
     }
     return text;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/hardware/multidriverinfo.h"
+
 #include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 class NvLayoutItem;
 class QHBoxLayout;
@@ -21,6 +25,11 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     Upgrader* upgrader() const { return m_upgrader; }
+    // The send's master row, in a table of its slaves: the session serves it first.
+    void setMasterRow(std::function<MultiDriverInfo()> masterRow) { m_masterRow = std::move(masterRow); }
+    // The text the cell shows.
+    virtual QString displayText(const QModelIndex& index) const;
+    using QStyledItemDelegate::displayText;
 
 public slots:
     void setUpgrader(Upgrader* upgrader);
@@ -29,13 +38,12 @@ signals:
     void upgraderChanged(Upgrader* upgrader);
 
 protected:
-    // The text the cell shows.
-    virtual QString displayText(const QModelIndex& index) const;
     // The role that tells a remote row.
     virtual int remoteRole() const;
 
 private:
     QPointer<Upgrader> m_upgrader;
+    std::function<MultiDriverInfo()> m_masterRow;
     QHBoxLayout* m_layout;
     NvLayoutItem* m_textItem;
     NvLayoutItem* m_iconItem;

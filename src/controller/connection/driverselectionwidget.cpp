@@ -169,7 +169,8 @@ void DriverSelectionWidget::onLogoutClicked()
 
 bool DriverSelectionWidget::isSessionsRow(int row) const
 {
-    return m_upgrader && m_upgrader->isLoggedInTo(driverAt(row));
+    // The master's row: the session serves it before any slave row of its controller.
+    return m_upgrader && m_upgrader->servedRow({driverAt(row)}) == 0;
 }
 
 void DriverSelectionWidget::onLoginChanged(bool state)

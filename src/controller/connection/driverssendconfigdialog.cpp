@@ -82,6 +82,10 @@ DriversSendConfigDialog::DriversSendConfigDialog(DialogMode mode, Project* proje
 
     m_nameDelegate = new DriverSearchNameDelegate(m_driversTable);
     m_driversTable->setItemDelegateForColumn(DriverInfoModel::NameColumn, m_nameDelegate);
+    // A slave row of the master's controller is not the session's: the master row is.
+    m_nameDelegate->setMasterRow([this] { return m_selectionWidget->currentDriver(); });
+    connect(m_selectionWidget, &DriverSelectionWidget::driverStateChanged, m_driversTable->viewport(),
+            qOverload<>(&QWidget::update));
     for (int column : {DriverInfoModel::DriverTypeColumn, DriverInfoModel::SerialNumberColumn, DriverInfoModel::IpColumn,
                        DriverInfoModel::MacColumn, DriverInfoModel::GatewayColumn, DriverInfoModel::MaskColumn})
         m_driversTable->setColumnHidden(column, true);

@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(m_prompts->asked.at(2).text, QStringLiteral("Upload failed!\nUnknown error"));
     }
 
+    // A note told at the end of a send goes into that end's box, once: the next transfer
+    // starts without it.
+    void endNoteJoinsTheSuccessBoxOnce()
+    {
+        ConfigSendWidget window;
+        window.slotBeginUpload();
+        m_clock->advance(5000);
+        window.uploadEndMessage(QMessageBox::Information, QStringLiteral("Slave - answered with another serial."));
+        window.slotEndUpload(true);
+        window.uploadEndMessage(QMessageBox::Information, QStringLiteral("Left from a send that did not start."));
+        window.slotBeginUpload();
+        m_clock->advance(2000);
+        window.slotEndUpload(true);
+        QCOMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked.at(0).icon, UserPrompts::Icon::Information);
+        QCOMPARE(m_prompts->asked.at(0).text,
+                 QStringLiteral("Upload completed successfully in 00:00:05.\n\nSlave - answered with another serial."));
+        QCOMPARE(m_prompts->asked.at(1).text, QStringLiteral("Upload completed successfully in 00:00:02."));
+    }
+
     void twoWrongLoginsReport()
     {
         ConfigSendWidget window;

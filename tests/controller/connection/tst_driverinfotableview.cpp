@@ -197,23 +197,30 @@ private slots:
     }
 
     // " (user)" follows the name of the controller the session is logged in to: the one at
-    // its address and ports, as the send uses the session there and nowhere else.
+    // its address and ports, as the send uses the session there and nowhere else. In a
+    // table of slaves beside the send's master row, a master row of the session's
+    // controller takes the session: no slave row shows it then.
     void nameShowsTheLoggedInUser_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("sessionLoginPort");
+        QTest::addColumn<QString>("master"); // none, at the session's controller, elsewhere
         QTest::addColumn<bool>("shown");
-        QTest::newRow("same address, default ports") << 1 << 50000 << true;
-        QTest::newRow("same address, session on other ports") << 1 << 6000 << false;
-        QTest::newRow("remote row, its ports") << 3 << 6000 << true;
-        QTest::newRow("remote row, default ports") << 3 << 50000 << false;
-        QTest::newRow("other address") << 0 << 50000 << false;
+        QTest::newRow("same address, default ports") << 1 << 50000 << "none" << true;
+        QTest::newRow("same address, session on other ports") << 1 << 6000 << "none" << false;
+        QTest::newRow("remote row, its ports") << 3 << 6000 << "none" << true;
+        QTest::newRow("remote row, default ports") << 3 << 50000 << "none" << false;
+        QTest::newRow("other address") << 0 << 50000 << "none" << false;
+        QTest::newRow("same address, the master's row there too") << 1 << 50000 << "session's" << false;
+        QTest::newRow("remote row, the master's row there too") << 3 << 6000 << "session's" << false;
+        QTest::newRow("remote row, the master elsewhere") << 3 << 6000 << "elsewhere" << true;
     }
 
     void nameShowsTheLoggedInUser()
     {
         QFETCH(int, row);
         QFETCH(int, sessionLoginPort);
+        QFETCH(QString, master);
         QFETCH(bool, shown);
         // A second slave at the same address, behind a router's ports.
         m_model->addDriver(device("Slave two", DEVICE_NV296_SLAVE, "21140045", "10.0.0.3", {6000, 6001}), true);
@@ -222,6 +229,12 @@ private slots:
         session->setPortNumber(0, sessionLoginPort);
         session->setPortNumber(1, sessionLoginPort + 1);
         NameProbe name;
+        if (master != QLatin1String("none")) {
+            const bool there = master == QLatin1String("session's");
+            const DriverInfo row = device("Master", DEVICE_NV296_MASTER, "21140042", there ? "10.0.0.3" : "10.0.0.9",
+                                          {sessionLoginPort, sessionLoginPort + 1});
+            name.setMasterRow([row] { return MultiDriverInfo(row, QString(), QString(), 0, false); });
+        }
         QSignalSpy changed(&name, &DriverSearchNameDelegate::upgraderChanged);
         name.setUpgrader(session.get());
         name.setUpgrader(session.get());
