@@ -40,11 +40,24 @@ QSharedPointer<Upgrader> currentSession()
     return currentSessionProvider() ? currentSessionProvider()() : QSharedPointer<Upgrader>();
 }
 
+QString addressOf(const DriverSendingStruct&) { return QString(); }
+QString addressOf(const PanelSendingStruct& target) { return target.address; }
+
+// What a result names a device by: its name, or without one (the window's own session
+// sends to an unnamed controller) the address it was reached at.
+template <typename Record>
+QString deviceName(const Record& target)
+{
+    if (!target.name.isEmpty())
+        return target.name;
+    return target.session ? target.session->getDriverAddress() : addressOf(target);
+}
+
 template <typename Record>
 DriverResultBase describe(const Record& target)
 {
     DriverResultBase result;
-    result.name = target.name;
+    result.name = deviceName(target);
     if (target.session) {
         result.serialNumber = Crypt::serialToString(target.session->getSerialNumber());
         result.address = target.session->getDriverAddress();
@@ -580,8 +593,6 @@ void MultiUpgrader::reportCheckFailures()
         result.result = target->checkResult;
         if (target->session && result.result == Upgrader::CS_ConfigurationError)
             result.detail = target->session->uploadPreparationError();
-        if (result.name.isEmpty())
-            result.name = target->session ? target->session->getDriverAddress() : target->address;
         panels.append(result);
     }
 
@@ -590,7 +601,8 @@ void MultiUpgrader::reportCheckFailures()
         + QLatin1Char(' ') + Upgrader::makerWebsite() + QLatin1Char('.');
     auto text = [&](Upgrader::CheckSendEnum result, bool panel, const QString& detail) -> QString {
         switch (result) {
-        case Upgrader::CS_OK: return QString();
+        // Only another device's failure keeps one that passed from being sent to.
+        case Upgrader::CS_OK: return tr("Nothing was sent: another device failed its check.");
         case Upgrader::CS_DriverUnreachable:
             return panel ? tr("Device is unreachable. Please check your network connection.")
                          : tr("Controller is unreachable. Please check your network connection.");
@@ -615,16 +627,15 @@ void MultiUpgrader::reportCheckFailures()
             emit outdatedFirmware(only.deviceType);
         report += QStringLiteral("<br>") + text(only.result, false, only.detail);
     } else {
-        for (const DeviceCheckingResult& result : qAsConst(controllers)) {
-            report += QStringLiteral("<br><br>");
-            if (result.result != Upgrader::CS_OK)
-                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, false, result.detail);
-        }
-        for (const DeviceCheckingResult& result : qAsConst(panels)) {
-            report += QStringLiteral("<br><br>");
-            if (result.result != Upgrader::CS_OK)
-                report += QStringLiteral("<b>%1</b> - ").arg(result.name.toHtmlEscaped()) + text(result.result, true, result.detail);
-        }
+        // Every device has its line: what kept it back, or that another one did.
+        const auto line = [&](const DeviceCheckingResult& result, bool panel) {
+            report += QStringLiteral("<br><br><b>%1</b> - ").arg(result.name.toHtmlEscaped())
+                + text(result.result, panel, result.detail);
+        };
+        for (const DeviceCheckingResult& result : qAsConst(controllers))
+            line(result, false);
+        for (const DeviceCheckingResult& result : qAsConst(panels))
+            line(result, true);
     }
     showReport(report);
 }
@@ -831,14 +842,11 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
             break;
         }
         failed = failed || target->sendError != Upgrader::SCE_OK || !target->succeeded;
-        entries.append({target->name, text});
+        entries.append({deviceName(*target), text});
     }
     for (const auto& target : qAsConst(m_panels)) {
-        QString name = target->name;
-        if (name.isEmpty())
-            name = target->session ? target->session->getDriverAddress() : target->address;
         failed = failed || !target->succeeded;
-        entries.append({name, target->succeeded ? tr("Upload completed.") : tr("Upload failed!")});
+        entries.append({deviceName(*target), target->succeeded ? tr("Upload completed.") : tr("Upload failed!")});
     }
     return failed ? entries : QList<QPair<QString, QString>>();
 }

@@ -478,6 +478,56 @@ void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
 {
+    // A session that others saw logged in (the login after a restart) and whose login fails
+    // is off for them too: they hear it once, from giving the controller up or from here.
+    const bool wasLogged = isLoggedIn();
+    bool offTold = false;
+    const QMetaObject::Connection watch =
+        connect(this, &Upgrader::loggedOff, this, [&offTold] { offTold = true; }, Qt::DirectConnection);
+    const LOGIN_RESULT result = attemptLogin();
+    disconnect(watch);
+    if (result != LOGIN_OK && wasLogged && !offTold)
+        emit loggedOff(false);
+    return result;
+}
+
+Upgrader::LOGIN_RESULT Upgrader_515_517_296::failAcceptedLogin()
+{
+    // Not a wrong model or a refusal: an answer the login waits for did not come or could
+    // not be read.
+    const LOGIN_RESULT result = m_replySilent ? LOGIN_UNKNOWN_ERROR : LOGIN_REPLY_UNREADABLE;
+    if (result == LOGIN_REPLY_UNREADABLE)
+        emit sendText(tr("The controller's reply could not be read"));
+    // A session given up on the way has nothing left to log off.
+    if (m_loginHeld)
+        logoff();
+    announceLoginFailure(result);
+    return result;
+}
+
+bool Upgrader_515_517_296::readIdentity(bool* named)
+{
+    // A refused answer leaves its value as it was; a lost one gives the controller up, and
+    // nothing more is asked.
+    const std::function<void()> queries[] = {
+        [this] { requestFirmwareVersion(); },
+        [this, named] { *named = readDriverName(); },
+        [this] { requestCurrentUserRights(); },
+        [this] { requestDriverNumber(); },
+        [this] { getDeviceBrand(); },
+        [this] { m_serialNumber = Crypt::serialFromString(requestSerialNumber()); },
+        [this] { requestHUBFirmwareInfo(); },
+    };
+    for (const std::function<void()>& query : queries) {
+        query();
+        if (!m_loginHeld)
+            return false;
+    }
+    return true;
+}
+
+Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
+{
     setNoRights(false);
     setLogged(false);
     m_loginHeld = false;
@@ -507,35 +557,24 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
         // The answer that names the model comes before the session marks itself logged in.
         m_loginHeld = true;
         device_type_e type = getDeviceType();
-        if (!requestDeviceInfo(type)) {
-            // Not a wrong model: the answer that would name it did not come or could not be read.
-            const LOGIN_RESULT result = m_replySilent ? LOGIN_UNKNOWN_ERROR : LOGIN_REPLY_UNREADABLE;
-            if (result == LOGIN_REPLY_UNREADABLE)
-                emit sendText(tr("The controller's reply could not be read"));
-            // A session given up on the way has nothing left to log off.
-            if (m_loginHeld) {
-                setLogged(true);
-                logoff();
-            }
-            announceLoginFailure(result);
-            return result;
-        }
+        if (!requestDeviceInfo(type))
+            return failAcceptedLogin();
         setDeviceType(type);
         if (!isDeviceTypeAccepted(type)) {
-            // Hold the login long enough to close it properly.
-            setLogged(true);
+            // The controller holds the login: it is closed properly.
             logoff();
             announceLoginFailure(LOGIN_INCORRECT_DEVICE_TYPE);
             return LOGIN_INCORRECT_DEVICE_TYPE;
         }
+        // Logged in only once every answer has come: whoever sees the login reads what the
+        // controller told, never what no controller did.
+        bool named = false;
+        if (!readIdentity(&named))
+            return failAcceptedLogin();
         setLogged(true);
-        requestFirmwareVersion();
-        requestDriverName();
-        requestCurrentUserRights();
-        requestDriverNumber();
-        getDeviceBrand();
-        m_serialNumber = Crypt::serialFromString(requestSerialNumber());
-        requestHUBFirmwareInfo();
+        // The name is told once the session counts as logged in, so that its followers take it.
+        if (named)
+            emit driverName(m_name);
         setUpgraderState(LoggedIn);
         emit sendText(tr("Login OK"));
         emit loggedIn();
@@ -571,8 +610,9 @@ bool Upgrader_515_517_296::logoff()
     // A file read under way ends first, and says why, before the logoff goes out.
     if (m_fileRead && m_fileRead->isRunning())
         m_fileRead->cancel(tr("the download was ended because the session logs off"));
-    if (!isLoggedIn()) {
-        m_loginHeld = false;
+    // A login the controller accepted is closed, also one the session never counted as
+    // logged in (a login that failed after the acceptance).
+    if (!isLoggedIn() && !m_loginHeld) {
         emit loggedOff(false);
         return false;
     }

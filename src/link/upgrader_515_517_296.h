@@ -465,6 +465,16 @@ protected:
     bool answersRequest(const QByteArray& frame) const;
     bool sendClosingBlock();
     void announceLoginFailure(LOGIN_RESULT result);
+    // The login's own steps; login() adds what its followers must hear when it fails.
+    LOGIN_RESULT attemptLogin();
+    // The queries of a login the controller accepted (firmware, name, rights, number, brand,
+    // serial number, hub): false when one's answer was lost and the controller given up.
+    // `named` tells whether the name came.
+    bool readIdentity(bool* named);
+    // Ends a login the controller accepted whose answer did not come or could not be read.
+    LOGIN_RESULT failAcceptedLogin();
+    // Reads the controller's name into the session; false when no name came.
+    bool readDriverName();
     bool waitAfterReset(int roundMs);
     QList<ExternalModule> externalDevicesList(quint8 innerCommand);
     bool hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply, int maxReply, int trials);

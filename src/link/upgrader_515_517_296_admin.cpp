@@ -125,14 +125,19 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
     emit netConfigSet(false);
 }
 
-void Upgrader_515_517_296::requestDriverName()
+bool Upgrader_515_517_296::readDriverName()
 {
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_GET_DRIVER_NAME, 3), reply, 4, 35) || LinkFrame::code(reply) != CMD_GET_DRIVER_NAME)
-        return;
-    const QString name = QString::fromUtf8(LinkFrame::textAt(reply, 3, 16));
-    slotDriverName(name);
-    emit driverName(name);
+        return false;
+    slotDriverName(QString::fromUtf8(LinkFrame::textAt(reply, 3, 16)));
+    return true;
+}
+
+void Upgrader_515_517_296::requestDriverName()
+{
+    if (readDriverName())
+        emit driverName(m_name);
 }
 
 void Upgrader_515_517_296::setDriverName(QString name)

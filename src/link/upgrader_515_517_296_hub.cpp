@@ -372,7 +372,8 @@ bool Upgrader_515_517_296::setExternalDeviceLabel(uint serialNum, QString label)
 QPair<QString, QString> Upgrader_515_517_296::requestHUBFirmwareInfo()
 {
     QPair<QString, QString> info;
-    if (!isLoggedIn())
+    // Asked by the login too, before the session counts as logged in.
+    if (!isLoggedIn() && !m_loginHeld)
         return info;
     QByteArray reply;
     if (hubExchange(HubInfo, QByteArray(2, '\0'), 8, reply, 76, 30) && LinkFrame::byteAt(reply, 3) == HubInfoReply) {

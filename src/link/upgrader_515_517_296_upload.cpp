@@ -72,7 +72,9 @@ Upgrader::CheckSendEnum Upgrader_515_517_296::checkSending(int slaveId)
             return CS_IncorrectDeviceType;
         if (result == BAD_USERNAME_PASSWORD)
             return CS_IncorrectLogin;
-        if (result == LOGIN_REPLY_UNREADABLE)
+        // A controller lost at any answer of the login (silent, closed, cut short) is
+        // unreachable; an answer that could not be read from one still there is not.
+        if (result == LOGIN_REPLY_UNREADABLE && !isConnectionError())
             return CS_UnknownError;
         if (result != LOGIN_OK)
             return CS_DriverUnreachable;

@@ -383,8 +383,18 @@ private slots:
         QTest::addColumn<bool>("closedPort");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong password") << false << "wrong" << "wrong user name or password";
-        QTest::newRow("closed port") << true << "" << "cannot be reached";
+        // A reply spoiled after the controller accepted the login (-1: none): its request's code.
+        QTest::addColumn<int>("spoiledCode");
+        QTest::addColumn<int>("spoiling");
+        QTest::newRow("wrong password") << false << "wrong" << "wrong user name or password" << -1 << 0;
+        QTest::newRow("closed port") << true << "" << "cannot be reached" << -1 << 0;
+        // The link ends each at once: the waits here are long.
+        QTest::newRow("version reply cut short, then closed")
+            << false << "" << "answered, but its reply could not be read" << 0x22 << int(ControllerEmulator::CutShortClose);
+        QTest::newRow("connection closed at the name") << false << "" << "did not complete the login" << 0x1D
+                                                       << int(ControllerEmulator::DropConnection);
+        QTest::newRow("connection reset at the rights") << false << "" << "did not complete the login" << 0x31
+                                                        << int(ControllerEmulator::ResetConnection);
     }
 
     void loginFailures()
@@ -392,8 +402,17 @@ private slots:
         QFETCH(bool, closedPort);
         QFETCH(QString, password);
         QFETCH(QString, message);
+        QFETCH(int, spoiledCode);
+        QFETCH(int, spoiling);
         ControllerEmulator emulator{ControllerEmulator::NV296};
         QVERIFY(emulator.start());
+        if (spoiledCode >= 0) {
+            ControllerEmulator::Fault fault;
+            fault.code = spoiledCode;
+            fault.kind = ControllerEmulator::FaultKind(spoiling);
+            fault.count = 1;
+            emulator.addFault(fault);
+        }
         const quint16 loginPort = closedPort ? closedLoopbackPort() : emulator.loginPort();
         const QString path = savedProject(QStringLiteral("NV296"), QStringLiteral("cfg296"));
         QVERIFY(!path.isEmpty());
@@ -403,7 +422,12 @@ private slots:
                        QStringLiteral("%1,%2").arg(loginPort).arg(emulator.commandPort())}),
                  int(ConsoleConfigSender::LoginFailed));
         QVERIFY2(messages().contains(message), qPrintable(messages()));
-        QVERIFY(emulator.received().isEmpty()); // no command after a failed login
+        // No command after a failed login; one that failed after the acceptance asked only
+        // what the login asks.
+        if (spoiledCode < 0)
+            QVERIFY(emulator.received().isEmpty());
+        QVERIFY(emulator.writtenFiles().isEmpty());
+        QCOMPARE(emulator.receivedCount(0x04), 0); // no file write
     }
 
     void sendEachFamily_data()

@@ -2,6 +2,7 @@
 // user finds a controller, logs in, sends the open project and downloads it back.
 
 #include "app/commandline.h"
+#include "app/mainstatusbar.h"
 #include "app/nolvex_designer.h"
 #include "connectionwindowtest.h"
 #include "connection/communicationmanager.h"
@@ -171,6 +172,126 @@ class TestWindowConnection : public QObject
         QCOMPARE(selection->currentDriver().getPassword(), controller.adminPassword());
         QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         driven = true;
+    }
+
+    // Replies the link loses after the controller accepted a login: the code of the request
+    // whose reply is spoiled, how many of its kind come before it, and the spoiling.
+    static void lostIdentityReplyRows()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("kind");
+        using E = ControllerEmulator;
+        using U = Upgrader_515_517_296;
+        QTest::newRow("version, cut short") << int(U::CMD_GET_VERSION_INFO) << 0 << int(E::CutShort);
+        QTest::newRow("version, silent") << int(U::CMD_GET_VERSION_INFO) << 0 << int(E::Silence);
+        QTest::newRow("version, closed") << int(U::CMD_GET_VERSION_INFO) << 0 << int(E::DropConnection);
+        QTest::newRow("name, cut short") << int(U::CMD_GET_DRIVER_NAME) << 0 << int(E::CutShort);
+        QTest::newRow("name, silent") << int(U::CMD_GET_DRIVER_NAME) << 0 << int(E::Silence);
+        // The third device information: after the model's and the brand's.
+        QTest::newRow("serial number, closed") << int(U::CMD_GET_DEVICE_INFO) << 2 << int(E::DropConnection);
+    }
+
+    // The next request of `code` after `skip` more of its kind gets the spoiled reply.
+    static void spoilOnce(ControllerEmulator& controller, int code, int kind, int skip = 0, int param = 0)
+    {
+        ControllerEmulator::Fault fault;
+        fault.code = code;
+        fault.kind = ControllerEmulator::FaultKind(kind);
+        fault.skip = skip;
+        fault.param = param;
+        fault.count = 1;
+        controller.addFault(fault);
+    }
+
+    // An NV515 remembered as "Hall" and a neighbour that answers the search with one panel.
+    struct Site
+    {
+        ControllerEmulator controller{ControllerEmulator::NV515};
+        ControllerEmulator neighbour{ControllerEmulator::NV515};
+    };
+
+    // The window shown beside the site's controller, which runs, with a project of its family
+    // that has no touch-panel configuration (logged in, Upload sends straight away).
+    static void showWindowBeside(Nolvex_Designer& window, Site& site)
+    {
+        QVERIFY(site.controller.start());
+        findOnePanel(site.neighbour, site.controller);
+        QVERIFY(shown(window));
+        window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
+    }
+
+    // The window once its session gave the controller up: no connection left on either side,
+    // and shown so; Upload opens the send dialog and sends nothing; Connect opens the Devices
+    // dialog without a logoff, and the user logs in anew from it (the controller remembered
+    // as "Hall").
+    void expectGivenUpThenConnectAnew(Nolvex_Designer& window, ControllerEmulator& controller)
+    {
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+        // Given up on both sides, and shown so.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
+        QTRY_VERIFY(!manager->isLoggedIn());
+        auto* session = qobject_cast<Upgrader_515_517_296*>(manager->getUpgrader());
+        bool connected = true;
+        QMetaObject::invokeMethod(session, [session, &connected] {
+            connected = session->socket() && session->socket()->state() != QAbstractSocket::UnconnectedState;
+        }, Qt::BlockingQueuedConnection);
+        QVERIFY(!connected);
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
+        QVERIFY(!strip->liveButton()->isVisible());
+        QTRY_VERIFY(view->connectAction()->isEnabled());
+        QVERIFY(!view->disconnectAction()->isEnabled());
+        QVERIFY(!window.findChild<MainStatusBar*>()->connectedToDriver());
+        const int sentBefore = controller.received().size();
+        const int writtenBefore = controller.writtenFiles().size();
+
+        // Upload: the send dialog, as for a controller not logged in to.
+        bool dialogOpened = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget())) {
+                watch.stop();
+                dialogOpened = true;
+                dialog->reject();
+            }
+        });
+        watch.start();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpened, 10000);
+        QCOMPARE(controller.writtenFiles().size(), writtenBefore);
+        QCOMPARE(controller.received().size(), sentBefore);
+
+        // Connect: the Devices dialog, no logoff, and a new login from it.
+        m_prompts->asked.clear();
+        const int logoffsBefore = controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF);
+        QTest::mouseClick(strip->connectButton(), Qt::LeftButton);
+        DriversSearchDialog* dialog = view->searchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Logoff OK"), QString()));
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), logoffsBefore);
+        DriverInfoTableView* table = dialog->driversTable();
+        int hall = -1;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->model()->index(row, 0).data().toString() == QLatin1String("Hall"))
+                    hall = row;
+            return hall >= 0;
+        }(), 10000);
+        clickRow(table, hall);
+        QTest::mouseClick(dialog->loginWidget()->findChild<QPushButton*>(QStringLiteral("defaultButton")),
+                          Qt::LeftButton);
+        const int logins = controller.loginNames().size();
+        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QCOMPARE(controller.loginNames().size(), logins + 1);
+        QVERIFY(controller.isSessionOpen());
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_COMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
     }
 
 private slots:
@@ -499,20 +620,17 @@ private slots:
         QFETCH(int, param);
         QFETCH(QString, reason);
         QFETCH(bool, givenUp);
-        ControllerEmulator controller(ControllerEmulator::NV515);
-        QVERIFY(controller.start());
+        Site site;
+        ControllerEmulator& controller = site.controller;
         for (const char* name : {"project.cfg", "config.bin", "scenes.bin"})
             controller.setFile(QString::fromLatin1(name), QByteArray(3000, 'p'));
-        ControllerEmulator neighbour(ControllerEmulator::NV515);
-        findOnePanel(neighbour, controller);
-
         Nolvex_Designer window;
-        QVERIFY(shown(window));
+        showWindowBeside(window, site);
+        if (QTest::currentTestFailed())
+            return;
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
-        // No touch-panel configuration: logged in, Upload would send straight away.
-        Project* project = ProjectFixture::build(QStringLiteral("NV515")).release();
-        window.projectReadOk(project, QString());
+        Project* project = window.getProject();
         nvtest::logInToEmulator(manager, controller, [](Upgrader_515_517_296::Timings& timings) {
             timings.downloadIdleMs = 1500; // the cut reply's wait
         });
@@ -520,12 +638,7 @@ private slots:
         auto* strip = window.findChild<DriverConnectionStatusWidget*>();
         QVERIFY(strip);
         QTRY_COMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
-        ControllerEmulator::Fault fault;
-        fault.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
-        fault.kind = ControllerEmulator::FaultKind(kind);
-        fault.param = param;
-        fault.count = 1;
-        controller.addFault(fault);
+        spoilOnce(controller, Upgrader_515_517_296::CMD_READ_NEXT_BLOCK, kind, 0, param);
 
         m_prompts->choices.enqueue(2); // discard changes, if the window asks
         nvtest::clickMenuEntry(window.controllerMenu(), view->downloadAction());
@@ -543,63 +656,97 @@ private slots:
             return;
         }
 
-        // Given up on both sides, and shown so.
-        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
-        QTRY_VERIFY(!manager->isLoggedIn());
-        auto* session = qobject_cast<Upgrader_515_517_296*>(manager->getUpgrader());
-        bool connected = true;
-        QMetaObject::invokeMethod(session, [session, &connected] {
-            connected = session->socket() && session->socket()->state() != QAbstractSocket::UnconnectedState;
-        }, Qt::BlockingQueuedConnection);
-        QVERIFY(!connected);
-        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
-        QCOMPARE(strip->connectButton()->text(), QStringLiteral("Connect"));
-        QTRY_VERIFY(view->connectAction()->isEnabled());
-        QVERIFY(!view->disconnectAction()->isEnabled());
-        const int sentBefore = controller.received().size();
+        expectGivenUpThenConnectAnew(window, controller);
+        if (QTest::currentTestFailed())
+            return;
+        nvtest::logOff(manager);
+    }
 
-        // Upload: the send dialog, as for a controller not logged in to.
-        bool dialogOpened = false;
-        QTimer watch;
-        watch.setInterval(20);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget())) {
-                watch.stop();
-                dialogOpened = true;
-                dialog->reject();
-            }
-        });
-        watch.start();
-        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
-        QTRY_VERIFY_WITH_TIMEOUT(dialogOpened, 10000);
-        QVERIFY(controller.writtenFiles().isEmpty());
-        QCOMPARE(controller.received().size(), sentBefore);
+    // The window's login to a controller whose reply the link loses after the controller
+    // accepted the login (the version, name or serial number query that follows it) is
+    // refused with its reason, never "Login OK": the window shows Disconnected, and the next
+    // Connect opens the Devices dialog.
+    void lostIdentityReplyRefusesTheLogin_data() { lostIdentityReplyRows(); }
 
-        // Connect: the Devices dialog, no logoff, and a new login from it.
-        m_prompts->asked.clear();
-        QTest::mouseClick(strip->connectButton(), Qt::LeftButton);
-        DriversSearchDialog* dialog = view->searchDialog();
-        QTRY_VERIFY(dialog->isVisible());
-        QVERIFY(!asked(*m_prompts, QStringLiteral("Logoff OK"), QString()));
-        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
-        DriverInfoTableView* table = dialog->driversTable();
-        int hall = -1;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (int row = 0; row < table->rowCount(); ++row)
-                if (table->model()->index(row, 0).data().toString() == QLatin1String("Hall"))
-                    hall = row;
-            return hall >= 0;
-        }(), 10000);
-        clickRow(table, hall);
-        QTest::mouseClick(dialog->loginWidget()->findChild<QPushButton*>(QStringLiteral("defaultButton")),
-                          Qt::LeftButton);
-        const int logins = controller.loginNames().size();
-        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+    void lostIdentityReplyRefusesTheLogin()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        Site site;
+        ControllerEmulator& controller = site.controller;
+        Nolvex_Designer window;
+        showWindowBeside(window, site);
+        if (QTest::currentTestFailed())
+            return;
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        spoilOnce(controller, code, kind, skip);
+        QSignalSpy results(manager, &DriverCommunicationGUImanager::loginResult);
+        QSignalSpy logged(manager, &DriverCommunicationGUImanager::loggedChanged);
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Login problem"), QStringLiteral("Unknown login problem.")),
+                                 20000);
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Login OK"), QString()));
+        QCOMPARE(results.count(), 1);
+        QVERIFY(results.first().first().value<Upgrader::LOGIN_RESULT>() != Upgrader::LOGIN_OK);
+        for (const QList<QVariant>& change : qAsConst(logged))
+            QVERIFY(!change.first().toBool());
+        QVERIFY(!manager->isLoggedIn());
+        expectGivenUpThenConnectAnew(window, controller);
+        if (QTest::currentTestFailed())
+            return;
+        nvtest::logOff(manager);
+    }
+
+    // An upload on the window's session whose login after the controller's restart fails
+    // ends with its result naming the controller, and the window follows the session:
+    // Disconnected, no live mode, and the next Connect opens the Devices dialog.
+    void failedLoginAfterTheUploadsRestartLeavesTheWindowDisconnected_data()
+    {
+        lostIdentityReplyRows();
+        // The controller comes back with another password for the account: the login is refused.
+        QTest::newRow("password changed") << -1 << 0 << 0;
+    }
+
+    void failedLoginAfterTheUploadsRestartLeavesTheWindowDisconnected()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        Site site;
+        ControllerEmulator& controller = site.controller;
+        Nolvex_Designer window;
+        showWindowBeside(window, site);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        nvtest::logInToEmulator(manager, controller);
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
-        QCOMPARE(controller.loginNames().size(), logins + 1);
-        QVERIFY(controller.isSessionOpen());
-        QTRY_VERIFY(!dialog->isVisible());
-        QTRY_COMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Connected with:\nEmulated"));
+        QVERIFY(window.findChild<MainStatusBar*>()->connectedToDriver());
+        const QVector<quint8> rights{1, 1, 1, 1, 1, 1, 1, 1};
+        if (code < 0) {
+            controller.setUser(2, QStringLiteral("ADMIN"), QStringLiteral("changed"), rights);
+        } else {
+            // The upload asks none of these: the next one is the login's after the restart.
+            spoilOnce(controller, code, kind, skip);
+        }
+
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"),
+                       QStringLiteral("Upload failed!<br><b>127.0.0.1</b> - Upload failed! Connection error.")),
+                 qPrintable(m_prompts->asked.last().text));
+        QCOMPARE(controller.resetCount(), 1);
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        controller.setUser(2, QStringLiteral("ADMIN"), controller.adminPassword(), rights);
+        expectGivenUpThenConnectAnew(window, controller);
+        if (QTest::currentTestFailed())
+            return;
         nvtest::logOff(manager);
     }
 

@@ -77,6 +77,77 @@ inline ControllerEmulator::Model modelOf(Upgrader_515_517_296& session)
                                                     : ControllerEmulator::NV296;
 }
 
+// A query a controller's login makes once the controller has accepted it: the request code
+// an emulator's fault hits, and how many requests of that code come before it in the login.
+struct IdentityQuery
+{
+    const char* name;
+    int code;
+    int skip;
+};
+
+inline QList<IdentityQuery> identityQueries()
+{
+    return {{"version", Upgrader_515_517_296::CMD_GET_VERSION_INFO, 0},
+            {"name", Upgrader_515_517_296::CMD_GET_DRIVER_NAME, 0},
+            {"rights", Upgrader_515_517_296::CMD_GET_CURRENT_USER_RIGHTS, 0},
+            {"brand", Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 1}, // after the model's
+            {"serial number", Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 2},
+            {"hub", Upgrader_515_517_296::CMD_HUB_MESSAGE, 0}};
+}
+
+// A reply the link spoils so that the session loses its controller, and the login result
+// that names it.
+struct LostReply
+{
+    const char* name;
+    ControllerEmulator::FaultKind kind;
+    Upgrader::LOGIN_RESULT result;
+};
+
+inline QList<LostReply> lostReplies()
+{
+    return {{"cut short", ControllerEmulator::CutShort, Upgrader::LOGIN_REPLY_UNREADABLE},
+            {"silent", ControllerEmulator::Silence, Upgrader::LOGIN_UNKNOWN_ERROR},
+            {"closed", ControllerEmulator::DropConnection, Upgrader::LOGIN_UNKNOWN_ERROR}};
+}
+
+// The rows "code", "skip" and "kind" of a table: every identity query with every reply
+// that loses the controller, and with `slaveNumber` the NV296 slave's number query too.
+inline void addLostIdentityRows(bool slaveNumber = false)
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<int>("kind");
+    QList<IdentityQuery> queries = identityQueries();
+    if (slaveNumber)
+        queries.append({"slave's number", Upgrader_515_517_296::CMD_GET_DRIVER_NUMBER, 0});
+    for (const IdentityQuery& query : qAsConst(queries))
+        for (const LostReply& lost : lostReplies())
+            QTest::addRow("%s, %s", query.name, lost.name) << query.code << query.skip << int(lost.kind);
+}
+
+// The login result that names a reply lost this way.
+inline Upgrader::LOGIN_RESULT lostReplyResult(int kind)
+{
+    for (const LostReply& lost : lostReplies())
+        if (int(lost.kind) == kind)
+            return lost.result;
+    return Upgrader::LOGIN_OK;
+}
+
+inline ControllerEmulator::Fault faultAt(int code, ControllerEmulator::FaultKind kind, int skip = 0, int count = 1,
+                                         int param = 0)
+{
+    ControllerEmulator::Fault fault;
+    fault.code = code;
+    fault.kind = kind;
+    fault.skip = skip;
+    fault.count = count;
+    fault.param = param;
+    return fault;
+}
+
 // Bytes 0..n-1 of a recognisable pattern.
 inline QByteArray pattern(int size, int seed = 0)
 {

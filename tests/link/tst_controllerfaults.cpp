@@ -211,6 +211,96 @@ private slots:
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
     }
 
+    // A login is OK only once every query it makes after the controller accepted it has its
+    // answer. A reply lost there gives the controller up: the login fails with its reason,
+    // the session never counted as logged in, whoever follows it hears it is off, the
+    // connection is closed on both sides, and the next login works.
+    void lostIdentityReplyFailsTheLogin_data() { addLostIdentityRows(true); }
+
+    void lostIdentityReplyFailsTheLogin()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        const int result = lostReplyResult(kind);
+        // An NV296 slave is asked its number too.
+        const bool slave = code == Upgrader_515_517_296::CMD_GET_DRIVER_NUMBER;
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        ControllerEmulator slaveController(ControllerEmulator::NV296);
+        slaveController.setDeviceType(DEVICE_NV296_SLAVE);
+        slaveController.setDriverNumber(2);
+        QVERIFY(slaveController.start());
+        ControllerEmulator& controller = slave ? slaveController : *m_emulator;
+        controller.addFault(faultAt(code, ControllerEmulator::FaultKind(kind), skip));
+        std::unique_ptr<Upgrader_515_517_296> session;
+        if (slave)
+            session = makeSession<Upgrader_NV296_S>(controller);
+        else
+            session = makeSession<Upgrader_NV515>(controller);
+
+        QSignalSpy results(session.get(), &Upgrader::loginResult);
+        QSignalSpy logged(session.get(), &Upgrader::loggedChanged);
+        QSignalSpy loggedIn(session.get(), &Upgrader::loggedIn);
+        QSignalSpy off(session.get(), &Upgrader::loggedOff);
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(int(session->login()), result);
+        QVERIFY(timer.elapsed() < NoHangMs);
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(int(results.at(0).at(0).value<Upgrader::LOGIN_RESULT>()), result);
+        QCOMPARE(int(session->loginError()), result);
+        QVERIFY(!session->isLoggedIn());
+        QCOMPARE(session->upgraderState(), Upgrader::Disconnected);
+        for (const QList<QVariant>& change : qAsConst(logged))
+            QVERIFY(!change.at(0).toBool());
+        QCOMPARE(loggedIn.count(), 0);
+        for (const QList<QVariant>& line : qAsConst(text))
+            QVERIFY(line.at(0).toString() != QLatin1String("Login OK"));
+        QVERIFY(!off.isEmpty());
+        QCOMPARE(off.last().at(0).toBool(), false);
+        QCOMPARE(session->socket()->state(), QAbstractSocket::UnconnectedState);
+        QTRY_VERIFY(!controller.isSessionOpen());
+        // Nothing goes out on the lost login.
+        const int before = controller.received().size();
+        QCOMPARE(session->requestSerialNumber(), QString());
+        QCOMPARE(controller.received().size(), before);
+
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QVERIFY(session->isLoggedIn());
+        QCOMPARE(session->getSerialNumber(), controller.serial());
+    }
+
+    // What the login learns is known when the session counts as logged in: a thread that
+    // sees the login reads the controller's identity, never the values of no controller.
+    void identityIsKnownOnceLoggedIn()
+    {
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        m_emulator->setSerial(Crypt::serialFromString(QStringLiteral("21140042")));
+        m_emulator->setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        m_emulator->setFirmwareText("2.3.0.5");
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        quint32 serial = 0;
+        QString firmware;
+        int rights = -1;
+        int changes = 0;
+        connect(session.get(), &Upgrader::loggedChanged, this, [&](bool logged) {
+            if (!logged)
+                return;
+            ++changes;
+            serial = session->getSerialNumber();
+            firmware = session->firmwareVersion().toString();
+            rights = session->getCurrentUserRights(3);
+        });
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(changes, 1);
+        QCOMPARE(serial, m_emulator->serial());
+        QCOMPARE(firmware, QStringLiteral("2.3.0.5"));
+        QCOMPARE(rights, 1);
+    }
+
     void nackSetsTextAndNoRights()
     {
         addFault(0x1C, ControllerEmulator::Nack, 0, 0, 1);

@@ -41,6 +41,17 @@ ControllerEmulator::Model emulatorModel(const QString& family)
                                            : ControllerEmulator::NV515;
 }
 
+// An NV515 session logged in to the emulator, the project its upload source; null when the
+// login failed.
+std::unique_ptr<Upgrader_515_517_296> loggedInUploadSession(const ControllerEmulator& emulator, Project* project)
+{
+    auto session = uploadSession(QStringLiteral("NV515"), emulator);
+    session->setUploadSource(ProjectCloner::snapshot(project), QSharedPointer<QByteArray>::create(QByteArray("db")));
+    if (session->login() != Upgrader::LOGIN_OK)
+        session.reset();
+    return session;
+}
+
 QByteArray raw(const char* data, int size)
 {
     return QByteArray(data, size);
@@ -211,16 +222,9 @@ private slots:
         ControllerEmulator emulator;
         QVERIFY(emulator.start());
         const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
-        auto session = uploadSession(QStringLiteral("NV515"), emulator);
-        session->setUploadSource(ProjectCloner::snapshot(project.get()), QSharedPointer<QByteArray>::create(QByteArray("db")));
-        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
-        ControllerEmulator::Fault fault;
-        fault.code = code;
-        fault.kind = ControllerEmulator::FaultKind(kind);
-        fault.skip = skip;
-        fault.count = count;
-        fault.param = param;
-        emulator.addFault(fault);
+        const auto session = loggedInUploadSession(emulator, project.get());
+        QVERIFY(session);
+        emulator.addFault(faultAt(code, ControllerEmulator::FaultKind(kind), skip, count, param));
         QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
         QSignalSpy end(session.get(), &Upgrader::uploadEnd);
         const bool ok = session->sendConfig();
@@ -231,6 +235,76 @@ private slots:
             QVERIFY(!errors.isEmpty());
             QCOMPARE(errors.first().at(0).value<Upgrader::SendConfigError>(), Upgrader::SendConfigError(error));
         }
+    }
+
+    // The login after the controller's restart that fails ends the upload with its error,
+    // and the session is off for whoever follows it: never logged in again, told so.
+    void failedLoginAfterTheRestart_data()
+    {
+        addLostIdentityRows();
+        // Refused outright: the session is off all the same.
+        QTest::newRow("login refused") << int(Upgrader_515_517_296::CMD_LOGIN) << 0 << int(ControllerEmulator::Nack);
+    }
+
+    void failedLoginAfterTheRestart()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+        const auto session = loggedInUploadSession(emulator, project.get());
+        QVERIFY(session);
+        // Only the login after the reset meets the fault.
+        connect(session.get(), &Upgrader::resetOk, session.get(),
+                [&] { emulator.addFault(faultAt(code, ControllerEmulator::FaultKind(kind), skip)); }, Qt::DirectConnection);
+        QSignalSpy errors(session.get(), &Upgrader_515_517_296::sendConfigError);
+        QSignalSpy results(session.get(), &Upgrader::loginResult);
+        QSignalSpy off(session.get(), &Upgrader::loggedOff);
+        QSignalSpy end(session.get(), &Upgrader::uploadEnd);
+        QVERIFY(!session->sendConfig());
+        QCOMPARE(emulator.resetCount(), 1);
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.at(0).at(0).toBool(), false);
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().at(0).value<Upgrader::SendConfigError>(), Upgrader::SCE_ReloginError);
+        QCOMPARE(results.count(), 1);
+        QVERIFY(results.at(0).at(0).value<Upgrader::LOGIN_RESULT>() != Upgrader::LOGIN_OK);
+        QVERIFY(!session->isLoggedIn());
+        QVERIFY(!off.isEmpty());
+        QCOMPARE(off.last().at(0).toBool(), false);
+        // The users were never written.
+        QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_SET_USER), 0);
+    }
+
+    // A controller lost at any query of the checks' login is told as unreachable, never as
+    // one with outdated firmware or without rights, and nothing is prepared for it.
+    void controllerLostDuringTheChecks_data()
+    {
+        addLostIdentityRows(true);
+        QTest::newRow("model, cut short") << int(Upgrader_515_517_296::CMD_GET_DEVICE_INFO) << 0
+                                          << int(ControllerEmulator::CutShort);
+        QTest::newRow("model, closed") << int(Upgrader_515_517_296::CMD_GET_DEVICE_INFO) << 0
+                                       << int(ControllerEmulator::DropConnection);
+    }
+
+    void controllerLostDuringTheChecks()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        ControllerEmulator emulator(ControllerEmulator::NV296);
+        emulator.setDeviceType(DEVICE_NV296_SLAVE);
+        QVERIFY(emulator.start());
+        emulator.addFault(faultAt(code, ControllerEmulator::FaultKind(kind), skip));
+        auto session = makeSession<Upgrader_NV296_S>(emulator);
+        QSignalSpy results(session.get(), &Upgrader_515_517_296::checkSendingResult);
+        session->checkSendingSlot(1);
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.at(0).at(0).value<Upgrader::CheckSendEnum>(), Upgrader::CS_DriverUnreachable);
+        QVERIFY(!session->isLoggedIn());
+        QTRY_VERIFY(!emulator.isSessionOpen());
     }
 
     void withoutLoginNothingIsSent()

@@ -39,6 +39,9 @@ const quint32 SlaveSerial = Crypt::serialFromString(QStringLiteral("21140043"));
 const QString PanelSerialText = QStringLiteral("22010005");
 const int SendWaitMs = 60000;
 
+// A device that passed its check while another failed.
+const QString NotSentText = QStringLiteral("Nothing was sent: another device failed its check.");
+
 const QString RefusalText = QStringLiteral("A log map read is under way on this connection, and the device takes one "
                                           "file transfer at a time. Try again when it has ended.");
 
@@ -311,8 +314,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), 1, 20000);
 
         const QString line = list ? QStringLiteral("<b>Master &lt;A&gt;</b> - ") + singleText(outcome) : singleText(outcome);
-        // In a list the devices are sorted by outcome: the slave that passed comes first.
-        const QString expected = list ? QStringLiteral("Upload failed!<br><br><br><br>") + line + QStringLiteral("<br><br>")
+        // In a list the devices are sorted by outcome: the slave that passed comes first, and
+        // each device that passed says it got nothing.
+        const QString expected = list ? QStringLiteral("Upload failed!<br><br><b>Slave</b> - ") + NotSentText
+                                            + QStringLiteral("<br><br>") + line + QStringLiteral("<br><br><b>Panel</b> - ")
+                                            + NotSentText
                                       : QStringLiteral("Upload failed!<br>") + line;
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|") + expected});
         QCOMPARE(m_prompts->asked.first().icon, UserPrompts::Icon::Critical);
@@ -398,7 +404,8 @@ private slots:
         QVERIFY2(report.contains(QLatin1String("<b>Slave</b> - The configuration could not be built"))
                      && report.contains(QLatin1String("DMX line 3: mtbf 70000 does not fit")),
                  qPrintable(report));
-        QVERIFY2(!report.contains(QLatin1String("<b>Master</b> -")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("<b>Master</b> - ") + NotSentText), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("<b>Panel</b> - ") + NotSentText), qPrintable(report));
         QCOMPARE(begin.count(), 0);
         QVERIFY(m_master->writtenFiles().isEmpty());
         QVERIFY(m_slave->writtenFiles().isEmpty());
@@ -514,6 +521,108 @@ private slots:
         QCOMPARE(end.at(0).at(0).toBool(), false);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|") + report});
         QVERIFY(m_sender->driverTargets().isEmpty());
+    }
+
+    // A slave whose login is refused keeps the whole send back: the result names it with
+    // its reason, and names the master and the panel, which were sent nothing because of it.
+    // A controller without a name is named by its address.
+    void devicesNotSentBecauseOfAnotherAreNamed_data()
+    {
+        QTest::addColumn<QString>("slaveName");
+        QTest::addColumn<QString>("slaveLine");
+        QTest::newRow("named") << "Slave" << "<b>Slave</b> - Not logged in. Bad username or password.";
+        QTest::newRow("unnamed") << "" << "<b>127.0.0.1</b> - Not logged in. Bad username or password.";
+    }
+
+    void devicesNotSentBecauseOfAnotherAreNamed()
+    {
+        QFETCH(QString, slaveName);
+        QFETCH(QString, slaveLine);
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")),
+                              target(*m_slave, 1, slaveName, QStringLiteral("ADMIN"), QStringLiteral("wrong"))});
+        addPanel(QStringLiteral("Panel"));
+        QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), 1, 20000);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br><br><b>Master</b> - ") + NotSentText
+                                        + QStringLiteral("<br><br>") + slaveLine
+                                        + QStringLiteral("<br><br><b>Panel</b> - ") + NotSentText});
+        QCOMPARE(begin.count(), 0);
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QVERIFY(m_panel->packages().isEmpty());
+    }
+
+    // A send to one controller that fails names the controller in its result, by its name
+    // or, without one (the window's own session sends so), by its address.
+    void failedUploadToOneControllerNamesIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("named") << "Master" << "Master";
+        QTest::newRow("unnamed") << "" << "127.0.0.1";
+    }
+
+    void failedUploadToOneControllerNamesIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ControllerEmulator::Fault fault;
+        fault.code = Upgrader_515_517_296::CMD_WRITE_FILE;
+        fault.kind = ControllerEmulator::Nack;
+        fault.param = 1;
+        m_master->addFault(fault);
+        m_sender->setDrivers({target(*m_master, 0, name)});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br><b>%1</b> - Upload failed! "
+                                                       "Connection error.").arg(shown)});
+        QStringList said;
+        for (const QVariantList& args : texts)
+            said << args.first().toString();
+        QVERIFY2(said.contains(shown + QStringLiteral(" - Upload failed! Connection error.")), qPrintable(said.join('\n')));
+    }
+
+    // A controller lost at any query of its check, the front-end's own session among them,
+    // is told as unreachable: never as one with outdated firmware, and no firmware upgrade
+    // is offered for it.
+    void controllerLostDuringTheCheckIsUnreachable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("windowsSession");
+        for (const linktest::IdentityQuery& query : linktest::identityQueries())
+            for (bool windows : {false, true})
+                QTest::addRow("%s, closed%s", query.name, windows ? ", the window's session" : "")
+                    << query.code << query.skip << int(ControllerEmulator::DropConnection) << windows;
+        for (const linktest::LostReply& lost : linktest::lostReplies())
+            QTest::addRow("version, %s, the window's session", lost.name)
+                << int(Upgrader_515_517_296::CMD_GET_VERSION_INFO) << 0 << int(lost.kind) << true;
+    }
+
+    void controllerLostDuringTheCheckIsUnreachable()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        QFETCH(bool, windowsSession);
+        m_master->addFault(linktest::faultAt(code, ControllerEmulator::FaultKind(kind), skip));
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
+        if (windowsSession) {
+            const QWeakPointer<Upgrader> session = m_sender->driverTargets().first()->session.staticCast<Upgrader>();
+            MultiUpgrader::setCurrentSessionProvider([session] { return session.toStrongRef(); });
+        }
+        QSignalSpy outdated(m_sender.get(), &MultiUpgrader::outdatedFirmware);
+        QSignalSpy begin(m_sender.get(), &MultiUpgrader::uploadBegin);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), 1, 20000);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>") + singleText(Unreachable)});
+        QCOMPARE(outdated.count(), 0);
+        QCOMPARE(begin.count(), 0);
+        QVERIFY(m_master->writtenFiles().isEmpty());
     }
 
     // From the click to the end of its last controller, the send holds each of its sessions:
