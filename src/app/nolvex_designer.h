@@ -327,6 +327,15 @@ private:
     void openFile(QString path, quint64 request);
     // The project has left the window, its changes answered for: its autosave goes.
     void discardAutosave();
+    // Quit: the windows that stand on this one close with it, but for those in `keep`.
+    void closeJobWindows(const QList<QWidget*>& keep);
+    // The managers that send now, from the click of a send to its end.
+    QList<DriverCommunicationGUImanager*> sendingManagers() const;
+    // Logs the managers off and gives their sessions up to two seconds for it.
+    static void logOffForQuit(const QList<DriverCommunicationGUImanager*>& managers);
+    // A quit asked during a send ends the program once every send has ended and its result
+    // has been shown.
+    void quitWhenSendsEnd();
     // What holds the project now, as a sentence for the user: a job the window waits for,
     // a dialog whose caller waits for its answer, another nested event loop; empty when
     // nothing does. While anything holds it, nothing replaces or closes the project: the
@@ -385,6 +394,7 @@ private:
     MainStatusBar* m_statusBar = nullptr;
     DriverDateTimeUpdater* m_dateTimeUpdater = nullptr;
     QMap<QString, DriverCommunicationGUImanager*> m_communicationManagers;
+    bool m_quitAfterSends = false;
     QStringList m_projectFileExtensions;
 
     // The connection status strip at the right of the tab row.

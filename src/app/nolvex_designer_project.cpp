@@ -25,6 +25,8 @@
 #include "configuration/events/eventparamswidget.h"
 #include "connection/communicationmanager.h"
 #include "connection/drivercommunicationguimanager.h"
+#include "controller/controllermenu.h"
+#include "controller/connection/configsendwidget.h"
 #include "controller/connection/driverconnectionstatuswidget.h"
 #include "controller/rdm/rdmtab.h"
 #include "controller/settings/settingstab.h"
@@ -59,6 +61,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -598,34 +601,35 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
         if (manager && manager->isLoggedIn())
             loggedIn << manager;
-    if (!loggedIn.isEmpty()) {
-        bool logOff = true;
-        if (Preferences::getInstance()->askForLogoutOnQuit()) {
-            const UserPrompts::Button answer = UserPrompts::instance()->question(
-                this, tr("Close application?"), tr("You are logged in. Do you want to logout?"),
-                UserPrompts::Yes | UserPrompts::Cancel, UserPrompts::Cancel);
-            if (answer == UserPrompts::Cancel) {
-                event->ignore();
-                return;
-            }
-            logOff = answer == UserPrompts::Yes;
+    bool logOff = true;
+    if (!loggedIn.isEmpty() && Preferences::getInstance()->askForLogoutOnQuit()) {
+        const UserPrompts::Button answer = UserPrompts::instance()->question(
+            this, tr("Close application?"), tr("You are logged in. Do you want to logout?"),
+            UserPrompts::Yes | UserPrompts::Cancel, UserPrompts::Cancel);
+        if (answer == UserPrompts::Cancel) {
+            event->ignore();
+            return;
         }
-        if (logOff) {
-            for (DriverCommunicationGUImanager* manager : qAsConst(loggedIn)) {
-                manager->setQuitting(true);
-                manager->slotLogoffRequested();
-            }
-            // The sessions log off on their own threads; give them up to two seconds.
-            for (int i = 0; i < 40; ++i) {
-                bool anyLoggedIn = false;
-                for (DriverCommunicationGUImanager* manager : qAsConst(loggedIn))
-                    anyLoggedIn |= manager->isLoggedIn();
-                if (!anyLoggedIn)
-                    break;
-                QThread::msleep(50);
-            }
-        }
+        logOff = answer == UserPrompts::Yes;
     }
+    // A send keeps its controllers until its end: the program ends after it, once its result
+    // has been shown, and its progress window stays on the screen until then.
+    if (!sendingManagers().isEmpty())
+        UserPrompts::instance()->information(
+            this, tr("Upload status"),
+            tr("An upload is under way. NvDesigner closes when it has ended: its progress window stays open until "
+               "then, and its result is shown when it ends."));
+    const QList<DriverCommunicationGUImanager*> sending = sendingManagers();
+    QList<QWidget*> keep;
+    for (DriverCommunicationGUImanager* manager : sending) {
+        manager->setQuitting(true);
+        if (m_controllerMenuView && m_controllerMenuView->manager() == manager)
+            keep << m_controllerMenuView->sendWindow();
+    }
+    // Every other job's window goes with this one; what it showed ends as its own end says.
+    closeJobWindows(keep);
+    if (logOff)
+        logOffForQuit(loggedIn);
     // The user's device and touch-panel widget libraries are saved here (a device library
     // is read with its view).
     if (m_deviceLibraryWidget)
@@ -634,7 +638,82 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     chooseRequest(request, tr("the window was closed"));
     // The work was answered for: a crash before the end offers none of it.
     discardAutosave();
+    if (!sending.isEmpty() && !m_quitAfterSends) {
+        m_quitAfterSends = true;
+        // Closing the progress window meanwhile must not end the program under the send.
+        QApplication::setQuitOnLastWindowClosed(false);
+        for (DriverCommunicationGUImanager* manager : sending) {
+            // After the views have shown the result; a box still open holds it until it closes.
+            const auto ended = [this] {
+                whenFree(this, tr("NvDesigner closes when it closes."), [this] { quitWhenSendsEnd(); });
+            };
+            connect(manager, &DriverCommunicationGUImanager::sendEnded, this, ended);
+            connect(manager, &DriverCommunicationGUImanager::sendEndMessage, this, ended);
+            connect(manager, &DriverCommunicationGUImanager::sendReleased, this, ended, Qt::QueuedConnection);
+            emit manager->sendWindowShowRequested();
+        }
+    }
     event->accept();
+}
+
+QList<DriverCommunicationGUImanager*> Nolvex_Designer::sendingManagers() const
+{
+    QList<DriverCommunicationGUImanager*> sending;
+    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
+        if (manager && manager->isSending())
+            sending << manager;
+    return sending;
+}
+
+void Nolvex_Designer::logOffForQuit(const QList<DriverCommunicationGUImanager*>& managers)
+{
+    for (DriverCommunicationGUImanager* manager : managers) {
+        manager->setQuitting(true);
+        manager->slotLogoffRequested();
+    }
+    // The sessions log off on their own threads; give them up to two seconds.
+    for (int i = 0; i < 40; ++i) {
+        bool anyLoggedIn = false;
+        for (DriverCommunicationGUImanager* manager : managers)
+            anyLoggedIn |= manager->isLoggedIn();
+        if (!anyLoggedIn)
+            break;
+        QThread::msleep(50);
+    }
+}
+
+void Nolvex_Designer::closeJobWindows(const QList<QWidget*>& keep)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget == this || keep.contains(widget))
+            continue;
+        for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (parent == this) {
+                windows << widget;
+                break;
+            }
+        }
+    }
+    for (const QPointer<QWidget>& window : qAsConst(windows))
+        if (window && window->isVisible())
+            window->close();
+}
+
+void Nolvex_Designer::quitWhenSendsEnd()
+{
+    if (!m_quitAfterSends || !sendingManagers().isEmpty())
+        return;
+    m_quitAfterSends = false;
+    // The sessions were asked to log off at the quit; the send's end let the logoff go out.
+    QList<DriverCommunicationGUImanager*> loggedIn;
+    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
+        if (manager && manager->isLoggedIn())
+            loggedIn << manager;
+    logOffForQuit(loggedIn);
+    closeJobWindows({});
+    QApplication::setQuitOnLastWindowClosed(true);
+    QCoreApplication::quit();
 }
 
 void Nolvex_Designer::refreshRecentFiles()

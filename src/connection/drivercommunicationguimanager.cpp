@@ -317,8 +317,15 @@ void DriverCommunicationGUImanager::slotLogoffRequested()
     emit logoff();
 }
 
+bool DriverCommunicationGUImanager::isSending() const
+{
+    return m_uploading || (m_multiUpgrader && m_multiUpgrader->isBusy());
+}
+
 void DriverCommunicationGUImanager::onSendBusyChanged(bool busy)
 {
+    if (!busy)
+        emit sendReleased();
     if (busy || (m_upgrader && m_upgrader->isDeviceHeldBySend()))
         return;
     if (m_logoffAfterSend) {
@@ -563,6 +570,15 @@ void DriverCommunicationGUImanager::sendingRejected()
 {
     if (!m_uploading)
         return;
+    // The main window has gone: the progress window is what is left of the program until the end.
+    if (m_quitting) {
+        emit sendWindowShowRequested();
+        UserPrompts::instance()->information(
+            nullptr, tr("Upload status"),
+            tr("NvDesigner closes when the upload has ended: its progress window stays open until then, and its "
+               "result is shown when it ends."));
+        return;
+    }
     UserPrompts::instance()->information(
         nullptr, tr("Upload status"),
         tr("The upload goes on without its progress window. The controllers receive the project as it was when the "

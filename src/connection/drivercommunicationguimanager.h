@@ -88,6 +88,8 @@ public:
     void setAutologin(bool autologin) { m_autologin = autologin; }
     bool isAutologin() const { return m_autologin; }
     bool isUploading() const { return m_uploading; }
+    // From the click of a send (its checks included) to its end.
+    bool isSending() const;
 
     State state() const { return m_state; }
     void setState(State state);
@@ -198,7 +200,7 @@ signals:
     // The session refused a transfer asked of it (a send took it after the click), and why.
     void transferRefused(QString what, QString reason);
     // An SD file transfer that started has ended.
-    void fileTransferEnded(bool result, QString source, QString destination);
+    void fileTransferEnded(bool result, QString source, QString destination, QString reason);
 
     // Requests to the sessions, delivered on their threads.
     void readConfigReq(QString fileName);
@@ -222,6 +224,8 @@ signals:
     void sendWindowShowRequested();
     void sendEnded(bool success);
     void sendEndMessage(UserPrompts::Icon icon, QString message);
+    // The send has let its controllers go (it may still be showing its result).
+    void sendReleased();
     void downloadWindowShowRequested();
     void downloadWindowHideRequested();
     void downloadSucceeded();

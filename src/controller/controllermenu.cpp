@@ -18,6 +18,7 @@
 #include "services/driverdatetimeupdater.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
@@ -266,7 +267,7 @@ void ControllerMenu::createFileActions()
         if (!title.isEmpty())
             UserPrompts::instance()->information(m_parentWidget, title, reason);
     });
-    connect(m_manager, &DriverCommunicationGUImanager::fileTransferEnded, this, [this] { m_fileCommandAsked.clear(); });
+    connect(m_manager, &DriverCommunicationGUImanager::fileTransferEnded, this, &ControllerMenu::fileCommandEnded);
     connect(send, &QAction::triggered, this, [this, refused, send] {
         if (refused(send->text()))
             return;
@@ -274,6 +275,8 @@ void ControllerMenu::createFileActions()
         if (path.isEmpty())
             return;
         m_fileCommandAsked = send->text();
+        m_fileCommandSource = path;
+        m_fileCommandSends = true;
         emit m_manager->uploadFile(path, QFileInfo(path).fileName());
     });
     connect(download, &QAction::triggered, this, [this, refused, download] {
@@ -286,7 +289,9 @@ void ControllerMenu::createFileActions()
         if (path.isEmpty())
             return;
         m_fileCommandAsked = download->text();
-        emit m_manager->downloadFile(QFileInfo(path).fileName(), path);
+        m_fileCommandSource = QFileInfo(path).fileName();
+        m_fileCommandSends = false;
+        emit m_manager->downloadFile(m_fileCommandSource, path);
     });
     // A file deleted while a send writes to the controller would take what it wrote.
     const auto changeRefused = [this, refusedWith](const QString& title) {
@@ -306,6 +311,32 @@ void ControllerMenu::createFileActions()
     });
     if (m_menu)
         m_menu->addActions(m_fileActions);
+}
+
+void ControllerMenu::fileCommandEnded(bool result, const QString& source, const QString& destination,
+                                      const QString& reason)
+{
+    // Another transfer's end (a log file the administration window reads) is not the command's.
+    if (m_fileCommandAsked.isEmpty() || source != m_fileCommandSource)
+        return;
+    const QString title = std::exchange(m_fileCommandAsked, QString());
+    m_fileCommandSource.clear();
+    UserPrompts* prompts = UserPrompts::instance();
+    if (m_fileCommandSends) {
+        const QString local = QDir::toNativeSeparators(source);
+        if (result)
+            prompts->information(m_parentWidget, title, tr("%1 was sent to the controller as \"%2\".").arg(local, destination));
+        else
+            prompts->critical(m_parentWidget, title, tr("%1 could not be sent to the controller: %2.").arg(local, reason));
+        return;
+    }
+    const QString local = QDir::toNativeSeparators(destination);
+    if (result)
+        prompts->information(m_parentWidget, title, tr("\"%1\" was downloaded from the controller to %2.").arg(source, local));
+    else
+        prompts->critical(m_parentWidget, title,
+                          tr("\"%1\" could not be downloaded from the controller: %2. Nothing was written to %3.")
+                              .arg(source, reason, local));
 }
 
 void ControllerMenu::slotEnableDisableDriverActions()

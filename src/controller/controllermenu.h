@@ -57,6 +57,8 @@ public slots:
 private:
     void createPanelAdminDialog();
     void createFileActions();
+    // Says how the SD file command ended, on the window that asked.
+    void fileCommandEnded(bool result, const QString& source, const QString& destination, const QString& reason);
     void wireSessionWindows();
     void createMonitoringWindow();
     void createAdminWindow();
@@ -66,7 +68,11 @@ private:
     QPointer<QMenu> m_menu;
     QWidget* m_parentWidget;
     // The title of the SD file command asked of the session and not yet answered.
+    // The SD file command under way, from its click to its end: its title, what it
+    // transfers (the session's source) and whether it sends.
     QString m_fileCommandAsked;
+    QString m_fileCommandSource;
+    bool m_fileCommandSends = false;
     QAction* m_connectAction;
     QAction* m_disconnectAction;
     QAction* m_uploadAction;

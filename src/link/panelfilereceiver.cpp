@@ -106,7 +106,7 @@ void PanelFileReceiver::readyRead()
     m_ended = true;
     m_timer.stop();
     disconnect(m_socket.data(), nullptr, this, nullptr);
-    emit m_session->downloadEnd(true);
+    m_session->endDownload(true, QString());
 }
 
 void PanelFileReceiver::cancel()
@@ -126,6 +126,9 @@ void PanelFileReceiver::giveUp()
 
 void PanelFileReceiver::connectionLost()
 {
+    // The session's connection has gone with it: the panel holds no login of it any more.
+    if (m_session)
+        m_session->connectionGone();
     fail(tr("The connection to the touch panel was lost during the download."));
 }
 
@@ -146,8 +149,7 @@ void PanelFileReceiver::fail(const QString& reason)
         plain->remove();
     }
     if (m_session) {
-        emit m_session->sendText(reason);
-        emit m_session->downloadEnd(false);
+        m_session->endDownload(false, reason);
     } else {
         deleteLater();
     }

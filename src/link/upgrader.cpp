@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QSaveFile>
 #include <QHostAddress>
 #include <QIODevice>
@@ -541,6 +542,11 @@ QString Upgrader::refusalText(const QString& what)
         .arg(what);
 }
 
+QString Upgrader::fileFailure() const
+{
+    return m_fileError.isEmpty() ? tr("the device gave no reason") : m_fileError;
+}
+
 QString Upgrader::lastDownloadError() const
 {
     QMutexLocker locker(&m_downloadErrorMutex);
@@ -742,17 +748,22 @@ bool Upgrader::downloadFile(QString source, QString destination)
     // A refusal is told as such, where it was asked.
     if (!holdFileChannel(this, log ? tr("A log file download") : tr("A file download")))
         return false;
+    setFileError(QString());
     std::vector<quint8> buffer;
     bool success = readFile(source, buffer, true);
+    QString reason = success ? QString() : fileFailure();
     if (success) {
         // The file on disk is replaced only by a whole one.
         QSaveFile file(destination);
         success = file.open(QIODevice::WriteOnly)
             && file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) == qint64(buffer.size())
             && file.commit();
+        if (!success)
+            reason = tr("the file %1 could not be written (%2)")
+                         .arg(QDir::toNativeSeparators(destination), file.errorString());
     }
     releaseFileChannel(this);
-    emit fileDownloaded(success, source, destination);
+    emit fileDownloaded(success, source, destination, reason);
     if (log)
         emit logDownloadingResult(success);
     return success;
@@ -761,16 +772,22 @@ bool Upgrader::downloadFile(QString source, QString destination)
 bool Upgrader::uploadFile(QString source, QString destination)
 {
     QFile file(source);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const bool opened = file.exists() && file.open(QIODevice::ReadOnly);
+    const QByteArray data = opened ? file.readAll() : QByteArray();
+    if (!opened || data.size() != file.size()) {
+        // Nothing went out: said as the transfer's end, where it was asked.
+        emit fileUploaded(false, source, destination,
+                          tr("the file %1 could not be read (%2)")
+                              .arg(QDir::toNativeSeparators(source),
+                                   file.exists() ? file.errorString() : tr("it does not exist")));
         return false;
-    const QByteArray data = file.readAll();
-    if (data.size() != file.size())
-        return false;
+    }
     if (!holdFileChannel(this, tr("A file upload")))
         return false;
+    setFileError(QString());
     const bool written = writeFile(destination, data.constData(), data.size());
     releaseFileChannel(this);
-    emit fileUploaded(written, source, destination);
+    emit fileUploaded(written, source, destination, written ? QString() : fileFailure());
     return written;
 }
 

@@ -420,8 +420,9 @@ signals:
     void setPidParamsResult(int controllerNumber, bool result);
     void liveModeEnded();
     // A transfer that started: its result. A refused one says so through transferRefused instead.
-    void fileDownloaded(bool result, QString source, QString destination);
-    void fileUploaded(bool result, QString source, QString destination);
+    // `reason` says why a failed one failed.
+    void fileDownloaded(bool result, QString source, QString destination, QString reason);
+    void fileUploaded(bool result, QString source, QString destination, QString reason);
     void logDownloadingResult(bool result);
     // The session refused the transfer `what` ("A file download"), with the text for the user.
     void transferRefused(QString what, QString reason);
@@ -486,6 +487,9 @@ protected:
     // Takes the login target's settings, on the session's thread.
     virtual void applyLoginTarget(const LoginTarget& target);
     void setLastDownloadError(const QString& error);
+    // Why the last readFile or writeFile failed; on the session's thread only.
+    void setFileError(const QString& error) { m_fileError = error; }
+    QString fileFailure() const;
     // Marks the send's own work on the session's thread: what it takes of the file
     // channel is the send's.
     void setSendWorking(bool working) { m_sendWorking = working; }
@@ -507,6 +511,7 @@ private:
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};
     QString m_lastDownloadError;
+    QString m_fileError;
     mutable QMutex m_downloadErrorMutex;
     Project* m_project = nullptr;
     QThread* m_projectThread = nullptr;

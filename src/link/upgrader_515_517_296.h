@@ -250,6 +250,11 @@ public:
     // length, is read before any other exchange starts; up to `waitMs` for it. False, with
     // the reason, when the request could not go or no readable answer came.
     bool readFileBlock(const QByteArray& request, int waitMs, QByteArray& reply, QString* reason);
+    // Why a file transfer's exchange failed: its request could not go (`written` false) or
+    // no readable answer came.
+    QString exchangeFailure(bool written) const;
+    // What the controller's refusal (a NACK with `reason`) of the file means to the user.
+    static QString fileRefusal(const QString& filename, int reason);
     // The file read under way through this session, which a logoff ends first.
     void beginFileRead(DriverFileDownloader* read);
     void endFileRead(DriverFileDownloader* read);

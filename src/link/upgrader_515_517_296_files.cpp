@@ -38,24 +38,45 @@ bool Upgrader_515_517_296::sendClosingBlock()
 
 bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int size)
 {
-    if (!isLoggedIn() || !holdFileChannel(this, tr("A file upload")))
+    if (!isLoggedIn()) {
+        setFileError(tr("NvDesigner is not logged in to the controller"));
+        return false;
+    }
+    if (!holdFileChannel(this, tr("A file upload")))
         return false;
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
+    // Each exchange of the file: its request, then its answer; a failure keeps its reason.
+    const auto exchangeBlock = [this](const QByteArray& frame, QByteArray& reply, int trials, int delayMs) {
+        reply.clear();
+        if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false)) {
+            setFileError(exchangeFailure(false));
+            return false;
+        }
+        if (readReply(reply, 3, 4, false, trials, delayMs))
+            return true;
+        setFileError(exchangeFailure(true));
+        return false;
+    };
+    const auto refused = [this, filename](const QByteArray& reply) {
+        setFileError(fileRefusal(filename, LinkFrame::byteAt(reply, 3)));
+        return false;
+    };
     size = qMax(0, size);
     const int first = qMin(size, int(LinkFrame::BlockSize));
     QByteArray frame = upgraderFilesBlockFrame(CMD_WRITE_FILE, 35, data, first, 1061);
     LinkFrame::putText(frame, 3, filename.toUtf8(), LinkFrame::NameFieldSize);
     QByteArray reply;
-    if (!exchange(frame, reply, 3, 4)) {
+    if (!exchangeBlock(frame, reply, 10, 100)) {
         sendClosingBlock(); // tells the controller to end the file, if it got the first block
         return false;
     }
     quint8 code = LinkFrame::code(reply);
     if (code == CMD_NACK)
-        return false;
+        return refused(reply);
     if (code != CMD_WRITE_FILE) {
         discardUnread();
         emit sendText(tr("%2: unexpected answer (writeFile3): %1").arg(code).arg(m_name));
+        setFileError(tr("unexpected answer %1").arg(code));
         return false;
     }
     emit blockUploadChanged(first);
@@ -66,7 +87,7 @@ bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int siz
     while (offset < size) {
         const int length = qMin(size - offset, int(LinkFrame::BlockSize));
         frame = upgraderFilesBlockFrame(CMD_WRITE_NEXT_BLOCK, 3, data + offset, length, 1029);
-        if (!exchange(frame, reply, 3, 4, 10, 300))
+        if (!exchangeBlock(frame, reply, 10, 300))
             return false;
         code = LinkFrame::code(reply);
         if (code == CMD_WRITE_NEXT_BLOCK) {
@@ -81,57 +102,75 @@ bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int siz
         if (code == CMD_NACK) {
             emit sendText(tr("%1: tcp_nack_response, reason: ").arg(QStringLiteral("writeFile"))
                           + QString::number(LinkFrame::byteAt(reply, 3)));
-            return false;
+            return refused(reply);
         }
         if (code == CMD_TRANSFER_END) {
             discardUnread();
+            setFileError(tr("the controller ended the transfer"));
             return false;
         }
         emit sendText(tr("Unexpected answer (writeFile): %1").arg(code));
+        setFileError(tr("unexpected answer %1").arg(code));
         sendClosingBlock();
         return false;
     }
 
     // Whole blocks only: an empty block closes the file.
-    if (!exchange(upgraderFilesBlockFrame(CMD_WRITE_NEXT_BLOCK, 3, nullptr, 0, 1029), reply, 3, 4))
+    if (!exchangeBlock(upgraderFilesBlockFrame(CMD_WRITE_NEXT_BLOCK, 3, nullptr, 0, 1029), reply, 10, 100))
         return false;
     code = LinkFrame::code(reply);
     if (code == CMD_WRITE_NEXT_BLOCK) {
         emit sendText(tr("File uploaded"));
         return true;
     }
-    if (code != CMD_NACK)
+    if (code != CMD_NACK) {
         emit sendText(tr("Unexpected answer (writeFile2): %1").arg(code));
+        setFileError(tr("unexpected answer %1").arg(code));
+    } else {
+        refused(reply);
+    }
     discardUnread();
     return false;
 }
 
 bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data, bool setFullSize)
 {
-    if (!isLoggedIn() || !holdFileChannel(this, tr("A file download")))
+    if (!isLoggedIn()) {
+        setFileError(tr("NvDesigner is not logged in to the controller"));
+        return false;
+    }
+    if (!holdFileChannel(this, tr("A file download")))
         return false;
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     // A file the controller spoiled leaves its side of the read where the session cannot
     // follow it: the session gives the connection up, which ends it.
     const auto spoiled = [this](const QString& text) {
         emit sendText(text);
+        setFileError(text);
         giveUpSession();
         return false;
     };
     const QByteArray request = upgraderFilesNameFrame(CMD_READ_FILE, filename);
-    if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false))
+    if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false)) {
+        setFileError(exchangeFailure(false));
         return false;
+    }
     QByteArray collected;
     DriverFileDownloader::BlockCount count;
     for (int block = 0;; ++block) {
         QByteArray reply;
         // Every frame is judged here: a wait fails only where the session gave up already.
-        if (!readReply(reply, LinkFrame::HeaderSize, std::numeric_limits<int>::max()))
+        if (!readReply(reply, LinkFrame::HeaderSize, std::numeric_limits<int>::max())) {
+            setFileError(exchangeFailure(true));
             return false;
+        }
         const quint8 expected = block == 0 ? CMD_READ_FILE : CMD_READ_NEXT_BLOCK;
         const quint8 code = LinkFrame::code(reply);
-        if (code == CMD_NACK)
-            return false; // refused, and said so: the controller reads nothing more
+        if (code == CMD_NACK) {
+            // Refused: the controller reads nothing more.
+            setFileError(fileRefusal(filename, LinkFrame::byteAt(reply, 3)));
+            return false;
+        }
         if (code != expected)
             return spoiled(tr("Unexpected answer (readFile): %1").arg(code));
         int length = 0;
@@ -145,8 +184,10 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
         emit blockUploadChanged(length);
         if (more) {
             const QByteArray next = LinkFrame::make(CMD_READ_NEXT_BLOCK, 3);
-            if (!writeMessage(next.constData(), next.size(), getPortNumber(1), false))
+            if (!writeMessage(next.constData(), next.size(), getPortNumber(1), false)) {
+                setFileError(exchangeFailure(false));
                 return false;
+            }
             continue;
         }
         data.assign(collected.constBegin(), collected.constEnd());
@@ -215,21 +256,39 @@ bool Upgrader_515_517_296::readFileBlock(const QByteArray& request, int waitMs, 
 {
     reply.clear();
     if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false)) {
-        *reason = m_loginHeld ? tr("the connection to the controller was lost")
-                              : tr("the controller holds no login of this session");
+        *reason = exchangeFailure(false);
         return false;
     }
     // Every frame is judged by the downloader, which names what came: a wait fails only
     // where the session gave up already.
     if (readReply(reply, LinkFrame::HeaderSize, std::numeric_limits<int>::max(), false, 0, qMax(1, waitMs)))
         return true;
-    if (m_replyConnectionEnded)
-        *reason = tr("the connection to the controller was lost");
-    else if (m_replySilent)
-        *reason = tr("the controller stopped sending");
-    else
-        *reason = tr("the controller's answer could not be read");
+    *reason = exchangeFailure(true);
     return false;
+}
+
+QString Upgrader_515_517_296::fileRefusal(const QString& filename, int reason)
+{
+    switch (reason) {
+    case 0:
+        return tr("the controller refused \"%1\": the user has no rights for it").arg(filename);
+    case 5:
+        return tr("the controller has no file \"%1\"").arg(filename);
+    default:
+        return tr("the controller refused \"%1\" (%2)").arg(filename, nackReasonName(reason));
+    }
+}
+
+QString Upgrader_515_517_296::exchangeFailure(bool written) const
+{
+    if (!written)
+        return m_loginHeld ? tr("the connection to the controller was lost")
+                           : tr("the controller holds no login of this session");
+    if (m_replyConnectionEnded)
+        return tr("the connection to the controller was lost");
+    if (m_replySilent)
+        return tr("the controller stopped sending");
+    return tr("the controller's answer could not be read");
 }
 
 void Upgrader_515_517_296::beginFileRead(DriverFileDownloader* read) { m_fileRead = read; }

@@ -494,13 +494,35 @@ bool Upgrader_NV268::requestSystemVersion()
 
 QList<msgConfigInfo> Upgrader_NV268::requestConfigFileList()
 {
-    if (!operationsSupported())
+    // A list that could not be read is no list of the panel's.
+    if (!operationsSupported()) {
+        emit configListFailed(tr("The software of the touch panel does not list its configurations."));
         return {};
+    }
     QList<msgConfigInfo> list;
-    if (!query(ReqConfigList, RspConfigList, 3000, list))
-        list.clear();
+    if (!query(ReqConfigList, RspConfigList, 3000, list)) {
+        emit configListFailed(connectionGone() ? tr("The connection to the touch panel was lost.")
+                                               : tr("The touch panel did not answer the request for its list."));
+        return {};
+    }
     emit configList(list);
     return list;
+}
+
+bool Upgrader_NV268::connectionGone()
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        return false;
+    setLogged(false);
+    return true;
+}
+
+void Upgrader_NV268::endDownload(bool ok, const QString& reason)
+{
+    setLastDownloadError(ok ? QString() : reason);
+    if (!ok && !reason.isEmpty())
+        emit sendText(reason);
+    emit downloadEnd(ok);
 }
 
 // --- commands ---
@@ -684,7 +706,7 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
     if (!holdFileChannel(token.get(), tr("A touch-panel configuration download"))) {
         // A download under way ends with its own end, which this one must not give it.
         if (!(m_fileReceive && m_fileReceive->isReceiving()))
-            emit downloadEnd(false);
+            endDownload(false, lastTransferRefusal());
         return false;
     }
     auto ended = std::make_shared<QMetaObject::Connection>();
@@ -693,18 +715,18 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
         releaseFileChannel(token.get());
     });
     if (login(false) != LOGIN_OK) {
-        emit downloadEnd(false);
+        endDownload(false, tr("NvDesigner could not log in to the touch panel again."));
         return false;
     }
     if (!writeRequest(createMessage(panelHeader(ReqDownloadConfig), configurations, true), panelTransferWaitMs)) {
-        emit downloadEnd(false);
+        endDownload(false, tr("The connection to the touch panel was lost."));
         return false;
     }
     msgResponseHeader header;
     if (!waitForBytes(ResponseHeaderSize, QDeadlineTimer(panelTransferWaitMs))
         || !checkResponse(header, m_socket->peek(ResponseHeaderSize), false)) {
-        emit sendText(tr("The touch panel did not answer the download request."));
-        emit downloadEnd(false);
+        endDownload(false, connectionGone() ? tr("The connection to the touch panel was lost.")
+                                            : tr("The touch panel did not answer the download request."));
         return false;
     }
     m_socket->read(ResponseHeaderSize);

@@ -109,6 +109,10 @@ public:
     // before that acknowledgement is in (or its wait has passed).
     bool sendUpdateChunk(PanelFileSender* sender, const QByteArray& frame);
     void endFileSend(PanelFileSender* sender);
+    // Ends the configuration download under way: its reason is kept for lastDownloadError().
+    void endDownload(bool ok, const QString& reason);
+    // True when the connection to the panel has gone; the session then holds no login.
+    bool connectionGone();
 
     // Waits for one acknowledgement and hands its header to `check`.
     bool handleResponse(const std::function<bool(const Nv268::msgResponseHeader&)>& check);
@@ -183,6 +187,8 @@ signals:
     void systemVersion(QString version);
     void screenSettings(Nv268::msgDisplaySettings settings);
     void configList(QList<Nv268::msgConfigInfo> configs);
+    // The list could not be read: why, for the user.
+    void configListFailed(QString reason);
     void uploadProgressPercentage(int percent);
     void abortUpdate();
     void downloadProgressPercentage(int percent);

@@ -118,6 +118,11 @@ void DriverAdminToolsDialog268::buildForm()
     outer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
     m_closeAndLogoutButton = pushButton(this, "closeAndLogoutButton");
     outer->addWidget(m_closeAndLogoutButton, 1, 1);
+    m_connectionLostLabel = new QLabel(this);
+    m_connectionLostLabel->setObjectName(QStringLiteral("connectionLostLabel"));
+    m_connectionLostLabel->setWordWrap(true);
+    m_connectionLostLabel->hide();
+    outer->addWidget(m_connectionLostLabel, 1, 0);
 
     QWidget* w = contents;
     auto label = [this, w](int row, const char* text) {
@@ -220,6 +225,7 @@ void DriverAdminToolsDialog268::retranslateUi()
     m_downloadConfigButton->setText(tr("Download"));
     m_clearAllConfigsButton->setText(tr("Clear all"));
     m_closeAndLogoutButton->setText(tr("Close and logout"));
+    m_connectionLostLabel->setText(tr("The connection to the touch panel is lost. Close this window and log in again."));
     if (m_languageComboBox->count() == 2) {
         m_languageComboBox->setItemText(0, tr("English"));
         m_languageComboBox->setItemText(1, tr("Polski"));
@@ -273,6 +279,9 @@ void DriverAdminToolsDialog268::setPanelUpgrader(QSharedPointer<Upgrader_NV268> 
             connect(session, &Upgrader_NV268::networkSettings, this, &DriverAdminToolsDialog268::updateNetworkWidgets,
                     queued),
             connect(session, &Upgrader_NV268::configList, this, &DriverAdminToolsDialog268::receivedConfigList, queued),
+            connect(session, &Upgrader_NV268::configListFailed, this, &DriverAdminToolsDialog268::configListFailed,
+                    queued),
+            connect(session, &Upgrader::loggedChanged, this, &DriverAdminToolsDialog268::panelLoggedChanged, queued),
             connect(session, &Upgrader::uploadBegin, this, &DriverAdminToolsDialog268::uploadBegin, queued),
             // Connected for good, not when the upload window opens: a short upload may be
             // over before its beginning is handled here, and the end must not be missed.
@@ -496,20 +505,47 @@ void DriverAdminToolsDialog268::receivedConfigList(QList<Nv268::msgConfigInfo> c
     connect(progress, &QProgressDialog::canceled, progress, [progress] { progress->setProperty("cancelled", true); });
     connect(session, &Upgrader_NV268::downloadProgressPercentage, progress, &QProgressDialog::setValue, queued);
     connect(session, &Upgrader::downloadBegin, progress, qOverload<>(&QProgressDialog::open), queued);
-    connect(session, &Upgrader::downloadEnd, progress, [this, progress](bool ok) {
+    connect(session, &Upgrader::downloadEnd, progress, [this, progress, fileName](bool ok) {
         if (progress->property("ended").toBool())
             return;
         progress->setProperty("ended", true);
         const bool cancelled = progress->property("cancelled").toBool();
         progress->hide();
         progress->deleteLater();
-        // The user who cancelled knows; anything else that ends it is an error to report.
-        if (!ok && !cancelled)
-            UserPrompts::instance()->critical(this, tr("Error"),
-                                              tr("The configurations could not be downloaded from the touch panel."));
+        if (ok) {
+            UserPrompts::instance()->information(
+                this, tr("Download configuration"),
+                tr("The configurations were downloaded from the touch panel to %1.").arg(QDir::toNativeSeparators(fileName)));
+            return;
+        }
+        // The user who cancelled knows; anything else that ends it is an error to report, with its reason.
+        if (cancelled)
+            return;
+        const QString reason = m_panelUpgrader ? m_panelUpgrader->lastDownloadError() : QString();
+        UserPrompts::instance()->critical(this, tr("Error"),
+                                          tr("The configurations could not be downloaded from the touch panel.")
+                                              + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }, queued);
     QMetaObject::invokeMethod(session, "downloadConfigurations", queued, Q_ARG(QString, fileName),
                               Q_ARG(QStringList, serials));
+}
+
+void DriverAdminToolsDialog268::configListFailed(QString reason)
+{
+    UserPrompts::instance()->critical(this, tr("Download configuration"),
+                                      tr("The list of configurations could not be read from the touch panel.")
+                                          + QLatin1Char('\n') + reason);
+}
+
+void DriverAdminToolsDialog268::panelLoggedChanged(bool logged)
+{
+    m_connectionLostLabel->setVisible(!logged);
+    // What the window showed of the panel is no longer the panel's, and nothing reaches it.
+    m_scrollArea->setEnabled(logged);
+    if (logged)
+        return;
+    for (QLineEdit* edit : {m_nameLineEdit, m_serialLineEdit, m_systemLineEdit, m_softwareLineEdit})
+        edit->clear();
 }
 
 // --- software update ---

@@ -59,6 +59,9 @@ public slots:
     void updateScreenWidgets(Nv268::msgDisplaySettings settings);
     void updateNetworkWidgets(Nv268::msgNetwork networkSettings);
     void receivedConfigList(QList<Nv268::msgConfigInfo> configList);
+    void configListFailed(QString reason);
+    // The panel's login as the session holds it: a connection that has gone shows here.
+    void panelLoggedChanged(bool logged);
     void uploadBegin();
 
     void changeNameClicked();
@@ -132,6 +135,7 @@ private:
     QPushButton* m_downloadConfigButton = nullptr;
     QPushButton* m_clearAllConfigsButton = nullptr;
     QPushButton* m_closeAndLogoutButton = nullptr;
+    QLabel* m_connectionLostLabel = nullptr;
 
     QSharedPointer<Upgrader_NV268> m_panelUpgrader;
     QList<QMetaObject::Connection> m_sessionConnections;

@@ -1,0 +1,404 @@
+// Exit (Ctrl+Q) while a job runs, as the program has it: the window's event loop runs as in
+// main(), the boxes are the program's own, shown for real and closed after a while as a user
+// closes them. Quit ends the event loop and leaves no window on the screen.
+
+#include "app/nolvex_designer.h"
+#include "connectionwindowtest.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "controller/connection/configdownloadwidget.h"
+#include "controller/connection/configsendwidget.h"
+#include "controller/controllermenu.h"
+#include "controller/monitoring/driveradmintoolsdialog268.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
+#include "controller/monitoring/logmapselectiondialog.h"
+#include "controller/monitoring/panelconfigdownloaddialog.h"
+#include "controlleremulator.h"
+#include "core/preferences.h"
+#include "link/linksecrets.h"
+#include "link/upgrader_515_517_296.h"
+#include "link/upgrader_nv268.h"
+#include "panelemulator.h"
+#include "support/projectfixture.h"
+#include "support/testregistry.h"
+#include "support/widgets/modaldialogs.h"
+#include "widgets/nvbutton.h"
+#include "widgets/widgetprompts.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QQueue>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The program's own boxes, each shown for real; what they said is kept, and the file
+// dialogs take their answers from a queue.
+class RealBoxes : public WidgetPrompts
+{
+public:
+    struct Asked
+    {
+        QString title;
+        QString text;
+    };
+    QList<Asked> asked;
+    QQueue<QString> fileNames;
+
+    int styledMessage(QWidget* parent, Icon icon, const QString& title, const QString& text, Buttons buttons,
+                      Button defaultButton, const MessageStyle& style) override
+    {
+        asked.append({title, text});
+        return WidgetPrompts::styledMessage(parent, icon, title, text, buttons, defaultButton, style);
+    }
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override
+    {
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+    QString getExistingDirectory(QWidget*, const QString&, const QString&) override
+    {
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+
+    bool saw(const QString& title, const QString& text) const
+    {
+        for (const Asked& entry : asked)
+            if (entry.title == title && entry.text.contains(text))
+                return true;
+        return false;
+    }
+    QString all() const
+    {
+        QStringList lines;
+        for (const Asked& entry : asked)
+            lines << entry.title + QStringLiteral(": ") + entry.text;
+        return lines.join(QStringLiteral(" | "));
+    }
+};
+
+// Closes every box after it has been open for a while, as a user reads and answers it.
+class BoxCloser : public QObject
+{
+public:
+    explicit BoxCloser(int openMs)
+        : m_openMs(openMs)
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start();
+        m_clock.start();
+    }
+
+private:
+    void look()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            const qint64 first = m_seen.value(box, -1);
+            if (first < 0) {
+                m_seen.insert(box, m_clock.elapsed());
+                continue;
+            }
+            if (m_clock.elapsed() - first < m_openMs)
+                continue;
+            m_seen.remove(box);
+            if (QAbstractButton* button = box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
+                button->click();
+            else
+                box->accept();
+        }
+    }
+
+    int m_openMs;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QHash<QMessageBox*, qint64> m_seen;
+};
+
+// Every window still on the screen, named for a check's message.
+QStringList visibleWindows()
+{
+    QStringList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !widget->inherits("QMenu"))
+            shown << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                   widget->windowTitle());
+    return shown;
+}
+
+} // namespace
+
+class TestWindowQuit : public QObject
+{
+    Q_OBJECT
+
+    RealBoxes* m_prompts = nullptr;
+    // Answers the boxes until the end of cleanup, where a failed check leaves a job to end.
+    std::unique_ptr<BoxCloser> m_closer;
+    std::unique_ptr<Nolvex_Designer> m_window;
+    std::unique_ptr<ControllerEmulator> m_controller;
+    QTemporaryDir m_dir;
+
+    DriverCommunicationGUImanager* manager() const { return m_window->controllerMenuView()->manager(); }
+
+    void showWindow()
+    {
+        m_window = std::make_unique<Nolvex_Designer>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void logIn(ControllerEmulator::Model model)
+    {
+        m_controller = std::make_unique<ControllerEmulator>(model);
+        QVERIFY(m_controller->start());
+        nvtest::logInToEmulator(manager(), *m_controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->saw(QStringLiteral("Login OK"), QStringLiteral("Logged in.")), 20000);
+        // The login's box closes by itself after a while; the job starts without it.
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+        m_prompts->asked.clear();
+    }
+
+    // Each block of a file is answered late: a transfer runs for many seconds.
+    void slowBlocks(int code)
+    {
+        ControllerEmulator::Fault slow;
+        slow.code = code;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 300;
+        m_controller->addFault(slow);
+    }
+
+    // Exit in the File menu (Ctrl+Q) with the event loop the program runs; true when that loop
+    // ended by itself within `limitMs`.
+    bool quitsWithin(int limitMs)
+    {
+        QAction* exitAction = nvtest::fileAction(*m_window, QStringLiteral("Exit"));
+        if (!exitAction)
+            return false;
+        QTimer::singleShot(0, exitAction, &QAction::trigger);
+        bool stuck = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&stuck] {
+            stuck = true;
+            QCoreApplication::exit(99);
+        });
+        watchdog.start(limitMs);
+        const int code = QApplication::exec();
+        return code == 0 && !stuck;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        nvtest::prepareConnectionRun();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        nvtest::forgetLogins();
+        Preferences::getInstance()->setAskForLogoutOnQuit(false);
+        m_prompts = new RealBoxes;
+        UserPrompts::install(m_prompts);
+        m_closer = std::make_unique<BoxCloser>(400);
+    }
+
+    void cleanup()
+    {
+        nvtest::clearModalHandlers();
+        // What a failed check left on the screen goes with the window.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget != m_window.get())
+                widget->hide();
+        if (m_window) {
+            QTRY_VERIFY_WITH_TIMEOUT(!manager()->isSending(), 120000);
+            if (manager()->isLoggedIn())
+                nvtest::logOff(manager());
+        }
+        m_window.reset();
+        m_controller.reset();
+        m_closer.reset();
+        QApplication::setQuitOnLastWindowClosed(true);
+        UserPrompts::install(nullptr);
+    }
+
+    // A configuration download under way: it ends as the logoff ends it, and with it goes
+    // its window.
+    void quitDuringAConfigurationDownload_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("developer");
+        QTest::newRow("NV515") << int(ControllerEmulator::NV515) << false;
+        QTest::newRow("NV515, developer mode") << int(ControllerEmulator::NV515) << true;
+    }
+
+    void quitDuringAConfigurationDownload()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, developer);
+        Preferences::getInstance()->setDeveloper(developer);
+        const auto normal = qScopeGuard([] { Preferences::getInstance()->setDeveloper(false); });
+        showWindow();
+        logIn(ControllerEmulator::Model(model));
+        m_controller->setFile(QStringLiteral("project.cfg"), QByteArray(40 * 1024, 'p'));
+        m_controller->setFile(QStringLiteral("config.bin"), QByteArray(4000, 'c'));
+        m_controller->setFile(QStringLiteral("scenes.bin"), QByteArray(100, 's'));
+        slowBlocks(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK);
+        ControllerMenu* view = m_window->controllerMenuView();
+        nvtest::clickMenuEntry(m_window->controllerMenu(), view->downloadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(view->downloadWindow()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK) >= 2, 10000);
+
+        QVERIFY2(quitsWithin(30000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
+                                                + m_prompts->all()));
+        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
+        QVERIFY(!manager()->isLoggedIn());
+        QVERIFY2(m_prompts->saw(QStringLiteral("Download status"), QStringLiteral("Download failed!")),
+                 qPrintable(m_prompts->all()));
+    }
+
+    // Log files read through the administration window, their progress window shown: the
+    // logoff ends the read with its message, and every window goes.
+    void quitDuringALogDownload()
+    {
+        showWindow();
+        logIn(ControllerEmulator::NV515);
+        m_controller->setFile(QStringLiteral("LOGMAP.TXT"), QByteArray("a.txt\n"));
+        m_controller->setFile(QStringLiteral("Log.txt"), QByteArray(60 * 1024, 'l'));
+        m_controller->setFile(QStringLiteral("a.txt"), QByteArray(60 * 1024, 'a'));
+        slowBlocks(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK);
+        DriverAdminToolsWidget515* admin = m_window->controllerMenuView()->adminWindow();
+        nvtest::clickMenuEntry(m_window->controllerMenu(), m_window->controllerMenuView()->adminToolsAction());
+        QTRY_VERIFY(admin->isVisible());
+        nvtest::onNextModal<LogMapSelectionDialog>(
+            [](LogMapSelectionDialog* selection) { QTest::mouseClick(selection->downloadButton(), Qt::LeftButton); });
+        m_prompts->fileNames.enqueue(m_dir.path());
+        QTest::mouseClick(admin->logButton(), Qt::LeftButton);
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = admin->findChild<QProgressDialog*>()) && progress->isVisible(), 20000);
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Download log files"));
+
+        QVERIFY2(quitsWithin(30000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
+                                                + m_prompts->all()));
+        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
+        QVERIFY(!manager()->isLoggedIn());
+        QVERIFY2(m_prompts->saw(QStringLiteral("Error"), QStringLiteral("Log file downloading failed.")),
+                 qPrintable(m_prompts->all()));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Log.txt"))));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("a.txt"))));
+    }
+
+    // An upload under way when Exit is asked: the box says what follows, the progress window
+    // stays on the screen (closed by the user, it comes back and says why), the result comes
+    // when the upload ends, and then the program ends.
+    void quitDuringAnUpload_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("closeProgress");
+        QTest::newRow("the upload completes") << false << false;
+        QTest::newRow("the upload completes, its window closed meanwhile") << false << true;
+        QTest::newRow("the controller drops the connection") << true << false;
+    }
+
+    void quitDuringAnUpload()
+    {
+        QFETCH(bool, fails);
+        QFETCH(bool, closeProgress);
+        showWindow();
+        logIn(ControllerEmulator::NV515);
+        m_window->projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 100;
+        slow.count = 40;
+        m_controller->addFault(slow);
+        if (fails) {
+            ControllerEmulator::Fault drop;
+            drop.code = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
+            drop.kind = ControllerEmulator::DropConnection;
+            drop.skip = 40;
+            m_controller->addFault(drop);
+        }
+        ControllerMenu* view = m_window->controllerMenuView();
+        ConfigSendWidget* progress = view->sendWindow();
+        nvtest::clickMenuEntry(m_window->controllerMenu(), view->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->receivedCount(Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK) >= 2, 30000);
+
+        // What the screen shows while the loop runs: never nothing while the upload goes on.
+        bool invisible = false;
+        bool closedOnce = false;
+        QTimer sampler;
+        sampler.setInterval(50);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (manager()->isSending() && visibleWindows().isEmpty())
+                invisible = true;
+            if (closeProgress && !closedOnce && !m_window->isVisible() && progress->isVisible()
+                && !QApplication::activeModalWidget()) {
+                closedOnce = true;
+                progress->close();
+            }
+        });
+        sampler.start();
+        QVERIFY2(quitsWithin(120000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
+                                                 + m_prompts->all()));
+        sampler.stop();
+        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
+        QVERIFY(!invisible);
+        QVERIFY(!manager()->isSending());
+        QVERIFY(!manager()->isLoggedIn());
+        QCOMPARE(closedOnce, closeProgress);
+
+        // The box at Exit, then (the window closed meanwhile) its reminder, then the result.
+        const QString atExit = QStringLiteral("An upload is under way. NvDesigner closes when it has ended: its "
+                                              "progress window stays open until then, and its result is shown when "
+                                              "it ends.");
+        QStringList said;
+        for (const RealBoxes::Asked& entry : m_prompts->asked)
+            said << entry.title + QStringLiteral(": ") + entry.text.left(60);
+        QVERIFY2(!m_prompts->asked.isEmpty(), "nothing was said");
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Upload status"));
+        QCOMPARE(m_prompts->asked.first().text, atExit);
+        int next = 1;
+        if (closeProgress) {
+            QVERIFY2(m_prompts->asked.size() > next, qPrintable(said.join(QStringLiteral(" | "))));
+            QCOMPARE(m_prompts->asked.at(next).text,
+                     QStringLiteral("NvDesigner closes when the upload has ended: its progress window stays open "
+                                    "until then, and its result is shown when it ends."));
+            ++next;
+        }
+        QVERIFY2(m_prompts->asked.size() == next + 1, qPrintable(said.join(QStringLiteral(" | "))));
+        QCOMPARE(m_prompts->asked.at(next).title, QStringLiteral("Upload status"));
+        QVERIFY2(m_prompts->asked.at(next).text.contains(fails ? QStringLiteral("Upload failed!")
+                                                               : QStringLiteral("Upload completed successfully")),
+                 qPrintable(m_prompts->asked.at(next).text));
+        if (!fails)
+            QVERIFY(m_controller->hasFile(QStringLiteral("project.cfg")));
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+};
+
+NV_TEST_MAIN(TestWindowQuit)
+#include "tst_windowquit.moc"

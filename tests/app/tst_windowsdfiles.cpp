@@ -1,0 +1,227 @@
+// The developer's SD file commands of the controller menu against an emulated controller on
+// 127.0.0.1: each says how it ended, on the main window, done or failed with its reason, and a
+// failed download leaves the local file as it was.
+
+#include "app/nolvex_designer.h"
+#include "connectionwindowtest.h"
+#include "connection/drivercommunicationguimanager.h"
+#include "controller/controllermenu.h"
+#include "controlleremulator.h"
+#include "core/preferences.h"
+#include "link/upgrader_515_517_296.h"
+#include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
+#include "support/testregistry.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// No fault; the controller stopped before the command.
+enum Spoil { None = -1, Stopped = -2 };
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestWindowSdFiles : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompts* m_prompts = nullptr;
+    std::unique_ptr<Nolvex_Designer> m_window;
+    std::unique_ptr<ControllerEmulator> m_controller;
+
+    DriverCommunicationGUImanager* manager() const { return m_window->controllerMenuView()->manager(); }
+
+    // The window logged in to the controller in developer mode, where the SD commands are.
+    void logIn()
+    {
+        m_controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
+        QVERIFY(m_controller->start());
+        m_window = std::make_unique<Nolvex_Designer>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        nvtest::logInToEmulator(manager(), *m_controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
+        QCOMPARE(m_window->controllerMenuView()->fileActions().size(), 4);
+        m_prompts->asked.clear();
+    }
+
+    void spoil(int kind, int code)
+    {
+        if (kind == None)
+            return;
+        if (kind == Stopped) {
+            m_controller->stop();
+            return;
+        }
+        ControllerEmulator::Fault fault;
+        fault.code = code;
+        fault.kind = ControllerEmulator::FaultKind(kind);
+        m_controller->addFault(fault);
+    }
+
+    // The one box the command's end showed, under the command's title.
+    void checkTold(const QString& title, UserPrompts::Icon icon, const QString& text)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(title) >= 1, 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_prompts->timesAsked(title), 1);
+        for (const ScriptedPrompts::Asked& entry : qAsConst(m_prompts->asked)) {
+            if (entry.title != title)
+                continue;
+            QCOMPARE(int(entry.icon), int(icon));
+            QCOMPARE(entry.text, text);
+        }
+    }
+
+private slots:
+    void initTestCase() { nvtest::prepareConnectionRun(); }
+
+    void init()
+    {
+        m_prompts = ScriptedPrompts::install();
+        nvtest::forgetLogins();
+        Preferences::getInstance()->setDeveloper(true);
+    }
+
+    void cleanup()
+    {
+        if (m_window && manager()->isLoggedIn())
+            nvtest::logOff(manager());
+        m_window.reset();
+        m_controller.reset();
+        Preferences::getInstance()->setDeveloper(false);
+        UserPrompts::install(nullptr);
+    }
+
+    void downloadFileFromSdSaysHowItEnded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("onController");
+        QTest::addColumn<QString>("reason");
+        using E = ControllerEmulator;
+        const int first = Upgrader_515_517_296::CMD_READ_FILE;
+        const int next = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+        QTest::newRow("whole") << int(None) << 0 << true << QString();
+        QTest::newRow("silent controller") << int(E::Silence) << first << true << "the controller stopped sending";
+        QTest::newRow("silent after the first block") << int(E::Silence) << next << true
+                                                      << "the controller stopped sending";
+        QTest::newRow("reset") << int(E::ResetConnection) << first << true << "the connection to the controller was lost";
+        QTest::newRow("closed") << int(E::DropConnection) << next << true << "the connection to the controller was lost";
+        // The session gave the connection up as the controller closed it.
+        QTest::newRow("the controller stopped") << int(Stopped) << 0 << true
+                                                << "NvDesigner is not logged in to the controller";
+        QTest::newRow("a name the controller lacks") << int(None) << 0 << false
+                                                     << "the controller has no file \"config.bin\"";
+    }
+
+    void downloadFileFromSdSaysHowItEnded()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(bool, onController);
+        QFETCH(QString, reason);
+        logIn();
+        const QByteArray content(3000, 'c');
+        if (onController)
+            m_controller->setFile(QStringLiteral("config.bin"), content);
+        spoil(kind, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("config.bin"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QAction* download = m_window->controllerMenuView()->fileActions().at(1);
+        QCOMPARE(download->text(), QStringLiteral("Download file from SD"));
+        m_prompts->fileNames.enqueue(path);
+        download->trigger();
+        const QString local = QDir::toNativeSeparators(path);
+        if (reason.isEmpty()) {
+            checkTold(download->text(), UserPrompts::Icon::Information,
+                      QStringLiteral("\"config.bin\" was downloaded from the controller to %1.").arg(local));
+            QCOMPARE(contentOf(path), content);
+            return;
+        }
+        checkTold(download->text(), UserPrompts::Icon::Critical,
+                  QStringLiteral("\"config.bin\" could not be downloaded from the controller: %1. Nothing was written "
+                                 "to %2.")
+                      .arg(reason, local));
+        QCOMPARE(contentOf(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("config.bin")});
+    }
+
+    void sendFileToSdSaysHowItEnded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("localFile");
+        QTest::addColumn<QString>("reason");
+        using E = ControllerEmulator;
+        const int first = Upgrader_515_517_296::CMD_WRITE_FILE;
+        const int next = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
+        QTest::newRow("whole") << int(None) << 0 << true << QString();
+        QTest::newRow("silent controller") << int(E::Silence) << first << true << "the controller stopped sending";
+        QTest::newRow("silent after the first block") << int(E::Silence) << next << true
+                                                      << "the controller stopped sending";
+        QTest::newRow("reset") << int(E::ResetConnection) << next << true << "the connection to the controller was lost";
+        QTest::newRow("closed") << int(E::DropConnection) << first << true << "the connection to the controller was lost";
+        QTest::newRow("refused") << int(E::Nack) << first << true
+                                 << "the controller refused \"show.bin\": the user has no rights for it";
+        QTest::newRow("a local file that is gone") << int(None) << 0 << false << QString("gone");
+    }
+
+    void sendFileToSdSaysHowItEnded()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(bool, localFile);
+        QFETCH(QString, reason);
+        logIn();
+        spoil(kind, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("show.bin"));
+        const QByteArray content(2500, 's');
+        if (localFile) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QAction* send = m_window->controllerMenuView()->fileActions().at(0);
+        QCOMPARE(send->text(), QStringLiteral("Send file to SD"));
+        m_prompts->fileNames.enqueue(path);
+        send->trigger();
+        const QString local = QDir::toNativeSeparators(path);
+        if (reason.isEmpty()) {
+            checkTold(send->text(), UserPrompts::Icon::Information,
+                      QStringLiteral("%1 was sent to the controller as \"show.bin\".").arg(local));
+            QCOMPARE(m_controller->file(QStringLiteral("show.bin")), content);
+            return;
+        }
+        if (!localFile)
+            reason = QStringLiteral("the file %1 could not be read (it does not exist)").arg(local);
+        checkTold(send->text(), UserPrompts::Icon::Critical,
+                  QStringLiteral("%1 could not be sent to the controller: %2.").arg(local, reason));
+        QVERIFY(!m_controller->hasFile(QStringLiteral("show.bin")));
+    }
+};
+
+NV_TEST_MAIN(TestWindowSdFiles)
+#include "tst_windowsdfiles.moc"
