@@ -332,6 +332,9 @@ Nolvex_Designer::~Nolvex_Designer()
     // Messages during and after teardown no longer go through the console handler.
     qInstallMessageHandler(nullptr);
     setInstance(nullptr);
+    // A quit that waited for a send and did not see its end leaves the application as it was.
+    if (m_quitAfterSends)
+        QApplication::setQuitOnLastWindowClosed(true);
     m_autosaveTimer->stop();
     // A normal end: the next start offers no recovery.
     m_autosaver->done();

@@ -645,7 +645,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         for (DriverCommunicationGUImanager* manager : sending) {
             // After the views have shown the result; a box still open holds it until it closes.
             const auto ended = [this] {
-                whenFree(this, tr("NvDesigner closes when it closes."), [this] { quitWhenSendsEnd(); });
+                whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
             };
             connect(manager, &DriverCommunicationGUImanager::sendEnded, this, ended);
             connect(manager, &DriverCommunicationGUImanager::sendEndMessage, this, ended);

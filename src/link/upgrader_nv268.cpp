@@ -705,8 +705,11 @@ bool Upgrader_NV268::downloadConfigurations(QString fileName, QStringList config
     const auto token = std::make_shared<char>();
     if (!holdFileChannel(token.get(), tr("A touch-panel configuration download"))) {
         // A download under way ends with its own end, which this one must not give it.
-        if (!(m_fileReceive && m_fileReceive->isReceiving()))
-            endDownload(false, lastTransferRefusal());
+        if (!(m_fileReceive && m_fileReceive->isReceiving())) {
+            // The refusal is in the session's log already.
+            setLastDownloadError(lastTransferRefusal());
+            emit downloadEnd(false);
+        }
         return false;
     }
     auto ended = std::make_shared<QMetaObject::Connection>();

@@ -592,7 +592,11 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(3000, 'c'));
-        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download file from SD")), 1);
+        // The refusal, then the whole download's end.
+        QTRY_COMPARE(m_prompts->timesAsked(QStringLiteral("Download file from SD"),
+                                           QStringLiteral("\"config.bin\" was downloaded from the controller to")),
+                     1);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download file from SD")), 2);
         nvtest::logOff(manager);
     }
 

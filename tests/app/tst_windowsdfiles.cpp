@@ -26,7 +26,7 @@
 namespace {
 
 // No fault; the controller stopped before the command.
-enum Spoil { None = -1, Stopped = -2 };
+enum Spoil { NoFault = -1, Stopped = -2 };
 
 QByteArray contentOf(const QString& path)
 {
@@ -63,7 +63,7 @@ class TestWindowSdFiles : public QObject
 
     void spoil(int kind, int code)
     {
-        if (kind == None)
+        if (kind == NoFault)
             return;
         if (kind == Stopped) {
             m_controller->stop();
@@ -118,7 +118,7 @@ private slots:
         using E = ControllerEmulator;
         const int first = Upgrader_515_517_296::CMD_READ_FILE;
         const int next = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
-        QTest::newRow("whole") << int(None) << 0 << true << QString();
+        QTest::newRow("whole") << int(NoFault) << 0 << true << QString();
         QTest::newRow("silent controller") << int(E::Silence) << first << true << "the controller stopped sending";
         QTest::newRow("silent after the first block") << int(E::Silence) << next << true
                                                       << "the controller stopped sending";
@@ -127,7 +127,7 @@ private slots:
         // The session gave the connection up as the controller closed it.
         QTest::newRow("the controller stopped") << int(Stopped) << 0 << true
                                                 << "NvDesigner is not logged in to the controller";
-        QTest::newRow("a name the controller lacks") << int(None) << 0 << false
+        QTest::newRow("a name the controller lacks") << int(NoFault) << 0 << false
                                                      << "the controller has no file \"config.bin\"";
     }
 
@@ -177,7 +177,7 @@ private slots:
         using E = ControllerEmulator;
         const int first = Upgrader_515_517_296::CMD_WRITE_FILE;
         const int next = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
-        QTest::newRow("whole") << int(None) << 0 << true << QString();
+        QTest::newRow("whole") << int(NoFault) << 0 << true << QString();
         QTest::newRow("silent controller") << int(E::Silence) << first << true << "the controller stopped sending";
         QTest::newRow("silent after the first block") << int(E::Silence) << next << true
                                                       << "the controller stopped sending";
@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("closed") << int(E::DropConnection) << first << true << "the connection to the controller was lost";
         QTest::newRow("refused") << int(E::Nack) << first << true
                                  << "the controller refused \"show.bin\": the user has no rights for it";
-        QTest::newRow("a local file that is gone") << int(None) << 0 << false << QString("gone");
+        QTest::newRow("a local file that is gone") << int(NoFault) << 0 << false << QString("gone");
     }
 
     void sendFileToSdSaysHowItEnded()

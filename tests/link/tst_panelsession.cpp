@@ -299,8 +299,19 @@ private slots:
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
         m_emulator->addFault(fault(ReqConfigList, kind, param, 0, 1));
         QSignalSpy lists(m_session.get(), &Upgrader_NV268::configList);
+        QSignalSpy failed(m_session.get(), &Upgrader_NV268::configListFailed);
         QCOMPARE(m_session->requestConfigFileList().size(), answered ? 1 : 0);
-        QCOMPARE(lists.count(), 1);
+        // A query that failed is told as a failure with its reason, never as an empty list.
+        QCOMPARE(lists.count(), answered ? 1 : 0);
+        QCOMPARE(failed.count(), answered ? 0 : 1);
+        if (!answered) {
+            const bool dropped = kind == PanelEmulator::DropConnection;
+            QCOMPARE(failed.first().first().toString(),
+                     dropped ? QStringLiteral("The connection to the touch panel was lost.")
+                             : QStringLiteral("The touch panel did not answer the request for its list."));
+            // A connection that has gone leaves no login behind.
+            QCOMPARE(m_session->isLoggedIn(), !dropped);
+        }
         if (kind == PanelEmulator::DropConnection)
             QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK); // connects again
         else if (kind == PanelEmulator::SlowReply && !answered) // the late reply is in before the next request
