@@ -21,6 +21,7 @@ class ConfigTab;
 class DeviceLibraryWidget;
 class DockWidgetParams;
 class ControllerMenu;
+class DriverAdminToolsWidget515;
 class TouchpanelTab;
 class DriverCommunicationGUImanager;
 class DriverConnectionStatusWidget;
@@ -336,6 +337,8 @@ private:
     // A quit asked during a send ends the program once every send has ended and its result
     // has been shown.
     void quitWhenSendsEnd();
+    // The administration window whose firmware upgrade is under way; null when none is.
+    DriverAdminToolsWidget515* upgradingAdminWindow() const;
     // What holds the project now, as a sentence for the user: a job the window waits for,
     // a dialog whose caller waits for its answer, another nested event loop; empty when
     // nothing does. While anything holds it, nothing replaces or closes the project: the

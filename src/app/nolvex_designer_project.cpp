@@ -27,6 +27,7 @@
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/controllermenu.h"
 #include "controller/connection/configsendwidget.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/connection/driverconnectionstatuswidget.h"
 #include "controller/rdm/rdmtab.h"
 #include "controller/settings/settingstab.h"
@@ -626,6 +627,17 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         if (m_controllerMenuView && m_controllerMenuView->manager() == manager)
             keep << m_controllerMenuView->sendWindow();
     }
+    // So does a firmware upgrade: a controller cut off in the middle of one may not start again.
+    DriverAdminToolsWidget515* upgrading = upgradingAdminWindow();
+    if (upgrading) {
+        UserPrompts::instance()->information(
+            this, tr("Upgrade firmware"),
+            tr("A firmware upgrade is under way. NvDesigner closes when it has ended: its progress window stays open "
+               "until then, and its result is shown when it ends."));
+        keep << upgrading->upgradeWindow();
+        if (DriverCommunicationGUImanager* manager = upgrading->driverManager())
+            manager->setQuitting(true);
+    }
     // Every other job's window goes with this one; what it showed ends as its own end says.
     closeJobWindows(keep);
     if (logOff)
@@ -638,10 +650,16 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     chooseRequest(request, tr("the window was closed"));
     // The work was answered for: a crash before the end offers none of it.
     discardAutosave();
-    if (!sending.isEmpty() && !m_quitAfterSends) {
+    if ((!sending.isEmpty() || upgrading) && !m_quitAfterSends) {
         m_quitAfterSends = true;
         // Closing the progress window meanwhile must not end the program under the send.
         QApplication::setQuitOnLastWindowClosed(false);
+        if (upgrading) {
+            connect(upgrading, &DriverAdminToolsWidget515::upgradeEnded, this, [this] {
+                whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
+            });
+            upgrading->keepUpgradeWindowUntilItsEnd();
+        }
         for (DriverCommunicationGUImanager* manager : sending) {
             // After the views have shown the result; a box still open holds it until it closes.
             const auto ended = [this] {
@@ -700,9 +718,15 @@ void Nolvex_Designer::closeJobWindows(const QList<QWidget*>& keep)
             window->close();
 }
 
+DriverAdminToolsWidget515* Nolvex_Designer::upgradingAdminWindow() const
+{
+    DriverAdminToolsWidget515* admin = m_controllerMenuView ? m_controllerMenuView->adminWindow() : nullptr;
+    return admin && admin->isUpgrading() ? admin : nullptr;
+}
+
 void Nolvex_Designer::quitWhenSendsEnd()
 {
-    if (!m_quitAfterSends || !sendingManagers().isEmpty())
+    if (!m_quitAfterSends || !sendingManagers().isEmpty() || upgradingAdminWindow())
         return;
     m_quitAfterSends = false;
     // The sessions were asked to log off at the quit; the send's end let the logoff go out.

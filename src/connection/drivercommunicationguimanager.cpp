@@ -403,7 +403,8 @@ void DriverCommunicationGUImanager::showLoginBox(UserPrompts::Icon icon, int tim
 
 void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData)
 {
-    if (m_uploading)
+    // A login that comes while the program ends (a firmware upgrade's after its restart) asks nothing.
+    if (m_uploading || m_quitting)
         return;
     if (m_state != Idle) {
         if (result == Upgrader::LOGIN_OK && m_state == SendAfterLogin) {

@@ -19,6 +19,7 @@
 #include "model/project.h"
 #include "model/projectmanager.h"
 #include "services/metatyperegistry.h"
+#include "link/firmwareimage.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -46,16 +47,7 @@ namespace {
 
 QByteArray firmwareImage(const QByteArray& version)
 {
-    QByteArray image(Firmware::FileSize, '\x22');
-    char* block = image.data() + Firmware::FileSize - 256;
-    std::memset(block, 0, 256);
-    std::memcpy(block + 16, version.constData(), size_t(version.size()));
-    qToLittleEndian<quint16>(0, block + 48);
-    qToLittleEndian<quint16>(0, block + 50);
-    qToLittleEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(image.constData()), Firmware::FileSize - 4)),
-                             block + 252);
-    Crypt().encrypt(image.data(), unsigned(image.size()));
-    return image;
+    return nvtest::firmwareImage(version);
 }
 
 } // namespace

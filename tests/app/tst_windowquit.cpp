@@ -18,6 +18,7 @@
 #include "link/upgrader_515_517_296.h"
 #include "link/upgrader_nv268.h"
 #include "panelemulator.h"
+#include "link/firmwareimage.h"
 #include "support/projectfixture.h"
 #include "support/testregistry.h"
 #include "support/widgets/modaldialogs.h"
@@ -27,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -208,6 +211,58 @@ class TestWindowQuit : public QObject
         return code == 0 && !stuck;
     }
 
+    // Exit while a job runs whose progress window stays until its end: the loop ends by
+    // itself, never with nothing on the screen while `underWay`, and nothing is left on the
+    // screen then. With `closeProgress` the user closes the progress window once meanwhile.
+    void quitKeepingTheProgressWindow(QWidget* progress, bool closeProgress, const std::function<bool()>& underWay)
+    {
+        bool invisible = false;
+        bool closedOnce = false;
+        QTimer sampler;
+        sampler.setInterval(50);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (underWay() && visibleWindows().isEmpty())
+                invisible = true;
+            if (closeProgress && !closedOnce && !m_window->isVisible() && progress->isVisible()
+                && !QApplication::activeModalWidget()) {
+                closedOnce = true;
+                progress->close();
+            }
+        });
+        sampler.start();
+        QVERIFY2(quitsWithin(120000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
+                                                 + m_prompts->all()));
+        sampler.stop();
+        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
+        QVERIFY(!invisible);
+        QVERIFY(!underWay());
+        QCOMPARE(closedOnce, closeProgress);
+    }
+
+    // The boxes of such a quit, in order: the one at Exit, then (the window closed meanwhile)
+    // its reminder, then the job's result, whose text holds `result`.
+    void expectQuitBoxes(const QString& title, const QString& atExit, const QString& reminder, bool closeProgress,
+                         const QString& resultTitle, const QString& result)
+    {
+        QStringList said;
+        for (const RealBoxes::Asked& entry : m_prompts->asked)
+            said << entry.title + QStringLiteral(": ") + entry.text.left(60);
+        const QString joined = said.join(QStringLiteral(" | "));
+        QVERIFY2(!m_prompts->asked.isEmpty(), "nothing was said");
+        QCOMPARE(m_prompts->asked.first().title, title);
+        QCOMPARE(m_prompts->asked.first().text, atExit);
+        int next = 1;
+        if (closeProgress) {
+            QVERIFY2(m_prompts->asked.size() > next, qPrintable(joined));
+            QCOMPARE(m_prompts->asked.at(next).text, reminder);
+            ++next;
+        }
+        QVERIFY2(m_prompts->asked.size() == next + 1, qPrintable(joined));
+        QCOMPARE(m_prompts->asked.at(next).title, resultTitle);
+        QVERIFY2(m_prompts->asked.at(next).text.contains(result), qPrintable(m_prompts->asked.at(next).text));
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -348,55 +403,77 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->receivedCount(Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK) >= 2, 30000);
 
         // What the screen shows while the loop runs: never nothing while the upload goes on.
-        bool invisible = false;
-        bool closedOnce = false;
-        QTimer sampler;
-        sampler.setInterval(50);
-        connect(&sampler, &QTimer::timeout, this, [&] {
-            if (manager()->isSending() && visibleWindows().isEmpty())
-                invisible = true;
-            if (closeProgress && !closedOnce && !m_window->isVisible() && progress->isVisible()
-                && !QApplication::activeModalWidget()) {
-                closedOnce = true;
-                progress->close();
-            }
-        });
-        sampler.start();
-        QVERIFY2(quitsWithin(120000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
-                                                 + m_prompts->all()));
-        sampler.stop();
-        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
-        QVERIFY(!invisible);
-        QVERIFY(!manager()->isSending());
+        quitKeepingTheProgressWindow(progress, closeProgress, [this] { return manager()->isSending(); });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!manager()->isLoggedIn());
-        QCOMPARE(closedOnce, closeProgress);
-
-        // The box at Exit, then (the window closed meanwhile) its reminder, then the result.
-        const QString atExit = QStringLiteral("An upload is under way. NvDesigner closes when it has ended: its "
-                                              "progress window stays open until then, and its result is shown when "
-                                              "it ends.");
-        QStringList said;
-        for (const RealBoxes::Asked& entry : m_prompts->asked)
-            said << entry.title + QStringLiteral(": ") + entry.text.left(60);
-        QVERIFY2(!m_prompts->asked.isEmpty(), "nothing was said");
-        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Upload status"));
-        QCOMPARE(m_prompts->asked.first().text, atExit);
-        int next = 1;
-        if (closeProgress) {
-            QVERIFY2(m_prompts->asked.size() > next, qPrintable(said.join(QStringLiteral(" | "))));
-            QCOMPARE(m_prompts->asked.at(next).text,
-                     QStringLiteral("NvDesigner closes when the upload has ended: its progress window stays open "
-                                    "until then, and its result is shown when it ends."));
-            ++next;
-        }
-        QVERIFY2(m_prompts->asked.size() == next + 1, qPrintable(said.join(QStringLiteral(" | "))));
-        QCOMPARE(m_prompts->asked.at(next).title, QStringLiteral("Upload status"));
-        QVERIFY2(m_prompts->asked.at(next).text.contains(fails ? QStringLiteral("Upload failed!")
-                                                               : QStringLiteral("Upload completed successfully")),
-                 qPrintable(m_prompts->asked.at(next).text));
+        expectQuitBoxes(QStringLiteral("Upload status"),
+                        QStringLiteral("An upload is under way. NvDesigner closes when it has ended: its progress "
+                                       "window stays open until then, and its result is shown when it ends."),
+                        QStringLiteral("NvDesigner closes when the upload has ended: its progress window stays open "
+                                       "until then, and its result is shown when it ends."),
+                        closeProgress, QStringLiteral("Upload status"),
+                        fails ? QStringLiteral("Upload failed!") : QStringLiteral("Upload completed successfully"));
         if (!fails)
             QVERIFY(m_controller->hasFile(QStringLiteral("project.cfg")));
-        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+
+    // A firmware upgrade under way: its progress window stays, coming back with a word when
+    // closed meanwhile, the program ends after the upgrade's result, and the controller has
+    // the whole file.
+    void quitDuringAFirmwareUpgrade_data()
+    {
+        QTest::addColumn<bool>("closeProgress");
+        QTest::newRow("the upgrade completes") << false;
+        QTest::newRow("the upgrade completes, its window closed meanwhile") << true;
+    }
+
+    void quitDuringAFirmwareUpgrade()
+    {
+        QFETCH(bool, closeProgress);
+        showWindow();
+        m_controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
+        QVERIFY(m_controller->start());
+        nvtest::logInToEmulator(manager(), *m_controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.reconnectionDelay = 0;
+            timings.resetRoundMs = 20;
+            timings.firmwareResetWaitMs = 400;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+        m_prompts->asked.clear();
+        const QByteArray image = nvtest::firmwareImage("2.3.0.4 release 1 2");
+        const QString path = m_dir.filePath(QStringLiteral("quit.upg"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(image), qint64(image.size()));
+        }
+        ControllerEmulator::Fault slow;
+        slow.code = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 100;
+        slow.count = 30;
+        m_controller->addFault(slow);
+        DriverAdminToolsWidget515* admin = m_window->controllerMenuView()->adminWindow();
+        ConfigSendWidget* progress = admin->upgradeWindow();
+        // As the offer after a login or from the monitoring window asks for it.
+        admin->upgradeFirmware(path, false);
+        QVERIFY(admin->isUpgrading());
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->receivedCount(Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK) >= 2, 30000);
+
+        quitKeepingTheProgressWindow(progress, closeProgress, [admin] { return admin->isUpgrading(); });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_controller->file(QStringLiteral("upgrade.upg")), image);
+        expectQuitBoxes(QStringLiteral("Upgrade firmware"),
+                        QStringLiteral("A firmware upgrade is under way. NvDesigner closes when it has ended: its "
+                                       "progress window stays open until then, and its result is shown when it ends."),
+                        QStringLiteral("NvDesigner closes when the firmware upgrade has ended: its progress window "
+                                       "stays open until then, and its result is shown when it ends."),
+                        closeProgress, QStringLiteral("Upgrade firmware status"),
+                        QStringLiteral("Upgrade firmware completed successfully"));
     }
 };
 

@@ -71,6 +71,14 @@ DriverAdminToolsWidget515::DriverAdminToolsWidget515(QWidget* parent)
     m_upgradeWindow = new ConfigSendWidget(this);
     m_upgradeWindow->setLabel(tr("Upgrade firmware"));
     m_upgradeWindow->setAccountForRestart(false);
+    connect(m_upgradeWindow, &QDialog::rejected, this, [this] {
+        if (!m_upgrading || !m_keepUpgradeWindow)
+            return;
+        m_upgradeWindow->show();
+        UserPrompts::instance()->information(m_upgradeWindow, tr("Upgrade firmware"),
+                                             tr("NvDesigner closes when the firmware upgrade has ended: its progress "
+                                                "window stays open until then, and its result is shown when it ends."));
+    });
 
     connect(m_upgradeButton, &QPushButton::clicked, this, qOverload<>(&DriverAdminToolsWidget515::upgradeFirmware));
     connect(m_formatButton, &QPushButton::clicked, this, &DriverAdminToolsWidget515::slotFormatSD);
@@ -115,6 +123,7 @@ void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* up
         disconnect(m_upgrader515, &Upgrader::logDownloadingResult, this, nullptr);
     }
     m_upgrader515 = upgrader;
+    m_upgrading = false;
     m_upgradeWindow->setUpgrader(upgrader);
     if (upgrader)
         linkFamilySession(upgrader);
@@ -135,6 +144,13 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
             [progress](bool ok, Upgrader_515_517_296::UpgradeInfo info) {
                 progress->slotEndUpload515(ok, ConfigSendWidget::UpgradeInfo(int(info)));
             });
+    // After the progress window has shown the result.
+    connect(session, &Upgrader_515_517_296::firmwareUpgraded515, this, [this] {
+        if (!std::exchange(m_upgrading, false))
+            return;
+        m_keepUpgradeWindow = false;
+        emit upgradeEnded();
+    });
     connect(session, &Upgrader::percentageUploadChanged, progress, &ConfigSendWidget::slotSetPercentage);
     connect(session, &Upgrader::sendText, progress, &ConfigSendWidget::slotDebugString);
     connect(session, &Upgrader_515_517_296::rtcCal, this, &DriverAdminToolsWidget515::rtcCal);
@@ -260,7 +276,16 @@ void DriverAdminToolsWidget515::upgradeFirmware(QString filename, bool checkCurr
             return;
         }
     }
+    m_upgrading = true;
     emit startUpgradeFirmware(firmware);
+}
+
+void DriverAdminToolsWidget515::keepUpgradeWindowUntilItsEnd()
+{
+    if (!m_upgrading || m_keepUpgradeWindow)
+        return;
+    m_keepUpgradeWindow = true;
+    m_upgradeWindow->show();
 }
 
 void DriverAdminToolsWidget515::slotShowUpgradeWindow()

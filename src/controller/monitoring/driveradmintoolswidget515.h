@@ -30,6 +30,11 @@ public:
     NvButton* formatButton() const { return m_formatButton; }
     NvButton* logButton() const { return m_logButton; }
     bool isNtpStatusLinked() const { return m_ntpStatusLinked; }
+    // From the upgrade's start on the session to its result.
+    bool isUpgrading() const { return m_upgrading; }
+    // At quit: the upgrade's progress window stays on the screen until its result, coming
+    // back with a word if closed meanwhile, since it is all that is left of the program.
+    void keepUpgradeWindowUntilItsEnd();
     // How long a log download waits for a silent controller before it fails.
     int downloadIdleTimeoutMs() const { return m_downloadIdleTimeoutMs; }
     void setDownloadIdleTimeoutMs(int ms) { m_downloadIdleTimeoutMs = ms; }
@@ -61,6 +66,8 @@ protected slots:
     void logFilesDownloaded(bool result, QList<DriverMultipleFilesDownloader::FileData> files);
 
 signals:
+    // A firmware upgrade has ended, its result shown.
+    void upgradeEnded();
     void setNetconfig(DriverInfo info);
     void startUpgradeFirmware(Firmware firmware);
     void setRTCcal(int cal);
@@ -89,6 +96,8 @@ private:
     Upgrader_515_517_296* m_upgrader515 = nullptr;
     // A log.txt download was asked and has not yet answered.
     bool m_logFileAsked = false;
+    bool m_upgrading = false;
+    bool m_keepUpgradeWindow = false;
     int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;
     // Why the download that just ended failed, for its box.
     QString m_downloadFailure;

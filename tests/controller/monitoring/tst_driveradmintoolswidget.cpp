@@ -16,6 +16,7 @@
 #include "controller/monitoring/upgradefirmwarefiledialog.h"
 #include "controller/settings/setdrivertimedialog.h"
 #include "services/metatyperegistry.h"
+#include "link/firmwareimage.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/modaldriver.h"
@@ -54,17 +55,7 @@ namespace {
 // A firmware file the session accepts for an NV515 of the default brand.
 QString writeFirmware(const QString& path, const QByteArray& version, bool goodChecksum = true, int size = Firmware::FileSize)
 {
-    QByteArray image(Firmware::FileSize, '\x11');
-    char* block = image.data() + Firmware::FileSize - 256;
-    std::memset(block, 0, 256);
-    std::memcpy(block + 16, version.constData(), size_t(version.size()));
-    qToLittleEndian<quint16>(0, block + 48);
-    qToLittleEndian<quint16>(0, block + 50);
-    quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(image.constData()), Firmware::FileSize - 4));
-    if (!goodChecksum)
-        ++crc;
-    qToLittleEndian<quint32>(crc, block + 252);
-    Crypt().encrypt(image.data(), unsigned(image.size()));
+    const QByteArray image = nvtest::firmwareImage(version, '\x11', goodChecksum);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
