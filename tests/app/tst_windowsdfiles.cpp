@@ -67,6 +67,9 @@ class TestWindowSdFiles : public QObject
             return;
         if (kind == Stopped) {
             m_controller->stop();
+            // The command comes once the session has seen the connection go, as a user's would:
+            // one sent before that finds the socket closed under it instead.
+            QTRY_VERIFY_WITH_TIMEOUT(!manager()->isLoggedIn(), 20000);
             return;
         }
         ControllerEmulator::Fault fault;
@@ -142,6 +145,8 @@ private slots:
         if (onController)
             m_controller->setFile(QStringLiteral("config.bin"), content);
         spoil(kind, code);
+        if (QTest::currentTestFailed())
+            return;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("config.bin"));
         {
@@ -196,6 +201,8 @@ private slots:
         QFETCH(QString, reason);
         logIn();
         spoil(kind, code);
+        if (QTest::currentTestFailed())
+            return;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.bin"));
         const QByteArray content(2500, 's');
