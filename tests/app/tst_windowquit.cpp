@@ -169,11 +169,12 @@ class TestWindowQuit : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void logIn(ControllerEmulator::Model model)
+    void logIn(ControllerEmulator::Model model,
+               const std::function<void(Upgrader_515_517_296::Timings&)>& timings = {})
     {
         m_controller = std::make_unique<ControllerEmulator>(model);
         QVERIFY(m_controller->start());
-        nvtest::logInToEmulator(manager(), *m_controller);
+        nvtest::logInToEmulator(manager(), *m_controller, timings);
         QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_prompts->saw(QStringLiteral("Login OK"), QStringLiteral("Logged in.")), 20000);
         // The login's box closes by itself after a while; the job starts without it.
@@ -432,16 +433,13 @@ private slots:
     {
         QFETCH(bool, closeProgress);
         showWindow();
-        m_controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
-        QVERIFY(m_controller->start());
-        nvtest::logInToEmulator(manager(), *m_controller, [](Upgrader_515_517_296::Timings& timings) {
+        logIn(ControllerEmulator::NV515, [](Upgrader_515_517_296::Timings& timings) {
             timings.reconnectionDelay = 0;
             timings.resetRoundMs = 20;
             timings.firmwareResetWaitMs = 400;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
-        m_prompts->asked.clear();
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray image = nvtest::firmwareImage("2.3.0.4 release 1 2");
         const QString path = m_dir.filePath(QStringLiteral("quit.upg"));
         {
