@@ -649,7 +649,8 @@ int Upgrader::servedRow(const QList<MultiDriverInfo>& rows) const
 
 bool Upgrader::reachesSameDevice(const Upgrader& other) const
 {
-    return sameDeviceAddress(getDriverAddress(), other.getDriverAddress()) && ports() == other.ports();
+    // The rule the sends' holds follow.
+    return sameDevice(identityOf(this), identityOf(&other));
 }
 
 bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)

@@ -229,7 +229,8 @@ public:
     // index 0) when the session is logged in to its controller, else the first row it is
     // logged in to; -1 for none. Every other row logs in with its own login.
     int servedRow(const QList<MultiDriverInfo>& rows) const;
-    // Whether `other` reaches the same controller: the same address and ports.
+    // Whether `other` reaches the same controller: the same address and login port, or a
+    // serial number one read or was remembered with that the other has too.
     bool reachesSameDevice(const Upgrader& other) const;
     // Logs off on the session's own thread; while a send holds the session or goes to its
     // device, once that send has ended. Callable from any thread.

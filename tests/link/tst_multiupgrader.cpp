@@ -954,28 +954,31 @@ private slots:
     void rowsOfOneControllerAreRefusedAtSend_data()
     {
         QTest::addColumn<bool>("windowOnMaster");
+        QTest::addColumn<bool>("otherPorts");
         QTest::addColumn<QString>("text");
         QTest::newRow("the window's master and a slave row there")
-            << true
+            << true << false
             << "Nothing was sent: \"ghostslave\" leads to the same controller as the master \"master296\" (127.0.0.1, "
                "ports %1 and %2), and one controller cannot be both the master and a slave. Give each configuration "
                "the row of its own controller, then send again.";
-        QTest::newRow("two slave rows of one slave")
-            << false
-            << "Nothing was sent: \"Slave\" and \"Slave again\" lead to the same controller (127.0.0.1, ports %1 and "
-               "%2), and one controller takes one configuration. Give each configuration the row of its own "
-               "controller, then send again.";
+        const QString twoSlaves =
+            "Nothing was sent: \"Slave\" and \"Slave again\" lead to the same controller (127.0.0.1, ports %1 and "
+            "%2), and one controller takes one configuration. Give each configuration the row of its own "
+            "controller, then send again.";
+        QTest::newRow("two slave rows of one slave") << false << false << twoSlaves;
+        // The second through other ports, known by the same serial number.
+        QTest::newRow("two slave rows of one serial number") << false << true << twoSlaves;
     }
 
     void rowsOfOneControllerAreRefusedAtSend()
     {
         QFETCH(bool, windowOnMaster);
+        QFETCH(bool, otherPorts);
         QFETCH(QString, text);
         QThread upgraderThread;
         QSharedPointer<Upgrader> frontEnd;
         const auto stop = endingFrontEnd(upgraderThread, frontEnd);
         QList<MultiDriverInfo> rows;
-        ControllerEmulator* twice = windowOnMaster ? m_master.get() : m_slave.get();
         if (windowOnMaster) {
             frontEnd = logInOnAThread(*m_master, upgraderThread);
             QVERIFY(frontEnd && frontEnd->isLoggedIn());
@@ -985,9 +988,14 @@ private slots:
             ghost.setSerialNumber(Crypt::serialFromString(QStringLiteral("21140077")));
             rows << ghost << target(*m_master, 0, QStringLiteral("master296"), QString(), QString());
         } else {
-            rows << target(*m_slave, 1, QStringLiteral("Slave")) << target(*m_slave, 2, QStringLiteral("Slave again"))
-                 << target(*m_master, 0, QStringLiteral("Master"));
+            MultiDriverInfo again = target(*m_slave, 2, QStringLiteral("Slave again"));
+            if (otherPorts) {
+                const quint16 port = closedPort();
+                again.setRemotePorts({port, port});
+            }
+            rows << target(*m_slave, 1, QStringLiteral("Slave")) << again << target(*m_master, 0, QStringLiteral("Master"));
         }
+        const QList<int> ports = rows.at(windowOnMaster ? 0 : 1).getRemotePorts();
         m_sender->setDrivers(rows);
         QCOMPARE(m_sender->driverTargets().size(), rows.size());
         if (windowOnMaster) {
@@ -999,7 +1007,7 @@ private slots:
         QCOMPARE(end.count(), 1);
         QCOMPARE(end.at(0).at(0).toBool(), false);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|")
-                                        + text.arg(twice->loginPort()).arg(twice->commandPort())});
+                                        + text.arg(ports.value(0)).arg(ports.value(1))});
         QVERIFY(!m_sender->isBusy());
         // Nothing went out: no check's login, no file.
         QVERIFY(m_master->writtenFiles().isEmpty());
