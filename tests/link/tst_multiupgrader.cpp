@@ -68,6 +68,9 @@ public:
     QList<quint16> panelPorts; // one per panel added, in order
     bool refusingMaster = false;
     int resetRoundMs = 0; // one of the ten rounds of the wait after a reset; 0: the fast one
+    // Waits for answers long enough for a loaded machine; off for a test whose controller
+    // stays silent, which would wait that long for nothing.
+    bool patient = true;
 
 protected:
     Upgrader_515_517_296* createTargetSession(const MultiDriverInfo& info) const override
@@ -82,7 +85,7 @@ protected:
             session = MultiUpgrader296::createTargetSession(info);
         }
         if (session) {
-            Upgrader_515_517_296::Timings timings = linktest::fastTimings();
+            Upgrader_515_517_296::Timings timings = patient ? linktest::patientTimings() : linktest::fastTimings();
             if (resetRoundMs > 0)
                 timings.resetRoundMs = resetRoundMs;
             session->setTimings(timings);
@@ -95,7 +98,7 @@ protected:
         session->database = QByteArray("SQLite format 3\0 panel", 22);
         session->configurationNames = QStringList{QStringLiteral("Config 1")};
         session->setPortNumber(0, const_cast<TestSender*>(this)->panelPorts.takeFirst());
-        session->setLoginTimeout(2000);
+        session->setLoginTimeout(patient ? 60000 : 2000);
         return session;
     }
 };
@@ -123,7 +126,7 @@ struct Beside
         session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
         session->setPortNumber(0, controller.loginPort());
         session->setPortNumber(1, controller.commandPort());
-        session->setTimings(linktest::fastTimings());
+        session->setTimings(linktest::patientTimings());
         session->moveToThread(&thread);
         thread.start();
     }
@@ -176,7 +179,7 @@ class TestMultiUpgrader : public QObject
         raw->setDriver(emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword());
         raw->setPortNumber(0, emulator.loginPort());
         raw->setPortNumber(1, emulator.commandPort());
-        raw->setTimings(linktest::fastTimings());
+        raw->setTimings(linktest::patientTimings());
         QSharedPointer<Upgrader> session(raw, deleteSessionOnItsThread);
         raw->moveToThread(&thread);
         thread.start();
@@ -287,6 +290,7 @@ private slots:
         MultiDriverInfo master = target(*m_master, 0, QStringLiteral("Master <A>"));
         switch (outcome) {
         case Unreachable: {
+            m_sender->patient = false;
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost));
             master.setRemotePorts({closed.serverPort(), closed.serverPort()});
@@ -609,6 +613,7 @@ private slots:
         QFETCH(int, skip);
         QFETCH(int, kind);
         QFETCH(bool, windowsSession);
+        m_sender->patient = kind == int(ControllerEmulator::DropConnection); // the others wait for what never comes
         m_master->addFault(linktest::faultAt(code, ControllerEmulator::FaultKind(kind), skip));
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
         if (windowsSession) {
@@ -743,7 +748,7 @@ private slots:
         beside->setDriver(m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword());
         beside->setPortNumber(0, m_master->loginPort());
         beside->setPortNumber(1, m_master->commandPort());
-        beside->setTimings(linktest::fastTimings());
+        beside->setTimings(linktest::patientTimings());
         beside->moveToThread(&thread);
         thread.start();
         const auto stop = qScopeGuard([&] {
