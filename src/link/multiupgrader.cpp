@@ -218,6 +218,7 @@ void MultiUpgrader::addTouchpanel(QString panelName, QString address, QString us
     target->session = session;
     target->name = panelName;
     target->address = address;
+    target->driverSerial = driverSerialNumber;
     // The panel tells its serial number during the login of its check.
     QWeakPointer<PanelSendingStruct> weakTarget = target;
     connect(created, &Upgrader::serialNumberInfo, this, [weakTarget](QString serial) {
@@ -553,13 +554,16 @@ void MultiUpgrader::onAllDevicesChecked()
             database->setDriver(target->session->getSerialNumber(), target->session->getUsername(),
                                 target->session->getPassword());
     }
+    // Every note of the send's end is made from here on: the panels' first, the slaves' at
+    // their send.
+    m_serialNotes.clear();
     for (const auto& target : qAsConst(m_panels)) {
         allPassed = allPassed && target->checkResult == Upgrader::CS_OK;
+        target->driverSerial = checkedPairSerial(*target, &m_serialNotes);
         // The controller's serial travels as its text; the pairing keeps the packed form,
         // as the send dialog reads it back.
         if (passedLogin(target->checkResult))
-            database->setPanelDriverPair(target->serial,
-                                         Crypt::serialFromString(target->session->getDriverSerialNumber()));
+            database->setPanelDriverPair(target->serial, Crypt::serialFromString(target->driverSerial));
     }
     if (allPassed) {
         emit uploadingProgressChanged(0);
@@ -670,6 +674,27 @@ QList<MultiDriverInfo> MultiUpgrader::checkedSlaves(QList<QPair<QString, QString
     return slaves;
 }
 
+QString MultiUpgrader::checkedPairSerial(const PanelSendingStruct& panel, QList<QPair<QString, QString>>* notes) const
+{
+    const quint32 remembered = Crypt::serialFromString(panel.driverSerial);
+    if (remembered == 0)
+        return panel.driverSerial;
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->row.getSerialNumber() != remembered)
+            continue;
+        // Read once the checks have ended, as the slaves' are.
+        const quint32 answered = target->session ? target->session->getSerialNumber() : 0;
+        if (answered == 0 || answered == remembered)
+            break;
+        const QString told = Crypt::serialToString(answered);
+        notes->append({panel.name, tr("The controller it pairs with answered with serial number %1, not the "
+                                      "remembered %2: the touch panel was told %1.")
+                                       .arg(told, panel.driverSerial)});
+        return told;
+    }
+    return panel.driverSerial;
+}
+
 QString MultiUpgrader::tellSerialNotes(QStringList* lines)
 {
     QStringList plain;
@@ -693,7 +718,6 @@ void MultiUpgrader::sendDriverConfig()
         withSlaves = withSlaves || target->viaMaster;
     }
     // The master's image names each slave by the controller that answered its check.
-    m_serialNotes.clear();
     const QList<MultiDriverInfo> slaves = checkedSlaves(&m_serialNotes);
     for (const auto& session : qAsConst(m_sendList)) {
         Upgrader_515_517_296* target = session.data();
@@ -709,7 +733,12 @@ void MultiUpgrader::sendPanelConfig()
 {
     for (const auto& target : qAsConst(m_panels)) {
         target->started = true;
-        QMetaObject::invokeMethod(target->session.data(), "sendConfig", Qt::QueuedConnection);
+        Upgrader_NV268* session = target->session.data();
+        const QString paired = target->driverSerial;
+        QTimer::singleShot(0, session, [session, paired] {
+            session->setDriverSerialNumber(paired);
+            session->sendConfig();
+        });
     }
 }
 

@@ -123,6 +123,10 @@ private:
     // Says the notes of the send's end in the progress console and adds them to the lines of
     // its result box; gives them as plain text.
     QString tellSerialNotes(QStringList* lines);
+    // The controller a panel is to be told it pairs with: the one that answered the check of
+    // the send's row for it, where that row was remembered with another serial number, with
+    // a note; the row's own otherwise.
+    QString checkedPairSerial(const PanelSendingStruct& panel, QList<QPair<QString, QString>>* notes) const;
     // One send at a time, holding its sessions, file channels included, from its click to
     // its end. Taking them fails, holding none, with the text for the user, while another
     // transfer runs on one of them.

@@ -59,6 +59,9 @@ struct PanelSendingStruct : SendingTarget<Upgrader_NV268>
 
     QString address;
     quint32 serial = 0; // packed, as the panel reported it at login
+    // The controller it pairs with, as text: the row's at first, the one that answered
+    // that controller's check once every check has ended.
+    QString driverSerial;
 };
 
 extern template struct SendingTarget<Upgrader_515_517_296>;

@@ -578,6 +578,15 @@ QStringList Upgrader_NV268::projectConfigurationNames() const
     return project ? project->getTpConfigModel()->configurationNames() : QStringList();
 }
 
+void Upgrader_NV268::setDriverSerialNumber(const QString& serial)
+{
+    if (serial == m_driverSerialNumber)
+        return;
+    m_driverSerialNumber = serial;
+    m_preparedPackage.clear();
+    m_preparedHash.clear();
+}
+
 QJsonDocument Upgrader_NV268::createJson(const QString& controllerPassword) const
 {
     bool ok = false;

@@ -167,7 +167,8 @@ public slots:
     void setState(State state);
     void setPanelConfigName(QString name);
     void setConfigIndex(int index) { m_configIndex = index; }
-    void setDriverSerialNumber(const QString& serial) { m_driverSerialNumber = serial; }
+    // The package prepared at the check names the controller: another one is made at the send.
+    void setDriverSerialNumber(const QString& serial);
 
     bool sendUpdate(QFileInfo file);
     bool sendUpdate(QIODevice* device);

@@ -17,10 +17,15 @@
 #include "sessionfixture.h"
 #include "support/projectfixture.h"
 #include "uploadcheck.h"
+#include "link/panelconfigpackage.h"
+#include "support/childprocess.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -1085,6 +1090,62 @@ private slots:
         // The login is remembered under the serial number that answered.
         QCOMPARE(DriverDatabase::getInstance()->driver(2810058).userName, QStringLiteral("ADMIN"));
         QVERIFY(!DriverDatabase::getInstance()->containsDriver(3000002));
+    }
+
+    // A touch panel paired with a controller remembered under the serial number of one since
+    // replaced there: the panel is told the controller that answered that row's check, in
+    // its package and its pairing, never the remembered number, and the result says so.
+    void panelIsToldTheControllerThatAnswered()
+    {
+        const QString stale = QStringLiteral("16461730");
+        MultiDriverInfo master = target(*m_master, 0, QStringLiteral("Master"));
+        master.setSerialNumber(Crypt::serialFromString(stale));
+        m_sender->panelPorts << m_panel->port();
+        m_sender->addTouchpanel(QStringLiteral("Panel"), m_panel->address(), LinkSecrets::panelFactoryUsername(),
+                                LinkSecrets::panelFactoryPassword(), stale, 0, false);
+        m_sender->setDrivers({master, target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
+        QStringList notes;
+        connect(m_sender.get(), &MultiUpgrader::uploadEndMessage, this,
+                [&notes](UserPrompts::Icon, const QString& text) { notes << text; });
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.at(0).at(0).toBool(), true);
+        QCOMPARE(reports(), QStringList());
+
+        QCOMPARE(m_panel->packages().size(), 1);
+        const Nv268::msgSendConfigData message = m_panel->packages().first();
+        QCOMPARE(message.name, QStringLiteral("21140042"));
+        QCOMPARE(message.number, 21140042);
+        // The package made again for it names that controller too.
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("package.zip"));
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(message.data);
+        file.close();
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const ChildProcess::Result unzip = ChildProcess::run(
+            QStringLiteral("unzip"), {QStringLiteral("-P"), PanelConfigPackage::password(), QStringLiteral("-o"), archive,
+                                      QStringLiteral("-d"), out},
+            30000);
+        QVERIFY(unzip.finished && unzip.exitCode == 0);
+        QFile description(out + QStringLiteral("/config_info.json"));
+        QVERIFY(description.open(QIODevice::ReadOnly));
+        const QJsonObject config =
+            QJsonDocument::fromJson(description.readAll()).object().value(QStringLiteral("nv268-config")).toObject();
+        QCOMPARE(config.value(QStringLiteral("controller-sn")).toDouble(), 21140042.0);
+        QCOMPARE(config.value(QStringLiteral("configuration-list")).toArray().size(), 1);
+
+        const QString note = QStringLiteral("Panel - The controller it pairs with answered with serial number 21140042, "
+                                            "not the remembered 16461730: the touch panel was told 21140042.");
+        QCOMPARE(notes, QStringList{note});
+        QStringList console;
+        for (const QVariantList& args : qAsConst(texts))
+            console << args.at(0).toString();
+        QVERIFY2(console.contains(note), qPrintable(console.join('\n')));
+        QCOMPARE(DriverDatabase::getInstance()->panelDriverPair(Crypt::serialFromString(PanelSerialText)), MasterSerial);
     }
 
     // Rows whose serial numbers are those of the controllers that answer tell nothing more.
