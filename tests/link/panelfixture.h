@@ -7,6 +7,9 @@
 #include "link/upgrader_nv268.h"
 #include "panelemulator.h"
 #include "sessionfixture.h"
+#include "support/childprocess.h"
+
+#include <QFile>
 
 #include <QSharedPointer>
 #include <memory>
@@ -53,5 +56,27 @@ inline PanelEmulator::Fault fault(int code, PanelEmulator::FaultKind kind, int p
 }
 
 using linktest::pattern;
+
+// Writes bytes to a file: false when it cannot.
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Extracts an archive with the unzip tool: its exit code, -1 when it did not finish.
+inline int unzip(const QString& archive, const QString& password, const QString& target)
+{
+    const ChildProcess::Result run = ChildProcess::run(
+        QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-o"), archive, QStringLiteral("-d"), target},
+        30000);
+    return run.finished ? run.exitCode : -1;
+}
 
 } // namespace paneltest

@@ -18,7 +18,6 @@
 #include "support/projectfixture.h"
 #include "uploadcheck.h"
 #include "link/panelconfigpackage.h"
-#include "support/childprocess.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -1121,20 +1120,13 @@ private slots:
         // The package made again for it names that controller too.
         QTemporaryDir dir;
         const QString archive = dir.filePath(QStringLiteral("package.zip"));
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(message.data);
-        file.close();
+        QVERIFY(paneltest::writeFile(archive, message.data));
         const QString out = dir.filePath(QStringLiteral("out"));
-        const ChildProcess::Result unzip = ChildProcess::run(
-            QStringLiteral("unzip"), {QStringLiteral("-P"), PanelConfigPackage::password(), QStringLiteral("-o"), archive,
-                                      QStringLiteral("-d"), out},
-            30000);
-        QVERIFY(unzip.finished && unzip.exitCode == 0);
-        QFile description(out + QStringLiteral("/config_info.json"));
-        QVERIFY(description.open(QIODevice::ReadOnly));
-        const QJsonObject config =
-            QJsonDocument::fromJson(description.readAll()).object().value(QStringLiteral("nv268-config")).toObject();
+        QCOMPARE(paneltest::unzip(archive, PanelConfigPackage::password(), out), 0);
+        const QJsonObject config = QJsonDocument::fromJson(paneltest::readFile(out + QStringLiteral("/config_info.json")))
+                                       .object()
+                                       .value(QStringLiteral("nv268-config"))
+                                       .toObject();
         QCOMPARE(config.value(QStringLiteral("controller-sn")).toDouble(), 21140042.0);
         QCOMPARE(config.value(QStringLiteral("configuration-list")).toArray().size(), 1);
 

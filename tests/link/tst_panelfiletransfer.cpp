@@ -36,21 +36,6 @@ class TestPanelFileTransfer : public QObject
         m_session->setDriverSerialNumber(QStringLiteral("17450012"));
     }
 
-    // Extracts one entry with the unzip tool; the exit code is returned.
-    static int unzip(const QString& archive, const QString& password, const QString& target)
-    {
-        const ChildProcess::Result run = ChildProcess::run(
-            QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-o"), archive, QStringLiteral("-d"), target},
-            30000);
-        return run.finished ? run.exitCode : -1;
-    }
-
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
 private slots:
     void init()
     {
@@ -85,10 +70,7 @@ private slots:
 
         // The standard tool opens it with the package password, and only with it.
         const QString archive = m_dir.filePath(QStringLiteral("package.zip"));
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(message.data);
-        file.close();
+        QVERIFY(writeFile(archive, message.data));
         const QString wrong = m_dir.filePath(QStringLiteral("wrong"));
         QVERIFY(unzip(archive, QStringLiteral("not the password"), wrong) != 0);
         QVERIFY(!QFile::exists(wrong + QStringLiteral("/config_db")) || readFile(wrong + QStringLiteral("/config_db")) != m_session->database);
@@ -148,10 +130,8 @@ private slots:
         settings.setValue(QLatin1String(PanelConfigPackage::PasswordSetting), QStringLiteral("0123456789abcdef"));
         QCOMPARE(PanelConfigPackage::password(), QStringLiteral("0123456789abcdef"));
         const QString archive = m_dir.filePath(QStringLiteral("custom.zip"));
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(PanelConfigPackage::create("db", "{}", PanelConfigPackage::password(), QDateTime::currentDateTime()));
-        file.close();
+        QVERIFY(writeFile(archive, PanelConfigPackage::create("db", "{}", PanelConfigPackage::password(),
+                                                              QDateTime::currentDateTime())));
         QCOMPARE(unzip(archive, QStringLiteral("0123456789abcdef"), m_dir.filePath(QStringLiteral("custom"))), 0);
         QCOMPARE(readFile(m_dir.filePath(QStringLiteral("custom/config_db"))), QByteArray("db"));
         // A value of another length keeps the built-in password.
