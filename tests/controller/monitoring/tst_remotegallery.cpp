@@ -99,6 +99,9 @@ private slots:
         // Tall enough to show every row without the scroll bar.
         dialog.resize(684, 760);
         nvtest::saveShown(&dialog, QStringLiteral("driveradmintoolsdialog268.png"));
+        // The panel's connection gone: nothing of it is shown, and the window says so.
+        dialog.panelLoggedChanged(false);
+        nvtest::saveShown(&dialog, QStringLiteral("driveradmintoolsdialog268_lost.png"));
     }
 
     void modbusReport()
