@@ -15,7 +15,8 @@ taskset -c "$first" sh -c 'while :; do :; done' &
 busy1=$!
 taskset -c "$second" sh -c 'while :; do :; done' &
 busy2=$!
-trap 'kill "$busy1" "$busy2" 2>/dev/null' EXIT
+# A busy loop already gone is no failure of the tests.
+trap 'kill "$busy1" "$busy2" 2>/dev/null || :' EXIT
 pass=1
 while [ "$pass" -le "$passes" ]; do
     start=$(date +%s)
