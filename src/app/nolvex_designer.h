@@ -330,6 +330,10 @@ private:
     void discardAutosave();
     // Quit: the windows that stand on this one close with it, but for those in `keep`.
     void closeJobWindows(const QList<QWidget*>& keep);
+    // The managers whose `state` holds now.
+    QList<DriverCommunicationGUImanager*> managersThat(bool (DriverCommunicationGUImanager::*state)() const) const;
+    // The managers logged in to a device now.
+    QList<DriverCommunicationGUImanager*> loggedInManagers() const;
     // The managers that send now, from the click of a send to its end.
     QList<DriverCommunicationGUImanager*> sendingManagers() const;
     // Logs the managers off and gives their sessions up to two seconds for it.

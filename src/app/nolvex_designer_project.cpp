@@ -598,10 +598,7 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QList<DriverCommunicationGUImanager*> loggedIn;
-    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
-        if (manager && manager->isLoggedIn())
-            loggedIn << manager;
+    const QList<DriverCommunicationGUImanager*> loggedIn = loggedInManagers();
     bool logOff = true;
     if (!loggedIn.isEmpty() && Preferences::getInstance()->askForLogoutOnQuit()) {
         const UserPrompts::Button answer = UserPrompts::instance()->question(
@@ -615,12 +612,12 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     }
     // A send keeps its controllers until its end: the program ends after it, once its result
     // has been shown, and its progress window stays on the screen until then.
-    if (!sendingManagers().isEmpty())
+    const QList<DriverCommunicationGUImanager*> sending = sendingManagers();
+    if (!sending.isEmpty())
         UserPrompts::instance()->information(
             this, tr("Upload status"),
             tr("An upload is under way. NvDesigner closes when it has ended: its progress window stays open until "
                "then, and its result is shown when it ends."));
-    const QList<DriverCommunicationGUImanager*> sending = sendingManagers();
     QList<QWidget*> keep;
     for (DriverCommunicationGUImanager* manager : sending) {
         manager->setQuitting(true);
@@ -654,17 +651,15 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         m_quitAfterSends = true;
         // Closing the progress window meanwhile must not end the program under the send.
         QApplication::setQuitOnLastWindowClosed(false);
+        // After the views have shown the result; a box still open holds it until it closes.
+        const auto ended = [this] {
+            whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
+        };
         if (upgrading) {
-            connect(upgrading, &DriverAdminToolsWidget515::upgradeEnded, this, [this] {
-                whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
-            });
+            connect(upgrading, &DriverAdminToolsWidget515::upgradeEnded, this, ended);
             upgrading->keepUpgradeWindowUntilItsEnd();
         }
         for (DriverCommunicationGUImanager* manager : sending) {
-            // After the views have shown the result; a box still open holds it until it closes.
-            const auto ended = [this] {
-                whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
-            };
             connect(manager, &DriverCommunicationGUImanager::sendEnded, this, ended);
             connect(manager, &DriverCommunicationGUImanager::sendEndMessage, this, ended);
             connect(manager, &DriverCommunicationGUImanager::sendReleased, this, ended, Qt::QueuedConnection);
@@ -674,13 +669,23 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+QList<DriverCommunicationGUImanager*> Nolvex_Designer::managersThat(bool (DriverCommunicationGUImanager::*state)() const) const
+{
+    QList<DriverCommunicationGUImanager*> found;
+    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
+        if (manager && (manager->*state)())
+            found << manager;
+    return found;
+}
+
+QList<DriverCommunicationGUImanager*> Nolvex_Designer::loggedInManagers() const
+{
+    return managersThat(&DriverCommunicationGUImanager::isLoggedIn);
+}
+
 QList<DriverCommunicationGUImanager*> Nolvex_Designer::sendingManagers() const
 {
-    QList<DriverCommunicationGUImanager*> sending;
-    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
-        if (manager && manager->isSending())
-            sending << manager;
-    return sending;
+    return managersThat(&DriverCommunicationGUImanager::isSending);
 }
 
 void Nolvex_Designer::logOffForQuit(const QList<DriverCommunicationGUImanager*>& managers)
@@ -730,11 +735,7 @@ void Nolvex_Designer::quitWhenSendsEnd()
         return;
     m_quitAfterSends = false;
     // The sessions were asked to log off at the quit; the send's end let the logoff go out.
-    QList<DriverCommunicationGUImanager*> loggedIn;
-    for (DriverCommunicationGUImanager* manager : qAsConst(m_communicationManagers))
-        if (manager && manager->isLoggedIn())
-            loggedIn << manager;
-    logOffForQuit(loggedIn);
+    logOffForQuit(loggedInManagers());
     closeJobWindows({});
     QApplication::setQuitOnLastWindowClosed(true);
     QCoreApplication::quit();

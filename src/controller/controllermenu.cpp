@@ -253,13 +253,8 @@ void ControllerMenu::createFileActions()
     auto* removeConfig = new QAction(tr("Delete configuration"), this);
     m_fileActions = {send, download, remove, removeConfig};
     // The controller takes one file transfer per connection: one under way goes first.
-    const auto refusedWith = [this](const QString& title, const QString& busy) {
-        if (!busy.isEmpty())
-            UserPrompts::instance()->information(m_parentWidget, title, busy);
-        return !busy.isEmpty();
-    };
-    const auto refused = [this, refusedWith](const QString& title) {
-        return refusedWith(title, m_manager->fileTransferRefusal());
+    const auto refused = [this](const QString& title) {
+        return UserPrompts::instance()->refused(m_parentWidget, title, m_manager->fileTransferRefusal());
     };
     // One the session refuses after the click (a send took it meanwhile) says why under its command's title.
     connect(m_manager, &DriverCommunicationGUImanager::transferRefused, this, [this](const QString&, const QString& reason) {
@@ -294,8 +289,8 @@ void ControllerMenu::createFileActions()
         emit m_manager->downloadFile(m_fileCommandSource, path);
     });
     // A file deleted while a send writes to the controller would take what it wrote.
-    const auto changeRefused = [this, refusedWith](const QString& title) {
-        return refusedWith(title, m_manager->controllerChangeRefusal());
+    const auto changeRefused = [this](const QString& title) {
+        return UserPrompts::instance()->refused(m_parentWidget, title, m_manager->controllerChangeRefusal());
     };
     connect(remove, &QAction::triggered, this, [this, changeRefused, remove] {
         if (changeRefused(remove->text()))

@@ -67,7 +67,6 @@ private:
     DriverCommunicationGUImanager* m_manager;
     QPointer<QMenu> m_menu;
     QWidget* m_parentWidget;
-    // The title of the SD file command asked of the session and not yet answered.
     // The SD file command under way, from its click to its end: its title, what it
     // transfers (the session's source) and whether it sends.
     QString m_fileCommandAsked;

@@ -104,6 +104,14 @@ public:
     {
         return message(parent, Icon::Information, title, text, buttons, defaultButton);
     }
+    // Tells why a command does not go, under its title, when there is a reason: true then.
+    bool refused(QWidget* parent, const QString& title, const QString& reason)
+    {
+        if (reason.isEmpty())
+            return false;
+        information(parent, title, reason);
+        return true;
+    }
     Button question(QWidget* parent, const QString& title, const QString& text,
                     Buttons buttons = Yes | No, Button defaultButton = NoButton)
     {

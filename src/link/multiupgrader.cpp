@@ -53,6 +53,14 @@ QString deviceName(const Record& target)
     return target.session ? target.session->getDriverAddress() : addressOf(target);
 }
 
+// The serial number of the controller that answered a row's check, read once the checks
+// have ended (the session has logged in and says no more); the row's own until one has.
+quint32 answeredSerial(const DriverSendingStruct& target)
+{
+    const quint32 answered = target.session ? target.session->getSerialNumber() : 0;
+    return answered != 0 ? answered : target.row.getSerialNumber();
+}
+
 template <typename Record>
 DriverResultBase describe(const Record& target)
 {
@@ -659,9 +667,8 @@ QList<MultiDriverInfo> MultiUpgrader::checkedSlaves(QList<QPair<QString, QString
         if (!target->viaMaster || target->row.getConfigIndex() == 0)
             continue;
         MultiDriverInfo slave = target->row;
-        // Read once the checks have ended: the session has logged in and says no more.
-        const quint32 answered = target->session ? target->session->getSerialNumber() : 0;
-        if (answered != 0 && answered != slave.getSerialNumber()) {
+        const quint32 answered = answeredSerial(*target);
+        if (answered != slave.getSerialNumber()) {
             if (slave.getSerialNumber() != 0)
                 notes->append({target->name, tr("The controller at its address answered with serial number %1, not "
                                                 "the remembered %2: the master was told %1.")
@@ -682,9 +689,8 @@ QString MultiUpgrader::checkedPairSerial(const PanelSendingStruct& panel, QList<
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->row.getSerialNumber() != remembered)
             continue;
-        // Read once the checks have ended, as the slaves' are.
-        const quint32 answered = target->session ? target->session->getSerialNumber() : 0;
-        if (answered == 0 || answered == remembered)
+        const quint32 answered = answeredSerial(*target);
+        if (answered == remembered)
             break;
         const QString told = Crypt::serialToString(answered);
         notes->append({panel.name, tr("The controller it pairs with answered with serial number %1, not the "

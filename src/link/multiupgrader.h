@@ -131,8 +131,8 @@ private:
     // its end. Taking them fails, holding none, with the text for the user, while another
     // transfer runs on one of them.
     bool setBusy(bool busy, QString* refusal = nullptr);
-    // Why the send goes nowhere when two of its rows lead to one controller (one address
-    // with its ports); empty when every row has a controller of its own.
+    // Why the send goes nowhere when two of its rows lead to one controller (by the rule
+    // Upgrader::reachesSameDevice keeps); empty when every row has a controller of its own.
     QString sameControllerRefusal() const;
     // Hands every target the copy of the project and the database the send is built from.
     bool takeUploadSource();

@@ -18,6 +18,7 @@
 #include <QIODevice>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcUpgrader, "upgrader")
@@ -105,6 +106,14 @@ const SendHolds::Entry* entryAt(const QList<SendHolds::Entry>& entries, const Up
     return nullptr;
 }
 
+// Drops every entry of `session`. Called under the registry's lock.
+void dropEntriesOf(QList<SendHolds::Entry>& entries, const Upgrader* session)
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [session](const SendHolds::Entry& entry) { return entry.session == session; }),
+                  entries.end());
+}
+
 // Whether a send holds another session of this kind that reaches `device`.
 bool isSentToByAnother(const Upgrader* self, bool panel, const DeviceIdentity& device)
 {
@@ -157,10 +166,7 @@ Upgrader::~Upgrader()
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);
-    for (int i = registry.transfers.size() - 1; i >= 0; --i) {
-        if (registry.transfers.at(i).session == this)
-            registry.transfers.removeAt(i);
-    }
+    dropEntriesOf(registry.transfers, this);
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
@@ -425,10 +431,7 @@ void Upgrader::releaseFileChannel(const void* holder)
     m_fileChannelWhat.clear();
     SendHolds& registry = sendHolds();
     QMutexLocker holds(&registry.mutex);
-    for (int i = registry.transfers.size() - 1; i >= 0; --i) {
-        if (registry.transfers.at(i).session == this)
-            registry.transfers.removeAt(i);
-    }
+    dropEntriesOf(registry.transfers, this);
 }
 
 QString Upgrader::sentElsewhereText()
@@ -514,10 +517,7 @@ bool Upgrader::holdForSend(QString* refusal)
             return false;
         }
         m_heldBySend = true;
-        for (int i = registry.holds.size() - 1; i >= 0; --i) {
-            if (registry.holds.at(i).session == this)
-                registry.holds.removeAt(i);
-        }
+        dropEntriesOf(registry.holds, this);
         registry.holds.append({this, panel, QString()});
     }
     m_fileChannelHolder = this;
@@ -564,10 +564,7 @@ void Upgrader::setHeldBySend(bool held)
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     m_heldBySend = held;
-    for (int i = registry.holds.size() - 1; i >= 0; --i) {
-        if (registry.holds.at(i).session == this)
-            registry.holds.removeAt(i);
-    }
+    dropEntriesOf(registry.holds, this);
     if (held) {
         registry.holds.append({this, type() == Device_NV268, QString()});
         return;

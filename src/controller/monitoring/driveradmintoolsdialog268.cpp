@@ -453,20 +453,13 @@ void DriverAdminToolsDialog268::downloadConfigurationClicked()
 
 bool DriverAdminToolsDialog268::refusedWhileTransferring(const QString& title)
 {
-    return refused(title, m_panelUpgrader ? m_panelUpgrader->fileChannelRefusal() : QString());
+    return UserPrompts::instance()->refused(this, title, m_panelUpgrader ? m_panelUpgrader->fileChannelRefusal() : QString());
 }
 
 bool DriverAdminToolsDialog268::refusedDuringSend(const QString& title)
 {
-    return refused(title, m_panelUpgrader ? m_panelUpgrader->controllerChangeRefusal() : QString());
-}
-
-bool DriverAdminToolsDialog268::refused(const QString& title, const QString& refusal)
-{
-    if (refusal.isEmpty())
-        return false;
-    UserPrompts::instance()->information(this, title, refusal);
-    return true;
+    return UserPrompts::instance()->refused(this, title,
+                                            m_panelUpgrader ? m_panelUpgrader->controllerChangeRefusal() : QString());
 }
 
 void DriverAdminToolsDialog268::sendUpgrade(const QFileInfo& file)

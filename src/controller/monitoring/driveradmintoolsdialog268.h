@@ -103,7 +103,6 @@ private:
     // While a send writes to the panel, a command that changes it is refused: a box titled
     // `title` says why, and true is returned.
     bool refusedDuringSend(const QString& title);
-    bool refused(const QString& title, const QString& refusal);
     // Sends the update unless a file transfer holds the session.
     void sendUpgrade(const QFileInfo& file);
     // With DHCP off the addresses must be IPv4 addresses; names the first field that is not.

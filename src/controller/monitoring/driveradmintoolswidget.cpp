@@ -252,15 +252,7 @@ void DriverAdminToolsWidget::slotReset()
 
 bool DriverAdminToolsWidget::refusedDuringSend(const QString& title)
 {
-    return refused(title, m_upgrader ? m_upgrader->controllerChangeRefusal() : QString());
-}
-
-bool DriverAdminToolsWidget::refused(const QString& title, const QString& refusal)
-{
-    if (refusal.isEmpty())
-        return false;
-    UserPrompts::instance()->information(this, title, refusal);
-    return true;
+    return UserPrompts::instance()->refused(this, title, m_upgrader ? m_upgrader->controllerChangeRefusal() : QString());
 }
 
 void DriverAdminToolsWidget::slotResetOk()

@@ -58,8 +58,6 @@ protected:
     // go out now; true then. Asked at the click, before anything else, and again before the
     // command goes, after any dialog it opened.
     bool refusedDuringSend(const QString& title);
-    // Shows `refusal` under `title` when there is one; true then.
-    bool refused(const QString& title, const QString& refusal);
 
 signals:
     void setDateTime(QDateTime dateTime);

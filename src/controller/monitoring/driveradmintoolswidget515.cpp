@@ -540,7 +540,7 @@ QString DriverAdminToolsWidget515::withReason(const QString& text)
 
 bool DriverAdminToolsWidget515::refusedWhileTransferring(const QString& title)
 {
-    return refused(title, m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString());
+    return UserPrompts::instance()->refused(this, title, m_upgrader515 ? m_upgrader515->fileChannelRefusal() : QString());
 }
 
 void DriverAdminToolsWidget515::downloadLogMapFile()

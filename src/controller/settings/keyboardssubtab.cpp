@@ -204,10 +204,7 @@ void KeyboardsSubTab::searchClicked()
 bool KeyboardsSubTab::refusedDuringSend(const QString& title)
 {
     // The modules sit behind the controller: a send writing to it restarts the hub under them.
-    const QString refusal = session() ? session()->controllerChangeRefusal() : QString();
-    if (!refusal.isEmpty())
-        UserPrompts::instance()->information(this, title, refusal);
-    return !refusal.isEmpty();
+    return UserPrompts::instance()->refused(this, title, session() ? session()->controllerChangeRefusal() : QString());
 }
 
 void KeyboardsSubTab::sendChangesClicked()
