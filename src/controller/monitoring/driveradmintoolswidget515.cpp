@@ -123,7 +123,11 @@ void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* up
         disconnect(m_upgrader515, &Upgrader::logDownloadingResult, this, nullptr);
     }
     m_upgrader515 = upgrader;
-    m_upgrading = false;
+    // An upgrade whose session went says no more: what waits for its end hears it here.
+    if (std::exchange(m_upgrading, false)) {
+        m_keepUpgradeWindow = false;
+        emit upgradeEnded();
+    }
     m_upgradeWindow->setUpgrader(upgrader);
     if (upgrader)
         linkFamilySession(upgrader);

@@ -506,6 +506,26 @@ private slots:
         AppPaths::setInstallationDir(oldInstall);
     }
 
+    // An upgrade whose session leaves the window before its result (another login) ends
+    // there: what waits for its end (a quit) hears it, once.
+    void upgradeWhoseSessionGoesEnds()
+    {
+        open("2.3.0.4 release 1 2");
+        QTemporaryDir dir;
+        const QString path = writeFirmware(dir.filePath(QStringLiteral("fw.upg")), "2.3.0.5 release 1 2");
+        QVERIFY(!path.isEmpty());
+        // The session never starts it: the window's request reaches nothing.
+        disconnect(m_window.get(), &DriverAdminToolsWidget515::startUpgradeFirmware, nullptr, nullptr);
+        QSignalSpy ended(m_window.get(), &DriverAdminToolsWidget515::upgradeEnded);
+        m_window->upgradeFirmware(path, false);
+        QVERIFY(m_window->isUpgrading());
+        m_window->setUpgrader_515_517_296(nullptr);
+        QVERIFY(!m_window->isUpgrading());
+        QCOMPARE(ended.count(), 1);
+        m_window->setUpgrader_515_517_296(m_session->get());
+        QCOMPARE(ended.count(), 1);
+    }
+
     // Without right 5 no road leads to an upgrade, and the method is never asked.
     void noUpgradeRight()
     {
