@@ -316,7 +316,9 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     const Upgrader::LOGIN_RESULT login = session->login(false);
     if (login != Upgrader::LOGIN_OK) {
         session->setProject(nullptr);
-        report(loginFailureText(login, addressText));
+        // The session says where the login failed and what came there.
+        const QString why = session->lastLoginFailure();
+        report(loginFailureText(login, addressText) + (why.isEmpty() ? QString() : QLatin1Char(' ') + why));
         return LoginFailed;
     }
 
@@ -331,8 +333,12 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     int result = Sent;
     if (!sent) {
         QStringList details;
-        for (Upgrader::SendConfigError error : qAsConst(m_sendErrors))
+        for (Upgrader::SendConfigError error : qAsConst(m_sendErrors)) {
             details << sendErrorText(error);
+            // The login after the reset names where it failed.
+            if (error == Upgrader::SCE_ReloginError && !session->lastLoginFailure().isEmpty())
+                details.last() += QStringLiteral(" (%1)").arg(session->lastLoginFailure());
+        }
         if (details.isEmpty())
             details << sendErrorText(Upgrader::SCE_UnknownError);
         QString message = tr("Sending the configuration to %1 failed: %2.").arg(addressText, details.join(QStringLiteral("; ")));

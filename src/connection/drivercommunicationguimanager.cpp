@@ -114,7 +114,7 @@ DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* win
     connect(this, &DriverCommunicationGUImanager::loginToPanel, panel, qOverload<bool>(&Upgrader::login), Qt::QueuedConnection);
     connect(this, &DriverCommunicationGUImanager::logoutFromPanel, panel, &Upgrader::logoff, Qt::QueuedConnection);
     connect(panel, &Upgrader::loginRefused, this, &DriverCommunicationGUImanager::onLoginRefused, Qt::QueuedConnection);
-    connect(panel, &Upgrader::loginResult, this, &DriverCommunicationGUImanager::loginToPanelResult,
+    connect(panel, &Upgrader::loginResultWithData, this, &DriverCommunicationGUImanager::loginToPanelResult,
             Qt::QueuedConnection);
 }
 
@@ -401,7 +401,13 @@ void DriverCommunicationGUImanager::showLoginBox(UserPrompts::Icon icon, int tim
     UserPrompts::instance()->styledMessage(nullptr, icon, title, text, UserPrompts::Ok, UserPrompts::Ok, style);
 }
 
-void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData)
+QString DriverCommunicationGUImanager::loginProblemText(const Upgrader::LoginData& loginData)
+{
+    // What the session found at the query it failed at, else what no session said more of.
+    return loginData.failure.isEmpty() ? tr("Unknown login problem.") : tr("Not logged in. %1").arg(loginData.failure);
+}
+
+void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData)
 {
     // A login that comes while the program ends (a firmware upgrade's after its restart) asks nothing.
     if (m_uploading || m_quitting)
@@ -440,7 +446,7 @@ void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT resul
         break;
     case Upgrader::LOGIN_UNKNOWN_ERROR:
     case Upgrader::LOGIN_REPLY_UNREADABLE:
-        showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"), tr("Unknown login problem."));
+        showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"), loginProblemText(loginData));
         break;
     case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:
         showLoginBox(UserPrompts::Icon::Critical, timeout, tr("Login error"), tr("Incorrect device type."));
@@ -464,7 +470,7 @@ void DriverCommunicationGUImanager::slotLoggedOff(bool ok)
     showLoginBox(UserPrompts::Icon::Information, -1, tr("Logoff OK"), tr("Logged off."));
 }
 
-void DriverCommunicationGUImanager::loginToPanelResult(Upgrader::LOGIN_RESULT result)
+void DriverCommunicationGUImanager::loginToPanelResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData)
 {
     switch (result) {
     case Upgrader::LOGIN_OK:
@@ -478,7 +484,7 @@ void DriverCommunicationGUImanager::loginToPanelResult(Upgrader::LOGIN_RESULT re
         break;
     case Upgrader::LOGIN_UNKNOWN_ERROR:
     case Upgrader::LOGIN_REPLY_UNREADABLE:
-        showLoginBox(UserPrompts::Icon::Warning, 5000, tr("Login problem"), tr("Unknown login problem."));
+        showLoginBox(UserPrompts::Icon::Warning, 5000, tr("Login problem"), loginProblemText(loginData));
         break;
     case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:
         showLoginBox(UserPrompts::Icon::Critical, 5000, tr("Login error"), tr("Incorrect device type."));

@@ -118,6 +118,8 @@ public:
     // The session for a controller model name ("NV515", "NV517", "NV296"), without parent;
     // null for any other name.
     static Upgrader* createUpgrader(const QString& type);
+    // The text of a login problem's box: the reason the session gave, when it gave one.
+    static QString loginProblemText(const Upgrader::LoginData& loginData);
 
     // Hooks the views install, as the manager opens no window itself.
     // The send dialog for a mode other than the direct send.
@@ -163,7 +165,7 @@ public slots:
 protected slots:
     void slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData);
     void slotLoggedOff(bool ok);
-    void loginToPanelResult(Upgrader::LOGIN_RESULT result);
+    void loginToPanelResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData = Upgrader::LoginData());
     // A login the session was asked for did not start (a send took the session first).
     void onLoginRefused(QString reason);
     void onUploadBegin();

@@ -235,11 +235,19 @@ void ControllerMenu::createAdminWindow()
 
 void ControllerMenu::offerFirmwareUpdate(device_type_e deviceType)
 {
+    // Only a version this login read, and found outdated, asks for new firmware: asked again
+    // after the dialog, since another login may have come meanwhile.
+    const auto outdated = [this] {
+        Upgrader* session = m_manager->getUpgrader();
+        return session && session->isLoggedIn() && session->isUpgradeRequired() == Upgrader::OutdatedFirmware;
+    };
+    if (!outdated())
+        return;
     UpgradeOutdatedFirmwareFileDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.updateFilePathDialog(deviceType);
-    if (!path.isNull())
+    if (!path.isNull() && outdated())
         emit m_manager->upgradeFirmware(path, false);
 }
 

@@ -558,7 +558,8 @@ void MultiUpgrader::onAllDevicesChecked()
     bool allPassed = true;
     for (const auto& target : qAsConst(m_drivers)) {
         allPassed = allPassed && target->checkResult == Upgrader::CS_OK;
-        if (target->remember && passedLogin(target->checkResult))
+        // Serial 0 names no controller: a login stored under it would go to every such one.
+        if (target->remember && passedLogin(target->checkResult) && target->session->getSerialNumber() != 0)
             database->setDriver(target->session->getSerialNumber(), target->session->getUsername(),
                                 target->session->getPassword());
     }

@@ -242,6 +242,41 @@ QString Upgrader::updateFirmwareMessage()
         + QStringLiteral("<a style=\"color:#00b8ff\" href=\"%1\">%1</a>").arg(QLatin1String(upgraderMakerSite));
 }
 
+QString Upgrader::replyFaultText(bool panel, const QString& query, ReplyFault fault, int detail,
+                                 const QString& reasonName)
+{
+    const QString code = QStringLiteral("0x%1").arg(detail & 0xFF, 2, 16, QLatin1Char('0'));
+    switch (fault) {
+    case ReplyAnswered:
+    case ReplyNotAsked:
+        return QString();
+    case ReplyNotSent:
+        return panel ? tr("The %1 query could not be sent to the touch panel.").arg(query)
+                     : tr("The %1 query could not be sent to the controller.").arg(query);
+    case ReplySilent:
+        return panel ? tr("The touch panel did not answer the %1 query.").arg(query)
+                     : tr("The controller did not answer the %1 query.").arg(query);
+    case ReplyClosed:
+        return panel ? tr("The touch panel closed the connection at the %1 query.").arg(query)
+                     : tr("The controller closed the connection at the %1 query.").arg(query);
+    case ReplyUnreadable:
+        return panel ? tr("The touch panel's answer to the %1 query could not be read.").arg(query)
+                     : tr("The controller's answer to the %1 query could not be read.").arg(query);
+    case ReplyRefused: {
+        const QString reason = reasonName.isEmpty() ? QString::number(detail)
+                                                    : QStringLiteral("%1: %2").arg(detail).arg(reasonName);
+        return panel ? tr("The touch panel refused the %1 query (reason %2).").arg(query, reason)
+                     : tr("The controller refused the %1 query (reason %2).").arg(query, reason);
+    }
+    case ReplyOtherCode:
+        return panel ? tr("The touch panel's answer to the %1 query could not be read: it carries the code %2.")
+                           .arg(query, code)
+                     : tr("The controller's answer to the %1 query could not be read: it carries the code %2.")
+                           .arg(query, code);
+    }
+    return QString();
+}
+
 QString Upgrader::dayOfWeekToText(uchar day)
 {
     switch (day) {

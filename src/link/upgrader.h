@@ -57,7 +57,8 @@ public:
     Q_ENUM(UpgraderState)
     enum UpgraderType { Device_NV515 = 0, Device_NV517 = 1, Device_NV296 = 2, Device_NV268 = 3 };
     Q_ENUM(UpgraderType)
-    enum UpgraderCompatibility { SoftwareCompatible = 0, OutdatedFirmware = 1, OutdatedApplication = 2 };
+    // UnknownVersion: no version was read in this login, so none is called outdated.
+    enum UpgraderCompatibility { SoftwareCompatible = 0, OutdatedFirmware = 1, OutdatedApplication = 2, UnknownVersion = 3 };
     Q_ENUM(UpgraderCompatibility)
     enum MsgHandleType { MHT_OK = 0, MHT_NACK = 1, MHT_RESPONSE_TIMEOUT = 2, MHT_ERROR = 3, MHT_UNKNOWN_RESPONSE = 4 };
     Q_ENUM(MsgHandleType)
@@ -108,6 +109,20 @@ public:
         QString address;
         QList<int> ports;
         int deviceType = -1;
+        // Why a failed login failed, as the user reads it: the query and what came of it.
+        QString failure;
+    };
+
+    // How the exchange of one query ended, as a failed login tells it.
+    enum ReplyFault {
+        ReplyAnswered,  // the request's own answer came
+        ReplyNotAsked,  // nothing was asked (a query this model does not make)
+        ReplyNotSent,   // the request could not go out
+        ReplySilent,    // nothing came within the wait
+        ReplyClosed,    // the device closed or reset the connection instead of answering
+        ReplyUnreadable, // bytes came that make no answer (cut short, bad length, too long or short)
+        ReplyRefused,   // the device refused the request, with a reason
+        ReplyOtherCode  // a whole answer of another request's code
     };
 
     // Where a login goes and as whom: the device's address, the account, the ports by
@@ -290,6 +305,14 @@ public:
     int getConfigId() const { return m_configId.load(); }
     QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
     static QString updateFirmwareMessage();
+    // What a failed login says of the query `query` ("the firmware version") that ended with
+    // `fault`; `detail` is the refusal's reason (named `reasonName` when it has a name) or the
+    // other code. For a touch panel with `panel`.
+    static QString replyFaultText(bool panel, const QString& query, ReplyFault fault, int detail = 0,
+                                  const QString& reasonName = QString());
+    // Why the session's last login failed, as replyFaultText says it; empty after a login
+    // that succeeded. On the session's own thread.
+    QString lastLoginFailure() const { return m_loginFailure; }
     // The maker's download page, named in the outdated-firmware and outdated-application texts.
     static QString makerWebsite();
     static QString dayOfWeekToText(uchar day);
@@ -464,6 +487,8 @@ protected:
     UpgraderState m_upgraderState = Disconnected;
     QList<MultiDriverInfo> m_multiDrivers;
     std::atomic<quint32> m_serialNumber{0};
+    // Why the last login failed (lastLoginFailure); on the session's thread.
+    QString m_loginFailure;
     mutable QMutex m_connectionErrorMutex;
     mutable QMutex m_noRightsMutex;
     mutable QMutex m_driverNumberMutex;

@@ -134,6 +134,11 @@ FirmwareVersion Upgrader_515_517_296::firmwareVersion() const
 
 ushort Upgrader_515_517_296::isUpgradeRequired() const
 {
+    {
+        QMutexLocker locker(&m_firmwareVersionMutex);
+        if (!m_firmwareVersionKnown)
+            return UnknownVersion;
+    }
     FirmwareVersion current = firmwareVersion();
     const FirmwareVersion required(minSupportedVersionString());
     if (current.isExperimental())
@@ -237,6 +242,8 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
     // Whatever was asked of the session before a logoff or a restart and reaches it after
     // does not go out: the controller would refuse it, and a new connection without a login
     // is no connection the window shows.
+    m_replyFault = ReplyNotSent;
+    m_replyCode = -1;
     if (!m_loginHeld && !goesWithoutLogin(msg, size, port)) {
         qCDebug(lcUpgrader, "frame 0x%02x not sent: the controller holds no login", unsigned(quint8(msg[0])));
         return false;
@@ -351,6 +358,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
             if (total < LinkFrame::HeaderSize) {
                 // A length that cannot be right: nothing after it can be framed either.
                 m_replyUnreadable = true;
+                m_replyFault = ReplyUnreadable;
                 emit sendText(tr("Error: the controller's reply could not be read (length %1)").arg(total));
                 giveUpSession();
                 return false;
@@ -381,6 +389,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
         else
             emit sendText(tr("Error: the controller's reply could not be read (cut short)"));
         m_replyUnreadable = received;
+        m_replyFault = received ? ReplyUnreadable : m_replyConnectionEnded ? ReplyClosed : ReplySilent;
         giveUpSession();
         return false;
     }
@@ -388,6 +397,8 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     const bool answered = !reply.isEmpty();
     if (reply.isEmpty())
         reply = unexpected; // the caller names the code it did not expect
+    m_replyCode = LinkFrame::code(reply);
+    m_replyFault = answered ? ReplyAnswered : ReplyOtherCode;
     if (disconnect)
         m_socket->disconnectFromHost();
     if (reply.size() > maxSize) {
@@ -395,10 +406,13 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
         emit sendText(tr("Error: reply too long (%1 bytes)").arg(reply.size()));
         reply.clear();
         m_replyUnreadable = true;
+        m_replyFault = ReplyUnreadable;
         return false;
     }
     if (reply.size() == 4 && LinkFrame::code(reply) == CMD_NACK) {
         const int reason = LinkFrame::byteAt(reply, 3);
+        m_replyFault = ReplyRefused;
+        m_replyReason = reason;
         if (reason == 0)
             setNoRights(true);
         const QString name = nackReasonName(reason);
@@ -406,6 +420,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     }
     if (reply.size() < minSize) {
         m_replyUnreadable = true;
+        m_replyFault = ReplyUnreadable;
         return false;
     }
     m_replyTakenWhole = answered && !disconnect && m_socket->bytesAvailable() == 0;
@@ -471,8 +486,12 @@ void Upgrader_515_517_296::giveUpSession()
 
 void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
 {
+    // The window shows what the session is: not logged in.
+    setUpgraderState(Disconnected);
     emit loginResult(result);
-    emit loginResultWithData(result, LoginData());
+    LoginData data;
+    data.failure = m_loginFailure;
+    emit loginResultWithData(result, data);
     setLoginErrorAndEmit(result);
 }
 
@@ -491,39 +510,120 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::login(bool)
     return result;
 }
 
-Upgrader::LOGIN_RESULT Upgrader_515_517_296::failAcceptedLogin()
+void Upgrader_515_517_296::forgetIdentity()
 {
-    // Not a wrong model or a refusal: an answer the login waits for did not come or could
-    // not be read.
-    const LOGIN_RESULT result = m_replySilent ? LOGIN_UNKNOWN_ERROR : LOGIN_REPLY_UNREADABLE;
-    if (result == LOGIN_REPLY_UNREADABLE)
-        emit sendText(tr("The controller's reply could not be read"));
-    // A session given up on the way has nothing left to log off.
-    if (m_loginHeld)
-        logoff();
+    {
+        QMutexLocker locker(&m_firmwareVersionMutex);
+        std::fill(std::begin(m_firmwareVersion), std::end(m_firmwareVersion), 0);
+        m_firmwareVersionKnown = false;
+    }
+    m_name.clear();
+    const quint8 none[8] = {};
+    setUserRights(none);
+    m_brand = -1;
+    setDriverNumber(-1);
+    m_serialNumber = 0;
+    // What shows the hub's versions shows none until this login reads them.
+    emit hubFirmwareInfoString(QString(), QString());
+}
+
+Upgrader::ReplyFault Upgrader_515_517_296::queryFault(int code, bool taken) const
+{
+    if (m_replyFault != ReplyAnswered)
+        return m_replyFault;
+    // A frame of the transfers' own code answers no query.
+    if (m_replyCode != code)
+        return ReplyOtherCode;
+    return taken ? ReplyAnswered : ReplyUnreadable;
+}
+
+void Upgrader_515_517_296::logoffFailedLogin()
+{
+    m_quietLogoff = true;
+    logoff();
+    m_quietLogoff = false;
+}
+
+Upgrader::LOGIN_RESULT Upgrader_515_517_296::failLoginAt(const QString& query, ReplyFault fault)
+{
+    m_loginFailure = replyFaultText(false, query, fault, fault == ReplyOtherCode ? m_replyCode : m_replyReason,
+                                    fault == ReplyRefused ? nackReasonName(m_replyReason) : QString());
+    emit sendText(m_loginFailure);
+    // Nothing of a login that failed counts as the controller's.
+    forgetIdentity();
+    LOGIN_RESULT result = LOGIN_UNKNOWN_ERROR;
+    if (fault == ReplyRefused) {
+        // The controller is there and holds the login: it is closed properly.
+        if (m_loginHeld)
+            logoffFailedLogin();
+    } else {
+        if (fault == ReplyUnreadable || fault == ReplyOtherCode) {
+            result = LOGIN_REPLY_UNREADABLE;
+            emit sendText(tr("The controller's reply could not be read"));
+        }
+        // Whatever may still come would be taken for the next request's answer.
+        if (m_loginHeld || (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState))
+            giveUpSession();
+    }
     announceLoginFailure(result);
     return result;
 }
 
-bool Upgrader_515_517_296::readIdentity(bool* named)
+Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
 {
-    // A refused answer leaves its value as it was; a lost one gives the controller up, and
-    // nothing more is asked.
-    const std::function<void()> queries[] = {
-        [this] { requestFirmwareVersion(); },
-        [this, named] { *named = readDriverName(); },
-        [this] { requestCurrentUserRights(); },
-        [this] { requestDriverNumber(); },
-        [this] { getDeviceBrand(); },
-        [this] { m_serialNumber = Crypt::serialFromString(requestSerialNumber()); },
-        [this] { requestHUBFirmwareInfo(); },
+    struct Query
+    {
+        QString name;
+        // Which controller it is, whether a configuration fits it and what the account may
+        // do: without these answers there is no login. The others may be refused and stay empty.
+        bool required;
+        std::function<int()> code;
+        std::function<bool()> ask;
     };
-    for (const std::function<void()>& query : queries) {
-        query();
-        if (!m_loginHeld)
-            return false;
+    const auto fixed = [](int code) { return [code] { return code; }; };
+    const QList<Query> queries = {
+        {tr("firmware version"), true, fixed(CMD_GET_VERSION_INFO), [this] { return readFirmwareVersion(); }},
+        {tr("controller name"), false, fixed(CMD_GET_DRIVER_NAME), [this] { return readDriverName(); }},
+        {tr("user rights"), true,
+         [this] {
+             return firmwareVersion() < FirmwareVersion(0, 0, 0, 86) ? int(CMD_GET_USERS)
+                                                                     : int(CMD_GET_CURRENT_USER_RIGHTS);
+         },
+         [this] { return requestCurrentUserRights(); }},
+        {tr("controller number"), false, fixed(CMD_GET_DRIVER_NUMBER),
+         [this] {
+             const int number = requestDriverNumber();
+             setDriverNumber(number);
+             return number >= 0;
+         }},
+        {tr("brand"), false, fixed(CMD_GET_DEVICE_INFO), [this] { return getDeviceBrand() != 65535; }},
+        {tr("serial number"), true, fixed(CMD_GET_DEVICE_INFO),
+         [this] {
+             const QString serial = requestSerialNumber();
+             if (serial.isEmpty())
+                 return false;
+             m_serialNumber = Crypt::serialFromString(serial);
+             return true;
+         }},
+        // A hub that answers with another of its own messages has told nothing to show.
+        {tr("hub information"), false, fixed(CMD_HUB_MESSAGE),
+         [this] {
+             requestHUBFirmwareInfo();
+             return true;
+         }},
+    };
+    for (const Query& query : queries) {
+        m_replyFault = ReplyNotAsked;
+        const int code = query.code();
+        const bool taken = query.ask();
+        if (m_replyFault == ReplyNotAsked) // nothing to ask of this model
+            continue;
+        const ReplyFault fault = queryFault(code, taken);
+        if (fault == ReplyAnswered || (fault == ReplyRefused && !query.required))
+            continue;
+        return failLoginAt(query.name, fault);
     }
-    return true;
+    return LOGIN_OK;
 }
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
@@ -531,50 +631,52 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
     setNoRights(false);
     setLogged(false);
     m_loginHeld = false;
+    forgetIdentity();
+    m_loginFailure.clear();
     QByteArray frame = LinkFrame::make(CMD_LOGIN, LoginFrameSize);
     LinkFrame::putText(frame, 3, m_username.toUtf8(), 32);
     LinkFrame::putText(frame, 35, m_passwordHash.left(32), 32);
+    const QString loginQuery = tr("login");
     if (!writeMessage(frame.constData(), frame.size(), getPortNumber(0), false)) {
-        const LOGIN_RESULT result = m_socket && m_socket->state() == QAbstractSocket::ConnectedState
-            ? LOGIN_UNKNOWN_ERROR
-            : LOGIN_DEVICE_UNREACHABLE;
-        announceLoginFailure(result);
-        return result;
+        if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+            return failLoginAt(loginQuery, ReplyNotSent);
+        m_loginFailure = tr("The controller could not be reached.");
+        announceLoginFailure(LOGIN_DEVICE_UNREACHABLE);
+        return LOGIN_DEVICE_UNREACHABLE;
     }
     QByteArray reply;
     const bool replied = readReply(reply, 3, 4, true, 10, 100);
     const quint8 code = LinkFrame::code(reply);
-    if (!replied || (code != CMD_LOGIN_ACCEPTED && code != CMD_LOGIN_REFUSED)) {
-        // A refusal frame is readable; bytes that make no login answer are not.
-        const bool unreadable = replied ? code != CMD_NACK : m_replyUnreadable;
-        const LOGIN_RESULT result = unreadable ? LOGIN_REPLY_UNREADABLE : LOGIN_UNKNOWN_ERROR;
-        if (result == LOGIN_REPLY_UNREADABLE)
-            emit sendText(tr("The controller's reply could not be read"));
-        announceLoginFailure(result);
-        return result;
-    }
+    if (!replied)
+        return failLoginAt(loginQuery, m_replyFault == ReplyAnswered ? ReplyUnreadable : m_replyFault);
+    if (code != CMD_LOGIN_ACCEPTED && code != CMD_LOGIN_REFUSED)
+        return failLoginAt(loginQuery, code == CMD_NACK ? ReplyRefused : ReplyOtherCode);
     if (code == CMD_LOGIN_ACCEPTED) {
         // The answer that names the model comes before the session marks itself logged in.
         m_loginHeld = true;
         device_type_e type = getDeviceType();
-        if (!requestDeviceInfo(type))
-            return failAcceptedLogin();
+        m_replyFault = ReplyNotAsked;
+        const bool typed = requestDeviceInfo(type);
+        const ReplyFault fault = queryFault(CMD_GET_DEVICE_INFO, typed);
+        if (fault != ReplyAnswered)
+            return failLoginAt(tr("device information"), fault);
         setDeviceType(type);
         if (!isDeviceTypeAccepted(type)) {
             // The controller holds the login: it is closed properly.
-            logoff();
+            m_loginFailure = tr("The device is not a controller of this model.");
+            logoffFailedLogin();
             announceLoginFailure(LOGIN_INCORRECT_DEVICE_TYPE);
             return LOGIN_INCORRECT_DEVICE_TYPE;
         }
         // Logged in only once every answer has come: whoever sees the login reads what the
         // controller told, never what no controller did.
-        bool named = false;
-        if (!readIdentity(&named))
-            return failAcceptedLogin();
+        const LOGIN_RESULT identity = readIdentity();
+        if (identity != LOGIN_OK)
+            return identity;
         setLogged(true);
-        // The name is told once the session counts as logged in, so that its followers take it.
-        if (named)
-            emit driverName(m_name);
+        // Told once the session counts as logged in, so that its followers take it; an
+        // empty one where the controller refused it.
+        emit driverName(m_name);
         setUpgraderState(LoggedIn);
         emit sendText(tr("Login OK"));
         emit loggedIn();
@@ -590,16 +692,20 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         setLoginError(LOGIN_OK);
         return LOGIN_OK;
     }
+    const int reason = LinkFrame::byteAt(reply, 3);
     LOGIN_RESULT result = LOGIN_UNKNOWN_ERROR;
-    if (code == CMD_LOGIN_REFUSED) {
-        const int reason = LinkFrame::byteAt(reply, 3);
-        if (reason == 2) {
-            emit sendText(tr("Bad username or password"));
-            result = BAD_USERNAME_PASSWORD;
-        } else if (reason == 7) {
-            emit sendText(tr("Socket occupied"));
-            result = SESSION_EXISTS;
-        }
+    if (reason == 2) {
+        emit sendText(tr("Bad username or password"));
+        m_loginFailure = tr("Bad username or password.");
+        result = BAD_USERNAME_PASSWORD;
+    } else if (reason == 7) {
+        emit sendText(tr("Socket occupied"));
+        m_loginFailure = tr("Another session is open on the controller.");
+        result = SESSION_EXISTS;
+    } else {
+        m_replyReason = reason;
+        m_loginFailure = replyFaultText(false, loginQuery, ReplyRefused, reason, nackReasonName(reason));
+        emit sendText(m_loginFailure);
     }
     announceLoginFailure(result);
     return result;
@@ -627,11 +733,15 @@ bool Upgrader_515_517_296::logoff()
     const quint8 code = LinkFrame::code(reply);
     if (code == CMD_LOGOFF) {
         setUpgraderState(Disconnected);
+        // The end of a failed login is no logoff the user asked for: its box would follow
+        // the login's own.
+        if (m_quietLogoff)
+            return true;
         emit sendText(tr("Logoff OK"));
         emit loggedOff(true);
         return true;
     }
-    if (code == CMD_NACK)
+    if (code == CMD_NACK && !m_quietLogoff)
         emit loggedOff(false);
     return false;
 }
@@ -670,14 +780,26 @@ uint16_t Upgrader_515_517_296::getDeviceBrand()
 
 void Upgrader_515_517_296::requestFirmwareVersion()
 {
+    readFirmwareVersion();
+}
+
+bool Upgrader_515_517_296::readFirmwareVersion()
+{
     QByteArray reply;
     if (writeMsg(CMD_GET_VERSION_INFO, reply, VersionInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
         || LinkFrame::code(reply) != CMD_GET_VERSION_INFO)
-        return;
+        return false;
     const QString first = QString::fromUtf8(LinkFrame::textAt(reply, 3, 32));
     const QString second = QString::fromUtf8(LinkFrame::textAt(reply, 35, 32));
     setFirmwareVersion(first);
+    {
+        // A text that names no version tells none.
+        QMutexLocker locker(&m_firmwareVersionMutex);
+        if (!m_firmwareVersionKnown)
+            return false;
+    }
     emit driverFirmwareInfo({first, second});
+    return true;
 }
 
 QString Upgrader_515_517_296::getFirmwareVersion()
@@ -696,6 +818,7 @@ void Upgrader_515_517_296::setFirmwareVersion(QString text)
     if (ok) {
         QMutexLocker locker(&m_firmwareVersionMutex);
         version.toIntArray(m_firmwareVersion);
+        m_firmwareVersionKnown = true;
     }
 }
 

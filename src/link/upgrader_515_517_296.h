@@ -473,11 +473,22 @@ protected:
     // The login's own steps; login() adds what its followers must hear when it fails.
     LOGIN_RESULT attemptLogin();
     // The queries of a login the controller accepted (firmware, name, rights, number, brand,
-    // serial number, hub): false when one's answer was lost and the controller given up.
-    // `named` tells whether the name came.
-    bool readIdentity(bool* named);
-    // Ends a login the controller accepted whose answer did not come or could not be read.
-    LOGIN_RESULT failAcceptedLogin();
+    // serial number, hub): OK, or the failed login's result, told and ended.
+    LOGIN_RESULT readIdentity();
+    // Forgets what the last login read (version, name, rights, brand, number, serial, hub):
+    // a new login knows only what its own controller tells, and a failed one tells nothing.
+    void forgetIdentity();
+    // How the query whose answer carries `code` ended; `taken` whether the query could use
+    // its answer.
+    ReplyFault queryFault(int code, bool taken) const;
+    // Ends a login at the query `query`, which ended with `fault`: told with its reason, the
+    // session closed (a refusal logs off, without a "Logoff OK"; anything else gives the
+    // controller up).
+    LOGIN_RESULT failLoginAt(const QString& query, ReplyFault fault);
+    // Logs off what a failed login holds, without telling it as a logoff.
+    void logoffFailedLogin();
+    // Reads the firmware version into the session; false when none that parses came.
+    bool readFirmwareVersion();
     // Reads the controller's name into the session; false when no name came.
     bool readDriverName();
     bool waitAfterReset(int roundMs);
@@ -518,7 +529,7 @@ protected:
     mutable QMutex m_slaveUpgradersMutex;
     // Learnt at login on the session's thread, read where events are numbered.
     std::atomic<device_type_e> m_deviceType{DEVICE_NV515};
-    int m_brand = 0;
+    int m_brand = -1; // -1: not read in this login
     int m_slaveId = 0;
     QList<Upgrader_515_517_296*> m_driversList;
     QList<QSharedPointer<Upgrader_515_517_296>> m_slaveUpgraders;
@@ -546,6 +557,15 @@ protected:
     bool m_replyConnectionEnded = false;
     // The last wait took exactly the answer to its request and left nothing unread.
     bool m_replyTakenWhole = false;
+    // How the last exchange ended (ReplyAnswered: with a frame of the request's own), the
+    // code of the frame it took, and a refusal's reason.
+    ReplyFault m_replyFault = ReplyNotAsked;
+    int m_replyCode = -1;
+    int m_replyReason = 0;
+    // Whether the firmware version was read in this login.
+    bool m_firmwareVersionKnown = false;
+    // A logoff that ends a failed login: not told as a logoff.
+    bool m_quietLogoff = false;
     Rdm515* m_rdm = nullptr;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)

@@ -183,7 +183,10 @@ bool Upgrader_515_517_296::sendConfig()
         progressInfo(tr("New users"), false);
     } else {
         const bool relogged = resetRelogin(true);
-        progressInfo(tr("Reset and relogin"), relogged);
+        // A login that failed after the restart says where.
+        progressInfo(relogged || lastLoginFailure().isEmpty() ? tr("Reset and relogin")
+                                                               : tr("Reset and relogin: %1").arg(lastLoginFailure()),
+                     relogged);
         if (!relogged) {
             emit sendConfigError(SCE_ReloginError);
             progressInfo(tr("New users"), false);

@@ -109,6 +109,9 @@ bool Upgrader_NV268::operationsSupported() const
 
 ushort Upgrader_NV268::isUpgradeRequired() const
 {
+    // No version read in this login calls none outdated.
+    if (m_applicationVersion.isEmpty())
+        return UnknownVersion;
     FirmwareVersion panel(m_applicationVersion);
     FirmwareVersion wanted{QString(QLatin1String(touchpanelApplicationVersion))};
     if (panel.isExperimental())
@@ -266,36 +269,56 @@ bool Upgrader_NV268::readResponsePayload(QIODevice* device, unsigned char code, 
         return false;
     QDeadlineTimer deadline(waitMs);
     const bool own = m_socket && device == m_socket.data();
+    // Why no answer was taken, as a failed login tells it: a connection that went is closed.
+    const auto fail = [this, own](ReplyFault fault) {
+        const bool gone = own && m_socket->state() != QAbstractSocket::ConnectedState;
+        m_queryFault = gone && fault != ReplyOtherCode ? ReplyClosed : fault;
+        return false;
+    };
     if (own && waitMs > 0)
         waitForBytes(ResponseHeaderSize, deadline);
     msgResponseHeader header;
     if (!checkResponse(header, device->peek(ResponseHeaderSize), false))
-        return false;
-    if (header.kind != ResponseKind || quint8(header.code) != code)
-        return false; // not ours: left where it is
+        return fail(device->bytesAvailable() > 0 ? ReplyUnreadable : ReplySilent);
+    if (header.kind != ResponseKind || quint8(header.code) != code) {
+        m_queryDetail = quint8(header.code);
+        return fail(ReplyOtherCode); // not ours: left where it is
+    }
     if (header.length < 0 || header.length > MaxReplyPayload) {
         qCWarning(lcPanelSession) << "Reply of" << header.length << "bytes refused";
         device->read(ResponseHeaderSize);
-        return false;
+        return fail(ReplyUnreadable);
     }
     const qint64 total = ResponseHeaderSize + qint64(header.length);
     if (own && waitMs > 0)
         waitForBytes(total, deadline);
     if (device->bytesAvailable() < total)
-        return false; // still arriving
+        return fail(ReplyUnreadable); // still arriving
     device->read(ResponseHeaderSize);
     *plain = m_security.decryptArray(device->read(header.length));
+    m_queryFault = ReplyAnswered;
     return true;
 }
 
 template <typename T>
 bool Upgrader_NV268::query(quint8 request, quint8 reply, int readWaitMs, T& out)
 {
+    m_queryFault = ReplyNotSent;
     if (!m_socket)
         return false;
-    if (!writeRequest(createMessage(panelHeader(request)), panelQueryWriteWaitMs))
+    if (!writeRequest(createMessage(panelHeader(request)), panelQueryWriteWaitMs)) {
+        if (m_socket->state() != QAbstractSocket::ConnectedState)
+            m_queryFault = ReplyClosed;
         return false;
-    return readResponse(m_socket.data(), out, reply, readWaitMs);
+    }
+    QByteArray plain;
+    if (!readResponsePayload(m_socket.data(), reply, readWaitMs, &plain))
+        return false;
+    if (!Nv268::decode(plain, out)) {
+        m_queryFault = ReplyUnreadable;
+        return false;
+    }
+    return true;
 }
 
 bool Upgrader_NV268::handleResponse(const std::function<bool(const msgResponseHeader&)>& check)
@@ -337,63 +360,115 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::failLogin(LOGIN_RESULT result, bool clear
     if (clearLogged)
         setLogged(false);
     emit loginResult(result);
-    emit loginResultWithData(result, LoginData());
+    LoginData data;
+    data.failure = m_loginFailure;
+    emit loginResultWithData(result, data);
     return result;
+}
+
+Upgrader::LOGIN_RESULT Upgrader_NV268::failLoginAt(const QString& query, ReplyFault fault)
+{
+    m_loginFailure = replyFaultText(true, query, fault, m_queryDetail);
+    emit sendText(m_loginFailure);
+    // Nothing of a login that failed counts as the panel's.
+    m_applicationVersion.clear();
+    m_systemVersion.clear();
+    // What may still come would be taken for the next request's answer: the connection goes.
+    if (m_socket)
+        m_socket->abort();
+    const bool unreadable = fault == ReplyUnreadable || fault == ReplyOtherCode;
+    return failLogin(unreadable ? LOGIN_REPLY_UNREADABLE : LOGIN_UNKNOWN_ERROR, true);
 }
 
 Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
 {
-    if (!establishConnection(getPortNumber(0)))
+    // A login knows only what this panel tells in it.
+    m_applicationVersion.clear();
+    m_systemVersion.clear();
+    m_loginFailure.clear();
+    const QString loginQuery = tr("login");
+    if (!establishConnection(getPortNumber(0))) {
+        m_loginFailure = tr("The touch panel could not be reached.");
         return failLogin(LOGIN_UNKNOWN_ERROR, false);
+    }
 
     msgLoginData data;
     data.reserved = 0;
     data.userName = m_username;
     data.password = m_password;
     if (!writeRequest(createMessage(panelHeader(ReqLogin), data, true), panelLoginWriteWaitMs))
-        return failLogin(LOGIN_UNKNOWN_ERROR, true);
+        return failLoginAt(loginQuery, m_socket->state() == QAbstractSocket::ConnectedState ? ReplyNotSent : ReplyClosed);
     // One bound for the whole wait; a dropped connection ends it at once.
     if (!waitForBytes(ResponseHeaderSize, QDeadlineTimer(m_loginTimeoutMs))) {
-        emit sendText(m_socket->state() == QAbstractSocket::ConnectedState ? tr("The touch panel did not answer the login.")
-                                                                           : tr("The touch panel closed the connection."));
-        return failLogin(LOGIN_UNKNOWN_ERROR, true);
+        const bool open = m_socket->state() == QAbstractSocket::ConnectedState;
+        return failLoginAt(loginQuery, !open ? ReplyClosed : m_socket->bytesAvailable() > 0 ? ReplyUnreadable : ReplySilent);
     }
     msgResponseHeader header;
     checkResponse(header, m_socket->read(ResponseHeaderSize), false);
-    if (header.kind != ResponseKind || quint8(header.code) != RspLoginOk) {
-        LOGIN_RESULT result = LOGIN_UNKNOWN_ERROR;
-        if (header.kind == ResponseKind && quint8(header.code) == RspBadLogin)
-            result = BAD_USERNAME_PASSWORD;
-        else if (header.kind == ResponseKind && quint8(header.code) == RspWrongDeviceType)
-            result = LOGIN_INCORRECT_DEVICE_TYPE;
-        return failLogin(result, true);
+    if (header.kind != ResponseKind) {
+        m_queryDetail = quint8(header.code);
+        return failLoginAt(loginQuery, ReplyOtherCode);
+    }
+    if (quint8(header.code) != RspLoginOk) {
+        if (quint8(header.code) == RspBadLogin) {
+            m_loginFailure = tr("Bad username or password.");
+            return failLogin(BAD_USERNAME_PASSWORD, true);
+        }
+        if (quint8(header.code) == RspWrongDeviceType) {
+            m_loginFailure = tr("The device is not a touch panel.");
+            return failLogin(LOGIN_INCORRECT_DEVICE_TYPE, true);
+        }
+        m_loginFailure = replyFaultText(true, loginQuery, ReplyRefused, quint8(header.code));
+        emit sendText(m_loginFailure);
+        return failLogin(LOGIN_UNKNOWN_ERROR, true);
     }
 
-    m_applicationVersion = getFirmwareVersion();
-    if (!operationsSupported()) {
-        emit loginResultWithData(LOGIN_OK, LoginData());
-    } else {
-        requestSettings();
-        requestNetworkSettings();
-        requestDeviceName();
-        const QString serial = requestSerialNumber();
-        requestSystemVersion();
-        LoginData loginData;
+    // Each answer of the login must come: a panel lost or unreadable at one is no login.
+    QString version = getFirmwareVersion();
+    if (version.isNull() || version.isEmpty()) {
+        if (m_queryFault == ReplyAnswered)
+            m_queryFault = ReplyUnreadable; // an empty text names no version
+        return failLoginAt(tr("application version"), m_queryFault);
+    }
+    m_applicationVersion = version;
+    LoginData loginData;
+    if (operationsSupported()) {
+        QString serial;
+        const QList<QPair<QString, std::function<bool()>>> queries = {
+            {tr("display settings"), [this] { return requestSettings(); }},
+            {tr("network settings"), [this] { return requestNetworkSettings(); }},
+            {tr("device name"), [this] { return requestDeviceName(); }},
+            {tr("serial number"),
+             [this, &serial] {
+                 serial = requestSerialNumber();
+                 return m_queryFault == ReplyAnswered;
+             }},
+            {tr("system version"), [this] { return requestSystemVersion(); }},
+        };
+        for (const auto& query : queries) {
+            if (!query.second())
+                return failLoginAt(query.first, m_queryFault);
+        }
         loginData.serialNumber = serial;
         loginData.username = m_username;
         loginData.password = m_password;
         loginData.address = m_driverAddress;
         loginData.ports = ports();
         loginData.deviceType = DEVICE_NV268;
-        emit loginResultWithData(LOGIN_OK, loginData);
     }
+    // Logged in before it is told, so that whoever hears it finds the session logged in.
     setLogged(true);
+    emit loginResultWithData(LOGIN_OK, loginData);
     emit loginResult(LOGIN_OK);
     return LOGIN_OK;
 }
 
 Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
 {
+    // A panel whose connection went since its login is logged in again, and told
+    // unreachable when that fails.
+    if (isLoggedIn() && (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState))
+        setLogged(false);
     if (!isLoggedIn()) {
         switch (login(true)) {
         case LOGIN_OK:
@@ -411,6 +486,8 @@ Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
         return CS_OutdatedFirmware;
     case OutdatedApplication:
         return CS_OutdatedApplication;
+    case UnknownVersion:
+        return CS_DriverUnreachable;
     default:
         break;
     }

@@ -205,6 +205,9 @@ protected:
 private:
     bool operationsSupported() const;
     LOGIN_RESULT failLogin(LOGIN_RESULT result, bool clearLogged);
+    // Ends a login at the query `query`, which ended with `fault`: told with its reason,
+    // the connection closed.
+    LOGIN_RESULT failLoginAt(const QString& query, ReplyFault fault);
     // Drops whatever an earlier exchange left unread, writes the frame and waits until
     // it is on its way.
     bool writeRequest(const QByteArray& frame, int writeWaitMs);
@@ -237,6 +240,9 @@ private:
     QString m_applicationVersion;
     QString m_systemVersion;
     int m_loginTimeoutMs = 30000;
+    // How the last query ended and the code of an answer not its own.
+    ReplyFault m_queryFault = ReplyAnswered;
+    int m_queryDetail = 0;
     int m_downloadTimeoutMs = 10000;
     QPointer<PanelFileSender> m_fileSend;
     QPointer<PanelFileReceiver> m_fileReceive;

@@ -50,6 +50,14 @@ std::unique_ptr<Session> makeSession(const ControllerEmulator& emulator, QString
     return session;
 }
 
+// A session for an NV515, or with `slave` for an NV296 slave.
+inline std::unique_ptr<Upgrader_515_517_296> makeSession515OrSlave(const ControllerEmulator& emulator, bool slave)
+{
+    if (slave)
+        return makeSession<Upgrader_NV296_S>(emulator);
+    return makeSession<Upgrader_NV515>(emulator);
+}
+
 // Points a session that runs on its own thread at the emulator and logs it in there, as
 // the connection front-end's session is reached.
 inline Upgrader::LOGIN_RESULT loginOnItsThread(Upgrader* session, const ControllerEmulator& emulator,
@@ -84,32 +92,67 @@ struct IdentityQuery
     const char* name;
     int code;
     int skip;
+    // How a failed login names the query, and whether the login needs its answer (a
+    // refused one fails it) or goes on without it.
+    const char* query = "";
+    bool required = false;
 };
 
 inline QList<IdentityQuery> identityQueries()
 {
-    return {{"version", Upgrader_515_517_296::CMD_GET_VERSION_INFO, 0},
-            {"name", Upgrader_515_517_296::CMD_GET_DRIVER_NAME, 0},
-            {"rights", Upgrader_515_517_296::CMD_GET_CURRENT_USER_RIGHTS, 0},
-            {"brand", Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 1}, // after the model's
-            {"serial number", Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 2},
-            {"hub", Upgrader_515_517_296::CMD_HUB_MESSAGE, 0}};
+    return {{"version", Upgrader_515_517_296::CMD_GET_VERSION_INFO, 0, "firmware version", true},
+            {"name", Upgrader_515_517_296::CMD_GET_DRIVER_NAME, 0, "controller name", false},
+            {"rights", Upgrader_515_517_296::CMD_GET_CURRENT_USER_RIGHTS, 0, "user rights", true},
+            {"brand", Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 1, "brand", false}, // after the model's
+            {"serial number", Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 2, "serial number", true},
+            {"hub", Upgrader_515_517_296::CMD_HUB_MESSAGE, 0, "hub information", false}};
 }
 
-// A reply the link spoils so that the session loses its controller, and the login result
-// that names it.
+// The slave's number query, asked of an NV296 slave only.
+inline IdentityQuery slaveNumberQuery()
+{
+    return {"slave's number", Upgrader_515_517_296::CMD_GET_DRIVER_NUMBER, 0, "controller number", false};
+}
+
+// The query the login names for a request `code` after `skip` others of it.
+inline QString identityQueryText(int code, int skip)
+{
+    if (code == Upgrader_515_517_296::CMD_LOGIN)
+        return QStringLiteral("login");
+    if (code == Upgrader_515_517_296::CMD_GET_DEVICE_INFO && skip == 0)
+        return QStringLiteral("device information");
+    QList<IdentityQuery> queries = identityQueries();
+    queries.append(slaveNumberQuery());
+    for (const IdentityQuery& query : qAsConst(queries))
+        if (query.code == code && query.skip == skip)
+            return QString::fromLatin1(query.query);
+    return QString();
+}
+
+// A reply the link spoils so that the session loses its controller, the login result
+// that names it, and the words of the failed login's reason for it.
 struct LostReply
 {
     const char* name;
     ControllerEmulator::FaultKind kind;
     Upgrader::LOGIN_RESULT result;
+    const char* told = "";
 };
 
 inline QList<LostReply> lostReplies()
 {
-    return {{"cut short", ControllerEmulator::CutShort, Upgrader::LOGIN_REPLY_UNREADABLE},
-            {"silent", ControllerEmulator::Silence, Upgrader::LOGIN_UNKNOWN_ERROR},
-            {"closed", ControllerEmulator::DropConnection, Upgrader::LOGIN_UNKNOWN_ERROR}};
+    return {{"cut short", ControllerEmulator::CutShort, Upgrader::LOGIN_REPLY_UNREADABLE, "could not be read"},
+            {"silent", ControllerEmulator::Silence, Upgrader::LOGIN_UNKNOWN_ERROR, "did not answer"},
+            {"closed", ControllerEmulator::DropConnection, Upgrader::LOGIN_UNKNOWN_ERROR, "closed the connection"}};
+}
+
+// The words the failed login's reason uses for a reply lost this way.
+inline QString lostReplyTold(int kind)
+{
+    for (const LostReply& lost : lostReplies())
+        if (int(lost.kind) == kind)
+            return QString::fromLatin1(lost.told);
+    return QString();
 }
 
 // The rows "code", "skip" and "kind" of a table: every identity query with every reply
@@ -121,7 +164,7 @@ inline void addLostIdentityRows(bool slaveNumber = false)
     QTest::addColumn<int>("kind");
     QList<IdentityQuery> queries = identityQueries();
     if (slaveNumber)
-        queries.append({"slave's number", Upgrader_515_517_296::CMD_GET_DRIVER_NUMBER, 0});
+        queries.append(slaveNumberQuery());
     for (const IdentityQuery& query : qAsConst(queries))
         for (const LostReply& lost : lostReplies())
             QTest::addRow("%s, %s", query.name, lost.name) << query.code << query.skip << int(lost.kind);

@@ -233,13 +233,10 @@ private slots:
         QVERIFY(slaveController.start());
         ControllerEmulator& controller = slave ? slaveController : *m_emulator;
         controller.addFault(faultAt(code, ControllerEmulator::FaultKind(kind), skip));
-        std::unique_ptr<Upgrader_515_517_296> session;
-        if (slave)
-            session = makeSession<Upgrader_NV296_S>(controller);
-        else
-            session = makeSession<Upgrader_NV515>(controller);
+        std::unique_ptr<Upgrader_515_517_296> session = makeSession515OrSlave(controller, slave);
 
         QSignalSpy results(session.get(), &Upgrader::loginResult);
+        QSignalSpy withData(session.get(), &Upgrader::loginResultWithData);
         QSignalSpy logged(session.get(), &Upgrader::loggedChanged);
         QSignalSpy loggedIn(session.get(), &Upgrader::loggedIn);
         QSignalSpy off(session.get(), &Upgrader::loggedOff);
@@ -251,6 +248,12 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(int(results.at(0).at(0).value<Upgrader::LOGIN_RESULT>()), result);
         QCOMPARE(int(session->loginError()), result);
+        // The reason names the query and what happened there.
+        QCOMPARE(withData.count(), 1);
+        const QString failure = withData.at(0).at(1).value<Upgrader::LoginData>().failure;
+        QVERIFY2(failure.contains(lostReplyTold(kind)), qPrintable(failure));
+        QVERIFY2(failure.contains(QStringLiteral(" %1 query").arg(identityQueryText(code, skip))), qPrintable(failure));
+        QCOMPARE(session->lastLoginFailure(), failure);
         QVERIFY(!session->isLoggedIn());
         QCOMPARE(session->upgraderState(), Upgrader::Disconnected);
         for (const QList<QVariant>& change : qAsConst(logged))
@@ -270,6 +273,202 @@ private slots:
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         QVERIFY(session->isLoggedIn());
         QCOMPARE(session->getSerialNumber(), controller.serial());
+    }
+
+    // A refused answer to a query that decides which controller it is (the serial number),
+    // whether a configuration fits it (the firmware version) or what the account may do (the
+    // rights) fails the login with its reason, and closes it without telling a logoff; the
+    // name, the brand, the number and the hub may be refused and stay empty.
+    void refusedIdentityReply_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("query");
+        QList<IdentityQuery> queries = identityQueries();
+        queries.append(slaveNumberQuery());
+        for (const IdentityQuery& query : qAsConst(queries))
+            QTest::newRow(query.name) << query.code << query.skip << query.required << QString::fromLatin1(query.query);
+    }
+
+    void refusedIdentityReply()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(bool, required);
+        QFETCH(QString, query);
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        const bool slave = code == Upgrader_515_517_296::CMD_GET_DRIVER_NUMBER;
+        ControllerEmulator controller(slave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
+        if (slave) {
+            controller.setDeviceType(DEVICE_NV296_SLAVE);
+            controller.setDriverNumber(2);
+        }
+        controller.setBrand(2);
+        QVERIFY(controller.start());
+        std::unique_ptr<Upgrader_515_517_296> session = makeSession515OrSlave(controller, slave);
+        // A first login reads every value, so that none of it can stand for the next one's.
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QVERIFY(session->logoff());
+        QTRY_VERIFY(!controller.isSessionOpen());
+        controller.addFault(faultAt(code, ControllerEmulator::Nack, skip, 1, 4));
+
+        QSignalSpy withData(session.get(), &Upgrader::loginResultWithData);
+        QSignalSpy off(session.get(), &Upgrader::loggedOff);
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QSignalSpy names(session.get(), &Upgrader::driverName);
+        const Upgrader::LOGIN_RESULT result = session->login();
+        for (const QList<QVariant>& line : qAsConst(text))
+            QVERIFY(line.at(0).toString() != QLatin1String("Logoff OK"));
+        for (const QList<QVariant>& change : qAsConst(off))
+            QVERIFY(!change.at(0).toBool());
+        QCOMPARE(withData.count(), 1);
+        if (required) {
+            QCOMPARE(result, Upgrader::LOGIN_UNKNOWN_ERROR);
+            QCOMPARE(withData.at(0).at(1).value<Upgrader::LoginData>().failure,
+                     QStringLiteral("The controller refused the %1 query (reason 4: NACK_REASON_UNKNOWN_COMMAND).")
+                         .arg(query));
+            QVERIFY(!session->isLoggedIn());
+            QCOMPARE(session->upgraderState(), Upgrader::Disconnected);
+            // Nothing this login did not read is offered as the controller's.
+            QVERIFY(session->isUpgradeRequired() != Upgrader::OutdatedFirmware);
+            if (code == Upgrader_515_517_296::CMD_GET_VERSION_INFO)
+                QCOMPARE(int(session->isUpgradeRequired()), int(Upgrader::UnknownVersion));
+            QCOMPARE(session->getSerialNumber(), 0u);
+            QCOMPARE(session->lastUserRight(3), 0);
+            // The controller's side of the login is closed.
+            QTRY_VERIFY(!controller.isSessionOpen());
+        } else {
+            QCOMPARE(result, Upgrader::LOGIN_OK);
+            QVERIFY(session->isLoggedIn());
+            QCOMPARE(session->getSerialNumber(), controller.serial());
+            QCOMPARE(int(session->isUpgradeRequired()), int(Upgrader::SoftwareCompatible));
+            QCOMPARE(session->getName().isEmpty(), code == Upgrader_515_517_296::CMD_GET_DRIVER_NAME);
+            QCOMPARE(session->getBrand(), code == Upgrader_515_517_296::CMD_GET_DEVICE_INFO ? -1 : 2);
+            QCOMPARE(session->getDriverNumber(), slave ? -1 : 0);
+            // Followers hear the name this login read, an empty one when it was refused.
+            QCOMPARE(names.count(), 1);
+            QCOMPARE(names.at(0).at(0).toString(), session->getName());
+        }
+        // The controller is fine: the next login reads it all.
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(session->getName(), QStringLiteral("Emulated"));
+        QCOMPARE(session->getBrand(), 2);
+        QCOMPARE(session->getSerialNumber(), controller.serial());
+        QCOMPARE(session->getDriverNumber(), slave ? 2 : 0);
+    }
+
+    // A whole answer with another request's code is no answer and no refusal: it cannot be
+    // read, at the login port and at every query after it, and the session is given up.
+    void otherCodeIsUnreadable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::newRow("login") << int(Upgrader_515_517_296::CMD_LOGIN) << 0;
+        QTest::newRow("device information") << int(Upgrader_515_517_296::CMD_GET_DEVICE_INFO) << 0;
+        QList<IdentityQuery> queries = identityQueries();
+        queries.append(slaveNumberQuery());
+        for (const IdentityQuery& query : qAsConst(queries))
+            QTest::newRow(query.name) << query.code << query.skip;
+    }
+
+    void otherCodeIsUnreadable()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        const bool slave = code == Upgrader_515_517_296::CMD_GET_DRIVER_NUMBER;
+        ControllerEmulator controller(slave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
+        if (slave)
+            controller.setDeviceType(DEVICE_NV296_SLAVE);
+        controller.setSingleSession(false); // a mangled login answer leaves the controller's session open
+        QVERIFY(controller.start());
+        controller.addFault(faultAt(code, ControllerEmulator::WrongCode, skip, 1));
+        std::unique_ptr<Upgrader_515_517_296> session = makeSession515OrSlave(controller, slave);
+        QSignalSpy withData(session.get(), &Upgrader::loginResultWithData);
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QCOMPARE(session->login(), Upgrader::LOGIN_REPLY_UNREADABLE);
+        QCOMPARE(withData.count(), 1);
+        QCOMPARE(withData.at(0).at(1).value<Upgrader::LoginData>().failure,
+                 QStringLiteral("The controller's answer to the %1 query could not be read: it carries the code 0x7e.")
+                     .arg(identityQueryText(code, skip)));
+        for (const QList<QVariant>& line : qAsConst(text))
+            QVERIFY(line.at(0).toString() != QLatin1String("Logoff OK"));
+        QVERIFY(!session->isLoggedIn());
+        QCOMPARE(session->upgraderState(), Upgrader::Disconnected);
+        QCOMPARE(session->socket()->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+    }
+
+    // The login port's own answer lost or refused says so.
+    void loginAnswerNamed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << int(ControllerEmulator::Silence) << int(Upgrader::LOGIN_UNKNOWN_ERROR)
+                                << "The controller did not answer the login query.";
+        QTest::newRow("closed") << int(ControllerEmulator::DropConnection) << int(Upgrader::LOGIN_UNKNOWN_ERROR)
+                                << "The controller closed the connection at the login query.";
+        QTest::newRow("reset") << int(ControllerEmulator::ResetConnection) << int(Upgrader::LOGIN_UNKNOWN_ERROR)
+                               << "The controller closed the connection at the login query.";
+        QTest::newRow("cut short") << int(ControllerEmulator::CutShort) << int(Upgrader::LOGIN_REPLY_UNREADABLE)
+                                   << "The controller's answer to the login query could not be read.";
+        QTest::newRow("refused") << int(ControllerEmulator::Nack) << int(Upgrader::LOGIN_UNKNOWN_ERROR)
+                                 << "The controller refused the login query (reason 4: NACK_REASON_UNKNOWN_COMMAND).";
+    }
+
+    void loginAnswerNamed()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, result);
+        QFETCH(QString, failure);
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        m_emulator->setSingleSession(false);
+        addFault(Upgrader_515_517_296::CMD_LOGIN, ControllerEmulator::FaultKind(kind), 4, 0, 1);
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QSignalSpy withData(session.get(), &Upgrader::loginResultWithData);
+        QCOMPARE(int(session->login()), result);
+        QCOMPARE(withData.count(), 1);
+        QCOMPARE(withData.at(0).at(1).value<Upgrader::LoginData>().failure, failure);
+        QCOMPARE(session->upgraderState(), Upgrader::Disconnected);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+    }
+
+    // A login to a second controller that refuses its version, after a login to a first:
+    // refused, and nothing of the first stands for the second.
+    void secondControllerNeverShowsTheFirstsValues()
+    {
+        QCOMPARE(m_session->firmwareVersion().toString(), QStringLiteral("2.3.0.4"));
+        const quint32 first = m_session->getSerialNumber();
+        QVERIFY(m_session->logoff());
+        ControllerEmulator second;
+        second.setSerial(first + 1);
+        second.setUser(2, QStringLiteral("ADMIN"), second.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        second.setFirmwareText("2.2.0.1");
+        second.setName("Second");
+        QVERIFY(second.start());
+        second.addFault(faultAt(Upgrader_515_517_296::CMD_GET_VERSION_INFO, ControllerEmulator::Nack, 0, -1, 4));
+        m_session->setDriver(second.address(), QStringLiteral("ADMIN"), second.adminPassword());
+        m_session->setPortNumber(0, second.loginPort());
+        m_session->setPortNumber(1, second.commandPort());
+        QSignalSpy firmware(m_session.get(), &Upgrader::driverFirmwareInfo);
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_UNKNOWN_ERROR);
+        QCOMPARE(firmware.count(), 0);
+        QVERIFY(m_session->firmwareVersion().toString() != QStringLiteral("2.3.0.4"));
+        QCOMPARE(int(m_session->isUpgradeRequired()), int(Upgrader::UnknownVersion));
+        QCOMPARE(m_session->getSerialNumber(), 0u);
+        QVERIFY(m_session->getName().isEmpty());
+        QCOMPARE(m_session->lastUserRight(3), 0);
+        // Readable, its version is its own: outdated.
+        second.clearFaults();
+        QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(m_session->firmwareVersion().toString(), QStringLiteral("2.2.0.1"));
+        QCOMPARE(int(m_session->isUpgradeRequired()), int(Upgrader::OutdatedFirmware));
+        QCOMPARE(m_session->getSerialNumber(), first + 1);
     }
 
     // What the login learns is known when the session counts as logged in: a thread that

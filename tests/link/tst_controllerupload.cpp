@@ -244,6 +244,15 @@ private slots:
         addLostIdentityRows();
         // Refused outright: the session is off all the same.
         QTest::newRow("login refused") << int(Upgrader_515_517_296::CMD_LOGIN) << 0 << int(ControllerEmulator::Nack);
+        // The version, rights or serial number refused, or any answer of another code.
+        QTest::newRow("version refused") << int(Upgrader_515_517_296::CMD_GET_VERSION_INFO) << 0
+                                         << int(ControllerEmulator::Nack);
+        QTest::newRow("rights refused") << int(Upgrader_515_517_296::CMD_GET_CURRENT_USER_RIGHTS) << 0
+                                        << int(ControllerEmulator::Nack);
+        QTest::newRow("serial number refused") << int(Upgrader_515_517_296::CMD_GET_DEVICE_INFO) << 2
+                                               << int(ControllerEmulator::Nack);
+        QTest::newRow("name, other code") << int(Upgrader_515_517_296::CMD_GET_DRIVER_NAME) << 0
+                                          << int(ControllerEmulator::WrongCode);
     }
 
     void failedLoginAfterTheRestart()
@@ -263,8 +272,17 @@ private slots:
         QSignalSpy results(session.get(), &Upgrader::loginResult);
         QSignalSpy off(session.get(), &Upgrader::loggedOff);
         QSignalSpy end(session.get(), &Upgrader::uploadEnd);
+        QSignalSpy progress(session.get(), &Upgrader::sendProgressText);
         QVERIFY(!session->sendConfig());
         QCOMPARE(emulator.resetCount(), 1);
+        // The upload's log says where the login failed.
+        const QString failure = session->lastLoginFailure();
+        QVERIFY(!failure.isEmpty());
+        QVERIFY2(failure.contains(QStringLiteral(" %1 query").arg(identityQueryText(code, skip))), qPrintable(failure));
+        const bool told = std::any_of(progress.cbegin(), progress.cend(), [&failure](const QList<QVariant>& line) {
+            return line.at(0).toString().contains(QStringLiteral("Reset and relogin: ") + failure);
+        });
+        QVERIFY(told);
         QCOMPARE(end.count(), 1);
         QCOMPARE(end.at(0).at(0).toBool(), false);
         QVERIFY(!errors.isEmpty());

@@ -341,6 +341,21 @@ private slots:
         QCOMPARE(m_sender->driverTargets().size(), targets.size());
     }
 
+    // Serial number 0 names no controller: a login kept under it would be offered to every
+    // controller that answers no serial of its own.
+    void noLoginKeptUnderSerialZero()
+    {
+        m_master->setSerial(0);
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true),
+                              target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy checked(m_sender.get(), &MultiUpgrader::allDevicesChecked);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(end.count() == 1 || !m_prompts->asked.isEmpty(), SendWaitMs);
+        QVERIFY(!DriverDatabase::getInstance()->containsDriver(0));
+    }
+
     void wholeSendReachesEveryDevice()
     {
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true),

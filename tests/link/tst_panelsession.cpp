@@ -88,7 +88,8 @@ private slots:
         QTest::newRow("wrong device type") << PanelEmulator::WrongCode << int(RspWrongDeviceType)
                                            << int(Upgrader::LOGIN_INCORRECT_DEVICE_TYPE);
         QTest::newRow("other code") << PanelEmulator::WrongCode << 0x42 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
-        QTest::newRow("accepting code, wrong kind") << PanelEmulator::WrongKind << 7 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
+        // A header of another kind is no answer: it cannot be read.
+        QTest::newRow("accepting code, wrong kind") << PanelEmulator::WrongKind << 7 << int(Upgrader::LOGIN_REPLY_UNREADABLE);
         QTest::newRow("connection dropped") << PanelEmulator::DropConnection << 0 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
         QTest::newRow("half a header, then dropped") << PanelEmulator::DropConnection << 3 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
         QTest::newRow("silence") << PanelEmulator::Silence << 0 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
@@ -117,6 +118,86 @@ private slots:
         QCOMPARE(withData.count(), 1);
         if (expected != Upgrader::LOGIN_OK)
             QCOMPARE(withData.at(0).at(1).value<Upgrader::LoginData>().deviceType, -1);
+    }
+
+    // Every answer the login waits for after the panel accepted it must come: a panel lost
+    // there (closed, silent) or answering what cannot be read fails the login with the query
+    // and what happened, the connection closed; the next login reads the panel again.
+    void lostAnswerAfterTheLogin_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<PanelEmulator::FaultKind>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("failure");
+        const QList<QPair<int, QString>> queries = {{ReqApplicationVersion, QStringLiteral("application version")},
+                                                    {ReqGetDisplay, QStringLiteral("display settings")},
+                                                    {ReqGetNetwork, QStringLiteral("network settings")},
+                                                    {ReqGetName, QStringLiteral("device name")},
+                                                    {ReqSerialNumber, QStringLiteral("serial number")},
+                                                    {ReqSystemVersion, QStringLiteral("system version")}};
+        const int unknown = Upgrader::LOGIN_UNKNOWN_ERROR;
+        const int unreadable = Upgrader::LOGIN_REPLY_UNREADABLE;
+        for (const auto& query : queries) {
+            const QByteArray name = query.second.toLatin1();
+            QTest::addRow("%s, closed", name.constData())
+                << query.first << PanelEmulator::DropConnection << 0 << unknown
+                << QStringLiteral("The touch panel closed the connection at the %1 query.").arg(query.second);
+            QTest::addRow("%s, other code", name.constData())
+                << query.first << PanelEmulator::WrongCode << 0x7E << unreadable
+                << QStringLiteral("The touch panel's answer to the %1 query could not be read: it carries the code 0x7e.")
+                       .arg(query.second);
+        }
+        QTest::newRow("application version, silent")
+            << int(ReqApplicationVersion) << PanelEmulator::Silence << 0 << unknown
+            << QStringLiteral("The touch panel did not answer the application version query.");
+        QTest::newRow("serial number, cut short")
+            << int(ReqSerialNumber) << PanelEmulator::DropConnection << 8 << unknown
+            << QStringLiteral("The touch panel closed the connection at the serial number query.");
+    }
+
+    void lostAnswerAfterTheLogin()
+    {
+        QFETCH(int, code);
+        QFETCH(PanelEmulator::FaultKind, kind);
+        QFETCH(int, param);
+        QFETCH(int, result);
+        QFETCH(QString, failure);
+        // A first login reads every value, so that none of it can stand for the next one's.
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        m_emulator->addFault(fault(code, kind, param, 0, 1));
+        QSignalSpy results(m_session.get(), &Upgrader::loginResult);
+        QSignalSpy withData(m_session.get(), &Upgrader::loginResultWithData);
+        QCOMPARE(int(m_session->login(false)), result);
+        QVERIFY(!m_session->isLoggedIn());
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(withData.count(), 1);
+        QCOMPARE(withData.at(0).at(1).value<Upgrader::LoginData>().failure, failure);
+        QCOMPARE(m_session->lastLoginFailure(), failure);
+        QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+        // Nothing of the first login stands for this one: no version, so none outdated.
+        QVERIFY(m_session->applicationVersion().isEmpty());
+        QCOMPARE(int(m_session->isUpgradeRequired()), int(Upgrader::UnknownVersion));
+
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        QCOMPARE(m_session->applicationVersion(), QStringLiteral("1.6.4"));
+    }
+
+    // A send's check of a panel lost after its login answer, or since its login, tells it
+    // unreachable, never outdated.
+    void lostPanelInTheCheckIsUnreachable()
+    {
+        m_emulator->addFault(fault(ReqApplicationVersion, PanelEmulator::DropConnection, 0, 0, 1));
+        QSignalSpy results(m_session.get(), &Upgrader_NV268::checkSendingResult);
+        m_session->checkSendingSlot();
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.at(0).at(0).value<Upgrader::CheckSendEnum>(), Upgrader::CS_DriverUnreachable);
+
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+        m_emulator->stop();
+        QTRY_COMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(m_session->checkSending(), Upgrader::CS_DriverUnreachable);
+        QVERIFY(!m_session->isLoggedIn());
     }
 
     void wrongPassword()
