@@ -395,6 +395,16 @@ private slots:
                                                        << int(ControllerEmulator::DropConnection);
         QTest::newRow("connection reset at the rights") << false << "" << "did not complete the login" << 0x31
                                                         << int(ControllerEmulator::ResetConnection);
+        // The message names the query and what came there.
+        QTest::newRow("version refused")
+            << false << "" << "The controller refused the firmware version query (reason 0: NACK_REASON_NO_RIGHTS)."
+            << 0x22 << int(ControllerEmulator::Nack);
+        QTest::newRow("rights answered with another code")
+            << false << "" << "The controller's answer to the user rights query could not be read: it carries the code 0x7e."
+            << 0x31 << int(ControllerEmulator::WrongCode);
+        QTest::newRow("silent at the serial number")
+            << false << "" << "The controller did not answer the device information query." << 0x26
+            << int(ControllerEmulator::Silence);
     }
 
     void loginFailures()

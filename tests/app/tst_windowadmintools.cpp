@@ -212,14 +212,16 @@ private slots:
         file.close();
 
         ControllerEmulator controller(ControllerEmulator::NV515);
-        controller.setFirmwareText("2.3.0.4 release 1 2");
+        controller.setFirmwareText("2.3.0.1");
         QVERIFY(controller.start());
         Nolvex_Designer window;
         window.resize(1200, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ControllerMenu* menu = window.controllerMenuView();
+        nvtest::whenModalShown([](QWidget* dialog) { dialog->close(); }); // the offer after login
         login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(nvtest::modalHandled(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(menu->manager()->isLoggedIn(), 10000);
         QVERIFY(menu->manager()->multiUpgrader());
 
@@ -231,6 +233,56 @@ private slots:
         emit menu->manager()->multiUpgrader()->outdatedFirmware(menu->manager()->upgrader_515_517_296()->getDeviceType());
         QVERIFY(nvtest::modalHandled());
         QTRY_VERIFY_WITH_TIMEOUT(controller.file(QStringLiteral("upgrade.upg")) == image, 30000);
+    }
+
+    // Only a version the login read, and found outdated, is offered new firmware: a controller
+    // at the required version, or one whose login read none, gets no offer and nothing written.
+    void noOfferWithoutAnOutdatedVersion_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("up to date") << false;
+        QTest::newRow("version refused") << true;
+    }
+
+    void noOfferWithoutAnOutdatedVersion()
+    {
+        QFETCH(bool, refused);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setFirmwareText("2.3.0.4");
+        QVERIFY(controller.start());
+        if (refused) {
+            ControllerEmulator::Fault fault;
+            fault.code = Upgrader_515_517_296::CMD_GET_VERSION_INFO;
+            fault.kind = ControllerEmulator::Nack;
+            fault.count = 1;
+            controller.addFault(fault);
+        }
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ControllerMenu* menu = window.controllerMenuView();
+        m_prompts->asked.clear();
+        // Any dialog that opens is an offer.
+        bool offered = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&offered] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                offered = true;
+                modal->close();
+            }
+        });
+        watch.start();
+        login(menu->manager(), controller);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->asked.isEmpty(), 10000);
+        QCOMPARE(m_prompts->asked.first().title, refused ? QStringLiteral("Login problem") : QStringLiteral("Login OK"));
+        QCOMPARE(menu->manager()->isLoggedIn(), !refused);
+        emit menu->manager()->multiUpgrader()->outdatedFirmware(menu->manager()->upgrader_515_517_296()->getDeviceType());
+        QTest::qWait(500);
+        QVERIFY(!offered);
+        QVERIFY(!controller.hasFile(QStringLiteral("upgrade.upg")));
+        QCOMPARE(controller.resetCount(), 0);
     }
 };
 

@@ -670,13 +670,56 @@ private slots:
     // accepted the login (the version, name or serial number query that follows it) is
     // refused with its reason, never "Login OK": the window shows Disconnected, and the next
     // Connect opens the Devices dialog.
-    void lostIdentityReplyRefusesTheLogin_data() { lostIdentityReplyRows(); }
+    // The box names the query and what came there: silent, closed, unreadable (cut short or
+    // another request's code) or refused with its reason. A refused version, rights or serial
+    // number is no login either, and offers no firmware.
+    void lostIdentityReplyRefusesTheLogin_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("box");
+        using E = ControllerEmulator;
+        using U = Upgrader_515_517_296;
+        const auto row = [](const char* name, int code, int skip, int kind, const QString& box) {
+            QTest::newRow(name) << code << skip << kind << QStringLiteral("Not logged in. ") + box;
+        };
+        row("device information, other code", U::CMD_GET_DEVICE_INFO, 0, E::WrongCode,
+            QStringLiteral("The controller's answer to the device information query could not be read: it carries the "
+                           "code 0x7e."));
+        row("version, cut short", U::CMD_GET_VERSION_INFO, 0, E::CutShort,
+            QStringLiteral("The controller's answer to the firmware version query could not be read."));
+        row("version, silent", U::CMD_GET_VERSION_INFO, 0, E::Silence,
+            QStringLiteral("The controller did not answer the firmware version query."));
+        row("version, closed", U::CMD_GET_VERSION_INFO, 0, E::DropConnection,
+            QStringLiteral("The controller closed the connection at the firmware version query."));
+        row("version, refused", U::CMD_GET_VERSION_INFO, 0, E::Nack,
+            QStringLiteral("The controller refused the firmware version query (reason 0: NACK_REASON_NO_RIGHTS)."));
+        row("name, cut short", U::CMD_GET_DRIVER_NAME, 0, E::CutShort,
+            QStringLiteral("The controller's answer to the controller name query could not be read."));
+        row("name, silent", U::CMD_GET_DRIVER_NAME, 0, E::Silence,
+            QStringLiteral("The controller did not answer the controller name query."));
+        row("rights, refused", U::CMD_GET_CURRENT_USER_RIGHTS, 0, E::Nack,
+            QStringLiteral("The controller refused the user rights query (reason 0: NACK_REASON_NO_RIGHTS)."));
+        row("rights, other code", U::CMD_GET_CURRENT_USER_RIGHTS, 0, E::WrongCode,
+            QStringLiteral("The controller's answer to the user rights query could not be read: it carries the code "
+                           "0x7e."));
+        // The third device information: after the model's and the brand's.
+        row("serial number, closed", U::CMD_GET_DEVICE_INFO, 2, E::DropConnection,
+            QStringLiteral("The controller closed the connection at the serial number query."));
+        row("serial number, refused", U::CMD_GET_DEVICE_INFO, 2, E::Nack,
+            QStringLiteral("The controller refused the serial number query (reason 0: NACK_REASON_NO_RIGHTS)."));
+        row("hub, other code", U::CMD_HUB_MESSAGE, 0, E::WrongCode,
+            QStringLiteral("The controller's answer to the hub information query could not be read: it carries the code "
+                           "0x7e."));
+    }
 
     void lostIdentityReplyRefusesTheLogin()
     {
         QFETCH(int, code);
         QFETCH(int, skip);
         QFETCH(int, kind);
+        QFETCH(QString, box);
         Site site;
         ControllerEmulator& controller = site.controller;
         Nolvex_Designer window;
@@ -688,9 +731,12 @@ private slots:
         QSignalSpy results(manager, &DriverCommunicationGUImanager::loginResult);
         QSignalSpy logged(manager, &DriverCommunicationGUImanager::loggedChanged);
         nvtest::logInToEmulator(manager, controller);
-        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Login problem"), QStringLiteral("Unknown login problem.")),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Login problem"), box), 20000);
         QVERIFY(!asked(*m_prompts, QStringLiteral("Login OK"), QString()));
+        // A failed login is no logoff, and offers nothing for a version it did not read.
+        QTest::qWait(300);
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Logoff OK"), QString()));
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Warning"), QString()));
         QCOMPARE(results.count(), 1);
         QVERIFY(results.first().first().value<Upgrader::LOGIN_RESULT>() != Upgrader::LOGIN_OK);
         for (const QList<QVariant>& change : qAsConst(logged))
