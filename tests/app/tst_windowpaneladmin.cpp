@@ -152,6 +152,54 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
+    // A panel lost or unreadable after it accepted the login is no login: the box says at
+    // which query and what happened, and the administration window stays closed.
+    void lostPanelAfterItsLoginAnswer_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("closed at the version") << int(Nv268::ReqApplicationVersion) << int(PanelEmulator::DropConnection)
+                                               << "Not logged in. The touch panel closed the connection at the "
+                                                  "application version query.";
+        QTest::newRow("other code at the serial number")
+            << int(Nv268::ReqSerialNumber) << int(PanelEmulator::WrongCode)
+            << "Not logged in. The touch panel's answer to the serial number query could not be read: it carries "
+               "the code 0x7e.";
+    }
+
+    void lostPanelAfterItsLoginAnswer()
+    {
+        QFETCH(int, code);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        PanelEmulator panel;
+        QVERIFY(panel.start());
+        PanelEmulator::Fault fault;
+        fault.code = code;
+        fault.kind = PanelEmulator::FaultKind(kind);
+        fault.param = kind == PanelEmulator::WrongCode ? 0x7E : 0;
+        fault.count = 1;
+        panel.addFault(fault);
+        Nolvex_Designer window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        auto* dialog = window.findChild<DriverAdminToolsDialog268*>();
+        QVERIFY(dialog);
+        loginToPanel(manager, panel, LinkSecrets::panelFactoryPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->asked.isEmpty(), 30000);
+        QCOMPARE(m_prompts->asked.first().title, QStringLiteral("Login problem"));
+        QCOMPARE(m_prompts->asked.first().text, text);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!manager->panelUpgrader()->isLoggedIn());
+        // The panel is fine: the next login opens the window.
+        loginToPanel(manager, panel, LinkSecrets::panelFactoryPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeAndLogoutButton")), Qt::LeftButton);
+    }
+
     // Closing the window logs off from the panel, but not while an upload sends to that
     // panel on a session of its own: the logoff goes once that send has let go.
     void closingWaitsForAnUploadToThePanel()

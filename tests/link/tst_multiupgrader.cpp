@@ -345,9 +345,11 @@ private slots:
     // controller that answers no serial of its own.
     void noLoginKeptUnderSerialZero()
     {
+        // Remembered with its serial number, the controller at the address answers 0.
+        const MultiDriverInfo master =
+            target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true);
         m_master->setSerial(0);
-        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QStringLiteral("ADMIN"), QString(), true),
-                              target(*m_slave, 1, QStringLiteral("Slave"))});
+        m_sender->setDrivers({master, target(*m_slave, 1, QStringLiteral("Slave"))});
         QSignalSpy checked(m_sender.get(), &MultiUpgrader::allDevicesChecked);
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
