@@ -47,12 +47,18 @@ class TestWindowPanelAdmin : public QObject
         QMetaObject::invokeMethod(session.data(), "login", Qt::QueuedConnection, Q_ARG(bool, false));
     }
 
-    // The window's panel session logged in to `panel`, its administration window open and filled.
-    static DriverAdminToolsDialog268* openAdministration(Nolvex_Designer& window, const PanelEmulator& panel)
+    // The window on the screen, as a user has it.
+    static bool showWindow(Nolvex_Designer& window)
     {
         window.resize(1200, 800);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // The window's panel session logged in to `panel`, its administration window open and filled.
+    static DriverAdminToolsDialog268* openAdministration(Nolvex_Designer& window, const PanelEmulator& panel)
+    {
+        if (!showWindow(window))
             return nullptr;
         DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
         auto* dialog = window.findChild<DriverAdminToolsDialog268*>();
@@ -182,9 +188,7 @@ private slots:
         fault.count = 1;
         panel.addFault(fault);
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
         auto* dialog = window.findChild<DriverAdminToolsDialog268*>();
         QVERIFY(dialog);
