@@ -338,9 +338,12 @@ private:
     QList<DriverCommunicationGUImanager*> sendingManagers() const;
     // Logs the managers off and gives their sessions up to two seconds for it.
     static void logOffForQuit(const QList<DriverCommunicationGUImanager*>& managers);
-    // A quit asked during a send ends the program once every send has ended and its result
-    // has been shown.
+    // A quit asked during a job the program waits for (a send, a firmware upgrade, an SD
+    // command, a format) ends the program once every such job has ended and its result has
+    // been shown.
     void quitWhenSendsEnd();
+    // Whether such a job is under way.
+    bool quitWaitsForJobs() const;
     // The administration window whose firmware upgrade is under way; null when none is.
     DriverAdminToolsWidget515* upgradingAdminWindow() const;
     // What holds the project now, as a sentence for the user: a job the window waits for,

@@ -611,8 +611,44 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         logOff = answer == UserPrompts::Yes;
     }
     // A send keeps its controllers until its end: the program ends after it, once its result
-    // has been shown, and its progress window stays on the screen until then.
+    // has been shown, and its progress window stays on the screen until then. So does a
+    // firmware upgrade (a controller cut off in the middle of one may not start again), an SD
+    // command and a format on the window's session: each is told at its end.
     const QList<DriverCommunicationGUImanager*> sending = sendingManagers();
+    DriverAdminToolsWidget515* upgrading = upgradingAdminWindow();
+    const QString command = m_controllerMenuView ? m_controllerMenuView->commandUnderWay() : QString();
+    DriverAdminToolsWidget515* admin = m_controllerMenuView ? m_controllerMenuView->adminWindow() : nullptr;
+    DriverAdminToolsWidget515* formatting = admin && admin->isFormatting() ? admin : nullptr;
+    const bool waits = quitWaitsForJobs();
+    // Every end is heard from before the first box below opens: one that comes while a box is
+    // open is shown, and the program ends after it.
+    const auto ended = [this] {
+        whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
+    };
+    // What the sessions say from now on (a login after an upgrade's restart) asks nothing.
+    for (DriverCommunicationGUImanager* manager : sending)
+        manager->setQuitting(true);
+    if (DriverCommunicationGUImanager* manager = upgrading ? upgrading->driverManager() : nullptr)
+        manager->setQuitting(true);
+    if ((!command.isEmpty() || formatting) && m_controllerMenuView)
+        m_controllerMenuView->manager()->setQuitting(true);
+    const bool firstQuit = waits && !m_quitAfterSends;
+    if (firstQuit) {
+        m_quitAfterSends = true;
+        // Closing the progress window meanwhile must not end the program under the job.
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (upgrading)
+            connect(upgrading, &DriverAdminToolsWidget515::upgradeEnded, this, ended);
+        if (formatting)
+            connect(formatting, &DriverAdminToolsWidget515::formatEnded, this, ended);
+        if (!command.isEmpty())
+            connect(m_controllerMenuView, &ControllerMenu::commandEnded, this, ended);
+        for (DriverCommunicationGUImanager* manager : sending) {
+            connect(manager, &DriverCommunicationGUImanager::sendEnded, this, ended);
+            connect(manager, &DriverCommunicationGUImanager::sendEndMessage, this, ended);
+            connect(manager, &DriverCommunicationGUImanager::sendReleased, this, ended, Qt::QueuedConnection);
+        }
+    }
     if (!sending.isEmpty())
         UserPrompts::instance()->information(
             this, tr("Upload status"),
@@ -620,21 +656,27 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
                "then, and its result is shown when it ends."));
     QList<QWidget*> keep;
     for (DriverCommunicationGUImanager* manager : sending) {
-        manager->setQuitting(true);
         if (m_controllerMenuView && m_controllerMenuView->manager() == manager)
             keep << m_controllerMenuView->sendWindow();
     }
-    // So does a firmware upgrade: a controller cut off in the middle of one may not start again.
-    DriverAdminToolsWidget515* upgrading = upgradingAdminWindow();
     if (upgrading) {
         UserPrompts::instance()->information(
             this, tr("Upgrade firmware"),
             tr("A firmware upgrade is under way. NvDesigner closes when it has ended: its progress window stays open "
                "until then, and its result is shown when it ends."));
         keep << upgrading->upgradeWindow();
-        if (DriverCommunicationGUImanager* manager = upgrading->driverManager())
-            manager->setQuitting(true);
     }
+    if (!command.isEmpty())
+        UserPrompts::instance()->information(
+            this, command,
+            tr("\"%1\" is under way on the controller. NvDesigner closes when it has ended, and its result is shown "
+               "then.")
+                .arg(command));
+    if (formatting)
+        UserPrompts::instance()->information(
+            this, tr("Format memory"),
+            tr("The controller's memory is being formatted. NvDesigner closes when the format has ended, and its "
+               "result is shown then."));
     // Every other job's window goes with this one; what it showed ends as its own end says.
     closeJobWindows(keep);
     if (logOff)
@@ -647,24 +689,13 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     chooseRequest(request, tr("the window was closed"));
     // The work was answered for: a crash before the end offers none of it.
     discardAutosave();
-    if ((!sending.isEmpty() || upgrading) && !m_quitAfterSends) {
-        m_quitAfterSends = true;
-        // Closing the progress window meanwhile must not end the program under the send.
-        QApplication::setQuitOnLastWindowClosed(false);
-        // After the views have shown the result; a box still open holds it until it closes.
-        const auto ended = [this] {
-            whenFree(this, tr("NvDesigner closes once it has closed."), [this] { quitWhenSendsEnd(); });
-        };
-        if (upgrading) {
-            connect(upgrading, &DriverAdminToolsWidget515::upgradeEnded, this, ended);
+    if (firstQuit) {
+        if (upgrading)
             upgrading->keepUpgradeWindowUntilItsEnd();
-        }
-        for (DriverCommunicationGUImanager* manager : sending) {
-            connect(manager, &DriverCommunicationGUImanager::sendEnded, this, ended);
-            connect(manager, &DriverCommunicationGUImanager::sendEndMessage, this, ended);
-            connect(manager, &DriverCommunicationGUImanager::sendReleased, this, ended, Qt::QueuedConnection);
+        for (DriverCommunicationGUImanager* manager : sending)
             emit manager->sendWindowShowRequested();
-        }
+        // An end that came under the boxes above was heard; one still to come is heard then.
+        ended();
     }
     event->accept();
 }
@@ -729,9 +760,19 @@ DriverAdminToolsWidget515* Nolvex_Designer::upgradingAdminWindow() const
     return admin && admin->isUpgrading() ? admin : nullptr;
 }
 
+bool Nolvex_Designer::quitWaitsForJobs() const
+{
+    if (!sendingManagers().isEmpty() || upgradingAdminWindow())
+        return true;
+    if (!m_controllerMenuView)
+        return false;
+    DriverAdminToolsWidget515* admin = m_controllerMenuView->adminWindow();
+    return !m_controllerMenuView->commandUnderWay().isEmpty() || (admin && admin->isFormatting());
+}
+
 void Nolvex_Designer::quitWhenSendsEnd()
 {
-    if (!m_quitAfterSends || !sendingManagers().isEmpty() || upgradingAdminWindow())
+    if (!m_quitAfterSends || quitWaitsForJobs())
         return;
     m_quitAfterSends = false;
     // The sessions were asked to log off at the quit; the send's end let the logoff go out.

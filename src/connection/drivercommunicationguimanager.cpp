@@ -248,6 +248,7 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::transferRefused, this, &DriverCommunicationGUImanager::transferRefused, q);
     connect(s, &Upgrader::fileDownloaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
     connect(s, &Upgrader::fileUploaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
+    connect(s, &Upgrader::fileDeleted, this, &DriverCommunicationGUImanager::fileDeleted, q);
 
     connect(this, &DriverCommunicationGUImanager::readConfigReq, s, &Upgrader::readConfig);
     connect(this, &DriverCommunicationGUImanager::signalLogin, s, qOverload<bool>(&Upgrader::login));

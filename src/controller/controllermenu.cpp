@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <utility>
@@ -267,8 +268,10 @@ void ControllerMenu::createFileActions()
     // One the session refuses after the click (a send took it meanwhile) says why under its command's title.
     connect(m_manager, &DriverCommunicationGUImanager::transferRefused, this, [this](const QString&, const QString& reason) {
         const QString title = std::exchange(m_fileCommandAsked, QString());
-        if (!title.isEmpty())
-            UserPrompts::instance()->information(m_parentWidget, title, reason);
+        if (title.isEmpty())
+            return;
+        UserPrompts::instance()->information(m_parentWidget, title, reason);
+        emit commandEnded();
     });
     connect(m_manager, &DriverCommunicationGUImanager::fileTransferEnded, this, &ControllerMenu::fileCommandEnded);
     connect(send, &QAction::triggered, this, [this, refused, send] {
@@ -305,13 +308,30 @@ void ControllerMenu::createFileActions()
             return;
         bool ok = false;
         const QString name = UserPrompts::instance()->getText(m_parentWidget, QString(), tr("File name"), QString(), &ok);
-        if (ok && !name.isEmpty() && !changeRefused(remove->text()))
+        if (ok && !name.isEmpty() && !changeRefused(remove->text())) {
+            m_deleteAsked = remove->text();
             emit m_manager->deleteFile(name);
+        }
     });
     connect(removeConfig, &QAction::triggered, this, [this, changeRefused, removeConfig] {
-        if (!changeRefused(removeConfig->text()))
-            emit m_manager->deleteFile(QStringLiteral("config.bin"));
+        if (changeRefused(removeConfig->text()))
+            return;
+        m_deleteAsked = removeConfig->text();
+        emit m_manager->deleteFile(QStringLiteral("config.bin"));
     });
+    connect(m_manager, &DriverCommunicationGUImanager::fileDeleted, this,
+            [this](bool result, const QString& name, const QString& reason) {
+                const QString title = std::exchange(m_deleteAsked, QString());
+                if (title.isEmpty())
+                    return;
+                if (result)
+                    UserPrompts::instance()->information(m_parentWidget, title,
+                                                         tr("\"%1\" was deleted from the controller.").arg(name));
+                else
+                    UserPrompts::instance()->critical(
+                        m_parentWidget, title, tr("\"%1\" could not be deleted from the controller: %2.").arg(name, reason));
+                emit commandEnded();
+            });
     if (m_menu)
         m_menu->addActions(m_fileActions);
 }
@@ -324,6 +344,7 @@ void ControllerMenu::fileCommandEnded(bool result, const QString& source, const 
         return;
     const QString title = std::exchange(m_fileCommandAsked, QString());
     m_fileCommandSource.clear();
+    const auto told = qScopeGuard([this] { emit commandEnded(); });
     UserPrompts* prompts = UserPrompts::instance();
     if (m_fileCommandSends) {
         const QString local = QDir::toNativeSeparators(source);
@@ -340,6 +361,11 @@ void ControllerMenu::fileCommandEnded(bool result, const QString& source, const 
         prompts->critical(m_parentWidget, title,
                           tr("\"%1\" could not be downloaded from the controller: %2. Nothing was written to %3.")
                               .arg(source, reason, local));
+}
+
+QString ControllerMenu::commandUnderWay() const
+{
+    return !m_fileCommandAsked.isEmpty() ? m_fileCommandAsked : m_deleteAsked;
 }
 
 void ControllerMenu::slotEnableDisableDriverActions()

@@ -49,6 +49,13 @@ public:
     DriversSearchDialog* searchDialog() const { return m_searchDialog; }
     DriverMonitoringWidget* monitoringWindow() const { return m_monitoringWindow; }
     DriverAdminToolsWidget515* adminWindow() const { return m_adminWindow; }
+    // The title of the SD command under way on the window's session (a file sent, read or
+    // deleted), from its click until its end has been told; empty when none is.
+    QString commandUnderWay() const;
+
+signals:
+    // The SD command under way has ended and its end has been told.
+    void commandEnded();
 
 public slots:
     void slotEnableDisableDriverActions();
@@ -72,6 +79,8 @@ private:
     QString m_fileCommandAsked;
     QString m_fileCommandSource;
     bool m_fileCommandSends = false;
+    // The delete asked (its command's title), told when the session answers.
+    QString m_deleteAsked;
     QAction* m_connectAction;
     QAction* m_disconnectAction;
     QAction* m_uploadAction;

@@ -12,8 +12,12 @@ PanelFileSender::PanelFileSender(Upgrader_NV268* session, QAbstractSocket* socke
 {
     connect(socket, &QAbstractSocket::readyRead, this, &PanelFileSender::readyRead);
     connect(socket, &QAbstractSocket::bytesWritten, this, &PanelFileSender::bytesWritten);
-    // A panel that goes away mid-update ends it, instead of leaving it waiting for ever.
-    connect(socket, &QAbstractSocket::disconnected, this, &PanelFileSender::interrupt);
+    // A panel that goes away or falls silent mid-update ends it, instead of leaving it waiting for ever.
+    connect(socket, &QAbstractSocket::disconnected, this,
+            [this] { fail(tr("the touch panel closed the connection")); });
+    m_ackTimer.setSingleShot(true);
+    m_ackTimer.setInterval(5000);
+    connect(&m_ackTimer, &QTimer::timeout, this, [this] { fail(tr("the touch panel stopped answering")); });
 }
 
 PanelFileSender::~PanelFileSender()
@@ -46,7 +50,7 @@ void PanelFileSender::sendNext()
     }
     const int read = m_stream.readRawData(m_buffer.data(), ChunkSize);
     if (read < 0) {
-        interrupt();
+        fail(tr("the update file could not be read"));
         return;
     }
     Nv268::msgFileData chunk;
@@ -59,10 +63,11 @@ void PanelFileSender::sendNext()
     header.code = qint8(Nv268::ReqUpdateChunk);
     // Through the session, which lets no other exchange in until the acknowledgement.
     if (!m_session->sendUpdateChunk(this, m_session->createMessage(header, chunk, false))) {
-        interrupt();
+        fail(tr("the chunk could not be sent to the touch panel"));
         return;
     }
     m_awaiting = true;
+    m_ackTimer.start();
     ++m_chunksSent;
 }
 
@@ -75,6 +80,7 @@ void PanelFileSender::readyRead()
     if (!m_session->readResponse(m_socket.data(), acknowledgement, Nv268::RspUpdateChunk))
         return;
     m_awaiting = false;
+    m_ackTimer.stop();
     // The next chunk in a later turn: an exchange that waited for this acknowledgement goes first.
     QMetaObject::invokeMethod(this, &PanelFileSender::sendNext, Qt::QueuedConnection);
 }
@@ -89,12 +95,20 @@ void PanelFileSender::bytesWritten(qint64 bytes)
 
 void PanelFileSender::interrupt()
 {
+    fail(QString());
+}
+
+void PanelFileSender::fail(const QString& reason)
+{
     if (m_done)
         return;
     m_done = true;
     m_awaiting = false;
+    m_ackTimer.stop();
     if (m_session) {
         m_session->endFileSend(this);
+        if (!reason.isEmpty())
+            emit m_session->updateFailed(reason);
         emit m_session->uploadEnd(false);
     }
     if (m_socket)

@@ -5,6 +5,7 @@
 #include <QAbstractSocket>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class Upgrader_NV268;
 
@@ -22,6 +23,10 @@ public:
 
     // A chunk went out and its acknowledgement has not come yet.
     bool isAwaitingAcknowledgement() const { return m_awaiting; }
+    // How long the panel may leave a chunk unacknowledged before the update ends.
+    void setAcknowledgementWait(int ms) { m_ackTimer.setInterval(ms); }
+    // Ends the update with `reason`, which the session tells (empty: the user ended it).
+    void fail(const QString& reason);
 
 public slots:
     void startSending();
@@ -46,4 +51,5 @@ private:
     QByteArray m_buffer;
     bool m_done = false;
     bool m_awaiting = false;
+    QTimer m_ackTimer;
 };

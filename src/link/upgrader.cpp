@@ -505,6 +505,23 @@ QString Upgrader::controllerChangeRefusal() const
     return QString();
 }
 
+QString Upgrader::restartRefusal() const
+{
+    if (const QString send = controllerChangeRefusal(); !send.isEmpty())
+        return send;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    const bool panel = type() == Device_NV268;
+    for (const SendHolds::Entry& entry : qAsConst(registry.transfers)) {
+        if (entry.panel != panel || (entry.session != this && !entry.session->reachesSameDevice(*this)))
+            continue;
+        return tr("%1 is under way to this device, and this command restarts the device, which would cut it off. "
+                  "Try again when it has ended.")
+            .arg(entry.what);
+    }
+    return QString();
+}
+
 bool Upgrader::holdFileChannel(const void* holder, const QString& what)
 {
     QString refusal;

@@ -222,6 +222,10 @@ public:
     // holds the device, on this connection or another, such a command would change what
     // the send writes or restart the device under it. Asked at the click, on any thread.
     QString controllerChangeRefusal() const;
+    // Why a command that restarts the device (a reset, a format, a firmware upgrade) may not
+    // be sent now; empty when it may. Beside a send's hold, a file transfer to the device on
+    // any connection, this one's too, would be cut off by the restart. Asked at the click.
+    QString restartRefusal() const;
     // The serial number the send's row remembers for the device this session is made for
     // (0: none): until the session reads the one that answers, a send holds the device by it.
     void setRememberedSerial(quint32 serial) { m_rememberedSerial = serial; }
@@ -447,6 +451,8 @@ signals:
     // `reason` says why a failed one failed.
     void fileDownloaded(bool result, QString source, QString destination, QString reason);
     void fileUploaded(bool result, QString source, QString destination, QString reason);
+    // A deleteFile has ended; `reason` says why a failed one failed.
+    void fileDeleted(bool result, QString name, QString reason);
     void logDownloadingResult(bool result);
     // The session refused the transfer `what` ("A file download"), with the text for the user.
     void transferRefused(QString what, QString reason);

@@ -714,8 +714,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
 bool Upgrader_515_517_296::logoff()
 {
     // A file read under way ends first, and says why, before the logoff goes out.
-    if (m_fileRead && m_fileRead->isRunning())
-        m_fileRead->cancel(tr("the download was ended because the session logs off"));
+    cancelFileRead(tr("the download was ended because the session logs off"));
     // A login the controller accepted is closed, also one the session never counted as
     // logged in (a login that failed after the acceptance).
     if (!isLoggedIn() && !m_loginHeld) {

@@ -279,13 +279,15 @@ uint8_t Upgrader_515_517_296::getNTPServerStatus()
 
 bool Upgrader_515_517_296::formatSD()
 {
-    QByteArray reply;
-    if (exchange(LinkFrame::make(CMD_FORMAT_SD, 3), reply, 3, 4, 100, 500) && LinkFrame::code(reply) == CMD_FORMAT_SD) {
+    QString reason;
+    if (acknowledgedCommand(LinkFrame::make(CMD_FORMAT_SD, 3), 100, 500, QString(), &reason)) {
         emit sendText(tr("SD format OK"));
-        emit SDFormatted(true);
+        emit SDFormatted(true); // the restart that follows runs here, before the end is told
+        emit formatEnded(true, QString());
         return true;
     }
     emit SDFormatted(false);
+    emit formatEnded(false, reason);
     return false;
 }
 
@@ -298,6 +300,7 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
         return false;
     m_connectionHeld = false; // the reboot drops the connection
     m_loginHeld = false;
+    cancelFileRead(tr("the download was ended because the controller restarts"));
     emit sendText(tr("Reset ok"));
     emit resetOk();
     setLogged(false);
@@ -328,6 +331,7 @@ bool Upgrader_515_517_296::reset(bool)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_loginHeld = false; // the restart ends the login
+    cancelFileRead(tr("the download was ended because the controller restarts"));
     return waitAfterReset(m_timings.resetRoundMs);
 }
 
@@ -337,5 +341,6 @@ bool Upgrader_515_517_296::reset(int wait, bool)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_loginHeld = false; // the restart ends the login
+    cancelFileRead(tr("the download was ended because the controller restarts"));
     return waitAfterReset(wait / 10);
 }

@@ -198,11 +198,46 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
 
 bool Upgrader_515_517_296::deleteFile(QString filename)
 {
-    if (filename.toUtf8().size() > LinkFrame::NameFieldSize)
-        return false;
+    QString reason;
+    bool ok = false;
+    if (!isLoggedIn())
+        reason = tr("NvDesigner is not logged in to the controller");
+    else if (filename.toUtf8().size() > LinkFrame::NameFieldSize)
+        reason = tr("the name is longer than the controller takes (%1 bytes)").arg(LinkFrame::NameFieldSize);
+    else
+        ok = acknowledgedCommand(upgraderFilesNameFrame(CMD_DELETE_FILE, filename), 10, 100, filename, &reason);
+    emit fileDeleted(ok, filename, reason);
+    return ok;
+}
+
+bool Upgrader_515_517_296::acknowledgedCommand(const QByteArray& request, int trials, int delayMs,
+                                               const QString& filename, QString* reason)
+{
     QByteArray reply;
-    return exchange(upgraderFilesNameFrame(CMD_DELETE_FILE, filename), reply, 3, 4)
-        && LinkFrame::code(reply) == CMD_DELETE_FILE;
+    if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false)) {
+        *reason = exchangeFailure(false);
+        return false;
+    }
+    if (!readReply(reply, 3, 4, false, trials, delayMs)) {
+        *reason = exchangeFailure(true);
+        return false;
+    }
+    const quint8 code = LinkFrame::code(reply);
+    if (code == LinkFrame::code(request))
+        return true;
+    if (code != CMD_NACK || reply.size() < 4) {
+        discardUnread();
+        *reason = tr("the controller's answer could not be read (code %1)").arg(code);
+        return false;
+    }
+    const int refusal = LinkFrame::byteAt(reply, 3);
+    if (!filename.isEmpty())
+        *reason = fileRefusal(filename, refusal);
+    else if (refusal == 0)
+        *reason = tr("the controller refused it: the user has no rights for it");
+    else
+        *reason = tr("the controller refused it (%1)").arg(nackReasonName(refusal));
+    return false;
 }
 
 uint32_t Upgrader_515_517_296::requestFileChecksum(QString filename)
@@ -297,6 +332,12 @@ void Upgrader_515_517_296::endFileRead(DriverFileDownloader* read)
 {
     if (m_fileRead == read)
         m_fileRead.clear();
+}
+
+void Upgrader_515_517_296::cancelFileRead(const QString& reason)
+{
+    if (m_fileRead && m_fileRead->isRunning())
+        m_fileRead->cancel(reason);
 }
 
 DriverMultipleFilesDownloader* Upgrader_515_517_296::beginReading(const QList<QPair<QString, QSharedPointer<QIODevice>>>& files)

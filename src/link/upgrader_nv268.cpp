@@ -199,7 +199,7 @@ void Upgrader_NV268::settleTransfers()
     }
     // What did not come in time ends its transfer with its message.
     if (m_fileSend && m_fileSend->isAwaitingAcknowledgement())
-        m_fileSend->interrupt();
+        m_fileSend->fail(tr("the touch panel stopped answering"));
     if (m_fileReceive && m_fileReceive->isReceiving())
         m_fileReceive->giveUp();
 }
@@ -773,6 +773,7 @@ bool Upgrader_NV268::sendUpdate(QIODevice* device)
         return false;
     }
     auto* sender = new PanelFileSender(this, m_socket.data(), device, this);
+    sender->setAcknowledgementWait(panelTransferWaitMs);
     // The update holds the file channel to its last chunk's acknowledgement.
     if (!holdFileChannel(sender, tr("A touch-panel update"))) {
         delete sender; // its device goes with it

@@ -191,6 +191,8 @@ signals:
     // The list could not be read: why, for the user.
     void configListFailed(QString reason);
     void uploadProgressPercentage(int percent);
+    // The update under way ended without the user: why, for the user. uploadEnd(false) follows.
+    void updateFailed(QString reason);
     void abortUpdate();
     void downloadProgressPercentage(int percent);
     void abortDownloading();

@@ -82,7 +82,22 @@ class TestWindowLooks : public QObject
         ProjectFixture::Options options;
         options.fixtures = 12;
         nvtest::showConfigWindow(m_window, ProjectFixture::build(options), m_project);
+        // The window opens maximized: out of that state, at the size measured.
+        m_window->showNormal();
         m_window->resize(1920, 1080);
+        settle();
+    }
+
+    // The window at its size with every layout it asked for done: the resize and a switch of
+    // tab or selection lay the docks out on later turns of the event loop, later still on a
+    // busy machine, and nothing is measured before they have run.
+    void settle()
+    {
+        QTRY_COMPARE(m_window->size(), QSize(1920, 1080));
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
     }
 
     // The window at 1920 x 1080 with a project of twelve fixtures, as it opens it.
@@ -297,6 +312,7 @@ private slots:
         openOnSkin(skin);
         m_window->mainTabWidget()->setCurrentIndex(Nolvex_Designer::Config);
         QTRY_VERIFY(m_window->findChild<ConfigurationToolBox*>()->isVisible());
+        settle();
         QDockWidget* effects = nullptr;
         for (QDockWidget* dock : m_window->findChildren<QDockWidget*>())
             if (dock->isVisible() && dock->windowTitle() == QLatin1String("Effects"))
@@ -306,7 +322,7 @@ private slots:
         auto* table = m_window->findChild<ProjectProgramTable*>();
         QVERIFY(table);
         QTRY_VERIFY(table->isVisible());
-        QTest::qWait(50);
+        settle();
         const QList<QWidget*> fields = {table->toolBar(), table->riseTimeEdit(), table->lastTimeCell()};
         for (QWidget* field : fields) {
             QVERIFY2(field->isVisible(), field->metaObject()->className());

@@ -12,6 +12,7 @@
 #include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controller/monitoring/logmapselectiondialog.h"
 #include "controller/monitoring/panelconfigdownloaddialog.h"
+#include "controller/monitoring/serialnumberdialog.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
 #include "link/linksecrets.h"
@@ -27,9 +28,12 @@
 #include "windowtest.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -98,6 +102,9 @@ public:
 class BoxCloser : public QObject
 {
 public:
+    // A box the quit showed stays open while this holds, as a user away from the screen leaves it.
+    std::function<bool()> holdQuitBox;
+
     explicit BoxCloser(int openMs)
         : m_openMs(openMs)
     {
@@ -114,6 +121,10 @@ private:
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible())
                 continue;
+            if (holdQuitBox && box->text().contains(QLatin1String("NvDesigner closes when")) && holdQuitBox()) {
+                m_seen.remove(box);
+                continue;
+            }
             const qint64 first = m_seen.value(box, -1);
             if (first < 0) {
                 m_seen.insert(box, m_clock.elapsed());
@@ -372,17 +383,23 @@ private slots:
     {
         QTest::addColumn<bool>("fails");
         QTest::addColumn<bool>("closeProgress");
-        QTest::newRow("the upload completes") << false << false;
-        QTest::newRow("the upload completes, its window closed meanwhile") << false << true;
-        QTest::newRow("the controller drops the connection") << true << false;
+        QTest::addColumn<bool>("answeredAfterTheEnd"); // the box at Exit left open until the upload has ended
+        QTest::newRow("the upload completes") << false << false << false;
+        QTest::newRow("the upload completes, its window closed meanwhile") << false << true << false;
+        QTest::newRow("the controller drops the connection") << true << false << false;
+        QTest::newRow("the upload completes, the box answered after its end") << false << false << true;
+        QTest::newRow("the controller drops the connection, the box answered after its end") << true << false << true;
     }
 
     void quitDuringAnUpload()
     {
         QFETCH(bool, fails);
         QFETCH(bool, closeProgress);
+        QFETCH(bool, answeredAfterTheEnd);
         showWindow();
         logIn(ControllerEmulator::NV515);
+        if (answeredAfterTheEnd)
+            m_closer->holdQuitBox = [this] { return manager()->isSending(); };
         m_window->projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
         ControllerEmulator::Fault slow;
         slow.code = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
@@ -425,13 +442,16 @@ private slots:
     void quitDuringAFirmwareUpgrade_data()
     {
         QTest::addColumn<bool>("closeProgress");
-        QTest::newRow("the upgrade completes") << false;
-        QTest::newRow("the upgrade completes, its window closed meanwhile") << true;
+        QTest::addColumn<bool>("answeredAfterTheEnd");
+        QTest::newRow("the upgrade completes") << false << false;
+        QTest::newRow("the upgrade completes, its window closed meanwhile") << true << false;
+        QTest::newRow("the upgrade completes, the box answered after its end") << false << true;
     }
 
     void quitDuringAFirmwareUpgrade()
     {
         QFETCH(bool, closeProgress);
+        QFETCH(bool, answeredAfterTheEnd);
         showWindow();
         logIn(ControllerEmulator::NV515, [](Upgrader_515_517_296::Timings& timings) {
             timings.reconnectionDelay = 0;
@@ -455,6 +475,8 @@ private slots:
         m_controller->addFault(slow);
         DriverAdminToolsWidget515* admin = m_window->controllerMenuView()->adminWindow();
         ConfigSendWidget* progress = admin->upgradeWindow();
+        if (answeredAfterTheEnd)
+            m_closer->holdQuitBox = [admin] { return admin->isUpgrading(); };
         // As the offer after a login or from the monitoring window asks for it.
         admin->upgradeFirmware(path, false);
         QVERIFY(admin->isUpgrading());
@@ -472,6 +494,105 @@ private slots:
                                        "stays open until then, and its result is shown when it ends."),
                         closeProgress, QStringLiteral("Upgrade firmware status"),
                         QStringLiteral("Upgrade firmware completed successfully"));
+    }
+
+    // A command on the window's own session (the developer's SD commands, Format memory)
+    // under way at Exit: the box says the program closes at its end, its end is told, and
+    // then the program ends.
+    void quitDuringACommandOnTheWindowsSession_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("result"); // what the end's box says; "|" parts are either/or
+        QTest::newRow("Download file from SD")
+            << "Download file from SD"
+            << "\"show.bin\" was downloaded from the controller to|\"show.bin\" could not be downloaded from the "
+               "controller: the download was ended because the session logs off.";
+        QTest::newRow("Send file to SD") << "Send file to SD" << "was sent to the controller as \"sd.bin\".";
+        // Done, or given up when the controller is slower than its wait: either is told.
+        QTest::newRow("Delete file from SD")
+            << "Delete file from SD"
+            << "\"show.bin\" was deleted from the controller.|\"show.bin\" could not be deleted from the controller: "
+               "the controller stopped sending.";
+        QTest::newRow("Format memory") << "Format memory"
+                                       << "The memory was formatted. The controller restarts: log in again.";
+    }
+
+    void quitDuringACommandOnTheWindowsSession()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, result);
+        Preferences::getInstance()->setDeveloper(true);
+        const auto normal = qScopeGuard([] { Preferences::getInstance()->setDeveloper(false); });
+        showWindow();
+        logIn(ControllerEmulator::NV515);
+        if (QTest::currentTestFailed())
+            return;
+        m_controller->setFile(QStringLiteral("show.bin"), QByteArray(60 * 1024, 'l'));
+        const QString local = m_dir.filePath(QStringLiteral("sd.bin"));
+        {
+            QFile file(local);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(40 * 1024, 's'));
+        }
+        ControllerMenu* view = m_window->controllerMenuView();
+        DriverAdminToolsWidget515* admin = view->adminWindow();
+        ControllerEmulator::Fault slow;
+        slow.kind = ControllerEmulator::SlowReply;
+        slow.param = 300;
+        if (command == QLatin1String("Download file from SD")) {
+            slow.code = Upgrader_515_517_296::CMD_READ_NEXT_BLOCK;
+            m_controller->addFault(slow);
+            m_prompts->fileNames.enqueue(m_dir.filePath(QStringLiteral("show.bin")));
+            view->fileActions().at(1)->trigger();
+        } else if (command == QLatin1String("Send file to SD")) {
+            slow.code = Upgrader_515_517_296::CMD_WRITE_NEXT_BLOCK;
+            m_controller->addFault(slow);
+            m_prompts->fileNames.enqueue(local);
+            view->fileActions().at(0)->trigger();
+        } else if (command == QLatin1String("Delete file from SD")) {
+            slow.code = Upgrader_515_517_296::CMD_DELETE_FILE;
+            slow.param = 700;
+            m_controller->addFault(slow);
+            nvtest::onNextModal<QInputDialog>([](QInputDialog* dialog) {
+                dialog->setTextValue(QStringLiteral("show.bin"));
+                dialog->accept();
+            });
+            view->fileActions().at(2)->trigger();
+        } else {
+            slow.code = Upgrader_515_517_296::CMD_FORMAT_SD;
+            slow.param = 3000;
+            m_controller->addFault(slow);
+            nvtest::clickMenuEntry(m_window->controllerMenu(), view->adminToolsAction());
+            QTRY_VERIFY(admin->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty(),
+                                     20000);
+            const QString serial = admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text();
+            nvtest::onNextModal<SerialNumberDialog>([serial](SerialNumberDialog* dialog) {
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("serialNumberEdit")), serial);
+                QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            QTest::mouseClick(admin->formatButton(), Qt::LeftButton);
+            QVERIFY(admin->isFormatting());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+        QVERIFY2(!view->commandUnderWay().isEmpty() || admin->isFormatting(), qPrintable(m_prompts->all()));
+        m_prompts->asked.clear();
+
+        QVERIFY2(quitsWithin(60000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
+                                                + m_prompts->all()));
+        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
+        QVERIFY(view->commandUnderWay().isEmpty());
+        QVERIFY(!admin->isFormatting());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        const QString joined = m_prompts->all();
+        QVERIFY2(m_prompts->asked.size() == 2, qPrintable(joined));
+        QCOMPARE(m_prompts->asked.at(0).title, command);
+        QVERIFY2(m_prompts->asked.at(0).text.contains(QLatin1String("NvDesigner closes when")), qPrintable(joined));
+        QCOMPARE(m_prompts->asked.at(1).title, command);
+        bool told = false;
+        for (const QString& part : result.split(QLatin1Char('|')))
+            told |= m_prompts->asked.at(1).text.contains(part);
+        QVERIFY2(told, qPrintable(joined));
     }
 };
 

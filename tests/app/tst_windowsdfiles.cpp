@@ -228,6 +228,60 @@ private slots:
                   QStringLiteral("%1 could not be sent to the controller: %2.").arg(local, reason));
         QVERIFY(!m_controller->hasFile(QStringLiteral("show.bin")));
     }
+
+    // Delete file from SD (a name asked for) and Delete configuration (config.bin).
+    void deleteSaysHowItEnded_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("onController");
+        QTest::addColumn<QString>("reason");
+        using E = ControllerEmulator;
+        for (const int action : {2, 3}) {
+            const QByteArray command = action == 2 ? "Delete file from SD, " : "Delete configuration, ";
+            QTest::newRow(command + "done") << action << int(NoFault) << true << QString();
+            QTest::newRow(command + "a name the controller lacks")
+                << action << int(NoFault) << false << "the controller has no file \"config.bin\"";
+            QTest::newRow(command + "refused") << action << int(E::Nack) << true
+                                               << "the controller refused \"config.bin\": the user has no rights for it";
+            QTest::newRow(command + "silent") << action << int(E::Silence) << true << "the controller stopped sending";
+            QTest::newRow(command + "reset") << action << int(E::ResetConnection) << true
+                                             << "the connection to the controller was lost";
+            QTest::newRow(command + "closed") << action << int(E::DropConnection) << true
+                                              << "the connection to the controller was lost";
+            QTest::newRow(command + "a cut reply") << action << int(E::CutShortClose) << true
+                                                   << "the connection to the controller was lost";
+            QTest::newRow(command + "the controller stopped")
+                << action << int(Stopped) << true << "NvDesigner is not logged in to the controller";
+        }
+    }
+
+    void deleteSaysHowItEnded()
+    {
+        QFETCH(int, action);
+        QFETCH(int, kind);
+        QFETCH(bool, onController);
+        QFETCH(QString, reason);
+        logIn();
+        if (onController)
+            m_controller->setFile(QStringLiteral("config.bin"), QByteArray(100, 'c'));
+        spoil(kind, Upgrader_515_517_296::CMD_DELETE_FILE);
+        if (QTest::currentTestFailed())
+            return;
+        QAction* remove = m_window->controllerMenuView()->fileActions().at(action);
+        QCOMPARE(remove->text(), action == 2 ? QStringLiteral("Delete file from SD") : QStringLiteral("Delete configuration"));
+        if (action == 2)
+            m_prompts->texts.enqueue(QStringLiteral("config.bin"));
+        remove->trigger();
+        if (reason.isEmpty()) {
+            checkTold(remove->text(), UserPrompts::Icon::Information,
+                      QStringLiteral("\"config.bin\" was deleted from the controller."));
+            QVERIFY(!m_controller->hasFile(QStringLiteral("config.bin")));
+            return;
+        }
+        checkTold(remove->text(), UserPrompts::Icon::Critical,
+                  QStringLiteral("\"config.bin\" could not be deleted from the controller: %1.").arg(reason));
+    }
 };
 
 NV_TEST_MAIN(TestWindowSdFiles)

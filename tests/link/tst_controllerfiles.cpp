@@ -791,6 +791,7 @@ private slots:
         QTest::newRow("logoff") << "logoff" << "the session logs off";
         QTest::newRow("cancel") << "cancel" << "cancelled";
         QTest::newRow("no answer") << "silence" << "stopped sending";
+        QTest::newRow("reset and relogin") << "reset" << "the controller restarts";
     }
 
     void downloadThatCannotGoOnEnds()
@@ -853,7 +854,11 @@ private slots:
                 QMetaObject::invokeMethod(session, [session] { session->logoff(); }, Qt::QueuedConnection);
             else if (cause == QLatin1String("cancel"))
                 session->cancelDownload();
+            else if (cause == QLatin1String("reset"))
+                QMetaObject::invokeMethod(session, [session] { session->resetRelogin(); }, Qt::QueuedConnection);
         }, Qt::DirectConnection);
+        // What the controller hears from the restart on.
+        connect(session, &Upgrader::resetOk, session, [&emulator] { emulator.clearReceived(); }, Qt::DirectConnection);
         QSignalSpy finished(session, &Upgrader::downloadFinished);
         const QDeadlineTimer limit(8000); // well inside the idle limit of the slowest case
         QMetaObject::invokeMethod(session, [session] { session->readConfig(QString()); }, Qt::QueuedConnection);
@@ -869,6 +874,17 @@ private slots:
             QVERIFY(!emulator.isSessionOpen());
             QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
             QCOMPARE(loginOnItsThread(session, emulator), Upgrader::LOGIN_OK);
+        }
+        if (cause == QLatin1String("reset")) {
+            // Logged in again; what the cut read had queued has run since, and nothing of it
+            // went out on the new connection, which stays open.
+            QTRY_VERIFY_WITH_TIMEOUT(emulator.resetCount() == 1 && session->isLoggedIn(), 10000);
+            for (int turn = 0; turn < 2; ++turn)
+                QMetaObject::invokeMethod(session, [] {}, Qt::BlockingQueuedConnection);
+            QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_READ_NEXT_BLOCK), 0);
+            QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_READ_FILE), 0);
+            QVERIFY(session->isLoggedIn());
+            QVERIFY(emulator.isSessionOpen());
         }
         if (cause == QLatin1String("silence")) {
             // Given up, the connection closes: the controller ends its session with it.
@@ -892,6 +908,40 @@ private slots:
         QCOMPARE(devices.size(), 3);
         QVERIFY(devices.at(0)->open(QIODevice::ReadOnly));
         QCOMPARE(devices.at(0)->readAll(), pattern(5000));
+    }
+
+    // A command that restarts the controller is refused while a file transfer to it runs,
+    // on this session or another that reaches it, with that transfer's name; free again at
+    // the transfer's end. One to another controller does not refuse it.
+    void restartIsRefusedDuringATransferToTheController_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a transfer on this session") << "this" << true;
+        QTest::newRow("a transfer on another session to it") << "beside" << true;
+        QTest::newRow("a transfer to another controller") << "other" << false;
+    }
+
+    void restartIsRefusedDuringATransferToTheController()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, refused);
+        ControllerEmulator other{ControllerEmulator::NV515};
+        QVERIFY(other.start());
+        const std::unique_ptr<Upgrader_NV515> beside =
+            makeSession<Upgrader_NV515>(holder == QLatin1String("other") ? other : *m_emulator);
+        Upgrader* transferring = holder == QLatin1String("this") ? static_cast<Upgrader*>(m_session.get()) : beside.get();
+        QVERIFY(m_session->restartRefusal().isEmpty());
+        int token = 0;
+        QVERIFY(transferring->takeFileChannel(&token, QStringLiteral("A file download")));
+        const QString refusal = m_session->restartRefusal();
+        if (refused)
+            QCOMPARE(refusal, QStringLiteral("A file download is under way to this device, and this command restarts the "
+                                             "device, which would cut it off. Try again when it has ended."));
+        else
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        transferring->releaseFileChannel(&token);
+        QVERIFY(m_session->restartRefusal().isEmpty());
     }
 };
 

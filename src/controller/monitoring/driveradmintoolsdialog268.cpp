@@ -14,6 +14,8 @@
 #include "widgets/passworddialog.h"
 #include "widgets/updatedownload.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -291,6 +293,9 @@ void DriverAdminToolsDialog268::setPanelUpgrader(QSharedPointer<Upgrader_NV268> 
                             m_uploadProgress->setValue(percent);
                     },
                     queued),
+            // Before the end, in the same queue: the end finds it.
+            connect(session, &Upgrader_NV268::updateFailed, this,
+                    [this](const QString& reason) { m_uploadFailure = reason; }, queued),
             connect(session, &Upgrader::uploadEnd, this, &DriverAdminToolsDialog268::uploadWindowEnd, queued),
         };
     }
@@ -671,6 +676,7 @@ void DriverAdminToolsDialog268::uploadBegin()
     progress->setRange(0, 100);
     progress->setAutoClose(false);
     m_uploadProgress = progress;
+    m_uploadFailure.clear();
     connect(progress, &QProgressDialog::canceled, session, &Upgrader_NV268::abortUpdate, Qt::QueuedConnection);
     progress->open();
 }
@@ -692,10 +698,14 @@ void DriverAdminToolsDialog268::uploadEnd(bool success)
     if (Upgrader_NV268* session = m_panelUpgrader.data())
         session->logoffAfterSends();
     accept();
-    // This window has closed: the box goes over the one it stood on.
+    // This window has closed: the box goes over the one it stood on. One the user ended needs none.
+    const QString failure = std::exchange(m_uploadFailure, QString());
     if (success)
         UserPrompts::instance()->information(
             parentWidget(), tr("Info"),
             tr("The update has been sent to the device.\nThe update installation will begin, which may take a few "
                "minutes.\nAfter the update is complete, the device will restart."));
+    else if (!failure.isEmpty())
+        UserPrompts::instance()->critical(parentWidget(), tr("Upgrade"),
+                                          tr("The update was not sent to the touch panel: %1.").arg(failure));
 }

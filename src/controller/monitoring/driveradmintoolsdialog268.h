@@ -140,4 +140,6 @@ private:
     QList<QMetaObject::Connection> m_sessionConnections;
     SoftwareVersion m_offlineVersion;
     QPointer<QProgressDialog> m_uploadProgress;
+    // Why the update under way ended without the user, told at its end.
+    QString m_uploadFailure;
 };

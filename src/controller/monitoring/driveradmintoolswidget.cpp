@@ -243,7 +243,7 @@ void DriverAdminToolsWidget::driverNameSet(bool ok)
 
 void DriverAdminToolsWidget::slotReset()
 {
-    if (refusedDuringSend(tr("Reset")))
+    if (refusedRestart(tr("Reset")))
         return;
     if (m_upgrader)
         connect(m_upgrader, &Upgrader::resetOk, this, &DriverAdminToolsWidget::slotResetOk, Qt::UniqueConnection);
@@ -253,6 +253,11 @@ void DriverAdminToolsWidget::slotReset()
 bool DriverAdminToolsWidget::refusedDuringSend(const QString& title)
 {
     return UserPrompts::instance()->refused(this, title, m_upgrader ? m_upgrader->controllerChangeRefusal() : QString());
+}
+
+bool DriverAdminToolsWidget::refusedRestart(const QString& title)
+{
+    return UserPrompts::instance()->refused(this, title, m_upgrader ? m_upgrader->restartRefusal() : QString());
 }
 
 void DriverAdminToolsWidget::slotResetOk()

@@ -58,6 +58,8 @@ protected:
     // go out now; true then. Asked at the click, before anything else, and again before the
     // command goes, after any dialog it opened.
     bool refusedDuringSend(const QString& title);
+    // A command that restarts the controller: refused also while a file transfer to it runs.
+    bool refusedRestart(const QString& title);
 
 signals:
     void setDateTime(QDateTime dateTime);

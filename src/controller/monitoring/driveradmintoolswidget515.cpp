@@ -23,6 +23,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -121,7 +122,11 @@ void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* up
         disconnect(m_upgrader515, &Upgrader_515_517_296::staticNetConfig, this, nullptr);
         disconnect(m_upgrader515, &Upgrader::transferRefused, this, nullptr);
         disconnect(m_upgrader515, &Upgrader::logDownloadingResult, this, nullptr);
+        disconnect(m_upgrader515, &Upgrader_515_517_296::formatEnded, this, nullptr);
     }
+    // A format whose session went is lost with it.
+    if (m_formatAsked && m_upgrader515)
+        tellFormatEnd(false, tr("the connection to the controller was lost"));
     m_upgrader515 = upgrader;
     // An upgrade whose session went says no more: what waits for its end hears it here.
     if (std::exchange(m_upgrading, false)) {
@@ -141,6 +146,10 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
     connect(this, &DriverAdminToolsWidget515::setRTCcal, session, &Upgrader_515_517_296::setRTCcal);
     connect(this, &DriverAdminToolsWidget515::setNTP, session, &Upgrader_515_517_296::setNTPserver);
     connect(this, &DriverAdminToolsWidget515::formatSD, session, &Upgrader_515_517_296::formatSD);
+    connect(session, &Upgrader_515_517_296::formatEnded, this, [this](bool ok, const QString& reason) {
+        if (m_formatAsked)
+            tellFormatEnd(ok, reason);
+    });
 
     connect(session, &Upgrader_515_517_296::showUpgradeWidget, this, &DriverAdminToolsWidget515::slotShowUpgradeWindow);
     ConfigSendWidget* progress = m_upgradeWindow;
@@ -229,7 +238,7 @@ bool DriverAdminToolsWidget515::refusedUpgrade()
 {
     // A send writing to the controller refuses first; the rights are those the session
     // read at its login, so the click never waits for the session's thread.
-    if (refusedDuringSend(tr("Upgrade firmware")) || refusedWhileTransferring(tr("Upgrade firmware")))
+    if (refusedRestart(tr("Upgrade firmware")))
         return true;
     if (m_upgrader515 && m_upgrader515->lastUserRight(kUpgradeRight) != 0)
         return false;
@@ -300,7 +309,7 @@ void DriverAdminToolsWidget515::slotShowUpgradeWindow()
 
 void DriverAdminToolsWidget515::slotFormatSD()
 {
-    if (refusedDuringSend(tr("Format memory")))
+    if (refusedRestart(tr("Format memory")))
         return;
     const UserPrompts::Button answer = UserPrompts::instance()->warning(
         this, tr("Format memory"),
@@ -316,12 +325,29 @@ void DriverAdminToolsWidget515::slotFormatSD()
     // Without a serial number read from the controller nothing typed can confirm it.
     const QString serial = m_ui->serialNoInfo->text();
     if (!serial.isEmpty() && dialog.serialNumberString() == serial) {
-        if (!refusedDuringSend(tr("Format memory")))
+        if (!refusedRestart(tr("Format memory"))) {
+            m_formatAsked = true;
             emit formatSD();
+        }
         return;
     }
     UserPrompts::instance()->critical(this, tr("Error"), tr("Incorrect serial number."), UserPrompts::Ok,
                                       UserPrompts::Ok);
+}
+
+void DriverAdminToolsWidget515::tellFormatEnd(bool ok, const QString& reason)
+{
+    const auto ended = qScopeGuard([this] {
+        m_formatAsked = false;
+        emit formatEnded();
+    });
+    // This window hides when the restart ends the login: the box goes on the one it stands on.
+    QWidget* parent = parentWidget() ? parentWidget() : this;
+    if (ok)
+        UserPrompts::instance()->information(parent, tr("Format memory"),
+                                             tr("The memory was formatted. The controller restarts: log in again."));
+    else
+        UserPrompts::instance()->critical(parent, tr("Format memory"), tr("The memory was not formatted: %1.").arg(reason));
 }
 
 void DriverAdminToolsWidget515::rtcCal(int cal)

@@ -32,6 +32,8 @@ public:
     bool isNtpStatusLinked() const { return m_ntpStatusLinked; }
     // From the upgrade's start on the session to its result.
     bool isUpgrading() const { return m_upgrading; }
+    // A format asked here, from its click until its end has been told.
+    bool isFormatting() const { return m_formatAsked; }
     // At quit: the upgrade's progress window stays on the screen until its result, coming
     // back with a word if closed meanwhile, since it is all that is left of the program.
     void keepUpgradeWindowUntilItsEnd();
@@ -68,6 +70,8 @@ protected slots:
 signals:
     // A firmware upgrade has ended, its result shown.
     void upgradeEnded();
+    // The format asked here has ended and its end has been told.
+    void formatEnded();
     void setNetconfig(DriverInfo info);
     void startUpgradeFirmware(Firmware firmware);
     void setRTCcal(int cal);
@@ -81,6 +85,8 @@ protected:
 private:
     // Says why when a file transfer holds the session; true then.
     bool refusedWhileTransferring(const QString& title);
+    // Tells how the format asked here ended, then says it has ended.
+    void tellFormatEnd(bool ok, const QString& reason);
     // Says why when a firmware upgrade may not start now (a send, a transfer, the rights); true then.
     bool refusedUpgrade();
     // `text`, with the reason the last download here failed when one was given; takes the reason.
@@ -96,6 +102,8 @@ private:
     Upgrader_515_517_296* m_upgrader515 = nullptr;
     // A log.txt download was asked and has not yet answered.
     bool m_logFileAsked = false;
+    // A format this window asked for, told when it ends.
+    bool m_formatAsked = false;
     bool m_upgrading = false;
     bool m_keepUpgradeWindow = false;
     int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;

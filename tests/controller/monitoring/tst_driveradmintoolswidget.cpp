@@ -444,6 +444,86 @@ private slots:
         QCOMPARE(m_emulator->formatCount(), 0);
     }
 
+    // A format asked for says how it ended: done, refused with its reason, or the controller lost.
+    void formatSaysHowItEnded_data()
+    {
+        QTest::addColumn<int>("kind"); // -1: no fault
+        QTest::addColumn<QString>("text");
+        using E = ControllerEmulator;
+        QTest::newRow("done") << -1 << "The memory was formatted. The controller restarts: log in again.";
+        QTest::newRow("refused") << int(E::Nack)
+                                 << "The memory was not formatted: the controller refused it: the user has no rights "
+                                    "for it.";
+        QTest::newRow("closed") << int(E::DropConnection)
+                                << "The memory was not formatted: the connection to the controller was lost.";
+        QTest::newRow("reset") << int(E::ResetConnection)
+                               << "The memory was not formatted: the connection to the controller was lost.";
+    }
+    void formatSaysHowItEnded()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        open();
+        if (kind >= 0) {
+            ControllerEmulator::Fault fault;
+            fault.code = Upgrader_515_517_296::CMD_FORMAT_SD;
+            fault.kind = ControllerEmulator::FaultKind(kind);
+            m_emulator->addFault(fault);
+        }
+        const QString typed = part<QLineEdit>("serialNoInfo")->text();
+        m_prompts->buttons.enqueue(UserPrompts::Ok);
+        nvtest::whenModalShown([typed](QWidget* window) {
+            QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("serialNumberEdit")), typed);
+            QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QSignalSpy ended(m_window.get(), &DriverAdminToolsWidget515::formatEnded);
+        QTest::mouseClick(m_window->formatButton(), Qt::LeftButton);
+        QVERIFY(m_window->isFormatting());
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, AnswerWaitMs);
+        QVERIFY(!m_window->isFormatting());
+        QVERIFY(asked(*m_prompts, QStringLiteral("Format memory"), text));
+        if (kind < 0)
+            QCOMPARE(m_emulator->formatCount(), 1);
+    }
+
+    // Reset and relogin, Format memory and Upgrade firmware restart the controller: while a
+    // file transfer to it runs, each is refused at its click with the transfer's name, and
+    // nothing goes out.
+    void restartsAreRefusedDuringATransfer_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Reset and relogin") << "Reset";
+        QTest::newRow("Format memory") << "Format memory";
+        QTest::newRow("Upgrade firmware") << "Upgrade firmware";
+    }
+    void restartsAreRefusedDuringATransfer()
+    {
+        QFETCH(QString, command);
+        open();
+        QTemporaryDir dir;
+        const QString firmware = writeFirmware(dir.filePath(QStringLiteral("fw.upg")), "2.5.0.0 x 1 2");
+        int token = 0;
+        QVERIFY(m_session->get()->takeFileChannel(&token, QStringLiteral("A configuration download")));
+        const auto release = qScopeGuard([this, &token] { m_session->get()->releaseFileChannel(&token); });
+        QSignalSpy reset(m_window.get(), &DriverAdminToolsWidget::reset);
+        QSignalSpy format(m_window.get(), &DriverAdminToolsWidget515::formatSD);
+        QSignalSpy upgrade(m_window.get(), &DriverAdminToolsWidget515::startUpgradeFirmware);
+        if (command == QLatin1String("Reset"))
+            QTest::mouseClick(part<QPushButton>("resetButton"), Qt::LeftButton);
+        else if (command == QLatin1String("Format memory"))
+            QTest::mouseClick(m_window->formatButton(), Qt::LeftButton);
+        else
+            m_window->upgradeFirmware(firmware);
+        QVERIFY(asked(*m_prompts, command,
+                      QStringLiteral("A configuration download is under way to this device, and this command restarts "
+                                     "the device, which would cut it off. Try again when it has ended.")));
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(reset.count() + format.count() + upgrade.count(), 0);
+        m_session->flush();
+        QCOMPARE(m_emulator->resetCount(), 0);
+        QCOMPARE(m_emulator->formatCount(), 0);
+    }
+
     void firmwareFileProblems_data()
     {
         QTest::addColumn<QString>("kind");

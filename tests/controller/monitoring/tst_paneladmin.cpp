@@ -637,6 +637,43 @@ private slots:
         QVERIFY(!titles().contains(QStringLiteral("Info")));
     }
 
+    void panelThatStopsDuringTheUpdateIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("silent, its connection open")
+            << int(PanelEmulator::Silence) << QStringLiteral("the touch panel stopped answering");
+        QTest::newRow("the connection dropped")
+            << int(PanelEmulator::DropConnection) << QStringLiteral("the touch panel closed the connection");
+    }
+
+    void panelThatStopsDuringTheUpdateIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("update.upg"));
+        writeFile(path, paneltest::pattern(400000));
+        // The first three of fourteen chunks are acknowledged, the fourth never is.
+        m_rig->emulator.addFault(paneltest::fault(ReqUpdateChunk, PanelEmulator::FaultKind(kind), 0, 3));
+        loginAndShow();
+        m_prompts->fileNames << path;
+        auto method = whenModal<UpgradeTouchPanelFirmwareFileDialog>([](UpgradeTouchPanelFirmwareFileDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("updateFromFileButton")), Qt::LeftButton);
+        });
+        m_rig->click("upgradeSystemButton");
+        QVERIFY(*method);
+        // Told within the wait for one acknowledgement, not left standing.
+        QTRY_VERIFY2_WITH_TIMEOUT(asked(QStringLiteral("Upgrade"), QStringLiteral("The update was not sent to the touch "
+                                                                                  "panel: ") + reason),
+                                  qPrintable(titles().join(QLatin1Char(','))), 15000);
+        QCOMPARE(m_rig->emulator.updateChunks().size(), 4);
+        QVERIFY(!progressWindow(QStringLiteral("Uploading")));
+        QVERIFY(!m_rig->dialog->isVisible());
+        QVERIFY(!titles().contains(QStringLiteral("Info")));
+        QTRY_VERIFY(!m_rig->connected());
+    }
+
     void automaticUpdate_data()
     {
         QTest::addColumn<int>("stored");       // 0 none, 1 version 1.0.0.0, 2 version 2.0.1.7
