@@ -59,6 +59,8 @@ struct SendHolds
     QMutex mutex;
     QList<Entry> holds;
     QList<Entry> transfers;
+    // Commands that change a controller, under way (not a send's own).
+    QList<Entry> commands;
     QList<Checking> checking;
     // Sessions whose logoff waits for a send to their device.
     QList<Upgrader*> waitingLogoffs;
@@ -181,6 +183,32 @@ Upgrader::~Upgrader()
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);
     dropEntriesOf(registry.transfers, this);
+    dropEntriesOf(registry.commands, this);
+}
+
+Upgrader::ControllerChange::ControllerChange(Upgrader* session, const QString& what)
+{
+    if (session->isHeldBySend())
+        return;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    registry.commands.append({session, session->type() == Device_NV268, what});
+    m_session = session;
+}
+
+Upgrader::ControllerChange::~ControllerChange()
+{
+    if (!m_session)
+        return;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    // The innermost of nested commands (a reset inside Reset and relogin) ends first.
+    for (int i = registry.commands.size() - 1; i >= 0; --i) {
+        if (registry.commands.at(i).session == m_session) {
+            registry.commands.removeAt(i);
+            break;
+        }
+    }
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
@@ -577,6 +605,13 @@ bool Upgrader::holdForSend(QString* refusal)
                 *refusal = transferElsewhereText(transfer->what);
             return false;
         }
+        if (const SendHolds::Entry* command = entryAt(registry.commands, this, panel, route())) {
+            if (refusal)
+                *refusal = tr("%1 is under way on this device on another connection, and the upload would change the "
+                              "device under it. Try again when it has ended.")
+                               .arg(command->what);
+            return false;
+        }
         m_heldBySend = true;
         dropEntriesOf(registry.holds, this);
         registry.holds.append({this, panel, QString()});
@@ -761,11 +796,11 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
     QList<const Upgrader*> own;
     for (const auto& target : targets)
         own.append(target.first);
-    // A transfer under way to a target's controller on another session: the send would write
-    // and restart the controller under it.
+    // A transfer or a command under way to a target's controller on another session: the
+    // send would write and restart the controller under it.
     for (const auto& target : targets) {
         const ControllerRoute answered = target.first->route();
-        for (const SendHolds::Entry& transfer : qAsConst(registry.transfers)) {
+        for (const SendHolds::Entry& transfer : registry.transfers + registry.commands) {
             if (own.contains(transfer.session) || transfer.panel != (target.first->type() == Device_NV268)
                 || !sameController(heldRoute(transfer), answered))
                 continue;
@@ -873,11 +908,13 @@ QSharedPointer<QByteArray> Upgrader::uploadDatabase() const
 
 bool Upgrader::resetRelogin(bool forceReset)
 {
+    const ControllerChange change(this, tr("A reset"));
     return reset(forceReset) && login(false) == LOGIN_OK;
 }
 
 bool Upgrader::resetRelogin(int wait, bool forceReset)
 {
+    const ControllerChange change(this, tr("A reset"));
     return reset(wait, forceReset) && login(false) == LOGIN_OK;
 }
 

@@ -508,6 +508,22 @@ protected:
     int m_fileChannelTakes = 0;
     QString m_fileChannelWhat;
 
+    // Marks a command that changes the controller (a reset, a format, a delete, a firmware
+    // upgrade) as under way on this session for its scope, unless it is a send's own work: a
+    // send to the same controller on another session refuses meanwhile, at its click or
+    // before its first write. Made on the session's thread.
+    class ControllerChange
+    {
+    public:
+        ControllerChange(Upgrader* session, const QString& what);
+        ~ControllerChange();
+        ControllerChange(const ControllerChange&) = delete;
+        ControllerChange& operator=(const ControllerChange&) = delete;
+
+    private:
+        Upgrader* m_session = nullptr;
+    };
+
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);
     // A login setting as it stands, read under the settings' lock.

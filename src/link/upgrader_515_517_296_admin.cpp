@@ -59,6 +59,7 @@ void Upgrader_515_517_296::getFirmwareVersionStruct()
 
 void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
 {
+    const ControllerChange change(this, tr("A firmware upgrade"));
     m_sentSize = 0;
     m_transferMode = 2;
     m_fullSize = firmware.buffer().size();
@@ -279,6 +280,7 @@ uint8_t Upgrader_515_517_296::getNTPServerStatus()
 
 bool Upgrader_515_517_296::formatSD()
 {
+    const ControllerChange change(this, tr("A memory format"));
     QByteArray reply;
     if (exchange(LinkFrame::make(CMD_FORMAT_SD, 3), reply, 3, 4, 100, 500) && LinkFrame::code(reply) == CMD_FORMAT_SD) {
         emit sendText(tr("SD format OK"));
@@ -293,6 +295,7 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
 {
     if (!value)
         return false;
+    const ControllerChange change(this, tr("A reset"));
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
@@ -324,6 +327,7 @@ bool Upgrader_515_517_296::waitAfterReset(int roundMs)
 
 bool Upgrader_515_517_296::reset(bool)
 {
+    const ControllerChange change(this, tr("A reset"));
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
@@ -333,6 +337,7 @@ bool Upgrader_515_517_296::reset(bool)
 
 bool Upgrader_515_517_296::reset(int wait, bool)
 {
+    const ControllerChange change(this, tr("A reset"));
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;

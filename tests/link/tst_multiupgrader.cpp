@@ -34,6 +34,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -870,15 +871,34 @@ private slots:
         beside.session->releaseFileChannel(&token);
     }
 
-    // A transfer under way through one route refuses a send through the other once the
-    // send's check has read the serial that answers, before anything is written, naming it.
-    void transferThroughOneRouteRefusesASendThroughTheOther()
+    // A transfer or a command under way through one route refuses a send through the other
+    // once the send's check has read the serial that answers, before anything is written,
+    // naming it; what was under way goes on.
+    void workThroughOneRouteRefusesASendThroughTheOther_data()
     {
+        QTest::addColumn<bool>("command");
+        QTest::newRow("a file download") << false;
+        QTest::newRow("a memory format") << true;
+    }
+
+    void workThroughOneRouteRefusesASendThroughTheOther()
+    {
+        QFETCH(bool, command);
         m_master->setSingleSession(false);
         Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         int token = 0;
-        QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A file download")));
+        std::atomic_bool formatted{false};
+        if (command) {
+            // The format waits for the controller's answer, which comes when the test lets it.
+            m_master->addFault({Upgrader_515_517_296::CMD_FORMAT_SD, ControllerEmulator::Withheld, 0, 0, 1});
+            Upgrader_NV296* session = beside.session;
+            QMetaObject::invokeMethod(session, [session, &formatted] { formatted = session->formatSD(); },
+                                      Qt::QueuedConnection);
+            QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        } else {
+            QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A file download")));
+        }
         TcpForward forward;
         QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
         MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
@@ -888,17 +908,24 @@ private slots:
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
-        QCOMPARE(reports(), QStringList{QStringLiteral(
-                                "Upload status|Upload failed!<br>Nothing was sent: A file download is under way to the "
-                                "controller of &quot;masterB&quot; (serial number 21140042) on another connection, and "
-                                "the upload would change the controller under it. Try again when it has ended.")});
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: %1 is under way "
+                                                       "to the controller of &quot;masterB&quot; (serial number "
+                                                       "21140042) on another connection, and the upload would change "
+                                                       "the controller under it. Try again when it has ended.")
+                                            .arg(command ? "A memory format" : "A file download")});
         QVERIFY(m_master->writtenFiles().isEmpty());
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_END_LIVE_MODE), 0);
         QCOMPARE(m_master->resetCount(), 0);
-        // The transfer goes on, and nothing holds the controller any more.
+        // Nothing holds the controller any more, and what was under way ends as it would have.
         QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
-        beside.session->releaseFileChannel(&token);
+        if (command) {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+            QTRY_VERIFY_WITH_TIMEOUT(formatted, SendWaitMs);
+        } else {
+            beside.session->releaseFileChannel(&token);
+        }
     }
 
     // Two slave rows that reach one slave controller (its own ports, and a forward under
