@@ -809,6 +809,18 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
                 .arg(transfer.what, target.second, Crypt::serialToString(answered.serial));
         }
     }
+    // Another send already writing to a target's controller, by another route.
+    for (const auto& target : targets) {
+        const ControllerRoute answered = target.first->route();
+        for (const SendHolds::Entry& held : qAsConst(registry.holds)) {
+            if (own.contains(held.session) || held.panel != (target.first->type() == Device_NV268)
+                || !sameController(heldRoute(held), answered))
+                continue;
+            return tr("Nothing was sent: another upload is writing to the controller of \"%1\" (serial number %2) "
+                      "on another connection. Try again when it has ended.")
+                .arg(target.second, Crypt::serialToString(answered.serial));
+        }
+    }
     // From here on the controllers are held by the serials that answered, on every route.
     for (SendHolds::Entry& entry : registry.holds) {
         if (own.contains(entry.session))

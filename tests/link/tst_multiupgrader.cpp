@@ -928,6 +928,44 @@ private slots:
         }
     }
 
+    // A second send, through the other route to a controller a send is writing to, is
+    // refused before its first write: the first one ends as it would have.
+    void secondSendThroughTheOtherRouteIsRefusedBeforeAnyWrite()
+    {
+        m_master->setSingleSession(false);
+        m_master->addFault({Upgrader_515_517_296::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 0, 1});
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
+        TestSender second;
+        second.setProject(m_project.get());
+        second.setDrivers({masterB});
+        // The first send waits for its write's answer meanwhile: any write now is the second's.
+        const int writes = m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE);
+        second.sendConfig();
+        QVERIFY(second.isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!second.isBusy(), SendWaitMs);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE), writes);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
+        QCOMPARE(m_master->withheldCount(), 1);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: another upload "
+                                                       "is writing to the controller of &quot;masterB&quot; (serial "
+                                                       "number 21140042) on another connection. Try again when it has "
+                                                       "ended.")});
+        m_master->clearFaults();
+        m_master->releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QCOMPARE(m_master->resetCount(), 1);
+    }
+
     // Two slave rows that reach one slave controller (its own ports, and a forward under
     // another serial) answer with one serial: the send is refused before anything is
     // written to any controller, naming both rows.
