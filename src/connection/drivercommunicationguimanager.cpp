@@ -215,7 +215,8 @@ void DriverCommunicationGUImanager::readLiveSceneSoon()
     QTimer::singleShot(0, this, [this] {
         m_liveReadPending = false;
         const QSharedPointer<ProjectScene> scene = m_liveScene.toStrongRef();
-        if (scene && m_upgrader)
+        // No live frame reaches a controller a send writes to: it would go out under the upload.
+        if (scene && m_upgrader && m_upgrader->controllerChangeRefusal().isEmpty())
             m_upgrader->goToLiveModeScene(scene);
     });
 }

@@ -136,8 +136,6 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         if (i == reuse) {
             session = qSharedPointerObjectCast<Upgrader_515_517_296>(current);
         } else if (Upgrader_515_517_296* created = createTargetSession(entry)) {
-            // Until it reads the serial number that answers, the send holds the device by its row's.
-            created->setRememberedSerial(entry.getSerialNumber());
             session = QSharedPointer<Upgrader_515_517_296>(created, deleteSessionOnItsThread);
         }
         if (!session)
@@ -420,13 +418,27 @@ QString MultiUpgrader::sameControllerRefusal() const
         for (int j = i + 1; j < m_drivers.size(); ++j) {
             const Upgrader_515_517_296* first = m_drivers.at(i)->session.data();
             const Upgrader_515_517_296* second = m_drivers.at(j)->session.data();
-            if (!first || !second || !first->reachesSameDevice(*second))
+            if (!first || !second || !first->reachesSameController(*second))
                 continue;
             // The master named as such, after the row that repeats its controller.
             const bool firstIsMaster = withMaster && !m_drivers.at(i)->viaMaster;
             const bool secondIsMaster = withMaster && !m_drivers.at(j)->viaMaster;
             const auto& kept = secondIsMaster ? m_drivers.at(j) : m_drivers.at(i);
             const auto& repeat = secondIsMaster ? m_drivers.at(i) : m_drivers.at(j);
+            const quint32 serial = repeat->session->route().serial;
+            if (serial != 0 && kept->session->route().serial == serial) {
+                // Told apart by the serial their checks read: two routes to one controller.
+                const QString answered = Crypt::serialToString(serial);
+                if (firstIsMaster || secondIsMaster)
+                    return tr("Nothing was sent: \"%1\" answered with serial number %3, as the master \"%2\" did: "
+                              "both lead to one controller, and one controller cannot be both the master and a "
+                              "slave. Give each configuration the row of its own controller, then send again.")
+                        .arg(repeat->name, kept->name, answered);
+                return tr("Nothing was sent: \"%1\" and \"%2\" both answered with serial number %3: they lead to "
+                          "one controller, and one controller takes one configuration. Give each configuration the "
+                          "row of its own controller, then send again.")
+                    .arg(kept->name, repeat->name, answered);
+            }
             const QString address = repeat->session->getDriverAddress();
             const QString login = QString::number(repeat->session->getPortNumber(0));
             const QString command = QString::number(repeat->session->getPortNumber(1));
@@ -442,6 +454,24 @@ QString MultiUpgrader::sameControllerRefusal() const
         }
     }
     return QString();
+}
+
+QString MultiUpgrader::holdAnsweredSerials()
+{
+    QList<QPair<const Upgrader*, QString>> controllers;
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->session)
+            controllers.append({target->session.data(), deviceName(*target)});
+    }
+    QList<QPair<const Upgrader*, QString>> panels;
+    for (const auto& target : qAsConst(m_panels)) {
+        if (target->session)
+            panels.append({target->session.data(), deviceName(*target)});
+    }
+    QString refusal = Upgrader::holdAnsweredSerials(this, controllers);
+    if (refusal.isEmpty())
+        refusal = Upgrader::holdAnsweredSerials(&m_panels, panels);
+    return refusal;
 }
 
 bool MultiUpgrader::setBusy(bool busy, QString* refusal)
@@ -472,7 +502,25 @@ bool MultiUpgrader::setBusy(bool busy, QString* refusal)
             }
             return false;
         }
+        // Until every target has answered with its serial, any session may reach one of them.
+        QStringList names;
+        bool controllers = false;
+        bool panels = false;
+        for (const auto& target : qAsConst(m_drivers)) {
+            controllers = true;
+            names << QStringLiteral("\"%1\"").arg(deviceName(*target));
+        }
+        for (const auto& target : qAsConst(m_panels)) {
+            panels = true;
+            names << QStringLiteral("\"%1\"").arg(deviceName(*target));
+        }
+        if (controllers)
+            Upgrader::beginSendChecks(this, false, names.join(QStringLiteral(", ")));
+        if (panels)
+            Upgrader::beginSendChecks(&m_panels, true, names.join(QStringLiteral(", ")));
     } else {
+        Upgrader::endSendChecks(this);
+        Upgrader::endSendChecks(&m_panels);
         for (const auto& session : qAsConst(sessions))
             session.first->releaseFromSend();
     }
@@ -573,6 +621,18 @@ void MultiUpgrader::onAllDevicesChecked()
         // as the send dialog reads it back.
         if (passedLogin(target->checkResult))
             database->setPanelDriverPair(target->serial, Crypt::serialFromString(target->driverSerial));
+    }
+    // Before the first write: the serials the checks read tell the controllers apart.
+    if (allPassed) {
+        QString refusal = sameControllerRefusal();
+        if (refusal.isEmpty())
+            refusal = holdAnsweredSerials();
+        if (!refusal.isEmpty()) {
+            emit checkingDriversErrorMessage(refusal);
+            setBusy(false);
+            showReport(tr("Upload failed!") + QStringLiteral("<br>") + refusal.toHtmlEscaped());
+            return;
+        }
     }
     if (allPassed) {
         emit uploadingProgressChanged(0);

@@ -132,8 +132,12 @@ private:
     // transfer runs on one of them.
     bool setBusy(bool busy, QString* refusal = nullptr);
     // Why the send goes nowhere when two of its rows lead to one controller (by the rule
-    // Upgrader::reachesSameDevice keeps); empty when every row has a controller of its own.
+    // Upgrader::sameController keeps: at the click by their routes, after the checks by the
+    // serials that answered); empty when every row has a controller of its own.
     QString sameControllerRefusal() const;
+    // Once every target answered: holds their controllers by those serials, or says why
+    // the send may not write (a transfer under way to one of them on another session).
+    QString holdAnsweredSerials();
     // Hands every target the copy of the project and the database the send is built from.
     bool takeUploadSource();
 

@@ -15,7 +15,8 @@ void deleteSessionOnItsThread(QObject* session);
 
 // What every target of a multi-device send holds: its session on a thread of its own,
 // its name in reports and how far it got. Destroying a target releases the session
-// on its thread, then ends that thread and waits for it before deleting it.
+// on its thread and ends that thread without waiting for it: the thread goes once the
+// session has logged off.
 template <typename Session>
 struct SendingTarget
 {

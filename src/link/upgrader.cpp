@@ -1,5 +1,6 @@
 #include "link/upgrader.h"
 
+#include "link/crypt.h"
 #include "link/logindatasaver.h"
 #include "link/version_struct_t.h"
 #include "core/apppaths.h"
@@ -30,12 +31,12 @@ QString Upgrader::updateApplicationText;
 namespace {
 const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";
 
-// The sessions sends hold and the file transfers under way, in the whole process: a login,
-// a logoff, a command or a transfer from the window asks whether a send goes to its device,
-// and a send whether a transfer runs there on another connection. Taking a hold and
-// starting a transfer both look and enter under the one lock, so that of a send and a
-// transfer to one device, only the first goes. Never freed, so that a session ending late
-// still finds it.
+// The sessions sends hold, the file transfers under way and the sends still in their checks,
+// in the whole process: a login, a logoff, a command or a transfer from the window asks
+// whether a send goes to its controller, and a send whether a transfer runs there on
+// another connection. Taking a hold and starting a transfer both look and enter under the
+// one lock, so that of a send and a transfer to one controller, only the first goes. Never
+// freed, so that a session ending late still finds it.
 struct SendHolds
 {
     struct Entry
@@ -43,10 +44,24 @@ struct SendHolds
         const Upgrader* session = nullptr;
         bool panel = false; // taken when the entry is made, never asked of a session meanwhile
         QString what;       // a transfer's text, as a user reads it
+        // The serial number the send's check read for a held session (0: not yet): the
+        // controller stays held by it while the session logs in again.
+        quint32 serial = 0;
+    };
+    // A send whose targets have not all answered with their serial numbers: until they
+    // have, any session of its kind may reach one of them.
+    struct Checking
+    {
+        const void* send = nullptr;
+        bool panel = false;
+        QString name; // the send's rows, as a user reads them
     };
     QMutex mutex;
     QList<Entry> holds;
     QList<Entry> transfers;
+    // Commands that change a controller, under way (not a send's own).
+    QList<Entry> commands;
+    QList<Checking> checking;
     // Sessions whose logoff waits for a send to their device.
     QList<Upgrader*> waitingLogoffs;
 };
@@ -57,7 +72,7 @@ SendHolds& sendHolds()
     return *holds;
 }
 
-bool sameDeviceAddress(const QString& first, const QString& second)
+bool sameAddress(const QString& first, const QString& second)
 {
     const QHostAddress a(first);
     const QHostAddress b(second);
@@ -66,42 +81,34 @@ bool sameDeviceAddress(const QString& first, const QString& second)
     return first.compare(second, Qt::CaseInsensitive) == 0;
 }
 
-// What names one device: its address with its login port, or a serial number, the one read
-// from it or the one a send's row remembers (0: unknown).
-struct DeviceIdentity
-{
-    QString address;
-    int loginPort = -1;
-    quint32 serial = 0;
-    quint32 remembered = 0;
-};
-
+// The route of a listed session; a held one keeps the serial its send's check read.
 // Read through the session's locks: safe from any thread while the session is listed.
-DeviceIdentity identityOf(const Upgrader* session)
+Upgrader::ControllerRoute heldRoute(const SendHolds::Entry& entry)
 {
-    return {session->getDriverAddress(), session->getPortNumber(0), session->getSerialNumber(),
-            session->rememberedSerial()};
-}
-
-bool sameDevice(const DeviceIdentity& a, const DeviceIdentity& b)
-{
-    for (const quint32 first : {a.serial, a.remembered}) {
-        for (const quint32 second : {b.serial, b.remembered}) {
-            if (first != 0 && first == second)
-                return true;
-        }
-    }
-    return !a.address.isEmpty() && a.loginPort == b.loginPort && sameDeviceAddress(a.address, b.address);
+    Upgrader::ControllerRoute route = entry.session->route();
+    if (entry.serial != 0)
+        route.serial = entry.serial;
+    return route;
 }
 
 // The entry of another session of this kind that reaches `device`; null when none does.
 // Called under the registry's lock.
 const SendHolds::Entry* entryAt(const QList<SendHolds::Entry>& entries, const Upgrader* self, bool panel,
-                                const DeviceIdentity& device)
+                                const Upgrader::ControllerRoute& device)
 {
     for (const SendHolds::Entry& entry : entries) {
-        if (entry.session != self && entry.panel == panel && sameDevice(identityOf(entry.session), device))
+        if (entry.session != self && entry.panel == panel && Upgrader::sameController(heldRoute(entry), device))
             return &entry;
+    }
+    return nullptr;
+}
+
+// The send of this kind still in its checks; null when none is. Called under the registry's lock.
+const SendHolds::Checking* checkingSend(const SendHolds& registry, bool panel)
+{
+    for (const SendHolds::Checking& send : registry.checking) {
+        if (send.panel == panel)
+            return &send;
     }
     return nullptr;
 }
@@ -115,11 +122,20 @@ void dropEntriesOf(QList<SendHolds::Entry>& entries, const Upgrader* session)
 }
 
 // Whether a send holds another session of this kind that reaches `device`.
-bool isSentToByAnother(const Upgrader* self, bool panel, const DeviceIdentity& device)
+bool isSentToByAnother(const Upgrader* self, bool panel, const Upgrader::ControllerRoute& device)
 {
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     return entryAt(registry.holds, self, panel, device) != nullptr;
+}
+
+// The rows of a send in its checks that holds sessions of this kind; empty when none is.
+QString checkingSendName(bool panel)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    const SendHolds::Checking* send = checkingSend(registry, panel);
+    return send ? send->name : QString();
 }
 } // namespace
 
@@ -167,6 +183,32 @@ Upgrader::~Upgrader()
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);
     dropEntriesOf(registry.transfers, this);
+    dropEntriesOf(registry.commands, this);
+}
+
+Upgrader::ControllerChange::ControllerChange(Upgrader* session, const QString& what)
+{
+    if (session->isHeldBySend())
+        return;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    registry.commands.append({session, session->type() == Device_NV268, what});
+    m_session = session;
+}
+
+Upgrader::ControllerChange::~ControllerChange()
+{
+    if (!m_session)
+        return;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    // The innermost of nested commands (a reset inside Reset and relogin) ends first.
+    for (int i = registry.commands.size() - 1; i >= 0; --i) {
+        if (registry.commands.at(i).session == m_session) {
+            registry.commands.removeAt(i);
+            break;
+        }
+    }
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
@@ -319,6 +361,20 @@ void Upgrader::copyFromOther(const Upgrader& other)
     setUserRights(rights);
 }
 
+QList<MultiDriverInfo> Upgrader::getMultiDrivers() const
+{
+    QMutexLocker locker(&m_multiDriversMutex);
+    return m_multiDrivers;
+}
+
+void Upgrader::setMultiDrivers(QList<MultiDriverInfo> drivers)
+{
+    onOwnThread([this, drivers] {
+        QMutexLocker locker(&m_multiDriversMutex);
+        m_multiDrivers = drivers;
+    });
+}
+
 int Upgrader::lastUserRight(int index) const
 {
     QMutexLocker locker(&m_userRightsMutex);
@@ -443,7 +499,13 @@ bool Upgrader::takeFileChannel(const void* holder, const QString& what, QString*
         SendHolds& registry = sendHolds();
         QMutexLocker holds(&registry.mutex);
         const bool panel = type() == Device_NV268;
-        if (entryAt(registry.holds, this, panel, identityOf(this))) {
+        // Until a send's targets have answered, any session may reach one of them.
+        if (const SendHolds::Checking* send = checkingSend(registry, panel)) {
+            if (refusal)
+                *refusal = checkingText(send->name);
+            return false;
+        }
+        if (entryAt(registry.holds, this, panel, route())) {
             if (refusal)
                 *refusal = sentElsewhereText();
             return false;
@@ -486,10 +548,30 @@ QString Upgrader::fileChannelRefusal() const
     const QString what = fileTransfer();
     if (!what.isEmpty())
         return refusalText(what);
+    if (!isHeldBySend()) {
+        const QString checking = checkingSendName(type() == Device_NV268);
+        if (!checking.isEmpty())
+            return checkingText(checking);
+    }
     // A send to the device on a connection of its own restarts it: a transfer here would be cut off.
     if (isDeviceHeldBySend())
         return sentElsewhereText();
     return QString();
+}
+
+QString Upgrader::checkingText(const QString& send)
+{
+    return tr("The upload to %1 is checking its controllers, and until each has answered with its serial number this "
+              "device may be one of them, reached another way. Try again in a moment: its progress window, which "
+              "Upload shows again, tells when the checks have ended.")
+        .arg(send);
+}
+
+QString Upgrader::transferElsewhereText(const QString& what)
+{
+    return tr("%1 is under way to this device on another connection, and the device takes one file transfer at a "
+              "time. Try again when it has ended.")
+        .arg(what);
 }
 
 QString Upgrader::controllerChangeRefusal() const
@@ -498,6 +580,9 @@ QString Upgrader::controllerChangeRefusal() const
         return tr("An upload is writing to this device on this connection, and this command would change the device "
                   "under it. Try again when the upload has ended: its progress window, which Upload shows again, "
                   "tells when.");
+    const QString checking = checkingSendName(type() == Device_NV268);
+    if (!checking.isEmpty())
+        return checkingText(checking);
     if (isDeviceHeldBySend())
         return tr("An upload is writing to this device on a connection of its own, and this command would change the "
                   "device under it. Try again when the upload has ended: its progress window, which Upload shows "
@@ -513,7 +598,7 @@ QString Upgrader::restartRefusal() const
     QMutexLocker locker(&registry.mutex);
     const bool panel = type() == Device_NV268;
     for (const SendHolds::Entry& entry : qAsConst(registry.transfers)) {
-        if (entry.panel != panel || (entry.session != this && !entry.session->reachesSameDevice(*this)))
+        if (entry.panel != panel || (entry.session != this && !entry.session->reachesSameController(*this)))
             continue;
         return tr("%1 is under way to this device, and this command restarts the device, which would cut it off. "
                   "Try again when it has ended.")
@@ -561,11 +646,22 @@ bool Upgrader::holdForSend(QString* refusal)
         SendHolds& registry = sendHolds();
         QMutexLocker holds(&registry.mutex);
         const bool panel = type() == Device_NV268;
-        if (const SendHolds::Entry* transfer = entryAt(registry.transfers, this, panel, identityOf(this))) {
+        // Another send still in its checks may be going to this controller by another route.
+        if (const SendHolds::Checking* send = checkingSend(registry, panel)) {
             if (refusal)
-                *refusal = tr("%1 is under way to this device on another connection, and the device takes one file "
-                              "transfer at a time. Try again when it has ended.")
-                               .arg(transfer->what);
+                *refusal = checkingText(send->name);
+            return false;
+        }
+        if (const SendHolds::Entry* transfer = entryAt(registry.transfers, this, panel, route())) {
+            if (refusal)
+                *refusal = transferElsewhereText(transfer->what);
+            return false;
+        }
+        if (const SendHolds::Entry* command = entryAt(registry.commands, this, panel, route())) {
+            if (refusal)
+                *refusal = tr("%1 is under way on this device on another connection, and the upload would change the "
+                              "device under it. Try again when it has ended.")
+                               .arg(command->what);
             return false;
         }
         m_heldBySend = true;
@@ -649,9 +745,16 @@ QString Upgrader::loginRefusal(const LoginTarget& target) const
         return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
                   "the controller restarts, with the account it began with. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
+    const QString checking = checkingSendName(type() == Device_NV268);
+    if (!checking.isEmpty())
+        return tr("The upload to %1 is checking its controllers, and until each has answered with its serial number "
+                  "a login may reach one of them another way. Log in when the checks have ended: its progress "
+                  "window, which Upload shows again, tells when.")
+            .arg(checking);
+    // The serial a target was remembered with may be another controller's: only the route counts here.
     if (!target.address.isEmpty()
         && isSentToByAnother(this, type() == Device_NV268,
-                             {target.address, target.ports.value(0, getPortNumber(0)), target.serialNumber, 0}))
+                             {target.address, target.ports.value(0, getPortNumber(0)), 0}))
         return tr("An upload is sending to this device on a connection of its own. It logs in to the device again by "
                   "itself while the device restarts, and logs off at its end. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
@@ -667,19 +770,40 @@ bool Upgrader::isDeviceHeldBySend() const
 {
     if (isHeldBySend())
         return true;
-    return isLoggedIn() && isSentToByAnother(this, type() == Device_NV268, identityOf(this));
+    if (!checkingSendName(type() == Device_NV268).isEmpty())
+        return true;
+    return isLoggedIn() && isSentToByAnother(this, type() == Device_NV268, route());
+}
+
+bool Upgrader::sameController(const ControllerRoute& a, const ControllerRoute& b)
+{
+    // The serial that answered is the controller; a route names it only until both have read one.
+    if (a.serial != 0 && b.serial != 0)
+        return a.serial == b.serial;
+    return !a.address.isEmpty() && a.loginPort == b.loginPort && sameAddress(a.address, b.address);
+}
+
+Upgrader::ControllerRoute Upgrader::route() const
+{
+    bool logged = false;
+    {
+        // Not the virtual isLoggedIn: another thread may ask while the session is being destroyed.
+        QMutexLocker locker(&m_loggedMutex);
+        logged = m_logged;
+    }
+    return {getDriverAddress(), getPortNumber(0), logged ? getSerialNumber() : 0};
+}
+
+Upgrader::ControllerRoute Upgrader::routeOf(const DriverInfo& row)
+{
+    // What a row remembers of a serial may be another controller's: only its route counts.
+    const QList<int> ports = row.getRemotePorts();
+    return {row.address(), ports.isEmpty() ? DefaultLoginPort : ports.first(), 0};
 }
 
 bool Upgrader::isLoggedInTo(const DriverInfo& target) const
 {
-    if (target.address().isEmpty() || !isLoggedIn() || !sameDeviceAddress(target.address(), getDriverAddress()))
-        return false;
-    // The ports as a session made for the target sets them: its own, by index, over the defaults.
-    QList<int> reached{DefaultLoginPort, DefaultCommandPort};
-    const QList<int> named = target.getRemotePorts();
-    for (int i = 0; i < named.size() && i < reached.size(); ++i)
-        reached[i] = named.at(i);
-    return reached == ports();
+    return isLoggedIn() && sameController(route(), routeOf(target));
 }
 
 int Upgrader::servedRow(const QList<MultiDriverInfo>& rows) const
@@ -696,10 +820,78 @@ int Upgrader::servedRow(const QList<MultiDriverInfo>& rows) const
     return served;
 }
 
-bool Upgrader::reachesSameDevice(const Upgrader& other) const
+bool Upgrader::reachesSameController(const Upgrader& other) const
 {
-    // The rule the sends' holds follow.
-    return sameDevice(identityOf(this), identityOf(&other));
+    return sameController(route(), other.route());
+}
+
+void Upgrader::beginSendChecks(const void* send, bool panel, const QString& name)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    registry.checking.append({send, panel, name.isEmpty() ? tr("the chosen devices") : name});
+}
+
+void Upgrader::endSendChecks(const void* send)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    registry.checking.erase(std::remove_if(registry.checking.begin(), registry.checking.end(),
+                                           [send](const SendHolds::Checking& entry) { return entry.send == send; }),
+                            registry.checking.end());
+}
+
+QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const Upgrader*, QString>>& targets)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    QList<const Upgrader*> own;
+    for (const auto& target : targets)
+        own.append(target.first);
+    // A transfer or a command under way to a target's controller on another session: the
+    // send would write and restart the controller under it.
+    for (const auto& target : targets) {
+        const ControllerRoute answered = target.first->route();
+        for (const SendHolds::Entry& transfer : registry.transfers + registry.commands) {
+            if (own.contains(transfer.session) || transfer.panel != (target.first->type() == Device_NV268)
+                || !sameController(heldRoute(transfer), answered))
+                continue;
+            return tr("Nothing was sent: %1 is under way to the controller of \"%2\" (serial number %3) on another "
+                      "connection, and the upload would change the controller under it. Try again when it has ended.")
+                .arg(transfer.what, target.second, Crypt::serialToString(answered.serial));
+        }
+    }
+    // Another send already writing to a target's controller, by another route.
+    for (const auto& target : targets) {
+        const ControllerRoute answered = target.first->route();
+        for (const SendHolds::Entry& held : qAsConst(registry.holds)) {
+            if (own.contains(held.session) || held.panel != (target.first->type() == Device_NV268)
+                || !sameController(heldRoute(held), answered))
+                continue;
+            return tr("Nothing was sent: another upload is writing to the controller of \"%1\" (serial number %2) "
+                      "on another connection. Try again when it has ended.")
+                .arg(target.second, Crypt::serialToString(answered.serial));
+        }
+    }
+    // From here on the controllers are held by the serials that answered, on every route.
+    for (SendHolds::Entry& entry : registry.holds) {
+        if (own.contains(entry.session))
+            entry.serial = entry.session->route().serial;
+    }
+    registry.checking.erase(std::remove_if(registry.checking.begin(), registry.checking.end(),
+                                           [send](const SendHolds::Checking& entry) { return entry.send == send; }),
+                            registry.checking.end());
+    return QString();
+}
+
+QString Upgrader::heldSerialRefusal() const
+{
+    const ControllerRoute own = route();
+    if (isHeldBySend() || own.serial == 0 || !isSentToByAnother(this, type() == Device_NV268, own))
+        return QString();
+    return tr("The controller answered with the serial number of one an upload is sending to on another connection, "
+              "so NvDesigner logged off from it: the upload logs in and off by itself. Log in when the upload has "
+              "ended: its progress window, which Upload shows again, tells when.");
 }
 
 bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)
@@ -720,7 +912,15 @@ bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refu
         if (target.remember)
             new LoginDataSaver(this, target.autoLogin);
         applyLoginTarget(target);
-        login(force);
+        if (login(force) != LOGIN_OK)
+            return;
+        // The controller is the serial that answered: one a send holds is not logged in to
+        // beside it, whatever route led here.
+        const QString held = heldSerialRefusal();
+        if (!held.isEmpty()) {
+            logoff();
+            emit loginRefused(held);
+        }
     });
     return true;
 }
@@ -772,11 +972,13 @@ QSharedPointer<QByteArray> Upgrader::uploadDatabase() const
 
 bool Upgrader::resetRelogin(bool forceReset)
 {
+    const ControllerChange change(this, tr("A reset"));
     return reset(forceReset) && login(false) == LOGIN_OK;
 }
 
 bool Upgrader::resetRelogin(int wait, bool forceReset)
 {
+    const ControllerChange change(this, tr("A reset"));
     return reset(wait, forceReset) && login(false) == LOGIN_OK;
 }
 

@@ -226,31 +226,61 @@ public:
     // be sent now; empty when it may. Beside a send's hold, a file transfer to the device on
     // any connection, this one's too, would be cut off by the restart. Asked at the click.
     QString restartRefusal() const;
-    // The serial number the send's row remembers for the device this session is made for
-    // (0: none): until the session reads the one that answers, a send holds the device by it.
-    void setRememberedSerial(quint32 serial) { m_rememberedSerial = serial; }
-    quint32 rememberedSerial() const { return m_rememberedSerial.load(); }
     // The right `index` (0-7) of the account logged in, as the session last read it at its
     // login; readable on any thread, so that a click never waits for the session.
     int lastUserRight(int index) const;
     // The ports a controller's session logs in and sends on unless its target names others.
     static constexpr int DefaultLoginPort = 50000;
     static constexpr int DefaultCommandPort = 50001;
-    // Whether this session is logged in to the controller that a session made for `target`
-    // would reach: the one at the target's address and ports. The send uses this session
+    // Where a session or a row reaches a controller: its address and login port, and the
+    // serial number the controller answered with in this login (0: none read yet).
+    struct ControllerRoute
+    {
+        QString address;
+        int loginPort = -1;
+        quint32 serial = 0;
+    };
+    // The one rule of "same controller", which every hold, refusal and send asks: a
+    // controller is the serial number it answers with, so two routes that both have one
+    // are one controller when the serials are equal, whatever their addresses and ports;
+    // until both have, the same address and login port are one controller. The serial a
+    // row remembers is not one that answered (a forward, a typed serial, a controller since
+    // replaced), so a row's route has none. Callable on any thread.
+    static bool sameController(const ControllerRoute& a, const ControllerRoute& b);
+    // This session's route, with the serial its current login read (0 while logged off).
+    ControllerRoute route() const;
+    static ControllerRoute routeOf(const DriverInfo& row);
+    // Whether this session is logged in to the controller a session made for `target`
+    // would reach (by the rule above, the target's route). The send uses this session
     // for such a target, and the send dialog shows it logged in there; any other target is
-    // logged in to with its own login. The serial number a target was remembered with may
-    // be that of a controller since replaced at its address; the session reports the one
-    // that answers.
+    // logged in to with its own login.
     bool isLoggedInTo(const DriverInfo& target) const;
     // Which of a send's rows this session serves, as the send dialog shows it and the send
     // takes it: one controller is one row, so at most one. The master's row (configuration
     // index 0) when the session is logged in to its controller, else the first row it is
     // logged in to; -1 for none. Every other row logs in with its own login.
     int servedRow(const QList<MultiDriverInfo>& rows) const;
-    // Whether `other` reaches the same controller: the same address and login port, or a
-    // serial number one read or was remembered with that the other has too.
-    bool reachesSameDevice(const Upgrader& other) const;
+    // Whether `other` reaches the same controller, by sameController.
+    bool reachesSameController(const Upgrader& other) const;
+    // A send in its checks (`send` names it, `name` as a user reads it): until its targets
+    // have answered with their serial numbers, every session of its kind (controllers, or
+    // touch panels) is held as if the send went to its controller. endSendChecks lets go
+    // of that, at the send's end or when its checks failed.
+    static void beginSendChecks(const void* send, bool panel, const QString& name);
+    static void endSendChecks(const void* send);
+    // Before a send's first write, once every target answered its check: refuses, with the
+    // text for the user, while a transfer runs on another session to a target's controller
+    // (by the serial that answered); otherwise holds the targets' controllers by those
+    // serials on every route to the send's end, and ends its checks. `targets` are the send's
+    // sessions with their rows' names.
+    static QString holdAnsweredSerials(const void* send, const QList<QPair<const Upgrader*, QString>>& targets);
+    // Why a login just made may not stay: its controller answered with the serial of one a
+    // send on another session holds. Empty when it may.
+    QString heldSerialRefusal() const;
+    // The refusals while a send is in its checks, and of a send while a transfer runs to its
+    // controller on another connection.
+    static QString checkingText(const QString& send);
+    static QString transferElsewhereText(const QString& what);
     // Logs off on the session's own thread; while a send holds the session or goes to its
     // device, once that send has ended. Callable from any thread.
     void logoffAfterSends();
@@ -307,7 +337,8 @@ public:
     // frame goes out through the session's own send function, never through this.
     const QTcpSocket* socket() const { return m_socket.data(); }
     int getConfigId() const { return m_configId.load(); }
-    QList<MultiDriverInfo> getMultiDrivers() const { return m_multiDrivers; }
+    // The master's slaves, as its image names them: a copy, readable on any thread.
+    QList<MultiDriverInfo> getMultiDrivers() const;
     static QString updateFirmwareMessage();
     // What a failed login says of the query `query` ("the firmware version") that ended with
     // `fault`; `detail` is the refusal's reason (named `reasonName` when it has a name) or the
@@ -397,7 +428,8 @@ public slots:
 
     QString getDriverAddress() const { return loginSetting(m_driverAddress); }
     void setConfigId(int id) { m_configId = id; }
-    void setMultiDrivers(QList<MultiDriverInfo> drivers) { m_multiDrivers = drivers; }
+    // Set on the session's own thread, the list's one writer (queued there from another).
+    void setMultiDrivers(QList<MultiDriverInfo> drivers);
     void setUpgraderState(Upgrader::UpgraderState state);
 
     LOGIN_RESULT login() { return login(false); }
@@ -491,7 +523,9 @@ protected:
     bool m_noRights = false;
     LOGIN_RESULT m_loginError = LOGIN_OK;
     UpgraderState m_upgraderState = Disconnected;
+    // Written on the session's thread only, under the lock, so that others read a whole copy.
     QList<MultiDriverInfo> m_multiDrivers;
+    mutable QMutex m_multiDriversMutex;
     std::atomic<quint32> m_serialNumber{0};
     // Why the last login failed (lastLoginFailure); on the session's thread.
     QString m_loginFailure;
@@ -504,6 +538,22 @@ protected:
     const void* m_fileChannelHolder = nullptr;
     int m_fileChannelTakes = 0;
     QString m_fileChannelWhat;
+
+    // Marks a command that changes the controller (a reset, a format, a delete, a firmware
+    // upgrade) as under way on this session for its scope, unless it is a send's own work: a
+    // send to the same controller on another session refuses meanwhile, at its click or
+    // before its first write. Made on the session's thread.
+    class ControllerChange
+    {
+    public:
+        ControllerChange(Upgrader* session, const QString& what);
+        ~ControllerChange();
+        ControllerChange(const ControllerChange&) = delete;
+        ControllerChange& operator=(const ControllerChange&) = delete;
+
+    private:
+        Upgrader* m_session = nullptr;
+    };
 
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);
@@ -534,7 +584,6 @@ private:
 
     static std::atomic_bool areMetaTypesRegistered;
     std::atomic_bool m_heldBySend{false};
-    std::atomic<quint32> m_rememberedSerial{0};
     mutable QMutex m_userRightsMutex;
     // The channel the send holds from its click; only touched on the send's thread.
     std::atomic_bool m_sendHoldsChannel{false};

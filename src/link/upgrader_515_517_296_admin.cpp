@@ -59,6 +59,7 @@ void Upgrader_515_517_296::getFirmwareVersionStruct()
 
 void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
 {
+    const ControllerChange change(this, tr("A firmware upgrade"));
     m_sentSize = 0;
     m_transferMode = 2;
     m_fullSize = firmware.buffer().size();
@@ -279,6 +280,7 @@ uint8_t Upgrader_515_517_296::getNTPServerStatus()
 
 bool Upgrader_515_517_296::formatSD()
 {
+    const ControllerChange change(this, tr("A memory format"));
     QString reason;
     if (acknowledgedCommand(LinkFrame::make(CMD_FORMAT_SD, 3), 100, 500, QString(), &reason)) {
         emit sendText(tr("SD format OK"));
@@ -295,6 +297,7 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
 {
     if (!value)
         return false;
+    const ControllerChange change(this, tr("A reset"));
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
@@ -327,6 +330,7 @@ bool Upgrader_515_517_296::waitAfterReset(int roundMs)
 
 bool Upgrader_515_517_296::reset(bool)
 {
+    const ControllerChange change(this, tr("A reset"));
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
@@ -337,6 +341,7 @@ bool Upgrader_515_517_296::reset(bool)
 
 bool Upgrader_515_517_296::reset(int wait, bool)
 {
+    const ControllerChange change(this, tr("A reset"));
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;

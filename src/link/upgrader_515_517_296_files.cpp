@@ -198,6 +198,7 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
 
 bool Upgrader_515_517_296::deleteFile(QString filename)
 {
+    const ControllerChange change(this, tr("A file deletion"));
     QString reason;
     bool ok = false;
     if (!isLoggedIn())

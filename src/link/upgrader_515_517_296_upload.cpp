@@ -110,9 +110,14 @@ void Upgrader_515_517_296::setCheckedSlaves(const QList<MultiDriverInfo>& slaves
     const auto same = [](const MultiDriverInfo& a, const MultiDriverInfo& b) {
         return a.getConfigIndex() == b.getConfigIndex() && a.getSerialNumber() == b.getSerialNumber();
     };
-    const bool changed = slaves.size() != m_multiDrivers.size()
-                         || !std::equal(slaves.begin(), slaves.end(), m_multiDrivers.begin(), same);
-    m_multiDrivers = slaves;
+    bool changed = false;
+    {
+        // Written here, on the master's own thread; the window reads a copy.
+        QMutexLocker slavesLocker(&m_multiDriversMutex);
+        changed = slaves.size() != m_multiDrivers.size()
+                  || !std::equal(slaves.begin(), slaves.end(), m_multiDrivers.begin(), same);
+        m_multiDrivers = slaves;
+    }
     if (!changed)
         return;
     QMutexLocker locker(&m_uploadMutex);
@@ -229,7 +234,7 @@ ProjectStruct* Upgrader_515_517_296::createProjectStruct(const Project* project)
         return nullptr;
     // A configuration number that was never set is the lone controller's (or master's), 0.
     const int slaveNumber = m_configData.slaveNumber >= 0 ? m_configData.slaveNumber : qMax(0, m_slaveId);
-    return ProjectStructFactory::createProjectStruct(getDeviceType(), project, slaveNumber, m_configId, m_multiDrivers);
+    return ProjectStructFactory::createProjectStruct(getDeviceType(), project, slaveNumber, m_configId, getMultiDrivers());
 }
 
 ProjectStruct* Upgrader_515_517_296::createProjectStruct() const

@@ -6,6 +6,7 @@
 #include "connectionwindowtest.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "connection/driverinfomodel.h"
+#include "controller/connection/driverconnectionstatuswidget.h"
 #include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverselectionwidget.h"
 #include "controller/connection/driverssendconfigdialog.h"
@@ -22,6 +23,8 @@
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testregistry.h"
+#include "tcpforward.h"
+#include "widgets/editlinewithcheckbox.h"
 #include "widgets/nvbutton.h"
 #include "windowtest.h"
 
@@ -33,6 +36,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,6 +86,114 @@ class TestWindowSendHolds : public QObject
         return QTest::qWaitForWindowExposed(&window);
     }
 
+    // An NV296 master and its slave, each with the factory account and every right.
+    static void makeMasterAndSlave(ControllerEmulator& controller, ControllerEmulator& slave)
+    {
+        controller.setDeviceType(DEVICE_NV296_MASTER);
+        controller.setSerial(Crypt::serialFromString(QStringLiteral("21140042")));
+        controller.setUser(2, QStringLiteral("ADMIN"), controller.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        slave.setDeviceType(DEVICE_NV296_SLAVE);
+        slave.setSerial(Crypt::serialFromString(QStringLiteral("21140043")));
+        slave.setUser(2, QStringLiteral("ADMIN"), slave.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+    }
+
+    // The search finds nothing (`neighbour` answers it on the loopback); the remembered
+    // controllers are listed: the master "Hall" and the slave "Balcony".
+    static void rememberMasterAndSlave(ControllerEmulator& neighbour, const ControllerEmulator& controller,
+                                       const ControllerEmulator& slave)
+    {
+        QVERIFY(neighbour.startDiscovery());
+        neighbour.setDiscoveryReplies({});
+        nvtest::searchOnLoopback(neighbour.discoveryPort());
+        DriverDatabase* database = DriverDatabase::getInstance();
+        database->setRemoteDriver(controller.serial(), QStringLiteral("Hall"), controller.address(),
+                                  {controller.loginPort(), controller.commandPort()}, DEVICE_NV296_MASTER);
+        database->setRemoteDriver(slave.serial(), QStringLiteral("Balcony"), slave.address(),
+                                  {slave.loginPort(), slave.commandPort()}, DEVICE_NV296_SLAVE);
+    }
+
+    // The window over the fixture project of its family, logged in to `controller`, with
+    // its administration window open.
+    static void openAdminTools(Nolvex_Designer& window, bool nv296, const ControllerEmulator& controller,
+                               int resetRoundMs)
+    {
+        QVERIFY(shown(window));
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        ProjectFixture::Options options;
+        options.family = nv296 ? QStringLiteral("NV296") : QStringLiteral("NV515");
+        options.slaves = nv296 ? 1 : 0;
+        window.projectReadOk(ProjectFixture::build(options).release(), QString());
+        nvtest::logInToEmulator(manager, controller, [resetRoundMs](Upgrader_515_517_296::Timings& timings) {
+            timings.reconnectionDelay = 0;
+            timings.resetRoundMs = resetRoundMs;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->getUpgrader()->getSerialNumber() == controller.serial(), 10000);
+        DriverAdminToolsWidget515* admin = window.controllerMenuView()->adminWindow();
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->adminToolsAction());
+        QTRY_VERIFY(admin->isVisible());
+        QTRY_VERIFY(!admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
+    }
+
+    // The send's result box says it succeeded, and the window is idle again (a moment later:
+    // what a refused click might still have sent would have arrived by then).
+    void expectSendSucceeded(DriverCommunicationGUImanager* manager)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        QVERIFY2(m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("completed successfully")) == 1,
+                 qPrintable(m_prompts->asked.last().text));
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        QTest::qWait(300);
+    }
+
+    // Drives the send dialog Upload opens: `choose` picks the controller in it, and the
+    // slave row gets configuration 1 and the slave's login; then Send. Any other dialog is
+    // closed and counted in `opened`.
+    struct DialogWatch
+    {
+        int opened = 0;
+        bool sendDriven = false;
+        QTimer timer;
+    };
+    void watchDialogs(DialogWatch& watch, const ControllerEmulator& slave,
+                      const std::function<void(DriverSelectionWidget*)>& choose)
+    {
+        watch.timer.setInterval(20);
+        connect(&watch.timer, &QTimer::timeout, this, [&watch, &slave, choose] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto* send = qobject_cast<DriversSendConfigDialog*>(modal);
+            if (!send) {
+                ++watch.opened;
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                return;
+            }
+            if (watch.sendDriven)
+                return;
+            watch.sendDriven = true;
+            const auto closeOnFailure = qScopeGuard([&] {
+                if (send->isVisible())
+                    send->reject();
+            });
+            DriverInfoTableView* slaves = send->driversTable();
+            QTRY_COMPARE_WITH_TIMEOUT(slaves->rowCount(), 1, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(send->searchButton()->isEnabled(), 30000);
+            choose(send->selectionWidget());
+            if (QTest::currentTestFailed())
+                return;
+            auto* config = qobject_cast<QComboBox*>(
+                slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
+            QVERIFY(config && config->count() > 1);
+            config->setCurrentIndex(1);
+            slaves->setUsernameAt(0, QStringLiteral("ADMIN"));
+            slaves->setPasswordAt(0, slave.adminPassword());
+            QTest::mouseClick(send->sendButton(), Qt::LeftButton);
+        });
+        watch.timer.start();
+    }
+
 private slots:
     void initTestCase() { nvtest::prepareConnectionRun(); }
 
@@ -123,27 +235,13 @@ private slots:
         ControllerEmulator controller(masterAndSlave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
         ControllerEmulator slave(ControllerEmulator::NV296);
         if (masterAndSlave) {
-            controller.setDeviceType(DEVICE_NV296_MASTER);
-            controller.setSerial(Crypt::serialFromString(QStringLiteral("21140042")));
-            controller.setUser(2, QStringLiteral("ADMIN"), controller.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
-            slave.setDeviceType(DEVICE_NV296_SLAVE);
-            slave.setSerial(Crypt::serialFromString(QStringLiteral("21140043")));
-            slave.setUser(2, QStringLiteral("ADMIN"), slave.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+            makeMasterAndSlave(controller, slave);
             QVERIFY(slave.start());
         }
         QVERIFY(controller.start());
         ControllerEmulator neighbour(ControllerEmulator::NV515);
-        if (masterAndSlave) {
-            // The search finds nothing; the remembered controllers are listed.
-            QVERIFY(neighbour.startDiscovery());
-            neighbour.setDiscoveryReplies({});
-            nvtest::searchOnLoopback(neighbour.discoveryPort());
-            DriverDatabase* database = DriverDatabase::getInstance();
-            database->setRemoteDriver(controller.serial(), QStringLiteral("Hall"), controller.address(),
-                                      {controller.loginPort(), controller.commandPort()}, DEVICE_NV296_MASTER);
-            database->setRemoteDriver(slave.serial(), QStringLiteral("Balcony"), slave.address(),
-                                      {slave.loginPort(), slave.commandPort()}, DEVICE_NV296_SLAVE);
-        }
+        if (masterAndSlave)
+            rememberMasterAndSlave(neighbour, controller, slave);
         const Phase held = phaseNamed(phase, masterAndSlave);
         ControllerEmulator& holder = held.onSlave ? slave : controller;
         if (held.code >= 0) {
@@ -157,72 +255,31 @@ private slots:
         ProjectManager::getInstance()->setProjectType(masterAndSlave ? QStringLiteral("NV296") : QStringLiteral("NV515"));
         const auto family = qScopeGuard([] { ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515")); });
         Nolvex_Designer window;
-        QVERIFY(shown(window));
+        const bool longRestart = held.reached == Upgrader_515_517_296::CMD_RESET;
+        openAdminTools(window, masterAndSlave, controller, longRestart ? 300 : 20);
+        if (QTest::currentTestFailed())
+            return;
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
-        ProjectFixture::Options options;
-        options.family = masterAndSlave ? QStringLiteral("NV296") : QStringLiteral("NV515");
-        options.slaves = masterAndSlave ? 1 : 0;
-        window.projectReadOk(ProjectFixture::build(options).release(), QString());
-        const bool longRestart = held.reached == Upgrader_515_517_296::CMD_RESET;
-        nvtest::logInToEmulator(manager, controller, [longRestart](Upgrader_515_517_296::Timings& timings) {
-            timings.reconnectionDelay = 0;
-            timings.resetRoundMs = longRestart ? 300 : 20;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(manager->getUpgrader()->getSerialNumber() == controller.serial(), 10000);
         DriverAdminToolsWidget515* admin = view->adminWindow();
-        nvtest::clickMenuEntry(window.controllerMenu(), view->adminToolsAction());
-        QTRY_VERIFY(admin->isVisible());
-        QTRY_VERIFY(!admin->findChild<QLineEdit*>(QStringLiteral("serialNoInfo"))->text().isEmpty());
 
         // Any dialog a command opens instead of its refusal is closed and counted.
-        int opened = 0;
-        bool sendDriven = false;
-        QTimer watch;
-        watch.setInterval(20);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* send = qobject_cast<DriversSendConfigDialog*>(modal);
-            if (!send) {
-                ++opened;
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                return;
-            }
-            if (sendDriven)
-                return;
-            sendDriven = true;
-            const auto closeOnFailure = qScopeGuard([&] {
-                if (send->isVisible())
-                    send->reject();
-            });
-            DriverInfoTableView* slaves = send->driversTable();
-            QTRY_COMPARE_WITH_TIMEOUT(slaves->rowCount(), 1, 30000);
-            QTRY_VERIFY_WITH_TIMEOUT(send->searchButton()->isEnabled(), 30000);
-            DriverSelectionWidget* selection = send->selectionWidget();
+        DialogWatch watch;
+        watchDialogs(watch, slave, [&controller](DriverSelectionWidget* selection) {
             selection->setControllerComboToSerial(controller.serial());
             QCOMPARE(selection->driverState(), DriverSelectionWidget::LoggedInState);
-            auto* config = qobject_cast<QComboBox*>(
-                slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
-            QVERIFY(config && config->count() > 1);
-            config->setCurrentIndex(1);
-            slaves->setUsernameAt(0, QStringLiteral("ADMIN"));
-            slaves->setPasswordAt(0, slave.adminPassword());
-            QTest::mouseClick(send->sendButton(), Qt::LeftButton);
         });
-        watch.start();
 
         nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
-        QCOMPARE(sendDriven, masterAndSlave);
+        QCOMPARE(watch.sendDriven, masterAndSlave);
         QTRY_VERIFY_WITH_TIMEOUT(manager->multiUpgrader() && manager->multiUpgrader()->isBusy(), 10000);
         if (held.reached >= 0)
             QTRY_VERIFY_WITH_TIMEOUT(holder.receivedCount(quint8(held.reached)) == 1, 30000);
         else if (held.code >= 0)
             QTRY_COMPARE_WITH_TIMEOUT(holder.withheldCount(), 1, 30000);
         const int formats = controller.receivedCount(Upgrader_515_517_296::CMD_FORMAT_SD);
+        // Taken before the clicks: the send deletes no file of its own, so any delete after this is a click's.
+        const int deletes = controller.receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE);
 
         // The clicks, each answered before the controller's reply is let go.
         if (!admin->isVisible())
@@ -241,19 +298,16 @@ private slots:
         QCOMPARE(m_prompts->timesAsked(QStringLiteral("Delete file from SD"), HeldHere), 1);
         // The refusal came first: no question, no name asked, no dialog opened.
         QCOMPARE(m_prompts->timesAsked(QStringLiteral("Format memory")), 1);
-        QCOMPARE(opened, 0);
+        QCOMPARE(watch.opened, 0);
         if (held.code >= 0) {
             QVERIFY(holder.withheldCount() <= 1);
             holder.clearFaults();
             holder.releaseWithheld();
         }
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
-        QVERIFY2(m_prompts->timesAsked(QStringLiteral("Upload status"), QStringLiteral("completed successfully")) == 1,
-                 qPrintable(m_prompts->asked.last().text));
-        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
-        const int deletes = controller.receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE);
-        QTest::qWait(300);
+        expectSendSucceeded(manager);
+        if (QTest::currentTestFailed())
+            return;
         // Nothing of the refused commands went out after the send either.
         QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_FORMAT_SD), formats);
         QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), deletes);
@@ -263,8 +317,150 @@ private slots:
             QVERIFY(slave.hasFile(QStringLiteral("config.bin")));
             QCOMPARE(slave.resetCount(), 1);
         }
-        QCOMPARE(opened, 0);
-        watch.stop();
+        QCOMPARE(watch.opened, 0);
+        watch.timer.stop();
+        admin->close();
+        nvtest::logOff(manager);
+    }
+
+    void twoRoutesToOneControllerAreHeldFromTheClick_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("checks, before any answer") << "before an answer";
+        QTest::newRow("checks, the master answered") << "checks";
+        QTest::newRow("upload") << "upload";
+    }
+
+    // One NV296 master in two remembered rows, as the Devices dialog makes them: "Hall" at
+    // its own ports, where the window is logged in, and "HallB" through a forward,
+    // remembered under another serial number. The send goes to "HallB" and the slave. In
+    // each phase, before and after the checks have read the serial that answers, the log
+    // download, Reset and relogin, Delete configuration, Format memory and Live mode
+    // clicked in the window are refused at once, naming the send, and reach the controller
+    // neither then nor after; the send succeeds.
+    void twoRoutesToOneControllerAreHeldFromTheClick()
+    {
+        QFETCH(QString, phase);
+        using U = Upgrader_515_517_296;
+        Preferences::getInstance()->setDeveloper(true);
+        const auto normal = qScopeGuard([] { Preferences::getInstance()->setDeveloper(false); });
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        ControllerEmulator slave(ControllerEmulator::NV296);
+        makeMasterAndSlave(controller, slave);
+        controller.setSingleSession(false);
+        QVERIFY(controller.start());
+        QVERIFY(slave.start());
+        TcpForward forward;
+        QVERIFY(forward.start({controller.loginPort(), controller.commandPort()}));
+        ControllerEmulator neighbour(ControllerEmulator::NV515);
+        rememberMasterAndSlave(neighbour, controller, slave);
+        // A serial typed for the second route, which the Devices dialog cannot check.
+        const quint32 typedSerial = Crypt::serialFromString(QStringLiteral("21149999"));
+        DriverDatabase::getInstance()->setRemoteDriver(typedSerial, QStringLiteral("HallB"), forward.address(),
+                                                       forward.ports(), DEVICE_NV296_MASTER);
+
+        ProjectManager::getInstance()->setProjectType(QStringLiteral("NV296"));
+        const auto family = qScopeGuard([] { ProjectManager::getInstance()->setProjectType(QStringLiteral("NV515")); });
+        Nolvex_Designer window;
+        openAdminTools(window, true, controller, 20);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        DriverAdminToolsWidget515* admin = view->adminWindow();
+
+        // The send stays in its phase while the controller holds back a reply.
+        ControllerEmulator& holder = phase == QLatin1String("checks") ? slave : controller;
+        holder.addFault({phase == QLatin1String("upload") ? U::CMD_WRITE_FILE : U::CMD_LOGIN,
+                         ControllerEmulator::Withheld, 0, 0, 1});
+
+        DialogWatch watch;
+        watchDialogs(watch, slave, [&controller, typedSerial](DriverSelectionWidget* selection) {
+            selection->setControllerComboToSerial(typedSerial);
+            // Not the window's route: it asks for its own login.
+            QCOMPARE(selection->driverState(), DriverSelectionWidget::LoggedOutState);
+            auto* user = selection->findChild<EditLineWithCheckBox*>(QStringLiteral("userLineEdit"));
+            auto* password = selection->findChild<EditLineWithCheckBox*>(QStringLiteral("passwordLineEdit"));
+            QVERIFY(user && password);
+            user->setText(QStringLiteral("ADMIN"));
+            password->setText(controller.adminPassword());
+        });
+
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QVERIFY(watch.sendDriven);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->multiUpgrader() && manager->multiUpgrader()->isBusy(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(holder.withheldCount(), 1, 30000);
+        // "HallB" has answered its check with the master's serial (in the checks, the slave has not).
+        const auto answered = [manager, &controller] {
+            for (const auto& target : manager->multiUpgrader()->driverTargets()) {
+                if (target->session.data() != manager->getUpgrader()
+                    && target->session->getSerialNumber() == controller.serial())
+                    return true;
+            }
+            return false;
+        };
+        if (phase == QLatin1String("before an answer"))
+            QVERIFY(!answered());
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(answered(), 30000);
+        const int formats = controller.receivedCount(U::CMD_FORMAT_SD);
+        const int deletes = controller.receivedCount(U::CMD_DELETE_FILE);
+        const int live = controller.receivedCount(U::CMD_SET_LIVE_VALUES);
+        const auto logReads = [&controller] {
+            int reads = 0;
+            for (const QByteArray& frame : controller.received())
+                reads += frame.contains("LOGMAP") ? 1 : 0;
+            return reads;
+        };
+        const int logs = logReads();
+
+        // Before the checks have all answered, every session is held, naming the send;
+        // after, the window's by the serial its controller answered with.
+        // (The dialog gives the slaves first.)
+        const QString checking = QStringLiteral("The upload to \"Balcony\", \"HallB\" is checking its controllers");
+        const bool inChecks = phase == QLatin1String("checks") || phase == QLatin1String("before an answer");
+        const QString change = inChecks ? checking
+                                        : QStringLiteral("An upload is writing to this device on a connection of its own");
+        const QString transfer =
+            inChecks ? checking : QStringLiteral("An upload is sending to this device on a connection of its own");
+        {
+            if (!admin->isVisible())
+                admin->show();
+            QTest::mouseClick(admin->logButton(), Qt::LeftButton);
+            QVERIFY2(m_prompts->timesAsked(QStringLiteral("Download log"), transfer) == 1,
+                     qPrintable(m_prompts->asked.isEmpty() ? QString() : m_prompts->asked.last().text));
+            QTest::mouseClick(admin->findChild<QPushButton*>(QStringLiteral("resetButton")), Qt::LeftButton);
+            QCOMPARE(m_prompts->timesAsked(QStringLiteral("Reset"), change), 1);
+            QTest::mouseClick(admin->formatButton(), Qt::LeftButton);
+            QCOMPARE(m_prompts->timesAsked(QStringLiteral("Format memory"), change), 1);
+            QAction* removeConfig = view->fileActions().value(3);
+            QVERIFY(removeConfig);
+            QCOMPARE(removeConfig->text(), QStringLiteral("Delete configuration"));
+            removeConfig->trigger();
+            QCOMPARE(m_prompts->timesAsked(QStringLiteral("Delete configuration"), change), 1);
+            auto* status = window.findChild<DriverConnectionStatusWidget*>();
+            QVERIFY(status);
+            status->liveAction()->trigger();
+            QCOMPARE(m_prompts->timesAsked(QStringLiteral("Live mode"), change), 1);
+            QVERIFY(!status->liveAction()->isChecked());
+            QCOMPARE(watch.opened, 0);
+        }
+        holder.clearFaults();
+        holder.releaseWithheld();
+
+        expectSendSucceeded(manager);
+        if (QTest::currentTestFailed())
+            return;
+        // Nothing of the refused clicks reached the controller, then or after the send.
+        QCOMPARE(controller.receivedCount(U::CMD_FORMAT_SD), formats);
+        QCOMPARE(controller.receivedCount(U::CMD_DELETE_FILE), deletes);
+        QCOMPARE(controller.receivedCount(U::CMD_SET_LIVE_VALUES), live);
+        QCOMPARE(logReads(), logs);
+        QCOMPARE(controller.resetCount(), 1);
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QVERIFY(slave.hasFile(QStringLiteral("config.bin")));
+        QCOMPARE(watch.opened, 0);
+        watch.timer.stop();
         admin->close();
         nvtest::logOff(manager);
     }

@@ -30,6 +30,8 @@ struct ControllerEmulator::State
     QVector<UserRecord> users;
     bool singleSession = true;
     bool sessionOpen = false;
+    // Logins not yet logged off while several sessions are let in: one's logoff leaves the others'.
+    int openLogins = 0;
     int currentUser = -1;
     QMap<QString, QByteArray> files;
     QByteArray name = "Emulated";
@@ -276,6 +278,7 @@ private:
         if (!commandLeft) {
             QMutexLocker locker(&m_owner->m_mutex);
             state().sessionOpen = false;
+            state().openLogins = 0;
         }
     }
 
@@ -491,6 +494,7 @@ private:
             } else {
                 state().sessionOpen = true;
                 state().currentUser = found;
+                ++state().openLogins;
                 answer = LinkFrame::make(0x01, 4);
             }
         }
@@ -765,6 +769,9 @@ private:
             return answer;
         }
         case 0x0C:
+            if (!s.singleSession && --s.openLogins > 0)
+                return emulatorAck(0x0C);
+            s.openLogins = 0;
             s.sessionOpen = false;
             s.currentUser = -1;
             return emulatorAck(0x0C);
@@ -931,6 +938,7 @@ private:
         {
             QMutexLocker locker(&m_owner->m_mutex);
             state().sessionOpen = false;
+            state().openLogins = 0;
             state().currentUser = -1;
             delay = state().resetDelayMs;
         }

@@ -730,9 +730,11 @@ private slots:
     }
 
     // A send holds its session; a login from another session to the same device (by its
-    // address and login port, or its serial number from another address) waits, as does a
-    // logoff of a session logged in there. Another device, or a panel at the same place, is
-    // free, and so is everything once the hold ends or its session has gone.
+    // address and login port) waits, as does a logoff of a session logged in there. Another
+    // device, or a panel at the same place, is free, and so is everything once the hold ends
+    // or its session has gone. A serial a target remembers is not one that answered: a login
+    // by another route goes, and the serial its controller answers with decides
+    // (tst_multiupgrader: secondRouteIsHeldInEveryPhase).
     void loginToADeviceAnotherSessionSendsTo_data()
     {
         QTest::addColumn<QString>("address");
@@ -742,7 +744,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("same address and port") << "127.0.0.1" << true << false << false << true;
         QTest::newRow("same device, mapped address") << "::ffff:127.0.0.1" << true << false << false << true;
-        QTest::newRow("same serial, other address") << "localhost" << false << true << false << true;
+        QTest::newRow("remembered serial, other route") << "localhost" << false << true << false << false;
         QTest::newRow("other login port") << "127.0.0.1" << false << false << false << false;
         QTest::newRow("other address") << "192.0.2.1" << true << false << false << false;
         QTest::newRow("a panel at that place") << "127.0.0.1" << true << true << true << false;

@@ -21,6 +21,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
+#include "tcpforward.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +34,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -40,6 +42,8 @@ namespace {
 
 const quint32 MasterSerial = Crypt::serialFromString(QStringLiteral("21140042"));
 const quint32 SlaveSerial = Crypt::serialFromString(QStringLiteral("21140043"));
+// A serial typed for a second route to a controller, which the Devices dialog cannot check.
+const quint32 OtherSerial = Crypt::serialFromString(QStringLiteral("21149999"));
 const QString PanelSerialText = QStringLiteral("22010005");
 const int SendWaitMs = 60000;
 
@@ -149,16 +153,6 @@ struct Beside
         return result;
     }
 };
-
-// A port on this machine that nothing listens on: a second way to the controller that
-// leads nowhere, so that the send's session never reads the serial number that answers.
-quint16 closedPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 0;
-    return server.serverPort();
-}
 
 } // namespace
 
@@ -795,59 +789,237 @@ private slots:
         QVERIFY(beside->fileChannelRefusal().isEmpty());
     }
 
-    // A send holds the controller from its click, not only its own sessions: one to the
-    // controller through other ports, known by the serial number its row remembers, holds
-    // a session logged in there before it has read that number itself. A transfer and a
-    // command that changes the controller are refused there at once, and free again at the
-    // send's end.
-    void sendThroughOtherPortsHoldsTheControllerFromItsClick()
+    // One controller in two remembered rows, as the Devices dialog makes them: the window's
+    // session logged in at its own ports, and the send's row reaching it through a forward,
+    // remembered under another serial number. From the click, while the checks have not all
+    // answered, every session is held; once they have, every session whose controller
+    // answered with a target's serial, to the send's end. A transfer, a command that changes
+    // the controller and a login are refused meanwhile, and the send still reaches both.
+    void secondRouteIsHeldInEveryPhase_data()
     {
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("checks, before any answer") << "before an answer";
+        QTest::newRow("checks, the master answered") << "checks";
+        QTest::newRow("upload") << "upload";
+        QTest::newRow("login again") << "login again";
+    }
+
+    void secondRouteIsHeldInEveryPhase()
+    {
+        QFETCH(QString, phase);
         m_master->setSingleSession(false);
         Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         QCOMPARE(beside.session->getSerialNumber(), MasterSerial);
-        QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
+        Beside other(*m_master); // logged off, about to log in at the window's route
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
 
-        MultiDriverInfo row = target(*m_master, 0, QStringLiteral("Master"));
-        const quint16 port = closedPort();
-        QVERIFY(port != 0);
-        row.setRemotePorts({port, port});
-        m_sender->setDrivers({row});
+        using U = Upgrader_515_517_296;
+        const bool inChecks = phase == QLatin1String("checks") || phase == QLatin1String("before an answer");
+        ControllerEmulator& holder = phase == QLatin1String("checks") ? *m_slave : *m_master;
+        const ControllerEmulator::Fault fault{phase == QLatin1String("upload") ? U::CMD_WRITE_FILE : U::CMD_LOGIN,
+                                              ControllerEmulator::Withheld, 0, 0, 1};
+        if (phase == QLatin1String("login again"))
+            holder.addFaultAfter(U::CMD_RESET, fault);
+        else
+            holder.addFault(fault);
+        m_sender->setDrivers({masterB, target(*m_slave, 1, QStringLiteral("Slave"))});
+        const QSharedPointer<U> sendSession = m_sender->driverTargets().first()->session;
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
-        QCOMPARE(m_sender->driverTargets().first()->session->getSerialNumber(), 0u);
-        QVERIFY2(beside.session->fileChannelRefusal().startsWith(
-                     QStringLiteral("An upload is sending to this device on a connection of its own")),
-                 qPrintable(beside.session->fileChannelRefusal()));
-        QVERIFY2(beside.session->controllerChangeRefusal().startsWith(
-                     QStringLiteral("An upload is writing to this device on a connection of its own")),
-                 qPrintable(beside.session->controllerChangeRefusal()));
-        int token = 0;
-        QString refusal;
-        QVERIFY(!beside.session->takeFileChannel(&token, QStringLiteral("A log map read"), &refusal));
-        QCOMPARE(refusal, Upgrader::sentElsewhereText());
+        QTRY_COMPARE_WITH_TIMEOUT(holder.withheldCount(), 1, SendWaitMs);
+        QCOMPARE(sendSession->getSerialNumber(), phase == QLatin1String("before an answer") ? 0u : MasterSerial);
 
-        // Its check finds no controller there, and the send ends.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
-        QVERIFY(beside.session->fileChannelRefusal().isEmpty());
+        const QString held = inChecks
+                                 ? QStringLiteral("The upload to \"masterB\", \"Slave\" is checking its controllers")
+                                 : QStringLiteral("An upload is");
+        // The restart cuts the window's connection too: a session that has seen it go is
+        // logged off, and nothing can be clicked there; one that has not is refused.
+        const QString change = beside.session->controllerChangeRefusal();
+        const QString transfer = beside.session->fileChannelRefusal();
+        const bool heldThere = beside.session->isDeviceHeldBySend();
+        int token = 0;
+        const bool taken = beside.session->takeFileChannel(&token, QStringLiteral("A log map read"));
+        if (taken)
+            beside.session->releaseFileChannel(&token);
+        if (phase != QLatin1String("login again") || beside.session->isLoggedIn()) {
+            QVERIFY2(change.startsWith(held), qPrintable(change));
+            QVERIFY2(transfer.startsWith(held), qPrintable(transfer));
+            QVERIFY(heldThere);
+            QVERIFY(!taken);
+        }
+        const Upgrader::LoginTarget route{m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword(),
+                                          {{0, m_master->loginPort()}, {1, m_master->commandPort()}}};
+        QSignalSpy loginRefused(other.session, &Upgrader::loginRefused);
+        QString refusal;
+        // (While the send logs in again the emulator, which keeps one login state for all its
+        // connections, would take this login's end for the send's.)
+        const bool asked = phase != QLatin1String("login again") && other.session->requestLogin(route, false, &refusal);
+        if (inChecks) {
+            QVERIFY(!asked);
+            QVERIFY2(refusal.startsWith(QStringLiteral("The upload to \"masterB\", \"Slave\" is checking")),
+                     qPrintable(refusal));
+        } else if (phase == QLatin1String("upload")) {
+            // A route the send does not use: the login goes, and its answer is the held serial.
+            QVERIFY2(asked, qPrintable(refusal));
+            QTRY_COMPARE_WITH_TIMEOUT(loginRefused.count(), 1, SendWaitMs);
+            QVERIFY2(loginRefused.first().first().toString().startsWith(
+                         QStringLiteral("The controller answered with the serial number of one an upload is sending to")),
+                     qPrintable(loginRefused.first().first().toString()));
+            QTRY_VERIFY(!other.session->isLoggedIn());
+        }
+        holder.clearFaults();
+        holder.releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
+        QVERIFY(m_master->hasFile(QStringLiteral("config.bin")));
+        QVERIFY(m_slave->hasFile(QStringLiteral("config.bin")));
+        QCOMPARE(m_master->resetCount(), 1);
+        // Free again at the end.
         QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
+        QVERIFY(beside.session->fileChannelRefusal().isEmpty());
         QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A log map read")));
         beside.session->releaseFileChannel(&token);
     }
 
-    // The other way round: a transfer under way on a session beside the send, to the same
-    // controller, refuses the send at its click with that transfer's text, whether the
-    // send's row reaches the controller at the same ports or is known by its serial number.
-    void transferBesideRefusesTheSendAtItsClick_data()
+    // A transfer or a command under way through one route refuses a send through the other
+    // once the send's check has read the serial that answers, before anything is written,
+    // naming it; what was under way goes on.
+    void workThroughOneRouteRefusesASendThroughTheOther_data()
     {
-        QTest::addColumn<bool>("otherPorts");
-        QTest::newRow("same address and ports") << false;
-        QTest::newRow("other ports, the same serial number") << true;
+        QTest::addColumn<bool>("command");
+        QTest::newRow("a file download") << false;
+        QTest::newRow("a memory format") << true;
     }
 
+    void workThroughOneRouteRefusesASendThroughTheOther()
+    {
+        QFETCH(bool, command);
+        m_master->setSingleSession(false);
+        Beside beside(*m_master);
+        QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
+        int token = 0;
+        std::atomic_bool formatted{false};
+        if (command) {
+            // The format waits for the controller's answer, which comes when the test lets it.
+            m_master->addFault({Upgrader_515_517_296::CMD_FORMAT_SD, ControllerEmulator::Withheld, 0, 0, 1});
+            Upgrader_NV296* session = beside.session;
+            QMetaObject::invokeMethod(session, [session, &formatted] { formatted = session->formatSD(); },
+                                      Qt::QueuedConnection);
+            QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        } else {
+            QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A file download")));
+        }
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
+        m_sender->setDrivers({masterB});
+        m_sender->sendConfig();
+        QVERIFY(m_sender->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: %1 is under way "
+                                                       "to the controller of &quot;masterB&quot; (serial number "
+                                                       "21140042) on another connection, and the upload would change "
+                                                       "the controller under it. Try again when it has ended.")
+                                            .arg(command ? "A memory format" : "A file download")});
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_END_LIVE_MODE), 0);
+        QCOMPARE(m_master->resetCount(), 0);
+        // Nothing holds the controller any more, and what was under way ends as it would have.
+        QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
+        if (command) {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+            QTRY_VERIFY_WITH_TIMEOUT(formatted, SendWaitMs);
+        } else {
+            beside.session->releaseFileChannel(&token);
+        }
+    }
+
+    // A second send, through the other route to a controller a send is writing to, is
+    // refused before its first write: the first one ends as it would have.
+    void secondSendThroughTheOtherRouteIsRefusedBeforeAnyWrite()
+    {
+        m_master->setSingleSession(false);
+        m_master->addFault({Upgrader_515_517_296::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 0, 1});
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
+        TestSender second;
+        second.setProject(m_project.get());
+        second.setDrivers({masterB});
+        // The first send waits for its write's answer meanwhile: any write now is the second's.
+        const int writes = m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE);
+        second.sendConfig();
+        QVERIFY(second.isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!second.isBusy(), SendWaitMs);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE), writes);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
+        QCOMPARE(m_master->withheldCount(), 1);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: another upload "
+                                                       "is writing to the controller of &quot;masterB&quot; (serial "
+                                                       "number 21140042) on another connection. Try again when it has "
+                                                       "ended.")});
+        m_master->clearFaults();
+        m_master->releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QCOMPARE(m_master->resetCount(), 1);
+    }
+
+    // Two slave rows that reach one slave controller (its own ports, and a forward under
+    // another serial) answer with one serial: the send is refused before anything is
+    // written to any controller, naming both rows.
+    void twoSlaveRowsOfOneSlaveAreRefusedBeforeAnyWrite()
+    {
+        m_slave->setSingleSession(false);
+        ProjectFixture::Options options;
+        options.family = QStringLiteral("NV296");
+        options.slaves = 2;
+        m_project = ProjectFixture::build(options);
+        m_sender->setProject(m_project.get());
+        TcpForward forward;
+        QVERIFY(forward.start({m_slave->loginPort(), m_slave->commandPort()}));
+        MultiDriverInfo s2 = target(*m_slave, 2, QStringLiteral("s2"));
+        s2.setRemotePorts(forward.ports());
+        s2.setSerialNumber(OtherSerial);
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("s1")), s2});
+        m_sender->sendConfig();
+        QVERIFY(m_sender->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QCOMPARE(reports(), QStringList{QStringLiteral(
+                                "Upload status|Upload failed!<br>Nothing was sent: &quot;s1&quot; and &quot;s2&quot; "
+                                "both answered with serial number 21140043: they lead to one controller, and one "
+                                "controller takes one configuration. Give each configuration the row of its own "
+                                "controller, then send again.")});
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QVERIFY(emulator->writtenFiles().isEmpty());
+            QCOMPARE(emulator->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
+            QCOMPARE(emulator->resetCount(), 0);
+        }
+    }
+
+    // The other way round: a transfer under way on a session beside the send, to the same
+    // controller at the same address and ports, refuses the send at its click with that
+    // transfer's text. (Through another route: transferThroughOneRouteRefusesASendThroughTheOther.)
     void transferBesideRefusesTheSendAtItsClick()
     {
-        QFETCH(bool, otherPorts);
         m_master->setSingleSession(false);
         Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
@@ -855,12 +1027,7 @@ private slots:
         int token = 0;
         QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A log map read")));
 
-        MultiDriverInfo row = target(*m_master, 0, QStringLiteral("Master"));
-        if (otherPorts) {
-            const quint16 port = closedPort();
-            row.setRemotePorts({port, port});
-        }
-        m_sender->setDrivers({row});
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
         const QSharedPointer<Upgrader_515_517_296> sendSession = m_sender->driverTargets().first()->session;
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
@@ -980,10 +1147,9 @@ private slots:
     void rowsOfOneControllerAreRefusedAtSend_data()
     {
         QTest::addColumn<bool>("windowOnMaster");
-        QTest::addColumn<bool>("otherPorts");
         QTest::addColumn<QString>("text");
         QTest::newRow("the window's master and a slave row there")
-            << true << false
+            << true
             << "Nothing was sent: \"ghostslave\" leads to the same controller as the master \"master296\" (127.0.0.1, "
                "ports %1 and %2), and one controller cannot be both the master and a slave. Give each configuration "
                "the row of its own controller, then send again.";
@@ -991,15 +1157,12 @@ private slots:
             "Nothing was sent: \"Slave\" and \"Slave again\" lead to the same controller (127.0.0.1, ports %1 and "
             "%2), and one controller takes one configuration. Give each configuration the row of its own "
             "controller, then send again.";
-        QTest::newRow("two slave rows of one slave") << false << false << twoSlaves;
-        // The second through other ports, known by the same serial number.
-        QTest::newRow("two slave rows of one serial number") << false << true << twoSlaves;
+        QTest::newRow("two slave rows of one slave") << false << twoSlaves;
     }
 
     void rowsOfOneControllerAreRefusedAtSend()
     {
         QFETCH(bool, windowOnMaster);
-        QFETCH(bool, otherPorts);
         QFETCH(QString, text);
         QThread upgraderThread;
         QSharedPointer<Upgrader> frontEnd;
@@ -1015,10 +1178,6 @@ private slots:
             rows << ghost << target(*m_master, 0, QStringLiteral("master296"), QString(), QString());
         } else {
             MultiDriverInfo again = target(*m_slave, 2, QStringLiteral("Slave again"));
-            if (otherPorts) {
-                const quint16 port = closedPort();
-                again.setRemotePorts({port, port});
-            }
             rows << target(*m_slave, 1, QStringLiteral("Slave")) << again << target(*m_master, 0, QStringLiteral("Master"));
         }
         const QList<int> ports = rows.at(windowOnMaster ? 0 : 1).getRemotePorts();

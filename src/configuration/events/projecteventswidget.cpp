@@ -262,6 +262,10 @@ void ProjectEventsWidget::slotRunEventActionTriggered()
     if (selected.size() != 1 || !selected.constFirst())
         return;
     const QSharedPointer<ProjectEvent> event = selected.constFirst();
+    // An event changes what the controller runs under a send that writes to it.
+    if (m_driverManager
+        && UserPrompts::instance()->refused(this, tr("Run event"), m_driverManager->controllerChangeRefusal()))
+        return;
     if (takesAValue(*event)) {
         int value = 0;
         if (askEventValue(&value))

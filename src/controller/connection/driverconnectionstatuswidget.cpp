@@ -2,12 +2,14 @@
 
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/connection/driverconnectionstatuslabel.h"
+#include "core/userprompts.h"
 #include "model/projectscene.h"
 #include "widgets/nvbutton.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -169,6 +171,13 @@ void DriverConnectionStatusWidget::sendScene(QSharedPointer<ProjectScene> scene)
 
 void DriverConnectionStatusWidget::onLiveModeActionToggled(bool value)
 {
+    // Live frames change what the controller shows under a send that writes to it.
+    if (value && m_manager
+        && UserPrompts::instance()->refused(window(), tr("Live mode"), m_manager->controllerChangeRefusal())) {
+        const QSignalBlocker blocker(m_liveAction);
+        m_liveAction->setChecked(false);
+        return;
+    }
     sendScene(value ? m_previewScene : QSharedPointer<ProjectScene>());
     emit liveModeChanged(value);
 }

@@ -344,6 +344,32 @@ private slots:
         QTRY_VERIFY(!m_page->runAction()->isVisible());
     }
 
+    // While a send writes to the controller, Run event is refused at the click with the
+    // send's reason, and no event frame reaches the controller.
+    void runDuringASendIsRefused()
+    {
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        session->setProject(m_project.get());
+        DriverCommunicationGUImanager frontEnd;
+        frontEnd.setUpgrader(session.get());
+        m_page->setDriverManager(&frontEnd);
+        QTRY_VERIFY(m_page->runAction()->isVisible());
+        session->setHeldBySend(true);
+        QSignalSpy plain(m_page.get(), &ProjectEventsWidget::runEventSignal);
+        select({0});
+        m_page->runAction()->trigger();
+        QCOMPARE(plain.count(), 0);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Run event"),
+                                       QStringLiteral("An upload is writing to this device on this connection")),
+                 1);
+        session->setHeldBySend(false);
+        QTest::qWait(100);
+        QVERIFY(emulator.eventFrames().isEmpty());
+    }
+
     void valueEventsAskFirst()
     {
         const QSharedPointer<ProjectEvent> dmx =

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "emulatorthread.h"
+
+#include <QList>
+#include <QString>
+
+class TcpForwardCore;
+
+// A second route to a device for the tests: listens on 127.0.0.1 and relays every
+// connection, byte for byte and both ways, to a port of the same address, as a port
+// forward in front of a controller does. Each forwarded port gets a listening port of
+// its own; a connection closed on one side is closed on the other. It runs on a thread of
+// its own, so a session may block its thread while it talks through it.
+class TcpForward
+{
+public:
+    TcpForward();
+    ~TcpForward();
+
+    // Forwards each of `targets` from a free port (0 when listening failed).
+    bool start(const QList<quint16>& targets);
+    void stop();
+    // The port that forwards targets[index].
+    quint16 port(int index) const;
+    QList<int> ports() const;
+    QString address() const { return QStringLiteral("127.0.0.1"); }
+
+private:
+    QList<quint16> m_ports;
+    EmulatorThread<TcpForwardCore> m_thread{QStringLiteral("TCP forward")};
+};
