@@ -833,7 +833,10 @@ private slots:
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
         QTRY_COMPARE_WITH_TIMEOUT(holder.withheldCount(), 1, SendWaitMs);
-        QCOMPARE(sendSession->getSerialNumber(), phase == QLatin1String("before an answer") ? 0u : MasterSerial);
+        // A login starts from nothing: while the send logs in again its session has read no
+        // serial yet, and the hold stands by the one its check read.
+        const bool unread = phase == QLatin1String("before an answer") || phase == QLatin1String("login again");
+        QCOMPARE(sendSession->getSerialNumber(), unread ? 0u : MasterSerial);
 
         const QString held = inChecks
                                  ? QStringLiteral("The upload to \"masterB\", \"Slave\" is checking its controllers")
