@@ -46,6 +46,27 @@ QSharedPointer<ProjectEvent> makeEvent(const QString& name, const std::function<
     trigger(*event);
     return event;
 }
+
+// An NV515 emulator with a session logged in to it, working on `project`, behind the
+// front-end the page reaches it through.
+struct LoggedInController
+{
+    ControllerEmulator emulator{ControllerEmulator::NV515};
+    std::unique_ptr<Upgrader_NV515> session;
+    DriverCommunicationGUImanager frontEnd;
+
+    bool start(Project* project)
+    {
+        if (!emulator.start())
+            return false;
+        session = linktest::makeSession<Upgrader_NV515>(emulator);
+        if (session->login() != Upgrader::LOGIN_OK)
+            return false;
+        session->setProject(project);
+        frontEnd.setUpgrader(session.get());
+        return true;
+    }
+};
 } // namespace
 
 class TestEventList : public QObject
@@ -348,14 +369,10 @@ private slots:
     // send's reason, and no event frame reaches the controller.
     void runDuringASendIsRefused()
     {
-        ControllerEmulator emulator(ControllerEmulator::NV515);
-        QVERIFY(emulator.start());
-        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
-        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
-        session->setProject(m_project.get());
-        DriverCommunicationGUImanager frontEnd;
-        frontEnd.setUpgrader(session.get());
-        m_page->setDriverManager(&frontEnd);
+        LoggedInController controller;
+        QVERIFY(controller.start(m_project.get()));
+        Upgrader_NV515* session = controller.session.get();
+        m_page->setDriverManager(&controller.frontEnd);
         QTRY_VERIFY(m_page->runAction()->isVisible());
         session->setHeldBySend(true);
         QSignalSpy plain(m_page.get(), &ProjectEventsWidget::runEventSignal);
@@ -367,7 +384,7 @@ private slots:
                  1);
         session->setHeldBySend(false);
         QTest::qWait(100);
-        QVERIFY(emulator.eventFrames().isEmpty());
+        QVERIFY(controller.emulator.eventFrames().isEmpty());
     }
 
     void valueEventsAskFirst()
@@ -394,20 +411,17 @@ private slots:
 
     void refusedFrameReportsFailure()
     {
-        ControllerEmulator emulator(ControllerEmulator::NV515);
-        QVERIFY(emulator.start());
-        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
-        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
-        session->setProject(m_project.get());
-        DriverCommunicationGUImanager frontEnd;
-        frontEnd.setUpgrader(session.get());
-        m_page->setDriverManager(&frontEnd);
+        LoggedInController controller;
+        QVERIFY(controller.start(m_project.get()));
+        Upgrader_NV515* session = controller.session.get();
+        ControllerEmulator& emulator = controller.emulator;
+        m_page->setDriverManager(&controller.frontEnd);
         QVERIFY(m_page->runAction()->isVisible());
         ControllerEmulator::Fault wrong;
         wrong.code = 0x2B;
         wrong.kind = ControllerEmulator::WrongCode;
         emulator.addFault(wrong);
-        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QSignalSpy text(session, &Upgrader::sendText);
         select({0});
         m_page->runAction()->trigger();
         QTRY_VERIFY(!text.isEmpty());
