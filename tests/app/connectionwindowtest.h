@@ -10,6 +10,7 @@
 #include "model/projectscene.h"
 #include "link/upgrader_515_517_296.h"
 #include "controller/controllermenu.h"
+#include "controller/connection/driverinfotableview.h"
 #include "controlleremulator.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectwalk.h"
@@ -18,6 +19,7 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -141,6 +143,17 @@ inline void prepareConnectionGallery(std::unique_ptr<ControllerEmulator>& contro
     controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
     controller->setName("NV-EMULATOR");
     QVERIFY(controller->start());
+}
+
+// A send dialog's first slave row given the slave's first configuration and its ADMIN login.
+inline void fillSlaveRow(DriverInfoTableView* slaves, const ControllerEmulator& slave)
+{
+    auto* config =
+        qobject_cast<QComboBox*>(slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
+    QVERIFY(config && config->count() > 1);
+    config->setCurrentIndex(1);
+    slaves->setUsernameAt(0, QStringLiteral("ADMIN"));
+    slaves->setPasswordAt(0, slave.adminPassword());
 }
 
 // The maker's NV515 site as another writer of the format leaves it, its first scene's

@@ -982,12 +982,9 @@ private slots:
                 // The slave is not the window's controller: its row asks for its login.
                 QCOMPARE(slaves->model()->index(0, DriverInfoModel::NameColumn).data().toString(),
                          QStringLiteral("Balcony"));
-                auto* config = qobject_cast<QComboBox*>(
-                    slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
-                QVERIFY(config && config->count() > 1);
-                config->setCurrentIndex(1);
-                slaves->setUsernameAt(0, QStringLiteral("ADMIN"));
-                slaves->setPasswordAt(0, slave.adminPassword());
+                nvtest::fillSlaveRow(slaves, slave);
+                if (QTest::currentTestFailed())
+                    return;
             }
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
             driven = true;

@@ -183,12 +183,9 @@ class TestWindowSendHolds : public QObject
             choose(send->selectionWidget());
             if (QTest::currentTestFailed())
                 return;
-            auto* config = qobject_cast<QComboBox*>(
-                slaves->indexWidget(slaves->model()->index(0, DriverInfoModel::ConfigColumn)));
-            QVERIFY(config && config->count() > 1);
-            config->setCurrentIndex(1);
-            slaves->setUsernameAt(0, QStringLiteral("ADMIN"));
-            slaves->setPasswordAt(0, slave.adminPassword());
+            nvtest::fillSlaveRow(slaves, slave);
+            if (QTest::currentTestFailed())
+                return;
             QTest::mouseClick(send->sendButton(), Qt::LeftButton);
         });
         watch.timer.start();
