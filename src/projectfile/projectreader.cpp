@@ -784,9 +784,10 @@ void ProjectReader::readSunTimes(Run& run)
     while (row.next()) {
         ++rows;
         days.check(row);
+        // A day the sun does not rise or set at the site is saved with no time (NULL):
+        // that is a null time, not damage. Text that is no time is still noted.
         if (table.size() < kDays)
-            table.append(qMakePair(row.requiredTime(QStringLiteral("sunrise"), format),
-                                   row.requiredTime(QStringLiteral("sunset"), format)));
+            table.append(qMakePair(row.time(QStringLiteral("sunrise"), format), row.time(QStringLiteral("sunset"), format)));
     }
     // A table that was computed holds every day; one the project never had holds none, and
     // then the project has no place either.

@@ -17,6 +17,7 @@
 #include "projectfile/projectsaver.h"
 #include "projectfile/projectwalk.h"
 #include "support/childprocess.h"
+#include "support/polarsites.h"
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -862,6 +863,39 @@ private slots:
             const QString difference = uploadDifference(emulator, path, int(run.model));
             QVERIFY2(difference.isEmpty(), qPrintable(run.family + QStringLiteral(": ") + difference));
         }
+    }
+
+    // A site inside a polar circle has days without sunrise or sunset: its saved file
+    // opens whole, the program sends it, and the controller gets no time for those days.
+    void programSendsPolarSite_data() { polarsites::addRows(); }
+
+    void programSendsPolarSite()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        std::unique_ptr<Project> project = ProjectFixture::build(ProjectFixture::Options());
+        const SystemSettings::SunTimesTable computed = polarsites::place(*project, latitude, longitude);
+        QVERIFY2(polarsites::sunlessDays(computed) > 0, "the site has a sunrise and a sunset every day");
+        const QString path = m_dir.filePath(QStringLiteral("polar %1.cfg515").arg(QTest::currentDataTag()));
+        QVERIFY(ProjectSaver().saveProject(project.get(), path));
+
+        ProjectReader reader;
+        const std::unique_ptr<Project> reopened(reader.readProject(path));
+        QVERIFY(reopened);
+        QVERIFY2(reader.getProblems().isEmpty(), qPrintable(ProjectReader::problemsText(reader.getProblems())));
+        QVERIFY(reopened->getSystemSettings()->getSunTimes() == polarsites::wholeSeconds(computed));
+
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const std::unique_ptr<ChildProcess> process = startProgram(loginArguments(emulator, path));
+        QVERIFY(process->waitForFinished(180000));
+        QCOMPARE(process->getExitStatus(), QProcess::NormalExit);
+        QVERIFY2(process->getExitCode() == ConsoleConfigSender::Sent, qPrintable(process->getErrorsText()));
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515, nullptr, false);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const QString days = polarsites::sunTableDifference(emulator.file(QStringLiteral("config.bin")),
+                                                            ProjectStructLayout::nv515().sunTable, computed);
+        QVERIFY2(days.isEmpty(), qPrintable(days));
     }
 
     // A file as an older version of the program wrote it (its stamp, none of the tables

@@ -13,11 +13,13 @@
 #include "controller/settings/userssubtab.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
+#include "images/projectstructlayout.h"
 #include "model/hardware/systemsettings.h"
 #include "model/hardware/user.h"
 #include "model/project.h"
 #include "projectfile/projectdamage.h"
 #include "projectfile/projectsaver.h"
+#include "support/polarsites.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -77,6 +79,23 @@ class TestSendRefusals : public QObject
     {
         return QStringLiteral("UPDATE projectEvent SET name = 'Keys' WHERE eventIndex = "
                               "(SELECT eventIndex FROM eventAction WHERE rowid = (SELECT min(rowid) FROM eventAction))");
+    }
+
+    // The window shown with the file open, logged in to the controller: its session's
+    // manager, or null when any of it failed.
+    static DriverCommunicationGUImanager* openLoggedIn(Nolvex_Designer& window, const QString& path,
+                                                       const ControllerEmulator& controller)
+    {
+        window.resize(1200, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        window.openProjectFromPath(path);
+        if (!QTest::qWaitFor([&window] { return window.getProject() != nullptr; }))
+            return nullptr;
+        nvtest::logInToEmulator(manager, controller);
+        return QTest::qWaitFor([manager] { return manager->isLoggedIn(); }, 10000) ? manager : nullptr;
     }
 
 private slots:
@@ -180,14 +199,8 @@ private slots:
 
         // The window's Upload, logged in to the controller.
         Nolvex_Designer window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
-        window.openProjectFromPath(path);
-        QTRY_VERIFY(window.getProject());
-        nvtest::logInToEmulator(manager, controller);
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        DriverCommunicationGUImanager* manager = openLoggedIn(window, path, controller);
+        QVERIFY(manager);
         // Any dialog of the send would mean the gate let the project through.
         bool dialogShown = false;
         QTimer watch;
@@ -241,6 +254,53 @@ private slots:
         rename->trigger();
         QCOMPARE(m_prompts->asked.size(), 2);
         QCOMPARE(m_prompts->asked.last().text, page);
+    }
+
+    // A site inside a polar circle keeps no time for the days without sunrise or sunset:
+    // its file opens clean in the window, and Upload sends it as it is.
+    void polarSiteUploads_data() { polarsites::addRows(); }
+
+    void polarSiteUploads()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        const QString path = m_dir.filePath(QStringLiteral("polar.cfg515"));
+        QFile::remove(path);
+        SystemSettings::SunTimesTable computed;
+        {
+            const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV515"));
+            computed = polarsites::place(*project, latitude, longitude);
+            QVERIFY(ProjectSaver().saveProject(project.get(), path));
+            ProjectFixture::releaseReferences(*project);
+        }
+        QVERIFY(polarsites::sunlessDays(computed) > 0);
+        // No touch-panel configurations: Upload sends straight to the logged-in controller.
+        QVERIFY(projectdamage::runSql(path, {QStringLiteral("DELETE FROM Tp_Config")}));
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        QVERIFY(controller.start());
+
+        Nolvex_Designer window;
+        QVERIFY(openLoggedIn(window, path, controller));
+        QVERIFY(window.getProject()->getReadProblems().isEmpty());
+        QVERIFY(m_prompts->tables.isEmpty());
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->uploadAction());
+        // Done, or refused (a refusal of a damaged file comes as a table).
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->tables.isEmpty()
+                                     || std::any_of(m_prompts->asked.cbegin(), m_prompts->asked.cend(),
+                                                    [](const ScriptedPrompts::Asked& box) {
+                                                        return box.title == QLatin1String("Upload status")
+                                                            || box.title == QLatin1String("Project not sent");
+                                                    }),
+                                 60000);
+        QStringList said;
+        for (const ScriptedPrompts::Asked& box : qAsConst(m_prompts->asked))
+            said << box.title + QStringLiteral(": ") + box.text;
+        QVERIFY2(said.filter(QStringLiteral("Upload status: ")).value(0).contains(QLatin1String("completed successfully")),
+                 qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY(m_prompts->tables.isEmpty());
+        const QString days = polarsites::sunTableDifference(controller.file(QStringLiteral("config.bin")),
+                                                            ProjectStructLayout::nv515().sunTable, computed);
+        QVERIFY2(days.isEmpty(), qPrintable(days));
     }
 
     // The window's Check configuration names the event whose number the family lacks, in

@@ -475,6 +475,44 @@ private slots:
                 && result.problems.at(1).row == 2);
     }
 
+    // A day the sun does not rise or set is saved without a time: it reads back as none,
+    // and the file is whole. Text that is no time is still damage.
+    void sunTimeWithoutTime_data()
+    {
+        QTest::addColumn<QString>("stored"); // SQL of the sunset of day 2
+        QTest::addColumn<QTime>("read");
+        QTest::addColumn<QString>("problem"); // empty: none
+        QTest::newRow("NULL, as saved") << "NULL" << QTime() << QString();
+        QTest::newRow("empty text") << "''" << QTime() << QString();
+        QTest::newRow("a time") << "'16:02:03'" << QTime(16, 2, 3) << QString();
+        QTest::newRow("a word") << "'dusk'" << QTime() << "sunset: \"dusk\" is no time, read as none";
+        QTest::newRow("past midnight") << "'25:00:00'" << QTime() << "sunset: \"25:00:00\" is no time";
+    }
+
+    void sunTimeWithoutTime()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QTime, read);
+        QFETCH(QString, problem);
+        const ReadResult result = readMinimal({"UPDATE sunTimes SET sunset = " + stored + " WHERE day = 2",
+                                               "UPDATE sunTimes SET sunrise = NULL WHERE day = 3"});
+        QVERIFY(result.project);
+        const SystemSettings::SunTimesTable sun = result.project->getSystemSettings()->getSunTimes();
+        QCOMPARE(sun.size(), 366);
+        QCOMPARE(sun.at(1), qMakePair(QTime(6, 0), read));
+        QCOMPARE(sun.at(2), qMakePair(QTime(), QTime(18, 0)));
+        QStringList reasons;
+        for (const ProjectReader::Problem& noted : result.problems)
+            reasons << noted.table + QStringLiteral(": ") + noted.reason;
+        if (problem.isEmpty()) {
+            QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(reasons.size(), 1);
+            QVERIFY2(reasons.first().startsWith(QStringLiteral("sunTimes: ") + problem), qPrintable(reasons.first()));
+            QCOMPARE(result.problems.first().row, 2);
+        }
+    }
+
     // A project that never had a place has no sun times: an empty table replaces the
     // default one. A place without its times has lost them.
     void emptySunTableReplaces()
