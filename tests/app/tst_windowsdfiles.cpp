@@ -1,11 +1,12 @@
 // The developer's SD file commands of the controller menu against an emulated controller on
-// 127.0.0.1: each says how it ended, on the main window, done or failed with its reason, and a
-// failed download leaves the local file as it was.
+// 127.0.0.1: each says how it ended, on the main window, done, failed with its reason or, its
+// answer lost after the request, unknown; a failed download leaves the local file as it was.
 
 #include "app/nolvex_designer.h"
 #include "connectionwindowtest.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/controllermenu.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
 #include "link/upgrader_515_517_296.h"
