@@ -26,12 +26,22 @@ peer=$(command -v qlcplus || true)
 baseline=${NV_BASELINE:-}
 
 work=$(mktemp -d)
-display=":$((50 + $$ % 200))"
-taskset -c "$cores" Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The X server picks a display no other server holds and writes its number.
+taskset -c "$cores" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT INT TERM
-sleep 1
-export DISPLAY="$display"
+# The server may be gone already: its end is no failure of the run.
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+waited=0
+until [ -s "$work/display" ]; do
+    if ! kill -0 "$xvfb" 2>/dev/null || [ "$waited" -ge 100 ]; then
+        echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+        exit 2
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # One run: "<first window ms> <start-up work over ms>", or nothing when it failed.
 # Arguments: a name for the user folders, then the program and its arguments.
@@ -91,3 +101,4 @@ else
     echo "(qlcplus is not installed: absolute times only)"
 fi
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit 0

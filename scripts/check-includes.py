@@ -239,6 +239,12 @@ def main():
     argv = [arg for arg in argv if arg != "--all"]
     build_dir = os.path.abspath(argv[0] if argv else os.path.join(ROOT, "build", "test"))
     jobs = int(argv[1]) if len(argv) > 1 else int(os.environ.get("JOBS") or os.cpu_count() or 2)
+    commands = os.path.join(build_dir, "compile_commands.json")
+    if not os.path.isfile(commands):
+        print("check-includes: %s is missing: it takes the compiler's commands from a configured build; "
+              "run ./scripts/build.sh test first, or name the build folder (usage: check-includes.py [--all] "
+              "[BUILD_DIR] [JOBS])" % commands, file=sys.stderr)
+        return 2
     state_dir = os.path.join(build_dir, "include-check")
     os.makedirs(state_dir, exist_ok=True)
     known = units(build_dir)

@@ -204,7 +204,7 @@ signals:
     // An SD file transfer that started has ended.
     void fileTransferEnded(bool result, QString source, QString destination, QString reason);
     // A file deletion asked of the session has ended.
-    void fileDeleted(bool result, QString name, QString reason);
+    void fileDeleted(Upgrader::CommandEnd end, QString name, QString reason);
 
     // Requests to the sessions, delivered on their threads.
     void readConfigReq(QString fileName);

@@ -261,9 +261,13 @@ void ControllerMenu::createFileActions()
     auto* remove = new QAction(tr("Delete file from SD"), this);
     auto* removeConfig = new QAction(tr("Delete configuration"), this);
     m_fileActions = {send, download, remove, removeConfig};
-    // The controller takes one file transfer per connection: one under way goes first.
+    // The controller takes one file transfer per connection: one under way goes first. One
+    // asked that has not been told yet (it waits behind a restart, say) keeps its place too,
+    // so that each end is told under its own name.
     const auto refused = [this](const QString& title) {
-        return UserPrompts::instance()->refused(m_parentWidget, title, m_manager->fileTransferRefusal());
+        const QString waiting = waitingRefusal(m_fileCommandAsked);
+        return UserPrompts::instance()->refused(m_parentWidget, title,
+                                                waiting.isEmpty() ? m_manager->fileTransferRefusal() : waiting);
     };
     // One the session refuses after the click (a send took it meanwhile) says why under its command's title.
     connect(m_manager, &DriverCommunicationGUImanager::transferRefused, this, [this](const QString&, const QString& reason) {
@@ -301,7 +305,9 @@ void ControllerMenu::createFileActions()
     });
     // A file deleted while a send writes to the controller would take what it wrote.
     const auto changeRefused = [this](const QString& title) {
-        return UserPrompts::instance()->refused(m_parentWidget, title, m_manager->controllerChangeRefusal());
+        const QString waiting = waitingRefusal(m_deleteAsked);
+        return UserPrompts::instance()->refused(m_parentWidget, title,
+                                                waiting.isEmpty() ? m_manager->controllerChangeRefusal() : waiting);
     };
     connect(remove, &QAction::triggered, this, [this, changeRefused, remove] {
         if (changeRefused(remove->text()))
@@ -320,13 +326,17 @@ void ControllerMenu::createFileActions()
         emit m_manager->deleteFile(QStringLiteral("config.bin"));
     });
     connect(m_manager, &DriverCommunicationGUImanager::fileDeleted, this,
-            [this](bool result, const QString& name, const QString& reason) {
+            [this](Upgrader::CommandEnd end, const QString& name, const QString& reason) {
                 const QString title = std::exchange(m_deleteAsked, QString());
                 if (title.isEmpty())
                     return;
-                if (result)
+                if (end == Upgrader::CommandDone)
                     UserPrompts::instance()->information(m_parentWidget, title,
                                                          tr("\"%1\" was deleted from the controller.").arg(name));
+                else if (end == Upgrader::CommandUnknown)
+                    UserPrompts::instance()->warning(
+                        m_parentWidget, title,
+                        tr("Whether \"%1\" was deleted is unknown: %2. Log in again and look.").arg(name, reason));
                 else
                     UserPrompts::instance()->critical(
                         m_parentWidget, title, tr("\"%1\" could not be deleted from the controller: %2.").arg(name, reason));
@@ -361,6 +371,13 @@ void ControllerMenu::fileCommandEnded(bool result, const QString& source, const 
         prompts->critical(m_parentWidget, title,
                           tr("\"%1\" could not be downloaded from the controller: %2. Nothing was written to %3.")
                               .arg(source, reason, local));
+}
+
+QString ControllerMenu::waitingRefusal(const QString& waiting) const
+{
+    if (waiting.isEmpty())
+        return QString();
+    return tr("\"%1\" waits for its end on the controller: ask again once it has been told.").arg(waiting);
 }
 
 QString ControllerMenu::commandUnderWay() const

@@ -64,6 +64,8 @@ public slots:
 private:
     void createPanelAdminDialog();
     void createFileActions();
+    // Why a command is refused while `waiting` (the one asked before) has not been told; empty: none waits.
+    QString waitingRefusal(const QString& waiting) const;
     // Says how the SD file command ended, on the window that asked.
     void fileCommandEnded(bool result, const QString& source, const QString& destination, const QString& reason);
     void wireSessionWindows();

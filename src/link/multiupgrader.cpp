@@ -854,6 +854,8 @@ void MultiUpgrader::sendingDriverError(Upgrader::SendConfigError error)
     target->sendError = error;
     if (error == Upgrader::SCE_NotStarted)
         target->endReason = target->session->lastTransferRefusal();
+    else if (error == Upgrader::SCE_ReloginError)
+        target->endReason = target->session->lastReloginFailure();
 }
 
 void MultiUpgrader::upgraderUploadEnd(bool ok)
@@ -929,6 +931,11 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
             break;
         case Upgrader::SCE_NotStarted:
             text = tr("Nothing was sent: %1").arg(target->endReason);
+            break;
+        case Upgrader::SCE_ReloginError:
+            text = target->endReason.isEmpty()
+                ? tr("Upload failed! Connection error.")
+                : tr("Upload failed! The login after the restart failed: %1").arg(target->endReason);
             break;
         case Upgrader::SCE_MasterNotSent:
             text = tr("Nothing was sent: the master controller's upload, which starts this controller's, did not start.");

@@ -159,6 +159,7 @@ Upgrader::Upgrader(QObject* parent)
         // Upload results cross threads when a session runs on its own one.
         qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
         qRegisterMetaType<CheckSendEnum>("Upgrader::CheckSendEnum");
+        qRegisterMetaType<CommandEnd>("Upgrader::CommandEnd");
         qRegisterMetaType<LoginData>("Upgrader::LoginData");
         qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
         qRegisterMetaType<PidControllerInfo>("PidControllerInfo");
@@ -562,8 +563,8 @@ QString Upgrader::fileChannelRefusal() const
 QString Upgrader::checkingText(const QString& send)
 {
     return tr("The upload to %1 is checking its controllers, and until each has answered with its serial number this "
-              "device may be one of them, reached another way. Try again in a moment: its progress window, which "
-              "Upload shows again, tells when the checks have ended.")
+              "device may be one of them, reached another way. Try again once the checks have ended: the upload's "
+              "progress window opens then, or its result says why it did not go.")
         .arg(send);
 }
 
@@ -623,6 +624,18 @@ bool Upgrader::holdFileChannel(const void* holder, const QString& what)
     emit sendText(refusal);
     emit transferRefused(what, refusal);
     return false;
+}
+
+QString Upgrader::lastReloginFailure() const
+{
+    QMutexLocker locker(&m_downloadErrorMutex);
+    return m_lastReloginFailure;
+}
+
+void Upgrader::setLastReloginFailure(const QString& failure)
+{
+    QMutexLocker locker(&m_downloadErrorMutex);
+    m_lastReloginFailure = failure;
 }
 
 QString Upgrader::lastTransferRefusal() const
@@ -748,8 +761,8 @@ QString Upgrader::loginRefusal(const LoginTarget& target) const
     const QString checking = checkingSendName(type() == Device_NV268);
     if (!checking.isEmpty())
         return tr("The upload to %1 is checking its controllers, and until each has answered with its serial number "
-                  "a login may reach one of them another way. Log in when the checks have ended: its progress "
-                  "window, which Upload shows again, tells when.")
+                  "a login may reach one of them another way. Log in once the checks have ended: the upload's "
+                  "progress window opens then, or its result says why it did not go.")
             .arg(checking);
     // The serial a target was remembered with may be another controller's: only the route counts here.
     if (!target.address.isEmpty()

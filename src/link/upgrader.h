@@ -100,6 +100,10 @@ public:
     Q_ENUM(SendConfigError)
     enum UpgraderError {};
     Q_ENUM(UpgraderError)
+    // How a command that changes the controller ended. An answer lost after its request
+    // went out leaves it unknown: the controller may have done it.
+    enum CommandEnd { CommandDone = 0, CommandNotDone = 1, CommandUnknown = 2 };
+    Q_ENUM(CommandEnd)
 
     struct LoginData
     {
@@ -333,6 +337,8 @@ public:
     QString lastTransferRefusal() const;
     // Why the last download of readConfig/readFiles failed; empty after a success.
     QString lastDownloadError() const;
+    // Why the login after an upload's restart failed, for the send's result; from any thread.
+    QString lastReloginFailure() const;
     // The connection the session talks on, to watch; null before the first exchange. Every
     // frame goes out through the session's own send function, never through this.
     const QTcpSocket* socket() const { return m_socket.data(); }
@@ -483,8 +489,8 @@ signals:
     // `reason` says why a failed one failed.
     void fileDownloaded(bool result, QString source, QString destination, QString reason);
     void fileUploaded(bool result, QString source, QString destination, QString reason);
-    // A deleteFile has ended; `reason` says why a failed one failed.
-    void fileDeleted(bool result, QString name, QString reason);
+    // A deleteFile has ended; `reason` says why one not done failed, or why its end is unknown.
+    void fileDeleted(Upgrader::CommandEnd end, QString name, QString reason);
     void logDownloadingResult(bool result);
     // The session refused the transfer `what` ("A file download"), with the text for the user.
     void transferRefused(QString what, QString reason);
@@ -569,6 +575,7 @@ protected:
     // Takes the login target's settings, on the session's thread.
     virtual void applyLoginTarget(const LoginTarget& target);
     void setLastDownloadError(const QString& error);
+    void setLastReloginFailure(const QString& failure);
     // Why the last readFile or writeFile failed; on the session's thread only.
     void setFileError(const QString& error) { m_fileError = error; }
     QString fileFailure() const;
@@ -592,6 +599,7 @@ private:
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};
     QString m_lastDownloadError;
+    QString m_lastReloginFailure; // under m_downloadErrorMutex
     QString m_fileError;
     mutable QMutex m_downloadErrorMutex;
     Project* m_project = nullptr;

@@ -790,12 +790,16 @@ bool Upgrader_515_517_296::readFirmwareVersion()
         return false;
     const QString first = QString::fromUtf8(LinkFrame::textAt(reply, 3, 32));
     const QString second = QString::fromUtf8(LinkFrame::textAt(reply, 35, 32));
+    {
+        QMutexLocker locker(&m_firmwareVersionMutex);
+        std::fill(std::begin(m_firmwareVersion), std::end(m_firmwareVersion), 0);
+    }
     setFirmwareVersion(first);
     {
-        // A text that names no version tells none.
+        // A whole answer whose text names no version is version 0.0.0.0, outdated: new
+        // firmware is the way to mend such a controller. The text is shown as it came.
         QMutexLocker locker(&m_firmwareVersionMutex);
-        if (!m_firmwareVersionKnown)
-            return false;
+        m_firmwareVersionKnown = true;
     }
     emit driverFirmwareInfo({first, second});
     return true;
@@ -825,9 +829,14 @@ bool Upgrader_515_517_296::requestCurrentUserRights()
 {
     FirmwareVersion current = firmwareVersion();
     if (current < FirmwareVersion(0, 0, 0, 86)) {
-        unsigned char rights[8];
-        if (!requestUserRights(m_username, rights))
-            return false;
+        unsigned char rights[8] = {};
+        if (!requestUserRights(m_username, rights)) {
+            // A table read whole that does not list the account: it has no rights.
+            if (m_replyFault != ReplyAnswered || m_replyCode != CMD_GET_USERS)
+                return false;
+            emit sendText(tr("The controller's user table does not list \"%1\": the account has no rights.")
+                              .arg(m_username));
+        }
         setUserRights(rights);
         return true;
     }

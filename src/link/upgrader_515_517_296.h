@@ -253,11 +253,12 @@ public:
     // Why a file transfer's exchange failed: its request could not go (`written` false) or
     // no readable answer came.
     QString exchangeFailure(bool written) const;
-    // Sends a command the controller acknowledges with its own code; on failure `reason`
-    // says why for the user (the connection lost, a refusal with its reason, an answer it
-    // could not read), with `filename` naming the file a refusal is about (empty: none).
-    bool acknowledgedCommand(const QByteArray& request, int trials, int delayMs, const QString& filename,
-                             QString* reason);
+    // Sends a command the controller acknowledges with its own code. Not done, `reason`
+    // says why for the user (the request could not go out, a refusal with its reason, with
+    // `filename` naming the file a refusal is about; empty: none); unknown, it says that the
+    // controller stopped answering after it got the command, and how.
+    CommandEnd acknowledgedCommand(const QByteArray& request, int trials, int delayMs, const QString& filename,
+                                   QString* reason);
     // What the controller's refusal (a NACK with `reason`) of the file means to the user.
     static QString fileRefusal(const QString& filename, int reason);
     // The file read under way through this session, which a logoff ends first.
@@ -416,8 +417,8 @@ signals:
     void firmwareVersionStruct(version_struct_t versionStruct, bool valid);
     void SDFormatted(bool ok);
     // A format asked for has ended, after the restart that follows a done one; `reason`
-    // says why a failed one failed.
-    void formatEnded(bool ok, QString reason);
+    // says why one not done failed, or why its end is unknown.
+    void formatEnded(Upgrader::CommandEnd end, QString reason);
     void checkSendingResult(Upgrader::CheckSendEnum result);
     void sendConfigError(Upgrader::SendConfigError error);
     void sendConfigStateChanged(Upgrader_515_517_296::SendConfigState sendConfigState);

@@ -282,14 +282,15 @@ bool Upgrader_515_517_296::formatSD()
 {
     const ControllerChange change(this, tr("A memory format"));
     QString reason;
-    if (acknowledgedCommand(LinkFrame::make(CMD_FORMAT_SD, 3), 100, 500, QString(), &reason)) {
+    const CommandEnd end = acknowledgedCommand(LinkFrame::make(CMD_FORMAT_SD, 3), 100, 500, QString(), &reason);
+    if (end == CommandDone) {
         emit sendText(tr("SD format OK"));
         emit SDFormatted(true); // the restart that follows runs here, before the end is told
-        emit formatEnded(true, QString());
+        emit formatEnded(CommandDone, QString());
         return true;
     }
     emit SDFormatted(false);
-    emit formatEnded(false, reason);
+    emit formatEnded(end, reason);
     return false;
 }
 

@@ -200,36 +200,38 @@ bool Upgrader_515_517_296::deleteFile(QString filename)
 {
     const ControllerChange change(this, tr("A file deletion"));
     QString reason;
-    bool ok = false;
+    CommandEnd end = CommandNotDone;
     if (!isLoggedIn())
         reason = tr("NvDesigner is not logged in to the controller");
     else if (filename.toUtf8().size() > LinkFrame::NameFieldSize)
         reason = tr("the name is longer than the controller takes (%1 bytes)").arg(LinkFrame::NameFieldSize);
     else
-        ok = acknowledgedCommand(upgraderFilesNameFrame(CMD_DELETE_FILE, filename), 10, 100, filename, &reason);
-    emit fileDeleted(ok, filename, reason);
-    return ok;
+        end = acknowledgedCommand(upgraderFilesNameFrame(CMD_DELETE_FILE, filename), 10, 100, filename, &reason);
+    emit fileDeleted(end, filename, reason);
+    return end == CommandDone;
 }
 
-bool Upgrader_515_517_296::acknowledgedCommand(const QByteArray& request, int trials, int delayMs,
-                                               const QString& filename, QString* reason)
+Upgrader::CommandEnd Upgrader_515_517_296::acknowledgedCommand(const QByteArray& request, int trials, int delayMs,
+                                                               const QString& filename, QString* reason)
 {
     QByteArray reply;
     if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false)) {
         *reason = exchangeFailure(false);
-        return false;
+        return CommandNotDone;
     }
-    if (!readReply(reply, 3, 4, false, trials, delayMs)) {
-        *reason = exchangeFailure(true);
-        return false;
-    }
+    // The request went out: without its answer, whether the controller did it is not known.
+    const auto unknown = [reason](const QString& how) {
+        *reason = tr("the controller stopped answering after it got the command (%1)").arg(how);
+        return CommandUnknown;
+    };
+    if (!readReply(reply, 3, 4, false, trials, delayMs))
+        return unknown(exchangeFailure(true));
     const quint8 code = LinkFrame::code(reply);
     if (code == LinkFrame::code(request))
-        return true;
+        return CommandDone;
     if (code != CMD_NACK || reply.size() < 4) {
         discardUnread();
-        *reason = tr("the controller's answer could not be read (code %1)").arg(code);
-        return false;
+        return unknown(tr("its answer could not be read: code %1").arg(code));
     }
     const int refusal = LinkFrame::byteAt(reply, 3);
     if (!filename.isEmpty())
@@ -238,7 +240,7 @@ bool Upgrader_515_517_296::acknowledgedCommand(const QByteArray& request, int tr
         *reason = tr("the controller refused it: the user has no rights for it");
     else
         *reason = tr("the controller refused it (%1)").arg(nackReasonName(refusal));
-    return false;
+    return CommandNotDone;
 }
 
 uint32_t Upgrader_515_517_296::requestFileChecksum(QString filename)

@@ -193,6 +193,7 @@ bool Upgrader_515_517_296::sendConfig()
                                                                : tr("Reset and relogin: %1").arg(lastLoginFailure()),
                      relogged);
         if (!relogged) {
+            setLastReloginFailure(lastLoginFailure());
             emit sendConfigError(SCE_ReloginError);
             progressInfo(tr("New users"), false);
         } else {

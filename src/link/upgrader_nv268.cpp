@@ -284,7 +284,7 @@ bool Upgrader_NV268::readResponsePayload(QIODevice* device, unsigned char code, 
         m_queryDetail = quint8(header.code);
         return fail(ReplyOtherCode); // not ours: left where it is
     }
-    if (header.length < 0 || header.length > MaxReplyPayload) {
+    if (header.length < 0 || header.length > maxReplyPayload(code)) {
         qCWarning(lcPanelSession) << "Reply of" << header.length << "bytes refused";
         device->read(ResponseHeaderSize);
         return fail(ReplyUnreadable);
@@ -298,6 +298,22 @@ bool Upgrader_NV268::readResponsePayload(QIODevice* device, unsigned char code, 
     *plain = m_security.decryptArray(device->read(header.length));
     m_queryFault = ReplyAnswered;
     return true;
+}
+
+int Upgrader_NV268::maxReplyPayload(quint8 code)
+{
+    switch (code) {
+    // A text or a settings record, enciphered: a few hundred bytes at most.
+    case RspApplicationVersion:
+    case RspDisplay:
+    case RspNetwork:
+    case RspName:
+    case RspSerialNumber:
+    case RspSystemVersion:
+        return ShortReplyPayload;
+    default:
+        return MaxReplyPayload;
+    }
 }
 
 template <typename T>
@@ -355,10 +371,27 @@ void Upgrader_NV268::command(const QByteArray& frame, quint8 acknowledgement, co
 
 // --- login ---
 
+void Upgrader_NV268::forgetPanel()
+{
+    m_applicationVersion.clear();
+    m_systemVersion.clear();
+    // What shows the panel's values shows none until a login reads them.
+    emit softwareVersionRead(QString());
+    emit systemVersion(QString());
+    emit deviceName(QString());
+    emit serialNumberInfo(QString());
+    emit screenSettings(msgDisplaySettings());
+    emit networkSettings(msgNetwork());
+}
+
 Upgrader::LOGIN_RESULT Upgrader_NV268::failLogin(LOGIN_RESULT result, bool clearLogged)
 {
     if (clearLogged)
         setLogged(false);
+    // Nothing of a login that failed counts as the panel's, and nothing more is read from a
+    // panel that did not let the session in.
+    if (result != LOGIN_OK && m_socket)
+        m_socket->abort();
     emit loginResult(result);
     LoginData data;
     data.failure = m_loginFailure;
@@ -371,11 +404,7 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::failLoginAt(const QString& query, ReplyFa
     m_loginFailure = replyFaultText(true, query, fault, m_queryDetail);
     emit sendText(m_loginFailure);
     // Nothing of a login that failed counts as the panel's.
-    m_applicationVersion.clear();
-    m_systemVersion.clear();
-    // What may still come would be taken for the next request's answer: the connection goes.
-    if (m_socket)
-        m_socket->abort();
+    forgetPanel();
     const bool unreadable = fault == ReplyUnreadable || fault == ReplyOtherCode;
     return failLogin(unreadable ? LOGIN_REPLY_UNREADABLE : LOGIN_UNKNOWN_ERROR, true);
 }
@@ -383,8 +412,7 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::failLoginAt(const QString& query, ReplyFa
 Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
 {
     // A login knows only what this panel tells in it.
-    m_applicationVersion.clear();
-    m_systemVersion.clear();
+    forgetPanel();
     m_loginFailure.clear();
     const QString loginQuery = tr("login");
     if (!establishConnection(getPortNumber(0))) {
@@ -408,6 +436,11 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
     if (header.kind != ResponseKind) {
         m_queryDetail = quint8(header.code);
         return failLoginAt(loginQuery, ReplyOtherCode);
+    }
+    // The login's answer carries no payload: a length that claims one is no answer of it.
+    if (header.length != 0) {
+        qCWarning(lcPanelSession) << "Login reply claiming" << header.length << "bytes refused";
+        return failLoginAt(loginQuery, ReplyUnreadable);
     }
     if (quint8(header.code) != RspLoginOk) {
         if (quint8(header.code) == RspBadLogin) {

@@ -119,8 +119,11 @@ public:
     // Decodes the first 6 bytes as a reply header, whatever kind and code they carry.
     bool checkResponse(Nv268::msgResponseHeader& header, const QByteArray& bytes, bool encrypted) const;
 
-    // Largest reply payload a query accepts, and largest configuration download.
+    // Largest reply payload a query accepts (a short one for the replies that carry one
+    // text or settings record), and largest configuration download.
     static const int MaxReplyPayload = 16 * 1024 * 1024;
+    static const int ShortReplyPayload = 4096;
+    static int maxReplyPayload(quint8 code);
     static const qint64 MaxDownloadSize = 512ll * 1024 * 1024;
 
 public slots:
@@ -207,6 +210,8 @@ protected:
 private:
     bool operationsSupported() const;
     LOGIN_RESULT failLogin(LOGIN_RESULT result, bool clearLogged);
+    // Clears what a login reads and tells it empty, so that nothing of an earlier one shows.
+    void forgetPanel();
     // Ends a login at the query `query`, which ended with `fault`: told with its reason,
     // the connection closed.
     LOGIN_RESULT failLoginAt(const QString& query, ReplyFault fault);

@@ -114,12 +114,17 @@ private slots:
     void outdatedFirmwareIsUpdatedAfterLogin_data()
     {
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("Auto update") << true;
-        QTest::newRow("dialog closed") << false;
+        QTest::addColumn<QByteArray>("version");
+        QTest::newRow("Auto update") << true << QByteArray("2.3.0.1");
+        QTest::newRow("dialog closed") << false << QByteArray("2.3.0.1");
+        // A version text that names no version counts as 0.0.0.0: new firmware mends it.
+        QTest::newRow("two parts, Auto update") << true << QByteArray("2.3");
+        QTest::newRow("empty, dialog closed") << false << QByteArray();
     }
     void outdatedFirmwareIsUpdatedAfterLogin()
     {
         QFETCH(bool, accepted);
+        QFETCH(QByteArray, version);
         QTemporaryDir install;
         const QString oldInstall = AppPaths::installationDir();
         AppPaths::setInstallationDir(install.path());
@@ -131,7 +136,7 @@ private slots:
         file.close();
 
         ControllerEmulator controller(ControllerEmulator::NV515);
-        controller.setFirmwareText("2.3.0.1");
+        controller.setFirmwareText(version);
         QVERIFY(controller.start());
         {
             Nolvex_Designer window;

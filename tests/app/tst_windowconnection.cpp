@@ -787,8 +787,12 @@ private slots:
 
         nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
         QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        // The result names why the login failed, as the login's own box does.
+        const QString reason = code < 0 ? QStringLiteral("Bad username or password.") : QStringLiteral("The controller");
         QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"),
-                       QStringLiteral("Upload failed!<br><b>127.0.0.1</b> - Upload failed! Connection error.")),
+                       QStringLiteral("Upload failed!<br><b>127.0.0.1</b> - Upload failed! The login after the restart "
+                                      "failed: %1")
+                           .arg(reason)),
                  qPrintable(m_prompts->asked.last().text));
         QCOMPARE(controller.resetCount(), 1);
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));

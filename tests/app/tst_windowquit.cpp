@@ -511,8 +511,9 @@ private slots:
         // Done, or given up when the controller is slower than its wait: either is told.
         QTest::newRow("Delete file from SD")
             << "Delete file from SD"
-            << "\"show.bin\" was deleted from the controller.|\"show.bin\" could not be deleted from the controller: "
-               "the controller stopped sending.";
+            << "\"show.bin\" was deleted from the controller.|Whether \"show.bin\" was deleted is unknown: the "
+               "controller stopped answering after it got the command (the controller stopped sending). Log in again "
+               "and look.";
         QTest::newRow("Format memory") << "Format memory"
                                        << "The memory was formatted. The controller restarts: log in again.";
     }

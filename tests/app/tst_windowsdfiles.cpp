@@ -1,11 +1,12 @@
 // The developer's SD file commands of the controller menu against an emulated controller on
-// 127.0.0.1: each says how it ended, on the main window, done or failed with its reason, and a
-// failed download leaves the local file as it was.
+// 127.0.0.1: each says how it ended, on the main window, done, failed with its reason or, its
+// answer lost after the request, unknown; a failed download leaves the local file as it was.
 
 #include "app/nolvex_designer.h"
 #include "connectionwindowtest.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/controllermenu.h"
+#include "controller/monitoring/driveradmintoolswidget515.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
 #include "link/upgrader_515_517_296.h"
@@ -173,6 +174,29 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("config.bin")});
     }
 
+    // A file the SD command saves as log.txt is told by the command alone: the
+    // administration window's log box belongs to its own log download.
+    void downloadSavedAsLogTxtIsToldOnce()
+    {
+        logIn();
+        m_controller->setFile(QStringLiteral("log.txt"), QByteArray(200, 'l'));
+        QSignalSpy logResult(manager()->getUpgrader(), &Upgrader::logDownloadingResult);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        QAction* download = m_window->controllerMenuView()->fileActions().at(1);
+        m_prompts->fileNames.enqueue(path);
+        download->trigger();
+        checkTold(download->text(), UserPrompts::Icon::Information,
+                  QStringLiteral("\"log.txt\" was downloaded from the controller to %1.")
+                      .arg(QDir::toNativeSeparators(path)));
+        // Once the session told it, what the window queued for it has been posted.
+        QTRY_COMPARE_WITH_TIMEOUT(logResult.count(), 1, 20000);
+        QCoreApplication::processEvents();
+        // The log box's titles.
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Info")), 0);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Error")), 0);
+    }
+
     void sendFileToSdSaysHowItEnded_data()
     {
         QTest::addColumn<int>("kind");
@@ -229,30 +253,35 @@ private slots:
         QVERIFY(!m_controller->hasFile(QStringLiteral("show.bin")));
     }
 
-    // Delete file from SD (a name asked for) and Delete configuration (config.bin).
+    // Delete file from SD (a name asked for) and Delete configuration (config.bin). An answer
+    // lost after the request went out leaves the result unknown: the controller took it.
     void deleteSaysHowItEnded_data()
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("onController");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("known");
         using E = ControllerEmulator;
         for (const int action : {2, 3}) {
             const QByteArray command = action == 2 ? "Delete file from SD, " : "Delete configuration, ";
-            QTest::newRow(command + "done") << action << int(NoFault) << true << QString();
+            QTest::newRow(command + "done") << action << int(NoFault) << true << QString() << true;
             QTest::newRow(command + "a name the controller lacks")
-                << action << int(NoFault) << false << "the controller has no file \"config.bin\"";
+                << action << int(NoFault) << false << "the controller has no file \"config.bin\"" << true;
             QTest::newRow(command + "refused") << action << int(E::Nack) << true
-                                               << "the controller refused \"config.bin\": the user has no rights for it";
-            QTest::newRow(command + "silent") << action << int(E::Silence) << true << "the controller stopped sending";
+                                               << "the controller refused \"config.bin\": the user has no rights for it"
+                                               << true;
+            QTest::newRow(command + "silent") << action << int(E::Silence) << true << "the controller stopped sending"
+                                              << false;
             QTest::newRow(command + "reset") << action << int(E::ResetConnection) << true
-                                             << "the connection to the controller was lost";
+                                             << "the connection to the controller was lost" << false;
             QTest::newRow(command + "closed") << action << int(E::DropConnection) << true
-                                              << "the connection to the controller was lost";
+                                              << "the connection to the controller was lost" << false;
             QTest::newRow(command + "a cut reply") << action << int(E::CutShortClose) << true
-                                                   << "the connection to the controller was lost";
+                                                   << "the connection to the controller was lost" << false;
+            // The request never left: nothing was deleted.
             QTest::newRow(command + "the controller stopped")
-                << action << int(Stopped) << true << "NvDesigner is not logged in to the controller";
+                << action << int(Stopped) << true << "NvDesigner is not logged in to the controller" << true;
         }
     }
 
@@ -262,6 +291,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, onController);
         QFETCH(QString, reason);
+        QFETCH(bool, known);
         logIn();
         if (onController)
             m_controller->setFile(QStringLiteral("config.bin"), QByteArray(100, 'c'));
@@ -279,8 +309,68 @@ private slots:
             QVERIFY(!m_controller->hasFile(QStringLiteral("config.bin")));
             return;
         }
+        if (!known) {
+            checkTold(remove->text(), UserPrompts::Icon::Warning,
+                      QStringLiteral("Whether \"config.bin\" was deleted is unknown: the controller stopped answering "
+                                     "after it got the command (%1). Log in again and look.")
+                          .arg(reason));
+            QVERIFY(!m_controller->hasFile(QStringLiteral("config.bin"))); // it was
+            return;
+        }
         checkTold(remove->text(), UserPrompts::Icon::Critical,
                   QStringLiteral("\"config.bin\" could not be deleted from the controller: %1.").arg(reason));
+    }
+
+    // A second SD download or delete asked while the first waits behind a Reset and relogin
+    // is refused at its click with the reason; the first is told at its end with its own name.
+    void secondCommandWhileTheFirstWaitsIsRefused_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("Download file from SD") << 1;
+        QTest::newRow("Delete file from SD") << 2;
+    }
+
+    void secondCommandWhileTheFirstWaitsIsRefused()
+    {
+        QFETCH(int, action);
+        m_controller = std::make_unique<ControllerEmulator>(ControllerEmulator::NV515);
+        QVERIFY(m_controller->start());
+        m_window = std::make_unique<Nolvex_Designer>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        nvtest::logInToEmulator(manager(), *m_controller, [](Upgrader_515_517_296::Timings& timings) {
+            timings.resetRoundMs = 300; // the restart wait: ten rounds
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->isLoggedIn(), 20000);
+        m_prompts->asked.clear();
+        m_controller->setFile(QStringLiteral("log_a.txt"), QByteArray(100, 'a'));
+        m_controller->setFile(QStringLiteral("log_b.txt"), QByteArray(100, 'b'));
+        const quint8 code = action == 1 ? Upgrader_515_517_296::CMD_READ_FILE : Upgrader_515_517_296::CMD_DELETE_FILE;
+        emit m_window->controllerMenuView()->adminWindow()->reset(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->resetCount(), 1, 20000);
+        QTemporaryDir dir;
+        QAction* command = m_window->controllerMenuView()->fileActions().at(action);
+        const QString title = command->text();
+        const auto ask = [&](const QString& name) {
+            if (action == 1)
+                m_prompts->fileNames.enqueue(dir.filePath(name));
+            else
+                m_prompts->texts.enqueue(name);
+            command->trigger();
+        };
+        ask(QStringLiteral("log_a.txt"));
+        ask(QStringLiteral("log_b.txt"));
+        QCOMPARE(m_prompts->timesAsked(title), 1);
+        QCOMPARE(m_prompts->asked.last().text,
+                 QStringLiteral("\"%1\" waits for its end on the controller: ask again once it has been told.").arg(title));
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(title) >= 2, 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_prompts->timesAsked(title), 2);
+        const QString told = m_prompts->asked.last().text;
+        QVERIFY2(told.startsWith(QLatin1String("\"log_a.txt\" was")), qPrintable(told));
+        QCOMPARE(m_controller->receivedCount(code), 1);
+        QVERIFY(m_controller->hasFile(QStringLiteral("log_b.txt")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("log_b.txt"))));
     }
 };
 

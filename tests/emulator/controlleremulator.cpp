@@ -33,6 +33,7 @@ struct ControllerEmulator::State
     // Logins not yet logged off while several sessions are let in: one's logoff leaves the others'.
     int openLogins = 0;
     int currentUser = -1;
+    UserRecord outsideTable; // active when set
     QMap<QString, QByteArray> files;
     QByteArray name = "Emulated";
     QDateTime clockUtc = QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26), Qt::UTC);
@@ -96,6 +97,9 @@ QByteArray emulatorNack(int reason)
     frame[3] = char(reason);
     return frame;
 }
+
+// The current user when the account the login took stands outside the user table.
+constexpr int OutsideTable = -2;
 
 QByteArray emulatorAck(quint8 code, int length = 4)
 {
@@ -485,7 +489,11 @@ private:
                 if (user.active && user.name == name && user.hash == hash)
                     found = i;
             }
-            if (LinkFrame::code(frame) != 0x00 || frame.size() != 67 || found < 0) {
+            const ControllerEmulator::UserRecord& outside = state().outsideTable;
+            const bool outsider = outside.active && outside.name == name && outside.hash == hash;
+            if (outsider)
+                found = OutsideTable;
+            if (LinkFrame::code(frame) != 0x00 || frame.size() != 67 || found == -1) {
                 answer = LinkFrame::make(0x02, 4);
                 answer[3] = 2;
             } else if (state().singleSession && state().sessionOpen) {
@@ -546,6 +554,8 @@ private:
     bool hasRight(int right)
     {
         const int user = state().currentUser;
+        if (user == OutsideTable)
+            return true;
         return user >= 0 && user < state().users.size() && state().users.at(user).rights[right] != 0;
     }
 
@@ -1007,6 +1017,14 @@ void ControllerEmulator::setBrand(quint16 brand) { EMULATOR_LOCKED; m_state->bra
 void ControllerEmulator::setSerial(quint32 serial) { EMULATOR_LOCKED; m_state->serial = serial; }
 quint32 ControllerEmulator::serial() const { EMULATOR_LOCKED; return m_state->serial; }
 void ControllerEmulator::setDriverNumber(int number) { EMULATOR_LOCKED; m_state->driverNumber = number; }
+void ControllerEmulator::setAccountOutsideTable(const QString& name, const QString& password)
+{
+    EMULATOR_LOCKED;
+    UserRecord& account = m_state->outsideTable;
+    account.name = name;
+    account.hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5);
+    account.active = true;
+}
 void ControllerEmulator::setSingleSession(bool single) { EMULATOR_LOCKED; m_state->singleSession = single; }
 bool ControllerEmulator::isSessionOpen() const { EMULATOR_LOCKED; return m_state->sessionOpen; }
 void ControllerEmulator::setFile(const QString& name, const QByteArray& content) { EMULATOR_LOCKED; m_state->files.insert(name, content); }

@@ -119,6 +119,8 @@ public:
     void setUser(int slot, const QString& name, const QString& password, const QVector<quint8>& rights);
     UserRecord user(int slot) const;
     QByteArray rawUserRecord(int slot) const;
+    // An account the login takes that the user table does not list; it has every right.
+    void setAccountOutsideTable(const QString& name, const QString& password);
     void setSingleSession(bool single);
     bool isSessionOpen() const;
 

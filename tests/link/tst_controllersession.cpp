@@ -180,6 +180,27 @@ private slots:
             QCOMPARE(session->getCurrentUserRights(uint8_t(i)), expected[i]);
     }
 
+    // Old firmware reads the rights from the user table: an account the controller lets in
+    // that the table does not list logs in with no rights, and the session says so.
+    void oldFirmwareAccountMissingFromTableHasNoRights()
+    {
+        m_emulator->setFirmwareText("0.0.0.80");
+        m_emulator->setAccountOutsideTable(QStringLiteral("service"), QStringLiteral("pw"));
+        auto session = makeSession<Upgrader_NV515>(*m_emulator, QStringLiteral("service"), QStringLiteral("pw"));
+        QSignalSpy text(session.get(), &Upgrader::sendText);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QVERIFY(session->isLoggedIn());
+        QCOMPARE(session->getSerialNumber(), m_emulator->serial());
+        QCOMPARE(m_emulator->receivedCount(0x21), 1);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(session->getCurrentUserRights(uint8_t(i)), 0);
+        bool told = false;
+        for (const QList<QVariant>& line : qAsConst(text))
+            told = told || line.at(0).toString() == QLatin1String("The controller's user table does not list \"service\": the account has no rights.");
+        QVERIFY(told);
+        QVERIFY(session->logoff());
+    }
+
     void modelIdentity_data()
     {
         QTest::addColumn<QString>("cls");
@@ -314,6 +335,10 @@ private slots:
         QTest::newRow("plus needs newer") << QByteArray("2.3.0.4") << 5 << int(Upgrader::OutdatedFirmware);
         QTest::newRow("newer firmware") << QByteArray("2.4.0.0") << 0 << int(Upgrader::OutdatedApplication);
         QTest::newRow("experimental") << QByteArray("99.0.0.1") << 5 << int(Upgrader::SoftwareCompatible);
+        // A whole answer whose text names no version reads as 0.0.0.0: outdated, so that new
+        // firmware can mend it.
+        QTest::newRow("two parts") << QByteArray("2.3") << 0 << int(Upgrader::OutdatedFirmware);
+        QTest::newRow("empty") << QByteArray() << 0 << int(Upgrader::OutdatedFirmware);
     }
 
     void compatibility()
@@ -324,8 +349,12 @@ private slots:
         m_emulator->setFirmwareText(firmware);
         m_emulator->setDeviceType(quint16(deviceType));
         auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QSignalSpy shown(session.get(), &Upgrader_515_517_296::driverFirmwareInfo);
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         QCOMPARE(int(session->isUpgradeRequired()), expected);
+        // The text is shown as it came.
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).value<QList<QString>>().value(0), QString::fromLatin1(firmware));
     }
 
     void identityAndNetwork()

@@ -66,13 +66,14 @@ private slots:
         QCOMPARE(data.ports, (QList<int>{m_emulator->port(), -1}));
         QCOMPARE(data.deviceType, int(DEVICE_NV268));
 
-        QCOMPARE(version.value(0).value(0).toString(), QStringLiteral("1.6.4"));
+        // Each value is told empty as the login begins, then as the panel answered.
+        QCOMPARE(version.last().value(0).toString(), QStringLiteral("1.6.4"));
         QCOMPARE(m_session->applicationVersion(), QStringLiteral("1.6.4"));
-        QCOMPARE(display.value(0).value(0).value<msgDisplaySettings>().interval, 300);
-        QCOMPARE(network.value(0).value(0).value<msgNetwork>().mac, QByteArray("0A:1B:2C:3D:4E:5F"));
-        QCOMPARE(name.value(0).value(0).toString(), QStringLiteral("Emulated panel"));
-        QCOMPARE(serial.value(0).value(0).toString(), m_emulator->serialNumber());
-        QCOMPARE(system.value(0).value(0).toString(), QStringLiteral("3.2.1"));
+        QCOMPARE(display.last().value(0).value<msgDisplaySettings>().interval, 300);
+        QCOMPARE(network.last().value(0).value<msgNetwork>().mac, QByteArray("0A:1B:2C:3D:4E:5F"));
+        QCOMPARE(name.last().value(0).toString(), QStringLiteral("Emulated panel"));
+        QCOMPARE(serial.last().value(0).toString(), m_emulator->serialNumber());
+        QCOMPARE(system.last().value(0).toString(), QStringLiteral("3.2.1"));
 
         // A second login keeps the connection.
         QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
@@ -94,6 +95,9 @@ private slots:
         QTest::newRow("half a header, then dropped") << PanelEmulator::DropConnection << 3 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
         QTest::newRow("silence") << PanelEmulator::Silence << 0 << int(Upgrader::LOGIN_UNKNOWN_ERROR);
         QTest::newRow("split header") << PanelEmulator::SplitFrames << 1 << int(Upgrader::LOGIN_OK);
+        // The login's answer carries nothing: a length that claims more is no answer of it.
+        QTest::newRow("100 bytes too long") << PanelEmulator::CorruptLength << 100 << int(Upgrader::LOGIN_REPLY_UNREADABLE);
+        QTest::newRow("about 2 GB") << PanelEmulator::Oversized << 0 << int(Upgrader::LOGIN_REPLY_UNREADABLE);
     }
 
     void refusedLogins()
@@ -116,8 +120,56 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(int(results.at(0).at(0).value<Upgrader::LOGIN_RESULT>()), expected);
         QCOMPARE(withData.count(), 1);
-        if (expected != Upgrader::LOGIN_OK)
+        if (expected != Upgrader::LOGIN_OK) {
             QCOMPARE(withData.at(0).at(1).value<Upgrader::LoginData>().deviceType, -1);
+            // Nothing more is read from a panel that did not let the session in.
+            QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+            QTRY_COMPARE(m_emulator->openConnectionCount(), 0);
+        }
+    }
+
+    // A login that fails after a good one leaves nothing of the first to be shown: every
+    // value the login reads is told empty as it begins.
+    void failedLoginAfterAGoodOneShowsNothingOfTheFirst()
+    {
+        msgDisplaySettings screen;
+        screen.brightness = 70;
+        screen.interval = 30;
+        screen.language = QStringLiteral("pl");
+        m_emulator->setDisplaySettings(screen);
+        msgNetwork network;
+        network.mac = "0a:1b:2c:3d:4e:5f";
+        network.ip = QHostAddress(QStringLiteral("10.1.2.3"));
+        m_emulator->setNetworkSettings(network);
+        m_emulator->setDeviceName(QStringLiteral("Hall"));
+        QCOMPARE(m_session->login(false), Upgrader::LOGIN_OK);
+
+        QSignalSpy versions(m_session.get(), &Upgrader_NV268::softwareVersionRead);
+        QSignalSpy systems(m_session.get(), &Upgrader_NV268::systemVersion);
+        QSignalSpy names(m_session.get(), &Upgrader_NV268::deviceName);
+        QSignalSpy serials(m_session.get(), &Upgrader::serialNumberInfo);
+        QSignalSpy screens(m_session.get(), &Upgrader_NV268::screenSettings);
+        QSignalSpy networks(m_session.get(), &Upgrader_NV268::networkSettings);
+        m_emulator->addFault(fault(ReqApplicationVersion, PanelEmulator::DropConnection, 0, 0, 1));
+        QVERIFY(m_session->login(false) != Upgrader::LOGIN_OK);
+        // Each value is told, and told empty only.
+        for (QSignalSpy* spy : {&versions, &systems, &names, &serials, &screens, &networks})
+            QVERIFY(!spy->isEmpty());
+        for (QSignalSpy* spy : {&versions, &systems, &names, &serials})
+            for (const QList<QVariant>& told : qAsConst(*spy))
+                QVERIFY(told.at(0).toString().isEmpty());
+        for (const QList<QVariant>& told : qAsConst(screens)) {
+            const auto shown = told.at(0).value<msgDisplaySettings>();
+            QCOMPARE(shown.brightness, 0);
+            QVERIFY(shown.language.isEmpty());
+        }
+        for (const QList<QVariant>& told : qAsConst(networks)) {
+            const auto shown = told.at(0).value<msgNetwork>();
+            QVERIFY(shown.mac.isEmpty());
+            QVERIFY(shown.ip.isNull());
+        }
+        QVERIFY(m_session->applicationVersion().isEmpty());
+        QVERIFY(m_session->systemVersionString().isEmpty());
     }
 
     // Every answer the login waits for after the panel accepted it must come: a panel lost

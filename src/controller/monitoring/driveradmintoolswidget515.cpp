@@ -121,12 +121,11 @@ void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* up
         disconnect(m_upgrader515, &Upgrader_515_517_296::netConfig, this, nullptr);
         disconnect(m_upgrader515, &Upgrader_515_517_296::staticNetConfig, this, nullptr);
         disconnect(m_upgrader515, &Upgrader::transferRefused, this, nullptr);
-        disconnect(m_upgrader515, &Upgrader::logDownloadingResult, this, nullptr);
         disconnect(m_upgrader515, &Upgrader_515_517_296::formatEnded, this, nullptr);
     }
-    // A format whose session went is lost with it.
+    // A format whose session went before its end: whether the controller got it is not known.
     if (m_formatAsked && m_upgrader515)
-        tellFormatEnd(false, tr("the connection to the controller was lost"));
+        tellFormatEnd(Upgrader::CommandUnknown, tr("the session with the controller ended before its answer came"));
     m_upgrader515 = upgrader;
     // An upgrade whose session went says no more: what waits for its end hears it here.
     if (std::exchange(m_upgrading, false)) {
@@ -146,9 +145,9 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
     connect(this, &DriverAdminToolsWidget515::setRTCcal, session, &Upgrader_515_517_296::setRTCcal);
     connect(this, &DriverAdminToolsWidget515::setNTP, session, &Upgrader_515_517_296::setNTPserver);
     connect(this, &DriverAdminToolsWidget515::formatSD, session, &Upgrader_515_517_296::formatSD);
-    connect(session, &Upgrader_515_517_296::formatEnded, this, [this](bool ok, const QString& reason) {
+    connect(session, &Upgrader_515_517_296::formatEnded, this, [this](Upgrader::CommandEnd end, const QString& reason) {
         if (m_formatAsked)
-            tellFormatEnd(ok, reason);
+            tellFormatEnd(end, reason);
     });
 
     connect(session, &Upgrader_515_517_296::showUpgradeWidget, this, &DriverAdminToolsWidget515::slotShowUpgradeWindow);
@@ -180,7 +179,6 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
         if (std::exchange(m_logFileAsked, false))
             UserPrompts::instance()->information(this, tr("Download log"), reason);
     });
-    connect(session, &Upgrader::logDownloadingResult, this, [this] { m_logFileAsked = false; });
 }
 
 void DriverAdminToolsWidget515::setNtpStatusLinked(bool linked)
@@ -335,7 +333,7 @@ void DriverAdminToolsWidget515::slotFormatSD()
                                       UserPrompts::Ok);
 }
 
-void DriverAdminToolsWidget515::tellFormatEnd(bool ok, const QString& reason)
+void DriverAdminToolsWidget515::tellFormatEnd(Upgrader::CommandEnd end, const QString& reason)
 {
     const auto ended = qScopeGuard([this] {
         m_formatAsked = false;
@@ -343,9 +341,13 @@ void DriverAdminToolsWidget515::tellFormatEnd(bool ok, const QString& reason)
     });
     // This window hides when the restart ends the login: the box goes on the one it stands on.
     QWidget* parent = parentWidget() ? parentWidget() : this;
-    if (ok)
+    if (end == Upgrader::CommandDone)
         UserPrompts::instance()->information(parent, tr("Format memory"),
                                              tr("The memory was formatted. The controller restarts: log in again."));
+    else if (end == Upgrader::CommandUnknown)
+        UserPrompts::instance()->warning(
+            parent, tr("Format memory"),
+            tr("Whether the memory was formatted is unknown: %1. Log in again and look.").arg(reason));
     else
         UserPrompts::instance()->critical(parent, tr("Format memory"), tr("The memory was not formatted: %1.").arg(reason));
 }
@@ -640,6 +642,14 @@ void DriverAdminToolsWidget515::logFilesDownloaded(bool result, QList<DriverMult
         UserPrompts::instance()->information(this, tr("Info"), tr("Log files downloaded successfully"));
     else
         UserPrompts::instance()->critical(this, tr("Error"), withReason(tr("Log file downloading failed.")));
+}
+
+void DriverAdminToolsWidget515::logDownloadingResult(bool result)
+{
+    // Only the log download asked here is told here: a file named log.txt that Download
+    // file from SD reads is told by that command.
+    if (std::exchange(m_logFileAsked, false))
+        DriverAdminToolsWidget::logDownloadingResult(result);
 }
 
 void DriverAdminToolsWidget515::downloadLogFile()

@@ -47,6 +47,7 @@ public slots:
     void slotShowUpgradeWindow();
     void slotFormatSD();
     void downloadLogFile();
+    void logDownloadingResult(bool result) override;
     void downloadLogMapFile();
     void upgradeFirmware(QString filename, bool checkCurrentVersion = false);
 
@@ -86,7 +87,7 @@ private:
     // Says why when a file transfer holds the session; true then.
     bool refusedWhileTransferring(const QString& title);
     // Tells how the format asked here ended, then says it has ended.
-    void tellFormatEnd(bool ok, const QString& reason);
+    void tellFormatEnd(Upgrader::CommandEnd end, const QString& reason);
     // Says why when a firmware upgrade may not start now (a send, a transfer, the rights); true then.
     bool refusedUpgrade();
     // `text`, with the reason the last download here failed when one was given; takes the reason.

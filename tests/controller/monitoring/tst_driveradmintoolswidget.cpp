@@ -454,10 +454,12 @@ private slots:
         QTest::newRow("refused") << int(E::Nack)
                                  << "The memory was not formatted: the controller refused it: the user has no rights "
                                     "for it.";
-        QTest::newRow("closed") << int(E::DropConnection)
-                                << "The memory was not formatted: the connection to the controller was lost.";
-        QTest::newRow("reset") << int(E::ResetConnection)
-                               << "The memory was not formatted: the connection to the controller was lost.";
+        // The controller took the command and formatted; its answer was lost.
+        const QString unknown = QStringLiteral(
+            "Whether the memory was formatted is unknown: the controller stopped answering after it got the "
+            "command (the connection to the controller was lost). Log in again and look.");
+        QTest::newRow("closed") << int(E::DropConnection) << unknown;
+        QTest::newRow("reset") << int(E::ResetConnection) << unknown;
     }
     void formatSaysHowItEnded()
     {
@@ -482,7 +484,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, AnswerWaitMs);
         QVERIFY(!m_window->isFormatting());
         QVERIFY(asked(*m_prompts, QStringLiteral("Format memory"), text));
-        if (kind < 0)
+        if (kind != int(ControllerEmulator::Nack))
             QCOMPARE(m_emulator->formatCount(), 1);
     }
 
