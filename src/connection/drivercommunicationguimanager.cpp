@@ -247,6 +247,12 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::loggedOff, q);
     connect(s, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged, q);
     connect(s, &Upgrader::transferRefused, this, &DriverCommunicationGUImanager::transferRefused, q);
+    connect(
+        s, &Upgrader::commandRefused, this,
+        [this](const QString& what, const QString& reason) {
+            showLoginBox(UserPrompts::Icon::Warning, -1, tr("Not sent"), tr("%1 was not sent: %2").arg(what, reason));
+        },
+        q);
     connect(s, &Upgrader::fileDownloaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
     connect(s, &Upgrader::fileUploaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
     connect(s, &Upgrader::fileDeleted, this, &DriverCommunicationGUImanager::fileDeleted, q);
