@@ -261,16 +261,35 @@ Upgrader::ControllerChange::~ControllerChange()
 {
     if (!m_session)
         return;
-    SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
-    --m_session->m_changeDepth;
-    // The innermost of nested commands (a reset inside Reset and relogin) ends first.
-    for (int i = registry.commands.size() - 1; i >= 0; --i) {
-        if (registry.commands.at(i).session == m_session) {
-            registry.commands.removeAt(i);
-            break;
+    QString ended;
+    {
+        SendHolds& registry = sendHolds();
+        QMutexLocker locker(&registry.mutex);
+        --m_session->m_changeDepth;
+        // The innermost of nested commands (a reset inside Reset and relogin) ends first.
+        for (int i = registry.commands.size() - 1; i >= 0; --i) {
+            if (registry.commands.at(i).session == m_session) {
+                if (m_session->m_changeDepth == 0)
+                    ended = registry.commands.at(i).what;
+                registry.commands.removeAt(i);
+                break;
+            }
         }
     }
+    // Told once nothing of it is listed: whoever waits for it and asks again finds it ended.
+    if (!ended.isEmpty())
+        emit m_session->controllerCommandEnded(ended);
+}
+
+QString Upgrader::commandUnderWay() const
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    for (const SendHolds::Entry& entry : qAsConst(registry.commands)) {
+        if (entry.session == this)
+            return entry.what;
+    }
+    return QString();
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)

@@ -494,6 +494,8 @@ signals:
     // took the controller meanwhile): nothing of it went out. Only for commands whose end
     // does not carry a reason.
     void commandRefused(QString what, QString reason);
+    // A listed command under way on this session (commandUnderWay) has ended, however it ended.
+    void controllerCommandEnded(QString what);
     void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies);
     void downloadMovieError();
     void loginErrorOccured(Upgrader::LOGIN_RESULT value);
@@ -571,6 +573,9 @@ public:
     // Whether the command's own end signal carries the reason it failed (a format's
     // formatEnded, a deletion's fileDeleted): a refusal is told there, not by commandRefused.
     static bool endTellsReason(ControllerCommand command);
+    // The listed command under way on this session (its outermost, as commandText names
+    // it); empty when none is. Readable on any thread.
+    QString commandUnderWay() const;
 
 protected:
     // Marks a listed command as under way on this session for its scope, unless it is a

@@ -172,8 +172,10 @@ void DriverConnectionStatusWidget::sendScene(QSharedPointer<ProjectScene> scene)
 void DriverConnectionStatusWidget::onLiveModeActionToggled(bool value)
 {
     // Live frames, and the end of live mode, change what the controller shows under a send
-    // that writes to it: either way the switch stays as it was.
-    if (m_manager && UserPrompts::instance()->refused(window(), tr("Live mode"), m_manager->controllerChangeRefusal())) {
+    // that writes to it: either way the switch stays as it was. (A logoff switches it off
+    // with nothing sent.)
+    if (m_manager && (value || m_loggedIn)
+        && UserPrompts::instance()->refused(window(), tr("Live mode"), m_manager->controllerChangeRefusal())) {
         const QSignalBlocker blocker(m_liveAction);
         m_liveAction->setChecked(!value);
         return;
