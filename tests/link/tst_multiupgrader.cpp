@@ -1027,6 +1027,11 @@ private slots:
         m_master->setModules({module});
         m_master->setFile(QStringLiteral("old.bin"), QByteArray("old"));
         Beside beside(*m_master);
+        // What the controller holds back goes before the session ends, should a check fail.
+        const auto answer = qScopeGuard([this] {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+        });
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         BesideSession* session = beside.session;
         const QList<ExternalModule> modules = [session] {
@@ -1098,13 +1103,18 @@ private slots:
         }
     }
 
-    // A command that waited in its session's queue behind a long request asks the holds
-    // again when it starts: a send that took the controller through another route meanwhile
-    // refuses it, it says so, and nothing of it reaches the controller; the send goes on.
+    // Commands that waited in their session's queue behind a long request ask the holds
+    // again when they start: a send that took the controller through another route meanwhile
+    // refuses them, each says so, and nothing of them reaches the controller; the send goes on.
     void queuedCommandIsRefusedWhenASendTookTheControllerMeanwhile()
     {
         m_master->setSingleSession(false);
         Beside beside(*m_master);
+        // What the controller holds back goes before the session ends, should a check fail.
+        const auto answer = qScopeGuard([this] {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+        });
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         BesideSession* session = beside.session;
         // A read (no command of the list) waits for its answer; the format is queued behind it.
@@ -1117,11 +1127,18 @@ private slots:
         {
             std::atomic_int formatted{-1};
             QString reason;
+            QList<QVariantList> refused; // the name's, whose end carries no reason
+            bool named = true;
         };
         const auto format = std::make_shared<Format>();
         QMetaObject::invokeMethod(session, [session, format] {
             QSignalSpy end(session, &Upgrader_515_517_296::formatEnded);
             const bool formatted = session->formatSD();
+            QSignalSpy refused(session, &Upgrader::commandRefused);
+            format->named = firstResult(session, &Upgrader::driverNameSet, 0, [session] {
+                                session->setDriverName(QStringLiteral("Hall"));
+                            }).toBool();
+            format->refused = refused;
             format->reason = end.value(0).value(1).toString();
             format->formatted = formatted ? 1 : 0;
         }, Qt::QueuedConnection);
@@ -1145,12 +1162,62 @@ private slots:
                  qPrintable(format->reason));
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_FORMAT_SD), 0);
         QCOMPARE(m_master->formatCount(), 0);
+        // A command whose end names no reason says it on its own.
+        QVERIFY(!format->named);
+        QCOMPARE(format->refused.size(), 1);
+        QCOMPARE(format->refused.first().value(0).toString(), QStringLiteral("Setting the controller's name"));
+        QVERIFY2(format->refused.first().value(1).toString().startsWith(QStringLiteral("An upload is writing")),
+                 qPrintable(format->refused.first().value(1).toString()));
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_DRIVER_NAME), 0);
         m_master->clearFaults();
         m_master->releaseWithheld();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
         QCOMPARE(end.first().first().toBool(), true);
         QCOMPARE(m_master->resetCount(), 1);
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
+    }
+
+    // A command under way on the window's session refuses a send that this very session
+    // serves, at its click and before anything goes out; the command ends whole.
+    void commandOnTheWindowsSessionRefusesItsSend()
+    {
+        QThread upgraderThread;
+        QSharedPointer<Upgrader> frontEnd;
+        const auto stop = endingFrontEnd(upgraderThread, frontEnd);
+        frontEnd = logInOnAThread(*m_master, upgraderThread);
+        QVERIFY(frontEnd);
+        MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
+        auto* session = static_cast<Upgrader_NV296*>(frontEnd.data());
+        // The hub upgrade's second block waits for the controller's answer (given before the
+        // session's end, should a check fail).
+        m_master->addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, 2, 1});
+        const auto answer = qScopeGuard([this] {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+        });
+        const auto ended = std::make_shared<std::atomic_int>(-1);
+        QMetaObject::invokeMethod(session, [session, ended] {
+            *ended = session->upgradeHUBFirmware(QByteArray(1300, '\x5A')) ? 1 : 0;
+        }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QString(), QString())});
+        QCOMPARE(m_sender->driverTargets().first()->session.data(), frontEnd.data());
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload|A hub firmware upgrade is under way on this connection, "
+                                                       "and the upload would change the device under it. Try again "
+                                                       "when it has ended.")});
+        QVERIFY(!session->isHeldBySend());
+        m_master->clearFaults();
+        m_master->releaseWithheld();
+        QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, SendWaitMs);
+        QCOMPARE(int(*ended), 1);
+        QCOMPARE(m_master->hubFirmware(), QByteArray(1300, '\x5A'));
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QCOMPARE(m_master->resetCount(), 0);
     }
 
     // A second send, through the other route to a controller a send is writing to, is
