@@ -684,13 +684,8 @@ QString Upgrader::restartRefusal() const
     QMutexLocker locker(&registry.mutex);
     if (const QString send = changeRefusalHeld(); !send.isEmpty())
         return send;
-    return restartTransferRefusalHeld();
-}
-
-QString Upgrader::restartTransferRefusalHeld() const
-{
     const bool panel = type() == Device_NV268;
-    for (const SendHolds::Entry& entry : qAsConst(sendHolds().transfers)) {
+    for (const SendHolds::Entry& entry : qAsConst(registry.transfers)) {
         if (entry.panel != panel || (entry.session != this && !entry.session->reachesSameController(*this)))
             continue;
         return tr("%1 is under way to this device, and this command restarts the device, which would cut it off. "

@@ -290,7 +290,8 @@ public:
     bool isHeldBySend() const { return m_heldBySend.load(); }
     // A send holds the session, file channel included, from its click to its end, so that
     // no other transfer starts on it in any phase (checks, upload, restart, login again,
-    // users). False, with the text for the user, while another transfer holds the channel.
+    // users). False, with the text for the user, while another transfer holds the channel or
+    // a command of the list (ControllerCommand) runs on this session.
     // Called on the send's thread.
     bool holdForSend(QString* refusal);
     void releaseFromSend();
@@ -634,10 +635,9 @@ private:
     // On the session's thread only.
     bool m_sendWorking = false;
     int m_changeDepth = 0; // listed commands under way, nested ones included
-    // The rules of controllerChangeRefusal and of restartRefusal's transfers, called under
-    // the holds' lock, so that a command that starts looks and enters in one step.
+    // The rule of controllerChangeRefusal, called under the holds' lock, so that a command
+    // that starts looks and enters in one step.
     QString changeRefusalHeld() const;
-    QString restartTransferRefusalHeld() const;
 
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};
