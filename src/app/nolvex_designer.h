@@ -336,6 +336,8 @@ private:
     QList<DriverCommunicationGUImanager*> loggedInManagers() const;
     // The managers that send now, from the click of a send to its end.
     QList<DriverCommunicationGUImanager*> sendingManagers() const;
+    // Those whose session runs a command that changes its controller.
+    QList<DriverCommunicationGUImanager*> commandingManagers() const;
     // Logs the managers off and gives their sessions up to two seconds for it.
     static void logOffForQuit(const QList<DriverCommunicationGUImanager*>& managers);
     // A quit asked during a job the program waits for (a send, a firmware upgrade, an SD

@@ -619,6 +619,9 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
     const QString command = m_controllerMenuView ? m_controllerMenuView->commandUnderWay() : QString();
     DriverAdminToolsWidget515* admin = m_controllerMenuView ? m_controllerMenuView->adminWindow() : nullptr;
     DriverAdminToolsWidget515* formatting = admin && admin->isFormatting() ? admin : nullptr;
+    // So does every other command that changes a controller (Reset and relogin, the hub's
+    // upgrade and Send changes, ...): one cut off leaves the controller or its hub half changed.
+    const QList<DriverCommunicationGUImanager*> commanding = commandingManagers();
     const bool waits = quitWaitsForJobs();
     // Every end is heard from before the first box below opens: one that comes while a box is
     // open is shown, and the program ends after it.
@@ -632,6 +635,8 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         manager->setQuitting(true);
     if ((!command.isEmpty() || formatting) && m_controllerMenuView)
         m_controllerMenuView->manager()->setQuitting(true);
+    for (DriverCommunicationGUImanager* manager : commanding)
+        manager->setQuitting(true);
     const bool firstQuit = waits && !m_quitAfterSends;
     if (firstQuit) {
         m_quitAfterSends = true;
@@ -643,6 +648,8 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
             connect(formatting, &DriverAdminToolsWidget515::formatEnded, this, ended);
         if (!command.isEmpty())
             connect(m_controllerMenuView, &ControllerMenu::commandEnded, this, ended);
+        for (DriverCommunicationGUImanager* manager : commanding)
+            connect(manager, &DriverCommunicationGUImanager::controllerCommandEnded, this, ended);
         for (DriverCommunicationGUImanager* manager : sending) {
             connect(manager, &DriverCommunicationGUImanager::sendEnded, this, ended);
             connect(manager, &DriverCommunicationGUImanager::sendEndMessage, this, ended);
@@ -677,6 +684,13 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
             this, tr("Format memory"),
             tr("The controller's memory is being formatted. NvDesigner closes when the format has ended, and its "
                "result is shown then."));
+    // One the boxes above have not named yet.
+    if (!commanding.isEmpty() && !upgrading && !formatting && command.isEmpty()) {
+        const QString what = commanding.first()->controllerCommandUnderWay();
+        if (!what.isEmpty())
+            UserPrompts::instance()->information(
+                this, what, tr("%1 is under way on the controller. NvDesigner closes when it has ended.").arg(what));
+    }
     // Every other job's window goes with this one; what it showed ends as its own end says.
     closeJobWindows(keep);
     if (logOff)
@@ -760,9 +774,14 @@ DriverAdminToolsWidget515* Nolvex_Designer::upgradingAdminWindow() const
     return admin && admin->isUpgrading() ? admin : nullptr;
 }
 
+QList<DriverCommunicationGUImanager*> Nolvex_Designer::commandingManagers() const
+{
+    return managersThat(&DriverCommunicationGUImanager::hasControllerCommandUnderWay);
+}
+
 bool Nolvex_Designer::quitWaitsForJobs() const
 {
-    if (!sendingManagers().isEmpty() || upgradingAdminWindow())
+    if (!sendingManagers().isEmpty() || upgradingAdminWindow() || !commandingManagers().isEmpty())
         return true;
     if (!m_controllerMenuView)
         return false;

@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QDeadlineTimer>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
@@ -45,6 +46,9 @@ namespace {
 // A downloaded project file is outside input: nothing larger than the reader takes is
 // inflated or read.
 constexpr qint64 kMaxProjectBytes = ProjectReader::kMaxStreamBytes;
+
+// How long the front-end's end waits for a session's thread, idle once its jobs have ended.
+constexpr qint64 kSessionThreadEndMs = 15000;
 
 // Writes bytes to a temporary file the reader can open by name.
 bool toTemporaryFile(QTemporaryFile& file, const QByteArray& bytes)
@@ -140,7 +144,12 @@ DriverCommunicationGUImanager::~DriverCommunicationGUImanager()
         if (!thread)
             continue;
         thread->quit();
-        thread->wait();
+        // Every wait of a session on its device has a deadline, so its thread ends; one that
+        // has not by then is left to the process's end, never deleted while it runs.
+        if (!thread->wait(QDeadlineTimer(kSessionThreadEndMs))) {
+            qCWarning(lcUpgrader) << "a session's thread did not end; it is left running:" << thread->objectName();
+            continue;
+        }
         delete thread;
     }
 }
@@ -247,6 +256,13 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::loggedOff, this, &DriverCommunicationGUImanager::loggedOff, q);
     connect(s, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged, q);
     connect(s, &Upgrader::transferRefused, this, &DriverCommunicationGUImanager::transferRefused, q);
+    connect(s, &Upgrader::controllerCommandEnded, this, &DriverCommunicationGUImanager::controllerCommandEnded, q);
+    connect(
+        s, &Upgrader::commandRefused, this,
+        [this](const QString& what, const QString& reason) {
+            showLoginBox(UserPrompts::Icon::Warning, -1, tr("Not sent"), tr("%1 was not sent: %2").arg(what, reason));
+        },
+        q);
     connect(s, &Upgrader::fileDownloaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
     connect(s, &Upgrader::fileUploaded, this, &DriverCommunicationGUImanager::fileTransferEnded, q);
     connect(s, &Upgrader::fileDeleted, this, &DriverCommunicationGUImanager::fileDeleted, q);
@@ -378,6 +394,11 @@ void DriverCommunicationGUImanager::startWaitingDownload(quint64 request)
         return;
     }
     startDownload(request);
+}
+
+QString DriverCommunicationGUImanager::controllerCommandUnderWay() const
+{
+    return m_upgrader ? m_upgrader->commandUnderWay() : QString();
 }
 
 QString DriverCommunicationGUImanager::controllerChangeRefusal() const

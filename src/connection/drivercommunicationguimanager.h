@@ -81,6 +81,10 @@ public:
     // network, password, memory or firmware) may go out on the window's session now: a send
     // writes to the controller. Empty when one may.
     QString controllerChangeRefusal() const;
+    // The command that changes the controller under way on the window's session (Reset and
+    // relogin, a hub upgrade, ...), as a user reads it; empty when none is.
+    QString controllerCommandUnderWay() const;
+    bool hasControllerCommandUnderWay() const { return !controllerCommandUnderWay().isEmpty(); }
     // Marks the front-end as going down with the application.
     void setQuitting(bool quitting) { m_quitting = quitting; }
     bool isQuitting() const { return m_quitting; }
@@ -230,6 +234,8 @@ signals:
     void sendEndMessage(UserPrompts::Icon icon, QString message);
     // The send has let its controllers go (it may still be showing its result).
     void sendReleased();
+    // A command that changes the controller has ended on the window's session.
+    void controllerCommandEnded();
     void downloadWindowShowRequested();
     void downloadWindowHideRequested();
     void downloadSucceeded();

@@ -187,29 +187,110 @@ Upgrader::~Upgrader()
     dropEntriesOf(registry.commands, this);
 }
 
-Upgrader::ControllerChange::ControllerChange(Upgrader* session, const QString& what)
+QString Upgrader::commandText(ControllerCommand command)
 {
-    if (session->isHeldBySend())
+    switch (command) {
+    case ControllerCommand::FirmwareUpgrade: return tr("A firmware upgrade");
+    case ControllerCommand::MemoryFormat: return tr("A memory format");
+    case ControllerCommand::Reset: return tr("A reset");
+    case ControllerCommand::FileDeletion: return tr("A file deletion");
+    case ControllerCommand::HubFirmwareUpgrade: return tr("A hub firmware upgrade");
+    case ControllerCommand::HubChanges: return tr("Sending changes to the external modules");
+    case ControllerCommand::Name: return tr("Setting the controller's name");
+    case ControllerCommand::DateTime: return tr("Setting the date and time");
+    case ControllerCommand::TimeServer: return tr("Setting the NTP server");
+    case ControllerCommand::RtcCalibration: return tr("An RTC calibration");
+    case ControllerCommand::Network: return tr("Setting the network");
+    case ControllerCommand::Password: return tr("A password change");
+    case ControllerCommand::Users: return tr("Setting the users");
+    case ControllerCommand::PidParameters: return tr("Setting the PID parameters");
+    case ControllerCommand::LiveModeEnd: return tr("Ending live mode");
+    }
+    return QString();
+}
+
+bool Upgrader::endTellsReason(ControllerCommand command)
+{
+    switch (command) {
+    case ControllerCommand::FirmwareUpgrade:
+    case ControllerCommand::MemoryFormat:
+    case ControllerCommand::FileDeletion:
+    case ControllerCommand::HubFirmwareUpgrade:
+    case ControllerCommand::HubChanges:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Upgrader::ControllerChange::ControllerChange(Upgrader* session, ControllerCommand command)
+{
+    // A send's own work, and a command inside one already under way here (the reset of a
+    // firmware upgrade), was asked for as a whole.
+    if (session->m_sendWorking)
         return;
+    const QString what = commandText(command);
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
-    registry.commands.append({session, session->type() == Device_NV268, what});
-    m_session = session;
+    {
+        QMutexLocker locker(&registry.mutex);
+        if (session->m_changeDepth == 0) {
+            // Asked again when the session starts it, under the lock a send takes its holds
+            // with: of the two, only the first goes.
+            m_refusal = session->changeRefusalHeld();
+        }
+        if (m_refusal.isEmpty()) {
+            // It holds the controller that answered when it started, while it logs in again too.
+            registry.commands.append({session, session->type() == Device_NV268, what, session->route().serial});
+            m_session = session;
+            ++session->m_changeDepth;
+        }
+    }
+    if (m_refusal.isEmpty())
+        return;
+    qCInfo(lcUpgrader).noquote() << what << "refused when it started:" << m_refusal;
+    emit session->sendText(m_refusal);
+    if (command == ControllerCommand::FirmwareUpgrade) {
+        QMutexLocker locker(&session->m_fileChannelMutex);
+        session->m_lastTransferRefusal = m_refusal;
+    }
+    // A command whose end carries a reason says it there; the others in a box of their own.
+    if (!endTellsReason(command))
+        emit session->commandRefused(what, m_refusal);
 }
 
 Upgrader::ControllerChange::~ControllerChange()
 {
     if (!m_session)
         return;
-    SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
-    // The innermost of nested commands (a reset inside Reset and relogin) ends first.
-    for (int i = registry.commands.size() - 1; i >= 0; --i) {
-        if (registry.commands.at(i).session == m_session) {
-            registry.commands.removeAt(i);
-            break;
+    QString ended;
+    {
+        SendHolds& registry = sendHolds();
+        QMutexLocker locker(&registry.mutex);
+        --m_session->m_changeDepth;
+        // The innermost of nested commands (a reset inside Reset and relogin) ends first.
+        for (int i = registry.commands.size() - 1; i >= 0; --i) {
+            if (registry.commands.at(i).session == m_session) {
+                if (m_session->m_changeDepth == 0)
+                    ended = registry.commands.at(i).what;
+                registry.commands.removeAt(i);
+                break;
+            }
         }
     }
+    // Told once nothing of it is listed: whoever waits for it and asks again finds it ended.
+    if (!ended.isEmpty())
+        emit m_session->controllerCommandEnded(ended);
+}
+
+QString Upgrader::commandUnderWay() const
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    for (const SendHolds::Entry& entry : qAsConst(registry.commands)) {
+        if (entry.session == this)
+            return entry.what;
+    }
+    return QString();
 }
 
 void Upgrader::setLoginErrorAndEmit(LOGIN_RESULT value)
@@ -577,14 +658,21 @@ QString Upgrader::transferElsewhereText(const QString& what)
 
 QString Upgrader::controllerChangeRefusal() const
 {
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    return changeRefusalHeld();
+}
+
+QString Upgrader::changeRefusalHeld() const
+{
     if (isHeldBySend())
         return tr("An upload is writing to this device on this connection, and this command would change the device "
                   "under it. Try again when the upload has ended: its progress window, which Upload shows again, "
                   "tells when.");
-    const QString checking = checkingSendName(type() == Device_NV268);
-    if (!checking.isEmpty())
-        return checkingText(checking);
-    if (isDeviceHeldBySend())
+    const bool panel = type() == Device_NV268;
+    if (const SendHolds::Checking* send = checkingSend(sendHolds(), panel))
+        return checkingText(send->name);
+    if (isLoggedIn() && entryAt(sendHolds().holds, this, panel, route()))
         return tr("An upload is writing to this device on a connection of its own, and this command would change the "
                   "device under it. Try again when the upload has ended: its progress window, which Upload shows "
                   "again, tells when.");
@@ -593,10 +681,10 @@ QString Upgrader::controllerChangeRefusal() const
 
 QString Upgrader::restartRefusal() const
 {
-    if (const QString send = controllerChangeRefusal(); !send.isEmpty())
-        return send;
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
+    if (const QString send = changeRefusalHeld(); !send.isEmpty())
+        return send;
     const bool panel = type() == Device_NV268;
     for (const SendHolds::Entry& entry : qAsConst(registry.transfers)) {
         if (entry.panel != panel || (entry.session != this && !entry.session->reachesSameController(*this)))
@@ -668,6 +756,16 @@ bool Upgrader::holdForSend(QString* refusal)
         if (const SendHolds::Entry* transfer = entryAt(registry.transfers, this, panel, route())) {
             if (refusal)
                 *refusal = transferElsewhereText(transfer->what);
+            return false;
+        }
+        // A command under way on this session waits for nothing: the send would write under it.
+        for (const SendHolds::Entry& own : qAsConst(registry.commands)) {
+            if (own.session != this)
+                continue;
+            if (refusal)
+                *refusal = tr("%1 is under way on this connection, and the upload would change the device under it. "
+                              "Try again when it has ended.")
+                               .arg(own.what);
             return false;
         }
         if (const SendHolds::Entry* command = entryAt(registry.commands, this, panel, route())) {
@@ -985,19 +1083,20 @@ QSharedPointer<QByteArray> Upgrader::uploadDatabase() const
 
 bool Upgrader::resetRelogin(bool forceReset)
 {
-    const ControllerChange change(this, tr("A reset"));
-    return reset(forceReset) && login(false) == LOGIN_OK;
+    const ControllerChange change(this, ControllerCommand::Reset);
+    return !change.refused() && reset(forceReset) && login(false) == LOGIN_OK;
 }
 
 bool Upgrader::resetRelogin(int wait, bool forceReset)
 {
-    const ControllerChange change(this, tr("A reset"));
-    return reset(wait, forceReset) && login(false) == LOGIN_OK;
+    const ControllerChange change(this, ControllerCommand::Reset);
+    return !change.refused() && reset(wait, forceReset) && login(false) == LOGIN_OK;
 }
 
 bool Upgrader::changeAdminPassword(QByteArray passwordHash)
 {
-    const bool ok = changeUserPassword(QStringLiteral("ADMIN"), passwordHash);
+    const ControllerChange change(this, ControllerCommand::Password);
+    const bool ok = !change.refused() && changeUserPassword(QStringLiteral("ADMIN"), passwordHash);
     emit adminPasswordChanged(ok);
     return ok;
 }

@@ -294,7 +294,8 @@ public:
     bool isHeldBySend() const { return m_heldBySend.load(); }
     // A send holds the session, file channel included, from its click to its end, so that
     // no other transfer starts on it in any phase (checks, upload, restart, login again,
-    // users). False, with the text for the user, while another transfer holds the channel.
+    // users). False, with the text for the user, while another transfer holds the channel or
+    // a command of the list (ControllerCommand) runs on this session.
     // Called on the send's thread.
     bool holdForSend(QString* refusal);
     void releaseFromSend();
@@ -481,7 +482,9 @@ signals:
     void externalDevicesUpdated(QList<ExternalModule> devices);
     void externalDevicesParamaetersSet(bool ok, QString errorString);
     void hubFirmwareUpgradingStatus(int status);
-    void hubFirmwareUpgradingEnd(bool status);
+    // The end of a hub firmware upgrade: a success only when every block was acknowledged;
+    // otherwise `reason` says where it stopped and what to do.
+    void hubFirmwareUpgradingEnd(bool status, QString reason);
     void hubFirmwareInfoString(QString versionString, QString bootVersion);
     void setPidParamsResult(int controllerNumber, bool result);
     void liveModeEnded();
@@ -494,6 +497,12 @@ signals:
     void logDownloadingResult(bool result);
     // The session refused the transfer `what` ("A file download"), with the text for the user.
     void transferRefused(QString what, QString reason);
+    // A listed command that waited in the session's queue was refused when it started (a send
+    // took the controller meanwhile): nothing of it went out. Only for commands whose end
+    // does not carry a reason.
+    void commandRefused(QString what, QString reason);
+    // A listed command under way on this session (commandUnderWay) has ended, however it ended.
+    void controllerCommandEnded(QString what);
     void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies);
     void downloadMovieError();
     void loginErrorOccured(Upgrader::LOGIN_RESULT value);
@@ -545,20 +554,56 @@ protected:
     int m_fileChannelTakes = 0;
     QString m_fileChannelWhat;
 
-    // Marks a command that changes the controller (a reset, a format, a delete, a firmware
-    // upgrade) as under way on this session for its scope, unless it is a send's own work: a
-    // send to the same controller on another session refuses meanwhile, at its click or
-    // before its first write. Made on the session's thread.
+public:
+    // Every request of a session that writes to or restarts a controller: the one list that
+    // the holds, the send's checks and Exit ask. What a send itself writes is not listed here.
+    enum class ControllerCommand {
+        FirmwareUpgrade,
+        MemoryFormat,
+        Reset,
+        FileDeletion,
+        HubFirmwareUpgrade,
+        HubChanges,
+        Name,
+        DateTime,
+        TimeServer,
+        RtcCalibration,
+        Network,
+        Password,
+        Users,
+        PidParameters,
+        LiveModeEnd
+    };
+    Q_ENUM(ControllerCommand)
+    // The command as a user reads it in a refusal ("A memory format").
+    static QString commandText(ControllerCommand command);
+    // Whether the command's own end signal carries the reason it failed (a format's
+    // formatEnded, a deletion's fileDeleted): a refusal is told there, not by commandRefused.
+    static bool endTellsReason(ControllerCommand command);
+    // The listed command under way on this session (its outermost, as commandText names
+    // it); empty when none is. Readable on any thread.
+    QString commandUnderWay() const;
+
+protected:
+    // Marks a listed command as under way on this session for its scope, unless it is a
+    // send's own work: a send to the same controller on another session refuses meanwhile,
+    // at its click or before its first write. A command that waited in the session's queue
+    // asks the holds again here, when it starts: while a send holds the controller it is
+    // refused, refused() says so, the command's end or commandRefused tells it, and the
+    // command sends nothing. Made on the session's thread.
     class ControllerChange
     {
     public:
-        ControllerChange(Upgrader* session, const QString& what);
+        ControllerChange(Upgrader* session, ControllerCommand command);
         ~ControllerChange();
         ControllerChange(const ControllerChange&) = delete;
         ControllerChange& operator=(const ControllerChange&) = delete;
+        bool refused() const { return !m_refusal.isEmpty(); }
+        QString refusal() const { return m_refusal; }
 
     private:
         Upgrader* m_session = nullptr;
+        QString m_refusal;
     };
 
     // Keeps the project together with the thread it was given on.
@@ -596,6 +641,11 @@ private:
     std::atomic_bool m_sendHoldsChannel{false};
     // On the session's thread only.
     bool m_sendWorking = false;
+    int m_changeDepth = 0; // listed commands under way, nested ones included
+    // The rule of controllerChangeRefusal, called under the holds' lock, so that a command
+    // that starts looks and enters in one step.
+    QString changeRefusalHeld() const;
+
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};
     QString m_lastDownloadError;

@@ -505,7 +505,11 @@ protected:
     bool readDriverName();
     bool waitAfterReset(int roundMs);
     QList<ExternalModule> externalDevicesList(quint8 innerCommand);
+    static QByteArray hubFrame(quint8 inner, const QByteArray& payload, int totalLength);
     bool hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply, int maxReply, int trials);
+    // Why a hub request failed, as a user reads it ("the controller did not answer it"); empty
+    // when the hub answered with `expected`. `sent` and `read` say how far the exchange came.
+    QString hubRequestFailure(bool sent, bool read, const QByteArray& reply, quint8 expected) const;
     bool moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer, QByteArray* reply);
     void sleepMs(int ms);
     bool readDmxIn(QList<int>& values);

@@ -59,7 +59,11 @@ void Upgrader_515_517_296::getFirmwareVersionStruct()
 
 void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
 {
-    const ControllerChange change(this, tr("A firmware upgrade"));
+    const ControllerChange change(this, ControllerCommand::FirmwareUpgrade);
+    if (change.refused()) {
+        emit firmwareUpgraded515(false, TransferRefused);
+        return;
+    }
     m_sentSize = 0;
     m_transferMode = 2;
     m_fullSize = firmware.buffer().size();
@@ -108,6 +112,11 @@ void Upgrader_515_517_296::requestNetConfig()
 
 void Upgrader_515_517_296::setNetConfig(DriverInfo info)
 {
+    const ControllerChange change(this, ControllerCommand::Network);
+    if (change.refused()) {
+        emit netConfigSet(false);
+        return;
+    }
     QByteArray frame = LinkFrame::make(CMD_SET_NET_CONFIG, 26);
     upgraderAdminPutAddress(frame, 9, info.getIp());
     upgraderAdminPutAddress(frame, 13, info.getMask());
@@ -143,6 +152,11 @@ void Upgrader_515_517_296::requestDriverName()
 
 void Upgrader_515_517_296::setDriverName(QString name)
 {
+    const ControllerChange change(this, ControllerCommand::Name);
+    if (change.refused()) {
+        emit driverNameSet(false);
+        return;
+    }
     QByteArray utf8 = name.toUtf8();
     while (utf8.size() > 16) {
         name.chop(1);
@@ -180,6 +194,11 @@ void Upgrader_515_517_296::setDateTime(QDateTime dateTime)
 {
     if (!isLoggedIn())
         return;
+    const ControllerChange change(this, ControllerCommand::DateTime);
+    if (change.refused()) {
+        emit driverDateTimeSet(false);
+        return;
+    }
     const QDateTime utc = dateTime.toUTC();
     QByteArray frame = LinkFrame::make(CMD_SET_DATE_TIME, 13);
     frame[3] = char(utc.time().second());
@@ -210,6 +229,11 @@ int Upgrader_515_517_296::getRTCcal()
 
 bool Upgrader_515_517_296::setRTCcal(int cal)
 {
+    const ControllerChange change(this, ControllerCommand::RtcCalibration);
+    if (change.refused()) {
+        emit rtcCalSet(false);
+        return false;
+    }
     QByteArray frame = LinkFrame::make(CMD_SET_RTC_CALIBRATION, 4);
     frame[3] = char((cal > 0 ? 0x20 : 0x00) | (qMin(qAbs(cal), 31) & 0x1F));
     // Some firmware confirms the calibration and some does not: a reply that comes is
@@ -249,6 +273,11 @@ bool Upgrader_515_517_296::setNTPserver(QHostAddress ip, bool use)
 {
     if (!isLoggedIn())
         return false;
+    const ControllerChange change(this, ControllerCommand::TimeServer);
+    if (change.refused()) {
+        emit NTPset(false);
+        return false;
+    }
     QByteArray frame = LinkFrame::make(CMD_SET_NTP_SERVER, 8);
     frame[3] = char(use ? 1 : 0);
     const quint32 address = ip.toIPv4Address();
@@ -280,7 +309,12 @@ uint8_t Upgrader_515_517_296::getNTPServerStatus()
 
 bool Upgrader_515_517_296::formatSD()
 {
-    const ControllerChange change(this, tr("A memory format"));
+    const ControllerChange change(this, ControllerCommand::MemoryFormat);
+    if (change.refused()) {
+        emit SDFormatted(false);
+        emit formatEnded(false, change.refusal());
+        return false;
+    }
     QString reason;
     const CommandEnd end = acknowledgedCommand(LinkFrame::make(CMD_FORMAT_SD, 3), 100, 500, QString(), &reason);
     if (end == CommandDone) {
@@ -298,7 +332,9 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
 {
     if (!value)
         return false;
-    const ControllerChange change(this, tr("A reset"));
+    const ControllerChange change(this, ControllerCommand::Reset);
+    if (change.refused())
+        return false;
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
@@ -331,7 +367,9 @@ bool Upgrader_515_517_296::waitAfterReset(int roundMs)
 
 bool Upgrader_515_517_296::reset(bool)
 {
-    const ControllerChange change(this, tr("A reset"));
+    const ControllerChange change(this, ControllerCommand::Reset);
+    if (change.refused())
+        return false;
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
@@ -342,7 +380,9 @@ bool Upgrader_515_517_296::reset(bool)
 
 bool Upgrader_515_517_296::reset(int wait, bool)
 {
-    const ControllerChange change(this, tr("A reset"));
+    const ControllerChange change(this, ControllerCommand::Reset);
+    if (change.refused())
+        return false;
     QByteArray reply;
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;

@@ -198,10 +198,12 @@ bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data,
 
 bool Upgrader_515_517_296::deleteFile(QString filename)
 {
-    const ControllerChange change(this, tr("A file deletion"));
+    const ControllerChange change(this, ControllerCommand::FileDeletion);
     QString reason;
     CommandEnd end = CommandNotDone;
-    if (!isLoggedIn())
+    if (change.refused())
+        reason = change.refusal();
+    else if (!isLoggedIn())
         reason = tr("NvDesigner is not logged in to the controller");
     else if (filename.toUtf8().size() > LinkFrame::NameFieldSize)
         reason = tr("the name is longer than the controller takes (%1 bytes)").arg(LinkFrame::NameFieldSize);

@@ -52,15 +52,21 @@ QByteArray upgraderHubSettingsBytes(const Record& settings, void (*write)(Module
 
 } // namespace
 
-bool Upgrader_515_517_296::hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply,
-                                       int maxReply, int trials)
+QByteArray Upgrader_515_517_296::hubFrame(quint8 inner, const QByteArray& payload, int totalLength)
 {
     QByteArray frame = LinkFrame::make(CMD_HUB_MESSAGE, totalLength);
     frame[3] = char(inner);
     LinkFrame::put<quint16>(frame, 4, quint16(totalLength - 3));
     if (!payload.isEmpty())
         std::memcpy(frame.data() + 6, payload.constData(), size_t(qMin(payload.size(), totalLength - 6)));
-    return exchange(frame, reply, 4, maxReply, trials, 100) && LinkFrame::code(reply) == CMD_HUB_MESSAGE;
+    return frame;
+}
+
+bool Upgrader_515_517_296::hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply,
+                                       int maxReply, int trials)
+{
+    return exchange(hubFrame(inner, payload, totalLength), reply, 4, maxReply, trials, 100)
+        && LinkFrame::code(reply) == CMD_HUB_MESSAGE;
 }
 
 bool Upgrader_515_517_296::moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer,
@@ -167,6 +173,11 @@ QList<ExternalModule> Upgrader_515_517_296::createDevicesList(const QList<kbd_de
 
 void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesList)
 {
+    const ControllerChange change(this, ControllerCommand::HubChanges);
+    if (change.refused()) {
+        emit externalDevicesParamaetersSet(false, change.refusal());
+        return;
+    }
     if (!isLoggedIn() || devicesList.isEmpty()) {
         emit externalDevicesParamaetersSet(false, tr("Couldn't connect to driver."));
         return;
@@ -396,41 +407,100 @@ bool Upgrader_515_517_296::hubReset()
     return hubExchange(HubResetCmd, QByteArray(2, '\0'), 8, reply, 8, 10) && LinkFrame::byteAt(reply, 3) == HubResetReply;
 }
 
+QString Upgrader_515_517_296::hubRequestFailure(bool sent, bool read, const QByteArray& reply, quint8 expected) const
+{
+    if (!sent)
+        return tr("it could not be sent to the controller");
+    if (!read) {
+        switch (m_replyFault) {
+        case ReplySilent: return tr("the controller did not answer it");
+        case ReplyClosed: return tr("the controller closed the connection instead of answering");
+        default: return tr("the controller's answer could not be read");
+        }
+    }
+    if (LinkFrame::code(reply) == CMD_NACK) {
+        const int reason = LinkFrame::byteAt(reply, 3);
+        const QString name = nackReasonName(reason);
+        return name.isEmpty() ? tr("the controller refused it (reason %1)").arg(reason)
+                              : tr("the controller refused it (reason %1: %2)").arg(reason).arg(name);
+    }
+    if (LinkFrame::code(reply) != CMD_HUB_MESSAGE)
+        return tr("the controller's answer could not be read");
+    if (LinkFrame::byteAt(reply, 3) != expected)
+        return tr("the hub did not acknowledge it");
+    return QString();
+}
+
 bool Upgrader_515_517_296::upgradeHUBFirmware(QByteArray firmwareData)
 {
-    if (!isLoggedIn() || !hubEraseBank()) {
-        emit hubFirmwareUpgradingEnd(false);
+    const ControllerChange change(this, ControllerCommand::HubFirmwareUpgrade);
+    if (change.refused()) {
+        emit hubFirmwareUpgradingEnd(false, change.refusal());
+        return false;
+    }
+    if (!isLoggedIn()) {
+        emit hubFirmwareUpgradingEnd(false, tr("NvDesigner is not logged in to the controller."));
+        return false;
+    }
+    if (!hubEraseBank()) {
+        emit hubFirmwareUpgradingEnd(false, tr("The hub did not erase its firmware: nothing was written to it."));
         return false;
     }
     const int size = firmwareData.size();
+    const int blocks = (size + 511) / 512;
     int sent = 0;
-    while (sent < size) {
+    QString failure;
+    for (int block = 1; sent < size; ++block) {
         const int count = qMin(512, size - sent);
         QByteArray payload(520, '\0');
         LinkFrame::put<quint32>(payload, 0, quint32(sent));
         LinkFrame::put<quint32>(payload, 4, quint32(count));
         std::memcpy(payload.data() + 8, firmwareData.constData() + sent, size_t(count));
         QByteArray reply;
-        if (!hubExchange(HubBlock, payload, 528, reply, 8, 100) || LinkFrame::byteAt(reply, 3) != HubBlockReply)
+        const QByteArray frame = hubFrame(HubBlock, payload, 528);
+        const bool written = writeMessage(frame.constData(), frame.size(), getPortNumber(1), false);
+        const bool read = written && readReply(reply, 4, 8, false, 100, 100);
+        // Only a block the hub acknowledged is written: one cut short leaves part of a firmware.
+        if (const QString why = hubRequestFailure(written, read, reply, HubBlockReply); !why.isEmpty()) {
+            failure = tr("The hub firmware upgrade stopped at block %1 of %2: %3. The hub holds only part of its new "
+                         "firmware: run the upgrade again before the hub is used.")
+                          .arg(block)
+                          .arg(blocks)
+                          .arg(why);
             break;
+        }
         sent += count;
         emit hubFirmwareUpgradingStatus(qMin(90, int(double(sent) / double(size) * 90.0)));
     }
-    const bool result = hubReset();
-    for (int i = 1; i <= 10; ++i) {
-        sleepMs(m_timings.hubResetRoundMs);
-        emit hubFirmwareUpgradingStatus(90 + i);
+    // The hub restarts either way, so that it leaves its loader.
+    const bool restarted = hubReset();
+    if (failure.isEmpty() && !restarted)
+        failure = tr("Every block of the hub firmware was written, but the hub did not confirm its restart. Run the "
+                     "upgrade again if its version fields do not show the new firmware.");
+    if (failure.isEmpty()) {
+        for (int i = 1; i <= 10; ++i) {
+            sleepMs(m_timings.hubResetRoundMs);
+            emit hubFirmwareUpgradingStatus(90 + i);
+        }
     }
-    requestHUBFirmwareInfo();
-    emit hubFirmwareUpgradingStatus(100);
-    emit hubFirmwareUpgradingEnd(result);
-    return result;
+    // The version fields show what the hub holds now; none while the controller is not reachable.
+    if (isLoggedIn())
+        requestHUBFirmwareInfo();
+    else
+        emit hubFirmwareInfoString(QString(), QString());
+    if (failure.isEmpty())
+        emit hubFirmwareUpgradingStatus(100);
+    else
+        emit sendText(failure);
+    emit hubFirmwareUpgradingEnd(failure.isEmpty(), failure);
+    return failure.isEmpty();
 }
 
 void Upgrader_515_517_296::setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi,
                                         float antiWindupLow)
 {
-    if (!isLoggedIn()) {
+    const ControllerChange change(this, ControllerCommand::PidParameters);
+    if (change.refused() || !isLoggedIn()) {
         emit setPidParamsResult(controllerNumber, false);
         return;
     }

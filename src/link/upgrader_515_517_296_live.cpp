@@ -150,6 +150,9 @@ void Upgrader_515_517_296::endLiveMode()
     dropLiveScene();
     if (!isLoggedIn())
         return;
+    const ControllerChange change(this, ControllerCommand::LiveModeEnd);
+    if (change.refused())
+        return;
     QByteArray frame = LinkFrame::make(CMD_END_LIVE_MODE, 7);
     QByteArray reply;
     if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_END_LIVE_MODE) {

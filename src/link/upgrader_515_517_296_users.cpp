@@ -87,7 +87,8 @@ bool Upgrader_515_517_296::mayWriteUsers()
 
 bool Upgrader_515_517_296::createUsers()
 {
-    if (!isLoggedIn() || !mayWriteUsers())
+    const ControllerChange change(this, ControllerCommand::Users);
+    if (change.refused() || !isLoggedIn() || !mayWriteUsers())
         return false;
     const QSharedPointer<Project> project = uploadProject();
     const QSharedPointer<SystemSettings> settings = project ? project->getSystemSettings() : nullptr;

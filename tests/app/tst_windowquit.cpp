@@ -15,6 +15,7 @@
 #include "controller/monitoring/serialnumberdialog.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
+#include "link/externalmodule.h"
 #include "link/linksecrets.h"
 #include "link/upgrader_515_517_296.h"
 #include "link/upgrader_nv268.h"
@@ -594,6 +595,85 @@ private slots:
         for (const QString& part : result.split(QLatin1Char('|')))
             told |= m_prompts->asked.at(1).text.contains(part);
         QVERIFY2(told, qPrintable(joined));
+    }
+
+    // A command that changes the controller on the window's session, whose window (if any)
+    // is gone (a hub upgrade's progress window cancelled, the upgrade going on): Exit says
+    // the program closes at its end, and it ends once the command has ended whole.
+    void quitDuringAControllerCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Reset and relogin") << "A reset";
+        QTest::newRow("Upgrade hub firmware") << "A hub firmware upgrade";
+        QTest::newRow("the hub's Send changes") << "Sending changes to the external modules";
+    }
+
+    void quitDuringAControllerCommand()
+    {
+        QFETCH(QString, command);
+        showWindow();
+        logIn(ControllerEmulator::NV515, [](Upgrader_515_517_296::Timings& timings) {
+            timings.reconnectionDelay = 0;
+            timings.resetRoundMs = 20;
+            timings.hubResetRoundMs = 5;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        ControllerEmulator::Module module;
+        module.serial = 0x01020304;
+        module.label = "Door";
+        m_controller->setModules({module});
+        auto* session = qobject_cast<Upgrader_515_517_296*>(manager()->upgrader().data());
+        QVERIFY(session);
+        QList<ExternalModule> modules;
+        QMetaObject::invokeMethod(session, [session] { return session->requestExternalDevicesTable(); },
+                                  Qt::BlockingQueuedConnection, &modules);
+        QCOMPARE(modules.size(), 1);
+        modules.first().m_label = QStringLiteral("Gate");
+        const QByteArray firmware(28672, '\x5A');
+        const int logins = m_controller->loginNames().size();
+        ControllerEmulator::Fault slow;
+        slow.kind = ControllerEmulator::SlowReply;
+        if (command == QLatin1String("A reset")) {
+            // The login after the restart comes late.
+            slow.code = Upgrader_515_517_296::CMD_LOGIN;
+            slow.param = 2000;
+            slow.count = 1;
+            m_controller->addFaultAfter(Upgrader_515_517_296::CMD_RESET, slow);
+            QMetaObject::invokeMethod(session, [session] { session->resetRelogin(false); }, Qt::QueuedConnection);
+        } else {
+            slow.code = Upgrader_515_517_296::CMD_HUB_MESSAGE;
+            slow.param = 100;
+            slow.count = 20;
+            m_controller->addFault(slow);
+            if (command == QLatin1String("A hub firmware upgrade"))
+                QMetaObject::invokeMethod(session, [session, firmware] { session->upgradeHUBFirmware(firmware); },
+                                          Qt::QueuedConnection);
+            else
+                QMetaObject::invokeMethod(session, [session, modules] { session->setExternalModuleData(modules); },
+                                          Qt::QueuedConnection);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->controllerCommandUnderWay(), command, 20000);
+        m_prompts->asked.clear();
+
+        QVERIFY2(quitsWithin(60000), qPrintable(visibleWindows().join(QStringLiteral(", ")) + QStringLiteral(" / ")
+                                                + m_prompts->all()));
+        QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(QStringLiteral(", "))));
+        QVERIFY(manager()->controllerCommandUnderWay().isEmpty());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QVERIFY2(!m_prompts->asked.isEmpty(), "nothing was said");
+        QCOMPARE(m_prompts->asked.first().title, command);
+        QCOMPARE(m_prompts->asked.first().text,
+                 command + QStringLiteral(" is under way on the controller. NvDesigner closes when it has ended."));
+        // What was under way ended whole before the program did.
+        if (command == QLatin1String("A reset")) {
+            QCOMPARE(m_controller->resetCount(), 1);
+            QCOMPARE(m_controller->loginNames().size(), logins + 1);
+        } else if (command == QLatin1String("A hub firmware upgrade")) {
+            QCOMPARE(m_controller->hubFirmware(), firmware);
+        } else {
+            QCOMPARE(m_controller->modules().first().label, QByteArray("Gate"));
+        }
     }
 };
 

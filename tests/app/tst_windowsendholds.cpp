@@ -333,8 +333,9 @@ private slots:
     // remembered under another serial number. The send goes to "HallB" and the slave. In
     // each phase, before and after the checks have read the serial that answers, the log
     // download, Reset and relogin, Delete configuration, Format memory and Live mode
-    // clicked in the window are refused at once, naming the send, and reach the controller
-    // neither then nor after; the send succeeds.
+    // (switched on before the send, switched off during it) clicked in the window are
+    // refused at once, naming the send, and reach the controller neither then nor after;
+    // the send succeeds.
     void twoRoutesToOneControllerAreHeldFromTheClick()
     {
         QFETCH(QString, phase);
@@ -383,6 +384,13 @@ private slots:
             password->setText(controller.adminPassword());
         });
 
+        // Live mode is on before the send: switching it off meanwhile is refused too.
+        auto* status = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(status);
+        status->liveAction()->trigger();
+        QVERIFY(status->liveAction()->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(controller.receivedCount(U::CMD_SET_LIVE_VALUES), 1, 10000);
+
         nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
         QVERIFY(watch.sendDriven);
         QTRY_VERIFY_WITH_TIMEOUT(manager->multiUpgrader() && manager->multiUpgrader()->isBusy(), 10000);
@@ -403,6 +411,7 @@ private slots:
         const int formats = controller.receivedCount(U::CMD_FORMAT_SD);
         const int deletes = controller.receivedCount(U::CMD_DELETE_FILE);
         const int live = controller.receivedCount(U::CMD_SET_LIVE_VALUES);
+        const int liveEnds = controller.receivedCount(U::CMD_END_LIVE_MODE);
         const auto logReads = [&controller] {
             int reads = 0;
             for (const QByteArray& frame : controller.received())
@@ -435,11 +444,11 @@ private slots:
             QCOMPARE(removeConfig->text(), QStringLiteral("Delete configuration"));
             removeConfig->trigger();
             QCOMPARE(m_prompts->timesAsked(QStringLiteral("Delete configuration"), change), 1);
-            auto* status = window.findChild<DriverConnectionStatusWidget*>();
-            QVERIFY(status);
             status->liveAction()->trigger();
             QCOMPARE(m_prompts->timesAsked(QStringLiteral("Live mode"), change), 1);
-            QVERIFY(!status->liveAction()->isChecked());
+            QVERIFY(status->liveAction()->isChecked());
+            // The session was asked nothing: the send's own end of live mode is its only one.
+            QCOMPARE(controller.receivedCount(U::CMD_END_LIVE_MODE), liveEnds);
             QCOMPARE(watch.opened, 0);
         }
         holder.clearFaults();

@@ -695,6 +695,56 @@ private slots:
         QCOMPARE(end.at(0).at(0).toBool(), true);
     }
 
+    // A hub upgrade succeeds only when every block was acknowledged: one the controller
+    // refuses, answers unreadably or leaves unanswered ends it as a failure naming the block
+    // it reached and what to do, nothing more is sent, and the hub's versions are read again.
+    void hubUpgradeCutShortFails_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << int(ControllerEmulator::Nack) << 5 << "the controller refused it (reason 4";
+        QTest::newRow("unreadable") << int(ControllerEmulator::WrongCode) << 20
+                                    << "the controller's answer could not be read";
+        QTest::newRow("unanswered") << int(ControllerEmulator::Silence) << 30 << "the controller did not answer it";
+    }
+
+    void hubUpgradeCutShortFails()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, block);
+        QFETCH(QString, why);
+        ControllerEmulator emulator(ControllerEmulator::NV515);
+        QVERIFY(emulator.start());
+        auto session = loggedIn<Upgrader_NV515>(emulator);
+        QVERIFY(session);
+        // The erase, then the blocks before it, are answered.
+        emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::FaultKind(kind), 4, block, 1});
+        QSignalSpy end(session.get(), &Upgrader::hubFirmwareUpgradingEnd);
+        QSignalSpy versions(session.get(), &Upgrader::hubFirmwareInfoString);
+        QSignalSpy status(session.get(), &Upgrader::hubFirmwareUpgradingStatus);
+        QVERIFY(!session->upgradeHUBFirmware(pattern(28672)));
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.first().at(0).toBool(), false);
+        const QString reason = end.first().at(1).toString();
+        QVERIFY2(reason.startsWith(QStringLiteral("The hub firmware upgrade stopped at block %1 of 56: %2").arg(block).arg(why)),
+                 qPrintable(reason));
+        QVERIFY2(reason.endsWith(QStringLiteral("The hub holds only part of its new firmware: run the upgrade again "
+                                                "before the hub is used.")),
+                 qPrintable(reason));
+        // No block after it went, and the progress never claims the end.
+        const auto blocks = [&emulator] {
+            int count = 0;
+            for (const QByteArray& frame : emulator.received())
+                count += LinkFrame::code(frame) == Upgrader_515_517_296::CMD_HUB_MESSAGE && LinkFrame::byteAt(frame, 3) == 0x13;
+            return count;
+        };
+        QCOMPARE(blocks(), block);
+        QVERIFY(!status.isEmpty());
+        QVERIFY(status.last().at(0).toInt() < 100);
+        QVERIFY(!versions.isEmpty());
+    }
+
     void pidParametersAndRdm()
     {
         ControllerEmulator emulator(ControllerEmulator::NV515);

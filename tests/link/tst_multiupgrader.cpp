@@ -22,6 +22,9 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 #include "tcpforward.h"
+#include "firmwareimage.h"
+#include "link/externalmodule.h"
+#include "link/firmware.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,11 +127,18 @@ QString singleText(int outcome)
     }
 }
 
+// The window's session, with the users' write the window never asks for alone.
+class BesideSession : public Upgrader_NV296
+{
+public:
+    using Upgrader_515_517_296::createUsers;
+};
+
 // A session logged in to the controller beside the send, as the window's is.
 struct Beside
 {
     QThread thread;
-    Upgrader_NV296* session = new Upgrader_NV296;
+    BesideSession* session = new BesideSession;
     explicit Beside(const ControllerEmulator& controller)
     {
         session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
@@ -140,7 +150,7 @@ struct Beside
     }
     ~Beside()
     {
-        Upgrader_NV296* gone = session;
+        BesideSession* gone = session;
         QMetaObject::invokeMethod(gone, [gone] { delete gone; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
@@ -148,11 +158,113 @@ struct Beside
     Upgrader::LOGIN_RESULT login()
     {
         Upgrader::LOGIN_RESULT result = Upgrader::LOGIN_UNKNOWN_ERROR;
-        Upgrader_NV296* target = session;
+        BesideSession* target = session;
         QMetaObject::invokeMethod(target, [target] { return target->login(); }, Qt::BlockingQueuedConnection, &result);
         return result;
     }
 };
+
+// A command of the list of those that write to or restart a controller, as the window asks
+// for it: the request the emulator can hold back (after `skip` of its code), and how to run
+// it on its session's thread, telling whether it ended whole. `modules` are the hub's, as
+// the hub's table shows them edited.
+struct ListedCommand
+{
+    Upgrader::ControllerCommand command;
+    int code;
+    int skip;
+    int after; // the code whose answer arms the hold (-1: held from the start)
+    std::function<bool(BesideSession*, const QList<ExternalModule>&)> run;
+};
+
+// The first argument of the first emission of `signal`, made while `work` runs.
+template<typename Signal>
+QVariant firstResult(BesideSession* session, Signal signal, int argument, const std::function<void()>& work)
+{
+    QSignalSpy spy(session, signal);
+    work();
+    return spy.isEmpty() ? QVariant() : spy.first().value(argument);
+}
+
+QList<ListedCommand> listedCommands(const QByteArray& firmware)
+{
+    using C = Upgrader::ControllerCommand;
+    using U = Upgrader_515_517_296;
+    return {
+        {C::FirmwareUpgrade, U::CMD_WRITE_FILE, 0, -1,
+         [firmware](BesideSession* s, const QList<ExternalModule>&) {
+             QTemporaryDir dir;
+             QFile file(dir.filePath(QStringLiteral("fw.upg")));
+             if (!file.open(QIODevice::WriteOnly) || file.write(firmware) != firmware.size())
+                 return false;
+             file.close();
+             Firmware image;
+             if (image.open(file.fileName()) != Firmware::Opened)
+                 return false;
+             return firstResult(s, &U::firmwareUpgraded515, 0, [s, image] { s->upgradeFirmware(image); }).toBool();
+         }},
+        {C::MemoryFormat, U::CMD_FORMAT_SD, 0, -1, [](BesideSession* s, const QList<ExternalModule>&) { return s->formatSD(); }},
+        // The restart itself cannot wait: the login after it does.
+        {C::Reset, U::CMD_LOGIN, 0, U::CMD_RESET,
+         [](BesideSession* s, const QList<ExternalModule>&) { return s->resetRelogin(false); }},
+        {C::FileDeletion, U::CMD_DELETE_FILE, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) { return s->deleteFile(QStringLiteral("old.bin")); }},
+        {C::HubFirmwareUpgrade, U::CMD_HUB_MESSAGE, 2, -1, // the erase and the first block are answered
+         [](BesideSession* s, const QList<ExternalModule>&) { return s->upgradeHUBFirmware(QByteArray(1300, '\x5A')); }},
+        {C::HubChanges, U::CMD_HUB_MESSAGE, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>& modules) {
+             return firstResult(s, &Upgrader::externalDevicesParamaetersSet, 0,
+                                [s, modules] { s->setExternalModuleData(modules); })
+                 .toBool();
+         }},
+        {C::Name, U::CMD_SET_DRIVER_NAME, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) {
+             return firstResult(s, &Upgrader::driverNameSet, 0, [s] { s->setDriverName(QStringLiteral("Hall")); }).toBool();
+         }},
+        {C::DateTime, U::CMD_SET_DATE_TIME, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) {
+             return firstResult(s, &Upgrader::driverDateTimeSet, 0, [s] {
+                        s->setDateTime(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+                    }).toBool();
+         }},
+        {C::TimeServer, U::CMD_SET_NTP_SERVER, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) {
+             return s->setNTPserver(QHostAddress(QStringLiteral("10.0.0.1")), true);
+         }},
+        {C::RtcCalibration, U::CMD_SET_RTC_CALIBRATION, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) { return s->setRTCcal(3); }},
+        {C::Network, U::CMD_SET_NET_CONFIG, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) {
+             DriverInfo info;
+             info.setIp(QHostAddress(QStringLiteral("10.1.2.3")));
+             info.setMask(QHostAddress(QStringLiteral("255.255.255.0")));
+             info.setGateway(QHostAddress(QStringLiteral("10.1.2.254")));
+             info.setDNS(QHostAddress(QStringLiteral("10.1.2.254")));
+             return firstResult(s, &Upgrader_515_517_296::netConfigSet, 0, [s, info] { s->setNetConfig(info); }).toBool();
+         }},
+        {C::Password, U::CMD_SET_USER, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) { return s->changeAdminPassword(s->getPasswordHash()); }},
+        {C::Users, U::CMD_SET_USER, 0, -1, [](BesideSession* s, const QList<ExternalModule>&) { return s->createUsers(); }},
+        {C::PidParameters, U::CMD_SET_PID_PARAMS, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) {
+             return firstResult(s, &Upgrader::setPidParamsResult, 1,
+                                [s] { s->setPidParams(3, 1.5f, 0.25f, 0.0f, 100.0f, -100.0f); })
+                 .toBool();
+         }},
+        {C::LiveModeEnd, U::CMD_END_LIVE_MODE, 0, -1,
+         [](BesideSession* s, const QList<ExternalModule>&) {
+             QSignalSpy ended(s, &Upgrader::liveModeEnded);
+             s->endLiveMode();
+             return ended.count() == 1;
+         }},
+    };
+}
+
+// A firmware file for the master the tests' emulator plays.
+QByteArray masterFirmware()
+{
+    return nvtest::firmwareImage("2.3.0.4 release 1 2", '\x22', true, DEVICE_NV296_MASTER);
+}
 
 } // namespace
 
@@ -891,34 +1003,71 @@ private slots:
         beside.session->releaseFileChannel(&token);
     }
 
-    // A transfer or a command under way through one route refuses a send through the other
-    // once the send's check has read the serial that answers, before anything is written,
-    // naming it; what was under way goes on.
+    // A transfer, or any command of the list of those that write to or restart a controller,
+    // under way through one route refuses a send through the other once the send's check has
+    // read the serial that answers, before anything is written, naming it; what was under way
+    // ends whole.
     void workThroughOneRouteRefusesASendThroughTheOther_data()
     {
-        QTest::addColumn<bool>("command");
-        QTest::newRow("a file download") << false;
-        QTest::newRow("a memory format") << true;
+        QTest::addColumn<int>("row"); // a row of listedCommands(), -1: a file download
+        QTest::newRow("a file download") << -1;
+        const QList<ListedCommand> commands = listedCommands(QByteArray());
+        for (int i = 0; i < commands.size(); ++i)
+            QTest::newRow(qPrintable(Upgrader::commandText(commands.at(i).command))) << i;
     }
 
     void workThroughOneRouteRefusesASendThroughTheOther()
     {
-        QFETCH(bool, command);
+        QFETCH(int, row);
+        // Both routes come from this computer: the emulator admits both logins.
         m_master->setSingleSession(false);
+        ControllerEmulator::Module module;
+        module.serial = 0x01020304;
+        module.label = "Door";
+        m_master->setModules({module});
+        m_master->setFile(QStringLiteral("old.bin"), QByteArray("old"));
         Beside beside(*m_master);
+        // What the controller holds back goes before the session ends, should a check fail.
+        const auto answer = qScopeGuard([this] {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+        });
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
+        BesideSession* session = beside.session;
+        const QList<ExternalModule> modules = [session] {
+            QList<ExternalModule> listed;
+            QMetaObject::invokeMethod(session, [session] { return session->requestExternalDevicesTable(); },
+                                      Qt::BlockingQueuedConnection, &listed);
+            return listed;
+        }();
+        QCOMPARE(modules.size(), 1);
         int token = 0;
-        std::atomic_bool formatted{false};
-        if (command) {
-            // The format waits for the controller's answer, which comes when the test lets it.
-            m_master->addFault({Upgrader_515_517_296::CMD_FORMAT_SD, ControllerEmulator::Withheld, 0, 0, 1});
-            Upgrader_NV296* session = beside.session;
-            QMetaObject::invokeMethod(session, [session, &formatted] { formatted = session->formatSD(); },
+        // -1: under way; then whether it ended whole. Shared: the command may outlive a failed check.
+        const auto ended = std::make_shared<std::atomic_int>(-1);
+        QString what = QStringLiteral("A file download");
+        if (row >= 0) {
+            const ListedCommand command = listedCommands(masterFirmware()).at(row);
+            what = Upgrader::commandText(command.command);
+            // The command's request waits for the controller's answer, which comes when the test lets it.
+            const ControllerEmulator::Fault hold{command.code, ControllerEmulator::Withheld, 0, command.skip, 1};
+            if (command.after >= 0)
+                m_master->addFaultAfter(command.after, hold);
+            else
+                m_master->addFault(hold);
+            const auto run = command.run;
+            QList<ExternalModule> edited = modules;
+            edited.first().m_label = QStringLiteral("Gate");
+            QMetaObject::invokeMethod(session, [session, run, edited, ended] { *ended = run(session, edited) ? 1 : 0; },
                                       Qt::QueuedConnection);
             QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
         } else {
-            QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A file download")));
+            QVERIFY(beside.session->takeFileChannel(&token, what));
         }
+        const int writes = m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE);
+        const int deletes = m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE);
+        const int liveEnds = m_master->receivedCount(Upgrader_515_517_296::CMD_END_LIVE_MODE);
+        const int resets = m_master->resetCount(); // Reset and relogin's own
+        const int users = m_master->receivedCount(Upgrader_515_517_296::CMD_SET_USER);
         TcpForward forward;
         QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
         MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
@@ -932,20 +1081,143 @@ private slots:
                                                        "to the controller of &quot;masterB&quot; (serial number "
                                                        "21140042) on another connection, and the upload would change "
                                                        "the controller under it. Try again when it has ended.")
-                                            .arg(command ? "A memory format" : "A file download")});
+                                            .arg(what)});
+        // Nothing of the send reached the controller.
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE), writes);
         QVERIFY(m_master->writtenFiles().isEmpty());
-        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
-        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_END_LIVE_MODE), 0);
-        QCOMPARE(m_master->resetCount(), 0);
-        // Nothing holds the controller any more, and what was under way ends as it would have.
-        QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
-        if (command) {
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), deletes);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_END_LIVE_MODE), liveEnds);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_USER), users);
+        QCOMPARE(m_master->resetCount(), resets);
+        QCOMPARE(int(*ended), -1);
+        // Nothing of the send holds the controller any more, and what was under way ends as it would have.
+        if (row >= 0) {
             m_master->clearFaults();
             m_master->releaseWithheld();
-            QTRY_VERIFY_WITH_TIMEOUT(formatted, SendWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, SendWaitMs);
+            QCOMPARE(int(*ended), 1);
+            QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
         } else {
+            QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
             beside.session->releaseFileChannel(&token);
         }
+    }
+
+    // Commands that waited in their session's queue behind a long request ask the holds
+    // again when they start: a send that took the controller through another route meanwhile
+    // refuses them, each says so, and nothing of them reaches the controller; the send goes on.
+    void queuedCommandIsRefusedWhenASendTookTheControllerMeanwhile()
+    {
+        m_master->setSingleSession(false);
+        Beside beside(*m_master);
+        // What the controller holds back goes before the session ends, should a check fail.
+        const auto answer = qScopeGuard([this] {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+        });
+        QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
+        BesideSession* session = beside.session;
+        // A read (no command of the list) waits for its answer; the format is queued behind it.
+        m_master->addFault({Upgrader_515_517_296::CMD_GET_DATE_TIME, ControllerEmulator::Withheld, 0, 0, 1});
+        QMetaObject::invokeMethod(session, [session] { session->requestDateTime(); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        // -1: not yet ended; then whether it formatted, and its reason. Shared: the format
+        // may outlive a failed check.
+        struct Format
+        {
+            std::atomic_int formatted{-1};
+            QString reason;
+            QList<QVariantList> refused; // the name's, whose end carries no reason
+            bool named = true;
+        };
+        const auto format = std::make_shared<Format>();
+        QMetaObject::invokeMethod(session, [session, format] {
+            QSignalSpy end(session, &Upgrader_515_517_296::formatEnded);
+            const bool formatted = session->formatSD();
+            QSignalSpy refused(session, &Upgrader::commandRefused);
+            format->named = firstResult(session, &Upgrader::driverNameSet, 0, [session] {
+                                session->setDriverName(QStringLiteral("Hall"));
+                            }).toBool();
+            format->refused = refused;
+            format->reason = end.value(0).value(1).toString();
+            format->formatted = formatted ? 1 : 0;
+        }, Qt::QueuedConnection);
+
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
+        // Every write of the send waits: it holds the controller from before its first one.
+        m_master->addFault({Upgrader_515_517_296::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 0, -1});
+        m_sender->setDrivers({masterB});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 2, SendWaitMs);
+        // The read's answer goes (and the send's write's, whose next one waits again).
+        m_master->releaseWithheld();
+        QTRY_VERIFY_WITH_TIMEOUT(format->formatted >= 0, SendWaitMs);
+        QCOMPARE(int(format->formatted), 0);
+        QVERIFY2(format->reason.startsWith(QStringLiteral("An upload is writing to this device on a connection of its own")),
+                 qPrintable(format->reason));
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_FORMAT_SD), 0);
+        QCOMPARE(m_master->formatCount(), 0);
+        // A command whose end names no reason says it on its own.
+        QVERIFY(!format->named);
+        QCOMPARE(format->refused.size(), 1);
+        QCOMPARE(format->refused.first().value(0).toString(), QStringLiteral("Setting the controller's name"));
+        QVERIFY2(format->refused.first().value(1).toString().startsWith(QStringLiteral("An upload is writing")),
+                 qPrintable(format->refused.first().value(1).toString()));
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_DRIVER_NAME), 0);
+        m_master->clearFaults();
+        m_master->releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), true);
+        QCOMPARE(m_master->resetCount(), 1);
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
+    }
+
+    // A command under way on the window's session refuses a send that this very session
+    // serves, at its click and before anything goes out; the command ends whole.
+    void commandOnTheWindowsSessionRefusesItsSend()
+    {
+        QThread upgraderThread;
+        QSharedPointer<Upgrader> frontEnd;
+        const auto stop = endingFrontEnd(upgraderThread, frontEnd);
+        frontEnd = logInOnAThread(*m_master, upgraderThread);
+        QVERIFY(frontEnd);
+        MultiUpgrader::setCurrentSessionProvider([&frontEnd] { return frontEnd; });
+        auto* session = static_cast<Upgrader_NV296*>(frontEnd.data());
+        // The hub upgrade's second block waits for the controller's answer (given before the
+        // session's end, should a check fail).
+        m_master->addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, 2, 1});
+        const auto answer = qScopeGuard([this] {
+            m_master->clearFaults();
+            m_master->releaseWithheld();
+        });
+        const auto ended = std::make_shared<std::atomic_int>(-1);
+        QMetaObject::invokeMethod(session, [session, ended] {
+            *ended = session->upgradeHUBFirmware(QByteArray(1300, '\x5A')) ? 1 : 0;
+        }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QString(), QString())});
+        QCOMPARE(m_sender->driverTargets().first()->session.data(), frontEnd.data());
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload|A hub firmware upgrade is under way on this connection, "
+                                                       "and the upload would change the device under it. Try again "
+                                                       "when it has ended.")});
+        QVERIFY(!session->isHeldBySend());
+        m_master->clearFaults();
+        m_master->releaseWithheld();
+        QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, SendWaitMs);
+        QCOMPARE(int(*ended), 1);
+        QCOMPARE(m_master->hubFirmware(), QByteArray(1300, '\x5A'));
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QCOMPARE(m_master->resetCount(), 0);
     }
 
     // A second send, through the other route to a controller a send is writing to, is
@@ -969,6 +1241,7 @@ private slots:
         second.setDrivers({masterB});
         // The first send waits for its write's answer meanwhile: any write now is the second's.
         const int writes = m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE);
+        const int deletes = m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE);
         second.sendConfig();
         QVERIFY(second.isBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!second.isBusy(), SendWaitMs);

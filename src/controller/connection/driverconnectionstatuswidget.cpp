@@ -171,11 +171,13 @@ void DriverConnectionStatusWidget::sendScene(QSharedPointer<ProjectScene> scene)
 
 void DriverConnectionStatusWidget::onLiveModeActionToggled(bool value)
 {
-    // Live frames change what the controller shows under a send that writes to it.
-    if (value && m_manager
+    // Live frames, and the end of live mode, change what the controller shows under a send
+    // that writes to it: either way the switch stays as it was. (A logoff switches it off
+    // with nothing sent.)
+    if (m_manager && (value || m_loggedIn)
         && UserPrompts::instance()->refused(window(), tr("Live mode"), m_manager->controllerChangeRefusal())) {
         const QSignalBlocker blocker(m_liveAction);
-        m_liveAction->setChecked(false);
+        m_liveAction->setChecked(!value);
         return;
     }
     sendScene(value ? m_previewScene : QSharedPointer<ProjectScene>());

@@ -272,19 +272,25 @@ void KeyboardsSubTab::upgradeHubClicked()
     dialog.setAutoReset(false);
     bool ended = false;
     bool succeeded = false;
+    QString failure;
     if (Upgrader* upgrader = session()) {
         connect(upgrader, &Upgrader::hubFirmwareUpgradingStatus, &dialog, &QProgressDialog::setValue);
-        connect(upgrader, &Upgrader::hubFirmwareUpgradingEnd, &dialog, [&dialog, &ended, &succeeded](bool ok) {
-            ended = true;
-            succeeded = ok;
-            dialog.close();
-        });
+        connect(upgrader, &Upgrader::hubFirmwareUpgradingEnd, &dialog,
+                [&dialog, &ended, &succeeded, &failure](bool ok, const QString& reason) {
+                    ended = true;
+                    succeeded = ok;
+                    failure = reason;
+                    dialog.close();
+                });
     }
     emit upgradeHUBFirmware(file.data());
     dialog.exec();
-    // A failed upgrade is said; a success shows in the version fields.
+    // A failed upgrade is said with where it stopped; a success shows in the version fields.
     if (ended && !succeeded)
-        UserPrompts::instance()->critical(nullptr, tr("Error"), tr("Hub firmware upgrade failed."));
+        UserPrompts::instance()->critical(nullptr, tr("Error"),
+                                          failure.isEmpty() ? tr("Hub firmware upgrade failed.")
+                                                            : tr("Hub firmware upgrade failed.") + QLatin1Char('\n')
+                                                  + failure);
 }
 
 void KeyboardsSubTab::loginChanged(bool state)

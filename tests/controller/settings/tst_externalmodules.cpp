@@ -295,6 +295,19 @@ private slots:
         // Two file questions and one error box: success says nothing more.
         QCOMPARE(prompts->asked.size(), 3);
         QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::NoIcon);
+
+        // One cut short (the controller refuses the 5th block, after the erase) says where it stopped.
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Nack, 4, 5, 1});
+        prompts->fileNames.enqueue(write(QStringLiteral("hub.upg"), 28672));
+        QTest::mouseClick(child<QPushButton>(&page, "upgradeButton"), Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 5);
+        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Critical);
+        const QString text = prompts->asked.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Hub firmware upgrade failed.\nThe hub firmware upgrade stopped at block 5 "
+                                                "of 56: the controller refused it (reason 4")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("run the upgrade again before the hub is used.")), qPrintable(text));
+        QCOMPARE(child<QLineEdit>(&page, "firmwareLineEdit")->text(), QStringLiteral("hub 3.1"));
     }
 
     void gallery()
