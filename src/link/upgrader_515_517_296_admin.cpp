@@ -312,7 +312,7 @@ bool Upgrader_515_517_296::formatSD()
     const ControllerChange change(this, ControllerCommand::MemoryFormat);
     if (change.refused()) {
         emit SDFormatted(false);
-        emit formatEnded(false, change.refusal());
+        emit formatEnded(CommandNotDone, change.refusal());
         return false;
     }
     QString reason;
