@@ -60,6 +60,7 @@ void Upgrader_515_517_296::getFirmwareVersionStruct()
 void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
 {
     const ControllerChange change(this, tr("A firmware upgrade"));
+    const JobScope job(this);
     m_sentSize = 0;
     m_transferMode = 2;
     m_fullSize = firmware.buffer().size();
@@ -303,6 +304,7 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
         return false;
     m_connectionHeld = false; // the reboot drops the connection
     m_loginHeld = false;
+    endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
     emit sendText(tr("Reset ok"));
     emit resetOk();
@@ -335,6 +337,7 @@ bool Upgrader_515_517_296::reset(bool)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_loginHeld = false; // the restart ends the login
+    endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
     return waitAfterReset(m_timings.resetRoundMs);
 }
@@ -346,6 +349,7 @@ bool Upgrader_515_517_296::reset(int wait, bool)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_loginHeld = false; // the restart ends the login
+    endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
     return waitAfterReset(wait / 10);
 }

@@ -53,6 +53,22 @@ bool Upgrader_515_517_296::failUpload(SendConfigError error)
     return false;
 }
 
+bool Upgrader_515_517_296::failRelogin()
+{
+    {
+        QMutexLocker locker(&m_uploadMutex);
+        // Another controller answering is told by name: the project may now be split over two.
+        m_reloginFailure = loginError() == LOGIN_OTHER_CONTROLLER ? lastLoginFailure() : QString();
+    }
+    return failUpload(SCE_ReloginError);
+}
+
+QString Upgrader_515_517_296::reloginFailure() const
+{
+    QMutexLocker locker(&m_uploadMutex);
+    return m_reloginFailure;
+}
+
 bool Upgrader_515_517_296::writeFileWithRetries(const QString& name, const char* data, int size, int attempts,
                                                 const QString& label)
 {
@@ -140,6 +156,9 @@ bool Upgrader_515_517_296::sendConfig()
     // would take the blocks the controller answers, and the restart would cut it off.
     setSendWorking(true);
     const auto working = qScopeGuard([this] { setSendWorking(false); });
+    // Every login again from here (a show file's retry, the one after the restart) reaches
+    // the controller the checks logged in to, or the upload ends.
+    const JobScope job(this);
     // The slaves are this send's alone from here: the list lets go of them whatever the end.
     QList<QSharedPointer<Upgrader_515_517_296>> slaves;
     {
@@ -178,6 +197,10 @@ bool Upgrader_515_517_296::sendConfig()
     }
 
     m_transferMode = 0;
+    {
+        QMutexLocker locker(&m_uploadMutex);
+        m_reloginFailure.clear();
+    }
     emit uploadBegin();
     const bool sent = sendConfigNew();
     if (!slaves.isEmpty())
@@ -193,7 +216,7 @@ bool Upgrader_515_517_296::sendConfig()
                                                                : tr("Reset and relogin: %1").arg(lastLoginFailure()),
                      relogged);
         if (!relogged) {
-            emit sendConfigError(SCE_ReloginError);
+            failRelogin();
             progressInfo(tr("New users"), false);
         } else {
             result = createUsers();
@@ -335,7 +358,9 @@ bool Upgrader_515_517_296::sendMovieFiles(const UploadFiles& files)
             written = writeFile(QStringLiteral("movie_%1.bin").arg(show.first), show.second.constData(), show.second.size());
             if (!written && !isLoggedIn()) {
                 sleepMs(m_timings.movieReloginWaitMs);
-                login(false);
+                // Another controller answers there now: nothing more goes to it.
+                if (login(false) == LOGIN_OTHER_CONTROLLER)
+                    return failRelogin();
             }
         }
         if (!written)
@@ -398,7 +423,7 @@ bool Upgrader_515_517_296::sendConfigNew()
                               QStringLiteral("programs.bin")))
         return failUpload(SCE_SendingProgramsError);
     if (!sendMovieFiles(files))
-        return failUpload(SCE_SendingMoviesError);
+        return loginError() == LOGIN_OTHER_CONTROLLER ? false : failUpload(SCE_SendingMoviesError);
     if (!writeFileWithRetries(QStringLiteral("project.cfg"), files.archive.constData(), files.archive.size(), 3,
                               QStringLiteral("project.cfg")))
         return failUpload(SCE_SendingDatabaseError);

@@ -344,7 +344,7 @@ private slots:
         ControllerEmulator controller(ControllerEmulator::NV296);
         ControllerEmulator slave(ControllerEmulator::NV296);
         makeMasterAndSlave(controller, slave);
-        controller.setSingleSession(false);
+        controller.setSessionMode(ControllerEmulator::OneLoginPerClient);
         QVERIFY(controller.start());
         QVERIFY(slave.start());
         TcpForward forward;

@@ -729,12 +729,11 @@ private slots:
         QVERIFY(thread.wait(5000));
     }
 
-    // A send holds its session; a login from another session to the same device (by its
-    // address and login port) waits, as does a logoff of a session logged in there. Another
-    // device, or a panel at the same place, is free, and so is everything once the hold ends
-    // or its session has gone. A serial a target remembers is not one that answered: a login
-    // by another route goes, and the serial its controller answers with decides
-    // (tst_multiupgrader: secondRouteIsHeldInEveryPhase).
+    // A send holds its session; a login from another session to any controller waits, since
+    // no route tells which controller it reaches before the login is made, and a controller
+    // keeps one login for this computer. A logoff of a session logged in at the send's device
+    // waits too. A panel is free, and so is everything once the hold ends or its session has
+    // gone.
     void loginToADeviceAnotherSessionSendsTo_data()
     {
         QTest::addColumn<QString>("address");
@@ -744,9 +743,9 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("same address and port") << "127.0.0.1" << true << false << false << true;
         QTest::newRow("same device, mapped address") << "::ffff:127.0.0.1" << true << false << false << true;
-        QTest::newRow("remembered serial, other route") << "localhost" << false << true << false << false;
-        QTest::newRow("other login port") << "127.0.0.1" << false << false << false << false;
-        QTest::newRow("other address") << "192.0.2.1" << true << false << false << false;
+        QTest::newRow("remembered serial, other route") << "localhost" << false << true << false << true;
+        QTest::newRow("other login port") << "127.0.0.1" << false << false << false << true;
+        QTest::newRow("other address") << "192.0.2.1" << true << false << false << true;
         QTest::newRow("a panel at that place") << "127.0.0.1" << true << true << true << false;
     }
 
@@ -757,7 +756,7 @@ private slots:
         QFETCH(bool, withSerial);
         QFETCH(bool, panel);
         QFETCH(bool, refused);
-        m_emulator->setSingleSession(false);
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
         auto sending = makeSession<Upgrader_NV515>(*m_emulator);
         QCOMPARE(sending->login(), Upgrader::LOGIN_OK);
         sending->setHeldBySend(true);
@@ -776,7 +775,7 @@ private slots:
                         {1, m_emulator->commandPort()}};
         target.serialNumber = withSerial ? m_emulator->serial() : 0;
         const QString refusal = window->loginRefusal(target);
-        QCOMPARE(refusal.contains(QStringLiteral("An upload is sending to this device")), refused);
+        QCOMPARE(refusal.startsWith(QStringLiteral("An upload is under way on connections of its own.")), refused);
         if (refused) {
             QString told;
             QVERIFY(!window->requestLogin(target, false, &told));
