@@ -825,8 +825,7 @@ bool Upgrader::mayLogOff(const Upgrader* leaving, bool panel)
     if (usedThere(registry.logins) || usedThere(registry.holds) || usedThere(registry.transfers)
         || usedThere(registry.commands)) {
         qCDebug(lcUpgrader) << "No logoff: another session or job of ours uses the controller at" << own.address
-                            << own.loginPort << usedThere(registry.logins) << usedThere(registry.holds)
-                            << usedThere(registry.transfers) << usedThere(registry.commands);
+                            << own.loginPort;
         return false;
     }
     // Until a send's targets have answered, any controller may be one of them, reached another way.

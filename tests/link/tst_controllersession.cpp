@@ -800,6 +800,52 @@ private slots:
         }
     }
 
+    // A controller that keeps one login for this computer: a session that leaves it while
+    // another session of ours is logged in there closes its connection without a logoff,
+    // and the other's login stays; the last one to leave logs off.
+    void noLogoffWhileAnotherSessionIsLoggedInThere()
+    {
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
+        auto first = makeSession<Upgrader_NV515>(*m_emulator);
+        auto second = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(first->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(second->login(), Upgrader::LOGIN_OK);
+        QSignalSpy off(first.get(), &Upgrader::loggedOff);
+        QVERIFY(first->logoff());
+        QCOMPARE(off.count(), 1);
+        QVERIFY(!first->isLoggedIn());
+        QCOMPARE(first->upgraderState(), Upgrader::Disconnected);
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+        QVERIFY(m_emulator->isSessionOpen());
+        QVERIFY(!second->requestSerialNumber().isEmpty());
+        QVERIFY(m_emulator->refusedWithoutLogin().isEmpty());
+        QVERIFY(second->logoff());
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+    }
+
+    // A reset through one session ends the controller's login for every session of ours
+    // there: each other one shows that it is off; the one that reset logs in again.
+    void resetEndsTheOtherSessionsLoginThere()
+    {
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
+        auto resetting = makeSession<Upgrader_NV515>(*m_emulator);
+        auto other = makeSession<Upgrader_NV515>(*m_emulator);
+        ControllerEmulator elsewhere(ControllerEmulator::NV515);
+        QVERIFY(elsewhere.start());
+        auto apart = makeSession<Upgrader_NV515>(elsewhere);
+        for (Upgrader_NV515* session : {resetting.get(), other.get(), apart.get()})
+            QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QSignalSpy off(other.get(), &Upgrader::loggedOff);
+        QVERIFY(resetting->resetRelogin());
+        QTRY_COMPARE(off.count(), 1);
+        QVERIFY(!other->isLoggedIn());
+        QCOMPARE(other->upgraderState(), Upgrader::Disconnected);
+        QVERIFY(resetting->isLoggedIn());
+        // A controller with a serial of its own is another one.
+        QVERIFY(apart->isLoggedIn());
+    }
+
     // After a logoff, what the window asked for meanwhile (name, versions, device information,
     // time server, clock calibration, network settings and the rest) sends nothing: no new
     // connection without a login. A remote event needs no login and still goes.
