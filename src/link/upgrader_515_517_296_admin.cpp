@@ -120,6 +120,7 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
         emit netConfigSet(true);
         m_connectionHeld = false; // the controller restarts its network
         m_loginHeld = false;
+        endLoginsElsewhere();
         setLogged(false);
         emit loggedOff(true);
         return;

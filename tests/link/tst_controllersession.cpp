@@ -620,6 +620,20 @@ private slots:
         QVERIFY(session->isLoggedIn());
         QCOMPARE(session->transferMode(), 4);
 
+        // Another controller answers there after the restart: the upgrade fails, naming both
+        // serial numbers, and the session leaves it.
+        const QString began = Crypt::serialToString(m_emulator->serial());
+        ControllerEmulator* emulator = m_emulator.get();
+        emulator->setAfterConnectionsLost(
+            [emulator] { emulator->setSerial(Crypt::serialFromString(QStringLiteral("21140078"))); });
+        session->upgradeFirmware(firmware);
+        QCOMPARE(done.last().at(0).toBool(), false);
+        QVERIFY(!session->isLoggedIn());
+        QVERIFY2(session->lastLoginFailure().contains(QStringLiteral("serial number 21140078, not %1").arg(began)),
+                 qPrintable(session->lastLoginFailure()));
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+
         m_emulator->setBrand(2);
         session->upgradeFirmware(firmware);
         QCOMPARE(done.last().at(1).value<Upgrader_515_517_296::UpgradeInfo>(), Upgrader_515_517_296::IncorrectBrand);
