@@ -48,9 +48,8 @@ struct SendHolds
         // controller stays held by it while the session logs in again.
         quint32 serial = 0;
     };
-    // A send whose targets have not all answered with their serial numbers: until they
-    // have, any session of its kind may reach one of them.
-    // A send from its click to its end; `answered` once every target answered its check.
+    // A send from its click to its end. Until its targets have all answered with their serial
+    // numbers (`answered`), any session of its kind may reach one of them.
     struct Checking
     {
         const void* send = nullptr;
