@@ -433,15 +433,21 @@ QString DriverCommunicationGUImanager::loginProblemText(const Upgrader::LoginDat
 void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT result, Upgrader::LoginData loginData)
 {
     // A login that comes while the program ends (a firmware upgrade's after its restart) asks nothing.
-    if (m_uploading || m_quitting)
+    if (m_quitting)
         return;
-    if (m_state != Idle) {
-        if (result == Upgrader::LOGIN_OK && m_state == SendAfterLogin) {
+    // An upload's own logins (the window's session logs in again after the restart) are the
+    // upload's to tell; a login the window asked is told, whatever runs meanwhile.
+    if (m_uploading && !loginData.requested)
+        return;
+    if (m_state == SendAfterLogin) {
+        if (result == Upgrader::LOGIN_OK) {
             setState(Idle);
             QTimer::singleShot(1, Qt::PreciseTimer, this, &DriverCommunicationGUImanager::slotSendConfig);
         }
         return;
     }
+    if (m_state != Idle && !loginData.requested)
+        return;
     const int timeout = m_autologin ? 5000 : -1;
     m_autologin = false;
     switch (result) {
@@ -469,6 +475,7 @@ void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT resul
         break;
     case Upgrader::LOGIN_UNKNOWN_ERROR:
     case Upgrader::LOGIN_REPLY_UNREADABLE:
+    case Upgrader::LOGIN_OTHER_CONTROLLER:
         showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"), loginProblemText(loginData));
         break;
     case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:
@@ -507,6 +514,7 @@ void DriverCommunicationGUImanager::loginToPanelResult(Upgrader::LOGIN_RESULT re
         break;
     case Upgrader::LOGIN_UNKNOWN_ERROR:
     case Upgrader::LOGIN_REPLY_UNREADABLE:
+    case Upgrader::LOGIN_OTHER_CONTROLLER:
         showLoginBox(UserPrompts::Icon::Warning, 5000, tr("Login problem"), loginProblemText(loginData));
         break;
     case Upgrader::LOGIN_INCORRECT_DEVICE_TYPE:

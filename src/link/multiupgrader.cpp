@@ -629,7 +629,7 @@ void MultiUpgrader::onAllDevicesChecked()
             refusal = holdAnsweredSerials();
         if (!refusal.isEmpty()) {
             emit checkingDriversErrorMessage(refusal);
-            setBusy(false);
+            endBeforeUpload();
             showReport(tr("Upload failed!") + QStringLiteral("<br>") + refusal.toHtmlEscaped());
             return;
         }
@@ -642,11 +642,34 @@ void MultiUpgrader::onAllDevicesChecked()
         return;
     }
     emit checkingDriversErrorMessage(QStringLiteral("Checking driver error"));
-    setBusy(false);
-    reportCheckFailures();
+    const QString report = checkFailuresReport();
+    endBeforeUpload();
+    showReport(report);
 }
 
-void MultiUpgrader::reportCheckFailures()
+void MultiUpgrader::endBeforeUpload()
+{
+    setBusy(false);
+    // The targets stay for the caller, but not their logins.
+    letGoOfLogins();
+}
+
+void MultiUpgrader::letGoOfLogins()
+{
+    // Left behind, a login would end the one a session of ours makes there later, or keep a
+    // controller that takes one login from us at all; whoever still holds a session (a
+    // master its slaves, a caller) may keep it past this. The front-end's own is the window's.
+    const auto leave = [this](Upgrader* session) {
+        if (session && !isCurrentSession(session))
+            session->logoffAfterSends();
+    };
+    for (const auto& target : qAsConst(m_drivers))
+        leave(target->session.data());
+    for (const auto& target : qAsConst(m_panels))
+        leave(target->session.data());
+}
+
+QString MultiUpgrader::checkFailuresReport()
 {
     QList<DeviceCheckingResult> controllers;
     for (const auto& target : qAsConst(m_drivers)) {
@@ -710,7 +733,7 @@ void MultiUpgrader::reportCheckFailures()
         for (const DeviceCheckingResult& result : qAsConst(panels))
             line(result, true);
     }
-    showReport(report);
+    return report;
 }
 
 void MultiUpgrader::showReport(const QString& text)
@@ -932,13 +955,12 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
         case Upgrader::SCE_NotStarted:
             text = tr("Nothing was sent: %1").arg(target->endReason);
             break;
-        case Upgrader::SCE_ReloginError:
-            text = target->endReason.isEmpty()
-                ? tr("Upload failed! Connection error.")
-                : tr("Upload failed! The login after the restart failed: %1").arg(target->endReason);
-            break;
         case Upgrader::SCE_MasterNotSent:
             text = tr("Nothing was sent: the master controller's upload, which starts this controller's, did not start.");
+            break;
+        case Upgrader::SCE_ReloginError:
+            text = target->endReason.isEmpty() ? tr("Upload failed! Connection error.")
+                                               : tr("Upload failed! %1").arg(target->endReason);
             break;
         default:
             text = tr("Upload failed! Connection error.");
@@ -972,6 +994,7 @@ void MultiUpgrader::clear()
     for (const auto& target : qAsConst(m_panels))
         release(target);
     setBusy(false);
+    letGoOfLogins();
     // A master holds its slaves until its upload starts: let go of them first, so that every
     // session's last reference is its own target's. The list is guarded, so this never
     // waits for the master's thread, which may be inside a send.

@@ -112,7 +112,13 @@ private:
     bool allPanelsAreChecked() const;
     bool isCurrentSession(const Upgrader* session) const;
     void emitProgress();
-    void reportCheckFailures();
+    // The result of a send whose checks failed: what kept each device back.
+    QString checkFailuresReport();
+    // A send that ends before its upload, its result still to show: lets go of its sessions
+    // and their logins, keeping the targets.
+    void endBeforeUpload();
+    // Logs off every session of the send but the front-end's, each on its own thread.
+    void letGoOfLogins();
     // What each device got (its name, the text), once every device's send has ended; empty
     // when all succeeded.
     QList<QPair<QString, QString>> uploadEndReport() const;

@@ -48,13 +48,14 @@ struct SendHolds
         // controller stays held by it while the session logs in again.
         quint32 serial = 0;
     };
-    // A send whose targets have not all answered with their serial numbers: until they
-    // have, any session of its kind may reach one of them.
+    // A send from its click to its end. Until its targets have all answered with their serial
+    // numbers (`answered`), any session of its kind may reach one of them.
     struct Checking
     {
         const void* send = nullptr;
         bool panel = false;
         QString name; // the send's rows, as a user reads them
+        bool answered = false;
     };
     QMutex mutex;
     QList<Entry> holds;
@@ -62,6 +63,9 @@ struct SendHolds
     // Commands that change a controller, under way (not a send's own).
     QList<Entry> commands;
     QList<Checking> checking;
+    // The sessions logged in: a controller keeps one login for this computer, shared by
+    // every session of ours that reaches it.
+    QList<Entry> logins;
     // Sessions whose logoff waits for a send to their device.
     QList<Upgrader*> waitingLogoffs;
 };
@@ -103,11 +107,12 @@ const SendHolds::Entry* entryAt(const QList<SendHolds::Entry>& entries, const Up
     return nullptr;
 }
 
-// The send of this kind still in its checks; null when none is. Called under the registry's lock.
-const SendHolds::Checking* checkingSend(const SendHolds& registry, bool panel)
+// The send of this kind still in its checks (with `answered`, any send of this kind under
+// way); null when none is. Called under the registry's lock.
+const SendHolds::Checking* checkingSend(const SendHolds& registry, bool panel, bool answered = false)
 {
     for (const SendHolds::Checking& send : registry.checking) {
-        if (send.panel == panel)
+        if (send.panel == panel && (answered || !send.answered))
             return &send;
     }
     return nullptr;
@@ -136,6 +141,21 @@ QString checkingSendName(bool panel)
     QMutexLocker locker(&registry.mutex);
     const SendHolds::Checking* send = checkingSend(registry, panel);
     return send ? send->name : QString();
+}
+
+// Whether a send of this kind runs on sessions other than `self`, in any phase; `name` gets
+// its rows when it has them.
+bool isSendRunning(const Upgrader* self, bool panel, QString* name)
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    if (const SendHolds::Checking* send = checkingSend(registry, panel, true)) {
+        *name = send->name;
+        return true;
+    }
+    return std::any_of(registry.holds.cbegin(), registry.holds.cend(), [self, panel](const SendHolds::Entry& entry) {
+        return entry.session != self && entry.panel == panel;
+    });
 }
 } // namespace
 
@@ -183,6 +203,7 @@ Upgrader::~Upgrader()
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
     registry.waitingLogoffs.removeAll(this);
+    dropEntriesOf(registry.logins, this);
     dropEntriesOf(registry.transfers, this);
     dropEntriesOf(registry.commands, this);
 }
@@ -314,6 +335,13 @@ void Upgrader::setLogged(bool logged)
         if (m_logged == logged)
             return;
         m_logged = logged;
+    }
+    {
+        SendHolds& registry = sendHolds();
+        QMutexLocker locker(&registry.mutex);
+        dropEntriesOf(registry.logins, this);
+        if (logged)
+            registry.logins.append({this, type() == Device_NV268, QString()});
     }
     emit loggedChanged(logged);
 }
@@ -856,20 +884,18 @@ QString Upgrader::loginRefusal(const LoginTarget& target) const
         return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
                   "the controller restarts, with the account it began with. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
-    const QString checking = checkingSendName(type() == Device_NV268);
-    if (!checking.isEmpty())
-        return tr("The upload to %1 is checking its controllers, and until each has answered with its serial number "
-                  "a login may reach one of them another way. Log in once the checks have ended: the upload's "
-                  "progress window opens then, or its result says why it did not go.")
-            .arg(checking);
-    // The serial a target was remembered with may be another controller's: only the route counts here.
-    if (!target.address.isEmpty()
-        && isSentToByAnother(this, type() == Device_NV268,
-                             {target.address, target.ports.value(0, getPortNumber(0)), 0}))
-        return tr("An upload is sending to this device on a connection of its own. It logs in to the device again by "
-                  "itself while the device restarts, and logs off at its end. Log in when the upload has ended: its "
-                  "progress window, which Upload shows again, tells when.");
-    return QString();
+    // No route tells the controller before the login is made, whatever the target names: a
+    // login anywhere may be one to a controller the send uses, where it would end the send's.
+    Q_UNUSED(target)
+    QString send;
+    if (!isSendRunning(this, type() == Device_NV268, &send))
+        return QString();
+    const QString intro = send.isEmpty() ? tr("An upload is under way on connections of its own.")
+                                         : tr("An upload is under way to %1 on connections of its own.").arg(send);
+    return intro + QLatin1Char(' ')
+        + tr("A device keeps one login for this computer, and which device a login reaches is known only once it is "
+             "made, so a login now could end the upload's own: log in when it has ended. Its progress window tells when "
+             "once the checks have ended, or its result says why it did not go.");
 }
 
 QString Upgrader::loginRefusal() const
@@ -892,6 +918,45 @@ bool Upgrader::sameController(const ControllerRoute& a, const ControllerRoute& b
     if (a.serial != 0 && b.serial != 0)
         return a.serial == b.serial;
     return !a.address.isEmpty() && a.loginPort == b.loginPort && sameAddress(a.address, b.address);
+}
+
+bool Upgrader::mayLogOff(const Upgrader* leaving, bool panel)
+{
+    const ControllerRoute own = leaving->route();
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    // Dropped and looked at under one lock: of two sessions leaving together, the last sends it.
+    dropEntriesOf(registry.logins, leaving);
+    const auto usedThere = [leaving, panel, &own](const QList<SendHolds::Entry>& entries) {
+        return std::any_of(entries.cbegin(), entries.cend(), [leaving, panel, &own](const SendHolds::Entry& entry) {
+            return entry.session != leaving && entry.panel == panel && sameController(heldRoute(entry), own);
+        });
+    };
+    if (usedThere(registry.logins) || usedThere(registry.holds) || usedThere(registry.transfers)
+        || usedThere(registry.commands)) {
+        qCDebug(lcUpgrader) << "No logoff: another session or job of ours uses the controller at" << own.address
+                            << own.loginPort;
+        return false;
+    }
+    // Until a send's targets have answered, any controller may be one of them, reached another way.
+    return leaving->isHeldBySend() || !checkingSend(registry, panel);
+}
+
+void Upgrader::endLoginsElsewhere()
+{
+    const bool panel = type() == Device_NV268;
+    const ControllerRoute own = route();
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    for (int i = registry.logins.size() - 1; i >= 0; --i) {
+        Upgrader* other = const_cast<Upgrader*>(registry.logins.at(i).session);
+        if (other == this || registry.logins.at(i).panel != panel || !sameController(heldRoute(registry.logins.at(i)), own))
+            continue;
+        registry.logins.removeAt(i);
+        other->m_loginEnded = true;
+        // A session that goes meanwhile leaves the list under this lock, and its queued call goes with it.
+        QMetaObject::invokeMethod(other, [other] { other->loginEndedElsewhere(); }, Qt::QueuedConnection);
+    }
 }
 
 Upgrader::ControllerRoute Upgrader::route() const
@@ -989,20 +1054,12 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
         if (own.contains(entry.session))
             entry.serial = entry.session->route().serial;
     }
-    registry.checking.erase(std::remove_if(registry.checking.begin(), registry.checking.end(),
-                                           [send](const SendHolds::Checking& entry) { return entry.send == send; }),
-                            registry.checking.end());
+    // The send stays listed, answered, to its end: until then no login of the window goes out.
+    for (SendHolds::Checking& entry : registry.checking) {
+        if (entry.send == send)
+            entry.answered = true;
+    }
     return QString();
-}
-
-QString Upgrader::heldSerialRefusal() const
-{
-    const ControllerRoute own = route();
-    if (isHeldBySend() || own.serial == 0 || !isSentToByAnother(this, type() == Device_NV268, own))
-        return QString();
-    return tr("The controller answered with the serial number of one an upload is sending to on another connection, "
-              "so NvDesigner logged off from it: the upload logs in and off by itself. Log in when the upload has "
-              "ended: its progress window, which Upload shows again, tells when.");
 }
 
 bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refusal)
@@ -1023,15 +1080,9 @@ bool Upgrader::requestLogin(const LoginTarget& target, bool force, QString* refu
         if (target.remember)
             new LoginDataSaver(this, target.autoLogin);
         applyLoginTarget(target);
-        if (login(force) != LOGIN_OK)
-            return;
-        // The controller is the serial that answered: one a send holds is not logged in to
-        // beside it, whatever route led here.
-        const QString held = heldSerialRefusal();
-        if (!held.isEmpty()) {
-            logoff();
-            emit loginRefused(held);
-        }
+        m_requestedLogin = true;
+        login(force);
+        m_requestedLogin = false;
     });
     return true;
 }

@@ -50,7 +50,9 @@ public:
         LOGIN_UNKNOWN_ERROR = 3,
         LOGIN_INCORRECT_DEVICE_TYPE = 4,
         LOGIN_DEVICE_UNREACHABLE = 5,
-        LOGIN_REPLY_UNREADABLE = 6 // the controller answered, but not with a frame that can be read
+        LOGIN_REPLY_UNREADABLE = 6, // the controller answered, but not with a frame that can be read
+        // A login again within a job reached another controller than the one the job began with.
+        LOGIN_OTHER_CONTROLLER = 7
     };
     Q_ENUM(LOGIN_RESULT)
     enum UpgraderState { Disconnected = 0, LoggedIn = 1, Uploading = 2, Downloading = 3 };
@@ -115,6 +117,8 @@ public:
         int deviceType = -1;
         // Why a failed login failed, as the user reads it: the query and what came of it.
         QString failure;
+        // The login was asked for with requestLogin (the window's), not made by a job itself.
+        bool requested = false;
     };
 
     // How the exchange of one query ended, as a failed login tells it.
@@ -213,9 +217,9 @@ public:
     // session nothing changes and no login starts: false, with the reason in `refusal`.
     bool requestLogin(const LoginTarget& target, bool force, QString* refusal = nullptr);
     // Why no login to `target` may start now; empty when one may. A send holds this session,
-    // or another session's send goes to the device `target` names (its address and login
-    // port, or its serial number): that send logs in and off by itself, so the login waits
-    // for its end. Without a target only this session's hold counts.
+    // or a send of this kind of device runs on sessions of its own: a controller keeps one
+    // login for this computer, and which one a route reaches is known only once logged in,
+    // so a login now could end the send's own; it waits for the send's end.
     QString loginRefusal(const LoginTarget& target) const;
     QString loginRefusal() const;
     // Whether a send holds this session or goes to the device it is logged in to: a logoff
@@ -251,6 +255,12 @@ public:
     // row remembers is not one that answered (a forward, a typed serial, a controller since
     // replaced), so a row's route has none. Callable on any thread.
     static bool sameController(const ControllerRoute& a, const ControllerRoute& b);
+    // Whether `leaving`, about to leave its controller, may send its logoff, which ends the
+    // controller's one login for this computer: not while another session of this program
+    // is logged in there, nor while a job of this program (a send, a transfer, a command on
+    // another session) uses it. When not, the session closes its connection without one.
+    // It counts as no longer logged in from here on. Callable on any thread.
+    static bool mayLogOff(const Upgrader* leaving, bool panel);
     // This session's route, with the serial its current login read (0 while logged off).
     ControllerRoute route() const;
     static ControllerRoute routeOf(const DriverInfo& row);
@@ -278,9 +288,6 @@ public:
     // serials on every route to the send's end, and ends its checks. `targets` are the send's
     // sessions with their rows' names.
     static QString holdAnsweredSerials(const void* send, const QList<QPair<const Upgrader*, QString>>& targets);
-    // Why a login just made may not stay: its controller answered with the serial of one a
-    // send on another session holds. Empty when it may.
-    QString heldSerialRefusal() const;
     // The refusals while a send is in its checks, and of a send while a transfer runs to its
     // controller on another connection.
     static QString checkingText(const QString& send);
@@ -631,11 +638,24 @@ protected:
     void checkOwnThread(const char* what) const;
     // Keeps the rights the session read for its account (eight bytes).
     void setUserRights(const quint8* rights);
+    // The controller restarted for this session: its one login for this computer has ended
+    // for every other session of this program logged in there, and each is told on its own
+    // thread (loginEndedElsewhere).
+    void endLoginsElsewhere();
+    // Another session's restart of the controller ended this session's login; on its own
+    // thread. The session shows what the controller holds: no login.
+    virtual void loginEndedElsewhere() {}
+    // Whether another session's restart ended this session's login since it last began one.
+    bool takeLoginEnded() { return m_loginEnded.exchange(false); }
+    void clearLoginEnded() { m_loginEnded = false; }
+    // Set while a login asked for with requestLogin runs, so that its result is told as the window's.
+    bool m_requestedLogin = false;
 
 private:
 
     static std::atomic_bool areMetaTypesRegistered;
     std::atomic_bool m_heldBySend{false};
+    std::atomic_bool m_loginEnded{false};
     mutable QMutex m_userRightsMutex;
     // The channel the send holds from its click; only touched on the send's thread.
     std::atomic_bool m_sendHoldsChannel{false};

@@ -467,6 +467,35 @@ void Upgrader_515_517_296::socketDisconnected()
     giveUpSession();
 }
 
+void Upgrader_515_517_296::closeWithoutLogoff()
+{
+    setLogged(false);
+    m_loginHeld = false;
+    m_connectionHeld = false; // leaving on purpose is not a loss
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->disconnectFromHost();
+    setUpgraderState(Disconnected);
+    if (m_quietLogoff)
+        return;
+    emit sendText(tr("Logged off here without a logoff: the controller keeps its login for another connection of "
+                     "NvDesigner"));
+    emit loggedOff(true);
+}
+
+void Upgrader_515_517_296::loginEndedElsewhere()
+{
+    if (!takeLoginEnded() || !isLoggedIn())
+        return;
+    emit sendText(tr("The controller restarted for another connection of NvDesigner, which ended this login"));
+    m_loginHeld = false;
+    m_connectionHeld = false;
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    setLogged(false);
+    setUpgraderState(Disconnected);
+    emit loggedOff(false);
+}
+
 void Upgrader_515_517_296::giveUpSession()
 {
     const bool open = m_socket && m_socket->state() != QAbstractSocket::UnconnectedState;
@@ -491,6 +520,7 @@ void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
     emit loginResult(result);
     LoginData data;
     data.failure = m_loginFailure;
+    data.requested = m_requestedLogin;
     emit loginResultWithData(result, data);
     setLoginErrorAndEmit(result);
 }
@@ -626,10 +656,29 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
     return LOGIN_OK;
 }
 
+Upgrader_515_517_296::JobScope::JobScope(Upgrader_515_517_296* session)
+    : m_session(session)
+    , m_outer(!session->m_inJob)
+{
+    if (!m_outer)
+        return;
+    session->m_inJob = true;
+    session->m_jobSerial = session->isLoggedIn() ? session->getSerialNumber() : 0;
+}
+
+Upgrader_515_517_296::JobScope::~JobScope()
+{
+    if (!m_outer)
+        return;
+    m_session->m_inJob = false;
+    m_session->m_jobSerial = 0;
+}
+
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
 {
     setNoRights(false);
     setLogged(false);
+    clearLoginEnded();
     m_loginHeld = false;
     forgetIdentity();
     m_loginFailure.clear();
@@ -673,6 +722,20 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         const LOGIN_RESULT identity = readIdentity();
         if (identity != LOGIN_OK)
             return identity;
+        // Within a job the address may lead elsewhere by now (taken over during a restart, a
+        // forward since changed): only the controller the job began with is written to.
+        if (m_inJob && m_jobSerial == 0) {
+            m_jobSerial = m_serialNumber;
+        } else if (m_inJob && m_serialNumber != m_jobSerial) {
+            m_loginFailure = tr("The controller that answered the login again has serial number %1, not %2 as when "
+                                "this began: it is another controller, and nothing more was sent to it.")
+                                 .arg(Crypt::serialToString(m_serialNumber), Crypt::serialToString(m_jobSerial));
+            emit sendText(m_loginFailure);
+            forgetIdentity();
+            logoffFailedLogin();
+            announceLoginFailure(LOGIN_OTHER_CONTROLLER);
+            return LOGIN_OTHER_CONTROLLER;
+        }
         setLogged(true);
         // Told once the session counts as logged in, so that its followers take it; an
         // empty one where the controller refused it.
@@ -688,6 +751,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         data.address = m_driverAddress;
         data.ports = ports();
         data.deviceType = int(getDeviceType());
+        data.requested = m_requestedLogin;
         emit loginResultWithData(LOGIN_OK, data);
         setLoginError(LOGIN_OK);
         return LOGIN_OK;
@@ -720,6 +784,13 @@ bool Upgrader_515_517_296::logoff()
     if (!isLoggedIn() && !m_loginHeld) {
         emit loggedOff(false);
         return false;
+    }
+    // The controller keeps one login for this computer: a logoff would end it for the other
+    // sessions and jobs of ours that use it.
+    // (Asked with the family's kind: a session being destroyed answers no virtual call.)
+    if (!mayLogOff(this, false)) {
+        closeWithoutLogoff();
+        return true;
     }
     setLogged(false);
     m_loginHeld = false;

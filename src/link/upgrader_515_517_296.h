@@ -453,6 +453,8 @@ protected:
     bool writeFileWithRetries(const QString& name, const char* data, int size, int attempts, const QString& label);
     // Fails the upload step with its error.
     bool failUpload(Upgrader::SendConfigError error);
+    // Fails the upload at a login again, keeping why for lastReloginFailure.
+    bool failRelogin();
     // Whether the files of the upload source are built, building them when they are not.
     bool uploadFilesReady();
 
@@ -499,6 +501,22 @@ protected:
     LOGIN_RESULT failLoginAt(const QString& query, ReplyFault fault);
     // Logs off what a failed login holds, without telling it as a logoff.
     void logoffFailedLogin();
+    // A job's scope: from here every login must answer with the serial it began with.
+    class JobScope
+    {
+    public:
+        explicit JobScope(Upgrader_515_517_296* session);
+        ~JobScope();
+        JobScope(const JobScope&) = delete;
+        JobScope& operator=(const JobScope&) = delete;
+
+    private:
+        Upgrader_515_517_296* m_session;
+        bool m_outer;
+    };
+    // Leaves the controller without a logoff: another session of ours still uses it.
+    void closeWithoutLogoff();
+    void loginEndedElsewhere() override;
     // Reads the firmware version into the session; false when none that parses came.
     bool readFirmwareVersion();
     // Reads the controller's name into the session; false when no name came.
@@ -582,6 +600,11 @@ protected:
     bool m_firmwareVersionKnown = false;
     // A logoff that ends a failed login: not told as a logoff.
     bool m_quietLogoff = false;
+    // A job (a send, a firmware upgrade) is under way, and the serial number of the
+    // controller it began with (0: its first login sets it): every login again within it
+    // must answer with that one. On the session's thread.
+    bool m_inJob = false;
+    quint32 m_jobSerial = 0;
     Rdm515* m_rdm = nullptr;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)

@@ -64,6 +64,7 @@ void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
         emit firmwareUpgraded515(false, TransferRefused);
         return;
     }
+    const JobScope job(this);
     m_sentSize = 0;
     m_transferMode = 2;
     m_fullSize = firmware.buffer().size();
@@ -128,6 +129,7 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
         emit netConfigSet(true);
         m_connectionHeld = false; // the controller restarts its network
         m_loginHeld = false;
+        endLoginsElsewhere();
         setLogged(false);
         emit loggedOff(true);
         return;
@@ -340,6 +342,7 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
         return false;
     m_connectionHeld = false; // the reboot drops the connection
     m_loginHeld = false;
+    endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
     emit sendText(tr("Reset ok"));
     emit resetOk();
@@ -374,6 +377,7 @@ bool Upgrader_515_517_296::reset(bool)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_loginHeld = false; // the restart ends the login
+    endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
     return waitAfterReset(m_timings.resetRoundMs);
 }
@@ -387,6 +391,7 @@ bool Upgrader_515_517_296::reset(int wait, bool)
     if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
         return false;
     m_loginHeld = false; // the restart ends the login
+    endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
     return waitAfterReset(wait / 10);
 }

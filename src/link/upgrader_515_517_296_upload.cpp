@@ -53,6 +53,17 @@ bool Upgrader_515_517_296::failUpload(SendConfigError error)
     return false;
 }
 
+bool Upgrader_515_517_296::failRelogin()
+{
+    // The result names why. Another controller answering says so on its own: the project may
+    // now be split over two.
+    const QString failure = lastLoginFailure();
+    setLastReloginFailure(loginError() == LOGIN_OTHER_CONTROLLER || failure.isEmpty()
+                              ? failure
+                              : tr("The login after the restart failed: %1").arg(failure));
+    return failUpload(SCE_ReloginError);
+}
+
 bool Upgrader_515_517_296::writeFileWithRetries(const QString& name, const char* data, int size, int attempts,
                                                 const QString& label)
 {
@@ -140,6 +151,9 @@ bool Upgrader_515_517_296::sendConfig()
     // would take the blocks the controller answers, and the restart would cut it off.
     setSendWorking(true);
     const auto working = qScopeGuard([this] { setSendWorking(false); });
+    // Every login again from here (a show file's retry, the one after the restart) reaches
+    // the controller the checks logged in to, or the upload ends.
+    const JobScope job(this);
     // The slaves are this send's alone from here: the list lets go of them whatever the end.
     QList<QSharedPointer<Upgrader_515_517_296>> slaves;
     {
@@ -178,6 +192,7 @@ bool Upgrader_515_517_296::sendConfig()
     }
 
     m_transferMode = 0;
+    setLastReloginFailure(QString());
     emit uploadBegin();
     const bool sent = sendConfigNew();
     if (!slaves.isEmpty())
@@ -193,8 +208,7 @@ bool Upgrader_515_517_296::sendConfig()
                                                                : tr("Reset and relogin: %1").arg(lastLoginFailure()),
                      relogged);
         if (!relogged) {
-            setLastReloginFailure(lastLoginFailure());
-            emit sendConfigError(SCE_ReloginError);
+            failRelogin();
             progressInfo(tr("New users"), false);
         } else {
             result = createUsers();
@@ -336,7 +350,9 @@ bool Upgrader_515_517_296::sendMovieFiles(const UploadFiles& files)
             written = writeFile(QStringLiteral("movie_%1.bin").arg(show.first), show.second.constData(), show.second.size());
             if (!written && !isLoggedIn()) {
                 sleepMs(m_timings.movieReloginWaitMs);
-                login(false);
+                // Another controller answers there now: nothing more goes to it.
+                if (login(false) == LOGIN_OTHER_CONTROLLER)
+                    return failRelogin();
             }
         }
         if (!written)
@@ -399,7 +415,7 @@ bool Upgrader_515_517_296::sendConfigNew()
                               QStringLiteral("programs.bin")))
         return failUpload(SCE_SendingProgramsError);
     if (!sendMovieFiles(files))
-        return failUpload(SCE_SendingMoviesError);
+        return loginError() == LOGIN_OTHER_CONTROLLER ? false : failUpload(SCE_SendingMoviesError);
     if (!writeFileWithRetries(QStringLiteral("project.cfg"), files.archive.constData(), files.archive.size(), 3,
                               QStringLiteral("project.cfg")))
         return failUpload(SCE_SendingDatabaseError);

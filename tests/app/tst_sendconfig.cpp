@@ -21,6 +21,7 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
+#include "tcpforward.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -561,6 +562,43 @@ private slots:
         emulator.addFault(fault);
         QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::SendFailed));
         QVERIFY2(messages().contains(message), qPrintable(messages()));
+    }
+
+    // After the reset, or after a show file's lost connection, the forward the send goes
+    // through leads to another controller with the same account: the send ends there, the
+    // exit code says it failed and the message names both serial numbers; the other
+    // controller gets nothing written.
+    void loginAgainThatReachesAnotherControllerFails_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::newRow("after the reset") << false;
+        QTest::newRow("a show's retry") << true;
+    }
+
+    void loginAgainThatReachesAnotherControllerFails()
+    {
+        QFETCH(bool, show);
+        ControllerEmulator emulator;
+        ControllerEmulator stranger;
+        stranger.setUser(2, QStringLiteral("ADMIN"), emulator.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(emulator.start());
+        QVERIFY(stranger.start());
+        TcpForward forward;
+        QVERIFY(forward.start({emulator.loginPort(), emulator.commandPort()}));
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        if (show) // the first show's write: after the two clearing writes, the configuration, scenes and programs
+            emulator.addFault({0x04, ControllerEmulator::DropConnection, 0, 5, 1});
+        emulator.setAfterConnectionsLost(
+            [&forward, &stranger] { forward.setTargets({stranger.loginPort(), stranger.commandPort()}); });
+        QStringList arguments = loginArguments(emulator, path);
+        arguments.last() = QStringLiteral("%1,%2").arg(forward.port(0)).arg(forward.port(1));
+        QCOMPARE(send(arguments), int(ConsoleConfigSender::SendFailed));
+        const QString named = QStringLiteral("serial number %1, not %2")
+                                  .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(emulator.serial()));
+        QVERIFY2(messages().contains(named), qPrintable(messages()));
+        QVERIFY(stranger.writtenFiles().isEmpty());
+        QCOMPARE(stranger.receivedCount(0x20), 0); // no user table
+        QVERIFY(!stranger.isSessionOpen());
     }
 
     // The file is read and checked before the controller is disturbed: no login at all.

@@ -6,6 +6,7 @@
 #include "connectionwindowtest.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "connection/driverinfomodel.h"
+#include "controller/connection/driverconnectionstatuslabel.h"
 #include "controller/connection/driverconnectionstatuswidget.h"
 #include "controller/connection/driverinfotableview.h"
 #include "controller/connection/driverselectionwidget.h"
@@ -345,7 +346,7 @@ private slots:
         ControllerEmulator controller(ControllerEmulator::NV296);
         ControllerEmulator slave(ControllerEmulator::NV296);
         makeMasterAndSlave(controller, slave);
-        controller.setSingleSession(false);
+        controller.setSessionMode(ControllerEmulator::OneLoginPerClient);
         QVERIFY(controller.start());
         QVERIFY(slave.start());
         TcpForward forward;
@@ -466,9 +467,14 @@ private slots:
         QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
         QVERIFY(slave.hasFile(QStringLiteral("config.bin")));
         QCOMPARE(watch.opened, 0);
+        // The send's restart ended the window's login there too (the controller keeps one
+        // for this computer): the window shows what the controller holds, no login.
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QCOMPARE(manager->getUpgrader()->upgraderState(), Upgrader::Disconnected);
+        QTRY_COMPARE(status->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
         watch.timer.stop();
         admin->close();
-        nvtest::logOff(manager);
     }
 };
 

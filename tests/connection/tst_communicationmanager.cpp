@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/projectdelay.h"
 #include "model/projectevent.h"
+#include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
@@ -20,6 +21,29 @@ class TestCommunicationManager : public QObject
     Q_OBJECT
 
 private slots:
+    // While an upload runs, the window's session's own logins (its login again after the
+    // restart) show nothing; a login the window asked is told, whatever its result.
+    void loginTheWindowAskedIsToldDuringAnUpload()
+    {
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        DriverCommunicationGUImanager frontEnd;
+        QVERIFY(QMetaObject::invokeMethod(&frontEnd, "onUploadBegin", Qt::DirectConnection));
+        const auto result = [&frontEnd](Upgrader::LOGIN_RESULT login, bool requested) {
+            Upgrader::LoginData data;
+            data.requested = requested;
+            QVERIFY(QMetaObject::invokeMethod(&frontEnd, "slotLoginResult", Qt::DirectConnection,
+                                              Q_ARG(Upgrader::LOGIN_RESULT, login), Q_ARG(Upgrader::LoginData, data)));
+        };
+        result(Upgrader::LOGIN_OK, false);
+        result(Upgrader::BAD_USERNAME_PASSWORD, false);
+        QVERIFY(prompts->asked.isEmpty());
+        result(Upgrader::BAD_USERNAME_PASSWORD, true);
+        QCOMPARE(prompts->timesAsked(QStringLiteral("Login error"), QStringLiteral("Bad username or password")), 1);
+        result(Upgrader::LOGIN_OK, true);
+        QCOMPARE(prompts->timesAsked(QStringLiteral("Login OK"), QStringLiteral("Logged in.")), 1);
+    }
+
     void singleInstance()
     {
         QVERIFY(CommunicationManager::getInstance());

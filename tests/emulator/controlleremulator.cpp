@@ -5,6 +5,8 @@
 #include "link/linksecrets.h"
 
 #include <QCryptographicHash>
+#include <QMutex>
+#include <QSet>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -28,10 +30,10 @@ struct ControllerEmulator::State
     QByteArray firmware2 = "boot 1.0";
     int driverNumber = 0;
     QVector<UserRecord> users;
-    bool singleSession = true;
+    ControllerEmulator::SessionMode sessionMode = ControllerEmulator::RefuseSecondLogin;
     bool sessionOpen = false;
-    // Logins not yet logged off while several sessions are let in: one's logoff leaves the others'.
-    int openLogins = 0;
+    // The address of the client that holds the open login.
+    QHostAddress sessionClient;
     int currentUser = -1;
     UserRecord outsideTable; // active when set
     QMap<QString, QByteArray> files;
@@ -56,6 +58,7 @@ struct ControllerEmulator::State
     QList<Module> modules;
     QByteArray hubFirmware;
     int resetDelayMs = 0;
+    std::function<void()> afterConnectionsLost;
     EmulatorFaults<ControllerEmulator::Fault> faults;
     // Faults armed once a request of the first code has been answered.
     QList<QPair<int, ControllerEmulator::Fault>> armedAfter;
@@ -282,7 +285,6 @@ private:
         if (!commandLeft) {
             QMutexLocker locker(&m_owner->m_mutex);
             state().sessionOpen = false;
-            state().openLogins = 0;
         }
     }
 
@@ -347,7 +349,10 @@ private:
         switch (fault.kind) {
         case ControllerEmulator::Silence: return;
         case ControllerEmulator::Nack: socket->write(emulatorNack(fault.param)); return;
-        case ControllerEmulator::DropConnection: socket->abort(); return;
+        case ControllerEmulator::DropConnection:
+            socket->abort();
+            connectionsLost();
+            return;
         case ControllerEmulator::SplitFrames: {
             const int half = qMax(1, frame.size() / 2);
             socket->write(frame.left(half));
@@ -474,6 +479,12 @@ private:
         QTimer::singleShot(0, this, [this, socket, pieceSize] { writeNextPiece(socket, pieceSize); });
     }
 
+    // The controller tells its client by the address alone, whatever the connection.
+    static bool sameClient(const QTcpSocket* socket, const QHostAddress& client)
+    {
+        return socket->peerAddress().isEqual(client, QHostAddress::TolerantConversion);
+    }
+
     void handleLogin(QTcpSocket* socket, const QByteArray& frame)
     {
         QByteArray answer;
@@ -496,13 +507,15 @@ private:
             if (LinkFrame::code(frame) != 0x00 || frame.size() != 67 || found == -1) {
                 answer = LinkFrame::make(0x02, 4);
                 answer[3] = 2;
-            } else if (state().singleSession && state().sessionOpen) {
+            } else if (state().sessionOpen
+                       && (state().sessionMode == ControllerEmulator::RefuseSecondLogin
+                           || !sameClient(socket, state().sessionClient))) {
                 answer = LinkFrame::make(0x02, 4);
                 answer[3] = 7;
             } else {
                 state().sessionOpen = true;
+                state().sessionClient = socket->peerAddress();
                 state().currentUser = found;
-                ++state().openLogins;
                 answer = LinkFrame::make(0x01, 4);
             }
         }
@@ -675,7 +688,7 @@ private:
             s.received.append(frame);
             Connection& connection = m_connections[socket];
             const int recordSize = emulatorRecordSize(s.model);
-            if (!s.sessionOpen) {
+            if (!s.sessionOpen || !sameClient(socket, s.sessionClient)) {
                 s.refusedWithoutLogin.append(code);
                 answer = emulatorNack(1);
             } else {
@@ -779,9 +792,6 @@ private:
             return answer;
         }
         case 0x0C:
-            if (!s.singleSession && --s.openLogins > 0)
-                return emulatorAck(0x0C);
-            s.openLogins = 0;
             s.sessionOpen = false;
             s.currentUser = -1;
             return emulatorAck(0x0C);
@@ -933,6 +943,19 @@ private:
         }
     }
 
+    // What the test asked to run once the connections have gone; outside the lock, so that it
+    // may call the emulator.
+    void connectionsLost()
+    {
+        std::function<void()> action;
+        {
+            QMutexLocker locker(&m_owner->m_mutex);
+            action = std::exchange(state().afterConnectionsLost, nullptr);
+        }
+        if (action)
+            action();
+    }
+
     // The controller restarts: every connection drops, and until it is back a new one is
     // closed as soon as it comes. The servers keep listening all along, so the ports stay
     // ours (closing them would let another program take one meanwhile).
@@ -948,10 +971,10 @@ private:
         {
             QMutexLocker locker(&m_owner->m_mutex);
             state().sessionOpen = false;
-            state().openLogins = 0;
             state().currentUser = -1;
             delay = state().resetDelayMs;
         }
+        connectionsLost();
         if (delay <= 0)
             return;
         const int boot = ++m_boot;
@@ -974,9 +997,30 @@ private:
     int m_boot = 0;
 };
 
+namespace {
+
+// The default serial numbers of the emulators alive: two controllers never answer with one,
+// and the program takes one serial for one controller. The first keeps 16230123.
+QMutex emulatorSerialsMutex;
+QSet<int> emulatorSerialSlots;
+
+int takeSerialSlot()
+{
+    QMutexLocker locker(&emulatorSerialsMutex);
+    int slot = 0;
+    while (emulatorSerialSlots.contains(slot))
+        ++slot;
+    emulatorSerialSlots.insert(slot);
+    return slot;
+}
+
+} // namespace
+
 ControllerEmulator::ControllerEmulator(Model model)
     : m_state(new State)
+    , m_serialSlot(takeSerialSlot())
 {
+    m_state->serial += quint32(m_serialSlot);
     m_state->model = model;
     m_state->deviceType = model == NV515 ? 0 : model == NV517 ? 1 : 2;
     m_state->users.resize(emulatorRecords(model));
@@ -991,6 +1035,8 @@ ControllerEmulator::~ControllerEmulator()
 {
     stop();
     delete m_state;
+    QMutexLocker locker(&emulatorSerialsMutex);
+    emulatorSerialSlots.remove(m_serialSlot);
 }
 
 bool ControllerEmulator::start(quint16 loginPort, quint16 commandPort)
@@ -1025,7 +1071,12 @@ void ControllerEmulator::setAccountOutsideTable(const QString& name, const QStri
     account.hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5);
     account.active = true;
 }
-void ControllerEmulator::setSingleSession(bool single) { EMULATOR_LOCKED; m_state->singleSession = single; }
+void ControllerEmulator::setSessionMode(SessionMode mode) { EMULATOR_LOCKED; m_state->sessionMode = mode; }
+void ControllerEmulator::setAfterConnectionsLost(std::function<void()> action)
+{
+    EMULATOR_LOCKED;
+    m_state->afterConnectionsLost = std::move(action);
+}
 bool ControllerEmulator::isSessionOpen() const { EMULATOR_LOCKED; return m_state->sessionOpen; }
 void ControllerEmulator::setFile(const QString& name, const QByteArray& content) { EMULATOR_LOCKED; m_state->files.insert(name, content); }
 QByteArray ControllerEmulator::file(const QString& name) const { EMULATOR_LOCKED; return m_state->files.value(name); }

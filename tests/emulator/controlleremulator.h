@@ -14,6 +14,8 @@
 #include "emulatorthread.h"
 #include <QVector>
 
+#include <functional>
+
 class ControllerEmulatorCore;
 
 // Plays a controller of the NV515 / NV517 / NV296 family over real sockets on the
@@ -105,7 +107,7 @@ public:
     int userTableRecords() const;
     QString adminPassword() const; // the default one, from the serial number
 
-    // Identity.
+    // Identity. The serial number is 16230123 and up, one of its own for each emulator alive.
     void setDeviceType(quint16 type);
     void setBrand(quint16 brand);
     void setSerial(quint32 serial);
@@ -121,7 +123,14 @@ public:
     QByteArray rawUserRecord(int slot) const;
     // An account the login takes that the user table does not list; it has every right.
     void setAccountOutsideTable(const QString& name, const QString& password);
-    void setSingleSession(bool single);
+    // How the controller takes a second login while one is open. It knows its client only by
+    // the client's address (the login comes on the login port, the commands on others).
+    enum SessionMode {
+        RefuseSecondLogin, // refused ("Socket occupied") until the open one ends
+        OneLoginPerClient  // from the same address it is that one login; a logoff or a reset
+                           // on any connection ends it for all of them
+    };
+    void setSessionMode(SessionMode mode);
     bool isSessionOpen() const;
 
     // Files.
@@ -159,6 +168,11 @@ public:
     // Reset: the connections drop, and for this long new ones are closed at once (0: the
     // controller is back at once). The ports stay listening throughout.
     void setResetDelayMs(int ms);
+
+    // Runs `action` once, on the emulator's thread, right after it next drops its connections:
+    // at a restart, or for a DropConnection fault. A test changes there what answers later
+    // connections (another serial, a forward that now leads elsewhere).
+    void setAfterConnectionsLost(std::function<void()> action);
 
     // RDM responders behind the DMX lines (0 and, on the NV296, 1).
     void setRdmResponders(int line, const QList<EmulatedRdm::Responder>& responders);
@@ -212,6 +226,7 @@ private:
     friend class ControllerEmulatorCore;
     struct State;
     State* m_state;
+    const int m_serialSlot;
     mutable QMutex m_mutex;
     EmulatorThread<ControllerEmulatorCore> m_thread{QStringLiteral("Controller emulator")};
 };

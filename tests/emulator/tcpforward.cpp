@@ -1,6 +1,7 @@
 #include "tcpforward.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -13,14 +14,22 @@ class TcpForwardCore : public QObject
 public:
     bool listen(const QList<quint16>& targets, QList<quint16>* ports)
     {
-        for (const quint16 target : targets) {
+        setTargets(targets);
+        for (int index = 0; index < targets.size(); ++index) {
             auto* server = new QTcpServer(this);
             if (!server->listen(QHostAddress::LocalHost, 0))
                 return false;
-            connect(server, &QTcpServer::newConnection, this, [this, server, target] { accept(server, target); });
+            connect(server, &QTcpServer::newConnection, this, [this, server, index] { accept(server, target(index)); });
             ports->append(server->serverPort());
         }
         return true;
+    }
+
+    // Set from any thread; read as each connection comes.
+    void setTargets(const QList<quint16>& targets)
+    {
+        QMutexLocker locker(&m_targetsMutex);
+        m_targets = targets;
     }
 
     void shutdown()
@@ -37,6 +46,15 @@ public:
     }
 
 private:
+    QMutex m_targetsMutex;
+    QList<quint16> m_targets;
+
+    quint16 target(int index)
+    {
+        QMutexLocker locker(&m_targetsMutex);
+        return m_targets.value(index);
+    }
+
     void accept(QTcpServer* server, quint16 target)
     {
         while (QTcpSocket* inbound = server->nextPendingConnection()) {
@@ -109,6 +127,13 @@ void TcpForward::stop()
 {
     m_thread.stop();
     m_ports.clear();
+}
+
+void TcpForward::setTargets(const QList<quint16>& targets)
+{
+    // Guarded by the core's own lock, so that a call from another emulator's thread needs no turn of ours.
+    if (TcpForwardCore* core = m_thread.core())
+        core->setTargets(targets);
 }
 
 quint16 TcpForward::port(int index) const

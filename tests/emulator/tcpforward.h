@@ -21,6 +21,9 @@ public:
     // Forwards each of `targets` from a free port (0 when listening failed).
     bool start(const QList<quint16>& targets);
     void stop();
+    // Connections that come from now on go to these ports instead, in the same order, as
+    // a forward does that now leads elsewhere; those open stay where they are. From any thread.
+    void setTargets(const QList<quint16>& targets);
     // The port that forwards targets[index].
     quint16 port(int index) const;
     QList<int> ports() const;

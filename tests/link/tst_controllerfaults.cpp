@@ -198,7 +198,7 @@ private slots:
         QFETCH(int, param);
         QFETCH(int, result);
         QVERIFY(m_session->logoff());
-        m_emulator->setSingleSession(false); // a mangled login answer leaves the controller's session open
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient); // a mangled login answer leaves the controller's session open
         addFault(code, ControllerEmulator::FaultKind(kind), param, 0, 1);
         auto session = makeSession<Upgrader_NV515>(*m_emulator);
         QSignalSpy text(session.get(), &Upgrader::sendText);
@@ -383,7 +383,7 @@ private slots:
         ControllerEmulator controller(slave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
         if (slave)
             controller.setDeviceType(DEVICE_NV296_SLAVE);
-        controller.setSingleSession(false); // a mangled login answer leaves the controller's session open
+        controller.setSessionMode(ControllerEmulator::OneLoginPerClient); // a mangled login answer leaves the controller's session open
         QVERIFY(controller.start());
         controller.addFault(faultAt(code, ControllerEmulator::WrongCode, skip, 1));
         std::unique_ptr<Upgrader_515_517_296> session = makeSession515OrSlave(controller, slave);
@@ -427,7 +427,7 @@ private slots:
         QFETCH(QString, failure);
         QVERIFY(m_session->logoff());
         QTRY_VERIFY(!m_emulator->isSessionOpen());
-        m_emulator->setSingleSession(false);
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
         addFault(Upgrader_515_517_296::CMD_LOGIN, ControllerEmulator::FaultKind(kind), 4, 0, 1);
         auto session = makeSession<Upgrader_NV515>(*m_emulator);
         QSignalSpy withData(session.get(), &Upgrader::loginResultWithData);

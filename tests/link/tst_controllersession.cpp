@@ -649,6 +649,20 @@ private slots:
         QVERIFY(session->isLoggedIn());
         QCOMPARE(session->transferMode(), 4);
 
+        // Another controller answers there after the restart: the upgrade fails, naming both
+        // serial numbers, and the session leaves it.
+        const QString began = Crypt::serialToString(m_emulator->serial());
+        ControllerEmulator* emulator = m_emulator.get();
+        emulator->setAfterConnectionsLost(
+            [emulator] { emulator->setSerial(Crypt::serialFromString(QStringLiteral("21140078"))); });
+        session->upgradeFirmware(firmware);
+        QCOMPARE(done.last().at(0).toBool(), false);
+        QVERIFY(!session->isLoggedIn());
+        QVERIFY2(session->lastLoginFailure().contains(QStringLiteral("serial number 21140078, not %1").arg(began)),
+                 qPrintable(session->lastLoginFailure()));
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+
         m_emulator->setBrand(2);
         session->upgradeFirmware(firmware);
         QCOMPARE(done.last().at(1).value<Upgrader_515_517_296::UpgradeInfo>(), Upgrader_515_517_296::IncorrectBrand);
@@ -758,12 +772,11 @@ private slots:
         QVERIFY(thread.wait(5000));
     }
 
-    // A send holds its session; a login from another session to the same device (by its
-    // address and login port) waits, as does a logoff of a session logged in there. Another
-    // device, or a panel at the same place, is free, and so is everything once the hold ends
-    // or its session has gone. A serial a target remembers is not one that answered: a login
-    // by another route goes, and the serial its controller answers with decides
-    // (tst_multiupgrader: secondRouteIsHeldInEveryPhase).
+    // A send holds its session; a login from another session to any controller waits, since
+    // no route tells which controller it reaches before the login is made, and a controller
+    // keeps one login for this computer. A logoff of a session logged in at the send's device
+    // waits too. A panel is free, and so is everything once the hold ends or its session has
+    // gone.
     void loginToADeviceAnotherSessionSendsTo_data()
     {
         QTest::addColumn<QString>("address");
@@ -773,9 +786,9 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("same address and port") << "127.0.0.1" << true << false << false << true;
         QTest::newRow("same device, mapped address") << "::ffff:127.0.0.1" << true << false << false << true;
-        QTest::newRow("remembered serial, other route") << "localhost" << false << true << false << false;
-        QTest::newRow("other login port") << "127.0.0.1" << false << false << false << false;
-        QTest::newRow("other address") << "192.0.2.1" << true << false << false << false;
+        QTest::newRow("remembered serial, other route") << "localhost" << false << true << false << true;
+        QTest::newRow("other login port") << "127.0.0.1" << false << false << false << true;
+        QTest::newRow("other address") << "192.0.2.1" << true << false << false << true;
         QTest::newRow("a panel at that place") << "127.0.0.1" << true << true << true << false;
     }
 
@@ -786,7 +799,7 @@ private slots:
         QFETCH(bool, withSerial);
         QFETCH(bool, panel);
         QFETCH(bool, refused);
-        m_emulator->setSingleSession(false);
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
         auto sending = makeSession<Upgrader_NV515>(*m_emulator);
         QCOMPARE(sending->login(), Upgrader::LOGIN_OK);
         sending->setHeldBySend(true);
@@ -805,7 +818,7 @@ private slots:
                         {1, m_emulator->commandPort()}};
         target.serialNumber = withSerial ? m_emulator->serial() : 0;
         const QString refusal = window->loginRefusal(target);
-        QCOMPARE(refusal.contains(QStringLiteral("An upload is sending to this device")), refused);
+        QCOMPARE(refusal.startsWith(QStringLiteral("An upload is under way on connections of its own.")), refused);
         if (refused) {
             QString told;
             QVERIFY(!window->requestLogin(target, false, &told));
@@ -828,6 +841,52 @@ private slots:
             QVERIFY(!there->isDeviceHeldBySend());
             QVERIFY(window->loginRefusal(target).isEmpty());
         }
+    }
+
+    // A controller that keeps one login for this computer: a session that leaves it while
+    // another session of ours is logged in there closes its connection without a logoff,
+    // and the other's login stays; the last one to leave logs off.
+    void noLogoffWhileAnotherSessionIsLoggedInThere()
+    {
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
+        auto first = makeSession<Upgrader_NV515>(*m_emulator);
+        auto second = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(first->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(second->login(), Upgrader::LOGIN_OK);
+        QSignalSpy off(first.get(), &Upgrader::loggedOff);
+        QVERIFY(first->logoff());
+        QCOMPARE(off.count(), 1);
+        QVERIFY(!first->isLoggedIn());
+        QCOMPARE(first->upgraderState(), Upgrader::Disconnected);
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+        QVERIFY(m_emulator->isSessionOpen());
+        QVERIFY(!second->requestSerialNumber().isEmpty());
+        QVERIFY(m_emulator->refusedWithoutLogin().isEmpty());
+        QVERIFY(second->logoff());
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+    }
+
+    // A reset through one session ends the controller's login for every session of ours
+    // there: each other one shows that it is off; the one that reset logs in again.
+    void resetEndsTheOtherSessionsLoginThere()
+    {
+        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
+        auto resetting = makeSession<Upgrader_NV515>(*m_emulator);
+        auto other = makeSession<Upgrader_NV515>(*m_emulator);
+        ControllerEmulator elsewhere(ControllerEmulator::NV515);
+        QVERIFY(elsewhere.start());
+        auto apart = makeSession<Upgrader_NV515>(elsewhere);
+        for (Upgrader_NV515* session : {resetting.get(), other.get(), apart.get()})
+            QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QSignalSpy off(other.get(), &Upgrader::loggedOff);
+        QVERIFY(resetting->resetRelogin());
+        QTRY_COMPARE(off.count(), 1);
+        QVERIFY(!other->isLoggedIn());
+        QCOMPARE(other->upgraderState(), Upgrader::Disconnected);
+        QVERIFY(resetting->isLoggedIn());
+        // A controller with a serial of its own is another one.
+        QVERIFY(apart->isLoggedIn());
     }
 
     // After a logoff, what the window asked for meanwhile (name, versions, device information,

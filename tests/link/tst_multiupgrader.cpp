@@ -331,6 +331,24 @@ class TestMultiUpgrader : public QObject
                                 LinkSecrets::panelFactoryPassword(), QStringLiteral("21140042"), 0, remember);
     }
 
+    // What the controller holds against what the send wrote: each file as its last write left
+    // it, the configuration and its database not empty. Empty when they agree.
+    static QString differenceFromTheSend(const ControllerEmulator& emulator)
+    {
+        QMap<QString, QByteArray> last;
+        for (const auto& file : emulator.writtenFiles())
+            last.insert(file.first, file.second);
+        for (const char* name : {"config.bin", "scenes.bin", "project.cfg"}) {
+            if (last.value(QLatin1String(name)).isEmpty())
+                return QStringLiteral("%1 was not written whole").arg(QLatin1String(name));
+        }
+        for (auto it = last.constBegin(); it != last.constEnd(); ++it) {
+            if (emulator.file(it.key()) != it.value())
+                return QStringLiteral("%1 is not what was written").arg(it.key());
+        }
+        return QString();
+    }
+
     QStringList reports() const
     {
         QStringList texts;
@@ -869,7 +887,7 @@ private slots:
     // send) refuses a transfer meanwhile too: the send restarts the device under it.
     void sessionBesideTheSendRefusesTransfers()
     {
-        m_master->setSingleSession(false);
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         QThread thread;
         auto* beside = new Upgrader_NV296;
         beside->setDriver(m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword());
@@ -919,7 +937,7 @@ private slots:
     void secondRouteIsHeldInEveryPhase()
     {
         QFETCH(QString, phase);
-        m_master->setSingleSession(false);
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         QCOMPARE(beside.session->getSerialNumber(), MasterSerial);
@@ -970,24 +988,15 @@ private slots:
         }
         const Upgrader::LoginTarget route{m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword(),
                                           {{0, m_master->loginPort()}, {1, m_master->commandPort()}}};
-        QSignalSpy loginRefused(other.session, &Upgrader::loginRefused);
+        // No route tells its controller before the login is made, and the controller keeps one
+        // login for this computer: the login is refused at the click in every phase, and
+        // nothing of it reaches the controller.
+        const int logins = m_master->loginNames().size();
         QString refusal;
-        // (While the send logs in again the emulator, which keeps one login state for all its
-        // connections, would take this login's end for the send's.)
-        const bool asked = phase != QLatin1String("login again") && other.session->requestLogin(route, false, &refusal);
-        if (inChecks) {
-            QVERIFY(!asked);
-            QVERIFY2(refusal.startsWith(QStringLiteral("The upload to \"masterB\", \"Slave\" is checking")),
-                     qPrintable(refusal));
-        } else if (phase == QLatin1String("upload")) {
-            // A route the send does not use: the login goes, and its answer is the held serial.
-            QVERIFY2(asked, qPrintable(refusal));
-            QTRY_COMPARE_WITH_TIMEOUT(loginRefused.count(), 1, SendWaitMs);
-            QVERIFY2(loginRefused.first().first().toString().startsWith(
-                         QStringLiteral("The controller answered with the serial number of one an upload is sending to")),
-                     qPrintable(loginRefused.first().first().toString()));
-            QTRY_VERIFY(!other.session->isLoggedIn());
-        }
+        QVERIFY(!other.session->requestLogin(route, false, &refusal));
+        QVERIFY2(refusal.startsWith(QStringLiteral("An upload is under way to \"masterB\", \"Slave\"")),
+                 qPrintable(refusal));
+        QCOMPARE(m_master->loginNames().size(), logins);
         holder.clearFaults();
         holder.releaseWithheld();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
@@ -996,11 +1005,229 @@ private slots:
         QVERIFY(m_master->hasFile(QStringLiteral("config.bin")));
         QVERIFY(m_slave->hasFile(QStringLiteral("config.bin")));
         QCOMPARE(m_master->resetCount(), 1);
+        // The send's own logins only: the one after the restart, unless it was under way.
+        QCOMPARE(m_master->loginNames().size(), logins + (phase == QLatin1String("login again") ? 0 : 1));
+        // The restart ended the login of the session beside too, which says so; the send's
+        // logged off at its end, so the controller holds none.
+        QTRY_VERIFY_WITH_TIMEOUT(!beside.session->isLoggedIn(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), SendWaitMs);
         // Free again at the end.
         QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
         QVERIFY(beside.session->fileChannelRefusal().isEmpty());
         QVERIFY(beside.session->takeFileChannel(&token, QStringLiteral("A log map read")));
         beside.session->releaseFileChannel(&token);
+    }
+
+    // The window not logged in; the send goes to the master through a forward (remembered
+    // under another serial) and to the slave. A login the window asks meanwhile, at the
+    // master's own route or at the slave's, in any phase, is refused at the click: no route
+    // tells its controller before the login is made, and a login there would end the send's.
+    // Nothing of it reaches the controller, and the send completes with every file whole,
+    // whether the controller refuses a second login or keeps one for this computer.
+    void windowLoginDuringASendIsRefusedAtTheClick_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("toSlave");
+        QTest::addColumn<QString>("phase");
+        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
+            for (const bool toSlave : {false, true}) {
+                for (const char* phase : {"checks", "writes", "restart", "login again"})
+                    QTest::addRow("%s, %s, %s", mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client",
+                                  toSlave ? "slave" : "master", phase)
+                        << mode << toSlave << QString::fromLatin1(phase);
+            }
+        }
+    }
+
+    void windowLoginDuringASendIsRefusedAtTheClick()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, toSlave);
+        QFETCH(QString, phase);
+        using U = Upgrader_515_517_296;
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()})
+            emulator->setSessionMode(ControllerEmulator::SessionMode(mode));
+        ControllerEmulator& reached = toSlave ? *m_slave : *m_master;
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
+
+        // The send stays in its phase while the controller holds back a reply (in the checks,
+        // the slave's login), or while it waits for the controller to come back.
+        const ControllerEmulator::Fault login{U::CMD_LOGIN, ControllerEmulator::Withheld, 0, 0, 1};
+        if (phase == QLatin1String("checks"))
+            m_slave->addFault(login);
+        else if (phase == QLatin1String("writes"))
+            reached.addFault({U::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 2, 1}); // config.bin's content
+        else if (phase == QLatin1String("login again"))
+            reached.addFaultAfter(U::CMD_RESET, login);
+        else
+            m_sender->resetRoundMs = 150;
+        m_sender->setDrivers({masterB, target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        if (phase == QLatin1String("restart"))
+            QTRY_COMPARE_WITH_TIMEOUT(reached.resetCount(), 1, SendWaitMs);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT((phase == QLatin1String("checks") ? *m_slave : reached).withheldCount(), 1,
+                                      SendWaitMs);
+        QVERIFY(m_sender->isBusy());
+
+        Beside window(reached);
+        const Upgrader::LoginTarget route{reached.address(), QStringLiteral("ADMIN"), reached.adminPassword(),
+                                          {{0, reached.loginPort()}, {1, reached.commandPort()}}};
+        const int logins = m_master->loginNames().size() + m_slave->loginNames().size();
+        QString refusal;
+        QVERIFY(!window.session->requestLogin(route, false, &refusal));
+        QVERIFY2(refusal.startsWith(QStringLiteral("An upload is under way to \"masterB\", \"Slave\"")),
+                 qPrintable(refusal));
+        QCOMPARE(m_master->loginNames().size() + m_slave->loginNames().size(), logins);
+
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            emulator->clearFaults();
+            emulator->releaseWithheld();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            // The send's logins only, its check's and the one after the restart, and it
+            // logged off at its end.
+            QCOMPARE(emulator->loginNames().size(), 2);
+            QCOMPARE(emulator->resetCount(), 1);
+            const QString difference = differenceFromTheSend(*emulator);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QTRY_VERIFY_WITH_TIMEOUT(!emulator->isSessionOpen(), SendWaitMs);
+        }
+        QVERIFY(!window.session->isLoggedIn());
+        // Once the send has ended, the login goes.
+        QVERIFY(window.session->requestLogin(route, false, &refusal));
+        QTRY_VERIFY_WITH_TIMEOUT(window.session->isLoggedIn(), SendWaitMs);
+    }
+
+    // A send whose checks fail lets go of the logins it made at once: the master's check
+    // leaves the controller, so the window then logs in there, and the next send, on the
+    // window's session, reaches both controllers with nothing of the first in the way.
+    void sendThatFailsItsChecksLeavesNoLogin_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("one login") << int(ControllerEmulator::RefuseSecondLogin);
+        QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
+    }
+
+    void sendThatFailsItsChecksLeavesNoLogin()
+    {
+        QFETCH(int, mode);
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()})
+            emulator->setSessionMode(ControllerEmulator::SessionMode(mode));
+        const QList<MultiDriverInfo> rows{target(*m_master, 0, QStringLiteral("master")),
+                                          target(*m_slave, 1, QStringLiteral("slave"))};
+        const quint16 slaveLogin = m_slave->loginPort();
+        const quint16 slaveCommand = m_slave->commandPort();
+        m_slave->stop(); // not running
+        m_sender->setDrivers(rows);
+        m_sender->sendConfig();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QCOMPARE(reports().size(), 1);
+        QVERIFY2(reports().first().contains(QStringLiteral("<b>slave</b> - Controller is unreachable")),
+                 qPrintable(reports().first()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), SendWaitMs);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+
+        QThread thread;
+        QSharedPointer<Upgrader> window = logInOnAThread(*m_master, thread);
+        const auto ending = endingFrontEnd(thread, window);
+        QVERIFY(window);
+        MultiUpgrader::setCurrentSessionProvider([&window] { return window; });
+        QVERIFY(m_slave->start(slaveLogin, slaveCommand));
+        m_sender->clear();
+        m_sender->setDrivers(rows);
+        QCOMPARE(m_sender->driverTargets().first()->session.data(), window.data());
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
+        QCOMPARE(reports().size(), 1);
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QVERIFY2(emulator->refusedWithoutLogin().isEmpty(), "a request was refused for want of a login");
+            const QString difference = differenceFromTheSend(*emulator);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window->isLoggedIn(), SendWaitMs);
+    }
+
+    // After the restart, or after a show file's lost connection, the address leads elsewhere:
+    // another controller answers the login again (a forward now leading to it), or the
+    // controller answers with another serial, or with 0. The send fails naming both serials,
+    // and nothing more is written, there or anywhere.
+    void loginAgainThatReachesAnotherControllerFailsTheSend_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<QString>("answer");
+        for (const bool show : {false, true}) {
+            for (const char* answer : {"another controller", "another serial", "serial 0"})
+                QTest::addRow("%s, %s", show ? "a show's retry" : "after the restart", answer)
+                    << show << QString::fromLatin1(answer);
+        }
+    }
+
+    void loginAgainThatReachesAnotherControllerFailsTheSend()
+    {
+        QFETCH(bool, show);
+        QFETCH(QString, answer);
+        using U = Upgrader_515_517_296;
+        ControllerEmulator stranger(ControllerEmulator::NV296);
+        stranger.setDeviceType(DEVICE_NV296_MASTER);
+        const quint32 strangerSerial = Crypt::serialFromString(QStringLiteral("21140077"));
+        stranger.setSerial(strangerSerial);
+        // The same password: only the serial tells the two apart.
+        stranger.setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(stranger.start());
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo master = target(*m_master, 0, QStringLiteral("master"));
+        master.setRemotePorts(forward.ports());
+        if (show) {
+            ProjectFixture::addShow(*m_project, QStringLiteral("Show 1"), 500);
+            // The show's write: after the two clearing writes, the configuration, the scenes and the programs.
+            m_master->addFault({U::CMD_WRITE_FILE, ControllerEmulator::DropConnection, 0, 5, 1});
+        }
+        const quint32 answered = answer == QLatin1String("another controller") ? strangerSerial
+                                 : answer == QLatin1String("another serial")
+                                     ? Crypt::serialFromString(QStringLiteral("21140078"))
+                                     : 0u;
+        auto writtenBefore = std::make_shared<std::atomic_int>(-1);
+        ControllerEmulator* emulator = m_master.get();
+        emulator->setAfterConnectionsLost([emulator, &forward, &stranger, answer, answered, writtenBefore] {
+            *writtenBefore = emulator->writtenFiles().size();
+            if (answer == QLatin1String("another controller"))
+                forward.setTargets({stranger.loginPort(), stranger.commandPort()});
+            else
+                emulator->setSerial(answered);
+        });
+        m_sender->setDrivers({master, target(*m_slave, 1, QStringLiteral("slave"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QCOMPARE(end.first().first().toBool(), false);
+        QCOMPARE(reports().size(), 1);
+        const QString named = QStringLiteral("The controller that answered the login again has serial number %1, not "
+                                             "21140042 as when this began")
+                                  .arg(Crypt::serialToString(answered));
+        QVERIFY2(reports().first().contains(QStringLiteral("<b>master</b> - Upload failed! ") + named),
+                 qPrintable(reports().first()));
+        // Nothing more went out after the connection was lost: no file, no user table, on
+        // either controller.
+        QVERIFY(*writtenBefore >= 0);
+        QCOMPARE(m_master->writtenFiles().size(), int(*writtenBefore));
+        QCOMPARE(m_master->receivedCount(U::CMD_SET_USER), 0);
+        QVERIFY(stranger.writtenFiles().isEmpty());
+        QCOMPARE(stranger.receivedCount(U::CMD_SET_USER), 0);
+        QCOMPARE(stranger.receivedCount(U::CMD_DELETE_FILE), 0);
+        // The send logged off where its login again ended up.
+        QTRY_VERIFY_WITH_TIMEOUT(!stranger.isSessionOpen() && !m_master->isSessionOpen(), SendWaitMs);
     }
 
     // A transfer, or any command of the list of those that write to or restart a controller,
@@ -1019,8 +1246,8 @@ private slots:
     void workThroughOneRouteRefusesASendThroughTheOther()
     {
         QFETCH(int, row);
-        // Both routes come from this computer: the emulator admits both logins.
-        m_master->setSingleSession(false);
+        // Both routes come from this computer: the emulator keeps their one login.
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         ControllerEmulator::Module module;
         module.serial = 0x01020304;
         module.label = "Door";
@@ -1108,7 +1335,7 @@ private slots:
     // refuses them, each says so, and nothing of them reaches the controller; the send goes on.
     void queuedCommandIsRefusedWhenASendTookTheControllerMeanwhile()
     {
-        m_master->setSingleSession(false);
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         Beside beside(*m_master);
         // What the controller holds back goes before the session ends, should a check fail.
         const auto answer = qScopeGuard([this] {
@@ -1224,7 +1451,7 @@ private slots:
     // refused before its first write: the first one ends as it would have.
     void secondSendThroughTheOtherRouteIsRefusedBeforeAnyWrite()
     {
-        m_master->setSingleSession(false);
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         m_master->addFault({Upgrader_515_517_296::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 0, 1});
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
@@ -1264,7 +1491,7 @@ private slots:
     // written to any controller, naming both rows.
     void twoSlaveRowsOfOneSlaveAreRefusedBeforeAnyWrite()
     {
-        m_slave->setSingleSession(false);
+        m_slave->setSessionMode(ControllerEmulator::OneLoginPerClient);
         ProjectFixture::Options options;
         options.family = QStringLiteral("NV296");
         options.slaves = 2;
@@ -1296,7 +1523,7 @@ private slots:
     // transfer's text. (Through another route: transferThroughOneRouteRefusesASendThroughTheOther.)
     void transferBesideRefusesTheSendAtItsClick()
     {
-        m_master->setSingleSession(false);
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         const int logins = m_master->loginNames().size();

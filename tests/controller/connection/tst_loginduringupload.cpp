@@ -175,7 +175,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller.resetCount() >= 1, 120000);
         QVERIFY(!ended.count());
         QTest::mouseClick(dialog.loginButton(), Qt::LeftButton);
-        QVERIFY(asked(QStringLiteral("Login"), QStringLiteral("An upload is sending to this device")));
+        QVERIFY(asked(QStringLiteral("Login"), QStringLiteral("An upload is under way to ")));
         QVERIFY(dialog.isVisible());
 
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 120000);
