@@ -861,15 +861,17 @@ bool Upgrader_515_517_296::readFirmwareVersion()
         return false;
     const QString first = QString::fromUtf8(LinkFrame::textAt(reply, 3, 32));
     const QString second = QString::fromUtf8(LinkFrame::textAt(reply, 35, 32));
-    {
-        QMutexLocker locker(&m_firmwareVersionMutex);
-        std::fill(std::begin(m_firmwareVersion), std::end(m_firmwareVersion), 0);
-    }
-    setFirmwareVersion(first);
+    bool named = false;
+    const FirmwareVersion version(first, &named);
     {
         // A whole answer whose text names no version is version 0.0.0.0, outdated: new
         // firmware is the way to mend such a controller. The text is shown as it came.
+        // One step under the lock: the window, reading between a clear and the new value,
+        // would take a current controller for an outdated one.
         QMutexLocker locker(&m_firmwareVersionMutex);
+        std::fill(std::begin(m_firmwareVersion), std::end(m_firmwareVersion), 0);
+        if (named)
+            version.toIntArray(m_firmwareVersion);
         m_firmwareVersionKnown = true;
     }
     emit driverFirmwareInfo({first, second});

@@ -279,13 +279,18 @@ private:
         socket->deleteLater();
         if (login)
             return;
-        bool commandLeft = false;
-        for (QTcpSocket* other : m_connections.keys())
-            commandLeft = commandLeft || other->localPort() == m_command->serverPort();
-        if (!commandLeft) {
-            QMutexLocker locker(&m_owner->m_mutex);
-            state().sessionOpen = false;
+        QMutexLocker locker(&m_owner->m_mutex);
+        // Keeping one login for the client's address, the controller ends it only once no
+        // connection from there is left: a login under way on the login port counts too.
+        const bool perClient = state().sessionMode == ControllerEmulator::OneLoginPerClient;
+        bool left = false;
+        for (QTcpSocket* other : m_connections.keys()) {
+            left = left
+                || (perClient ? sameClient(other, state().sessionClient)
+                              : other->localPort() == m_command->serverPort());
         }
+        if (!left)
+            state().sessionOpen = false;
     }
 
     void readFrames(QTcpSocket* socket, bool login)
