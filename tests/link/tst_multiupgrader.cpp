@@ -177,6 +177,15 @@ struct ListedCommand
     std::function<bool(BesideSession*, const QList<ExternalModule>&)> run;
 };
 
+// What the controller holds back goes before the session ends, should a check fail.
+auto answeredAtTheEnd(ControllerEmulator& emulator)
+{
+    return qScopeGuard([&emulator] {
+        emulator.clearFaults();
+        emulator.releaseWithheld();
+    });
+}
+
 // The first argument of the first emission of `signal`, made while `work` runs.
 template<typename Signal>
 QVariant firstResult(BesideSession* session, Signal signal, int argument, const std::function<void()>& work)
@@ -1254,11 +1263,7 @@ private slots:
         m_master->setModules({module});
         m_master->setFile(QStringLiteral("old.bin"), QByteArray("old"));
         Beside beside(*m_master);
-        // What the controller holds back goes before the session ends, should a check fail.
-        const auto answer = qScopeGuard([this] {
-            m_master->clearFaults();
-            m_master->releaseWithheld();
-        });
+        const auto answer = answeredAtTheEnd(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         BesideSession* session = beside.session;
         const QList<ExternalModule> modules = [session] {
@@ -1337,11 +1342,7 @@ private slots:
     {
         m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
         Beside beside(*m_master);
-        // What the controller holds back goes before the session ends, should a check fail.
-        const auto answer = qScopeGuard([this] {
-            m_master->clearFaults();
-            m_master->releaseWithheld();
-        });
+        const auto answer = answeredAtTheEnd(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         BesideSession* session = beside.session;
         // A read (no command of the list) waits for its answer; the format is queued behind it.
