@@ -1474,7 +1474,7 @@ private slots:
         QVERIFY(second.isBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!second.isBusy(), SendWaitMs);
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE), writes);
-        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
+        QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), deletes);
         QCOMPARE(m_master->withheldCount(), 1);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: another upload "
                                                        "is writing to the controller of &quot;masterB&quot; (serial "
