@@ -57,8 +57,9 @@ QString deviceName(const Record& target)
 // have ended (the session has logged in and says no more); the row's own until one has.
 quint32 answeredSerial(const DriverSendingStruct& target)
 {
-    const quint32 answered = target.session ? target.session->getSerialNumber() : 0;
-    return answered != 0 ? answered : target.row.getSerialNumber();
+    if (target.session && target.session->isSerialNumberKnown())
+        return target.session->getSerialNumber();
+    return target.row.getSerialNumber();
 }
 
 template <typename Record>
@@ -204,13 +205,16 @@ void MultiUpgrader::addUpgrader(QSharedPointer<Upgrader_515_517_296> upgrader, i
 }
 
 void MultiUpgrader::addTouchpanel(QString panelName, QString address, QString username, QString password,
-                                  QString driverSerialNumber, int configIndex, bool remember)
+                                  QString driverSerialNumber, int configIndex, bool remember, int port)
 {
     Upgrader_NV268* created = createPanelSession();
     if (!created)
         return;
     QSharedPointer<Upgrader_NV268> session(created, deleteSessionOnItsThread);
     session->setDriverParameters(address, username, password);
+    // The port its row names, as the Devices dialog reaches it.
+    if (port > 0)
+        session->setPortNumber(0, port);
     session->setConfigIndex(configIndex);
     connect(created, &Upgrader_NV268::checkSendingResult, this, &MultiUpgrader::checkingPanelResult,
             Qt::QueuedConnection);
@@ -425,19 +429,33 @@ QString MultiUpgrader::sameControllerRefusal() const
             const bool secondIsMaster = withMaster && !m_drivers.at(j)->viaMaster;
             const auto& kept = secondIsMaster ? m_drivers.at(j) : m_drivers.at(i);
             const auto& repeat = secondIsMaster ? m_drivers.at(i) : m_drivers.at(j);
-            const quint32 serial = repeat->session->route().serial;
-            if (serial != 0 && kept->session->route().serial == serial) {
+            const Upgrader::ControllerRoute repeated = repeat->session->route();
+            const bool answered = repeated.serialKnown && kept->session->route().serialKnown;
+            if (answered && repeated.serial == 0) {
+                // No serial tells them apart: as far as the program can know, one controller.
+                if (firstIsMaster || secondIsMaster)
+                    return tr("Nothing was sent: \"%1\" and the master \"%2\" both answered no serial number "
+                              "(their serial numbers read 0), so they may lead to one controller, and one controller "
+                              "cannot be both the master and a slave. Give each configuration the row of its own "
+                              "controller, then send again.")
+                        .arg(repeat->name, kept->name);
+                return tr("Nothing was sent: \"%1\" and \"%2\" both answered no serial number (their serial "
+                          "numbers read 0), so they may lead to one controller, and one controller takes one "
+                          "configuration. Give each configuration the row of its own controller, then send again.")
+                    .arg(kept->name, repeat->name);
+            }
+            if (answered) {
                 // Told apart by the serial their checks read: two routes to one controller.
-                const QString answered = Crypt::serialToString(serial);
+                const QString serial = Crypt::serialToString(repeated.serial);
                 if (firstIsMaster || secondIsMaster)
                     return tr("Nothing was sent: \"%1\" answered with serial number %3, as the master \"%2\" did: "
                               "both lead to one controller, and one controller cannot be both the master and a "
                               "slave. Give each configuration the row of its own controller, then send again.")
-                        .arg(repeat->name, kept->name, answered);
+                        .arg(repeat->name, kept->name, serial);
                 return tr("Nothing was sent: \"%1\" and \"%2\" both answered with serial number %3: they lead to "
                           "one controller, and one controller takes one configuration. Give each configuration the "
                           "row of its own controller, then send again.")
-                    .arg(kept->name, repeat->name, answered);
+                    .arg(kept->name, repeat->name, serial);
             }
             const QString address = repeat->session->getDriverAddress();
             const QString login = QString::number(repeat->session->getPortNumber(0));
@@ -971,7 +989,10 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
     }
     for (const auto& target : qAsConst(m_panels)) {
         failed = failed || !target->succeeded;
-        entries.append({deviceName(*target), target->succeeded ? tr("Upload completed.") : tr("Upload failed!")});
+        const QString why = target->succeeded || !target->session ? QString() : target->session->lastSendFailure();
+        entries.append({deviceName(*target), target->succeeded ? tr("Upload completed.")
+                                             : why.isEmpty()   ? tr("Upload failed!")
+                                                               : tr("Upload failed! %1").arg(why)});
     }
     return failed ? entries : QList<QPair<QString, QString>>();
 }

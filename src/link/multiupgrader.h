@@ -60,8 +60,9 @@ public slots:
     void setDrivers(QList<MultiDriverInfo> drivers);
     void addUpgrader(QSharedPointer<Upgrader_515_517_296> upgrader, int driverNumber, QString driverName,
                      bool remember = false, bool remove = false);
+    // A touch panel to send to, at `address` and its row's login `port` (-1: the panels' own).
     void addTouchpanel(QString panelName, QString address, QString username, QString password,
-                       QString driverSerialNumber, int configIndex, bool remember);
+                       QString driverSerialNumber, int configIndex, bool remember, int port = -1);
     void moveUpgradersToThreads();
     void sendConfig();
     void sendDriverConfig();

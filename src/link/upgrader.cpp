@@ -44,9 +44,10 @@ struct SendHolds
         const Upgrader* session = nullptr;
         bool panel = false; // taken when the entry is made, never asked of a session meanwhile
         QString what;       // a transfer's text, as a user reads it
-        // The serial number the send's check read for a held session (0: not yet): the
-        // controller stays held by it while the session logs in again.
+        // The serial number the send's check read for a held session (`serialKnown` false:
+        // none yet): the controller stays held by it while the session logs in again.
         quint32 serial = 0;
+        bool serialKnown = false;
     };
     // A send from its click to its end. Until its targets have all answered with their serial
     // numbers (`answered`), any session of its kind may reach one of them.
@@ -90,8 +91,10 @@ bool sameAddress(const QString& first, const QString& second)
 Upgrader::ControllerRoute heldRoute(const SendHolds::Entry& entry)
 {
     Upgrader::ControllerRoute route = entry.session->route();
-    if (entry.serial != 0)
+    if (entry.serialKnown) {
         route.serial = entry.serial;
+        route.serialKnown = true;
+    }
     return route;
 }
 
@@ -261,7 +264,8 @@ Upgrader::ControllerChange::ControllerChange(Upgrader* session, ControllerComman
         }
         if (m_refusal.isEmpty()) {
             // It holds the controller that answered when it started, while it logs in again too.
-            registry.commands.append({session, session->type() == Device_NV268, what, session->route().serial});
+            const ControllerRoute started = session->route();
+            registry.commands.append({session, session->type() == Device_NV268, what, started.serial, started.serialKnown});
             m_session = session;
             ++session->m_changeDepth;
         }
@@ -455,6 +459,7 @@ void Upgrader::copyFromOther(const Upgrader& other)
     m_loginError = other.m_loginError;
     m_upgraderState = other.m_upgraderState;
     m_serialNumber = other.m_serialNumber.load();
+    m_routeSerial = other.m_routeSerial.load();
     {
         QMutexLocker from(&other.m_projectMutex);
         QMutexLocker to(&m_projectMutex);
@@ -544,6 +549,8 @@ void Upgrader::setDriver(QString address, QString username, QByteArray passwordH
     if (m_socket)
         m_socket->disconnectFromHost();
     QMutexLocker locker(&m_loginMutex);
+    if (address != m_driverAddress)
+        forgetRouteSerial();
     m_driverAddress = address;
     m_username = username;
     m_passwordHash = passwordHash;
@@ -555,6 +562,8 @@ void Upgrader::setDriver(QString address, QString username, QString password)
     if (m_socket)
         m_socket->disconnectFromHost();
     QMutexLocker locker(&m_loginMutex);
+    if (address != m_driverAddress)
+        forgetRouteSerial();
     m_driverAddress = address;
     m_username = username;
     m_password = password;
@@ -565,7 +574,15 @@ void Upgrader::setPortNumber(int index, int port)
 {
     checkOwnThread("A port");
     QMutexLocker locker(&m_loginMutex);
+    if (index == 0 && m_ports.value(index, -1) != port)
+        forgetRouteSerial();
     m_ports.insert(index, port);
+}
+
+void Upgrader::setAnsweredSerial(quint32 serial)
+{
+    m_serialNumber = SerialKnownBit | serial;
+    m_routeSerial = SerialKnownBit | serial;
 }
 
 void Upgrader::applyLoginTarget(const LoginTarget& target)
@@ -915,7 +932,7 @@ bool Upgrader::isDeviceHeldBySend() const
 bool Upgrader::sameController(const ControllerRoute& a, const ControllerRoute& b)
 {
     // The serial that answered is the controller; a route names it only until both have read one.
-    if (a.serial != 0 && b.serial != 0)
+    if (a.serialKnown && b.serialKnown)
         return a.serial == b.serial;
     return !a.address.isEmpty() && a.loginPort == b.loginPort && sameAddress(a.address, b.address);
 }
@@ -961,13 +978,9 @@ void Upgrader::endLoginsElsewhere()
 
 Upgrader::ControllerRoute Upgrader::route() const
 {
-    bool logged = false;
-    {
-        // Not the virtual isLoggedIn: another thread may ask while the session is being destroyed.
-        QMutexLocker locker(&m_loggedMutex);
-        logged = m_logged;
-    }
-    return {getDriverAddress(), getPortNumber(0), logged ? getSerialNumber() : 0};
+    const quint64 serial = m_routeSerial.load();
+    QMutexLocker locker(&m_loginMutex);
+    return {m_driverAddress, m_ports.value(0, -1), quint32(serial), (serial & SerialKnownBit) != 0};
 }
 
 Upgrader::ControllerRoute Upgrader::routeOf(const DriverInfo& row)
@@ -1051,8 +1064,11 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
     }
     // From here on the controllers are held by the serials that answered, on every route.
     for (SendHolds::Entry& entry : registry.holds) {
-        if (own.contains(entry.session))
-            entry.serial = entry.session->route().serial;
+        if (!own.contains(entry.session))
+            continue;
+        const ControllerRoute answered = entry.session->route();
+        entry.serial = answered.serial;
+        entry.serialKnown = answered.serialKnown;
     }
     // The send stays listed, answered, to its end: until then no login of the window goes out.
     for (SendHolds::Checking& entry : registry.checking) {

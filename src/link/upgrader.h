@@ -206,7 +206,10 @@ public:
     QString getUsername() const { return loginSetting(m_username); }
     QString getPassword() const { return loginSetting(m_password); }
     QByteArray getPasswordHash() const { return loginSetting(m_passwordHash); }
-    quint32 getSerialNumber() const { return m_serialNumber.load(); }
+    // The serial number the controller answered in this login; 0 also while none was read
+    // (isSerialNumberKnown tells the two apart: 0 is a serial like any other).
+    quint32 getSerialNumber() const { return quint32(m_serialNumber.load()); }
+    bool isSerialNumberKnown() const { return (m_serialNumber.load() & SerialKnownBit) != 0; }
     int getPortNumber(int index) const { return loginSetting(m_ports).value(index, -1); }
     void setPortNumber(int index, int port);
     QList<int> ports() const { return {getPortNumber(0), getPortNumber(1)}; }
@@ -241,19 +244,21 @@ public:
     static constexpr int DefaultLoginPort = 50000;
     static constexpr int DefaultCommandPort = 50001;
     // Where a session or a row reaches a controller: its address and login port, and the
-    // serial number the controller answered with in this login (0: none read yet).
+    // serial number the controller answered with in the session's last login (`serialKnown`
+    // false: none answered yet; 0 is a serial like any other).
     struct ControllerRoute
     {
         QString address;
         int loginPort = -1;
         quint32 serial = 0;
+        bool serialKnown = false;
     };
     // The one rule of "same controller", which every hold, refusal and send asks: a
     // controller is the serial number it answers with, so two routes that both have one
-    // are one controller when the serials are equal, whatever their addresses and ports;
-    // until both have, the same address and login port are one controller. The serial a
-    // row remembers is not one that answered (a forward, a typed serial, a controller since
-    // replaced), so a row's route has none. Callable on any thread.
+    // are one controller when the serials are equal (two serials of 0 included), whatever
+    // their addresses and ports; until both have, the same address and login port are one
+    // controller. The serial a row remembers is not one that answered (a forward, a typed
+    // serial, a controller since replaced), so a row's route has none. Callable on any thread.
     static bool sameController(const ControllerRoute& a, const ControllerRoute& b);
     // Whether `leaving`, about to leave its controller, may send its logoff, which ends the
     // controller's one login for this computer: not while another session of this program
@@ -261,7 +266,10 @@ public:
     // another session) uses it. When not, the session closes its connection without one.
     // It counts as no longer logged in from here on. Callable on any thread.
     static bool mayLogOff(const Upgrader* leaving, bool panel);
-    // This session's route, with the serial its current login read (0 while logged off).
+    // This session's route, with the serial its last login read: from the moment that
+    // login's frame left, the login is the controller's, also when it then failed or reached
+    // another controller, so a session that leaves asks with it. A new login, or another
+    // target, knows none until its controller answers.
     ControllerRoute route() const;
     static ControllerRoute routeOf(const DriverInfo& row);
     // Whether this session is logged in to the controller a session made for `target`
@@ -548,7 +556,18 @@ protected:
     // Written on the session's thread only, under the lock, so that others read a whole copy.
     QList<MultiDriverInfo> m_multiDrivers;
     mutable QMutex m_multiDriversMutex;
-    std::atomic<quint32> m_serialNumber{0};
+    // The serial number of this login (the low 32 bits) and whether one was read.
+    static constexpr quint64 SerialKnownBit = quint64(1) << 32;
+    std::atomic<quint64> m_serialNumber{0};
+    // The same for the session's last login, kept after the login failed or ended, until a
+    // new login's frame leaves or the target changes: what the session's route says.
+    std::atomic<quint64> m_routeSerial{0};
+    // Takes the serial number the controller answered in this login.
+    void setAnsweredSerial(quint32 serial);
+    // Forgets this login's serial number; the route keeps its own.
+    void forgetSerialNumber() { m_serialNumber = 0; }
+    // A new login's frame leaves, or the target changes: the route's serial is unknown.
+    void forgetRouteSerial() { m_routeSerial = 0; }
     // Why the last login failed (lastLoginFailure); on the session's thread.
     QString m_loginFailure;
     mutable QMutex m_connectionErrorMutex;

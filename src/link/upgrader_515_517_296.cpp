@@ -260,6 +260,12 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
         if (replyTakenWhole && m_socket->bytesAvailable() == 0)
             return sendFrame(msg, size, port, disconnect);
         discardUnread();
+        // The controller closed the connection meanwhile, and the login with it: a new
+        // connection may reach another controller, or this one under another login of ours.
+        if (!m_loginHeld && !goesWithoutLogin(msg, size, port)) {
+            qCDebug(lcUpgrader, "frame 0x%02x not sent: the connection and its login have gone", unsigned(quint8(msg[0])));
+            return false;
+        }
         if (m_socket->state() != QAbstractSocket::ConnectedState && !establishConnection(port))
             return false;
     }
@@ -552,7 +558,7 @@ void Upgrader_515_517_296::forgetIdentity()
     setUserRights(none);
     m_brand = -1;
     setDriverNumber(-1);
-    m_serialNumber = 0;
+    forgetSerialNumber();
     // What shows the hub's versions shows none until this login reads them.
     emit hubFirmwareInfoString(QString(), QString());
 }
@@ -632,7 +638,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
              const QString serial = requestSerialNumber();
              if (serial.isEmpty())
                  return false;
-             m_serialNumber = Crypt::serialFromString(serial);
+             setAnsweredSerial(Crypt::serialFromString(serial));
              return true;
          }},
         // A hub that answers with another of its own messages has told nothing to show.
@@ -663,7 +669,12 @@ Upgrader_515_517_296::JobScope::JobScope(Upgrader_515_517_296* session)
     if (!m_outer)
         return;
     session->m_inJob = true;
-    session->m_jobSerial = session->isLoggedIn() ? session->getSerialNumber() : 0;
+    // The controller the session's last login reached (a send's check, the login the window
+    // made): the job's, also when that connection has gone since. None read: the job's first
+    // login says.
+    const ControllerRoute reached = session->route();
+    session->m_jobSerial = reached.serial;
+    session->m_jobSerialKnown = reached.serialKnown;
 }
 
 Upgrader_515_517_296::JobScope::~JobScope()
@@ -672,6 +683,7 @@ Upgrader_515_517_296::JobScope::~JobScope()
         return;
     m_session->m_inJob = false;
     m_session->m_jobSerial = 0;
+    m_session->m_jobSerialKnown = false;
 }
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
@@ -686,6 +698,8 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
     LinkFrame::putText(frame, 3, m_username.toUtf8(), 32);
     LinkFrame::putText(frame, 35, m_passwordHash.left(32), 32);
     const QString loginQuery = tr("login");
+    // Which controller this login reaches is unknown until it answers.
+    forgetRouteSerial();
     if (!writeMessage(frame.constData(), frame.size(), getPortNumber(0), false)) {
         if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
             return failLoginAt(loginQuery, ReplyNotSent);
@@ -724,12 +738,13 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
             return identity;
         // Within a job the address may lead elsewhere by now (taken over during a restart, a
         // forward since changed): only the controller the job began with is written to.
-        if (m_inJob && m_jobSerial == 0) {
-            m_jobSerial = m_serialNumber;
-        } else if (m_inJob && m_serialNumber != m_jobSerial) {
+        if (m_inJob && !m_jobSerialKnown) {
+            m_jobSerial = getSerialNumber();
+            m_jobSerialKnown = true;
+        } else if (m_inJob && getSerialNumber() != m_jobSerial) {
             m_loginFailure = tr("The controller that answered the login again has serial number %1, not %2 as when "
                                 "this began: it is another controller, and nothing more was sent to it.")
-                                 .arg(Crypt::serialToString(m_serialNumber), Crypt::serialToString(m_jobSerial));
+                                 .arg(Crypt::serialToString(getSerialNumber()), Crypt::serialToString(m_jobSerial));
             emit sendText(m_loginFailure);
             forgetIdentity();
             logoffFailedLogin();
@@ -745,7 +760,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         emit loggedIn();
         emit loginResult(LOGIN_OK);
         LoginData data;
-        data.serialNumber = Crypt::serialToString(m_serialNumber);
+        data.serialNumber = Crypt::serialToString(getSerialNumber());
         data.username = m_username;
         data.password = m_password;
         data.address = m_driverAddress;

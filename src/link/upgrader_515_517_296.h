@@ -330,6 +330,8 @@ public slots:
     virtual bool resetAfterSDFormat(bool value);
     bool reset(bool force) override;
     bool reset(int wait, bool force) override;
+    bool resetRelogin(bool forceReset) override;
+    bool resetRelogin(int wait, bool forceReset) override;
     bool changeUserPassword(QString username, QByteArray passwordHash) override;
 
     // Files.
@@ -600,11 +602,13 @@ protected:
     bool m_firmwareVersionKnown = false;
     // A logoff that ends a failed login: not told as a logoff.
     bool m_quietLogoff = false;
-    // A job (a send, a firmware upgrade) is under way, and the serial number of the
-    // controller it began with (0: its first login sets it): every login again within it
-    // must answer with that one. On the session's thread.
+    // A job (a send, a firmware upgrade, a reset and login again) is under way, and the
+    // serial number of the controller it began with (`m_jobSerialKnown` false: its first
+    // login sets it): every login within it must answer with that one, 0 included. On the
+    // session's thread.
     bool m_inJob = false;
     quint32 m_jobSerial = 0;
+    bool m_jobSerialKnown = false;
     Rdm515* m_rdm = nullptr;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)

@@ -351,6 +351,19 @@ bool Upgrader_515_517_296::resetAfterSDFormat(bool value)
     return true;
 }
 
+bool Upgrader_515_517_296::resetRelogin(bool forceReset)
+{
+    // The login after the restart must reach the controller that was reset.
+    const JobScope job(this);
+    return Upgrader::resetRelogin(forceReset);
+}
+
+bool Upgrader_515_517_296::resetRelogin(int wait, bool forceReset)
+{
+    const JobScope job(this);
+    return Upgrader::resetRelogin(wait, forceReset);
+}
+
 bool Upgrader_515_517_296::waitAfterReset(int roundMs)
 {
     const int delay = m_timings.reconnectionDelay >= 0 ? m_timings.reconnectionDelay

@@ -364,8 +364,15 @@ bool Upgrader_515_517_296::sendMovieFiles(const UploadFiles& files)
 
 bool Upgrader_515_517_296::sendConfigNew()
 {
-    if (!isLoggedIn() && login(false) != LOGIN_OK)
-        return false;
+    // The check's connection may have gone since (a controller that closes an idle one):
+    // the login again must reach the controller the check read, as after the restart.
+    if (!isLoggedIn()) {
+        const LOGIN_RESULT relogin = login(false);
+        if (relogin == LOGIN_OTHER_CONTROLLER)
+            return failRelogin();
+        if (relogin != LOGIN_OK)
+            return false;
+    }
     setNoRights(false);
     const QSharedPointer<Project> project = uploadProject();
     if (!project || !uploadDatabase())

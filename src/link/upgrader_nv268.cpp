@@ -375,6 +375,7 @@ void Upgrader_NV268::forgetPanel()
 {
     m_applicationVersion.clear();
     m_systemVersion.clear();
+    m_identity = Identity();
     // What shows the panel's values shows none until a login reads them.
     emit softwareVersionRead(QString());
     emit systemVersion(QString());
@@ -489,6 +490,9 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
         loginData.ports = ports();
         loginData.deviceType = DEVICE_NV268;
     }
+    m_identity.application = m_applicationVersion;
+    m_identity.system = m_systemVersion;
+    m_identity.read = true;
     // Logged in before it is told, so that whoever hears it finds the session logged in.
     setLogged(true);
     emit loginResultWithData(LOGIN_OK, loginData);
@@ -524,6 +528,8 @@ Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
     default:
         break;
     }
+    // The send goes to the panel that answered here.
+    m_checkedIdentity = m_identity;
     // The package is made before any device is sent to; a session with no project has none.
     m_preparationError.clear();
     m_preparedPackage.clear();
@@ -578,7 +584,8 @@ bool Upgrader_NV268::requestDeviceName()
     QByteArray bytes;
     if (!query(ReqGetName, RspName, panelTransferWaitMs, bytes))
         return false;
-    emit deviceName(NvDataStream::textUpToZero(bytes));
+    m_identity.name = NvDataStream::textUpToZero(bytes);
+    emit deviceName(m_identity.name);
     return true;
 }
 
@@ -588,6 +595,7 @@ QString Upgrader_NV268::requestSerialNumber()
     if (!query(ReqSerialNumber, RspSerialNumber, panelTransferWaitMs, bytes))
         return QString(QLatin1String(""));
     const QString serial = NvDataStream::textUpToZero(bytes);
+    m_identity.serial = serial;
     emit serialNumberInfo(serial);
     return serial;
 }
@@ -724,34 +732,82 @@ QByteArray Upgrader_NV268::createConfigPackage(QByteArray* hash) const
                                       Clock::instance()->currentDateTime());
 }
 
+QString Upgrader_NV268::lastSendFailure() const
+{
+    QMutexLocker locker(&m_sendFailureMutex);
+    return m_sendFailure;
+}
+
+bool Upgrader_NV268::failSend(const QString& reason, bool told)
+{
+    if (!told)
+        emit sendText(reason);
+    {
+        QMutexLocker locker(&m_sendFailureMutex);
+        m_sendFailure = reason;
+    }
+    emit uploadEnd(false);
+    return false;
+}
+
+QString Upgrader_NV268::otherPanelText(const Identity& checked, const Identity& now)
+{
+    if (!checked.serial.isEmpty()) {
+        if (now.serial == checked.serial)
+            return QString();
+        return tr("The touch panel that answered the login again has serial number %1, not %2 as when this began: it "
+                  "is another touch panel, and nothing was sent to it.")
+            .arg(now.serial.isEmpty() ? tr("none") : now.serial, checked.serial);
+    }
+    if (now.serial.isEmpty() && now.name == checked.name && now.application == checked.application
+        && now.system == checked.system)
+        return QString();
+    const auto described = [](const Identity& panel) {
+        return tr("\"%1\" (serial number %2, application %3, system %4)")
+            .arg(panel.name, panel.serial.isEmpty() ? tr("none") : panel.serial, panel.application, panel.system);
+    };
+    return tr("The touch panel that answered the login again is %1, not %2 as when this began: it is another touch "
+              "panel, and nothing was sent to it.")
+        .arg(described(now), described(checked));
+}
+
 bool Upgrader_NV268::sendConfig()
 {
     setSendWorking(true);
     const auto working = qScopeGuard([this] { setSendWorking(false); });
-    if (!holdFileChannel(this, tr("An upload"))) {
-        emit uploadEnd(false);
-        return false;
+    {
+        QMutexLocker locker(&m_sendFailureMutex);
+        m_sendFailure.clear();
     }
+    if (!holdFileChannel(this, tr("An upload")))
+        return failSend(lastTransferRefusal(), true);
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
-    if (login(false) != LOGIN_OK) {
-        emit sendText(tr("The touch panel refused the login; the configuration was not sent."));
-        emit uploadEnd(false);
-        return false;
+    // The panel the check read is the send's: a connection made anew may reach another one
+    // (an address taken over, a forward that now leads elsewhere).
+    const Identity checked = std::exchange(m_checkedIdentity, Identity());
+    const bool connected = m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    if (checked.read && checked.serial.isEmpty() && checked.name.isEmpty() && !connected)
+        return failSend(tr("The connection to the touch panel was lost after its check, and the panel answered no serial "
+                           "number or name by which the one that answers now could be told to be the same: nothing "
+                           "was sent. Send again."));
+    if (login(false) != LOGIN_OK)
+        return failSend(tr("The touch panel refused the login; the configuration was not sent."));
+    if (checked.read) {
+        const QString other = otherPanelText(checked, m_identity);
+        if (!other.isEmpty()) {
+            logoff();
+            setLogged(false);
+            return failSend(other);
+        }
     }
-    if (m_driverSerialNumber.isEmpty()) {
-        emit sendText(tr("The touch panel is not paired with a controller."));
-        emit uploadEnd(false);
-        return false;
-    }
+    if (m_driverSerialNumber.isEmpty())
+        return failSend(tr("The touch panel is not paired with a controller."));
     QByteArray hash = m_preparedHash;
     const QByteArray package = m_preparedPackage.isEmpty() ? createConfigPackage(&hash) : m_preparedPackage;
     m_preparedPackage.clear();
     m_preparedHash.clear();
-    if (package.isEmpty()) {
-        emit sendText(tr("The configuration package could not be made."));
-        emit uploadEnd(false);
-        return false;
-    }
+    if (package.isEmpty())
+        return failSend(tr("The configuration package could not be made."));
     msgSendConfigData message;
     message.dataSize = package.size();
     message.name = m_driverSerialNumber;
@@ -770,7 +826,7 @@ bool Upgrader_NV268::sendConfig()
     }
     m_uploading = false;
     if (!ok)
-        emit sendText(tr("Sending the configuration to the touch panel failed: ") + m_socket->errorString());
+        return failSend(tr("Sending the configuration to the touch panel failed: ") + m_socket->errorString());
     emit uploadEnd(ok);
     return ok;
 }

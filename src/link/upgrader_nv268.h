@@ -70,6 +70,9 @@ public:
     QByteArray createConfigPackage(QByteArray* hash) const;
     // Why the package could not be made at the last check; empty when it was.
     QString uploadPreparationError() const { return m_preparationError; }
+    // Why the last sendConfig failed, as its result tells it; empty after one that
+    // succeeded. Readable on any thread once its uploadEnd has been told.
+    QString lastSendFailure() const;
     QJsonDocument createJson(const QString& controllerPassword) const;
 
     // Bounds of the waits that the panel may stretch: the login reply (all waits of one
@@ -208,6 +211,21 @@ protected:
     virtual QStringList projectConfigurationNames() const;
 
 private:
+    // What a login read that tells one panel from another: its serial number text, its
+    // name and versions (`read`: a login that succeeded read them).
+    struct Identity
+    {
+        QString serial;
+        QString name;
+        QString application;
+        QString system;
+        bool read = false;
+    };
+    // Why the panel that answers now is not the one `checked` read; empty when it is. A
+    // serial decides; a panel that answered none is told by its name and versions.
+    static QString otherPanelText(const Identity& checked, const Identity& now);
+    // Ends a send that sent nothing, telling `reason` unless the session `told` it already.
+    bool failSend(const QString& reason, bool told = false);
     bool operationsSupported() const;
     LOGIN_RESULT failLogin(LOGIN_RESULT result, bool clearLogged);
     // Clears what a login reads and tells it empty, so that nothing of an earlier one shows.
@@ -246,6 +264,11 @@ private:
     qint64 m_uploadSize = 0;
     QString m_applicationVersion;
     QString m_systemVersion;
+    // This login's identity, and the one the send's check read: the send goes only to that panel.
+    Identity m_identity;
+    Identity m_checkedIdentity;
+    QString m_sendFailure;
+    mutable QMutex m_sendFailureMutex;
     int m_loginTimeoutMs = 30000;
     // How the last query ended and the code of an answer not its own.
     ReplyFault m_queryFault = ReplyAnswered;

@@ -568,16 +568,20 @@ private slots:
     // through leads to another controller with the same account: the send ends there, the
     // exit code says it failed and the message names both serial numbers; the other
     // controller gets nothing written.
+    // The address leads to another controller after the reset, after a show's lost connection,
+    // or once the controller closed the connection right after the login's last answer: the
+    // send fails, and nothing reaches the other controller. A login again names both serials.
     void loginAgainThatReachesAnotherControllerFails_data()
     {
-        QTest::addColumn<bool>("show");
-        QTest::newRow("after the reset") << false;
-        QTest::newRow("a show's retry") << true;
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("after the reset") << "reset";
+        QTest::newRow("a show's retry") << "show";
+        QTest::newRow("the login's connection closed") << "login";
     }
 
     void loginAgainThatReachesAnotherControllerFails()
     {
-        QFETCH(bool, show);
+        QFETCH(QString, lost);
         ControllerEmulator emulator;
         ControllerEmulator stranger;
         stranger.setUser(2, QStringLiteral("ADMIN"), emulator.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
@@ -586,8 +590,10 @@ private slots:
         TcpForward forward;
         QVERIFY(forward.start({emulator.loginPort(), emulator.commandPort()}));
         const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
-        if (show) // the first show's write: after the two clearing writes, the configuration, scenes and programs
+        if (lost == QLatin1String("show")) // the first show's write: after the two clearing writes, the configuration, scenes and programs
             emulator.addFault({0x04, ControllerEmulator::DropConnection, 0, 5, 1});
+        else if (lost == QLatin1String("login")) // the hub information, the login's last query
+            emulator.addFault({0x33, ControllerEmulator::CloseAfterReply, 0, 0, 1});
         emulator.setAfterConnectionsLost(
             [&forward, &stranger] { forward.setTargets({stranger.loginPort(), stranger.commandPort()}); });
         QStringList arguments = loginArguments(emulator, path);
@@ -595,8 +601,11 @@ private slots:
         QCOMPARE(send(arguments), int(ConsoleConfigSender::SendFailed));
         const QString named = QStringLiteral("serial number %1, not %2")
                                   .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(emulator.serial()));
-        QVERIFY2(messages().contains(named), qPrintable(messages()));
+        // The connection found closed at the upload's first write gives the send up there.
+        if (lost != QLatin1String("login"))
+            QVERIFY2(messages().contains(named), qPrintable(messages()));
         QVERIFY(stranger.writtenFiles().isEmpty());
+        QCOMPARE(stranger.receivedCount(0x07), 0); // nothing deleted
         QCOMPARE(stranger.receivedCount(0x20), 0); // no user table
         QVERIFY(!stranger.isSessionOpen());
     }

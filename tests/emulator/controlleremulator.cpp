@@ -358,6 +358,12 @@ private:
             socket->abort();
             connectionsLost();
             return;
+        case ControllerEmulator::CloseAfterReply:
+            socket->write(frame);
+            socket->flush();
+            socket->disconnectFromHost();
+            connectionsLost();
+            return;
         case ControllerEmulator::SplitFrames: {
             const int half = qMax(1, frame.size() / 2);
             socket->write(frame.left(half));

@@ -54,7 +54,9 @@ public:
         RdmStatus,      // the tunnel's status byte is `param` (no answer)
         RdmPdlBeyond,   // the data length runs past the frame
         PageOverclaim,  // a '<' page claims `param` UIDs (more than it holds)
-        Withheld        // the reply waits until releaseWithheld(), however long the peer waits
+        Withheld,       // the reply waits until releaseWithheld(), however long the peer waits
+        CloseAfterReply // the reply goes out, then the connection is closed, as a controller
+                        // closes one it takes for idle
     };
 
     // A fault applies to requests with this code (-1: any), after `skip` matching
@@ -170,8 +172,8 @@ public:
     void setResetDelayMs(int ms);
 
     // Runs `action` once, on the emulator's thread, right after it next drops its connections:
-    // at a restart, or for a DropConnection fault. A test changes there what answers later
-    // connections (another serial, a forward that now leads elsewhere).
+    // at a restart, or for a DropConnection or CloseAfterReply fault. A test changes there
+    // what answers later connections (another serial, a forward that now leads elsewhere).
     void setAfterConnectionsLost(std::function<void()> action);
 
     // RDM responders behind the DMX lines (0 and, on the NV296, 1).

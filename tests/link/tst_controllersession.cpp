@@ -4,6 +4,7 @@
 #include "sessionfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
+#include "tcpforward.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -887,6 +888,62 @@ private slots:
         QVERIFY(resetting->isLoggedIn());
         // A controller with a serial of its own is another one.
         QVERIFY(apart->isLoggedIn());
+    }
+
+    // Reset and relogin whose login after the restart reaches another controller (the
+    // address taken over, a forward since changed), or one of another serial, or the same one
+    // answering serial 0 as it did before: another serial fails the login naming both and
+    // leaves no login there; the same serial, 0 included, is logged in again.
+    void resetAndReloginComparesTheSerial_data()
+    {
+        QTest::addColumn<quint32>("before");
+        QTest::addColumn<QString>("after");
+        for (const quint32 before : {Crypt::serialFromString(QStringLiteral("16230555")), 0u}) {
+            for (const char* after : {"another controller", "itself"})
+                QTest::addRow("%s, %s", before ? "a serial" : "serial 0", after) << before << QString::fromLatin1(after);
+        }
+    }
+
+    void resetAndReloginComparesTheSerial()
+    {
+        QFETCH(quint32, before);
+        QFETCH(QString, after);
+        m_emulator->setSerial(before);
+        m_emulator->setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        ControllerEmulator stranger(ControllerEmulator::NV515);
+        stranger.setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(stranger.start());
+        TcpForward forward;
+        QVERIFY(forward.start({m_emulator->loginPort(), m_emulator->commandPort()}));
+        if (after == QLatin1String("another controller"))
+            m_emulator->setAfterConnectionsLost(
+                [&forward, &stranger] { forward.setTargets({stranger.loginPort(), stranger.commandPort()}); });
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        session->setPortNumber(0, forward.port(0));
+        session->setPortNumber(1, forward.port(1));
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        QSignalSpy results(session.get(), &Upgrader::loginResultWithData);
+        const bool relogged = session->resetRelogin(false);
+        QCOMPARE(m_emulator->resetCount(), 1);
+        if (after == QLatin1String("itself")) {
+            QVERIFY(relogged);
+            QVERIFY(session->isLoggedIn());
+            QCOMPARE(session->getSerialNumber(), before);
+            return;
+        }
+        QVERIFY(!relogged);
+        QVERIFY(!session->isLoggedIn());
+        QCOMPARE(session->loginError(), Upgrader::LOGIN_OTHER_CONTROLLER);
+        const QString named = QStringLiteral("The controller that answered the login again has serial number %1, not %2 "
+                                             "as when this began")
+                                  .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(before));
+        QVERIFY2(session->lastLoginFailure().startsWith(named), qPrintable(session->lastLoginFailure()));
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.first().at(0).value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OTHER_CONTROLLER);
+        QVERIFY(results.first().at(1).value<Upgrader::LoginData>().failure.startsWith(named));
+        // The other controller is left without a login of ours.
+        QTRY_VERIFY(!stranger.isSessionOpen());
+        QCOMPARE(stranger.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
     }
 
     // After a logoff, what the window asked for meanwhile (name, versions, device information,

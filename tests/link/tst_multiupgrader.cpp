@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -72,12 +73,27 @@ public:
     }
 };
 
+// A master that has noticed, before its upload starts, that the controller closed the
+// connection its check logged in on, as a session left idle a moment does.
+class NoticingMaster : public Upgrader_NV296
+{
+public:
+    bool sendConfig() override
+    {
+        QDeadlineTimer deadline(SendWaitMs);
+        while (isLoggedIn() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return Upgrader_NV296::sendConfig();
+    }
+};
+
 // The NV296 sender with sessions that wait as briefly as the emulators allow.
 class TestSender : public MultiUpgrader296
 {
 public:
     QList<quint16> panelPorts; // one per panel added, in order
     bool refusingMaster = false;
+    bool noticingMaster = false;
     int resetRoundMs = 0; // one of the ten rounds of the wait after a reset; 0: the fast one
     // Waits for answers long enough for a loaded machine; off for a test whose controller
     // stays silent, which would wait that long for nothing.
@@ -87,8 +103,8 @@ protected:
     Upgrader_515_517_296* createTargetSession(const MultiDriverInfo& info) const override
     {
         Upgrader_515_517_296* session = nullptr;
-        if (refusingMaster && info.getConfigIndex() == 0) {
-            session = new RefusingMaster;
+        if ((refusingMaster || noticingMaster) && info.getConfigIndex() == 0) {
+            session = refusingMaster ? static_cast<Upgrader_515_517_296*>(new RefusingMaster) : new NoticingMaster;
             session->setDriver(info.address(), info.getUsername(), info.getPassword());
             session->setPortNumber(0, info.getRemotePorts().value(0));
             session->setPortNumber(1, info.getRemotePorts().value(1));
@@ -108,7 +124,8 @@ protected:
         auto* session = new paneltest::PanelSession;
         session->database = QByteArray("SQLite format 3\0 panel", 22);
         session->configurationNames = QStringList{QStringLiteral("Config 1")};
-        session->setPortNumber(0, const_cast<TestSender*>(this)->panelPorts.takeFirst());
+        if (!panelPorts.isEmpty())
+            session->setPortNumber(0, const_cast<TestSender*>(this)->panelPorts.takeFirst());
         session->setLoginTimeout(patient ? 60000 : 2000);
         return session;
     }
@@ -333,11 +350,12 @@ class TestMultiUpgrader : public QObject
         return MultiDriverInfo(info, user, password.isNull() ? emulator.adminPassword() : password, configIndex, remember);
     }
 
+    // A panel row at the emulator's port, as a panel remembered at a port of its own.
     void addPanel(const QString& name, bool remember = false)
     {
-        m_sender->panelPorts << m_panel->port();
         m_sender->addTouchpanel(name, m_panel->address(), LinkSecrets::panelFactoryUsername(),
-                                LinkSecrets::panelFactoryPassword(), QStringLiteral("21140042"), 0, remember);
+                                LinkSecrets::panelFactoryPassword(), QStringLiteral("21140042"), 0, remember,
+                                m_panel->port());
     }
 
     // What the controller holds against what the send wrote: each file as its last write left
@@ -649,11 +667,11 @@ private slots:
         QTest::newRow("panel refuses the send")
             << false << "Panel"
             << "Upload failed!<br><b>Master</b> - Upload completed.<br><b>Slave</b> - Upload completed.<br><b>Panel</b> - "
-               "Upload failed!";
+               "Upload failed! The touch panel refused the login; the configuration was not sent.";
         QTest::newRow("unnamed panel")
             << false << ""
             << "Upload failed!<br><b>Master</b> - Upload completed.<br><b>Slave</b> - Upload completed.<br><b>127.0.0.1</b> "
-               "- Upload failed!";
+               "- Upload failed! The touch panel refused the login; the configuration was not sent.";
     }
 
     void failedUploadNamesThatDevice()
@@ -1167,28 +1185,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->isLoggedIn(), SendWaitMs);
     }
 
-    // After the restart, or after a show file's lost connection, the address leads elsewhere:
-    // another controller answers the login again (a forward now leading to it), or the
-    // controller answers with another serial, or with 0. The send fails naming both serials,
-    // and nothing more is written, there or anywhere.
+    // After the restart, after a show file's lost connection, or once the controller closed
+    // the connection the check logged in on right after its last answer (the upload logs in
+    // again at its start), the address leads elsewhere: another controller answers (a forward
+    // now leading to it), or the controller answers with another serial, or with 0. The send
+    // fails naming both serials, and nothing more is written, there or anywhere. A controller
+    // whose own serial reads 0 is told apart from another all the same.
     void loginAgainThatReachesAnotherControllerFailsTheSend_data()
     {
-        QTest::addColumn<bool>("show");
+        QTest::addColumn<QString>("when");
         QTest::addColumn<QString>("answer");
-        for (const bool show : {false, true}) {
+        QTest::addColumn<quint32>("serial");
+        for (const char* when : {"after the restart", "a show's retry", "the check's connection closed"}) {
             for (const char* answer : {"another controller", "another serial", "serial 0"})
-                QTest::addRow("%s, %s", show ? "a show's retry" : "after the restart", answer)
-                    << show << QString::fromLatin1(answer);
+                QTest::addRow("%s, %s", when, answer) << QString::fromLatin1(when) << QString::fromLatin1(answer)
+                                                      << MasterSerial;
+            QTest::addRow("%s, serial 0, another controller", when)
+                << QString::fromLatin1(when) << QStringLiteral("another controller") << 0u;
         }
+        QTest::addRow("serial 0, after the restart, another serial")
+            << QStringLiteral("after the restart") << QStringLiteral("another serial") << 0u;
     }
 
     void loginAgainThatReachesAnotherControllerFailsTheSend()
     {
-        QFETCH(bool, show);
+        QFETCH(QString, when);
         QFETCH(QString, answer);
+        QFETCH(quint32, serial);
         using U = Upgrader_515_517_296;
+        m_master->setSerial(serial);
+        m_master->setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         ControllerEmulator stranger(ControllerEmulator::NV296);
         stranger.setDeviceType(DEVICE_NV296_MASTER);
+        stranger.setFirmwareText("2.3.0.4");
         const quint32 strangerSerial = Crypt::serialFromString(QStringLiteral("21140077"));
         stranger.setSerial(strangerSerial);
         // The same password: only the serial tells the two apart.
@@ -1198,15 +1227,21 @@ private slots:
         QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
         MultiDriverInfo master = target(*m_master, 0, QStringLiteral("master"));
         master.setRemotePorts(forward.ports());
-        if (show) {
+        if (when == QLatin1String("a show's retry")) {
             ProjectFixture::addShow(*m_project, QStringLiteral("Show 1"), 500);
             // The show's write: after the two clearing writes, the configuration, the scenes and the programs.
             m_master->addFault({U::CMD_WRITE_FILE, ControllerEmulator::DropConnection, 0, 5, 1});
+        } else if (when == QLatin1String("the check's connection closed")) {
+            // The hub information is the last thing the check asks; the master notices the
+            // closed connection before its upload starts.
+            m_master->addFault({U::CMD_HUB_MESSAGE, ControllerEmulator::CloseAfterReply, 0, 0, 1});
+            m_sender->noticingMaster = true;
         }
-        const quint32 answered = answer == QLatin1String("another controller") ? strangerSerial
-                                 : answer == QLatin1String("another serial")
-                                     ? Crypt::serialFromString(QStringLiteral("21140078"))
-                                     : 0u;
+        quint32 answered = strangerSerial;
+        if (answer == QLatin1String("another serial"))
+            answered = Crypt::serialFromString(QStringLiteral("21140078"));
+        else if (answer == QLatin1String("serial 0"))
+            answered = 0;
         auto writtenBefore = std::make_shared<std::atomic_int>(-1);
         ControllerEmulator* emulator = m_master.get();
         emulator->setAfterConnectionsLost([emulator, &forward, &stranger, answer, answered, writtenBefore] {
@@ -1223,8 +1258,8 @@ private slots:
         QCOMPARE(end.first().first().toBool(), false);
         QCOMPARE(reports().size(), 1);
         const QString named = QStringLiteral("The controller that answered the login again has serial number %1, not "
-                                             "21140042 as when this began")
-                                  .arg(Crypt::serialToString(answered));
+                                             "%2 as when this began")
+                                  .arg(Crypt::serialToString(answered), Crypt::serialToString(serial));
         QVERIFY2(reports().first().contains(QStringLiteral("<b>master</b> - Upload failed! ") + named),
                  qPrintable(reports().first()));
         // Nothing more went out after the connection was lost: no file, no user table, on
@@ -1237,6 +1272,23 @@ private slots:
         QCOMPARE(stranger.receivedCount(U::CMD_DELETE_FILE), 0);
         // The send logged off where its login again ended up.
         QTRY_VERIFY_WITH_TIMEOUT(!stranger.isSessionOpen() && !m_master->isSessionOpen(), SendWaitMs);
+    }
+
+    // A controller whose serial reads 0 restarts during the send and answers 0 again: it is
+    // the same controller, and the send completes.
+    void controllerOfSerialZeroRestartingAsItselfCompletesTheSend()
+    {
+        m_master->setSerial(0);
+        m_master->setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        m_sender->setDrivers({target(*m_master, 0, QStringLiteral("master")), target(*m_slave, 1, QStringLiteral("slave"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
+        QCOMPARE(m_master->resetCount(), 1);
+        const QString difference = differenceFromTheSend(*m_master);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_USER) > 0);
     }
 
     // A transfer, or any command of the list of those that write to or restart a controller,
@@ -1488,10 +1540,24 @@ private slots:
     }
 
     // Two slave rows that reach one slave controller (its own ports, and a forward under
-    // another serial) answer with one serial: the send is refused before anything is
-    // written to any controller, naming both rows.
+    // another serial) answer with one serial, or both with serial 0: the send is refused
+    // before anything is written to any controller, naming both rows.
+    void twoSlaveRowsOfOneSlaveAreRefusedBeforeAnyWrite_data()
+    {
+        QTest::addColumn<quint32>("serial");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a serial") << SlaveSerial << "both answered with serial number 21140043: they lead to one controller";
+        // No serial tells the two apart: they may be one controller.
+        QTest::newRow("serial 0") << 0u << "both answered no serial number (their serial numbers read 0), so they may "
+                                           "lead to one controller";
+    }
+
     void twoSlaveRowsOfOneSlaveAreRefusedBeforeAnyWrite()
     {
+        QFETCH(quint32, serial);
+        QFETCH(QString, told);
+        m_slave->setSerial(serial);
+        m_slave->setUser(2, QStringLiteral("ADMIN"), m_slave->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         m_slave->setSessionMode(ControllerEmulator::OneLoginPerClient);
         ProjectFixture::Options options;
         options.family = QStringLiteral("NV296");
@@ -1507,11 +1573,11 @@ private slots:
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
-        QCOMPARE(reports(), QStringList{QStringLiteral(
-                                "Upload status|Upload failed!<br>Nothing was sent: &quot;s1&quot; and &quot;s2&quot; "
-                                "both answered with serial number 21140043: they lead to one controller, and one "
-                                "controller takes one configuration. Give each configuration the row of its own "
-                                "controller, then send again.")});
+        QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: &quot;s1&quot; "
+                                                       "and &quot;s2&quot; %1, and one controller takes one "
+                                                       "configuration. Give each configuration the row of its own "
+                                                       "controller, then send again.")
+                                            .arg(told)});
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
             QVERIFY(emulator->writtenFiles().isEmpty());
             QCOMPARE(emulator->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), 0);
@@ -1757,8 +1823,9 @@ private slots:
             QVERIFY(notes.isEmpty());
             QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br><b>Master</b> - Upload "
                                                            "completed.<br><b>Slave controller 1</b> - Upload "
-                                                           "completed.<br><b>Panel</b> - Upload failed!<br><b>Slave "
-                                                           "controller 1</b> - ")
+                                                           "completed.<br><b>Panel</b> - Upload failed! The touch "
+                                                           "panel refused the login; the configuration was not "
+                                                           "sent.<br><b>Slave controller 1</b> - ")
                                             + note});
         } else {
             QCOMPARE(reports(), QStringList());

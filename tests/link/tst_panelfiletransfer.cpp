@@ -4,6 +4,7 @@
 #include "support/childprocess.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
+#include "tcpforward.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -146,6 +147,65 @@ private slots:
         const QJsonObject config = m_session->createJson(QStringLiteral("x")).object().value(QStringLiteral("nv268-config")).toObject();
         QCOMPARE(config.value(QStringLiteral("controller-sn")).toDouble(), 0.0);
         QVERIFY(config.value(QStringLiteral("controller-sn")).isDouble());
+    }
+
+    // The connection the check logged in on is lost after its last answer, and the next one
+    // reaches another panel (an address taken over, a forward that now leads elsewhere): the
+    // send's login finds another panel and sends nothing there, naming both. A panel that
+    // answered no serial number is told by its name and versions; one that answered neither
+    // a serial nor a name is not logged in to again at all.
+    void sendGoesOnlyToThePanelItsCheckRead_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("otherSerial");
+        QTest::addColumn<QString>("otherName");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another serial") << "22010005" << "Lobby" << "22010099" << "Lobby"
+                                        << "has serial number 22010099, not 22010005 as when this began";
+        QTest::newRow("no serial, another name")
+            << "" << "Lobby" << "" << "Hall"
+            << "is \"Hall\" (serial number none, application 1.6.4, system 1.0.0), not \"Lobby\" (serial number none, "
+               "application 1.6.4, system 1.0.0) as when this began";
+        QTest::newRow("no serial, no name") << "" << "" << "" << "" << "The connection to the touch panel was lost after "
+                                                                      "its check";
+    }
+
+    void sendGoesOnlyToThePanelItsCheckRead()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, name);
+        QFETCH(QString, otherSerial);
+        QFETCH(QString, otherName);
+        QFETCH(QString, told);
+        PanelEmulator other;
+        for (PanelEmulator* panel : {m_emulator.get(), &other}) {
+            panel->setApplicationVersion(QStringLiteral("1.6.4"));
+            panel->setSystemVersion(QStringLiteral("1.0.0"));
+        }
+        m_emulator->setSerialNumber(serial);
+        m_emulator->setDeviceName(name);
+        other.setSerialNumber(otherSerial);
+        other.setDeviceName(otherName);
+        QVERIFY(other.start());
+        TcpForward forward;
+        QVERIFY(forward.start({m_emulator->port()}));
+        m_session->setPortNumber(0, forward.port(0));
+        preparePackage(100);
+        QCOMPARE(m_session->checkSending(), Upgrader::CS_OK);
+        forward.setTargets({other.port()});
+        m_emulator->stop(); // its connections go
+        QTRY_COMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+
+        QSignalSpy ends(m_session.get(), &Upgrader::uploadEnd);
+        QVERIFY(!m_session->sendConfig());
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(ends.first().first().toBool(), false);
+        QVERIFY2(m_session->lastSendFailure().contains(told), qPrintable(m_session->lastSendFailure()));
+        QVERIFY(other.packages().isEmpty());
+        QCOMPARE(other.receivedCount(ReqSendConfig), 0);
+        if (serial.isEmpty() && name.isEmpty())
+            QVERIFY(other.logins().isEmpty());
     }
 
     void packageUploadRefusals()

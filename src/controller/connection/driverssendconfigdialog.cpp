@@ -165,7 +165,7 @@ void DriversSendConfigDialog::onSendClicked()
             continue;
         sender->addTouchpanel(pair.driver.getName(), pair.panel.address(), pair.panel.getUsername(),
                               pair.panel.getPassword(), pair.driver.getSerialNumberStr(), pair.configurationIndex - 1,
-                              pair.remember);
+                              pair.remember, pair.panel.getRemotePorts().value(0, -1));
     }
     switch (m_mode) {
     case SingleDriver: {
