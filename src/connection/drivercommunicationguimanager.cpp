@@ -107,6 +107,10 @@ DriverCommunicationGUImanager::DriverCommunicationGUImanager(DesignerWindow* win
         connect(sender, &MultiUpgrader::upgradeFirmware, this, &DriverCommunicationGUImanager::upgradeFirmware);
         connect(sender, &MultiUpgrader::outdatedFirmware, this, &DriverCommunicationGUImanager::firmwareUpdateOffered);
         connect(sender, &MultiUpgrader::busyChanged, this, &DriverCommunicationGUImanager::onSendBusyChanged);
+        connect(sender, &MultiUpgrader::waitingForLogin, this, [this](const QString& text) {
+            if (!m_quitting)
+                showLoginBox(UserPrompts::Icon::Information, 5000, tr("Upload"), text);
+        });
     }
 
     auto* panel = new Upgrader_NV268;

@@ -17,6 +17,7 @@
 #include "model/touchpanel/touchpanelconfiglistmodel.h"
 #include "projectfile/projectreader.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
@@ -94,6 +95,9 @@ MultiUpgrader::MultiUpgrader(QObject* parent)
     qRegisterMetaType<Upgrader::CheckSendEnum>("Upgrader::CheckSendEnum");
     qRegisterMetaType<Upgrader::SendConfigError>("Upgrader::SendConfigError");
     connect(this, &MultiUpgrader::allDevicesChecked, this, &MultiUpgrader::onAllDevicesChecked, Qt::QueuedConnection);
+    m_loginWait.setSingleShot(true);
+    m_loginWait.setInterval(LoginWaitStepMs);
+    connect(&m_loginWait, &QTimer::timeout, this, &MultiUpgrader::startSend);
 }
 
 MultiUpgrader::~MultiUpgrader()
@@ -371,7 +375,7 @@ bool MultiUpgrader::takeUploadSource()
 void MultiUpgrader::sendConfig()
 {
     // One send at a time: the sessions of the one under way are busy with it.
-    if (m_busy)
+    if (m_busy || m_loginWait.isActive())
         return;
     if (!mayBeSent(m_project)) {
         emit uploadEnd(false);
@@ -390,17 +394,38 @@ void MultiUpgrader::sendConfig()
         emit uploadEnd(false);
         return;
     }
-    // From the click on, no other transfer starts on a session of the send: one under way
-    // refuses the send before anything goes out.
-    QString refusal;
-    if (!setBusy(true, &refusal)) {
-        UserPrompts::instance()->information(nullptr, tr("Upload"), refusal);
+    // The project as it is now is what goes out, whatever the window does with it meanwhile.
+    if (!takeUploadSource()) {
         emit uploadEnd(false);
         return;
     }
-    // The project as it is now is what goes out, whatever the window does with it meanwhile.
-    if (!takeUploadSource()) {
-        setBusy(false);
+    m_loginWaitDeadline = QDeadlineTimer(LoginWaitMs);
+    m_loginWaitTold = false;
+    startSend();
+}
+
+void MultiUpgrader::startSend()
+{
+    // From the click on, no other transfer starts on a session of the send: one under way
+    // refuses the send before anything goes out.
+    QString refusal;
+    QString login;
+    if (!setBusy(true, &refusal, &login)) {
+        if (!login.isEmpty() && !m_loginWaitDeadline.hasExpired()) {
+            // Told once; the send starts by itself when the login has ended.
+            if (!m_loginWaitTold) {
+                m_loginWaitTold = true;
+                const QString text = tr("The upload waits for %1 to end: a controller keeps one login for this "
+                                        "computer, and that login's end could cut the upload's. It starts by itself "
+                                        "then.")
+                                         .arg(login);
+                emit sendProgressText(text);
+                emit waitingForLogin(text);
+            }
+            m_loginWait.start();
+            return;
+        }
+        UserPrompts::instance()->information(nullptr, tr("Upload"), refusal);
         emit uploadEnd(false);
         return;
     }
@@ -492,7 +517,7 @@ QString MultiUpgrader::holdAnsweredSerials()
     return refusal;
 }
 
-bool MultiUpgrader::setBusy(bool busy, QString* refusal)
+bool MultiUpgrader::setBusy(bool busy, QString* refusal, QString* loginUnderWay)
 {
     if (busy == m_busy)
         return true;
@@ -532,10 +557,21 @@ bool MultiUpgrader::setBusy(bool busy, QString* refusal)
             panels = true;
             names << QStringLiteral("\"%1\"").arg(deviceName(*target));
         }
-        if (controllers)
-            Upgrader::beginSendChecks(this, false, names.join(QStringLiteral(", ")));
-        if (panels)
-            Upgrader::beginSendChecks(&m_panels, true, names.join(QStringLiteral(", ")));
+        // A login under way that is no send's may end the controller's one login for this
+        // computer under the send: the send waits for it.
+        QString login;
+        const bool checked = (!controllers || Upgrader::beginSendChecks(this, false, names.join(QStringLiteral(", ")), &login))
+            && (!panels || Upgrader::beginSendChecks(&m_panels, true, names.join(QStringLiteral(", ")), &login));
+        if (!checked) {
+            Upgrader::endSendChecks(this);
+            for (const auto& session : qAsConst(sessions))
+                session.first->releaseFromSend();
+            if (loginUnderWay)
+                *loginUnderWay = login;
+            if (refusal)
+                *refusal = tr("Nothing was sent: %1 did not end.").arg(login);
+            return false;
+        }
     } else {
         Upgrader::endSendChecks(this);
         Upgrader::endSendChecks(&m_panels);
@@ -999,6 +1035,11 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
 
 void MultiUpgrader::clear()
 {
+    // A send that waited for a login ends here, unsent, and says so to whoever waits for it.
+    if (m_loginWait.isActive()) {
+        m_loginWait.stop();
+        emit uploadEnd(false);
+    }
     // The front-end's session outlives the send: it lets go of the copy, unless its send
     // is still under way (it keeps what it sends until the end). The other sessions go
     // with their targets.

@@ -6,11 +6,13 @@
 #include "core/userprompts.h"
 #include "model/hardware/multidriverinfo.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPair>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -90,6 +92,9 @@ signals:
     // The send's sessions are taken (from the start of its checks) or let go (after its
     // last report, or when its checks failed).
     void busyChanged(bool busy);
+    // The send waits for a login under way to end before it takes its sessions; `text` says
+    // so for the user. It starts by itself, or ends with uploadEnd(false) and the reason.
+    void waitingForLogin(QString text);
 
 protected slots:
     void checkingkDriverResult(Upgrader::CheckSendEnum result);
@@ -137,7 +142,10 @@ private:
     // One send at a time, holding its sessions, file channels included, from its click to
     // its end. Taking them fails, holding none, with the text for the user, while another
     // transfer runs on one of them.
-    bool setBusy(bool busy, QString* refusal = nullptr);
+    // `loginUnderWay` names the login that keeps the send from starting, when one does.
+    bool setBusy(bool busy, QString* refusal = nullptr, QString* loginUnderWay = nullptr);
+    // Takes the send's sessions and starts its checks, or waits for a login under way.
+    void startSend();
     // Why the send goes nowhere when two of its rows lead to one controller (by the rule
     // Upgrader::sameController keeps: at the click by their routes, after the checks by the
     // serials that answered); empty when every row has a controller of its own.
@@ -150,6 +158,12 @@ private:
 
     Project* m_project = nullptr;
     bool m_busy = false;
+    // A send that waits for a login under way looks again every step, until the deadline.
+    static constexpr int LoginWaitStepMs = 100;
+    static constexpr int LoginWaitMs = 120000;
+    QTimer m_loginWait;
+    QDeadlineTimer m_loginWaitDeadline;
+    bool m_loginWaitTold = false;
     QList<QSharedPointer<DriverSendingStruct>> m_drivers;
     QList<QSharedPointer<Upgrader_515_517_296>> m_sendList;
     QList<QSharedPointer<PanelSendingStruct>> m_panels;

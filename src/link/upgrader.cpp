@@ -48,6 +48,8 @@ struct SendHolds
         // none yet): the controller stays held by it while the session logs in again.
         quint32 serial = 0;
         bool serialKnown = false;
+        // A login whose frame has left and whose answers have not all come.
+        bool underWay = false;
     };
     // A send from its click to its end. Until its targets have all answered with their serial
     // numbers (`answered`), any session of its kind may reach one of them.
@@ -64,8 +66,9 @@ struct SendHolds
     // Commands that change a controller, under way (not a send's own).
     QList<Entry> commands;
     QList<Checking> checking;
-    // The sessions logged in: a controller keeps one login for this computer, shared by
-    // every session of ours that reaches it.
+    // The sessions whose login the controller may hold: from the moment its frame leaves
+    // (underWay until its answers have all come) to its end. A controller keeps one login
+    // for this computer, shared by every session of ours that reaches it.
     QList<Entry> logins;
     // Sessions whose logoff waits for a send to their device.
     QList<Upgrader*> waitingLogoffs;
@@ -147,11 +150,9 @@ QString checkingSendName(bool panel)
 }
 
 // Whether a send of this kind runs on sessions other than `self`, in any phase; `name` gets
-// its rows when it has them.
-bool isSendRunning(const Upgrader* self, bool panel, QString* name)
+// its rows when it has them. Called under the registry's lock.
+bool isSendRunning(const SendHolds& registry, const Upgrader* self, bool panel, QString* name)
 {
-    SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
     if (const SendHolds::Checking* send = checkingSend(registry, panel, true)) {
         *name = send->name;
         return true;
@@ -348,6 +349,43 @@ void Upgrader::setLogged(bool logged)
             registry.logins.append({this, type() == Device_NV268, QString()});
     }
     emit loggedChanged(logged);
+}
+
+QString Upgrader::claimLogin(bool job)
+{
+    const bool panel = type() == Device_NV268;
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    // Looked at and entered in one step with a send's holds: of the two, only the first goes.
+    if (!job) {
+        const QString refusal = loginRefusalHeld();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    dropEntriesOf(registry.logins, this);
+    SendHolds::Entry claim{this, panel, QString()};
+    claim.underWay = true;
+    registry.logins.append(claim);
+    return QString();
+}
+
+bool Upgrader::loginClaimRefused(bool job)
+{
+    const QString refused = claimLogin(job);
+    if (refused.isEmpty())
+        return false;
+    m_loginFailure = refused;
+    emit sendText(refused);
+    if (m_requestedLogin)
+        emit loginRefused(refused);
+    return true;
+}
+
+void Upgrader::releaseLoginClaim()
+{
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    dropEntriesOf(registry.logins, this);
 }
 
 bool Upgrader::isConnectionError() const
@@ -897,15 +935,22 @@ void Upgrader::logoffAfterSends()
 
 QString Upgrader::loginRefusal(const LoginTarget& target) const
 {
+    // No route tells the controller before the login is made, whatever the target names: a
+    // login anywhere may be one to a controller the send uses, where it would end the send's.
+    Q_UNUSED(target)
+    SendHolds& registry = sendHolds();
+    QMutexLocker locker(&registry.mutex);
+    return loginRefusalHeld();
+}
+
+QString Upgrader::loginRefusalHeld() const
+{
     if (isHeldBySend())
         return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
                   "the controller restarts, with the account it began with. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
-    // No route tells the controller before the login is made, whatever the target names: a
-    // login anywhere may be one to a controller the send uses, where it would end the send's.
-    Q_UNUSED(target)
     QString send;
-    if (!isSendRunning(this, type() == Device_NV268, &send))
+    if (!isSendRunning(sendHolds(), this, type() == Device_NV268, &send))
         return QString();
     const QString intro = send.isEmpty() ? tr("An upload is under way on connections of its own.")
                                          : tr("An upload is under way to %1 on connections of its own.").arg(send);
@@ -955,8 +1000,12 @@ bool Upgrader::mayLogOff(const Upgrader* leaving, bool panel)
                             << own.loginPort;
         return false;
     }
-    // Until a send's targets have answered, any controller may be one of them, reached another way.
-    return leaving->isHeldBySend() || !checkingSend(registry, panel);
+    if (leaving->isHeldBySend())
+        return true;
+    // Until a send's targets have answered, any controller may be one of them, reached another
+    // way; a session that never learnt its controller's serial may reach one a send holds.
+    QString send;
+    return !checkingSend(registry, panel) && (own.serialKnown || !isSendRunning(registry, leaving, panel, &send));
 }
 
 void Upgrader::endLoginsElsewhere()
@@ -1014,11 +1063,28 @@ bool Upgrader::reachesSameController(const Upgrader& other) const
     return sameController(route(), other.route());
 }
 
-void Upgrader::beginSendChecks(const void* send, bool panel, const QString& name)
+bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay)
 {
     SendHolds& registry = sendHolds();
     QMutexLocker locker(&registry.mutex);
+    // Taken after the send's holds: from those on, no login that is no send's starts. A
+    // listed command's login again holds its controller as the command does, which refuses
+    // the send before its first write.
+    for (const SendHolds::Entry& login : qAsConst(registry.logins)) {
+        if (!login.underWay || login.panel != panel || login.session->isHeldBySend())
+            continue;
+        const auto command = std::find_if(registry.commands.cbegin(), registry.commands.cend(),
+                                          [&login](const SendHolds::Entry& entry) { return entry.session == login.session; });
+        if (command != registry.commands.cend())
+            continue;
+        if (loginUnderWay) {
+            const ControllerRoute where = heldRoute(login);
+            *loginUnderWay = tr("the login to %1 (port %2)").arg(where.address).arg(where.loginPort);
+        }
+        return false;
+    }
     registry.checking.append({send, panel, name.isEmpty() ? tr("the chosen devices") : name});
+    return true;
 }
 
 void Upgrader::endSendChecks(const void* send)

@@ -228,6 +228,10 @@ public:
     // Whether a send holds this session or goes to the device it is logged in to: a logoff
     // must wait for that send's end.
     bool isDeviceHeldBySend() const;
+    // Why this session may not leave its device now (Disconnect): a job of another NvDesigner
+    // on this computer uses it, and no end of that job is heard here to wait for. Empty when
+    // it may. Asked at the click, on any thread.
+    QString leaveRefusal() const;
     // Why a command that changes the device (its firmware, memory, files, name, clock,
     // network, passwords, a reset) may not be sent now; empty when it may. While a send
     // holds the device, on this connection or another, such a command would change what
@@ -287,8 +291,11 @@ public:
     // A send in its checks (`send` names it, `name` as a user reads it): until its targets
     // have answered with their serial numbers, every session of its kind (controllers, or
     // touch panels) is held as if the send went to its controller. endSendChecks lets go
-    // of that, at the send's end or when its checks failed.
-    static void beginSendChecks(const void* send, bool panel, const QString& name);
+    // of that, at the send's end or when its checks failed. Called once the send holds its
+    // sessions: false, with the login in `loginUnderWay` as a user reads it, while a login of
+    // this kind that is no send's is under way (its end, a logoff among them, could end the
+    // controller's one login for this computer under the send): the send waits for it.
+    static bool beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay = nullptr);
     static void endSendChecks(const void* send);
     // Before a send's first write, once every target answered its check: refuses, with the
     // text for the user, while a transfer runs on another session to a target's controller
@@ -669,6 +676,17 @@ protected:
     void clearLoginEnded() { m_loginEnded = false; }
     // Set while a login asked for with requestLogin runs, so that its result is told as the window's.
     bool m_requestedLogin = false;
+    // The login's frame is about to leave: from here the login is the controller's, and the
+    // registry knows it until the login is ended (its logoff, the controller's restart) or
+    // refused whole. A login that is no `job`'s (the window's, a login asked of a session
+    // nothing holds) is refused while a send of its kind runs: empty when it may go, else why.
+    QString claimLogin(bool job);
+    // Claims the login as claimLogin does; a refusal is kept as the login's failure and
+    // told, the window's as at its click (loginRefused). True when refused.
+    bool loginClaimRefused(bool job);
+    // The login this session claimed has ended without leaving one on the controller: a whole
+    // refusal, or a logoff or a close that ended it.
+    void releaseLoginClaim();
 
 private:
 
@@ -684,6 +702,9 @@ private:
     // The rule of controllerChangeRefusal, called under the holds' lock, so that a command
     // that starts looks and enters in one step.
     QString changeRefusalHeld() const;
+    // The rule of loginRefusal, under the holds' lock, so that a login's claim looks and
+    // enters in one step.
+    QString loginRefusalHeld() const;
 
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};

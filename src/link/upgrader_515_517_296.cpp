@@ -521,6 +521,8 @@ void Upgrader_515_517_296::giveUpSession()
 
 void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
 {
+    // Whatever of the login the controller held has been ended by now, or is another's.
+    releaseLoginClaim();
     // The window shows what the session is: not logged in.
     setUpgraderState(Disconnected);
     emit loginResult(result);
@@ -600,9 +602,30 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::failLoginAt(const QString& query, R
         // Whatever may still come would be taken for the next request's answer.
         if (m_loginHeld || (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState))
             giveUpSession();
+        endUnansweredLogin();
     }
     announceLoginFailure(result);
     return result;
+}
+
+void Upgrader_515_517_296::endUnansweredLogin()
+{
+    // The controller may hold the login whose answers did not all come; one that refuses a
+    // second login would refuse every later one, from here or anywhere. The logoff needs no
+    // login, and goes unless another session or job of ours uses the controller.
+    if (!mayLogOff(this, false))
+        return;
+    // What the login found stays what its result says (a controller lost, or there).
+    const bool lost = isConnectionError();
+    const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
+    QByteArray reply;
+    const bool ended = writeMessage(frame.constData(), frame.size(), getPortNumber(1), false)
+        && readReply(reply, 3, 4, true, 10, 100) && LinkFrame::code(reply) == CMD_LOGOFF;
+    setConnectionError(lost);
+    qCInfo(lcUpgrader) << "Logoff after a login whose answers did not all come:" << (ended ? "answered" : "not answered");
+    m_connectionHeld = false; // leaving on purpose is not a loss
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
 }
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
@@ -700,6 +723,12 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
     const QString loginQuery = tr("login");
     // Which controller this login reaches is unknown until it answers.
     forgetRouteSerial();
+    // A job's login again (a send's, a restart's) belongs to the job; any other waits for the sends.
+    if (loginClaimRefused(!m_requestedLogin && (isHeldBySend() || m_inJob))) {
+        if (!m_requestedLogin)
+            announceLoginFailure(LOGIN_UNKNOWN_ERROR);
+        return LOGIN_UNKNOWN_ERROR;
+    }
     if (!writeMessage(frame.constData(), frame.size(), getPortNumber(0), false)) {
         if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
             return failLoginAt(loginQuery, ReplyNotSent);

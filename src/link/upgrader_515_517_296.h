@@ -503,6 +503,8 @@ protected:
     LOGIN_RESULT failLoginAt(const QString& query, ReplyFault fault);
     // Logs off what a failed login holds, without telling it as a logoff.
     void logoffFailedLogin();
+    // Ends with a logoff the login that the controller may hold after its answers were lost.
+    void endUnansweredLogin();
     // A job's scope: from here every login must answer with the serial it began with.
     class JobScope
     {

@@ -393,6 +393,7 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::failLogin(LOGIN_RESULT result, bool clear
     // panel that did not let the session in.
     if (result != LOGIN_OK && m_socket)
         m_socket->abort();
+    releaseLoginClaim();
     emit loginResult(result);
     LoginData data;
     data.failure = m_loginFailure;
@@ -425,6 +426,9 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
     data.reserved = 0;
     data.userName = m_username;
     data.password = m_password;
+    // A send's login belongs to the send; any other waits for the sends of panels.
+    if (loginClaimRefused(!m_requestedLogin && isHeldBySend()))
+        return m_requestedLogin ? LOGIN_UNKNOWN_ERROR : failLogin(LOGIN_UNKNOWN_ERROR, false);
     if (!writeRequest(createMessage(panelHeader(ReqLogin), data, true), panelLoginWriteWaitMs))
         return failLoginAt(loginQuery, m_socket->state() == QAbstractSocket::ConnectedState ? ReplyNotSent : ReplyClosed);
     // One bound for the whole wait; a dropped connection ends it at once.

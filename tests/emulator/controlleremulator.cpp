@@ -324,20 +324,29 @@ private:
     void reply(QTcpSocket* socket, quint8 requestCode, QByteArray frame)
     {
         ControllerEmulator::Fault fault;
-        bool faulty = false;
-        {
-            QMutexLocker locker(&m_owner->m_mutex);
-            faulty = state().faults.take(requestCode, &fault);
-            // Armed here, in the same step: they apply from the next request on.
-            for (int i = state().armedAfter.size() - 1; i >= 0; --i) {
-                if (state().armedAfter.at(i).first != requestCode)
-                    continue;
-                state().faults.add(state().armedAfter.at(i).second);
-                state().armedAfter.removeAt(i);
-            }
-            if (faulty && fault.kind == ControllerEmulator::Withheld)
-                ++state().withheld;
+        const bool faulty = takeFault(requestCode, &fault);
+        sendReply(socket, frame, faulty, fault);
+    }
+
+    // The fault switch for a request of this code, if one applies to it.
+    bool takeFault(quint8 requestCode, ControllerEmulator::Fault* fault)
+    {
+        QMutexLocker locker(&m_owner->m_mutex);
+        const bool faulty = state().faults.take(requestCode, fault);
+        // Armed here, in the same step: they apply from the next request on.
+        for (int i = state().armedAfter.size() - 1; i >= 0; --i) {
+            if (state().armedAfter.at(i).first != requestCode)
+                continue;
+            state().faults.add(state().armedAfter.at(i).second);
+            state().armedAfter.removeAt(i);
         }
+        if (faulty && fault->kind == ControllerEmulator::Withheld)
+            ++state().withheld;
+        return faulty;
+    }
+
+    void sendReply(QTcpSocket* socket, QByteArray frame, bool faulty, const ControllerEmulator::Fault& fault)
+    {
         if (!faulty) {
             const auto queued = m_pieceQueues.find(socket);
             if (queued != m_pieceQueues.end() && !queued->isEmpty()) {
@@ -498,6 +507,18 @@ private:
 
     void handleLogin(QTcpSocket* socket, const QByteArray& frame)
     {
+        ControllerEmulator::Fault fault;
+        const bool faulty = takeFault(0x00, &fault);
+        // A refusal is the controller's answer: it takes no login then.
+        if (faulty && fault.kind == ControllerEmulator::Nack) {
+            {
+                QMutexLocker locker(&m_owner->m_mutex);
+                state().lastLogin = frame;
+                state().loginNames.append(QString::fromUtf8(LinkFrame::textAt(frame, 3, 32)));
+            }
+            socket->write(emulatorNack(fault.param));
+            return;
+        }
         QByteArray answer;
         {
             QMutexLocker locker(&m_owner->m_mutex);
@@ -530,7 +551,7 @@ private:
                 answer = LinkFrame::make(0x01, 4);
             }
         }
-        reply(socket, 0x00, answer);
+        sendReply(socket, answer, faulty, fault);
     }
 
     QByteArray deviceInfo()

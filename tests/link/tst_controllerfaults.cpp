@@ -198,7 +198,6 @@ private slots:
         QFETCH(int, param);
         QFETCH(int, result);
         QVERIFY(m_session->logoff());
-        m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient); // a mangled login answer leaves the controller's session open
         addFault(code, ControllerEmulator::FaultKind(kind), param, 0, 1);
         auto session = makeSession<Upgrader_NV515>(*m_emulator);
         QSignalSpy text(session.get(), &Upgrader::sendText);
@@ -209,6 +208,52 @@ private slots:
         QCOMPARE(said, result == Upgrader::LOGIN_REPLY_UNREADABLE);
         // The controller is fine: the next login works.
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+    }
+
+    // The controller takes the login and its answer is lost: silent, cut, closed, reset,
+    // unreadable, of another code, or only late (a slow route). The controller may hold the
+    // login, so the session ends it with a logoff, which needs none: on a controller that
+    // refuses a second login, a fresh session logs in at once. The same for an answer lost
+    // at a query after the login was accepted.
+    void lostLoginAnswerLeavesNoLoginBehind_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        using C = ControllerEmulator;
+        const QList<QPair<const char*, QPair<int, int>>> spoils = {
+            {"silent", {C::Silence, 0}},          {"cut short", {C::CutShort, 0}},
+            {"cut and closed", {C::CutShortClose, 0}}, {"closed", {C::DropConnection, 0}},
+            {"reset", {C::ResetConnection, 0}},   {"bad length", {C::BadLength, 0}},
+            {"length beyond data", {C::CorruptLength, 0}}, {"another code", {C::WrongCode, 0}},
+            {"late", {C::SlowReply, 1500}}};
+        const QList<QPair<const char*, QPair<int, int>>> queries = {
+            {"login", {Upgrader_515_517_296::CMD_LOGIN, 0}},
+            {"serial number", {Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 2}}};
+        for (const auto& query : queries)
+            for (const auto& spoil : spoils)
+                QTest::addRow("%s, %s", query.first, spoil.first)
+                    << query.second.first << query.second.second << spoil.second.first << spoil.second.second;
+    }
+
+    void lostLoginAnswerLeavesNoLoginBehind()
+    {
+        QFETCH(int, code);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        QVERIFY(m_session->logoff());
+        QTRY_VERIFY(!m_emulator->isSessionOpen());
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        addFault(code, ControllerEmulator::FaultKind(kind), param, skip, 1);
+        auto failing = makeSession<Upgrader_NV515>(*m_emulator);
+        QVERIFY(failing->login() != Upgrader::LOGIN_OK);
+        QVERIFY(!failing->isLoggedIn());
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 2);
+        QVERIFY(!m_emulator->isSessionOpen());
+        auto fresh = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(fresh->login(), Upgrader::LOGIN_OK);
     }
 
     // A login is OK only once every query it makes after the controller accepted it has its
@@ -383,7 +428,6 @@ private slots:
         ControllerEmulator controller(slave ? ControllerEmulator::NV296 : ControllerEmulator::NV515);
         if (slave)
             controller.setDeviceType(DEVICE_NV296_SLAVE);
-        controller.setSessionMode(ControllerEmulator::OneLoginPerClient); // a mangled login answer leaves the controller's session open
         QVERIFY(controller.start());
         controller.addFault(faultAt(code, ControllerEmulator::WrongCode, skip, 1));
         std::unique_ptr<Upgrader_515_517_296> session = makeSession515OrSlave(controller, slave);

@@ -803,6 +803,9 @@ private slots:
         m_emulator->setSessionMode(ControllerEmulator::OneLoginPerClient);
         auto sending = makeSession<Upgrader_NV515>(*m_emulator);
         QCOMPARE(sending->login(), Upgrader::LOGIN_OK);
+        // Logged in there by itself before the send (the controller takes several sessions here).
+        auto there = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(there->login(), Upgrader::LOGIN_OK);
         sending->setHeldBySend(true);
         QVERIFY(sending->isDeviceHeldBySend());
 
@@ -824,13 +827,11 @@ private slots:
             QString told;
             QVERIFY(!window->requestLogin(target, false, &told));
             QCOMPARE(told, refusal);
-            QCOMPARE(m_emulator->loginNames().size(), 1); // the sending session's only
+            QCOMPARE(m_emulator->loginNames().size(), 2); // the sending session's and the one beside it
         }
 
-        // Logged in there by itself (the controller takes several sessions here), its logoff waits too.
+        // The one logged in there beside the send: its logoff waits too.
         if (!panel) {
-            auto there = makeSession<Upgrader_NV515>(*m_emulator);
-            QCOMPARE(there->login(), Upgrader::LOGIN_OK);
             QVERIFY(there->isDeviceHeldBySend());
             sending->setHeldBySend(false);
             QVERIFY(!there->isDeviceHeldBySend());
@@ -891,28 +892,39 @@ private slots:
     }
 
     // Reset and relogin whose login after the restart reaches another controller (the
-    // address taken over, a forward since changed), or one of another serial, or the same one
-    // answering serial 0 as it did before: another serial fails the login naming both and
-    // leaves no login there; the same serial, 0 included, is logged in again.
+    // address taken over, a forward since changed), or the same one answering its serial,
+    // 0 included: another serial fails the login naming both and leaves no login there; the
+    // same serial is logged in again. Where another session of ours is logged in to the
+    // other controller, the failed login leaves without a logoff, which would end that one's.
     void resetAndReloginComparesTheSerial_data()
     {
         QTest::addColumn<quint32>("before");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("beside");
         for (const quint32 before : {Crypt::serialFromString(QStringLiteral("16230555")), 0u}) {
             for (const char* after : {"another controller", "itself"})
-                QTest::addRow("%s, %s", before ? "a serial" : "serial 0", after) << before << QString::fromLatin1(after);
+                QTest::addRow("%s, %s", before ? "a serial" : "serial 0", after)
+                    << before << QString::fromLatin1(after) << false;
         }
+        QTest::addRow("another controller, a session logged in there")
+            << Crypt::serialFromString(QStringLiteral("16230555")) << QStringLiteral("another controller") << true;
     }
 
     void resetAndReloginComparesTheSerial()
     {
         QFETCH(quint32, before);
         QFETCH(QString, after);
+        QFETCH(bool, beside);
         m_emulator->setSerial(before);
         m_emulator->setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         ControllerEmulator stranger(ControllerEmulator::NV515);
         stranger.setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         QVERIFY(stranger.start());
+        // The other controller keeps one login for this computer, which the session beside shares.
+        stranger.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        auto there = makeSession<Upgrader_NV515>(stranger, QStringLiteral("ADMIN"), m_emulator->adminPassword());
+        if (beside)
+            QCOMPARE(there->login(), Upgrader::LOGIN_OK);
         TcpForward forward;
         QVERIFY(forward.start({m_emulator->loginPort(), m_emulator->commandPort()}));
         if (after == QLatin1String("another controller"))
@@ -941,6 +953,14 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(results.first().at(0).value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OTHER_CONTROLLER);
         QVERIFY(results.first().at(1).value<Upgrader::LoginData>().failure.startsWith(named));
+        if (beside) {
+            QCOMPARE(stranger.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+            QVERIFY(stranger.isSessionOpen());
+            QVERIFY(there->isLoggedIn());
+            QCOMPARE(there->requestSerialNumber(), Crypt::serialToString(stranger.serial()));
+            QVERIFY(stranger.refusedWithoutLogin().isEmpty());
+            return;
+        }
         // The other controller is left without a login of ours.
         QTRY_VERIFY(!stranger.isSessionOpen());
         QCOMPARE(stranger.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);

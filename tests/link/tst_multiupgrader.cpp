@@ -1134,6 +1134,67 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.session->isLoggedIn(), SendWaitMs);
     }
 
+    // The window's login to the master (through the master's own route) is under way at the
+    // click of a send to the master through a second route and to its slave: the send waits
+    // for that login's end, telling so, and sends nothing meanwhile. The login then fails (its
+    // serial query refused) and logs off; the send starts after that and completes, the
+    // controllers holding what was sent.
+    void sendWaitsForAWindowLoginUnderWay_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("one login") << int(ControllerEmulator::RefuseSecondLogin);
+        QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
+    }
+
+    void sendWaitsForAWindowLoginUnderWay()
+    {
+        QFETCH(int, mode);
+        using U = Upgrader_515_517_296;
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()})
+            emulator->setSessionMode(ControllerEmulator::SessionMode(mode));
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
+        masterB.setRemotePorts(forward.ports());
+        masterB.setSerialNumber(OtherSerial);
+        // The window's login waits at its firmware query, then its serial query is refused.
+        m_master->addFault({U::CMD_GET_VERSION_INFO, ControllerEmulator::Withheld, 0, 0, 1});
+        m_master->addFault({U::CMD_GET_DEVICE_INFO, ControllerEmulator::Nack, 4, 2, 1});
+        const auto answered = answeredAtTheEnd(*m_master);
+        Beside window(*m_master);
+        const Upgrader::LoginTarget route{m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword(),
+                                          {{0, m_master->loginPort()}, {1, m_master->commandPort()}}};
+        QSignalSpy loginEnd(window.session, &Upgrader::loginResult);
+        QVERIFY(window.session->requestLogin(route, false));
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+
+        m_sender->setDrivers({masterB, target(*m_slave, 1, QStringLiteral("Slave"))});
+        QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(waiting.count(), 1);
+        QVERIFY2(waiting.first().first().toString().startsWith(
+                     QStringLiteral("The upload waits for the login to 127.0.0.1 (port %1) to end").arg(m_master->loginPort())),
+                 qPrintable(waiting.first().first().toString()));
+        QVERIFY(!m_sender->isBusy());
+        QTest::qWait(300);
+        QCOMPARE(m_master->loginNames().size() + m_slave->loginNames().size(), 1); // the window's alone
+        QVERIFY(m_sender->isBusy() == false);
+
+        m_master->releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(loginEnd.count(), 1, SendWaitMs);
+        QCOMPARE(loginEnd.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_UNKNOWN_ERROR);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
+        QCOMPARE(waiting.count(), 1);
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QVERIFY2(emulator->refusedWithoutLogin().isEmpty(), "a request was refused for want of a login");
+            const QString difference = differenceFromTheSend(*emulator);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QVERIFY(!window.session->isLoggedIn());
+    }
+
     // A send whose checks fail lets go of the logins it made at once: the master's check
     // leaves the controller, so the window then logs in there, and the next send, on the
     // window's session, reaches both controllers with nothing of the first in the way.
