@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QHash>
 #include <QRegularExpression>
 #include <cstdio>
@@ -313,6 +314,24 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     const QString addressText = address.toString();
     session->setDriver(addressText, username, password);
 
+    // A send like the window's: every NvDesigner on this computer keeps off the controller
+    // from here to the end, and a login or another send of theirs under way keeps this one off.
+    QString refusal;
+    QString loginUnderWay;
+    const QString name = QStringLiteral("\"%1\"").arg(addressText);
+    if (!session->holdForSend(&refusal)) {
+        report(tr("Nothing was sent to %1: %2").arg(addressText, refusal));
+        return SendFailed;
+    }
+    const auto released = qScopeGuard([this, session] {
+        Upgrader::endSendChecks(this);
+        session->releaseFromSend();
+    });
+    if (!Upgrader::beginSendChecks(this, false, name, &loginUnderWay)) {
+        report(tr("Nothing was sent to %1: %2 is under way. Try again when it has ended.").arg(addressText, loginUnderWay));
+        return SendFailed;
+    }
+
     const Upgrader::LOGIN_RESULT login = session->login(false);
     if (login != Upgrader::LOGIN_OK) {
         session->setProject(nullptr);
@@ -320,6 +339,17 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
         const QString why = session->lastLoginFailure();
         report(loginFailureText(login, addressText) + (why.isEmpty() ? QString() : QLatin1Char(' ') + why));
         return LoginFailed;
+    }
+    // The controller is held by the serial that answered, on every route, and nothing else
+    // of ours may be under way there.
+    refusal = Upgrader::holdAnsweredSerials(this, {{session, name}});
+    if (!refusal.isEmpty()) {
+        report(refusal);
+        Upgrader::endSendChecks(this);
+        session->releaseFromSend();
+        session->logoff();
+        session->setProject(nullptr);
+        return SendFailed;
     }
 
     // Nothing else reads or edits this project: the upload sends it as it is.

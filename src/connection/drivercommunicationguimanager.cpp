@@ -321,6 +321,13 @@ void DriverCommunicationGUImanager::slotConnect()
 
 void DriverCommunicationGUImanager::slotLogoffRequested()
 {
+    // A job of another NvDesigner on this computer shares the controller's one login: this
+    // program hears nothing of its end to wait for, so the click is refused, naming it.
+    if (const QString other = m_upgrader ? m_upgrader->leaveRefusal() : QString(); !other.isEmpty()) {
+        if (!m_quitting)
+            showLoginBox(UserPrompts::Icon::Warning, -1, tr("Disconnect"), other);
+        return;
+    }
     // A send to the controller logs in and off by itself, on this session or on one of its
     // own: the logoff waits for its end, and the window shows the login until then.
     if (m_upgrader && m_upgrader->isDeviceHeldBySend()) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStandardPaths>
 
 namespace {
 struct PathOverrides
@@ -12,6 +13,7 @@ struct PathOverrides
     QString installation;
     QString user;
     QString temp;
+    QString runtime;
 };
 
 PathOverrides& overrides()
@@ -48,6 +50,23 @@ QString AppPaths::tempDir()
     return QDir::tempPath();
 }
 
+QString AppPaths::runtimeDir()
+{
+    {
+        QMutexLocker lock(&overrides().mutex);
+        if (!overrides().runtime.isEmpty())
+            return overrides().runtime;
+    }
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? userDir() : runtime;
+}
+
+void AppPaths::setRuntimeDir(const QString& dir)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().runtime = dir;
+}
+
 void AppPaths::setInstallationDir(const QString& dir)
 {
     QMutexLocker lock(&overrides().mutex);
@@ -72,4 +91,5 @@ void AppPaths::reset()
     overrides().installation.clear();
     overrides().user.clear();
     overrides().temp.clear();
+    overrides().runtime.clear();
 }

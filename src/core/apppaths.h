@@ -13,10 +13,15 @@ public:
     // The per-user folder "<home>/.NvDesigner".
     static QString userDir();
     static QString tempDir();
+    // The user's runtime folder on this computer, shared by every program of the user that
+    // runs here (what they keep of each other while they run); the user's folder when the
+    // system names none.
+    static QString runtimeDir();
 
     static void setInstallationDir(const QString& dir);
     static void setUserDir(const QString& dir);
     static void setTempDir(const QString& dir);
+    static void setRuntimeDir(const QString& dir);
     // Forget overrides set by the setters.
     static void reset();
 };

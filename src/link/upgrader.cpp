@@ -1,6 +1,7 @@
 #include "link/upgrader.h"
 
 #include "link/crypt.h"
+#include "link/jobregistryfile.h"
 #include "link/logindatasaver.h"
 #include "link/version_struct_t.h"
 #include "core/apppaths.h"
@@ -37,11 +38,14 @@ const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";
 // another connection. Taking a hold and starting a transfer both look and enter under the
 // one lock, so that of a send and a transfer to one controller, only the first goes. Never
 // freed, so that a session ending late still finds it.
+// A controller keeps one login for the computer, shared by every program of ours here: the
+// other programs' entries stand in the same lists (with no session of this process), as the
+// computer's file held them when the lock was taken, and this program's go back there.
 struct SendHolds
 {
     struct Entry
     {
-        const Upgrader* session = nullptr;
+        const Upgrader* session = nullptr; // null: another program's, at `where`
         bool panel = false; // taken when the entry is made, never asked of a session meanwhile
         QString what;       // a transfer's text, as a user reads it
         // The serial number the send's check read for a held session (`serialKnown` false:
@@ -50,12 +54,13 @@ struct SendHolds
         bool serialKnown = false;
         // A login whose frame has left and whose answers have not all come.
         bool underWay = false;
+        Upgrader::ControllerRoute where;
     };
     // A send from its click to its end. Until its targets have all answered with their serial
     // numbers (`answered`), any session of its kind may reach one of them.
     struct Checking
     {
-        const void* send = nullptr;
+        const void* send = nullptr; // null: another program's
         bool panel = false;
         QString name; // the send's rows, as a user reads them
         bool answered = false;
@@ -72,6 +77,12 @@ struct SendHolds
     QList<Entry> logins;
     // Sessions whose logoff waits for a send to their device.
     QList<Upgrader*> waitingLogoffs;
+    JobRegistryFile file;
+
+    // Puts the other programs' entries, as the file holds them, in place of those read before.
+    void takeOthers(const QList<JobRegistryFile::Entry>& others);
+    // This program's entries as the file keeps them.
+    QList<JobRegistryFile::Entry> ownEntries() const;
 };
 
 SendHolds& sendHolds()
@@ -79,6 +90,34 @@ SendHolds& sendHolds()
     static SendHolds* holds = new SendHolds;
     return *holds;
 }
+
+// The registry locked for one look or change: this program's lists under the mutex, and the
+// other programs' beside them as the computer's file holds them now. When the scope ends,
+// this program's entries as they then stand go back into the file.
+class RegistryLock
+{
+public:
+    explicit RegistryLock(SendHolds& registry)
+        : m_registry(registry)
+        , m_locker(&registry.mutex)
+        , m_shared(registry.file.lock())
+    {
+        if (m_shared)
+            registry.takeOthers(registry.file.others());
+    }
+    ~RegistryLock()
+    {
+        if (m_shared)
+            m_registry.file.unlock(m_registry.ownEntries());
+    }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+
+private:
+    SendHolds& m_registry;
+    QMutexLocker m_locker;
+    bool m_shared = false;
+};
 
 bool sameAddress(const QString& first, const QString& second)
 {
@@ -93,6 +132,8 @@ bool sameAddress(const QString& first, const QString& second)
 // Read through the session's locks: safe from any thread while the session is listed.
 Upgrader::ControllerRoute heldRoute(const SendHolds::Entry& entry)
 {
+    if (!entry.session)
+        return entry.where;
     Upgrader::ControllerRoute route = entry.session->route();
     if (entry.serialKnown) {
         route.serial = entry.serial;
@@ -101,27 +142,126 @@ Upgrader::ControllerRoute heldRoute(const SendHolds::Entry& entry)
     return route;
 }
 
+void SendHolds::takeOthers(const QList<JobRegistryFile::Entry>& others)
+{
+    const auto foreign = [](const Entry& entry) { return !entry.session; };
+    for (QList<Entry>* list : {&holds, &transfers, &commands, &logins})
+        list->erase(std::remove_if(list->begin(), list->end(), foreign), list->end());
+    checking.erase(std::remove_if(checking.begin(), checking.end(), [](const Checking& send) { return !send.send; }),
+                   checking.end());
+    for (const JobRegistryFile::Entry& other : others) {
+        if (other.kind == JobRegistryFile::Entry::Send) {
+            checking.append({nullptr, other.panel, other.what, other.answered});
+            continue;
+        }
+        Entry entry;
+        entry.panel = other.panel;
+        entry.what = other.what;
+        entry.underWay = other.underWay;
+        entry.where = {other.address, other.loginPort, other.serial, other.serialKnown};
+        switch (other.kind) {
+        case JobRegistryFile::Entry::Login: logins.append(entry); break;
+        case JobRegistryFile::Entry::Hold: holds.append(entry); break;
+        case JobRegistryFile::Entry::Transfer: transfers.append(entry); break;
+        case JobRegistryFile::Entry::Command: commands.append(entry); break;
+        case JobRegistryFile::Entry::Send: break;
+        }
+    }
+}
+
+QList<JobRegistryFile::Entry> SendHolds::ownEntries() const
+{
+    QList<JobRegistryFile::Entry> own;
+    const auto add = [&own](const QList<Entry>& list, JobRegistryFile::Entry::Kind kind) {
+        for (const Entry& entry : list) {
+            if (!entry.session)
+                continue;
+            const Upgrader::ControllerRoute route = heldRoute(entry);
+            JobRegistryFile::Entry written;
+            written.kind = kind;
+            written.panel = entry.panel;
+            written.address = route.address;
+            written.loginPort = route.loginPort;
+            written.serial = route.serial;
+            written.serialKnown = route.serialKnown;
+            written.underWay = entry.underWay;
+            written.what = entry.what;
+            own.append(written);
+        }
+    };
+    add(logins, JobRegistryFile::Entry::Login);
+    add(holds, JobRegistryFile::Entry::Hold);
+    add(transfers, JobRegistryFile::Entry::Transfer);
+    add(commands, JobRegistryFile::Entry::Command);
+    for (const Checking& send : checking) {
+        if (!send.send)
+            continue;
+        JobRegistryFile::Entry written;
+        written.kind = JobRegistryFile::Entry::Send;
+        written.panel = send.panel;
+        written.what = send.name;
+        written.answered = send.answered;
+        own.append(written);
+    }
+    return own;
+}
+
 // The entry of another session of this kind that reaches `device`; null when none does.
-// Called under the registry's lock.
+// With `others`, another program's entries count too. Called under the registry's lock.
 const SendHolds::Entry* entryAt(const QList<SendHolds::Entry>& entries, const Upgrader* self, bool panel,
-                                const Upgrader::ControllerRoute& device)
+                                const Upgrader::ControllerRoute& device, bool others = true)
 {
     for (const SendHolds::Entry& entry : entries) {
-        if (entry.session != self && entry.panel == panel && Upgrader::sameController(heldRoute(entry), device))
+        if (entry.session != self && (others || entry.session) && entry.panel == panel
+            && Upgrader::sameController(heldRoute(entry), device))
             return &entry;
     }
     return nullptr;
 }
 
 // The send of this kind still in its checks (with `answered`, any send of this kind under
-// way); null when none is. Called under the registry's lock.
-const SendHolds::Checking* checkingSend(const SendHolds& registry, bool panel, bool answered = false)
+// way); null when none is. With `others`, another program's sends count too. Called under
+// the registry's lock.
+const SendHolds::Checking* checkingSend(const SendHolds& registry, bool panel, bool answered = false, bool others = true)
 {
     for (const SendHolds::Checking& send : registry.checking) {
-        if (send.panel == panel && (answered || !send.answered))
+        if (send.panel == panel && (answered || !send.answered) && (others || send.send))
             return &send;
     }
     return nullptr;
+}
+
+// A send of this kind of another program, in any phase; null when none runs.
+const SendHolds::Checking* otherProgramSend(const SendHolds& registry, bool panel)
+{
+    for (const SendHolds::Checking& send : registry.checking) {
+        if (!send.send && send.panel == panel)
+            return &send;
+    }
+    return nullptr;
+}
+
+// Where another program's entry is, as a refusal names it.
+QString otherProgramPlace(const SendHolds::Entry& entry)
+{
+    const Upgrader::ControllerRoute where = heldRoute(entry);
+    return where.serialKnown ? Upgrader::tr("the device at %1 (port %2, serial number %3)")
+                                   .arg(where.address)
+                                   .arg(where.loginPort)
+                                   .arg(Crypt::serialToString(where.serial))
+                             : Upgrader::tr("the device at %1 (port %2)").arg(where.address).arg(where.loginPort);
+}
+
+// The refusal while another program's entry holds the device: a send's hold, a transfer or
+// a command.
+QString otherProgramRefusal(const SendHolds::Entry& entry, bool hold)
+{
+    return Upgrader::otherProgramText(hold ? Upgrader::tr("An upload") : entry.what, otherProgramPlace(entry));
+}
+
+QString otherProgramRefusal(const SendHolds::Checking& send)
+{
+    return Upgrader::otherProgramText(Upgrader::tr("An upload"), send.name);
 }
 
 // Drops every entry of `session`. Called under the registry's lock.
@@ -132,34 +272,43 @@ void dropEntriesOf(QList<SendHolds::Entry>& entries, const Upgrader* session)
                   entries.end());
 }
 
-// Whether a send holds another session of this kind that reaches `device`.
+// Whether a send of this program holds another session of this kind that reaches `device`.
 bool isSentToByAnother(const Upgrader* self, bool panel, const Upgrader::ControllerRoute& device)
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
-    return entryAt(registry.holds, self, panel, device) != nullptr;
+    const RegistryLock locked(registry);
+    return entryAt(registry.holds, self, panel, device, false) != nullptr;
 }
 
-// The rows of a send in its checks that holds sessions of this kind; empty when none is.
+// The rows of a send of this program in its checks that holds sessions of this kind; empty
+// when none is.
 QString checkingSendName(bool panel)
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
-    const SendHolds::Checking* send = checkingSend(registry, panel);
+    const RegistryLock locked(registry);
+    const SendHolds::Checking* send = checkingSend(registry, panel, false, false);
     return send ? send->name : QString();
 }
 
-// Whether a send of this kind runs on sessions other than `self`, in any phase; `name` gets
-// its rows when it has them. Called under the registry's lock.
-bool isSendRunning(const SendHolds& registry, const Upgrader* self, bool panel, QString* name)
+// The send of this kind that runs on sessions other than `self`, in any phase: its checks'
+// entry, else the hold of another session; both null when none runs. Called under the
+// registry's lock.
+bool isSendRunning(const SendHolds& registry, const Upgrader* self, bool panel, const SendHolds::Checking** send = nullptr,
+                   const SendHolds::Entry** hold = nullptr)
 {
-    if (const SendHolds::Checking* send = checkingSend(registry, panel, true)) {
-        *name = send->name;
+    if (const SendHolds::Checking* running = checkingSend(registry, panel, true)) {
+        if (send)
+            *send = running;
         return true;
     }
-    return std::any_of(registry.holds.cbegin(), registry.holds.cend(), [self, panel](const SendHolds::Entry& entry) {
-        return entry.session != self && entry.panel == panel;
-    });
+    for (const SendHolds::Entry& entry : registry.holds) {
+        if (entry.session != self && entry.panel == panel) {
+            if (hold)
+                *hold = &entry;
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -205,7 +354,7 @@ Upgrader::~Upgrader()
     if (m_heldBySend.load())
         setHeldBySend(false);
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     registry.waitingLogoffs.removeAll(this);
     dropEntriesOf(registry.logins, this);
     dropEntriesOf(registry.transfers, this);
@@ -257,7 +406,7 @@ Upgrader::ControllerChange::ControllerChange(Upgrader* session, ControllerComman
     const QString what = commandText(command);
     SendHolds& registry = sendHolds();
     {
-        QMutexLocker locker(&registry.mutex);
+        const RegistryLock locked(registry);
         if (session->m_changeDepth == 0) {
             // Asked again when the session starts it, under the lock a send takes its holds
             // with: of the two, only the first goes.
@@ -291,7 +440,7 @@ Upgrader::ControllerChange::~ControllerChange()
     QString ended;
     {
         SendHolds& registry = sendHolds();
-        QMutexLocker locker(&registry.mutex);
+        const RegistryLock locked(registry);
         --m_session->m_changeDepth;
         // The innermost of nested commands (a reset inside Reset and relogin) ends first.
         for (int i = registry.commands.size() - 1; i >= 0; --i) {
@@ -311,7 +460,7 @@ Upgrader::ControllerChange::~ControllerChange()
 QString Upgrader::commandUnderWay() const
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     for (const SendHolds::Entry& entry : qAsConst(registry.commands)) {
         if (entry.session == this)
             return entry.what;
@@ -343,7 +492,7 @@ void Upgrader::setLogged(bool logged)
     }
     {
         SendHolds& registry = sendHolds();
-        QMutexLocker locker(&registry.mutex);
+        const RegistryLock locked(registry);
         dropEntriesOf(registry.logins, this);
         if (logged)
             registry.logins.append({this, type() == Device_NV268, QString()});
@@ -355,7 +504,7 @@ QString Upgrader::claimLogin(bool job)
 {
     const bool panel = type() == Device_NV268;
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     // Looked at and entered in one step with a send's holds: of the two, only the first goes.
     if (!job) {
         const QString refusal = loginRefusalHeld();
@@ -384,7 +533,7 @@ bool Upgrader::loginClaimRefused(bool job)
 void Upgrader::releaseLoginClaim()
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     dropEntriesOf(registry.logins, this);
 }
 
@@ -662,8 +811,13 @@ bool Upgrader::takeFileChannel(const void* holder, const QString& what, QString*
         // A send to the device on another connection restarts it: a transfer here would be
         // cut off. Looked at and entered under one lock with the sends' holds.
         SendHolds& registry = sendHolds();
-        QMutexLocker holds(&registry.mutex);
+        const RegistryLock locked(registry);
         const bool panel = type() == Device_NV268;
+        if (const QString other = otherProgramHeld(); !other.isEmpty()) {
+            if (refusal)
+                *refusal = other;
+            return false;
+        }
         // Until a send's targets have answered, any session may reach one of them.
         if (const SendHolds::Checking* send = checkingSend(registry, panel)) {
             if (refusal)
@@ -692,7 +846,7 @@ void Upgrader::releaseFileChannel(const void* holder)
     m_fileChannelTakes = 0;
     m_fileChannelWhat.clear();
     SendHolds& registry = sendHolds();
-    QMutexLocker holds(&registry.mutex);
+    const RegistryLock locked(registry);
     dropEntriesOf(registry.transfers, this);
 }
 
@@ -713,6 +867,12 @@ QString Upgrader::fileChannelRefusal() const
     const QString what = fileTransfer();
     if (!what.isEmpty())
         return refusalText(what);
+    {
+        SendHolds& registry = sendHolds();
+        const RegistryLock locked(registry);
+        if (const QString other = otherProgramHeld(); !other.isEmpty())
+            return other;
+    }
     if (!isHeldBySend()) {
         const QString checking = checkingSendName(type() == Device_NV268);
         if (!checking.isEmpty())
@@ -742,12 +902,46 @@ QString Upgrader::transferElsewhereText(const QString& what)
 QString Upgrader::controllerChangeRefusal() const
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     return changeRefusalHeld();
+}
+
+QString Upgrader::otherProgramHeld() const
+{
+    const bool panel = type() == Device_NV268;
+    const SendHolds& registry = sendHolds();
+    // Until its targets have answered, any device may be one of them.
+    if (const SendHolds::Checking* send = otherProgramSend(registry, panel); send && !send->answered)
+        return otherProgramRefusal(*send);
+    const ControllerRoute own = route();
+    for (const QList<SendHolds::Entry>* list : {&registry.holds, &registry.transfers, &registry.commands}) {
+        for (const SendHolds::Entry& entry : *list) {
+            if (!entry.session && entry.panel == panel && sameController(heldRoute(entry), own))
+                return otherProgramRefusal(entry, list == &registry.holds);
+        }
+    }
+    return QString();
+}
+
+QString Upgrader::otherProgramText(const QString& job, const QString& where)
+{
+    return tr("%1 from another NvDesigner on this computer is under way to %2. A device keeps one login for this "
+              "computer, which both programs share, so this could end that program's login or change the device "
+              "under it. Try again when it has ended: that program tells when.")
+        .arg(job, where);
+}
+
+QString Upgrader::leaveRefusal() const
+{
+    SendHolds& registry = sendHolds();
+    const RegistryLock locked(registry);
+    return otherProgramHeld();
 }
 
 QString Upgrader::changeRefusalHeld() const
 {
+    if (const QString other = otherProgramHeld(); !other.isEmpty())
+        return other;
     if (isHeldBySend())
         return tr("An upload is writing to this device on this connection, and this command would change the device "
                   "under it. Try again when the upload has ended: its progress window, which Upload shows again, "
@@ -765,12 +959,12 @@ QString Upgrader::changeRefusalHeld() const
 QString Upgrader::restartRefusal() const
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     if (const QString send = changeRefusalHeld(); !send.isEmpty())
         return send;
     const bool panel = type() == Device_NV268;
     for (const SendHolds::Entry& entry : qAsConst(registry.transfers)) {
-        if (entry.panel != panel || (entry.session != this && !entry.session->reachesSameController(*this)))
+        if (entry.panel != panel || (entry.session != this && !sameController(heldRoute(entry), route())))
             continue;
         return tr("%1 is under way to this device, and this command restarts the device, which would cut it off. "
                   "Try again when it has ended.")
@@ -828,8 +1022,20 @@ bool Upgrader::holdForSend(QString* refusal)
         // So does one to the same device on another connection: the send would restart the
         // device under it. Looked at and entered under one lock with the transfers.
         SendHolds& registry = sendHolds();
-        QMutexLocker holds(&registry.mutex);
+        const RegistryLock locked(registry);
         const bool panel = type() == Device_NV268;
+        // Another program's send may go to any of this send's controllers, and this send's
+        // checks would log in there: neither program would hear of the other's end.
+        if (const SendHolds::Checking* other = otherProgramSend(registry, panel)) {
+            if (refusal)
+                *refusal = otherProgramRefusal(*other);
+            return false;
+        }
+        if (const QString other = otherProgramHeld(); !other.isEmpty()) {
+            if (refusal)
+                *refusal = other;
+            return false;
+        }
         // Another send still in its checks may be going to this controller by another route.
         if (const SendHolds::Checking* send = checkingSend(registry, panel)) {
             if (refusal)
@@ -904,7 +1110,7 @@ void Upgrader::setLastDownloadError(const QString& error)
 void Upgrader::setHeldBySend(bool held)
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     m_heldBySend = held;
     dropEntriesOf(registry.holds, this);
     if (held) {
@@ -924,7 +1130,7 @@ void Upgrader::logoffAfterSends()
     onOwnThread([this] {
         if (isDeviceHeldBySend()) {
             SendHolds& registry = sendHolds();
-            QMutexLocker locker(&registry.mutex);
+            const RegistryLock locked(registry);
             if (!registry.waitingLogoffs.contains(this))
                 registry.waitingLogoffs.append(this);
             return;
@@ -939,7 +1145,7 @@ QString Upgrader::loginRefusal(const LoginTarget& target) const
     // login anywhere may be one to a controller the send uses, where it would end the send's.
     Q_UNUSED(target)
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     return loginRefusalHeld();
 }
 
@@ -949,9 +1155,15 @@ QString Upgrader::loginRefusalHeld() const
         return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
                   "the controller restarts, with the account it began with. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
-    QString send;
-    if (!isSendRunning(sendHolds(), this, type() == Device_NV268, &send))
+    const SendHolds::Checking* running = nullptr;
+    const SendHolds::Entry* hold = nullptr;
+    if (!isSendRunning(sendHolds(), this, type() == Device_NV268, &running, &hold))
         return QString();
+    if (running && !running->send)
+        return otherProgramRefusal(*running);
+    if (hold && !hold->session)
+        return otherProgramRefusal(*hold, true);
+    const QString send = running ? running->name : QString();
     const QString intro = send.isEmpty() ? tr("An upload is under way on connections of its own.")
                                          : tr("An upload is under way to %1 on connections of its own.").arg(send);
     return intro + QLatin1Char(' ')
@@ -986,7 +1198,7 @@ bool Upgrader::mayLogOff(const Upgrader* leaving, bool panel)
 {
     const ControllerRoute own = leaving->route();
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     // Dropped and looked at under one lock: of two sessions leaving together, the last sends it.
     dropEntriesOf(registry.logins, leaving);
     const auto usedThere = [leaving, panel, &own](const QList<SendHolds::Entry>& entries) {
@@ -1004,8 +1216,7 @@ bool Upgrader::mayLogOff(const Upgrader* leaving, bool panel)
         return true;
     // Until a send's targets have answered, any controller may be one of them, reached another
     // way; a session that never learnt its controller's serial may reach one a send holds.
-    QString send;
-    return !checkingSend(registry, panel) && (own.serialKnown || !isSendRunning(registry, leaving, panel, &send));
+    return !checkingSend(registry, panel) && (own.serialKnown || !isSendRunning(registry, leaving, panel));
 }
 
 void Upgrader::endLoginsElsewhere()
@@ -1013,10 +1224,12 @@ void Upgrader::endLoginsElsewhere()
     const bool panel = type() == Device_NV268;
     const ControllerRoute own = route();
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     for (int i = registry.logins.size() - 1; i >= 0; --i) {
         Upgrader* other = const_cast<Upgrader*>(registry.logins.at(i).session);
-        if (other == this || registry.logins.at(i).panel != panel || !sameController(heldRoute(registry.logins.at(i)), own))
+        // Another program's login ends too; that program finds it out at its next request.
+        if (!other || other == this || registry.logins.at(i).panel != panel
+            || !sameController(heldRoute(registry.logins.at(i)), own))
             continue;
         registry.logins.removeAt(i);
         other->m_loginEnded = true;
@@ -1066,12 +1279,12 @@ bool Upgrader::reachesSameController(const Upgrader& other) const
 bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay)
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     // Taken after the send's holds: from those on, no login that is no send's starts. A
     // listed command's login again holds its controller as the command does, which refuses
     // the send before its first write.
     for (const SendHolds::Entry& login : qAsConst(registry.logins)) {
-        if (!login.underWay || login.panel != panel || login.session->isHeldBySend())
+        if (!login.underWay || login.panel != panel || (login.session && login.session->isHeldBySend()))
             continue;
         const auto command = std::find_if(registry.commands.cbegin(), registry.commands.cend(),
                                           [&login](const SendHolds::Entry& entry) { return entry.session == login.session; });
@@ -1090,7 +1303,7 @@ bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name
 void Upgrader::endSendChecks(const void* send)
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     registry.checking.erase(std::remove_if(registry.checking.begin(), registry.checking.end(),
                                            [send](const SendHolds::Checking& entry) { return entry.send == send; }),
                             registry.checking.end());
@@ -1099,7 +1312,7 @@ void Upgrader::endSendChecks(const void* send)
 QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const Upgrader*, QString>>& targets)
 {
     SendHolds& registry = sendHolds();
-    QMutexLocker locker(&registry.mutex);
+    const RegistryLock locked(registry);
     QList<const Upgrader*> own;
     for (const auto& target : targets)
         own.append(target.first);
@@ -1111,6 +1324,9 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
             if (own.contains(transfer.session) || transfer.panel != (target.first->type() == Device_NV268)
                 || !sameController(heldRoute(transfer), answered))
                 continue;
+            if (!transfer.session)
+                return tr("Nothing was sent to \"%1\": %2")
+                    .arg(target.second, otherProgramRefusal(transfer, false));
             return tr("Nothing was sent: %1 is under way to the controller of \"%2\" (serial number %3) on another "
                       "connection, and the upload would change the controller under it. Try again when it has ended.")
                 .arg(transfer.what, target.second, Crypt::serialToString(answered.serial));
@@ -1123,6 +1339,8 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
             if (own.contains(held.session) || held.panel != (target.first->type() == Device_NV268)
                 || !sameController(heldRoute(held), answered))
                 continue;
+            if (!held.session)
+                return tr("Nothing was sent to \"%1\": %2").arg(target.second, otherProgramRefusal(held, true));
             return tr("Nothing was sent: another upload is writing to the controller of \"%1\" (serial number %2) "
                       "on another connection. Try again when it has ended.")
                 .arg(target.second, Crypt::serialToString(answered.serial));

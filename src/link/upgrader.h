@@ -306,6 +306,9 @@ public:
     // The refusals while a send is in its checks, and of a send while a transfer runs to its
     // controller on another connection.
     static QString checkingText(const QString& send);
+    // The refusal while `job` ("An upload") of another NvDesigner on this computer is under
+    // way to `where` (its rows, or the device as the other program reached it).
+    static QString otherProgramText(const QString& job, const QString& where);
     static QString transferElsewhereText(const QString& what);
     // Logs off on the session's own thread; while a send holds the session or goes to its
     // device, once that send has ended. Callable from any thread.
@@ -705,6 +708,10 @@ private:
     // The rule of loginRefusal, under the holds' lock, so that a login's claim looks and
     // enters in one step.
     QString loginRefusalHeld() const;
+    // Why nothing that uses this session's device may start while another NvDesigner on this
+    // computer uses it: a send of its in the checks (any device may be one of its), or its
+    // hold, transfer or command at this device. Empty when none; under the holds' lock.
+    QString otherProgramHeld() const;
 
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};

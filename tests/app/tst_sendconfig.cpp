@@ -6,6 +6,10 @@
 #include "images/projectstructfactory.h"
 #include "images/projectstructlayout.h"
 #include "link/crypt.h"
+#include "support/scriptedprompts.h"
+#include "model/projectmanager.h"
+#include "link/multiupgrader.h"
+#include "link/upgrader_nv515.h"
 #include "link/uploadcheck.h"
 #include "model/project.h"
 #include "model/eventaction.h"
@@ -30,6 +34,9 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -608,6 +615,124 @@ private slots:
         QCOMPARE(stranger.receivedCount(0x07), 0); // nothing deleted
         QCOMPARE(stranger.receivedCount(0x20), 0); // no user table
         QVERIFY(!stranger.isSessionOpen());
+    }
+
+    // Another NvDesigner on this computer sends (--send) to a controller where this program's
+    // window is logged in: while that send runs, this program's login, Disconnect, Reset and
+    // relogin and send are refused at the click, naming it, and nothing of them reaches the
+    // controller; the other program's send completes and says so. The same for a program
+    // killed in the middle of its send holds nothing after it.
+    void otherProgramsSendRefusesThisProgramsClicks_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("to its end") << false;
+        QTest::newRow("killed") << true;
+    }
+
+    void otherProgramsSendRefusesThisProgramsClicks()
+    {
+        QFETCH(bool, killed);
+        ControllerEmulator emulator;
+        emulator.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        const Upgrader::LoginTarget target{emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword(),
+                                           {{0, emulator.loginPort()}, {1, emulator.commandPort()}}};
+        const auto session = [&emulator] {
+            auto made = std::make_unique<Upgrader_NV515>();
+            made->setDriver(emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword());
+            made->setPortNumber(0, emulator.loginPort());
+            made->setPortNumber(1, emulator.commandPort());
+            made->setTimings(sendTestTimings());
+            return made;
+        };
+        const auto window = session();
+        QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+        emulator.addFault({0x04, ControllerEmulator::Withheld, 0, 2, 1}); // the configuration, after the clearing
+        const std::unique_ptr<ChildProcess> program = startProgram(loginArguments(emulator, path));
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.withheldCount(), 1, 120000);
+        const int logins = emulator.loginNames().size();
+        const QString intro = QStringLiteral("An upload from another NvDesigner on this computer is under way to ");
+        if (killed) {
+            program->kill();
+            QVERIFY(program->waitForFinished(30000));
+            emulator.releaseWithheld();
+            QVERIFY(window->loginRefusal().isEmpty());
+            QVERIFY(window->leaveRefusal().isEmpty());
+            QVERIFY(window->controllerChangeRefusal().isEmpty());
+            const auto another = session();
+            QVERIFY(another->requestLogin(target, false));
+            QCOMPARE(another->isLoggedIn(), true);
+            return;
+        }
+
+        const auto another = session();
+        QString refusal;
+        QVERIFY(!another->requestLogin(target, false, &refusal));
+        QVERIFY2(refusal.startsWith(intro + QStringLiteral("\"127.0.0.1\"")), qPrintable(refusal));
+        for (const QString& text : {window->leaveRefusal(), window->controllerChangeRefusal(), window->restartRefusal()})
+            QVERIFY2(text.startsWith(intro), qPrintable(text));
+        QVERIFY(!window->resetRelogin());
+        QVERIFY(!window->holdForSend(&refusal));
+        QVERIFY2(refusal.startsWith(intro), qPrintable(refusal));
+        QCOMPARE(send(loginArguments(emulator, path)), int(ConsoleConfigSender::SendFailed));
+        QVERIFY2(messages().contains(intro), qPrintable(messages()));
+        QCOMPARE(emulator.loginNames().size(), logins);
+        QCOMPARE(emulator.resetCount(), 0);
+
+        emulator.releaseWithheld();
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->getExitStatus(), QProcess::NormalExit);
+        QVERIFY2(program->getExitCode() == ConsoleConfigSender::Sent, qPrintable(program->getErrorsText()));
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(window->loginRefusal().isEmpty());
+    }
+
+    // This program's send is under way when another NvDesigner on this computer is told to
+    // send to the same controller: that one refuses at its start, naming the send, and sends
+    // nothing, not even a login; this one completes.
+    void otherProgramsSendDuringThisOnesIsRefused()
+    {
+        ControllerEmulator emulator;
+        emulator.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        emulator.addFault({0x04, ControllerEmulator::Withheld, 0, 2, 1});
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] {
+            UserPrompts::install(nullptr);
+            Upgrader_515_517_296::setDefaultTimings(Upgrader_515_517_296::Timings());
+        });
+        ProjectManager::getInstance()->setProjectType(PROJECT_NV515);
+        ProjectReader reader;
+        const std::unique_ptr<Project> project(reader.readProject(path));
+        QVERIFY(project);
+        Upgrader_515_517_296::setDefaultTimings(sendTestTimings());
+        MultiUpgrader sender;
+        sender.setProject(project.get());
+        DriverInfo row;
+        row.setAddress(emulator.address());
+        row.setIp(QHostAddress(emulator.address()));
+        row.setName(QStringLiteral("Hall"));
+        row.setDeviceType(DEVICE_NV515);
+        row.setRemotePorts({emulator.loginPort(), emulator.commandPort()});
+        sender.setDrivers({MultiDriverInfo(row, QStringLiteral("ADMIN"), emulator.adminPassword(), 0, false)});
+        QSignalSpy end(&sender, &MultiUpgrader::uploadEnd);
+        sender.sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.withheldCount(), 1, 120000);
+        const int logins = emulator.loginNames().size();
+        const std::unique_ptr<ChildProcess> program = startProgram(loginArguments(emulator, path));
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->getExitCode(), int(ConsoleConfigSender::SendFailed));
+        QVERIFY2(program->getErrorsText().contains(
+                     QStringLiteral("An upload from another NvDesigner on this computer is under way to \"Hall\"")),
+                 qPrintable(program->getErrorsText() + program->getOutputText()));
+        QCOMPARE(emulator.loginNames().size(), logins);
+        emulator.releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, 120000);
+        QVERIFY2(end.first().first().toBool(), qPrintable(prompts->asked.isEmpty() ? QString() : prompts->asked.first().text));
+        QVERIFY(emulator.hasFile(QStringLiteral("config.bin")));
     }
 
     // The file is read and checked before the controller is disturbed: no login at all.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace nvtest {
@@ -18,6 +19,14 @@ inline void isolate()
     const QString home = QDir::homePath();
     AppPaths::setUserDir(home + QStringLiteral("/.NvDesigner"));
     AppPaths::setTempDir(QDir::tempPath());
+    // What the programs of this user share while they run: the test's own, and its
+    // children's (CTest points XDG_RUNTIME_DIR there).
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = home + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    AppPaths::setRuntimeDir(runtime);
     if (qEnvironmentVariableIsSet("NV_SOURCE_DIR") && qEnvironmentVariableIsEmpty("NV_INSTALL_DIR"))
         AppPaths::setInstallationDir(qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin"));
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcJobRegistry)
+
+// The file in which every NvDesigner of this user on this computer keeps its logins, holds,
+// transfers, commands and sends in their checks: a controller keeps one login for the
+// computer, which all of them share, so each asks the others' entries before it logs in,
+// logs off, writes or restarts. Each program writes its own entries only, each with its
+// process; the entries of a process that has gone are passed over and dropped. The file
+// lives in the user's runtime folder, is written whole (a new file renamed over it) under a
+// lock file beside it, and is only ever a plain file: a link or a folder in its place counts
+// as none, and is replaced.
+class JobRegistryFile
+{
+public:
+    // One entry: what it is, where (a controller's address and login port, the serial that
+    // answered there when known) and, for a send in its checks, its rows' names in `what`.
+    struct Entry
+    {
+        enum Kind { Login, Hold, Transfer, Command, Send };
+        Kind kind = Login;
+        bool panel = false;
+        QString address;
+        int loginPort = -1;
+        quint32 serial = 0;
+        bool serialKnown = false;
+        bool underWay = false; // a login whose answers have not all come
+        bool answered = false; // a send whose targets have all answered their checks
+        QString what;
+        qint64 pid = 0;
+        qint64 started = 0; // the process's start, which tells it from a later one of the same id
+
+        bool operator==(const Entry& other) const;
+        bool operator!=(const Entry& other) const { return !(*this == other); }
+    };
+
+    // The file at `path`; the default is the computer's, in the user's runtime folder.
+    explicit JobRegistryFile(const QString& path = defaultPath());
+    ~JobRegistryFile();
+    JobRegistryFile(const JobRegistryFile&) = delete;
+    JobRegistryFile& operator=(const JobRegistryFile&) = delete;
+
+    static QString defaultPath();
+    QString path() const { return m_path; }
+
+    // Takes the lock (waiting a moment for another program's) and reads the other living
+    // processes' entries. False when the lock could not be had: the entries read last stay.
+    bool lock();
+    QList<Entry> others() const { return m_others; }
+    // Writes `own` as this process's entries, beside the others' read at lock(), when they
+    // differ from what this process wrote last; then lets the lock go. Only after lock().
+    void unlock(const QList<Entry>& own);
+
+    // The process the entries written here belong to: this one, unless a test plays another.
+    void setProcess(qint64 pid, qint64 started);
+    static qint64 currentPid();
+    // When the process started (a stamp that only compares); 0 when it cannot be told.
+    static qint64 startOf(qint64 pid);
+    // Whether the process that wrote an entry still runs.
+    static bool isRunning(qint64 pid, qint64 started);
+
+private:
+    QList<Entry> read(bool* whole) const;
+    bool write(const QList<Entry>& entries) const;
+
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_locked = false;
+    QList<Entry> m_others;
+    QList<Entry> m_written;
+    bool m_rewrite = false; // what stands there is no longer what this process wrote
+    qint64 m_pid = 0;
+    qint64 m_started = 0;
+};
