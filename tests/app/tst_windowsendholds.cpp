@@ -17,6 +17,7 @@
 #include "core/preferences.h"
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
+#include "link/jobregistryfile.h"
 #include "link/multiupgrader.h"
 #include "link/upgrader_515_517_296.h"
 #include "model/project.h"
@@ -39,6 +40,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -319,6 +322,66 @@ private slots:
         watch.timer.stop();
         admin->close();
         nvtest::logOff(manager);
+    }
+
+    // Another NvDesigner on this computer sends to the controller the window is logged in to
+    // (its entries in the computer's file): the window's Disconnect, Reset, Format memory and
+    // Upload are refused at the click, naming that send, open nothing and reach nothing; once
+    // that send has ended, Disconnect goes.
+    void anotherProgramsSendRefusesTheWindowsClicks()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        openAdminTools(window, false, controller, 20);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        DriverAdminToolsWidget515* admin = view->adminWindow();
+        JobRegistryFile other(JobRegistryFile::defaultPath());
+        other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
+        JobRegistryFile::Entry send;
+        send.kind = JobRegistryFile::Entry::Send;
+        send.what = QStringLiteral("\"Hall\"");
+        JobRegistryFile::Entry hold;
+        hold.kind = JobRegistryFile::Entry::Hold;
+        hold.address = controller.address();
+        hold.loginPort = controller.loginPort();
+        hold.serial = controller.serial();
+        hold.serialKnown = true;
+        QVERIFY(other.lock());
+        other.unlock({send, hold});
+        const auto ended = qScopeGuard([&other] {
+            if (other.lock())
+                other.unlock({});
+        });
+        controller.clearReceived();
+        const QString intro = QStringLiteral("An upload from another NvDesigner on this computer is under way to ");
+
+        nvtest::clickMenuEntry(window.controllerMenu(), view->disconnectAction());
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Disconnect"), intro), 1);
+        QVERIFY(manager->isLoggedIn());
+        if (!admin->isVisible())
+            admin->show();
+        QTest::mouseClick(admin->findChild<QPushButton*>(QStringLiteral("resetButton")), Qt::LeftButton);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Reset"), intro), 1);
+        QTest::mouseClick(admin->formatButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Format memory"), intro), 1);
+        const int asked = m_prompts->asked.size();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->asked.size(), asked + 1, 10000);
+        QVERIFY2(m_prompts->asked.last().text.contains(intro), qPrintable(m_prompts->asked.last().text));
+        QVERIFY(controller.received().isEmpty());
+        QCOMPARE(controller.resetCount(), 0);
+        QVERIFY(manager->isLoggedIn());
+        admin->close();
+
+        QVERIFY(other.lock());
+        other.unlock({});
+        nvtest::logOff(manager);
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
     }
 
     void twoRoutesToOneControllerAreHeldFromTheClick_data()
