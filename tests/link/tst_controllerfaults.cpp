@@ -221,6 +221,7 @@ private slots:
         QTest::addColumn<int>("skip");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("param");
+        QTest::addColumn<int>("mode");
         using C = ControllerEmulator;
         const QList<QPair<const char*, QPair<int, int>>> spoils = {
             {"silent", {C::Silence, 0}},          {"cut short", {C::CutShort, 0}},
@@ -231,10 +232,13 @@ private slots:
         const QList<QPair<const char*, QPair<int, int>>> queries = {
             {"login", {Upgrader_515_517_296::CMD_LOGIN, 0}},
             {"serial number", {Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 2}}};
-        for (const auto& query : queries)
-            for (const auto& spoil : spoils)
-                QTest::addRow("%s, %s", query.first, spoil.first)
-                    << query.second.first << query.second.second << spoil.second.first << spoil.second.second;
+        for (const int mode : {int(C::RefuseSecondLogin), int(C::OneLoginPerClient)})
+            for (const auto& query : queries)
+                for (const auto& spoil : spoils)
+                    QTest::addRow("%s, %s, %s", mode == C::RefuseSecondLogin ? "one login" : "per client", query.first,
+                                  spoil.first)
+                        << query.second.first << query.second.second << spoil.second.first << spoil.second.second
+                        << mode;
     }
 
     void lostLoginAnswerLeavesNoLoginBehind()
@@ -243,9 +247,11 @@ private slots:
         QFETCH(int, skip);
         QFETCH(int, kind);
         QFETCH(int, param);
+        QFETCH(int, mode);
         QVERIFY(m_session->logoff());
         QTRY_VERIFY(!m_emulator->isSessionOpen());
         QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        m_emulator->setSessionMode(ControllerEmulator::SessionMode(mode));
         addFault(code, ControllerEmulator::FaultKind(kind), param, skip, 1);
         auto failing = makeSession<Upgrader_NV515>(*m_emulator);
         QVERIFY(failing->login() != Upgrader::LOGIN_OK);
