@@ -334,8 +334,9 @@ void KeyboardsSubTab::commandEnded(Upgrader::ControllerCommand command, Upgrader
         m_progress->close();
     if (command == Upgrader::ControllerCommand::HubChanges) {
         // What the hub holds now is what was sent; an edit it does not hold stays to be sent.
-        // Without a table read back nothing is known to be sent.
-        if (m_readBack)
+        // Without a table read back nothing is known to be sent: the table stays as it is
+        // (emptied, when the session gave up the connection).
+        if (m_readBack && (!m_readBack->isEmpty() || end != Upgrader::CommandUnknown))
             m_model->recordSent(m_sent, m_sentFrom, *m_readBack);
         m_readBack.reset();
         CommandEndMessage(tr("Send changes"), tr("Parameters set successfully."), QStringLiteral("%1"),

@@ -254,6 +254,27 @@ private slots:
         QCOMPARE(model->devicesList().at(1).m_label, QStringLiteral("Pump"));
     }
 
+    // A change whose answer is lost (the hub took it) leaves the end unknown, with what to do.
+    void sendChangesWhoseAnswerIsLostIsUnknown()
+    {
+        auto made = externalModulesRig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        search(page);
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        QVERIFY(relabel(*page.tableModel()));
+        // The keyboard's label, after the table's read.
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::DropConnection, 0, 6, 1});
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE(boxesTitled(*prompts, QStringLiteral("Error")).size(), 1);
+        QCOMPARE(boxesTitled(*prompts, QStringLiteral("Error")).first(),
+                 QStringLiteral("Whether the changes reached the modules is unknown: the controller stopped answering "
+                                "after it got the command (the connection to the controller was lost). Log in again "
+                                "and refresh the table to see what the hub holds."));
+        QCOMPARE(made->emulator.modules().at(0).label, QByteArray("Gate"));
+        QVERIFY(!page.isHubJobAsked());
+    }
+
     // With no modules in the table, Send changes says so and asks nothing of the hub.
     void sendChangesWithoutModules()
     {
