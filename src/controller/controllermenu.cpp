@@ -1,5 +1,6 @@
 #include "controller/controllermenu.h"
 
+#include "connection/commandendmessage.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "controller/connection/configdownloadwidget.h"
 #include "controller/connection/configsendwidget.h"
@@ -330,16 +331,10 @@ void ControllerMenu::createFileActions()
                 const QString title = std::exchange(m_deleteAsked, QString());
                 if (title.isEmpty())
                     return;
-                if (end == Upgrader::CommandDone)
-                    UserPrompts::instance()->information(m_parentWidget, title,
-                                                         tr("\"%1\" was deleted from the controller.").arg(name));
-                else if (end == Upgrader::CommandUnknown)
-                    UserPrompts::instance()->warning(
-                        m_parentWidget, title,
-                        tr("Whether \"%1\" was deleted is unknown: %2. Log in again and look.").arg(name, reason));
-                else
-                    UserPrompts::instance()->critical(
-                        m_parentWidget, title, tr("\"%1\" could not be deleted from the controller: %2.").arg(name, reason));
+                CommandEndMessage(title, tr("\"%2\" was deleted from the controller."),
+                                  tr("\"%2\" could not be deleted from the controller: %1."), tr("\"%2\" was deleted"))
+                    .setSubject(name)
+                    .tell(m_parentWidget, end, reason);
                 emit commandEnded();
             });
     if (m_menu)

@@ -333,6 +333,7 @@ Upgrader::Upgrader(QObject* parent)
         qRegisterMetaType<SendConfigError>("Upgrader::SendConfigError");
         qRegisterMetaType<CheckSendEnum>("Upgrader::CheckSendEnum");
         qRegisterMetaType<CommandEnd>("Upgrader::CommandEnd");
+        qRegisterMetaType<ControllerCommand>("Upgrader::ControllerCommand");
         qRegisterMetaType<LoginData>("Upgrader::LoginData");
         qRegisterMetaType<DriverStatusInfo>("Upgrader::DriverStatusInfo");
         qRegisterMetaType<PidControllerInfo>("PidControllerInfo");
@@ -385,16 +386,7 @@ QString Upgrader::commandText(ControllerCommand command)
 
 bool Upgrader::endTellsReason(ControllerCommand command)
 {
-    switch (command) {
-    case ControllerCommand::FirmwareUpgrade:
-    case ControllerCommand::MemoryFormat:
-    case ControllerCommand::FileDeletion:
-    case ControllerCommand::HubFirmwareUpgrade:
-    case ControllerCommand::HubChanges:
-        return true;
-    default:
-        return false;
-    }
+    return command != ControllerCommand::LiveModeEnd;
 }
 
 Upgrader::ControllerChange::ControllerChange(Upgrader* session, ControllerCommand command)
@@ -1435,20 +1427,43 @@ QSharedPointer<QByteArray> Upgrader::uploadDatabase() const
 bool Upgrader::resetRelogin(bool forceReset)
 {
     const ControllerChange change(this, ControllerCommand::Reset);
-    return !change.refused() && reset(forceReset) && login(false) == LOGIN_OK;
+    return resetAndLogin(change, [this, forceReset] { return reset(forceReset); });
 }
 
 bool Upgrader::resetRelogin(int wait, bool forceReset)
 {
     const ControllerChange change(this, ControllerCommand::Reset);
-    return !change.refused() && reset(wait, forceReset) && login(false) == LOGIN_OK;
+    return resetAndLogin(change, [this, wait, forceReset] { return reset(wait, forceReset); });
+}
+
+bool Upgrader::resetAndLogin(const ControllerChange& change, const std::function<bool()>& reset)
+{
+    if (change.refused()) {
+        emit commandResult(ControllerCommand::Reset, CommandNotDone, change.refusal());
+        return false;
+    }
+    m_lastEnd = CommandNotDone;
+    m_lastEndReason = tr("this device is not reset from here");
+    if (!reset()) {
+        emit commandResult(ControllerCommand::Reset, m_lastEnd, m_lastEndReason);
+        return false;
+    }
+    const bool relogged = login(false) == LOGIN_OK;
+    // The reset was done whatever the login again says; its failure is told as it came.
+    const QString failure = lastLoginFailure();
+    emit commandResult(ControllerCommand::Reset, CommandDone,
+                       relogged ? QString() : failure.isEmpty() ? tr("the controller did not take the login") : failure);
+    return relogged;
 }
 
 bool Upgrader::changeAdminPassword(QByteArray passwordHash)
 {
     const ControllerChange change(this, ControllerCommand::Password);
+    m_lastEnd = CommandNotDone;
+    m_lastEndReason = change.refused() ? change.refusal() : tr("this device changes no password this way");
     const bool ok = !change.refused() && changeUserPassword(QStringLiteral("ADMIN"), passwordHash);
     emit adminPasswordChanged(ok);
+    emit commandResult(ControllerCommand::Password, ok ? CommandDone : m_lastEnd, ok ? QString() : m_lastEndReason);
     return ok;
 }
 

@@ -613,8 +613,8 @@ public:
     Q_ENUM(ControllerCommand)
     // The command as a user reads it in a refusal ("A memory format").
     static QString commandText(ControllerCommand command);
-    // Whether the command's own end signal carries the reason it failed (a format's
-    // formatEnded, a deletion's fileDeleted): a refusal is told there, not by commandRefused.
+    // Whether the command's end (commandResult) carries the reason it failed: a refusal is
+    // told there, not by commandRefused.
     static bool endTellsReason(ControllerCommand command);
     // The listed command under way on this session (its outermost, as commandText names
     // it); empty when none is. Readable on any thread.
@@ -642,6 +642,20 @@ protected:
         QString m_refusal;
     };
 
+signals:
+    // How a listed command ended (LiveModeEnd has liveModeEnded): done; not done (refused,
+    // or its request never left); or unknown (its request left and no whole answer came: the
+    // controller may have done it). `reason` says why it was not done or is unknown; a done
+    // Reset and relogin whose login again failed carries that failure.
+    void commandResult(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, QString reason);
+
+protected:
+    // Resets through `reset` and logs in again, telling the end as Reset and relogin's.
+    bool resetAndLogin(const ControllerChange& change, const std::function<bool()>& reset);
+    // How the model's last reset or password change ended, and why; the command around it
+    // tells it. On the session's thread.
+    CommandEnd m_lastEnd = CommandNotDone;
+    QString m_lastEndReason;
     // Keeps the project together with the thread it was given on.
     void storeProject(Project* project);
     // A login setting as it stands, read under the settings' lock.

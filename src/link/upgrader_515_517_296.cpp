@@ -1007,8 +1007,8 @@ bool Upgrader_515_517_296::changeUserPassword(QString username, QByteArray passw
         frame[3 + recordSize - 1] = 1;
         frame[3 + recordSize] = 2;
     }
-    QByteArray reply;
-    if (!exchange(frame, reply, 3, 4) || LinkFrame::code(reply) != CMD_SET_USER)
+    m_lastEnd = acknowledgedCommand(frame, 10, 100, QString(), &m_lastEndReason);
+    if (m_lastEnd != CommandDone)
         return false;
     emit sendText(tr("Password changed"));
     return true;

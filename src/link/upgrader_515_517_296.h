@@ -159,6 +159,12 @@ public:
     int getBrand() const override { return m_brand; }
     QString getFileExtension() const;
 
+    // Stops the hub job under way (a hub firmware upgrade, Send changes) at its next block or
+    // module, which then tells where it stopped; callable from any thread. Cleared before a
+    // job is asked for, so that a Cancel meant for the last one stops no later one.
+    void cancelHubJob() { m_hubJobCancel = true; }
+    void clearHubJobCancel() { m_hubJobCancel = false; }
+
     Timings timings() const { return m_timings; }
     void setTimings(const Timings& timings) { m_timings = timings; }
     // The waits of the sessions made from then on (the defaults above unless set): tests
@@ -256,9 +262,16 @@ public:
     // Sends a command the controller acknowledges with its own code. Not done, `reason`
     // says why for the user (the request could not go out, a refusal with its reason, with
     // `filename` naming the file a refusal is about; empty: none); unknown, it says that the
-    // controller stopped answering after it got the command, and how.
+    // controller stopped answering after it got the command, and how. The answer, of up to
+    // `maxSize` bytes, goes to `answer` when given.
     CommandEnd acknowledgedCommand(const QByteArray& request, int trials, int delayMs, const QString& filename,
-                                   QString* reason);
+                                   QString* reason, QByteArray* answer = nullptr, int maxSize = 4);
+    // The reason of an end left unknown: the controller stopped answering after it got the
+    // command, `how` saying how.
+    static QString unknownAnswer(const QString& how);
+    static QString notLoggedInText();
+    // What the controller's refusal (a NACK with `reason`) of a command means to the user.
+    static QString refusalText(int reason);
     // What the controller's refusal (a NACK with `reason`) of the file means to the user.
     static QString fileRefusal(const QString& filename, int reason);
     // The file read under way through this session, which a logoff ends first.
@@ -345,7 +358,8 @@ public slots:
     void readConfig(QString filename) override;
 
     // Modules behind the hub, PID and RDM.
-    QList<kbd_dev_info_t> requestModuleList(quint8 innerCommand);
+    // The hub's list; `read` says whether the hub answered it.
+    QList<kbd_dev_info_t> requestModuleList(quint8 innerCommand, bool* read = nullptr);
     QList<kbd_dev_info_t> requestMissingDevices() override;
     QList<ExternalModule> searchExternalDevices() override;
     QList<ExternalModule> requestExternalDevicesTable() override;
@@ -418,9 +432,6 @@ signals:
     void firmwareUpgraded515(bool ok, Upgrader_515_517_296::UpgradeInfo info);
     void firmwareVersionStruct(version_struct_t versionStruct, bool valid);
     void SDFormatted(bool ok);
-    // A format asked for has ended, after the restart that follows a done one; `reason`
-    // says why one not done failed, or why its end is unknown.
-    void formatEnded(Upgrader::CommandEnd end, QString reason);
     void checkSendingResult(Upgrader::CheckSendEnum result);
     void sendConfigError(Upgrader::SendConfigError error);
     void sendConfigStateChanged(Upgrader_515_517_296::SendConfigState sendConfigState);
@@ -461,9 +472,11 @@ protected:
     bool uploadFilesReady();
 
     // The user table.
-    enum UserWrite { UserWriteStored, UserWriteRefused, UserWriteFailed };
-    UserWrite writeUserSlot(const QByteArray& record, int slot);
-    bool writeUserWithRetries(const QByteArray& record, int slot);
+    enum UserWrite { UserWriteStored, UserWriteRefused, UserWriteFailed, UserWriteLost };
+    UserWrite writeUserSlot(const QByteArray& record, int slot, QString* reason);
+    CommandEnd writeUserWithRetries(const QByteArray& record, int slot, QString* reason);
+    // The user table of createUsers, after its hold: how it ended, and why.
+    CommandEnd writeUsers(QString* reason);
     bool mayWriteUsers();
     QSharedPointer<User> panelUser() const;
     int projectUsersCount() const;
@@ -526,13 +539,26 @@ protected:
     // Reads the controller's name into the session; false when no name came.
     bool readDriverName();
     bool waitAfterReset(int roundMs);
-    QList<ExternalModule> externalDevicesList(quint8 innerCommand);
+    // The reset command and the wait for the reboot, each round `roundMs`; its end in m_lastEnd.
+    bool resetAndWait(int roundMs);
+    // Sends the calibration frame and ends it: a reply, or after silence the value read back.
+    CommandEnd rtcCalibrationEnd(const QByteArray& frame, QString* reason);
+    QList<ExternalModule> externalDevicesList(quint8 innerCommand, bool* read = nullptr);
     static QByteArray hubFrame(quint8 inner, const QByteArray& payload, int totalLength);
     bool hubExchange(quint8 inner, const QByteArray& payload, int totalLength, QByteArray& reply, int maxReply, int trials);
-    // Why a hub request failed, as a user reads it ("the controller did not answer it"); empty
-    // when the hub answered with `expected`. `sent` and `read` say how far the exchange came.
-    QString hubRequestFailure(bool sent, bool read, const QByteArray& reply, quint8 expected) const;
+    // A request to the hub that it acknowledges with the inner command `expected`, ended as
+    // acknowledgedCommand ends it; an answer of another inner command leaves it unknown.
+    CommandEnd hubCommand(quint8 inner, const QByteArray& payload, int totalLength, quint8 expected, int maxReply,
+                          int trials, QString* reason, QByteArray* reply = nullptr);
+    // A message to one module, acknowledged with the module command `answer`.
+    CommandEnd moduleCommand(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer,
+                             QByteArray* reply, QString* reason);
     bool moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer, QByteArray* reply);
+    // The hub firmware upgrade after its checks: erase, blocks, restart; how it ended, and why.
+    CommandEnd writeHubFirmware(const QByteArray& firmwareData, QString* reason);
+    // Send changes after its checks: the edits that differ from the hub's table, then the table
+    // read back; how it ended, and why (the report of what did not take).
+    CommandEnd applyModuleChanges(const QList<ExternalModule>& devicesList, QString* reason);
     void sleepMs(int ms);
     bool readDmxIn(QList<int>& values);
     bool sendEventFrame(const QByteArray& frame);
@@ -561,6 +587,7 @@ protected:
     // The controller holds this session's login: from its acceptance to the logoff, the
     // controller's restart or a connection the session gave up. On the session's thread.
     bool m_loginHeld = false;
+    std::atomic_bool m_hubJobCancel{false};
     QString m_name;
     int m_firmwareVersion[4] = {0, 0, 0, 0};
     mutable QMutex m_firmwareVersionMutex;

@@ -59,9 +59,14 @@ void Upgrader_515_517_296::getFirmwareVersionStruct()
 
 void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
 {
+    // The end as the progress window tells it, then the spec's signal the window's job follows.
+    const auto ended = [this](CommandEnd end, const QString& reason, UpgradeInfo info) {
+        emit commandResult(ControllerCommand::FirmwareUpgrade, end, reason);
+        emit firmwareUpgraded515(end == CommandDone, info);
+    };
     const ControllerChange change(this, ControllerCommand::FirmwareUpgrade);
     if (change.refused()) {
-        emit firmwareUpgraded515(false, TransferRefused);
+        ended(CommandNotDone, change.refusal(), TransferRefused);
         return;
     }
     const JobScope job(this);
@@ -72,30 +77,56 @@ void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
     // The code byte is not what decides here: a reply long enough to hold the fields is.
     if (writeMsg(CMD_GET_DEVICE_INFO, reply, DeviceInfoSize, getPortNumber(1), false, 10, 100) != MHT_OK
         || reply.size() < DeviceInfoSize) {
-        emit firmwareUpgraded515(false, None);
+        ended(CommandNotDone, tr("The controller did not tell its device type: nothing was sent to it."), None);
         return;
     }
     const quint16 brand = LinkFrame::get<quint16>(reply, 307);
     const quint16 type = LinkFrame::get<quint16>(reply, 309);
     if (type != firmware.versionStruct().deviceType()) {
-        emit firmwareUpgraded515(false, IncorrectDevType);
+        ended(CommandNotDone, tr("Incorrect file format"), IncorrectDevType);
         return;
     }
     if (brand != firmware.versionStruct().brand()) {
-        emit firmwareUpgraded515(false, IncorrectBrand);
+        ended(CommandNotDone, tr("Incorrect file format"), IncorrectBrand);
         return;
     }
     if (!holdFileChannel(this, tr("A firmware upgrade"))) {
-        emit firmwareUpgraded515(false, TransferRefused);
+        ended(CommandNotDone, lastTransferRefusal(), TransferRefused);
         return;
     }
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
     emit showUpgradeWidget();
-    bool success = writeFile(QStringLiteral("upgrade.upg"), firmware.buffer().constData(), firmware.buffer().size());
-    if (success)
-        success = resetRelogin(m_timings.firmwareResetWaitMs, true);
+    setFileError(QString());
+    if (!writeFile(QStringLiteral("upgrade.upg"), firmware.buffer().constData(), firmware.buffer().size())) {
+        m_transferMode = 4;
+        // Without the restart the controller keeps running its firmware.
+        const QString why = fileFailure();
+        ended(CommandNotDone,
+              why.isEmpty() ? tr("The firmware file did not reach the controller whole: it runs its old firmware.")
+                            : tr("The firmware file did not reach the controller whole (%1): it runs its old firmware.")
+                                  .arg(why),
+              None);
+        return;
+    }
+    const bool relogged = resetRelogin(m_timings.firmwareResetWaitMs, true);
     m_transferMode = 4;
-    emit firmwareUpgraded515(success, None);
+    if (relogged) {
+        ended(CommandDone, QString(), None);
+    } else if (m_lastEnd == CommandNotDone) {
+        ended(CommandNotDone,
+              tr("The controller did not restart to take the new firmware (%1): it runs its old firmware.")
+                  .arg(m_lastEndReason),
+              None);
+    } else if (m_lastEnd == CommandUnknown) {
+        ended(CommandUnknown, m_lastEndReason, None);
+    } else {
+        // Restarted with the file in place, but the login again failed: what it runs is not known.
+        const QString failure = lastLoginFailure();
+        ended(CommandUnknown,
+              tr("the controller restarted, but the login again failed: %1")
+                  .arg(failure.isEmpty() ? tr("the controller did not take the login") : failure),
+              None);
+    }
 }
 
 void Upgrader_515_517_296::requestNetConfig()
@@ -116,6 +147,7 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
     const ControllerChange change(this, ControllerCommand::Network);
     if (change.refused()) {
         emit netConfigSet(false);
+        emit commandResult(ControllerCommand::Network, CommandNotDone, change.refusal());
         return;
     }
     QByteArray frame = LinkFrame::make(CMD_SET_NET_CONFIG, 26);
@@ -124,9 +156,11 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
     upgraderAdminPutAddress(frame, 17, info.getGateway());
     upgraderAdminPutAddress(frame, 21, info.getDNS());
     frame[25] = char(info.getUseDHCP() ? 2 : 1);
-    QByteArray reply;
-    if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_NET_CONFIG) {
+    QString reason;
+    const CommandEnd end = acknowledgedCommand(frame, 10, 100, QString(), &reason);
+    if (end == CommandDone) {
         emit netConfigSet(true);
+        emit commandResult(ControllerCommand::Network, CommandDone, QString());
         m_connectionHeld = false; // the controller restarts its network
         m_loginHeld = false;
         endLoginsElsewhere();
@@ -135,6 +169,7 @@ void Upgrader_515_517_296::setNetConfig(DriverInfo info)
         return;
     }
     emit netConfigSet(false);
+    emit commandResult(ControllerCommand::Network, end, reason);
 }
 
 bool Upgrader_515_517_296::readDriverName()
@@ -157,6 +192,7 @@ void Upgrader_515_517_296::setDriverName(QString name)
     const ControllerChange change(this, ControllerCommand::Name);
     if (change.refused()) {
         emit driverNameSet(false);
+        emit commandResult(ControllerCommand::Name, CommandNotDone, change.refusal());
         return;
     }
     QByteArray utf8 = name.toUtf8();
@@ -166,8 +202,10 @@ void Upgrader_515_517_296::setDriverName(QString name)
     }
     QByteArray frame = LinkFrame::make(CMD_SET_DRIVER_NAME, 35);
     LinkFrame::putText(frame, 3, utf8, 32);
-    QByteArray reply;
-    emit driverNameSet(exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_DRIVER_NAME);
+    QString reason;
+    const CommandEnd end = acknowledgedCommand(frame, 10, 100, QString(), &reason);
+    emit driverNameSet(end == CommandDone);
+    emit commandResult(ControllerCommand::Name, end, reason);
 }
 
 void Upgrader_515_517_296::requestDateTime()
@@ -194,11 +232,15 @@ void Upgrader_515_517_296::requestDateTime()
 
 void Upgrader_515_517_296::setDateTime(QDateTime dateTime)
 {
-    if (!isLoggedIn())
+    // Without a login nothing goes out, and only the end says so.
+    if (!isLoggedIn()) {
+        emit commandResult(ControllerCommand::DateTime, CommandNotDone, notLoggedInText());
         return;
+    }
     const ControllerChange change(this, ControllerCommand::DateTime);
     if (change.refused()) {
         emit driverDateTimeSet(false);
+        emit commandResult(ControllerCommand::DateTime, CommandNotDone, change.refusal());
         return;
     }
     const QDateTime utc = dateTime.toUTC();
@@ -212,8 +254,10 @@ void Upgrader_515_517_296::setDateTime(QDateTime dateTime)
     LinkFrame::put<quint16>(frame, 9, quint16(utc.date().year()));
     const int standardOffset = dateTime.timeZone().standardTimeOffset(dateTime);
     LinkFrame::put<qint16>(frame, 11, qint16(standardOffset / 60));
-    QByteArray reply;
-    emit driverDateTimeSet(exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_DATE_TIME);
+    QString reason;
+    const CommandEnd end = acknowledgedCommand(frame, 10, 100, QString(), &reason);
+    emit driverDateTimeSet(end == CommandDone);
+    emit commandResult(ControllerCommand::DateTime, end, reason);
 }
 
 int Upgrader_515_517_296::getRTCcal()
@@ -232,32 +276,68 @@ int Upgrader_515_517_296::getRTCcal()
 bool Upgrader_515_517_296::setRTCcal(int cal)
 {
     const ControllerChange change(this, ControllerCommand::RtcCalibration);
-    if (change.refused()) {
-        emit rtcCalSet(false);
-        return false;
+    CommandEnd end = CommandNotDone;
+    QString reason = change.refusal();
+    if (!change.refused()) {
+        QByteArray frame = LinkFrame::make(CMD_SET_RTC_CALIBRATION, 4);
+        frame[3] = char((cal > 0 ? 0x20 : 0x00) | (qMin(qAbs(cal), 31) & 0x1F));
+        end = rtcCalibrationEnd(frame, &reason);
     }
-    QByteArray frame = LinkFrame::make(CMD_SET_RTC_CALIBRATION, 4);
-    frame[3] = char((cal > 0 ? 0x20 : 0x00) | (qMin(qAbs(cal), 31) & 0x1F));
+    const bool ok = end == CommandDone;
+    emit sendText(ok ? tr("RTC calibration set") : tr("RTC calibration NOT SET"));
+    emit rtcCalSet(ok);
+    emit commandResult(ControllerCommand::RtcCalibration, end, reason);
+    return ok;
+}
+
+Upgrader::CommandEnd Upgrader_515_517_296::rtcCalibrationEnd(const QByteArray& frame, QString* reason)
+{
+    if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false)) {
+        *reason = exchangeFailure(false);
+        return CommandNotDone;
+    }
     // Some firmware confirms the calibration and some does not: a reply that comes is
-    // checked, silence after a complete write is not a failure.
-    bool ok = writeMessage(frame.constData(), frame.size(), getPortNumber(1), false);
-    if (ok) {
-        QByteArray reply;
-        for (int round = 0; round <= 10 && m_socket->bytesAvailable() == 0; ++round)
-            m_socket->waitForReadyRead(100);
-        if (m_socket->bytesAvailable() > 0)
-            ok = readReply(reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_RTC_CALIBRATION;
-        else
-            ok = m_socket->state() == QAbstractSocket::ConnectedState;
+    // checked; after silence on a connection still open the calibration is read back.
+    for (int round = 0; round <= 10 && m_socket->bytesAvailable() == 0; ++round)
+        m_socket->waitForReadyRead(100);
+    QByteArray reply;
+    const bool readingBack = m_socket->bytesAvailable() == 0;
+    if (readingBack) {
+        if (m_socket->state() != QAbstractSocket::ConnectedState) {
+            *reason = unknownAnswer(tr("the connection to the controller was lost"));
+            return CommandUnknown;
+        }
+        const QByteArray readBack = LinkFrame::make(CMD_GET_RTC_CALIBRATION, 3);
+        if (!writeMessage(readBack.constData(), readBack.size(), getPortNumber(1), false)) {
+            *reason = unknownAnswer(exchangeFailure(false));
+            return CommandUnknown;
+        }
     }
-    if (ok) {
-        emit sendText(tr("RTC calibration set"));
-        emit rtcCalSet(true);
-        return true;
+    if (!readReply(reply, 3, 4)) {
+        *reason = unknownAnswer(exchangeFailure(true));
+        return CommandUnknown;
     }
-    emit sendText(tr("RTC calibration NOT SET"));
-    emit rtcCalSet(false);
-    return false;
+    switch (LinkFrame::code(reply)) {
+    case CMD_SET_RTC_CALIBRATION:
+        return CommandDone;
+    case CMD_GET_RTC_CALIBRATION:
+        if (reply.size() == 4 && LinkFrame::byteAt(reply, 3) == LinkFrame::byteAt(frame, 3))
+            return CommandDone;
+        *reason = tr("the controller kept another calibration");
+        return reply.size() == 4 ? CommandNotDone : CommandUnknown;
+    case CMD_NACK:
+        // A read-back refused says nothing of the calibration sent before it.
+        if (reply.size() == 4 && !readingBack) {
+            *reason = refusalText(LinkFrame::byteAt(reply, 3));
+            return CommandNotDone;
+        }
+        break;
+    default:
+        break;
+    }
+    discardUnread();
+    *reason = unknownAnswer(tr("its answer could not be read: code %1").arg(LinkFrame::code(reply)));
+    return CommandUnknown;
 }
 
 void Upgrader_515_517_296::getNTPserver()
@@ -273,11 +353,14 @@ void Upgrader_515_517_296::getNTPserver()
 
 bool Upgrader_515_517_296::setNTPserver(QHostAddress ip, bool use)
 {
-    if (!isLoggedIn())
+    if (!isLoggedIn()) {
+        emit commandResult(ControllerCommand::TimeServer, CommandNotDone, notLoggedInText());
         return false;
+    }
     const ControllerChange change(this, ControllerCommand::TimeServer);
     if (change.refused()) {
         emit NTPset(false);
+        emit commandResult(ControllerCommand::TimeServer, CommandNotDone, change.refusal());
         return false;
     }
     QByteArray frame = LinkFrame::make(CMD_SET_NTP_SERVER, 8);
@@ -285,14 +368,13 @@ bool Upgrader_515_517_296::setNTPserver(QHostAddress ip, bool use)
     const quint32 address = ip.toIPv4Address();
     for (int i = 0; i < 4; ++i)
         frame[4 + i] = char((address >> (24 - 8 * i)) & 0xFF);
-    QByteArray reply;
-    if (exchange(frame, reply, 3, 4) && LinkFrame::code(reply) == CMD_SET_NTP_SERVER) {
+    QString reason;
+    const CommandEnd end = acknowledgedCommand(frame, 10, 100, QString(), &reason);
+    if (end == CommandDone)
         emit sendText(tr("NTP set"));
-        emit NTPset(true);
-        return true;
-    }
-    emit NTPset(false);
-    return false;
+    emit NTPset(end == CommandDone);
+    emit commandResult(ControllerCommand::TimeServer, end, reason);
+    return end == CommandDone;
 }
 
 uint8_t Upgrader_515_517_296::getNTPServerStatus()
@@ -314,7 +396,7 @@ bool Upgrader_515_517_296::formatSD()
     const ControllerChange change(this, ControllerCommand::MemoryFormat);
     if (change.refused()) {
         emit SDFormatted(false);
-        emit formatEnded(CommandNotDone, change.refusal());
+        emit commandResult(ControllerCommand::MemoryFormat, CommandNotDone, change.refusal());
         return false;
     }
     QString reason;
@@ -322,11 +404,11 @@ bool Upgrader_515_517_296::formatSD()
     if (end == CommandDone) {
         emit sendText(tr("SD format OK"));
         emit SDFormatted(true); // the restart that follows runs here, before the end is told
-        emit formatEnded(CommandDone, QString());
+        emit commandResult(ControllerCommand::MemoryFormat, CommandDone, QString());
         return true;
     }
     emit SDFormatted(false);
-    emit formatEnded(end, reason);
+    emit commandResult(ControllerCommand::MemoryFormat, end, reason);
     return false;
 }
 
@@ -383,28 +465,26 @@ bool Upgrader_515_517_296::waitAfterReset(int roundMs)
 
 bool Upgrader_515_517_296::reset(bool)
 {
-    const ControllerChange change(this, ControllerCommand::Reset);
-    if (change.refused())
-        return false;
-    QByteArray reply;
-    if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
-        return false;
-    m_loginHeld = false; // the restart ends the login
-    endLoginsElsewhere();
-    cancelFileRead(tr("the download was ended because the controller restarts"));
-    return waitAfterReset(m_timings.resetRoundMs);
+    return resetAndWait(m_timings.resetRoundMs);
 }
 
 bool Upgrader_515_517_296::reset(int wait, bool)
 {
+    return resetAndWait(wait / 10);
+}
+
+bool Upgrader_515_517_296::resetAndWait(int roundMs)
+{
     const ControllerChange change(this, ControllerCommand::Reset);
+    m_lastEnd = CommandNotDone;
+    m_lastEndReason = change.refusal();
     if (change.refused())
         return false;
-    QByteArray reply;
-    if (!exchange(LinkFrame::make(CMD_RESET, 3), reply, 3, 4) || LinkFrame::code(reply) != CMD_RESET)
+    m_lastEnd = acknowledgedCommand(LinkFrame::make(CMD_RESET, 3), 10, 100, QString(), &m_lastEndReason);
+    if (m_lastEnd != CommandDone)
         return false;
     m_loginHeld = false; // the restart ends the login
     endLoginsElsewhere();
     cancelFileRead(tr("the download was ended because the controller restarts"));
-    return waitAfterReset(wait / 10);
+    return waitAfterReset(roundMs);
 }

@@ -39,7 +39,7 @@ bool Upgrader_515_517_296::sendClosingBlock()
 bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int size)
 {
     if (!isLoggedIn()) {
-        setFileError(tr("NvDesigner is not logged in to the controller"));
+        setFileError(notLoggedInText());
         return false;
     }
     if (!holdFileChannel(this, tr("A file upload")))
@@ -136,7 +136,7 @@ bool Upgrader_515_517_296::writeFile(QString filename, const char* data, int siz
 bool Upgrader_515_517_296::readFile(QString filename, std::vector<quint8>& data, bool setFullSize)
 {
     if (!isLoggedIn()) {
-        setFileError(tr("NvDesigner is not logged in to the controller"));
+        setFileError(notLoggedInText());
         return false;
     }
     if (!holdFileChannel(this, tr("A file download")))
@@ -204,17 +204,29 @@ bool Upgrader_515_517_296::deleteFile(QString filename)
     if (change.refused())
         reason = change.refusal();
     else if (!isLoggedIn())
-        reason = tr("NvDesigner is not logged in to the controller");
+        reason = notLoggedInText();
     else if (filename.toUtf8().size() > LinkFrame::NameFieldSize)
         reason = tr("the name is longer than the controller takes (%1 bytes)").arg(LinkFrame::NameFieldSize);
     else
         end = acknowledgedCommand(upgraderFilesNameFrame(CMD_DELETE_FILE, filename), 10, 100, filename, &reason);
     emit fileDeleted(end, filename, reason);
+    emit commandResult(ControllerCommand::FileDeletion, end, reason);
     return end == CommandDone;
 }
 
+QString Upgrader_515_517_296::notLoggedInText()
+{
+    return tr("NvDesigner is not logged in to the controller");
+}
+
+QString Upgrader_515_517_296::unknownAnswer(const QString& how)
+{
+    return tr("the controller stopped answering after it got the command (%1)").arg(how);
+}
+
 Upgrader::CommandEnd Upgrader_515_517_296::acknowledgedCommand(const QByteArray& request, int trials, int delayMs,
-                                                               const QString& filename, QString* reason)
+                                                               const QString& filename, QString* reason,
+                                                               QByteArray* answer, int maxSize)
 {
     QByteArray reply;
     if (!writeMessage(request.constData(), request.size(), getPortNumber(1), false)) {
@@ -222,27 +234,33 @@ Upgrader::CommandEnd Upgrader_515_517_296::acknowledgedCommand(const QByteArray&
         return CommandNotDone;
     }
     // The request went out: without its answer, whether the controller did it is not known.
-    const auto unknown = [reason](const QString& how) {
-        *reason = tr("the controller stopped answering after it got the command (%1)").arg(how);
+    if (!readReply(reply, 3, maxSize, false, trials, delayMs)) {
+        *reason = unknownAnswer(exchangeFailure(true));
         return CommandUnknown;
-    };
-    if (!readReply(reply, 3, 4, false, trials, delayMs))
-        return unknown(exchangeFailure(true));
+    }
+    if (answer)
+        *answer = reply;
     const quint8 code = LinkFrame::code(reply);
     if (code == LinkFrame::code(request))
         return CommandDone;
     if (code != CMD_NACK || reply.size() < 4) {
         discardUnread();
-        return unknown(tr("its answer could not be read: code %1").arg(code));
+        *reason = unknownAnswer(tr("its answer could not be read: code %1").arg(code));
+        return CommandUnknown;
     }
     const int refusal = LinkFrame::byteAt(reply, 3);
-    if (!filename.isEmpty())
-        *reason = fileRefusal(filename, refusal);
-    else if (refusal == 0)
-        *reason = tr("the controller refused it: the user has no rights for it");
-    else
-        *reason = tr("the controller refused it (%1)").arg(nackReasonName(refusal));
+    *reason = filename.isEmpty() ? refusalText(refusal) : fileRefusal(filename, refusal);
     return CommandNotDone;
+}
+
+QString Upgrader_515_517_296::refusalText(int reason)
+{
+    const QString name = nackReasonName(reason);
+    if (reason == 0)
+        return tr("the controller refused it: the user has no rights for it");
+    if (name.isEmpty())
+        return tr("the controller refused it (reason %1)").arg(reason);
+    return tr("the controller refused it (reason %1: %2)").arg(reason).arg(name);
 }
 
 uint32_t Upgrader_515_517_296::requestFileChecksum(QString filename)

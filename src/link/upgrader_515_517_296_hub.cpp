@@ -69,24 +69,55 @@ bool Upgrader_515_517_296::hubExchange(quint8 inner, const QByteArray& payload, 
         && LinkFrame::code(reply) == CMD_HUB_MESSAGE;
 }
 
-bool Upgrader_515_517_296::moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer,
-                                         QByteArray* reply)
+Upgrader::CommandEnd Upgrader_515_517_296::hubCommand(quint8 inner, const QByteArray& payload, int totalLength,
+                                                     quint8 expected, int maxReply, int trials, QString* reason,
+                                                     QByteArray* reply)
+{
+    QByteArray received;
+    CommandEnd end = acknowledgedCommand(hubFrame(inner, payload, totalLength), trials, 100, QString(), reason, &received,
+                                         maxReply);
+    if (end == CommandDone && LinkFrame::byteAt(received, 3) != expected) {
+        *reason = unknownAnswer(tr("the hub did not acknowledge it"));
+        end = CommandUnknown;
+    }
+    if (reply)
+        *reply = received;
+    return end;
+}
+
+Upgrader::CommandEnd Upgrader_515_517_296::moduleCommand(uint serialNum, quint8 command, const QByteArray& arguments,
+                                                        quint8 answer, QByteArray* reply, QString* reason)
 {
     QByteArray payload(252, '\0');
     LinkFrame::put<quint32>(payload, 0, serialNum);
     payload[5] = char(command);
     std::memcpy(payload.data() + 6, arguments.constData(), size_t(qMin(arguments.size(), 246)));
     QByteArray received;
-    const bool ok = hubExchange(HubModuleMessage, payload, 258, received, 258, 300)
-        && LinkFrame::byteAt(received, 3) == HubModuleReply && LinkFrame::byteAt(received, 11) == answer;
+    CommandEnd end = hubCommand(HubModuleMessage, payload, 258, HubModuleReply, 258, 300, reason, &received);
+    if (end == CommandDone && LinkFrame::byteAt(received, 11) != answer) {
+        *reason = unknownAnswer(tr("the module answered with another command"));
+        end = CommandUnknown;
+    }
     if (reply)
         *reply = received;
-    return ok;
+    // Send changes reads how each of its writes ended.
+    m_lastEnd = end;
+    m_lastEndReason = *reason;
+    return end;
 }
 
-QList<kbd_dev_info_t> Upgrader_515_517_296::requestModuleList(quint8 innerCommand)
+bool Upgrader_515_517_296::moduleMessage(uint serialNum, quint8 command, const QByteArray& arguments, quint8 answer,
+                                         QByteArray* reply)
+{
+    QString reason;
+    return moduleCommand(serialNum, command, arguments, answer, reply, &reason) == CommandDone;
+}
+
+QList<kbd_dev_info_t> Upgrader_515_517_296::requestModuleList(quint8 innerCommand, bool* read)
 {
     QList<kbd_dev_info_t> list;
+    if (read)
+        *read = false;
     if (!isLoggedIn())
         return list;
     const int trials = innerCommand == HubMissing ? 30 : 305;
@@ -99,6 +130,8 @@ QList<kbd_dev_info_t> Upgrader_515_517_296::requestModuleList(quint8 innerComman
         || (innerCommand == HubKnown && (inner == HubSearchReply || inner == HubKnownReply));
     if (!expected)
         return list;
+    if (read)
+        *read = true;
     // Entries beyond the frame actually received are not there, whatever the count says.
     const int count = qMin(int(LinkFrame::byteAt(reply, 6)), (reply.size() - 7) / kbd_dev_info_t::Size);
     for (int i = 0; i < count; ++i) {
@@ -123,11 +156,13 @@ QList<ExternalModule> Upgrader_515_517_296::requestExternalDevicesTable()
     return externalDevicesList(HubKnown);
 }
 
-QList<ExternalModule> Upgrader_515_517_296::externalDevicesList(quint8 innerCommand)
+QList<ExternalModule> Upgrader_515_517_296::externalDevicesList(quint8 innerCommand, bool* read)
 {
+    if (read)
+        *read = false;
     if (!isLoggedIn())
         return QList<ExternalModule>();
-    const QList<ExternalModule> modules = createDevicesList(requestModuleList(innerCommand));
+    const QList<ExternalModule> modules = createDevicesList(requestModuleList(innerCommand, read));
     emit externalDevicesFound(modules);
     return modules;
 }
@@ -174,18 +209,31 @@ QList<ExternalModule> Upgrader_515_517_296::createDevicesList(const QList<kbd_de
 void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesList)
 {
     const ControllerChange change(this, ControllerCommand::HubChanges);
+    QString reason = change.refusal();
+    CommandEnd end = CommandNotDone;
     if (change.refused()) {
-        emit externalDevicesParamaetersSet(false, change.refusal());
-        return;
+    } else if (!isLoggedIn()) {
+        reason = tr("Couldn't connect to driver.");
+    } else if (devicesList.isEmpty()) {
+        reason = tr("The table holds no external modules: nothing was sent. Search for them first.");
+    } else {
+        end = applyModuleChanges(devicesList, &reason);
     }
-    if (!isLoggedIn() || devicesList.isEmpty()) {
-        emit externalDevicesParamaetersSet(false, tr("Couldn't connect to driver."));
-        return;
-    }
+    emit externalDevicesParamaetersSet(end == CommandDone, reason);
+    emit commandResult(ControllerCommand::HubChanges, end, reason);
+}
+
+Upgrader::CommandEnd Upgrader_515_517_296::applyModuleChanges(const QList<ExternalModule>& devicesList, QString* reason)
+{
     QList<ExternalModule> current;
+    bool read = false;
     {
         const QSignalBlocker blocker(this);
-        current = requestExternalDevicesTable();
+        current = externalDevicesList(HubKnown, &read);
+    }
+    if (!read) {
+        *reason = tr("The hub's table of modules could not be read: nothing was sent.");
+        return CommandNotDone;
     }
     auto findEdited = [&devicesList](quint32 serial) -> const ExternalModule* {
         for (const ExternalModule& module : devicesList) {
@@ -207,34 +255,71 @@ void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesLi
         }
     }
 
-    const int steps = 3 * devicesList.size();
-    int done = 0;
-    QList<quint32> applied;
+    // The modules of the hub's table the edits are for, both present.
+    QList<QPair<ExternalModule, const ExternalModule*>> targets;
     for (const ExternalModule& module : current) {
         const ExternalModule* edited = findEdited(module.m_serialNumber);
-        if (!edited || edited->m_missing || module.m_missing)
-            continue;
-        const quint32 serial = edited->m_serialNumber;
-        if (!module.cmpLogicalAddresses(*edited))
-            setLogicalAddress(serial, edited->m_digitalAddress, edited->m_analogAddress);
+        if (edited && !edited->m_missing && !module.m_missing)
+            targets.append({module, edited});
+    }
+    const int steps = 3 * devicesList.size();
+    int done = 0;
+    int cancelledAt = 0;
+    bool written = false;
+    bool lost = false;
+    QString lostWhy;
+    // Each write's end: one whose answer was lost leaves the whole unknown unless the
+    // table read back tells.
+    const auto write = [this, &written, &lost, &lostWhy](const std::function<void()>& request) {
+        m_lastEnd = CommandNotDone;
+        m_lastEndReason = notLoggedInText();
+        request();
+        written = written || m_lastEnd != CommandNotDone;
+        if (m_lastEnd == CommandUnknown && !lost) {
+            lost = true;
+            lostWhy = m_lastEndReason;
+        }
+    };
+    QList<quint32> applied;
+    for (int i = 0; i < targets.size(); ++i) {
+        const ExternalModule& module = targets.at(i).first;
+        const ExternalModule& edited = *targets.at(i).second;
+        // Stopped between modules: what went before stays, the rest keeps its values.
+        if (m_hubJobCancel.exchange(false)) {
+            cancelledAt = i + 1;
+            break;
+        }
+        const quint32 serial = edited.m_serialNumber;
+        if (!module.cmpLogicalAddresses(edited))
+            write([&] { setLogicalAddress(serial, edited.m_digitalAddress, edited.m_analogAddress); });
         emit externalModuleUpdatingProgress((done + 1) * 100 / steps);
-        if (module.m_label != edited->m_label)
-            setExternalDeviceLabel(serial, edited->m_label);
+        if (module.m_label != edited.m_label)
+            write([&] { setExternalDeviceLabel(serial, edited.m_label); });
         emit externalModuleUpdatingProgress((done + 2) * 100 / steps);
-        if (!module.cmpParameters(*edited)) {
-            if (edited->isNV459() || edited->isNV937())
-                setNV459Parameters(serial, moduleSettingsToNv459(edited->m_settings));
-            else if (edited->isNV405())
-                setNV405Parameters(serial, moduleSettingsToNv405(edited->m_settings));
-            else if (edited->isNV482())
-                setNV482Parameters(serial, moduleSettingsToNv482(edited->m_settings));
+        if (!module.cmpParameters(edited)) {
+            if (edited.isNV459() || edited.isNV937())
+                write([&] { setNV459Parameters(serial, moduleSettingsToNv459(edited.m_settings)); });
+            else if (edited.isNV405())
+                write([&] { setNV405Parameters(serial, moduleSettingsToNv405(edited.m_settings)); });
+            else if (edited.isNV482())
+                write([&] { setNV482Parameters(serial, moduleSettingsToNv482(edited.m_settings)); });
         }
         done += 3;
         emit externalModuleUpdatingProgress(done * 100 / steps);
         applied.append(serial);
     }
 
-    const QList<ExternalModule> after = requestExternalDevicesTable();
+    bool readBack = false;
+    const QList<ExternalModule> after = externalDevicesList(HubKnown, &readBack);
+    if (!readBack) {
+        emit externalDevicesUpdated(after);
+        if (!written) {
+            *reason = tr("The hub's table of modules could not be read back: nothing was changed.");
+            return CommandNotDone;
+        }
+        *reason = lost ? lostWhy : unknownAnswer(tr("the hub's table could not be read back after the changes"));
+        return CommandUnknown;
+    }
     // A module written to that the read-back does not list cannot be confirmed either.
     for (const quint32 serial : applied) {
         const bool listed = std::any_of(after.cbegin(), after.cend(),
@@ -244,6 +329,11 @@ void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesLi
     }
 
     QStringList report;
+    if (cancelledAt > 0)
+        report << tr("Send changes was cancelled at module %1 of %2: the modules before it have their changes, the "
+                     "others keep their values.")
+                      .arg(cancelledAt)
+                      .arg(targets.size());
     if (!unreachable.isEmpty()) {
         report << tr("Couldn't connect to the following devices:");
         for (const ExternalModule& module : unreachable)
@@ -270,9 +360,9 @@ void Upgrader_515_517_296::setExternalModuleData(QList<ExternalModule> devicesLi
     if (!differences.isEmpty())
         report << QStringLiteral("Couldn't set the following parameters:") << differences;
 
-    const QString text = report.join(QLatin1Char('\n'));
+    *reason = report.join(QLatin1Char('\n'));
     emit externalDevicesUpdated(after);
-    emit externalDevicesParamaetersSet(text.isEmpty(), text);
+    return reason->isEmpty() ? CommandDone : CommandNotDone;
 }
 
 bool Upgrader_515_517_296::setLogicalAddress(uint32_t serialNum, uint16_t digitalAddress, uint16_t analogAddress)
@@ -397,127 +487,136 @@ QPair<QString, QString> Upgrader_515_517_296::requestHUBFirmwareInfo()
 
 bool Upgrader_515_517_296::hubEraseBank()
 {
-    QByteArray reply;
-    return hubExchange(HubErase, QByteArray(2, '\0'), 8, reply, 8, 100) && LinkFrame::byteAt(reply, 3) == HubEraseReply;
+    QString reason;
+    return hubCommand(HubErase, QByteArray(2, '\0'), 8, HubEraseReply, 8, 100, &reason) == CommandDone;
 }
 
 bool Upgrader_515_517_296::hubReset()
 {
-    QByteArray reply;
-    return hubExchange(HubResetCmd, QByteArray(2, '\0'), 8, reply, 8, 10) && LinkFrame::byteAt(reply, 3) == HubResetReply;
-}
-
-QString Upgrader_515_517_296::hubRequestFailure(bool sent, bool read, const QByteArray& reply, quint8 expected) const
-{
-    if (!sent)
-        return tr("it could not be sent to the controller");
-    if (!read) {
-        switch (m_replyFault) {
-        case ReplySilent: return tr("the controller did not answer it");
-        case ReplyClosed: return tr("the controller closed the connection instead of answering");
-        default: return tr("the controller's answer could not be read");
-        }
-    }
-    if (LinkFrame::code(reply) == CMD_NACK) {
-        const int reason = LinkFrame::byteAt(reply, 3);
-        const QString name = nackReasonName(reason);
-        return name.isEmpty() ? tr("the controller refused it (reason %1)").arg(reason)
-                              : tr("the controller refused it (reason %1: %2)").arg(reason).arg(name);
-    }
-    if (LinkFrame::code(reply) != CMD_HUB_MESSAGE)
-        return tr("the controller's answer could not be read");
-    if (LinkFrame::byteAt(reply, 3) != expected)
-        return tr("the hub did not acknowledge it");
-    return QString();
+    QString reason;
+    return hubCommand(HubResetCmd, QByteArray(2, '\0'), 8, HubResetReply, 8, 10, &reason) == CommandDone;
 }
 
 bool Upgrader_515_517_296::upgradeHUBFirmware(QByteArray firmwareData)
 {
     const ControllerChange change(this, ControllerCommand::HubFirmwareUpgrade);
+    QString reason = change.refusal();
+    CommandEnd end = CommandNotDone;
     if (change.refused()) {
-        emit hubFirmwareUpgradingEnd(false, change.refusal());
-        return false;
+    } else if (!isLoggedIn()) {
+        reason = tr("NvDesigner is not logged in to the controller.");
+    } else if (m_hubJobCancel.exchange(false)) {
+        reason = tr("The hub firmware upgrade was cancelled before it began: nothing was written to the hub.");
+    } else {
+        end = writeHubFirmware(firmwareData, &reason);
+        // The version fields show what the hub holds now; none while the controller is not reachable.
+        if (isLoggedIn())
+            requestHUBFirmwareInfo();
+        else
+            emit hubFirmwareInfoString(QString(), QString());
     }
-    if (!isLoggedIn()) {
-        emit hubFirmwareUpgradingEnd(false, tr("NvDesigner is not logged in to the controller."));
-        return false;
+    if (end == CommandDone)
+        emit hubFirmwareUpgradingStatus(100);
+    else
+        emit sendText(reason);
+    emit hubFirmwareUpgradingEnd(end == CommandDone, reason);
+    emit commandResult(ControllerCommand::HubFirmwareUpgrade, end, reason);
+    return end == CommandDone;
+}
+
+Upgrader::CommandEnd Upgrader_515_517_296::writeHubFirmware(const QByteArray& firmwareData, QString* reason)
+{
+    QString why;
+    const CommandEnd erased = hubCommand(HubErase, QByteArray(2, '\0'), 8, HubEraseReply, 8, 100, &why);
+    if (erased == CommandNotDone) {
+        *reason = tr("The hub did not erase its firmware (%1): nothing was written to it.").arg(why);
+        return CommandNotDone;
     }
-    if (!hubEraseBank()) {
-        emit hubFirmwareUpgradingEnd(false, tr("The hub did not erase its firmware: nothing was written to it."));
-        return false;
+    if (erased == CommandUnknown) {
+        *reason = tr("the erase of its firmware went out and %1").arg(why);
+        return CommandUnknown;
     }
     const int size = firmwareData.size();
     const int blocks = (size + 511) / 512;
     int sent = 0;
-    QString failure;
+    CommandEnd end = CommandDone;
     for (int block = 1; sent < size; ++block) {
+        // Between blocks only: a block under way is written whole or refused.
+        if (m_hubJobCancel.exchange(false)) {
+            *reason = tr("The hub firmware upgrade was cancelled at block %1 of %2: the hub holds part of its new "
+                         "firmware: run the upgrade again before the hub is used.")
+                          .arg(block)
+                          .arg(blocks);
+            end = CommandNotDone;
+            break;
+        }
         const int count = qMin(512, size - sent);
         QByteArray payload(520, '\0');
         LinkFrame::put<quint32>(payload, 0, quint32(sent));
         LinkFrame::put<quint32>(payload, 4, quint32(count));
         std::memcpy(payload.data() + 8, firmwareData.constData() + sent, size_t(count));
-        QByteArray reply;
-        const QByteArray frame = hubFrame(HubBlock, payload, 528);
-        const bool written = writeMessage(frame.constData(), frame.size(), getPortNumber(1), false);
-        const bool read = written && readReply(reply, 4, 8, false, 100, 100);
         // Only a block the hub acknowledged is written: one cut short leaves part of a firmware.
-        if (const QString why = hubRequestFailure(written, read, reply, HubBlockReply); !why.isEmpty()) {
-            failure = tr("The hub firmware upgrade stopped at block %1 of %2: %3. The hub holds only part of its new "
-                         "firmware: run the upgrade again before the hub is used.")
-                          .arg(block)
-                          .arg(blocks)
-                          .arg(why);
+        const CommandEnd written = hubCommand(HubBlock, payload, 528, HubBlockReply, 8, 100, &why);
+        if (written != CommandDone) {
+            // The last block's answer lost: the hub may hold all of it.
+            if (written == CommandUnknown && block == blocks) {
+                *reason = tr("the last block (%1 of %1) went out and %2").arg(blocks).arg(why);
+                end = CommandUnknown;
+            } else {
+                *reason = tr("The hub firmware upgrade stopped at block %1 of %2: %3. The hub holds only part of its "
+                             "new firmware: run the upgrade again before the hub is used.")
+                              .arg(block)
+                              .arg(blocks)
+                              .arg(why);
+                end = CommandNotDone;
+            }
             break;
         }
         sent += count;
         emit hubFirmwareUpgradingStatus(qMin(90, int(double(sent) / double(size) * 90.0)));
     }
     // The hub restarts either way, so that it leaves its loader.
-    const bool restarted = hubReset();
-    if (failure.isEmpty() && !restarted)
-        failure = tr("Every block of the hub firmware was written, but the hub did not confirm its restart. Run the "
-                     "upgrade again if its version fields do not show the new firmware.");
-    if (failure.isEmpty()) {
-        for (int i = 1; i <= 10; ++i) {
-            sleepMs(m_timings.hubResetRoundMs);
-            emit hubFirmwareUpgradingStatus(90 + i);
-        }
+    const bool restarted = hubCommand(HubResetCmd, QByteArray(2, '\0'), 8, HubResetReply, 8, 10, &why) == CommandDone;
+    if (end != CommandDone)
+        return end;
+    if (!restarted) {
+        *reason = tr("every block of the hub firmware was written, but the hub did not confirm its restart (%1)").arg(why);
+        return CommandUnknown;
     }
-    // The version fields show what the hub holds now; none while the controller is not reachable.
-    if (isLoggedIn())
-        requestHUBFirmwareInfo();
-    else
-        emit hubFirmwareInfoString(QString(), QString());
-    if (failure.isEmpty())
-        emit hubFirmwareUpgradingStatus(100);
-    else
-        emit sendText(failure);
-    emit hubFirmwareUpgradingEnd(failure.isEmpty(), failure);
-    return failure.isEmpty();
+    for (int i = 1; i <= 10; ++i) {
+        sleepMs(m_timings.hubResetRoundMs);
+        emit hubFirmwareUpgradingStatus(90 + i);
+    }
+    return CommandDone;
 }
 
 void Upgrader_515_517_296::setPidParams(int controllerNumber, float Kp, float Ki, float Kd, float antiWindupHi,
                                         float antiWindupLow)
 {
     const ControllerChange change(this, ControllerCommand::PidParameters);
-    if (change.refused() || !isLoggedIn()) {
-        emit setPidParamsResult(controllerNumber, false);
-        return;
+    QString reason = change.refusal();
+    CommandEnd end = CommandNotDone;
+    if (!change.refused() && !isLoggedIn()) {
+        reason = notLoggedInText();
+    } else if (!change.refused()) {
+        QByteArray frame = LinkFrame::make(CMD_SET_PID_PARAMS, 27);
+        LinkFrame::put<qint32>(frame, 3, controllerNumber);
+        const float values[] = {Kp, Ki, Kd, antiWindupHi, antiWindupLow};
+        for (int i = 0; i < 5; ++i)
+            LinkFrame::put<float>(frame, 7 + 4 * i, values[i]);
+        QByteArray reply;
+        end = acknowledgedCommand(frame, 10, 100, QString(), &reason, &reply, 27);
+        // The controller answers with the gains it runs: others than those sent were not taken.
+        if (end == CommandDone
+            && !(reply.size() >= 19 && LinkFrame::get<float>(reply, 7) == Kp && LinkFrame::get<float>(reply, 11) == Ki
+                 && LinkFrame::get<float>(reply, 15) == Kd)) {
+            end = CommandNotDone;
+            reason = tr("the controller answered with other gains than those sent");
+        }
     }
-    QByteArray frame = LinkFrame::make(CMD_SET_PID_PARAMS, 27);
-    LinkFrame::put<qint32>(frame, 3, controllerNumber);
-    const float values[] = {Kp, Ki, Kd, antiWindupHi, antiWindupLow};
-    for (int i = 0; i < 5; ++i)
-        LinkFrame::put<float>(frame, 7 + 4 * i, values[i]);
-    QByteArray reply;
-    if (!exchange(frame, reply, 4, 27) || LinkFrame::code(reply) != CMD_SET_PID_PARAMS) {
-        // No answer or a refusal: the caller is told the gains were not set.
-        emit setPidParamsResult(controllerNumber, false);
-        return;
-    }
-    const bool same = reply.size() >= 19 && LinkFrame::get<float>(reply, 7) == Kp && LinkFrame::get<float>(reply, 11) == Ki
-        && LinkFrame::get<float>(reply, 15) == Kd;
-    emit setPidParamsResult(controllerNumber, same);
+    // The number first: what waits for this controller's end knows that the end after it is its own.
+    emit setPidParamsResult(controllerNumber, end == CommandDone);
+    emit commandResult(ControllerCommand::PidParameters, end, reason);
 }
 
 void Upgrader_515_517_296::rdmSetMode(uchar port, uchar mode)

@@ -34,47 +34,47 @@ QByteArray Upgrader_515_517_296::userRecord(const User* user, const Project* pro
     return record;
 }
 
-Upgrader_515_517_296::UserWrite Upgrader_515_517_296::writeUserSlot(const QByteArray& record, int slot)
+Upgrader_515_517_296::UserWrite Upgrader_515_517_296::writeUserSlot(const QByteArray& record, int slot, QString* reason)
 {
     QByteArray frame = LinkFrame::make(CMD_SET_USER, 3 + record.size() + 1);
     std::memcpy(frame.data() + 3, record.constData(), size_t(record.size()));
     frame[3 + record.size()] = char(slot & 0xFF);
-    if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false)) {
-        qCritical().noquote() << QStringLiteral("User %1 not send").arg(slot);
-        return UserWriteFailed;
-    }
-    QByteArray reply;
-    if (!readReply(reply, 3, 4, false, 10, 200)) {
-        if (LinkFrame::code(reply) == CMD_NACK)
-            return UserWriteRefused;
-        qCritical().noquote() << QStringLiteral("User %1 no response").arg(slot);
-        return UserWriteFailed;
-    }
-    const quint8 code = LinkFrame::code(reply);
-    if (code == CMD_SET_USER) {
+    switch (acknowledgedCommand(frame, 10, 200, QString(), reason)) {
+    case CommandDone:
         emit sendText(tr("User set OK"));
         return UserWriteStored;
+    case CommandUnknown:
+        qCritical().noquote() << QStringLiteral("User %1 no response").arg(slot);
+        return UserWriteLost;
+    case CommandNotDone:
+        break;
     }
-    if (code == CMD_NACK)
+    if (m_replyFault == ReplyRefused)
         return UserWriteRefused;
-    qCritical().noquote() << QStringLiteral("User %1 no ACK").arg(slot);
+    qCritical().noquote() << QStringLiteral("User %1 not send").arg(slot);
     return UserWriteFailed;
 }
 
 // Up to three attempts. A slot that is never stored, or any attempt that is neither
-// stored nor refused, marks the batch failed.
-bool Upgrader_515_517_296::writeUserWithRetries(const QByteArray& record, int slot)
+// stored nor refused, marks the batch failed; one whose answer was lost leaves it unknown.
+Upgrader::CommandEnd Upgrader_515_517_296::writeUserWithRetries(const QByteArray& record, int slot, QString* reason)
 {
     bool failed = false;
+    bool lost = false;
+    QString why;
     for (int attempt = 0; attempt < 3; ++attempt) {
         sleepMs(10);
-        const UserWrite result = writeUserSlot(record, slot);
+        const UserWrite result = writeUserSlot(record, slot, &why);
+        if (result == UserWriteStored && !failed)
+            return CommandDone;
         if (result == UserWriteStored)
-            return !failed;
-        if (result == UserWriteFailed)
-            failed = true;
+            break;
+        failed = failed || result != UserWriteRefused;
+        lost = lost || result == UserWriteLost;
+        if (reason->isEmpty() || result == UserWriteLost)
+            *reason = tr("user slot %1: %2").arg(slot).arg(why);
     }
-    return false;
+    return lost ? CommandUnknown : CommandNotDone;
 }
 
 bool Upgrader_515_517_296::mayWriteUsers()
@@ -88,24 +88,49 @@ bool Upgrader_515_517_296::mayWriteUsers()
 bool Upgrader_515_517_296::createUsers()
 {
     const ControllerChange change(this, ControllerCommand::Users);
-    if (change.refused() || !isLoggedIn() || !mayWriteUsers())
-        return false;
+    QString reason = change.refusal();
+    CommandEnd end = CommandNotDone;
+    if (!change.refused())
+        end = writeUsers(&reason);
+    emit commandResult(ControllerCommand::Users, end, reason);
+    return end == CommandDone;
+}
+
+Upgrader::CommandEnd Upgrader_515_517_296::writeUsers(QString* reason)
+{
+    if (!isLoggedIn()) {
+        *reason = notLoggedInText();
+        return CommandNotDone;
+    }
+    if (!mayWriteUsers()) {
+        *reason = tr("the user has no rights to set users");
+        return CommandNotDone;
+    }
     const QSharedPointer<Project> project = uploadProject();
     const QSharedPointer<SystemSettings> settings = project ? project->getSystemSettings() : nullptr;
     const int recordSize = userRecordSize();
     const int panelSlot = userTableRecords() - 1;
-    bool ok = true;
+    // A lost answer outweighs a refusal: the table may hold what was sent.
+    CommandEnd end = CommandDone;
+    const auto take = [&end, reason](CommandEnd slotEnd, const QString& why) {
+        if (slotEnd == CommandDone || end == CommandUnknown)
+            return;
+        if (end == CommandDone || slotEnd == CommandUnknown)
+            *reason = why;
+        end = slotEnd;
+    };
     for (int slot = FirstProjectUserSlot; slot < panelSlot; ++slot) {
         const int j = slot - FirstProjectUserSlot;
         const QSharedPointer<User> user = settings && j < settings->getUsersCount() ? settings->getUserAt(j) : nullptr;
-        ok = writeUserWithRetries(userRecord(user.data(), project.data(), recordSize), slot) && ok;
+        QString why;
+        take(writeUserWithRetries(userRecord(user.data(), project.data(), recordSize), slot, &why), why);
     }
     // The account touch panels log in with: its password is the digest of this very
     // database, so it changes with every upload of a changed project.
-    const bool panelOk = createUser(panelUser(), panelSlot);
-    ok = ok && panelOk;
-    emit sendText(ok ? tr("Users set OK") : tr("Users NOT set"));
-    return ok;
+    QString why;
+    take(writeUserWithRetries(userRecord(panelUser().data(), project.data(), recordSize), panelSlot, &why), why);
+    emit sendText(end == CommandDone ? tr("Users set OK") : tr("Users NOT set"));
+    return end;
 }
 
 QSharedPointer<User> Upgrader_515_517_296::panelUser() const
@@ -122,7 +147,10 @@ bool Upgrader_515_517_296::createUser(QSharedPointer<User> user, int index)
 {
     if (!isLoggedIn() || !mayWriteUsers())
         return false;
-    const bool ok = writeUserWithRetries(userRecord(user.data(), uploadProject().data(), userRecordSize()), index);
+    QString reason;
+    const bool ok =
+        writeUserWithRetries(userRecord(user.data(), uploadProject().data(), userRecordSize()), index, &reason)
+        == CommandDone;
     emit sendText(ok ? tr("Users set OK") : tr("Users NOT set"));
     return ok;
 }

@@ -32,13 +32,17 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,14 +57,36 @@ Upgrader_515_517_296::Timings sendTestTimings()
 }
 
 // A port on the loopback interface that nobody listens on.
-quint16 closedLoopbackPort()
+// A loopback port nothing listens on, held while the object lives: a socket bound to it
+// that never listens refuses every connection, and no other program (another test's
+// emulator) can take the port meanwhile, as it could once a server had closed it.
+class ClosedLoopbackPort
 {
-    QTcpServer server;
-    server.listen(QHostAddress(QHostAddress::LocalHost), 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
-}
+public:
+    ClosedLoopbackPort()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~ClosedLoopbackPort()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    ClosedLoopbackPort(const ClosedLoopbackPort&) = delete;
+    ClosedLoopbackPort& operator=(const ClosedLoopbackPort&) = delete;
+    quint16 port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+};
 
 // The lines the project reader logs while it lives (its category alone; the others go on
 // to the handler before it).
@@ -432,7 +458,9 @@ private slots:
             fault.count = 1;
             emulator.addFault(fault);
         }
-        const quint16 loginPort = closedPort ? closedLoopbackPort() : emulator.loginPort();
+        const ClosedLoopbackPort closed;
+        QVERIFY(closed.port() != 0);
+        const quint16 loginPort = closedPort ? closed.port() : emulator.loginPort();
         const QString path = savedProject(QStringLiteral("NV296"), QStringLiteral("cfg296"));
         QVERIFY(!path.isEmpty());
         QCOMPARE(send({QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"),
@@ -1131,13 +1159,15 @@ private slots:
         QStringList arguments = loginArguments(emulator, path);
         ControllerEmulator::Fault fault;
         fault.code = 0x04;
+        const ClosedLoopbackPort closedLogin;
+        const ClosedLoopbackPort closedCommands;
         if (failure == QLatin1String("missing address")) {
             arguments = arguments.mid(0, arguments.indexOf(QStringLiteral("--address")));
         } else if (failure == QLatin1String("wrong password")) {
             arguments[arguments.indexOf(QStringLiteral("--password")) + 1] = QStringLiteral("wrong");
         } else if (failure == QLatin1String("unreachable")) {
             arguments[arguments.indexOf(QStringLiteral("--ports")) + 1] =
-                QStringLiteral("%1,%2").arg(closedLoopbackPort()).arg(closedLoopbackPort());
+                QStringLiteral("%1,%2").arg(closedLogin.port()).arg(closedCommands.port());
         } else if (failure == QLatin1String("refused write")) {
             fault.kind = ControllerEmulator::Nack;
             fault.skip = 3; // config.bin and project.cfg cleared, config.bin written

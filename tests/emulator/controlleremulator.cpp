@@ -60,6 +60,8 @@ struct ControllerEmulator::State
     int resetDelayMs = 0;
     std::function<void()> afterConnectionsLost;
     EmulatorFaults<ControllerEmulator::Fault> faults;
+    // Refuse faults: they decide before the request is carried out.
+    EmulatorFaults<ControllerEmulator::Fault> refusals;
     // Faults armed once a request of the first code has been answered.
     QList<QPair<int, ControllerEmulator::Fault>> armedAfter;
     int withheld = 0;
@@ -76,6 +78,11 @@ struct ControllerEmulator::State
     QList<QByteArray> discoveryRequests;
     QList<QPair<QString, QByteArray>> writtenFiles;
     EmulatedRdm rdm;
+
+    void addFault(const ControllerEmulator::Fault& fault)
+    {
+        (fault.kind == ControllerEmulator::Refuse ? refusals : faults).add(fault);
+    }
 };
 
 namespace {
@@ -337,7 +344,7 @@ private:
         for (int i = state().armedAfter.size() - 1; i >= 0; --i) {
             if (state().armedAfter.at(i).first != requestCode)
                 continue;
-            state().faults.add(state().armedAfter.at(i).second);
+            state().addFault(state().armedAfter.at(i).second);
             state().armedAfter.removeAt(i);
         }
         if (faulty && fault->kind == ControllerEmulator::Withheld)
@@ -366,6 +373,9 @@ private:
         case ControllerEmulator::DropConnection:
             socket->abort();
             connectionsLost();
+            return;
+        case ControllerEmulator::Refuse: // taken before the request is carried out; a refusal all the same
+            socket->write(emulatorNack(fault.param));
             return;
         case ControllerEmulator::CloseAfterReply:
             socket->write(frame);
@@ -720,9 +730,12 @@ private:
             s.received.append(frame);
             Connection& connection = m_connections[socket];
             const int recordSize = emulatorRecordSize(s.model);
+            ControllerEmulator::Fault refusal;
             if (!s.sessionOpen || !sameClient(socket, s.sessionClient)) {
                 s.refusedWithoutLogin.append(code);
                 answer = emulatorNack(1);
+            } else if (s.refusals.take(code, &refusal)) {
+                answer = emulatorNack(refusal.param);
             } else {
                 answer = commandAnswer(s, connection, frame, code, recordSize, reboot);
             }
@@ -1132,6 +1145,7 @@ QList<QByteArray> ControllerEmulator::eventFrames() const { EMULATOR_LOCKED; ret
 void ControllerEmulator::setModules(const QList<Module>& modules) { EMULATOR_LOCKED; m_state->modules = modules; }
 QList<ControllerEmulator::Module> ControllerEmulator::modules() const { EMULATOR_LOCKED; return m_state->modules; }
 QByteArray ControllerEmulator::hubFirmware() const { EMULATOR_LOCKED; return m_state->hubFirmware; }
+void ControllerEmulator::setHubFirmware(const QByteArray& firmware) { EMULATOR_LOCKED; m_state->hubFirmware = firmware; }
 void ControllerEmulator::setResetDelayMs(int ms) { EMULATOR_LOCKED; m_state->resetDelayMs = ms; }
 quint16 ControllerEmulator::discoveryPort() const { EMULATOR_LOCKED; return m_state->discoveryPort; }
 QByteArray ControllerEmulator::discoveryReply() const
@@ -1182,11 +1196,12 @@ void ControllerEmulator::setRdmClaimedCount(int count) { EMULATOR_LOCKED; m_stat
 QList<EmulatedRdm::Request> ControllerEmulator::rdmRequests() const { EMULATOR_LOCKED; return m_state->rdm.requests; }
 void ControllerEmulator::clearRdmRequests() { EMULATOR_LOCKED; m_state->rdm.requests.clear(); }
 
-void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->faults.add(fault); }
+void ControllerEmulator::addFault(const Fault& fault) { EMULATOR_LOCKED; m_state->addFault(fault); }
 void ControllerEmulator::clearFaults()
 {
     EMULATOR_LOCKED;
     m_state->faults.clear();
+    m_state->refusals.clear();
     m_state->armedAfter.clear();
 }
 void ControllerEmulator::addFaultAfter(int triggerCode, const Fault& fault)

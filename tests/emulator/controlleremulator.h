@@ -55,8 +55,9 @@ public:
         RdmPdlBeyond,   // the data length runs past the frame
         PageOverclaim,  // a '<' page claims `param` UIDs (more than it holds)
         Withheld,       // the reply waits until releaseWithheld(), however long the peer waits
-        CloseAfterReply // the reply goes out, then the connection is closed, as a controller
-                        // closes one it takes for idle
+        CloseAfterReply, // the reply goes out, then the connection is closed, as a controller
+                         // closes one it takes for idle
+        Refuse           // the request is refused (a NACK with reason `param`) and not carried out
     };
 
     // A fault applies to requests with this code (-1: any), after `skip` matching
@@ -166,6 +167,7 @@ public:
     void setModules(const QList<Module>& modules);
     QList<Module> modules() const;
     QByteArray hubFirmware() const;
+    void setHubFirmware(const QByteArray& firmware);
 
     // Reset: the connections drop, and for this long new ones are closed at once (0: the
     // controller is back at once). The ports stay listening throughout.

@@ -705,8 +705,11 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("refused") << int(ControllerEmulator::Nack) << 5 << "the controller refused it (reason 4";
         QTest::newRow("unreadable") << int(ControllerEmulator::WrongCode) << 20
-                                    << "the controller's answer could not be read";
-        QTest::newRow("unanswered") << int(ControllerEmulator::Silence) << 30 << "the controller did not answer it";
+                                    << "the controller stopped answering after it got the command (its answer could "
+                                       "not be read";
+        QTest::newRow("unanswered") << int(ControllerEmulator::Silence) << 30
+                                    << "the controller stopped answering after it got the command (the controller "
+                                       "stopped sending)";
     }
 
     void hubUpgradeCutShortFails()

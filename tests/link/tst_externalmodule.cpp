@@ -317,8 +317,14 @@ private slots:
         QVERIFY(result.at(0).at(0).toBool());
         QCOMPARE(result.at(0).at(1).toString(), QString());
 
+        // An empty table while logged in says so; without a login it cannot reach the driver.
         result.clear();
         session->setExternalModuleData({});
+        QCOMPARE(result.at(0).at(1).toString(),
+                 QStringLiteral("The table holds no external modules: nothing was sent. Search for them first."));
+        QVERIFY(session->logoff());
+        result.clear();
+        session->setExternalModuleData(clean);
         QCOMPARE(result.at(0).at(1).toString(), QStringLiteral("Couldn't connect to driver."));
     }
 };

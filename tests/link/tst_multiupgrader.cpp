@@ -1468,19 +1468,22 @@ private slots:
         {
             std::atomic_int formatted{-1};
             QString reason;
-            QList<QVariantList> refused; // the name's, whose end carries no reason
+            QList<QVariantList> ends; // the name's
+            QList<QVariantList> refused;
             bool named = true;
         };
         const auto format = std::make_shared<Format>();
         QMetaObject::invokeMethod(session, [session, format] {
-            QSignalSpy end(session, &Upgrader_515_517_296::formatEnded);
+            QSignalSpy end(session, &Upgrader::commandResult);
             const bool formatted = session->formatSD();
+            format->reason = end.value(0).value(2).toString();
+            end.clear();
             QSignalSpy refused(session, &Upgrader::commandRefused);
             format->named = firstResult(session, &Upgrader::driverNameSet, 0, [session] {
                                 session->setDriverName(QStringLiteral("Hall"));
                             }).toBool();
             format->refused = refused;
-            format->reason = end.value(0).value(1).toString();
+            format->ends = end;
             format->formatted = formatted ? 1 : 0;
         }, Qt::QueuedConnection);
 
@@ -1503,12 +1506,14 @@ private slots:
                  qPrintable(format->reason));
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_FORMAT_SD), 0);
         QCOMPARE(m_master->formatCount(), 0);
-        // A command whose end names no reason says it on its own.
+        // The name's end says it was not done, and why; nothing else tells it again.
         QVERIFY(!format->named);
-        QCOMPARE(format->refused.size(), 1);
-        QCOMPARE(format->refused.first().value(0).toString(), QStringLiteral("Setting the controller's name"));
-        QVERIFY2(format->refused.first().value(1).toString().startsWith(QStringLiteral("An upload is writing")),
-                 qPrintable(format->refused.first().value(1).toString()));
+        QVERIFY(format->refused.isEmpty());
+        QCOMPARE(format->ends.size(), 1);
+        QCOMPARE(format->ends.first().value(0).value<Upgrader::ControllerCommand>(), Upgrader::ControllerCommand::Name);
+        QCOMPARE(format->ends.first().value(1).value<Upgrader::CommandEnd>(), Upgrader::CommandNotDone);
+        QVERIFY2(format->ends.first().value(2).toString().startsWith(QStringLiteral("An upload is writing")),
+                 qPrintable(format->ends.first().value(2).toString()));
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_DRIVER_NAME), 0);
         m_master->clearFaults();
         m_master->releaseWithheld();

@@ -1,5 +1,6 @@
 #include "controller/connection/configsendwidget.h"
 
+#include "connection/commandendmessage.h"
 #include "core/clock.h"
 #include "core/preferences.h"
 #include "core/userprompts.h"
@@ -28,8 +29,6 @@ ConfigSendWidget::ConfigSendWidget(QWidget* parent)
     , m_ui(new Ui::ConfigSendWidget)
 {
     static const bool registered = [] {
-        qRegisterMetaType<ConfigSendWidget::UpgradeInfo>("UpgradeInfo");
-        qRegisterMetaType<ConfigSendWidget::UpgradeInfo>("ConfigSendWidget::UpgradeInfo");
         qRegisterMetaType<MultiUpgraderSendingResult>("MultiUpgraderSendingResult");
         return true;
     }();
@@ -177,22 +176,14 @@ QString ConfigSendWidget::genErrorString() const
     return tr("Unknown error");
 }
 
-void ConfigSendWidget::slotEndUpload515(bool success, ConfigSendWidget::UpgradeInfo info)
+void ConfigSendWidget::slotEndFirmwareUpgrade(Upgrader::CommandEnd end, QString reason)
 {
     finishTransfer();
-    QWidget* parent = this;
-    if (success) {
-        if (m_enableInfoDialog)
-            UserPrompts::instance()->information(parent, m_name + tr(" status"),
-                                                 m_name + tr(" completed successfully in %1.").arg(timeText(m_elapsed)));
-    } else {
-        QString reason = info == IncorrectDevType || info == IncorrectBrand ? tr("Incorrect file format") : genErrorString();
-        if (info == TransferRefused && m_upgrader && !m_upgrader->lastTransferRefusal().isEmpty())
-            reason = m_upgrader->lastTransferRefusal();
-        if (m_enableInfoDialog)
-            UserPrompts::instance()->critical(parent, m_name + tr(" status"),
-                                              m_name + tr(" failed!") + QLatin1Char('\n') + reason);
-    }
+    if (m_enableInfoDialog)
+        CommandEndMessage(m_name + tr(" status"), m_name + tr(" completed successfully in %1.").arg(timeText(m_elapsed)),
+                          m_name + tr(" failed!") + QStringLiteral("\n%1"), tr("the firmware was upgraded"))
+            .setAdvice(tr("Log in again and look at the controller's firmware version."))
+            .tell(this, end, reason);
     if (!Preferences::getInstance()->isDeveloper())
         close();
 }

@@ -21,9 +21,6 @@ class ConfigSendWidget : public QDialog
     Q_PROPERTY(bool enableInfoDialog READ enableInfoDialog WRITE setEnableInfoDialog)
 
 public:
-    enum UpgradeInfo { None = 0, IncorrectDevType = 1, IncorrectBrand = 2, TransferRefused = 3 };
-    Q_ENUM(UpgradeInfo)
-
     explicit ConfigSendWidget(QWidget* parent = nullptr);
     ~ConfigSendWidget() override;
 
@@ -49,7 +46,8 @@ public slots:
     void slotBeginUpload();
     void slotSetPercentage(float percent);
     virtual void slotEndUpload(bool success);
-    void slotEndUpload515(bool success, ConfigSendWidget::UpgradeInfo info);
+    // A firmware upgrade's end: done, not done (`reason` a sentence saying why) or unknown.
+    void slotEndFirmwareUpgrade(Upgrader::CommandEnd end, QString reason);
     void slotEndUploadMulti(MultiUpgraderSendingResult value);
     void slotDebugString(QString text);
     // A note the box at the transfer's successful end adds to its text.
@@ -81,4 +79,3 @@ private:
     QString m_endNote;
 };
 
-Q_DECLARE_METATYPE(ConfigSendWidget::UpgradeInfo)

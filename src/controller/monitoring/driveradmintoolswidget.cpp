@@ -47,6 +47,10 @@ void DriverAdminToolsWidget::setUpgrader(Upgrader* upgrader)
         disconnect(this, nullptr, m_upgrader, nullptr);
     }
     slotLogout();
+    // A command whose session went before its end: whether the controller got it is not known.
+    while (!m_asked.isEmpty())
+        tellCommandEnd(m_asked.first(), Upgrader::CommandUnknown,
+                       tr("the session with the controller ended before its answer came"));
     m_upgrader = upgrader;
     if (!upgrader)
         return;
@@ -55,7 +59,7 @@ void DriverAdminToolsWidget::setUpgrader(Upgrader* upgrader)
     connect(this, &DriverAdminToolsWidget::changeAdminPassword, upgrader, &Upgrader::changeAdminPassword);
     connect(this, &DriverAdminToolsWidget::setDriverName, upgrader, &Upgrader::setDriverName);
     connect(upgrader, &Upgrader::driverDateTimeSet, this, &DriverAdminToolsWidget::slotDriverDateTimeSet);
-    connect(upgrader, &Upgrader::adminPasswordChanged, this, &DriverAdminToolsWidget::slotAdminPasswordChanged);
+    connect(upgrader, &Upgrader::commandResult, this, &DriverAdminToolsWidget::tellCommandEnd);
     connect(upgrader, &Upgrader::driverName, this, &DriverAdminToolsWidget::driverName);
     connect(upgrader, &Upgrader::driverNameSet, this, &DriverAdminToolsWidget::driverNameSet);
     connect(upgrader, &Upgrader::driverFirmwareInfo, this, &DriverAdminToolsWidget::slotFirmwareVersion);
@@ -171,6 +175,7 @@ void DriverAdminToolsWidget::slotSetTime()
     dialog.adjustSize();
     if (dialog.exec() != QDialog::Accepted || refusedDuringSend(tr("Set time")))
         return;
+    ask(Upgrader::ControllerCommand::DateTime);
     if (dialog.currentTime)
         emit setDateTime(QDateTime::currentDateTime());
     else
@@ -179,13 +184,9 @@ void DriverAdminToolsWidget::slotSetTime()
 
 void DriverAdminToolsWidget::slotDriverDateTimeSet(bool ok)
 {
-    if (ok) {
-        if (m_timeUpdater)
-            m_timeUpdater->requestDateTime();
-        UserPrompts::instance()->information(this, tr("Set time"), tr("Time set OK."));
-    } else {
-        UserPrompts::instance()->warning(this, tr("Set time"), tr("Time not set!"));
-    }
+    // The end is told by its result; a clock set is read again.
+    if (ok && m_timeUpdater)
+        m_timeUpdater->requestDateTime();
 }
 
 void DriverAdminToolsWidget::slotChangeAdminPassword()
@@ -198,15 +199,8 @@ void DriverAdminToolsWidget::slotChangeAdminPassword()
     dialog.setWindowTitle(tr("Change password"));
     if (dialog.exec() != QDialog::Accepted || dialog.password().isEmpty() || refusedDuringSend(tr("Admin password")))
         return;
+    ask(Upgrader::ControllerCommand::Password);
     emit changeAdminPassword(User::passwordToHash(dialog.password()));
-}
-
-void DriverAdminToolsWidget::slotAdminPasswordChanged(bool ok)
-{
-    if (ok)
-        UserPrompts::instance()->information(this, tr("Admin password"), tr("Admin password set OK."));
-    else
-        UserPrompts::instance()->warning(this, tr("Admin password"), tr("Admin password not set!"));
 }
 
 QString DriverAdminToolsWidget::askName() const
@@ -222,8 +216,10 @@ void DriverAdminToolsWidget::slotPrepareName()
     if (refusedDuringSend(tr("Driver name")))
         return;
     const QString name = askName();
-    if (!name.isNull() && !refusedDuringSend(tr("Driver name")))
+    if (!name.isNull() && !refusedDuringSend(tr("Driver name"))) {
+        ask(Upgrader::ControllerCommand::Name);
         emit setDriverName(name);
+    }
 }
 
 void DriverAdminToolsWidget::driverName(QString name)
@@ -233,21 +229,56 @@ void DriverAdminToolsWidget::driverName(QString name)
 
 void DriverAdminToolsWidget::driverNameSet(bool ok)
 {
+    Q_UNUSED(ok)
+    // The name shown is read again, whatever the end its result tells.
     if (Upgrader* session = m_upgrader)
         QTimer::singleShot(0, session, [session] { session->requestDriverName(); });
-    if (ok)
-        UserPrompts::instance()->information(this, tr("Driver name"), tr("Driver name set"));
-    else
-        UserPrompts::instance()->critical(this, tr("Driver name"), tr("Driver name not set"));
 }
 
 void DriverAdminToolsWidget::slotReset()
 {
     if (refusedRestart(tr("Reset")))
         return;
-    if (m_upgrader)
-        connect(m_upgrader, &Upgrader::resetOk, this, &DriverAdminToolsWidget::slotResetOk, Qt::UniqueConnection);
+    ask(Upgrader::ControllerCommand::Reset);
     emit reset(m_ui->forceResetCheckBox->isChecked());
+}
+
+CommandEndMessage DriverAdminToolsWidget::endMessage(Upgrader::ControllerCommand command) const
+{
+    using Command = Upgrader::ControllerCommand;
+    switch (command) {
+    case Command::Name:
+        return {tr("Driver name"), tr("Driver name set"), tr("Driver name not set: %1."),
+                tr("the controller's name was changed")};
+    case Command::DateTime:
+        return {tr("Set time"), tr("Time set OK."), tr("Time not set: %1."), tr("the controller's clock was set")};
+    case Command::Password:
+        return {tr("Admin password"), tr("Admin password set OK."), tr("Admin password not set: %1."),
+                tr("the ADMIN password was changed")};
+    case Command::Reset:
+        return CommandEndMessage(tr("Reset"), tr("Reset OK."), tr("The controller was not reset: %1."),
+                                 tr("the controller was reset"))
+            .setDoneBut(tr("The controller was reset, but NvDesigner could not log in to it again:\n%1"));
+    default:
+        break;
+    }
+    const QString what = Upgrader::commandText(command);
+    return {what, tr("%1 is done.").arg(what), tr("%1 was not done: %2.").arg(what, QStringLiteral("%1")),
+            tr("%1 was done").arg(what.toLower())};
+}
+
+void DriverAdminToolsWidget::tellCommandEnd(Upgrader::ControllerCommand command, Upgrader::CommandEnd end,
+                                            const QString& reason)
+{
+    if (!m_asked.removeOne(command))
+        return;
+    endMessage(command).tell(boxParent(), end, reason);
+    emit commandTold(command);
+}
+
+QWidget* DriverAdminToolsWidget::boxParent()
+{
+    return isVisible() || !parentWidget() ? this : parentWidget();
 }
 
 bool DriverAdminToolsWidget::refusedDuringSend(const QString& title)
@@ -258,13 +289,6 @@ bool DriverAdminToolsWidget::refusedDuringSend(const QString& title)
 bool DriverAdminToolsWidget::refusedRestart(const QString& title)
 {
     return UserPrompts::instance()->refused(this, title, m_upgrader ? m_upgrader->restartRefusal() : QString());
-}
-
-void DriverAdminToolsWidget::slotResetOk()
-{
-    if (m_upgrader)
-        disconnect(m_upgrader, &Upgrader::resetOk, this, &DriverAdminToolsWidget::slotResetOk);
-    UserPrompts::instance()->information(this, tr("Reset"), tr("Reset OK."));
 }
 
 void DriverAdminToolsWidget::slotSerialNumberInfo(QString sn)

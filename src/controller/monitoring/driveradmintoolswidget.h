@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/commandendmessage.h"
 #include "connection/linktypes.h"
 
 #include <QDateTime>
@@ -29,6 +30,8 @@ public:
     DriverCommunicationGUImanager* driverManager() const { return m_driverManager; }
     Upgrader* upgrader() const { return m_upgrader; }
     void setTimeUpdater(DriverDateTimeUpdater* updater);
+    // A command asked here, from its click until its end has been told.
+    bool isAsked(Upgrader::ControllerCommand command) const { return m_asked.contains(command); }
 
 public slots:
     virtual void setUpgrader(Upgrader* upgrader);
@@ -44,11 +47,9 @@ protected slots:
     virtual void slotDriverDateTimeSet(bool ok);
     virtual void slotChangeAdminPassword();
     virtual void slotReset();
-    virtual void slotResetOk();
     virtual void driverName(QString name);
     virtual void slotPrepareName();
     virtual void driverNameSet(bool ok);
-    virtual void slotAdminPasswordChanged(bool ok);
     virtual void slotSerialNumberInfo(QString sn);
     virtual void slotFirmwareVersion(QList<QString> versions);
     virtual void logDownloadingResult(bool result);
@@ -60,6 +61,15 @@ protected:
     bool refusedDuringSend(const QString& title);
     // A command that restarts the controller: refused also while a file transfer to it runs.
     bool refusedRestart(const QString& title);
+    // Marks `command` as asked here: its end is told when the session tells it.
+    void ask(Upgrader::ControllerCommand command) { m_asked.append(command); }
+    // The box of a command's end; the family window adds its own commands.
+    virtual CommandEndMessage endMessage(Upgrader::ControllerCommand command) const;
+    // Tells the end of a command asked here; one asked elsewhere is not this window's.
+    virtual void tellCommandEnd(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason);
+    // Where a box goes: this window while it shows; once a logoff hid it, the window it
+    // stands on.
+    QWidget* boxParent();
 
 signals:
     void setDateTime(QDateTime dateTime);
@@ -67,6 +77,8 @@ signals:
     void changeAdminPassword(QByteArray passwordHash);
     void setDriverName(QString name);
     void driverManagerChanged(DriverCommunicationGUImanager* manager);
+    // The end of a command asked here has been told.
+    void commandTold(Upgrader::ControllerCommand command);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +88,8 @@ protected:
     Ui::DriverAdminToolsWidget* m_ui;
 
 private:
+    // The commands asked here whose end has not come yet, once each time asked.
+    QList<Upgrader::ControllerCommand> m_asked;
     Upgrader* m_upgrader = nullptr;
     DriverDateTimeUpdater* m_timeUpdater = nullptr;
     DriverCommunicationGUImanager* m_driverManager = nullptr;

@@ -121,11 +121,8 @@ void DriverAdminToolsWidget515::setUpgrader_515_517_296(Upgrader_515_517_296* up
         disconnect(m_upgrader515, &Upgrader_515_517_296::netConfig, this, nullptr);
         disconnect(m_upgrader515, &Upgrader_515_517_296::staticNetConfig, this, nullptr);
         disconnect(m_upgrader515, &Upgrader::transferRefused, this, nullptr);
-        disconnect(m_upgrader515, &Upgrader_515_517_296::formatEnded, this, nullptr);
+        disconnect(m_upgrader515, &Upgrader::commandResult, m_upgradeWindow, nullptr);
     }
-    // A format whose session went before its end: whether the controller got it is not known.
-    if (m_formatAsked && m_upgrader515)
-        tellFormatEnd(Upgrader::CommandUnknown, tr("the session with the controller ended before its answer came"));
     m_upgrader515 = upgrader;
     // An upgrade whose session went says no more: what waits for its end hears it here.
     if (std::exchange(m_upgrading, false)) {
@@ -145,16 +142,14 @@ void DriverAdminToolsWidget515::linkFamilySession(Upgrader_515_517_296* session)
     connect(this, &DriverAdminToolsWidget515::setRTCcal, session, &Upgrader_515_517_296::setRTCcal);
     connect(this, &DriverAdminToolsWidget515::setNTP, session, &Upgrader_515_517_296::setNTPserver);
     connect(this, &DriverAdminToolsWidget515::formatSD, session, &Upgrader_515_517_296::formatSD);
-    connect(session, &Upgrader_515_517_296::formatEnded, this, [this](Upgrader::CommandEnd end, const QString& reason) {
-        if (m_formatAsked)
-            tellFormatEnd(end, reason);
-    });
 
     connect(session, &Upgrader_515_517_296::showUpgradeWidget, this, &DriverAdminToolsWidget515::slotShowUpgradeWindow);
+    // The upgrade's progress window tells its end, before the window's job hears of it.
     ConfigSendWidget* progress = m_upgradeWindow;
-    connect(session, &Upgrader_515_517_296::firmwareUpgraded515, progress,
-            [progress](bool ok, Upgrader_515_517_296::UpgradeInfo info) {
-                progress->slotEndUpload515(ok, ConfigSendWidget::UpgradeInfo(int(info)));
+    connect(session, &Upgrader::commandResult, progress,
+            [this, progress](Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason) {
+                if (command == Upgrader::ControllerCommand::FirmwareUpgrade && m_upgrading)
+                    progress->slotEndFirmwareUpgrade(end, reason);
             });
     // After the progress window has shown the result.
     connect(session, &Upgrader_515_517_296::firmwareUpgraded515, this, [this] {
@@ -324,7 +319,7 @@ void DriverAdminToolsWidget515::slotFormatSD()
     const QString serial = m_ui->serialNoInfo->text();
     if (!serial.isEmpty() && dialog.serialNumberString() == serial) {
         if (!refusedRestart(tr("Format memory"))) {
-            m_formatAsked = true;
+            ask(Upgrader::ControllerCommand::MemoryFormat);
             emit formatSD();
         }
         return;
@@ -333,23 +328,43 @@ void DriverAdminToolsWidget515::slotFormatSD()
                                       UserPrompts::Ok);
 }
 
-void DriverAdminToolsWidget515::tellFormatEnd(Upgrader::CommandEnd end, const QString& reason)
+CommandEndMessage DriverAdminToolsWidget515::endMessage(Upgrader::ControllerCommand command) const
 {
-    const auto ended = qScopeGuard([this] {
-        m_formatAsked = false;
+    using Command = Upgrader::ControllerCommand;
+    switch (command) {
+    case Command::MemoryFormat:
+        return {tr("Format memory"), tr("The memory was formatted. The controller restarts: log in again."),
+                tr("The memory was not formatted: %1."), tr("the memory was formatted")};
+    case Command::RtcCalibration:
+        return {tr("RTC calibration"), tr("RTC calibration set OK."), tr("RTC calibration NOT SET: %1."),
+                tr("the RTC calibration was set")};
+    case Command::TimeServer:
+        return {tr("NTP"), tr("NTP server set OK."), tr("NTP server NOT SET: %1."), tr("the NTP server was set")};
+    case Command::Network: {
+        // Where to look for the controller: the address it takes, and the one it had.
+        const QString address = m_netAsked.getUseDHCP()
+            ? tr("the address the network's DHCP server gives it (Search finds it)")
+            : m_netAsked.getIp().toString();
+        return CommandEndMessage(tr("Network settings"),
+                                 tr("The network settings were changed. The controller restarts its network: look "
+                                    "for it at %2 and log in again."),
+                                 tr("The network settings were not changed: %1."), tr("the network settings were changed"))
+            .setSubject(address)
+            .setAdvice(tr("Look for the controller at %1 (its new address) or at %2, and log in again.")
+                           .arg(address, m_netAskedFrom.isEmpty() ? tr("its old address") : m_netAskedFrom));
+    }
+    default:
+        return DriverAdminToolsWidget::endMessage(command);
+    }
+}
+
+void DriverAdminToolsWidget515::tellCommandEnd(Upgrader::ControllerCommand command, Upgrader::CommandEnd end,
+                                               const QString& reason)
+{
+    const bool format = command == Upgrader::ControllerCommand::MemoryFormat && isAsked(command);
+    DriverAdminToolsWidget::tellCommandEnd(command, end, reason);
+    if (format)
         emit formatEnded();
-    });
-    // This window hides when the restart ends the login: the box goes on the one it stands on.
-    QWidget* parent = parentWidget() ? parentWidget() : this;
-    if (end == Upgrader::CommandDone)
-        UserPrompts::instance()->information(parent, tr("Format memory"),
-                                             tr("The memory was formatted. The controller restarts: log in again."));
-    else if (end == Upgrader::CommandUnknown)
-        UserPrompts::instance()->warning(
-            parent, tr("Format memory"),
-            tr("Whether the memory was formatted is unknown: %1. Log in again and look.").arg(reason));
-    else
-        UserPrompts::instance()->critical(parent, tr("Format memory"), tr("The memory was not formatted: %1.").arg(reason));
 }
 
 void DriverAdminToolsWidget515::rtcCal(int cal)
@@ -364,18 +379,18 @@ void DriverAdminToolsWidget515::rtcCalRequested()
         return;
     bool ok = false;
     const int value = UserPrompts::instance()->getInt(this, tr("Calibration"), tr("value:"), m_rtcCal, -31, 31, 1, &ok);
-    if (ok && !refusedDuringSend(tr("RTC calibration")))
+    if (ok && !refusedDuringSend(tr("RTC calibration"))) {
+        ask(Upgrader::ControllerCommand::RtcCalibration);
         emit setRTCcal(value);
+    }
 }
 
 void DriverAdminToolsWidget515::rtcCalSet(bool ok)
 {
+    Q_UNUSED(ok)
+    // The field shows the value read back; the end is told by its result.
     if (Upgrader_515_517_296* session = m_upgrader515)
         QTimer::singleShot(0, session, [session] { session->getRTCcal(); });
-    if (ok)
-        UserPrompts::instance()->information(this, tr("RTC calibration"), tr("RTC calibration set OK."));
-    else
-        UserPrompts::instance()->warning(this, tr("RTC calibration"), tr("RTC calibration NOT SET."));
 }
 
 void DriverAdminToolsWidget515::setNtpColour(const QColor& colour)
@@ -453,18 +468,18 @@ void DriverAdminToolsWidget515::slotNTPserverSet()
                                              .arg(address->text()));
         return;
     }
-    if (!refusedDuringSend(tr("NTP server")))
+    if (!refusedDuringSend(tr("NTP server"))) {
+        ask(Upgrader::ControllerCommand::TimeServer);
         emit setNTP(parsed, use->isChecked());
+    }
 }
 
 void DriverAdminToolsWidget515::NTPset(bool ok)
 {
+    Q_UNUSED(ok)
+    // The field shows the server read back; the end is told by its result.
     if (Upgrader_515_517_296* session = m_upgrader515)
         QTimer::singleShot(0, session, [session] { session->getNTPserver(); });
-    if (ok)
-        UserPrompts::instance()->information(this, tr("NTP"), tr("NTP server set OK."));
-    else
-        UserPrompts::instance()->warning(this, tr("NTP"), tr("NTP server NOT SET."));
 }
 
 void DriverAdminToolsWidget515::slotStaticNetConfigInfo(DriverInfo info)
@@ -491,8 +506,12 @@ void DriverAdminToolsWidget515::slotPrepareNetconfig()
     record.setUseDHCP(m_ui->dhcpLabel->text() == tr("ON"));
     DriverNetConfigDialog dialog(this);
     dialog.setDriverInfo(record);
-    if (dialog.exec() == QDialog::Accepted && !refusedDuringSend(tr("Network settings")))
-        emit setNetconfig(dialog.getDriverInfo());
+    if (dialog.exec() != QDialog::Accepted || refusedDuringSend(tr("Network settings")))
+        return;
+    m_netAsked = dialog.getDriverInfo();
+    m_netAskedFrom = m_ui->ipEdit->text();
+    ask(Upgrader::ControllerCommand::Network);
+    emit setNetconfig(m_netAsked);
 }
 
 void DriverAdminToolsWidget515::slotPrepareName()
@@ -508,8 +527,10 @@ void DriverAdminToolsWidget515::slotPrepareName()
         if (answer != UserPrompts::Yes)
             return;
     }
-    if (!name.isNull() && !refusedDuringSend(tr("Driver name")))
+    if (!name.isNull() && !refusedDuringSend(tr("Driver name"))) {
+        ask(Upgrader::ControllerCommand::Name);
         emit setDriverName(name);
+    }
 }
 
 void DriverAdminToolsWidget515::startDownload(

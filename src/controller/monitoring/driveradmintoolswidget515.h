@@ -33,7 +33,7 @@ public:
     // From the upgrade's start on the session to its result.
     bool isUpgrading() const { return m_upgrading; }
     // A format asked here, from its click until its end has been told.
-    bool isFormatting() const { return m_formatAsked; }
+    bool isFormatting() const { return isAsked(Upgrader::ControllerCommand::MemoryFormat); }
     // At quit: the upgrade's progress window stays on the screen until its result, coming
     // back with a word if closed meanwhile, since it is all that is left of the program.
     void keepUpgradeWindowUntilItsEnd();
@@ -82,12 +82,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    CommandEndMessage endMessage(Upgrader::ControllerCommand command) const override;
+    void tellCommandEnd(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason) override;
 
 private:
     // Says why when a file transfer holds the session; true then.
     bool refusedWhileTransferring(const QString& title);
-    // Tells how the format asked here ended, then says it has ended.
-    void tellFormatEnd(Upgrader::CommandEnd end, const QString& reason);
     // Says why when a firmware upgrade may not start now (a send, a transfer, the rights); true then.
     bool refusedUpgrade();
     // `text`, with the reason the last download here failed when one was given; takes the reason.
@@ -103,8 +103,9 @@ private:
     Upgrader_515_517_296* m_upgrader515 = nullptr;
     // A log.txt download was asked and has not yet answered.
     bool m_logFileAsked = false;
-    // A format this window asked for, told when it ends.
-    bool m_formatAsked = false;
+    // The network settings asked for last, and the address the controller had then.
+    DriverInfo m_netAsked;
+    QString m_netAskedFrom;
     bool m_upgrading = false;
     bool m_keepUpgradeWindow = false;
     int m_downloadIdleTimeoutMs = DriverFileDownloader::DefaultIdleTimeoutMs;

@@ -187,6 +187,47 @@ void ExternalModulesTableModel::updateBackup()
     m_devicesListBackup = m_devicesList;
 }
 
+void ExternalModulesTableModel::recordSent(const QList<ExternalModule>& sent, const QList<ExternalModule>& sentFrom,
+                                           const QList<ExternalModule>& hub)
+{
+    const auto find = [](const QList<ExternalModule>& list, quint32 serial) -> const ExternalModule* {
+        for (const ExternalModule& module : list) {
+            if (module.m_serialNumber == serial)
+                return &module;
+        }
+        return nullptr;
+    };
+    QList<ExternalModule> current;
+    QList<ExternalModule> backup;
+    for (const ExternalModule& held : hub) {
+        backup.append(held);
+        ExternalModule shown = held;
+        const ExternalModule* edited = find(sent, held.m_serialNumber);
+        const ExternalModule* before = find(sentFrom, held.m_serialNumber);
+        if (edited && before) {
+            if (!edited->cmpLogicalAddresses(*before) && !held.cmpLogicalAddresses(*edited)) {
+                shown.m_digitalAddress = edited->m_digitalAddress;
+                shown.m_analogAddress = edited->m_analogAddress;
+            }
+            if (edited->m_label != before->m_label && held.m_label != edited->m_label)
+                shown.m_label = edited->m_label;
+            if (!edited->cmpParameters(*before) && !held.cmpParameters(*edited))
+                shown.m_settings = edited->m_settings;
+        }
+        current.append(shown);
+    }
+    for (const ExternalModule& module : sent) {
+        if (find(hub, module.m_serialNumber))
+            continue;
+        current.append(module);
+        const ExternalModule* before = find(sentFrom, module.m_serialNumber);
+        backup.append(before ? *before : module);
+    }
+    // Rows that stay as they are keep their editors.
+    setDevicesList(current);
+    m_devicesListBackup = backup;
+}
+
 void ExternalModulesTableModel::clear()
 {
     if (m_devicesList.isEmpty())

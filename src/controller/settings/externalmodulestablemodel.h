@@ -47,6 +47,12 @@ public slots:
     void setDevicesListNoReset(QList<ExternalModule> devicesList);
     void restoreData();
     void updateBackup();
+    // After Send changes: `hub`, the table the hub read back, is what was sent and becomes the
+    // backup; an edit of `sent` (a field it changed from `sentFrom`, the backup then) that the
+    // hub does not hold stays in the table, to be sent again. A module the hub no longer lists
+    // keeps its row as sent.
+    void recordSent(const QList<ExternalModule>& sent, const QList<ExternalModule>& sentFrom,
+                    const QList<ExternalModule>& hub);
     void clear();
     bool addDevice(ExternalModule device);
     bool removeDevice(ExternalModule device);

@@ -1,5 +1,6 @@
 #include "controller/settings/keyboardssubtab.h"
 
+#include "connection/commandendmessage.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "link/hubupgradefile.h"
 #include "controller/settings/externalmodulestablemodel.h"
@@ -15,8 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
+
+#include <utility>
 
 KeyboardsSubTab::KeyboardsSubTab(QWidget* parent)
     : QWidget(parent)
@@ -142,6 +146,10 @@ void KeyboardsSubTab::setDriverManager(DriverCommunicationGUImanager* newDriverM
         disconnect(m_connectedSession, nullptr, this, nullptr);
         disconnect(this, nullptr, m_connectedSession, nullptr);
     }
+    // A job whose session went before its end: whether the controller got it is not known.
+    while (!m_asked.isEmpty())
+        commandEnded(m_asked.first(), Upgrader::CommandUnknown,
+                     tr("the session with the controller ended before its answer came"));
     if (m_driverManager)
         disconnect(m_driverManager, nullptr, this, nullptr);
     m_connectedSession = nullptr;
@@ -158,10 +166,12 @@ void KeyboardsSubTab::setDriverManager(DriverCommunicationGUImanager* newDriverM
                 Qt::QueuedConnection);
         connect(this, &KeyboardsSubTab::searchExternalModules, upgrader, &Upgrader::searchExternalDevices,
                 Qt::QueuedConnection);
-        connect(upgrader, &Upgrader::externalDevicesFound, this, &KeyboardsSubTab::setDevicesList,
+        connect(upgrader, &Upgrader::externalDevicesFound, this, &KeyboardsSubTab::devicesFound, Qt::UniqueConnection);
+        connect(upgrader, &Upgrader::externalDevicesUpdated, this, &KeyboardsSubTab::devicesReadBack,
                 Qt::UniqueConnection);
         connect(upgrader, &Upgrader::hubFirmwareInfoString, this, &KeyboardsSubTab::slotHubFirmwareInfo,
                 Qt::UniqueConnection);
+        connect(upgrader, &Upgrader::commandResult, this, &KeyboardsSubTab::commandEnded, Qt::UniqueConnection);
     }
     if (m_driverManager) {
         // A login refreshes the table and the versions, a logout clears them.
@@ -204,33 +214,145 @@ void KeyboardsSubTab::searchClicked()
 bool KeyboardsSubTab::refusedDuringSend(const QString& title)
 {
     // The modules sit behind the controller: a send writing to it restarts the hub under them.
-    return UserPrompts::instance()->refused(this, title, session() ? session()->controllerChangeRefusal() : QString());
+    if (UserPrompts::instance()->refused(this, title, session() ? session()->controllerChangeRefusal() : QString()))
+        return true;
+    // One hub job at a time from here, its end told before the next starts.
+    if (m_asked.isEmpty())
+        return false;
+    const QString running = m_asked.first() == Upgrader::ControllerCommand::HubFirmwareUpgrade ? tr("Upgrade hub firmware")
+                                                                                             : tr("Send changes");
+    return UserPrompts::instance()->refused(
+        this, title, tr("\"%1\" waits for its end on the controller: ask again once it has been told.").arg(running));
+}
+
+Upgrader_515_517_296* KeyboardsSubTab::familySession() const
+{
+    return m_driverManager ? m_driverManager->upgrader_515_517_296() : nullptr;
+}
+
+bool KeyboardsSubTab::startHubJob(Upgrader::ControllerCommand command, const QString& title, const QString& label)
+{
+    Upgrader_515_517_296* upgrader = familySession();
+    if (!upgrader || upgrader != session()) {
+        UserPrompts::instance()->critical(this, title, tr("NvDesigner is not connected to a controller: nothing was sent."));
+        return false;
+    }
+    m_asked.append(command);
+    m_cancelAsked = false;
+    // Over this page, which outlives it: the job's end is told here whatever became of it.
+    auto* progress = new KeyboardsProgressDialog(this);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->setWindowTitle(title);
+    progress->setLabelText(label);
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setRange(0, 100);
+    progress->setMinimumDuration(0);
+    m_cancelButton = new QPushButton(tr("Cancel"), progress);
+    m_cancelButton->setObjectName(QStringLiteral("hubJobCancelButton"));
+    progress->setCancelButton(m_cancelButton);
+    // Cancel asks the job to stop at its next block or module; the window stays until the
+    // job says where it stopped. The window closed (by the user, or with the program) goes at
+    // once and the job goes on. (The dialog makes its own link to close by name.)
+    disconnect(progress, SIGNAL(canceled()), progress, SLOT(cancel()));
+    connect(m_cancelButton, &QPushButton::clicked, this, &KeyboardsSubTab::cancelHubJob);
+    connect(progress, &QDialog::finished, progress, &QObject::deleteLater);
+    m_progress = progress;
+    progress->setValue(0);
+    progress->show();
+    upgrader->clearHubJobCancel();
+    return true;
+}
+
+void KeyboardsSubTab::cancelHubJob()
+{
+    if (m_asked.isEmpty() || m_cancelAsked)
+        return;
+    m_cancelAsked = true;
+    if (Upgrader_515_517_296* upgrader = familySession())
+        upgrader->cancelHubJob();
+    if (m_progress) {
+        m_progress->setLabelText(m_asked.first() == Upgrader::ControllerCommand::HubFirmwareUpgrade
+                                     ? tr("Cancelling: the upgrade stops after the block under way.")
+                                     : tr("Cancelling: the changes stop after the module under way."));
+        if (m_cancelButton)
+            m_cancelButton->setEnabled(false);
+    }
+}
+
+void KeyboardsSubTab::hubUpgradeProgress(int value)
+{
+    if (!m_progress)
+        return;
+    m_progress->setValue(value);
+    // Once every block is written the hub restarts with them: nothing is left to stop.
+    if (value >= 90 && m_cancelButton && m_cancelButton->isEnabled()) {
+        m_cancelButton->setEnabled(false);
+        m_progress->setLabelText(tr("Every block is written: the hub restarts with its new firmware. This can no "
+                                    "longer be cancelled."));
+    }
 }
 
 void KeyboardsSubTab::sendChangesClicked()
 {
     if (refusedDuringSend(tr("Send changes")))
         return;
-    KeyboardsProgressDialog dialog(nullptr);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setWindowTitle(tr("Send changes"));
-    dialog.setLabelText(tr("Sending changes, please wait."));
-    dialog.setRange(0, 100);
-    dialog.setValue(0);
-    if (Upgrader* upgrader = session()) {
-        connect(upgrader, &Upgrader::externalModuleUpdatingProgress, &dialog, &QProgressDialog::setValue);
-        connect(upgrader, &Upgrader::externalDevicesParamaetersSet, &dialog, &KeyboardsProgressDialog::uploadingFinished);
-    }
-    emit sendExternalModuleData(m_model->devicesList());
-    m_model->updateBackup();
-    const int result = dialog.exec();
-    if (result != QDialog::Accepted || dialog.wasCanceled())
+    if (m_model->devicesList().isEmpty()) {
+        UserPrompts::instance()->information(
+            this, tr("Send changes"), tr("The table holds no external modules: nothing was sent. Search for them first."));
         return;
-    if (dialog.uploadingResult())
-        UserPrompts::instance()->information(nullptr, tr("Info"), tr("Parameters set successfully."));
-    else
-        UserPrompts::instance()->critical(nullptr, tr("Error"), dialog.errorString());
+    }
+    if (!startHubJob(Upgrader::ControllerCommand::HubChanges, tr("Send changes"), tr("Sending changes, please wait.")))
+        return;
+    m_sent = m_model->devicesList();
+    m_sentFrom = m_model->devicesListBackup();
+    m_readBack.reset();
+    connect(session(), &Upgrader::externalModuleUpdatingProgress, m_progress.data(), &QProgressDialog::setValue);
+    emit sendExternalModuleData(m_sent);
+}
+
+void KeyboardsSubTab::devicesFound(QList<ExternalModule> devices)
+{
+    // The table Send changes reads back is taken at its end, with the edits it did not set.
+    if (!m_asked.contains(Upgrader::ControllerCommand::HubChanges))
+        setDevicesList(devices);
+}
+
+void KeyboardsSubTab::devicesReadBack(QList<ExternalModule> devices)
+{
+    if (m_asked.contains(Upgrader::ControllerCommand::HubChanges))
+        m_readBack = devices;
+}
+
+void KeyboardsSubTab::commandEnded(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason)
+{
+    if (!m_asked.removeOne(command))
+        return;
+    const bool cancelled = std::exchange(m_cancelAsked, false);
+    if (m_progress)
+        m_progress->close();
+    if (command == Upgrader::ControllerCommand::HubChanges) {
+        // What the hub holds now is what was sent; an edit it does not hold stays to be sent.
+        // Without a table read back nothing is known to be sent: the table stays as it is
+        // (emptied, when the session gave up the connection).
+        if (m_readBack && (!m_readBack->isEmpty() || end != Upgrader::CommandUnknown))
+            m_model->recordSent(m_sent, m_sentFrom, *m_readBack);
+        m_readBack.reset();
+        CommandEndMessage(tr("Send changes"), tr("Parameters set successfully."), QStringLiteral("%1"),
+                          tr("the changes reached the modules"))
+            .setTitles(tr("Info"), tr("Error"))
+            .setAdvice(tr("Log in again and refresh the table to see what the hub holds."))
+            .tell(this, end, reason);
+        return;
+    }
+    CommandEndMessage(tr("Upgrade hub firmware"),
+                      cancelled ? tr("The hub firmware was upgraded: the Cancel came after its last block.")
+                                : tr("The hub firmware was upgraded: the version fields show what it runs now."),
+                      QStringLiteral("%1"), tr("the hub holds its new firmware"))
+        .setAdvice(tr("Log in again and look at the hub's version fields: run the upgrade again before the hub is "
+                      "used unless they show the new firmware."))
+        .tell(this, end, reason);
 }
 
 void KeyboardsSubTab::restoreData()
@@ -263,34 +385,12 @@ void KeyboardsSubTab::upgradeHubClicked()
         UserPrompts::instance()->critical(nullptr, tr("Error"), tr("Incorrect file format"));
         return;
     }
-    QProgressDialog dialog(nullptr);
-    dialog.setWindowTitle(tr("Upgrade hub firmware"));
-    dialog.setLabelText(tr("Upgrading hub firmware, please wait."));
-    dialog.setCancelButtonText(tr("Cancel"));
-    dialog.setRange(0, 100);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    bool ended = false;
-    bool succeeded = false;
-    QString failure;
-    if (Upgrader* upgrader = session()) {
-        connect(upgrader, &Upgrader::hubFirmwareUpgradingStatus, &dialog, &QProgressDialog::setValue);
-        connect(upgrader, &Upgrader::hubFirmwareUpgradingEnd, &dialog,
-                [&dialog, &ended, &succeeded, &failure](bool ok, const QString& reason) {
-                    ended = true;
-                    succeeded = ok;
-                    failure = reason;
-                    dialog.close();
-                });
-    }
+    if (!startHubJob(Upgrader::ControllerCommand::HubFirmwareUpgrade, tr("Upgrade hub firmware"),
+                     tr("Upgrading hub firmware, please wait.")))
+        return;
+    connect(session(), &Upgrader::hubFirmwareUpgradingStatus, m_progress.data(),
+            [this](int value) { hubUpgradeProgress(value); });
     emit upgradeHUBFirmware(file.data());
-    dialog.exec();
-    // A failed upgrade is said with where it stopped; a success shows in the version fields.
-    if (ended && !succeeded)
-        UserPrompts::instance()->critical(nullptr, tr("Error"),
-                                          failure.isEmpty() ? tr("Hub firmware upgrade failed.")
-                                                            : tr("Hub firmware upgrade failed.") + QLatin1Char('\n')
-                                                  + failure);
 }
 
 void KeyboardsSubTab::loginChanged(bool state)

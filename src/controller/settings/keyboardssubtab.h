@@ -1,9 +1,12 @@
 #pragma once
 
 #include "connection/linktypes.h"
+#include "controller/settings/keyboardsprogressdialog.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class DriverCommunicationGUImanager;
 class ExternalModulesTableModel;
@@ -11,8 +14,8 @@ class ExternalModulesTableView;
 class NvButton;
 class Project;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
-class Upgrader;
 
 // The "External modules" page: the modules behind the controller's hub, their addresses,
 // labels and settings, identification, and the hub's firmware.
@@ -30,6 +33,11 @@ public:
 
     ExternalModulesTableView* tableView() const { return m_view; }
     ExternalModulesTableModel* tableModel() const { return m_model; }
+    // The progress window of the hub job under way (a hub firmware upgrade, Send changes),
+    // while it shows.
+    KeyboardsProgressDialog* progressWindow() const { return m_progress.data(); }
+    // A hub job asked here, from its click until its end has been told.
+    bool isHubJobAsked() const { return !m_asked.isEmpty(); }
 
 signals:
     void projectChanged(Project* project);
@@ -54,15 +62,36 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
 
+private slots:
+    // The hub job's end, told in its box whatever became of its window.
+    void commandEnded(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason);
+    void cancelHubJob();
+
 private:
     Upgrader* session() const;
-    // Says why when a send writes to the controller the modules sit behind; true then.
+    Upgrader_515_517_296* familySession() const;
+    // Says why when a send writes to the controller the modules sit behind, or a hub job
+    // asked here waits for its end; true then.
     bool refusedDuringSend(const QString& title);
+    // Marks the hub job as asked and opens its progress window; false, said, without a session.
+    bool startHubJob(Upgrader::ControllerCommand command, const QString& title, const QString& label);
+    void hubUpgradeProgress(int value);
+    void devicesFound(QList<ExternalModule> devices);
+    void devicesReadBack(QList<ExternalModule> devices);
     void retranslate();
 
     QPointer<Project> m_project;
     QPointer<DriverCommunicationGUImanager> m_driverManager;
     QPointer<Upgrader> m_connectedSession;
+    // The hub jobs asked here whose end has not come yet.
+    QList<Upgrader::ControllerCommand> m_asked;
+    bool m_cancelAsked = false;
+    QPointer<KeyboardsProgressDialog> m_progress;
+    QPointer<QPushButton> m_cancelButton;
+    // Send changes: the table as sent, its backup then, and the table the hub read back.
+    QList<ExternalModule> m_sent;
+    QList<ExternalModule> m_sentFrom;
+    std::optional<QList<ExternalModule>> m_readBack;
     ExternalModulesTableView* m_view = nullptr;
     ExternalModulesTableModel* m_model = nullptr;
     class QLabel* m_timeoutLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "ui_pidcontrollerwidget.h"
 
 #include "core/preferences.h"
+#include "connection/commandendmessage.h"
 #include "connection/drivercommunicationguimanager.h"
 #include "model/hardware/dmxmodbusmodule.h"
 #include "model/hardware/driver.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -415,9 +417,11 @@ void PIDControllerWidget::attachSession()
     if (m_session)
         disconnect(m_session, nullptr, this, nullptr);
     m_session = session;
-    if (m_session)
-        connect(m_session, &Upgrader::setPidParamsResult, this, &PIDControllerWidget::setPidParamsResult,
-                Qt::UniqueConnection);
+    if (!m_session)
+        return;
+    connect(m_session, &Upgrader::setPidParamsResult, this, &PIDControllerWidget::setPidParamsResult,
+            Qt::UniqueConnection);
+    connect(m_session, &Upgrader::commandResult, this, &PIDControllerWidget::tellEnd, Qt::UniqueConnection);
 }
 
 void PIDControllerWidget::setTmpParamsClicked()
@@ -445,16 +449,23 @@ void PIDControllerWidget::setTmpParamsClicked()
 
 void PIDControllerWidget::setPidParamsResult(int controllerNumber, bool result)
 {
-    if (controllerNumber != m_controllerNumber || !m_resultPending)
+    Q_UNUSED(result)
+    // The session names the controller first, then tells how its command ended.
+    if (controllerNumber == m_controllerNumber && m_resultPending) {
+        m_resultPending = false;
+        m_endIsOurs = true;
+    }
+}
+
+void PIDControllerWidget::tellEnd(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason)
+{
+    if (command != Upgrader::ControllerCommand::PidParameters || !std::exchange(m_endIsOurs, false))
         return;
-    m_resultPending = false;
-    if (result)
-        IconMessageBox::information(this, tr("Set parameters"),
-                                    tr("The parameters of PID controller %1 were set.").arg(m_controllerNumber + 1));
-    else
-        IconMessageBox::warning(this, tr("Set parameters"),
-                                tr("The controller did not take the parameters of PID controller %1.")
-                                    .arg(m_controllerNumber + 1));
+    CommandEndMessage(tr("Set parameters"), tr("The parameters of PID controller %2 were set."),
+                      tr("The controller did not take the parameters of PID controller %2: %1."),
+                      tr("the parameters of PID controller %2 were set"))
+        .setSubject(QString::number(m_controllerNumber + 1))
+        .tell(this, end, reason);
 }
 
 Project* PIDControllerWidget::project() const

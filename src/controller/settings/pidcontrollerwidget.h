@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/linktypes.h"
 #include "model/hardware/pidcontroller.h"
 
 #include <QPointer>
@@ -45,6 +46,8 @@ public slots:
     void setTmpParamsClicked();
     void setDriverManager(DriverCommunicationGUImanager* driverManager);
     void setPidParamsResult(int controllerNumber, bool result);
+    // The end of the parameters sent from here, told in a box.
+    void tellEnd(Upgrader::ControllerCommand command, Upgrader::CommandEnd end, const QString& reason);
 
 signals:
     void projectChanged(Project* project);
@@ -95,4 +98,6 @@ private:
     QPointer<Upgrader> m_session;
     bool m_active = true;
     bool m_resultPending = false;
+    // The session named this controller: the end it tells next is this widget's.
+    bool m_endIsOurs = false;
 };

@@ -124,7 +124,7 @@ private slots:
         m_clock->advance(83000);
         window.slotEndUpload(true);
         window.slotBeginUpload();
-        window.slotEndUpload515(false, ConfigSendWidget::IncorrectBrand);
+        window.slotEndFirmwareUpgrade(Upgrader::CommandNotDone, QStringLiteral("Incorrect file format"));
         window.slotBeginUpload();
         MultiUpgraderSendingResult failed;
         window.slotEndUploadMulti(failed);

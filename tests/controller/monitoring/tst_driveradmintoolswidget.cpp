@@ -488,6 +488,161 @@ private slots:
             QCOMPARE(m_emulator->formatCount(), 1);
     }
 
+    // Every command the window asks for tells its end in a box of its own: done; not done
+    // when the controller refused it; unknown, with what to do, when its answer was lost
+    // after the request (the controller did it) - never "not set" for a change it may hold.
+    void everyCommandTellsItsEnd_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kind"); // -1: no fault
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        using U = Upgrader_515_517_296;
+        const int none = -1;
+        const int refused = int(ControllerEmulator::Refuse);
+        const int lost = int(ControllerEmulator::DropConnection);
+        const QString refusal = QStringLiteral("the controller refused it (reason 3: NACK_REASON_DATA_OUT_OF_RANGE)");
+        const QString unknown = QStringLiteral("is unknown: the controller stopped answering after it got the command "
+                                               "(the connection to the controller was lost). Log in again and look.");
+        struct Command
+        {
+            const char* name;
+            int code;
+            const char* title;
+            QString done;
+            QString notDone;
+            QString whether;
+        };
+        const QList<Command> commands{
+            {"name", U::CMD_SET_DRIVER_NAME, "Driver name", "Driver name set", "Driver name not set: %1.",
+             "Whether the controller's name was changed "},
+            {"time", U::CMD_SET_DATE_TIME, "Set time", "Time set OK.", "Time not set: %1.",
+             "Whether the controller's clock was set "},
+            {"password", U::CMD_SET_USER, "Admin password", "Admin password set OK.", "Admin password not set: %1.",
+             "Whether the ADMIN password was changed "},
+            {"reset", U::CMD_RESET, "Reset", "Reset OK.", "The controller was not reset: %1.",
+             "Whether the controller was reset "},
+            {"calibration", U::CMD_SET_RTC_CALIBRATION, "RTC calibration", "RTC calibration set OK.",
+             "RTC calibration NOT SET: %1.", "Whether the RTC calibration was set "},
+            {"NTP server", U::CMD_SET_NTP_SERVER, "NTP", "NTP server set OK.", "NTP server NOT SET: %1.",
+             "Whether the NTP server was set "},
+        };
+        for (const Command& command : commands) {
+            QTest::addRow("%s done", command.name) << command.name << command.code << none << command.title << command.done;
+            QTest::addRow("%s refused", command.name)
+                << command.name << command.code << refused << command.title << command.notDone.arg(refusal);
+            QTest::addRow("%s answer lost", command.name)
+                << command.name << command.code << lost << command.title << command.whether + unknown;
+        }
+        // The network change says where to look for the controller.
+        QTest::newRow("network done")
+            << "network" << int(U::CMD_SET_NET_CONFIG) << none << "Network settings"
+            << "The network settings were changed. The controller restarts its network: look for it at 192.168.1.77 and "
+               "log in again.";
+        QTest::newRow("network refused") << "network" << int(U::CMD_SET_NET_CONFIG) << refused << "Network settings"
+                                         << QStringLiteral("The network settings were not changed: %1.").arg(refusal);
+        QTest::newRow("network answer lost")
+            << "network" << int(U::CMD_SET_NET_CONFIG) << lost << "Network settings"
+            << "Whether the network settings were changed is unknown: the controller stopped answering after it got the "
+               "command (the connection to the controller was lost). Look for the controller at 192.168.1.77 (its new "
+               "address) or at 192.168.1.10, and log in again.";
+        // The firmware's progress window tells its end; the restart that takes it lost.
+        QTest::newRow("firmware restart refused")
+            << "firmware" << int(U::CMD_RESET) << refused << "Upgrade firmware status"
+            << QStringLiteral("Upgrade firmware failed!\nThe controller did not restart to take the new firmware (%1): "
+                              "it runs its old firmware.")
+                   .arg(refusal);
+        QTest::newRow("firmware restart lost")
+            << "firmware" << int(U::CMD_RESET) << lost << "Upgrade firmware status"
+            << "Whether the firmware was upgraded is unknown: the controller stopped answering after it got the command "
+               "(the connection to the controller was lost). Log in again and look at the controller's firmware version.";
+    }
+    void everyCommandTellsItsEnd()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, code);
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        open();
+        if (kind >= 0)
+            m_emulator->addFault({code, ControllerEmulator::FaultKind(kind), 3, 0, kind == ControllerEmulator::Refuse ? -1 : 1});
+        QTemporaryDir dir;
+        if (command == QLatin1String("name")) {
+            m_prompts->texts.enqueue(QStringLiteral("Lobby"));
+            QTest::mouseClick(part<QPushButton>("nameSetButton"), Qt::LeftButton);
+        } else if (command == QLatin1String("time")) {
+            nvtest::whenModalShown([](QWidget* window) {
+                QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("currButton")), Qt::LeftButton);
+            });
+            QTest::mouseClick(part<QPushButton>("setTimeButton"), Qt::LeftButton);
+        } else if (command == QLatin1String("password")) {
+            nvtest::whenModalShown([](QWidget* window) {
+                auto* dialog = qobject_cast<PasswordDialog*>(window);
+                QTest::keyClicks(dialog->passwordEdit(), QStringLiteral("newpw1"));
+                QTest::keyClicks(dialog->confirmationEdit(), QStringLiteral("newpw1"));
+                QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            QTest::mouseClick(part<QPushButton>("changeAdminButton"), Qt::LeftButton);
+        } else if (command == QLatin1String("reset")) {
+            QTest::mouseClick(part<QPushButton>("resetButton"), Qt::LeftButton);
+        } else if (command == QLatin1String("calibration")) {
+            m_prompts->texts.enqueue(QStringLiteral("7"));
+            QTest::mouseClick(part<QPushButton>("rtcCalButton"), Qt::LeftButton);
+        } else if (command == QLatin1String("NTP server")) {
+            nvtest::whenModalShown([](QWidget* window) {
+                auto* edit = window->findChild<QLineEdit*>(QStringLiteral("ntpAddressEdit"));
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("10.1.1.7"));
+                window->findChild<QCheckBox*>(QStringLiteral("ntpUseCheckBox"))->setChecked(true);
+                QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            QTest::mouseClick(part<QPushButton>("ntpSetButton"), Qt::LeftButton);
+        } else if (command == QLatin1String("network")) {
+            nvtest::whenModalShown([](QWidget* window) {
+                window->findChild<QCheckBox*>(QStringLiteral("dhcpCheckBox"))->setChecked(false);
+                auto* ip = window->findChild<QLineEdit*>(QStringLiteral("ipEdit"));
+                ip->clear();
+                QTest::keyClicks(ip, QStringLiteral("192.168.1.77"));
+                QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            QTest::mouseClick(part<QPushButton>("netconfigSetButton"), Qt::LeftButton);
+        } else {
+            m_window->upgradeFirmware(writeFirmware(dir.filePath(QStringLiteral("fw.upg")), "2.5.0.0 x 1 2"));
+        }
+        // The boxes under the command's title (its input dialog's question aside).
+        const auto told = [this, &title] {
+            QStringList texts;
+            for (const ScriptedPrompts::Asked& box : m_prompts->asked)
+                if (box.title == title && box.icon != UserPrompts::Icon::Question)
+                    texts << box.text;
+            return texts;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!told().isEmpty(), AnswerWaitMs);
+        m_session->flush();
+        // Told once, truly.
+        QCOMPARE(told(), QStringList{text});
+    }
+
+    // A reset whose login again fails says the controller was reset, and why the login failed,
+    // as the session tells it.
+    void resetWhoseLoginAgainFails()
+    {
+        open();
+        ControllerEmulator* emulator = m_emulator.get();
+        emulator->setAfterConnectionsLost([emulator] {
+            emulator->setUser(2, QStringLiteral("ADMIN"), QStringLiteral("elsewhere"), {1, 1, 1, 1, 1, 1, 1, 1});
+        });
+        QTest::mouseClick(part<QPushButton>("resetButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Reset"),
+                                       QStringLiteral("The controller was reset, but NvDesigner could not log in to it "
+                                                      "again:\nBad username or password.")),
+                                 AnswerWaitMs);
+        QCOMPARE(m_emulator->resetCount(), 1);
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Reset"), QStringLiteral("Reset OK.")));
+    }
+
     // Reset and relogin, Format memory and Upgrade firmware restart the controller: while a
     // file transfer to it runs, each is refused at its click with the transfer's name, and
     // nothing goes out.

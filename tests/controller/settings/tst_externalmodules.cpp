@@ -7,6 +7,7 @@
 #include "link/sessionfixture.h"
 #include "controller/settings/externalmoduleedit.h"
 #include "controller/settings/externalmoduleidentifywidget.h"
+#include "controller/settings/keyboardsprogressdialog.h"
 #include "controller/settings/externalmodulestablemodel.h"
 #include "controller/settings/externalmodulestableview.h"
 #include "controller/settings/keyboardlogicalinputswidget.h"
@@ -15,6 +16,7 @@
 #include "controller/settings/nv459settingsdialog.h"
 #include "controller/settings/nv482settingsdialog.h"
 #include "services/metatyperegistry.h"
+#include "externalmodulesrig.h"
 #include "settingstest.h"
 #include "support/scriptedprompts.h"
 #include "support/testenv.h"
@@ -31,25 +33,34 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace settingstest;
 
 namespace {
 
-ControllerEmulator::Module hubModule(quint32 serial, quint8 type, quint8 digital, quint8 analog)
-{
-    ControllerEmulator::Module module;
-    module.serial = serial;
-    module.type = type;
-    module.digitalInputs = digital;
-    module.analogInputs = analog;
-    module.label = "Module " + QByteArray::number(serial);
-    return module;
-}
-
 QPushButton* buttonOf(QDialog* dialog, QDialogButtonBox::StandardButton which)
 {
     return dialog->findChild<QDialogButtonBox*>()->button(which);
+}
+
+// The hub firmware blocks the emulator received.
+int receivedHubBlocks(const ControllerEmulator& emulator)
+{
+    int count = 0;
+    for (const QByteArray& frame : emulator.received())
+        count += LinkFrame::code(frame) == Upgrader_515_517_296::CMD_HUB_MESSAGE && LinkFrame::byteAt(frame, 3) == 0x13;
+    return count;
+}
+
+// The texts of the boxes shown under `title`.
+QStringList boxesTitled(const ScriptedPrompts& prompts, const QString& title)
+{
+    QStringList texts;
+    for (const ScriptedPrompts::Asked& box : prompts.asked)
+        if (box.title == title)
+            texts << box.text;
+    return texts;
 }
 
 } // namespace
@@ -58,43 +69,16 @@ class TestExternalModules : public QObject
 {
     Q_OBJECT
 
-    struct Rig
-    {
-        ControllerEmulator emulator{ControllerEmulator::NV296};
-        std::unique_ptr<Upgrader_NV296> session;
-        DriverCommunicationGUImanager manager;
-        std::unique_ptr<Project> project;
-        KeyboardsSubTab page;
-    };
-
-    // A page over an NV296 project, logged in to an emulator with a keyboard, an analog
-    // module and a missing NV405.
-    static std::unique_ptr<Rig> rig()
-    {
-        auto made = std::make_unique<Rig>();
-        ControllerEmulator::Module keyboard = hubModule(0x0068E02A, 1, 16, 0);
-        keyboard.settings = QByteArray::fromHex("0102030188130000");
-        ControllerEmulator::Module analog = hubModule(0x00010001, 6, 0, 4);
-        ControllerEmulator::Module gone = hubModule(0x00020002, 2, 8, 0);
-        gone.missing = true;
-        made->emulator.setModules({keyboard, analog, gone});
-        if (!made->emulator.start())
-            return nullptr;
-        made->session = linktest::makeSession<Upgrader_NV296>(made->emulator);
-        if (made->session->login() != Upgrader::LOGIN_OK)
-            return nullptr;
-        made->manager.setUpgrader(made->session.get());
-        made->project = project(QStringLiteral("NV296"));
-        made->page.resize(1100, 500);
-        made->page.show();
-        made->page.setProject(made->project.get());
-        made->page.setDriverManager(&made->manager);
-        return made;
-    }
-
     static void search(KeyboardsSubTab& page)
     {
         QTest::mouseClick(child<QPushButton>(&page, "searchButton"), Qt::LeftButton);
+    }
+
+    // The keyboard (row 0) becomes "Gate", the analog module (row 1) "Pump".
+    static bool relabel(ExternalModulesTableModel& model)
+    {
+        return model.setData(model.index(0, ExternalModulesTableModel::LabelColumn), QStringLiteral("Gate"))
+            && model.setData(model.index(1, ExternalModulesTableModel::LabelColumn), QStringLiteral("Pump"));
     }
 
     static QWidget* cellWidget(KeyboardsSubTab& page, int row, int column)
@@ -113,7 +97,7 @@ private slots:
 
     void searchFillsTheTable()
     {
-        auto made = rig();
+        auto made = externalModulesRig();
         QVERIFY(made);
         KeyboardsSubTab& page = made->page;
         page.setDevicesList({ExternalModule()});
@@ -160,7 +144,7 @@ private slots:
 
     void editsReachTheHub()
     {
-        auto made = rig();
+        auto made = externalModulesRig();
         QVERIFY(made);
         KeyboardsSubTab& page = made->page;
         search(page);
@@ -213,7 +197,7 @@ private slots:
 
     void failedWritesAreReported()
     {
-        auto made = rig();
+        auto made = externalModulesRig();
         QVERIFY(made);
         KeyboardsSubTab& page = made->page;
         search(page);
@@ -234,14 +218,112 @@ private slots:
                                                             "Couldn't set the following parameters:\n"
                                                             "NV459 24070042\n"
                                                             "- logical address"));
-        // The table shows the hub's state after the send.
-        QCOMPARE(model->devicesList().at(0).m_digitalAddress, quint16(0));
+        // The table shows the hub's state after the send, with the edit it did not take still
+        // to be sent: its backup is what the hub holds.
+        QCOMPARE(model->devicesList().at(0).m_digitalAddress, quint16(8));
+        QCOMPARE(model->devicesListBackup().at(0).m_digitalAddress, quint16(0));
         QVERIFY(model->devicesList().at(1).m_missing);
+    }
+
+    // A change the controller refuses stays in the table as one still to send; the one it
+    // took is recorded as sent, and Undo changes returns to what the hub holds.
+    void sendChangesKeepsARefusedChangeUnsent()
+    {
+        auto made = externalModulesRig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        search(page);
+        ExternalModulesTableModel* model = page.tableModel();
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        QVERIFY(relabel(*model));
+        // The table's read (list, missing list, then each present module's label and settings), then the
+        // keyboard's label: refused.
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Refuse, 3, 6, 1});
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE(boxesTitled(*prompts, QStringLiteral("Error")).size(), 1);
+        QCOMPARE(boxesTitled(*prompts, QStringLiteral("Error")).first(),
+                 QStringLiteral("Couldn't set the following parameters:\nNV459 24070042\n- label"));
+        QCOMPARE(made->emulator.modules().at(0).label, QByteArray("Module 6873130"));
+        QCOMPARE(made->emulator.modules().at(1).label, QByteArray("Pump"));
+        QCOMPARE(model->devicesList().at(0).m_label, QStringLiteral("Gate"));
+        QCOMPARE(model->devicesListBackup().at(0).m_label, QStringLiteral("Module 6873130"));
+        QCOMPARE(model->devicesList().at(1).m_label, QStringLiteral("Pump"));
+        QCOMPARE(model->devicesListBackup().at(1).m_label, QStringLiteral("Pump"));
+        QTest::mouseClick(child<QPushButton>(&page, "undoButton"), Qt::LeftButton);
+        QCOMPARE(model->devicesList().at(0).m_label, QStringLiteral("Module 6873130"));
+        QCOMPARE(model->devicesList().at(1).m_label, QStringLiteral("Pump"));
+    }
+
+    // A change whose answer is lost (the hub took it) leaves the end unknown, with what to do.
+    void sendChangesWhoseAnswerIsLostIsUnknown()
+    {
+        auto made = externalModulesRig();
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        search(page);
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        QVERIFY(relabel(*page.tableModel()));
+        // The keyboard's label, after the table's read.
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::DropConnection, 0, 6, 1});
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE(boxesTitled(*prompts, QStringLiteral("Error")).size(), 1);
+        QCOMPARE(boxesTitled(*prompts, QStringLiteral("Error")).first(),
+                 QStringLiteral("Whether the changes reached the modules is unknown: the controller stopped answering "
+                                "after it got the command (the connection to the controller was lost). Log in again "
+                                "and refresh the table to see what the hub holds."));
+        QCOMPARE(made->emulator.modules().at(0).label, QByteArray("Gate"));
+        QVERIFY(!page.isHubJobAsked());
+    }
+
+    // With no modules in the table, Send changes says so and asks nothing of the hub.
+    void sendChangesWithoutModules()
+    {
+        auto made = externalModulesRig();
+        QVERIFY(made);
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        made->emulator.clearReceived();
+        QTest::mouseClick(child<QPushButton>(&made->page, "sendButton"), Qt::LeftButton);
+        QCOMPARE(boxesTitled(*prompts, QStringLiteral("Send changes")),
+                 QStringList{QStringLiteral("The table holds no external modules: nothing was sent. Search for them first.")});
+        QVERIFY(!made->page.progressWindow());
+        QCoreApplication::processEvents();
+        QCOMPARE(made->emulator.receivedCount(Upgrader_515_517_296::CMD_HUB_MESSAGE), 0);
+    }
+
+    // Cancel in Send changes stops before the next module: the first keeps its change, the
+    // second its values, and the end says so.
+    void sendChangesCancelledBetweenModules()
+    {
+        auto made = externalModulesRig(true);
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        ExternalModulesTableModel* model = page.tableModel();
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        QVERIFY(relabel(*model));
+        // The keyboard's label, after the table's read (list, missing list, two labels, two settings).
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, 6, 1});
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), 1, HubAnswerWaitMs);
+        KeyboardsProgressDialog* progress = page.progressWindow();
+        QVERIFY(progress && progress->isVisible());
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("hubJobCancelButton")), Qt::LeftButton);
+        QVERIFY(progress->isVisible());
+        QCOMPARE(progress->labelText(), QStringLiteral("Cancelling: the changes stop after the module under way."));
+        made->emulator.releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(boxesTitled(*prompts, QStringLiteral("Error")).size(), 1, HubAnswerWaitMs);
+        QCOMPARE(boxesTitled(*prompts, QStringLiteral("Error")).first(),
+                 QStringLiteral("Send changes was cancelled at module 2 of 2: the modules before it have their changes, "
+                                "the others keep their values.\nCouldn't set the following parameters:\nNV482 "
+                                "11080001\n- label"));
+        QCOMPARE(made->emulator.modules().at(0).label, QByteArray("Gate"));
+        QCOMPARE(made->emulator.modules().at(1).label, QByteArray("Module 65537"));
+        QCOMPARE(model->devicesList().at(1).m_label, QStringLiteral("Pump"));
+        QTRY_VERIFY(!page.progressWindow());
     }
 
     void identifyLocksOn()
     {
-        auto made = rig();
+        auto made = externalModulesRig();
         QVERIFY(made);
         KeyboardsSubTab& page = made->page;
         search(page);
@@ -262,7 +344,7 @@ private slots:
 
     void hubUpgrade()
     {
-        auto made = rig();
+        auto made = externalModulesRig();
         QVERIFY(made);
         KeyboardsSubTab& page = made->page;
         QTemporaryDir dir;
@@ -283,6 +365,11 @@ private slots:
                 [&statuses](int status) { statuses.append(status); });
         prompts->fileNames.enqueue(write(QStringLiteral("hub.upg"), 28672));
         QTest::mouseClick(child<QPushButton>(&page, "upgradeButton"), Qt::LeftButton);
+        const QString title = QStringLiteral("Upgrade hub firmware");
+        QTRY_COMPARE(boxesTitled(*prompts, title).size(), 1);
+        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Information);
+        QCOMPARE(prompts->asked.last().text,
+                 QStringLiteral("The hub firmware was upgraded: the version fields show what it runs now."));
         QCOMPARE(made->emulator.hubFirmware(), linktest::pattern(28672));
         QList<int> expected;
         for (int sent = 512; sent <= 28672; sent += 512)
@@ -292,28 +379,90 @@ private slots:
         expected.append(100);
         QCOMPARE(statuses, expected);
         QCOMPARE(child<QLineEdit>(&page, "firmwareLineEdit")->text(), QStringLiteral("hub 3.1"));
-        // Two file questions and one error box: success says nothing more.
-        QCOMPARE(prompts->asked.size(), 3);
-        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::NoIcon);
+        QTRY_VERIFY(!page.progressWindow());
 
         // One cut short (the controller refuses the 5th block, after the erase) says where it stopped.
         made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Nack, 4, 5, 1});
         prompts->fileNames.enqueue(write(QStringLiteral("hub.upg"), 28672));
         QTest::mouseClick(child<QPushButton>(&page, "upgradeButton"), Qt::LeftButton);
-        QCOMPARE(prompts->asked.size(), 5);
+        QTRY_COMPARE(boxesTitled(*prompts, title).size(), 2);
         QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Critical);
         const QString text = prompts->asked.last().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Hub firmware upgrade failed.\nThe hub firmware upgrade stopped at block 5 "
-                                                "of 56: the controller refused it (reason 4")),
+        QVERIFY2(text.startsWith(QStringLiteral("The hub firmware upgrade stopped at block 5 of 56: the controller "
+                                                "refused it (reason 4")),
                  qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("run the upgrade again before the hub is used.")), qPrintable(text));
         QCOMPARE(child<QLineEdit>(&page, "firmwareLineEdit")->text(), QStringLiteral("hub 3.1"));
     }
 
+    // Cancel in the hub upgrade's progress window stops the blocks after the one under way,
+    // and the end says where it stopped and what the hub holds; a block the controller
+    // refuses while the Cancel waits for it ends the upgrade there, and that is told. The
+    // window closed instead goes at once: the upgrade goes on, and its end is told still.
+    void hubUpgradeCancelStopsTheBlocks_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("written"); // blocks the hub holds
+        const QString cancelled = QStringLiteral("The hub firmware upgrade was cancelled at block 19 of 56: the hub holds "
+                                                 "part of its new firmware: run the upgrade again before the hub is used.");
+        QTest::newRow("Cancel") << false << false << cancelled << 18;
+        QTest::newRow("window closed")
+            << true << false << "The hub firmware was upgraded: the version fields show what it runs now." << 56;
+        QTest::newRow("block refused after the Cancel")
+            << false << true
+            << "The hub firmware upgrade stopped at block 18 of 56: the controller refused it (reason 3: "
+               "NACK_REASON_DATA_OUT_OF_RANGE). The hub holds only part of its new firmware: run the upgrade again "
+               "before the hub is used."
+            << 17;
+    }
+    void hubUpgradeCancelStopsTheBlocks()
+    {
+        QFETCH(bool, closed);
+        QFETCH(bool, refused);
+        QFETCH(QString, text);
+        QFETCH(int, written);
+        auto made = externalModulesRig(true);
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("hub.upg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(linktest::pattern(28672));
+        file.close();
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        prompts->fileNames.enqueue(file.fileName());
+        // The 18th block's answer waits (after the erase and 17 blocks): the Cancel comes meanwhile.
+        if (refused)
+            made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Refuse, 3, 18, 1});
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, 18, 1});
+        QTest::mouseClick(child<QPushButton>(&page, "upgradeButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), 1, HubAnswerWaitMs);
+        QPointer<KeyboardsProgressDialog> progress = page.progressWindow();
+        QVERIFY(progress && progress->isVisible());
+        if (closed) {
+            progress->close();
+            QTRY_VERIFY(!progress);
+        } else {
+            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("hubJobCancelButton")), Qt::LeftButton);
+            QVERIFY(progress->isVisible());
+            QCOMPARE(progress->labelText(), QStringLiteral("Cancelling: the upgrade stops after the block under way."));
+        }
+        made->emulator.releaseWithheld();
+        const QString title = QStringLiteral("Upgrade hub firmware");
+        QTRY_COMPARE_WITH_TIMEOUT(boxesTitled(*prompts, title).size(), 1, HubAnswerWaitMs);
+        QCOMPARE(boxesTitled(*prompts, title).first(), text);
+        QCOMPARE(receivedHubBlocks(made->emulator), qMax(18, written));
+        QCOMPARE(made->emulator.hubFirmware(), linktest::pattern(28672).left(written * 512));
+        QTRY_VERIFY(!progress);
+        QVERIFY(!page.isHubJobAsked());
+    }
+
     void gallery()
     {
         QVERIFY(nvtest::applyDefaultSkin());
-        auto made = rig();
+        auto made = externalModulesRig();
         QVERIFY(made);
         search(made->page);
         made->page.slotHubFirmwareInfo(QStringLiteral("hub 3.1"), QStringLiteral("boot 0.9"));

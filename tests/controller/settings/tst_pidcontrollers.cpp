@@ -235,14 +235,29 @@ private slots:
         QCOMPARE(LinkFrame::get<float>(frame, 19), 255.0f); // the hidden limits go too
         QCOMPARE(LinkFrame::get<float>(frame, 23), 0.0f);
 
+        // Refused: not done, with the reason.
         ControllerEmulator::Fault refusal;
         refusal.code = 0x35;
-        refusal.kind = ControllerEmulator::Nack;
+        refusal.kind = ControllerEmulator::Refuse;
+        refusal.param = 3;
         emulator.addFault(refusal);
         QTest::mouseClick(send, Qt::LeftButton);
         QTRY_COMPARE(prompts->asked.size(), 3);
+        QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Critical);
+        QCOMPARE(prompts->asked.last().text,
+                 QStringLiteral("The controller did not take the parameters of PID controller 16: the controller refused "
+                                "it (reason 3: NACK_REASON_DATA_OUT_OF_RANGE)."));
+
+        // Its answer lost after the request: whether the controller took them is not known.
+        emulator.clearFaults();
+        emulator.addFault({0x35, ControllerEmulator::DropConnection, 0, 0, 1});
+        QTest::mouseClick(send, Qt::LeftButton);
+        QTRY_COMPARE(prompts->asked.size(), 4);
         QCOMPARE(prompts->asked.last().icon, UserPrompts::Icon::Warning);
-        QVERIFY(prompts->asked.last().text.contains(QStringLiteral("did not take")));
+        QCOMPARE(prompts->asked.last().text,
+                 QStringLiteral("Whether the parameters of PID controller 16 were set is unknown: the controller stopped "
+                                "answering after it got the command (the connection to the controller was lost). Log in "
+                                "again and look."));
     }
 };
 

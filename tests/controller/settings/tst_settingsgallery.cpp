@@ -5,6 +5,7 @@
 #include "controller/settings/analoginputssubtab.h"
 #include "controller/settings/analogouttab.h"
 #include "controller/settings/digitalinputssubtab.h"
+#include "controller/settings/keyboardsprogressdialog.h"
 #include "controller/settings/dmxinputconfigsubtab.h"
 #include "controller/settings/dmxouttab.h"
 #include "controller/settings/pidcontrollerssubtab.h"
@@ -28,12 +29,18 @@
 #include "model/projectscene.h"
 #include "model/projectstatus.h"
 #include "support/projectfixture.h"
+#include "support/scriptedprompts.h"
 #include "support/testenv.h"
 #include "support/widgets/galleryskin.h"
 #include "support/testregistry.h"
+#include "externalmodulesrig.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -134,6 +141,46 @@ private slots:
         tab.setProject(project.get());
         savePage(&tab, QStringLiteral("settings-tab.png"), QSize(1200, 760));
         QVERIFY(QFile::exists(QStringLiteral("settings-users.png")));
+    }
+
+    // The hub upgrade's progress window at a block, once Cancel was pressed, and once every
+    // block is written and Cancel is no longer offered.
+    void renderHubUpgradeProgress()
+    {
+        ScriptedPrompts* prompts = ScriptedPrompts::install();
+        const auto uninstall = qScopeGuard([] { UserPrompts::install(nullptr); });
+        auto made = settingstest::externalModulesRig(true);
+        QVERIFY(made);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("hub.upg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(28672, '\x5A'));
+        file.close();
+        const auto upgrade = [&](int withheldAt) {
+            prompts->fileNames.enqueue(file.fileName());
+            made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, withheldAt, 1});
+            QTest::mouseClick(settingstest::child<QPushButton>(&made->page, "upgradeButton"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), 1, settingstest::HubAnswerWaitMs);
+        };
+        // At the 18th block (after the erase and 17 blocks).
+        upgrade(18);
+        QPointer<KeyboardsProgressDialog> progress = made->page.progressWindow();
+        QVERIFY(progress);
+        nvtest::verifyDialogOnSmallScreen(progress, QStringLiteral("hub upgrade"), QStringLiteral("hub-upgrade-progress.png"));
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("hubJobCancelButton")), Qt::LeftButton);
+        nvtest::verifyDialogOnSmallScreen(progress, QStringLiteral("hub upgrade cancelling"),
+                                          QStringLiteral("hub-upgrade-cancelling.png"));
+        made->emulator.releaseWithheld();
+        QTRY_VERIFY_WITH_TIMEOUT(!progress, settingstest::HubAnswerWaitMs);
+        // The hub's restart, after the erase and the 56 blocks.
+        upgrade(57);
+        progress = made->page.progressWindow();
+        QVERIFY(progress);
+        QTRY_COMPARE_WITH_TIMEOUT(progress->value(), 90, settingstest::HubAnswerWaitMs);
+        nvtest::verifyDialogOnSmallScreen(progress, QStringLiteral("hub upgrade restarting"),
+                                          QStringLiteral("hub-upgrade-restarting.png"));
+        made->emulator.releaseWithheld();
+        QTRY_VERIFY_WITH_TIMEOUT(!progress, settingstest::HubAnswerWaitMs);
     }
 
     // The first zone's phone page: a scene the phone may edit and dim, a program with
