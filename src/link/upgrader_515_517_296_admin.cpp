@@ -59,7 +59,7 @@ void Upgrader_515_517_296::getFirmwareVersionStruct()
 
 void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
 {
-    // The end as the progress window tells it, then the spec's signal the window's job follows.
+    // The end as the progress window tells it, then the signal the window's job follows.
     const auto ended = [this](CommandEnd end, const QString& reason, UpgradeInfo info) {
         emit commandResult(ControllerCommand::FirmwareUpgrade, end, reason);
         emit firmwareUpgraded515(end == CommandDone, info);
