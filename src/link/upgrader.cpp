@@ -272,24 +272,6 @@ void dropEntriesOf(QList<SendHolds::Entry>& entries, const Upgrader* session)
                   entries.end());
 }
 
-// Whether a send of this program holds another session of this kind that reaches `device`.
-bool isSentToByAnother(const Upgrader* self, bool panel, const Upgrader::ControllerRoute& device)
-{
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    return entryAt(registry.holds, self, panel, device, false) != nullptr;
-}
-
-// The rows of a send of this program in its checks that holds sessions of this kind; empty
-// when none is.
-QString checkingSendName(bool panel)
-{
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    const SendHolds::Checking* send = checkingSend(registry, panel, false, false);
-    return send ? send->name : QString();
-}
-
 // The send of this kind that runs on sessions other than `self`, in any phase: its checks'
 // entry, else the hold of another session; both null when none runs. Called under the
 // registry's lock.
@@ -492,29 +474,23 @@ void Upgrader::setLogged(bool logged)
     emit loggedChanged(logged);
 }
 
-QString Upgrader::claimLogin(bool job)
-{
-    const bool panel = type() == Device_NV268;
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    // Looked at and entered in one step with a send's holds: of the two, only the first goes.
-    if (!job) {
-        const QString refusal = loginRefusalHeld();
-        if (!refusal.isEmpty())
-            return refusal;
-    }
-    dropEntriesOf(registry.logins, this);
-    SendHolds::Entry claim{this, panel, QString()};
-    claim.underWay = true;
-    registry.logins.append(claim);
-    return QString();
-}
-
 bool Upgrader::loginClaimRefused(bool job)
 {
-    const QString refused = claimLogin(job);
-    if (refused.isEmpty())
-        return false;
+    QString refused;
+    {
+        SendHolds& registry = sendHolds();
+        const RegistryLock locked(registry);
+        // Looked at and entered in one step with a send's holds: of the two, only the first goes.
+        if (!job)
+            refused = loginRefusalHeld();
+        if (refused.isEmpty()) {
+            dropEntriesOf(registry.logins, this);
+            SendHolds::Entry claim{this, type() == Device_NV268, QString()};
+            claim.underWay = true;
+            registry.logins.append(claim);
+            return false;
+        }
+    }
     m_loginFailure = refused;
     emit sendText(refused);
     if (m_requestedLogin)
@@ -859,19 +835,16 @@ QString Upgrader::fileChannelRefusal() const
     const QString what = fileTransfer();
     if (!what.isEmpty())
         return refusalText(what);
-    {
-        SendHolds& registry = sendHolds();
-        const RegistryLock locked(registry);
-        if (const QString other = otherProgramHeld(); !other.isEmpty())
-            return other;
-    }
+    SendHolds& registry = sendHolds();
+    const RegistryLock locked(registry);
+    if (const QString other = otherProgramHeld(); !other.isEmpty())
+        return other;
     if (!isHeldBySend()) {
-        const QString checking = checkingSendName(type() == Device_NV268);
-        if (!checking.isEmpty())
-            return checkingText(checking);
+        if (const SendHolds::Checking* send = checkingSend(registry, type() == Device_NV268, false, false))
+            return checkingText(send->name);
     }
     // A send to the device on a connection of its own restarts it: a transfer here would be cut off.
-    if (isDeviceHeldBySend())
+    if (deviceHeldBySendHeld())
         return sentElsewhereText();
     return QString();
 }
@@ -1171,11 +1144,18 @@ QString Upgrader::loginRefusal() const
 
 bool Upgrader::isDeviceHeldBySend() const
 {
-    if (isHeldBySend())
-        return true;
-    if (!checkingSendName(type() == Device_NV268).isEmpty())
-        return true;
-    return isLoggedIn() && isSentToByAnother(this, type() == Device_NV268, route());
+    SendHolds& registry = sendHolds();
+    const RegistryLock locked(registry);
+    return deviceHeldBySendHeld();
+}
+
+bool Upgrader::deviceHeldBySendHeld() const
+{
+    // This program's sends only: their end is heard here, so what waits for it may wait.
+    const bool panel = type() == Device_NV268;
+    const SendHolds& registry = sendHolds();
+    return isHeldBySend() || checkingSend(registry, panel, false, false)
+        || (isLoggedIn() && entryAt(registry.holds, this, panel, route(), false));
 }
 
 bool Upgrader::sameController(const ControllerRoute& a, const ControllerRoute& b)

@@ -696,10 +696,8 @@ protected:
     // The login's frame is about to leave: from here the login is the controller's, and the
     // registry knows it until the login is ended (its logoff, the controller's restart) or
     // refused whole. A login that is no `job`'s (the window's, a login asked of a session
-    // nothing holds) is refused while a send of its kind runs: empty when it may go, else why.
-    QString claimLogin(bool job);
-    // Claims the login as claimLogin does; a refusal is kept as the login's failure and
-    // told, the window's as at its click (loginRefused). True when refused.
+    // nothing holds) is refused while a send of its kind runs: the refusal is kept as the
+    // login's failure and told, the window's as at its click (loginRefused). True when refused.
     bool loginClaimRefused(bool job);
     // The login this session claimed has ended without leaving one on the controller: a whole
     // refusal, or a logoff or a close that ended it.
@@ -726,6 +724,8 @@ private:
     // computer uses it: a send of its in the checks (any device may be one of its), or its
     // hold, transfer or command at this device. Empty when none; under the holds' lock.
     QString otherProgramHeld() const;
+    // The rule of isDeviceHeldBySend, under the holds' lock.
+    bool deviceHeldBySendHeld() const;
 
     QString m_lastTransferRefusal;
     std::atomic_bool m_downloadCancel{false};

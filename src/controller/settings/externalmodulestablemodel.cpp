@@ -187,8 +187,7 @@ void ExternalModulesTableModel::updateBackup()
     m_devicesListBackup = m_devicesList;
 }
 
-void ExternalModulesTableModel::recordSent(const QList<ExternalModule>& sent, const QList<ExternalModule>& sentFrom,
-                                           const QList<ExternalModule>& hub)
+void ExternalModulesTableModel::recordSent(const QList<ExternalModule>& sentFrom, const QList<ExternalModule>& hub)
 {
     const auto find = [](const QList<ExternalModule>& list, quint32 serial) -> const ExternalModule* {
         for (const ExternalModule& module : list) {
@@ -197,12 +196,14 @@ void ExternalModulesTableModel::recordSent(const QList<ExternalModule>& sent, co
         }
         return nullptr;
     };
+    // The table as it stands: what was sent, and any edit made while the changes went out.
+    const QList<ExternalModule> edits = m_devicesList;
     QList<ExternalModule> current;
     QList<ExternalModule> backup;
     for (const ExternalModule& held : hub) {
         backup.append(held);
         ExternalModule shown = held;
-        const ExternalModule* edited = find(sent, held.m_serialNumber);
+        const ExternalModule* edited = find(edits, held.m_serialNumber);
         const ExternalModule* before = find(sentFrom, held.m_serialNumber);
         if (edited && before) {
             if (!edited->cmpLogicalAddresses(*before) && !held.cmpLogicalAddresses(*edited)) {
@@ -216,7 +217,7 @@ void ExternalModulesTableModel::recordSent(const QList<ExternalModule>& sent, co
         }
         current.append(shown);
     }
-    for (const ExternalModule& module : sent) {
+    for (const ExternalModule& module : edits) {
         if (find(hub, module.m_serialNumber))
             continue;
         current.append(module);

@@ -48,11 +48,10 @@ public slots:
     void restoreData();
     void updateBackup();
     // After Send changes: `hub`, the table the hub read back, is what was sent and becomes the
-    // backup; an edit of `sent` (a field it changed from `sentFrom`, the backup then) that the
-    // hub does not hold stays in the table, to be sent again. A module the hub no longer lists
-    // keeps its row as sent.
-    void recordSent(const QList<ExternalModule>& sent, const QList<ExternalModule>& sentFrom,
-                    const QList<ExternalModule>& hub);
+    // backup; an edit in the table (a field changed from `sentFrom`, the backup when the
+    // changes went out, before or while they went) that the hub does not hold stays, to be
+    // sent. A module the hub no longer lists keeps its row as the table has it.
+    void recordSent(const QList<ExternalModule>& sentFrom, const QList<ExternalModule>& hub);
     void clear();
     bool addDevice(ExternalModule device);
     bool removeDevice(ExternalModule device);

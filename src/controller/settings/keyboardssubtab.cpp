@@ -305,11 +305,10 @@ void KeyboardsSubTab::sendChangesClicked()
     }
     if (!startHubJob(Upgrader::ControllerCommand::HubChanges, tr("Send changes"), tr("Sending changes, please wait.")))
         return;
-    m_sent = m_model->devicesList();
     m_sentFrom = m_model->devicesListBackup();
     m_readBack.reset();
     connect(session(), &Upgrader::externalModuleUpdatingProgress, m_progress.data(), &QProgressDialog::setValue);
-    emit sendExternalModuleData(m_sent);
+    emit sendExternalModuleData(m_model->devicesList());
 }
 
 void KeyboardsSubTab::devicesFound(QList<ExternalModule> devices)
@@ -337,7 +336,7 @@ void KeyboardsSubTab::commandEnded(Upgrader::ControllerCommand command, Upgrader
         // Without a table read back nothing is known to be sent: the table stays as it is
         // (emptied, when the session gave up the connection).
         if (m_readBack && (!m_readBack->isEmpty() || end != Upgrader::CommandUnknown))
-            m_model->recordSent(m_sent, m_sentFrom, *m_readBack);
+            m_model->recordSent(m_sentFrom, *m_readBack);
         m_readBack.reset();
         CommandEndMessage(tr("Send changes"), tr("Parameters set successfully."), QStringLiteral("%1"),
                           tr("the changes reached the modules"))

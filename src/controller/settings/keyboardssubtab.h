@@ -88,8 +88,7 @@ private:
     bool m_cancelAsked = false;
     QPointer<KeyboardsProgressDialog> m_progress;
     QPointer<QPushButton> m_cancelButton;
-    // Send changes: the table as sent, its backup then, and the table the hub read back.
-    QList<ExternalModule> m_sent;
+    // Send changes: the table's backup when the changes went out, and the table the hub read back.
     QList<ExternalModule> m_sentFrom;
     std::optional<QList<ExternalModule>> m_readBack;
     ExternalModulesTableView* m_view = nullptr;

@@ -321,6 +321,33 @@ private slots:
         QTRY_VERIFY(!page.progressWindow());
     }
 
+    // The progress window closed while Send changes runs, the user edits the table: the
+    // edit made meanwhile stays in the table, to be sent, beside what the hub took.
+    void editMadeWhileSendChangesRunsStays()
+    {
+        auto made = externalModulesRig(true);
+        QVERIFY(made);
+        KeyboardsSubTab& page = made->page;
+        ExternalModulesTableModel* model = page.tableModel();
+        auto* prompts = static_cast<ScriptedPrompts*>(UserPrompts::instance());
+        QVERIFY(model->setData(model->index(0, ExternalModulesTableModel::LabelColumn), QStringLiteral("Gate")));
+        // The keyboard's label, after the table's read (list, missing list, two labels, two settings).
+        made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, 6, 1});
+        QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), 1, HubAnswerWaitMs);
+        QVERIFY(page.progressWindow());
+        page.progressWindow()->close();
+        QVERIFY(model->setData(model->index(1, ExternalModulesTableModel::LabelColumn), QStringLiteral("Pump")));
+        made->emulator.releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(boxesTitled(*prompts, QStringLiteral("Info")).size(), 1, HubAnswerWaitMs);
+        QCOMPARE(made->emulator.modules().at(0).label, QByteArray("Gate"));
+        QCOMPARE(made->emulator.modules().at(1).label, QByteArray("Module 65537"));
+        QCOMPARE(model->devicesList().at(0).m_label, QStringLiteral("Gate"));
+        QCOMPARE(model->devicesListBackup().at(0).m_label, QStringLiteral("Gate"));
+        QCOMPARE(model->devicesList().at(1).m_label, QStringLiteral("Pump"));
+        QCOMPARE(model->devicesListBackup().at(1).m_label, QStringLiteral("Module 65537"));
+    }
+
     void identifyLocksOn()
     {
         auto made = externalModulesRig();
