@@ -533,6 +533,18 @@ bool MultiUpgrader::setBusy(bool busy, QString* refusal, QString* loginUnderWay)
     // Its sessions are held from the click to the end: no login moves one elsewhere, none
     // from elsewhere reaches their devices, and no other transfer starts on one, meanwhile.
     if (busy) {
+        // A login under way that is no send's may end the controller's one login for this
+        // computer under the send: the send waits for it, holding nothing meanwhile (a hold
+        // would keep that login from logging off what it failed to make).
+        QString login;
+        if ((!m_drivers.isEmpty() && !(login = Upgrader::loginUnderWay(false)).isEmpty())
+            || (!m_panels.isEmpty() && !(login = Upgrader::loginUnderWay(true)).isEmpty())) {
+            if (loginUnderWay)
+                *loginUnderWay = login;
+            if (refusal)
+                *refusal = tr("Nothing was sent: %1 did not end.").arg(login);
+            return false;
+        }
         for (int i = 0; i < sessions.size(); ++i) {
             QString why;
             if (sessions.at(i).first->holdForSend(&why))
@@ -557,9 +569,7 @@ bool MultiUpgrader::setBusy(bool busy, QString* refusal, QString* loginUnderWay)
             panels = true;
             names << QStringLiteral("\"%1\"").arg(deviceName(*target));
         }
-        // A login under way that is no send's may end the controller's one login for this
-        // computer under the send: the send waits for it.
-        QString login;
+        // Asked again with the holds taken, when no login that is no send's starts any more.
         const bool checked = (!controllers || Upgrader::beginSendChecks(this, false, names.join(QStringLiteral(", ")), &login))
             && (!panels || Upgrader::beginSendChecks(&m_panels, true, names.join(QStringLiteral(", ")), &login));
         if (!checked) {

@@ -45,6 +45,15 @@ struct SendHolds
 {
     struct Entry
     {
+        Entry() = default;
+        Entry(const Upgrader* of, bool isPanel, const QString& text, quint32 answered = 0, bool known = false)
+            : session(of)
+            , panel(isPanel)
+            , what(text)
+            , serial(answered)
+            , serialKnown(known)
+        {
+        }
         const Upgrader* session = nullptr; // null: another program's, at `where`
         bool panel = false; // taken when the entry is made, never asked of a session meanwhile
         QString what;       // a transfer's text, as a user reads it
@@ -262,6 +271,24 @@ QString otherProgramRefusal(const SendHolds::Entry& entry, bool hold)
 QString otherProgramRefusal(const SendHolds::Checking& send)
 {
     return Upgrader::otherProgramText(Upgrader::tr("An upload"), send.name);
+}
+
+// The login of this kind under way that is no send's, as a user reads it; empty when none
+// is. A listed command's login again holds its controller as the command does, which refuses
+// a send before its first write. Called under the registry's lock.
+QString loginUnderWayHeld(const SendHolds& registry, bool panel)
+{
+    for (const SendHolds::Entry& login : registry.logins) {
+        if (!login.underWay || login.panel != panel || (login.session && login.session->isHeldBySend()))
+            continue;
+        const auto command = std::find_if(registry.commands.cbegin(), registry.commands.cend(),
+                                          [&login](const SendHolds::Entry& entry) { return entry.session == login.session; });
+        if (command != registry.commands.cend())
+            continue;
+        const Upgrader::ControllerRoute where = heldRoute(login);
+        return Upgrader::tr("the login to %1 (port %2)").arg(where.address).arg(where.loginPort);
+    }
+    return QString();
 }
 
 // Drops every entry of `session`. Called under the registry's lock.
@@ -1252,24 +1279,22 @@ bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name
 {
     SendHolds& registry = sendHolds();
     const RegistryLock locked(registry);
-    // Taken after the send's holds: from those on, no login that is no send's starts. A
-    // listed command's login again holds its controller as the command does, which refuses
-    // the send before its first write.
-    for (const SendHolds::Entry& login : qAsConst(registry.logins)) {
-        if (!login.underWay || login.panel != panel || (login.session && login.session->isHeldBySend()))
-            continue;
-        const auto command = std::find_if(registry.commands.cbegin(), registry.commands.cend(),
-                                          [&login](const SendHolds::Entry& entry) { return entry.session == login.session; });
-        if (command != registry.commands.cend())
-            continue;
-        if (loginUnderWay) {
-            const ControllerRoute where = heldRoute(login);
-            *loginUnderWay = tr("the login to %1 (port %2)").arg(where.address).arg(where.loginPort);
-        }
+    // Taken after the send's holds: from those on, no login that is no send's starts.
+    const QString login = loginUnderWayHeld(registry, panel);
+    if (!login.isEmpty()) {
+        if (loginUnderWay)
+            *loginUnderWay = login;
         return false;
     }
     registry.checking.append({send, panel, name.isEmpty() ? tr("the chosen devices") : name});
     return true;
+}
+
+QString Upgrader::loginUnderWay(bool panel)
+{
+    SendHolds& registry = sendHolds();
+    const RegistryLock locked(registry);
+    return loginUnderWayHeld(registry, panel);
 }
 
 void Upgrader::endSendChecks(const void* send)

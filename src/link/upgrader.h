@@ -296,6 +296,9 @@ public:
     // this kind that is no send's is under way (its end, a logoff among them, could end the
     // controller's one login for this computer under the send): the send waits for it.
     static bool beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay = nullptr);
+    // The login of this kind under way that is no send's, as a user reads it; empty when none
+    // is. A send asks before it takes its holds, so that it holds nothing while it waits.
+    static QString loginUnderWay(bool panel);
     static void endSendChecks(const void* send);
     // Before a send's first write, once every target answered its check: refuses, with the
     // text for the user, while a transfer runs on another session to a target's controller
