@@ -271,7 +271,7 @@ public:
     static QString unknownAnswer(const QString& how);
     static QString notLoggedInText();
     // What the controller's refusal (a NACK with `reason`) of a command means to the user.
-    static QString refusalText(int reason);
+    static QString commandRefusal(int reason);
     // What the controller's refusal (a NACK with `reason`) of the file means to the user.
     static QString fileRefusal(const QString& filename, int reason);
     // The file read under way through this session, which a logoff ends first.

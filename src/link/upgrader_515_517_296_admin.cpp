@@ -328,7 +328,7 @@ Upgrader::CommandEnd Upgrader_515_517_296::rtcCalibrationEnd(const QByteArray& f
     case CMD_NACK:
         // A read-back refused says nothing of the calibration sent before it.
         if (reply.size() == 4 && !readingBack) {
-            *reason = refusalText(LinkFrame::byteAt(reply, 3));
+            *reason = commandRefusal(LinkFrame::byteAt(reply, 3));
             return CommandNotDone;
         }
         break;

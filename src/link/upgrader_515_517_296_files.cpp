@@ -249,11 +249,11 @@ Upgrader::CommandEnd Upgrader_515_517_296::acknowledgedCommand(const QByteArray&
         return CommandUnknown;
     }
     const int refusal = LinkFrame::byteAt(reply, 3);
-    *reason = filename.isEmpty() ? refusalText(refusal) : fileRefusal(filename, refusal);
+    *reason = filename.isEmpty() ? commandRefusal(refusal) : fileRefusal(filename, refusal);
     return CommandNotDone;
 }
 
-QString Upgrader_515_517_296::refusalText(int reason)
+QString Upgrader_515_517_296::commandRefusal(int reason)
 {
     const QString name = nackReasonName(reason);
     if (reason == 0)
