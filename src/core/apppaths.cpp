@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 struct PathOverrides
@@ -14,12 +20,32 @@ struct PathOverrides
     QString user;
     QString temp;
     QString runtime;
+    QString sessionRoot;
 };
 
 PathOverrides& overrides()
 {
     static PathOverrides o;
     return o;
+}
+
+// This user's folder of the login sessions, "<root>/<uid>", when it is the user's own: a
+// folder, not a link, that no other user may read or write. Empty otherwise.
+QString sessionRuntimeDir(const QString& root)
+{
+#if defined(Q_OS_LINUX)
+    const uid_t user = ::geteuid();
+    const QString dir = root + QLatin1Char('/') + QString::number(user);
+    struct stat status;
+    if (::lstat(QFile::encodeName(dir).constData(), &status) != 0)
+        return QString();
+    if (!S_ISDIR(status.st_mode) || status.st_uid != user || (status.st_mode & 0777) != 0700)
+        return QString();
+    return dir;
+#else
+    Q_UNUSED(root)
+    return QString();
+#endif
 }
 } // namespace
 
@@ -52,13 +78,26 @@ QString AppPaths::tempDir()
 
 QString AppPaths::runtimeDir()
 {
+    QString sessionRoot;
     {
         QMutexLocker lock(&overrides().mutex);
         if (!overrides().runtime.isEmpty())
             return overrides().runtime;
+        sessionRoot = overrides().sessionRoot;
+    }
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString session = sessionRuntimeDir(sessionRoot.isEmpty() ? QStringLiteral("/run/user") : sessionRoot);
+        if (!session.isEmpty())
+            return session;
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? userDir() : runtime;
+}
+
+void AppPaths::setSessionRuntimeRoot(const QString& root)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().sessionRoot = root;
 }
 
 void AppPaths::setRuntimeDir(const QString& dir)
@@ -92,4 +131,5 @@ void AppPaths::reset()
     overrides().user.clear();
     overrides().temp.clear();
     overrides().runtime.clear();
+    overrides().sessionRoot.clear();
 }

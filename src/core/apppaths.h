@@ -14,14 +14,18 @@ public:
     static QString userDir();
     static QString tempDir();
     // The user's runtime folder on this computer, shared by every program of the user that
-    // runs here (what they keep of each other while they run); the user's folder when the
-    // system names none.
+    // runs here (what they keep of each other while they run): XDG_RUNTIME_DIR; without it
+    // the session's folder "<session root>/<uid>" when it is the user's own (a folder, not a
+    // link, owned by the user, mode 0700), so a program started by cron or a timer finds what
+    // the desktop's keep; else Qt's fallback; the user's folder when the system names none.
     static QString runtimeDir();
 
     static void setInstallationDir(const QString& dir);
     static void setUserDir(const QString& dir);
     static void setTempDir(const QString& dir);
     static void setRuntimeDir(const QString& dir);
+    // The folder that holds the users' session folders, "/run/user" unless set.
+    static void setSessionRuntimeRoot(const QString& root);
     // Forget overrides set by the setters.
     static void reset();
 };

@@ -63,6 +63,7 @@ QJsonObject toJson(const JobRegistryFile::Entry& entry)
     object.insert(QStringLiteral("panel"), entry.panel);
     object.insert(QStringLiteral("address"), entry.address);
     object.insert(QStringLiteral("loginPort"), entry.loginPort);
+    object.insert(QStringLiteral("commandPort"), entry.commandPort);
     if (entry.serialKnown)
         object.insert(QStringLiteral("serial"), double(entry.serial));
     object.insert(QStringLiteral("underWay"), entry.underWay);
@@ -70,6 +71,7 @@ QJsonObject toJson(const JobRegistryFile::Entry& entry)
     object.insert(QStringLiteral("what"), entry.what);
     object.insert(QStringLiteral("pid"), double(entry.pid));
     object.insert(QStringLiteral("started"), double(entry.started));
+    object.insert(QStringLiteral("program"), entry.program);
     return object;
 }
 
@@ -81,13 +83,17 @@ bool fromJson(const QJsonObject& object, JobRegistryFile::Entry* entry)
         return false;
     const double pid = object.value(QStringLiteral("pid")).toDouble(-1);
     const double port = object.value(QStringLiteral("loginPort")).toDouble(-2);
-    if (pid <= 0 || pid > 4294967295.0 || port < -1 || port > 65535)
+    // Written by programs that kept no command port: none.
+    const QJsonValue commandPortValue = object.value(QStringLiteral("commandPort"));
+    const double commandPort = commandPortValue.isUndefined() ? -1 : commandPortValue.toDouble(-2);
+    if (pid <= 0 || pid > 4294967295.0 || port < -1 || port > 65535 || commandPort < -1 || commandPort > 65535)
         return false;
     read.pid = qint64(pid);
     read.started = qint64(object.value(QStringLiteral("started")).toDouble(0));
     read.panel = object.value(QStringLiteral("panel")).toBool();
     read.address = object.value(QStringLiteral("address")).toString();
     read.loginPort = int(port);
+    read.commandPort = int(commandPort);
     const QJsonValue serial = object.value(QStringLiteral("serial"));
     if (serial.isDouble()) {
         const double value = serial.toDouble();
@@ -99,23 +105,61 @@ bool fromJson(const QJsonObject& object, JobRegistryFile::Entry* entry)
     read.underWay = object.value(QStringLiteral("underWay")).toBool();
     read.answered = object.value(QStringLiteral("answered")).toBool();
     read.what = object.value(QStringLiteral("what")).toString();
+    read.program = object.value(QStringLiteral("program")).toString();
     *entry = read;
     return true;
 }
+
+#if defined(Q_OS_LINUX)
+// The fields of the process's stat line after its name in parentheses (its state first);
+// none when the process has gone.
+QList<QByteArray> statFields(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    if (close < 0)
+        return {};
+    return line.mid(close + 2).split(' ');
+}
+
+// The 22nd field of the stat line.
+qint64 startIn(const QList<QByteArray>& fields)
+{
+    return fields.size() > 19 ? fields.at(19).toLongLong() : 0;
+}
+
+// The kernel keeps this many bytes of a process's name in /proc/<pid>/comm.
+const int processNameLength = 15;
+
+// Whether two names of a program are one, the one read from /proc/<pid>/comm cut short.
+bool sameProgram(const QString& running, const QString& recorded)
+{
+    const QByteArray a = QFile::encodeName(running);
+    const QByteArray b = QFile::encodeName(recorded);
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return a == b || (qMin(a.size(), b.size()) == processNameLength && a.left(processNameLength) == b.left(processNameLength));
+}
+#endif
 
 } // namespace
 
 bool JobRegistryFile::Entry::operator==(const Entry& other) const
 {
     return kind == other.kind && panel == other.panel && address == other.address && loginPort == other.loginPort
-        && serial == other.serial && serialKnown == other.serialKnown && underWay == other.underWay
-        && answered == other.answered && what == other.what && pid == other.pid && started == other.started;
+        && commandPort == other.commandPort && serial == other.serial && serialKnown == other.serialKnown
+        && underWay == other.underWay && answered == other.answered && what == other.what && pid == other.pid
+        && started == other.started && program == other.program;
 }
 
 JobRegistryFile::JobRegistryFile(const QString& path)
     : m_path(path)
     , m_pid(currentPid())
     , m_started(startOf(m_pid))
+    , m_program(programOf(m_pid))
 {
 }
 
@@ -130,6 +174,7 @@ void JobRegistryFile::setProcess(qint64 pid, qint64 started)
 {
     m_pid = pid;
     m_started = started;
+    m_program = programOf(pid);
 }
 
 qint64 JobRegistryFile::currentPid()
@@ -140,16 +185,7 @@ qint64 JobRegistryFile::currentPid()
 qint64 JobRegistryFile::startOf(qint64 pid)
 {
 #if defined(Q_OS_LINUX)
-    // The 22nd field of the process's stat line, after its name in parentheses.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const int close = line.lastIndexOf(')');
-    if (close < 0)
-        return 0;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    return fields.size() > 19 ? fields.at(19).toLongLong() : 0;
+    return startIn(statFields(pid));
 #elif defined(Q_OS_WIN)
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
     if (!process)
@@ -166,16 +202,51 @@ qint64 JobRegistryFile::startOf(qint64 pid)
 #endif
 }
 
-bool JobRegistryFile::isRunning(qint64 pid, qint64 started)
+QString JobRegistryFile::programOf(qint64 pid)
 {
-    if (pid <= 0)
+#if defined(Q_OS_LINUX)
+    // The link to the executable ends in " (deleted)" once that file was replaced or removed.
+    // Another user's process's link cannot be read, nor a zombie's: its short name then.
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(pid)).constData(), target,
+                                      sizeof target);
+    if (length > 0 && size_t(length) < sizeof target) {
+        QByteArray path(target, int(length));
+        if (path.endsWith(" (deleted)"))
+            path.chop(int(qstrlen(" (deleted)")));
+        return QFile::decodeName(path.mid(path.lastIndexOf('/') + 1));
+    }
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return QString();
+    return QFile::decodeName(comm.readAll().trimmed());
+#else
+    if (pid == currentPid() && QCoreApplication::instance())
+        return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QString();
+#endif
+}
+
+bool JobRegistryFile::isRunning(qint64 pid, qint64 started, const QString& program)
+{
+    if (pid <= 0 || program.isEmpty())
         return false;
 #if defined(Q_OS_UNIX)
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
         return false;
 #endif
-    // Another process may have taken the id of one that has gone.
+#if defined(Q_OS_LINUX)
+    // A zombie has ended; only its parent has not read its end yet.
+    const QList<QByteArray> fields = statFields(pid);
+    if (fields.isEmpty() || fields.first() == "Z" || fields.first() == "X")
+        return false;
+    if (!sameProgram(programOf(pid), program))
+        return false;
+    const qint64 now = startIn(fields);
+#else
     const qint64 now = startOf(pid);
+#endif
+    // Another process may have taken the id of one that has gone.
     if (now != 0 && started != 0)
         return now == started;
 #if defined(Q_OS_UNIX)
@@ -187,6 +258,7 @@ bool JobRegistryFile::isRunning(qint64 pid, qint64 started)
 
 bool JobRegistryFile::lock()
 {
+    m_orphans.clear();
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         qCWarning(lcJobRegistry) << "the folder of the registry file cannot be made:" << folder;
@@ -208,11 +280,13 @@ bool JobRegistryFile::lock()
     for (const Entry& entry : entries) {
         if (entry.pid == m_pid && entry.started == m_started)
             mine.append(entry);
-        else if (isRunning(entry.pid, entry.started))
+        else if (isRunning(entry.pid, entry.started, entry.program))
             m_others.append(entry);
+        else
+            m_orphans.append(entry);
     }
     // Entries of a process that has gone, a damaged file, or one that lost ours: written anew.
-    m_rewrite = !whole || mine != m_written || m_others.size() + mine.size() != entries.size();
+    m_rewrite = !whole || mine != m_written || !m_orphans.isEmpty();
     return true;
 }
 
@@ -224,6 +298,7 @@ void JobRegistryFile::unlock(const QList<Entry>& own)
     for (Entry& entry : stamped) {
         entry.pid = m_pid;
         entry.started = m_started;
+        entry.program = m_program;
     }
     if (m_rewrite || stamped != m_written) {
         if (write(m_others + stamped))

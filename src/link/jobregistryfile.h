@@ -13,15 +13,17 @@ Q_DECLARE_LOGGING_CATEGORY(lcJobRegistry)
 // transfers, commands and sends in their checks: a controller keeps one login for the
 // computer, which all of them share, so each asks the others' entries before it logs in,
 // logs off, writes or restarts. Each program writes its own entries only, each with its
-// process; the entries of a process that has gone are passed over and dropped. The file
+// process and the name of its executable; the entries of a process that has gone (ended, a
+// zombie, or its id taken by another program) hold nothing and are dropped. The file
 // lives in the user's runtime folder, is written whole (a new file renamed over it) under a
 // lock file beside it, and is only ever a plain file: a link or a folder in its place counts
 // as none, and is replaced.
 class JobRegistryFile
 {
 public:
-    // One entry: what it is, where (a controller's address and login port, the serial that
-    // answered there when known) and, for a send in its checks, its rows' names in `what`.
+    // One entry: what it is, where (a controller's address, login port and command port, the
+    // serial that answered there when known) and, for a send in its checks, its rows' names
+    // in `what`.
     struct Entry
     {
         enum Kind { Login, Hold, Transfer, Command, Send };
@@ -29,6 +31,7 @@ public:
         bool panel = false;
         QString address;
         int loginPort = -1;
+        int commandPort = -1;
         quint32 serial = 0;
         bool serialKnown = false;
         bool underWay = false; // a login whose answers have not all come
@@ -36,6 +39,7 @@ public:
         QString what;
         qint64 pid = 0;
         qint64 started = 0; // the process's start, which tells it from a later one of the same id
+        QString program;    // the file name of the process's executable, set when it is written
 
         bool operator==(const Entry& other) const;
         bool operator!=(const Entry& other) const { return !(*this == other); }
@@ -54,6 +58,11 @@ public:
     // processes' entries. False when the lock could not be had: the entries read last stay.
     bool lock();
     QList<Entry> others() const { return m_others; }
+    // The entries read at the last lock() whose process has gone (never this process's own),
+    // which the next unlock() drops from the file: each is listed by one lock() only, unless
+    // that unlock() could not write the file, when a later lock() lists it again. None after
+    // a lock() that failed.
+    QList<Entry> orphans() const { return m_orphans; }
     // Writes `own` as this process's entries, beside the others' read at lock(), when they
     // differ from what this process wrote last; then lets the lock go. Only after lock().
     void unlock(const QList<Entry>& own);
@@ -63,8 +72,13 @@ public:
     static qint64 currentPid();
     // When the process started (a stamp that only compares); 0 when it cannot be told.
     static qint64 startOf(qint64 pid);
-    // Whether the process that wrote an entry still runs.
-    static bool isRunning(qint64 pid, qint64 started);
+    // The file name of the executable the process runs (its first 15 bytes where only the
+    // kernel's short name can be read); empty when it cannot be told, as for any process but
+    // this one on other systems than Linux.
+    static QString programOf(qint64 pid);
+    // Whether the process that wrote an entry still runs, and runs `program`: a zombie, or a
+    // process of that id running another program, does not; nor does an entry with no program.
+    static bool isRunning(qint64 pid, qint64 started, const QString& program);
 
 private:
     QList<Entry> read(bool* whole) const;
@@ -74,8 +88,10 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     bool m_locked = false;
     QList<Entry> m_others;
+    QList<Entry> m_orphans;
     QList<Entry> m_written;
     bool m_rewrite = false; // what stands there is no longer what this process wrote
     qint64 m_pid = 0;
     qint64 m_started = 0;
+    QString m_program;
 };

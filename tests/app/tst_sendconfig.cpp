@@ -1,11 +1,13 @@
 #include "app/commandline.h"
 #include "app/consoleconfigsender.h"
 #include "configuration/events/eventactionelementwidget.h"
+#include "core/apppaths.h"
 #include "controlleremulator.h"
 #include "images/sendgate.h"
 #include "images/projectstructfactory.h"
 #include "images/projectstructlayout.h"
 #include "link/crypt.h"
+#include "link/jobregistryfile.h"
 #include "support/scriptedprompts.h"
 #include "model/projectmanager.h"
 #include "link/multiupgrader.h"
@@ -28,6 +30,7 @@
 #include "tcpforward.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -37,6 +40,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include <arpa/inet.h>
@@ -216,14 +220,18 @@ class TestSendConfig : public QObject
                 QStringLiteral("%1,%2").arg(emulator.loginPort()).arg(emulator.commandPort())};
     }
 
-    // The program in send mode with no display at all: it must not need one.
-    static std::unique_ptr<ChildProcess> startProgram(const QStringList& arguments)
+    // The program in send mode with no display at all: it must not need one. `adjust` changes
+    // its environment further.
+    static std::unique_ptr<ChildProcess> startProgram(const QStringList& arguments,
+                                                      const std::function<void(QProcessEnvironment&)>& adjust = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("NV_SEND_TIMINGS"), QLatin1String(sendTestTimingsText));
+        if (adjust)
+            adjust(environment);
         auto process = std::make_unique<ChildProcess>();
         process->getProcess().setProcessEnvironment(environment);
         process->start(programPath(), QStringList{QStringLiteral("--send")} + arguments);
@@ -761,6 +769,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, 120000);
         QVERIFY2(end.first().first().toBool(), qPrintable(prompts->asked.isEmpty() ? QString() : prompts->asked.first().text));
         QVERIFY(emulator.hasFile(QStringLiteral("config.bin")));
+    }
+
+    // A --send started without XDG_RUNTIME_DIR (by cron or a system timer) finds the runtime
+    // folder of the user's login session all the same: while another program's send stands
+    // there, it is refused at its start, and nothing of it reaches the controller.
+    void sendWithoutRuntimeVariableFindsTheSessionsSend()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        QTemporaryDir sessions;
+        const QString session = sessions.filePath(QString::number(::geteuid()));
+        QVERIFY(QDir().mkdir(session));
+        QVERIFY(QFile::setPermissions(session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString runtime = AppPaths::runtimeDir();
+        AppPaths::setRuntimeDir(session);
+        const auto restore = qScopeGuard([runtime] { AppPaths::setRuntimeDir(runtime); });
+
+        JobRegistryFile other(JobRegistryFile::defaultPath());
+        other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
+        JobRegistryFile::Entry send;
+        send.kind = JobRegistryFile::Entry::Send;
+        send.what = QStringLiteral("\"Hall\"");
+        QVERIFY(other.lock());
+        other.unlock({send});
+        const auto ended = qScopeGuard([&other] {
+            if (other.lock())
+                other.unlock({});
+        });
+
+        const std::unique_ptr<ChildProcess> program =
+            startProgram(loginArguments(emulator, path), [&sessions](QProcessEnvironment& environment) {
+                environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                environment.insert(QStringLiteral("NV_SESSION_RUNTIME_ROOT"), sessions.path());
+            });
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->getExitStatus(), QProcess::NormalExit);
+        QVERIFY2(program->getExitCode() == ConsoleConfigSender::SendFailed,
+                 qPrintable(program->getErrorsText() + program->getOutputText()));
+        QVERIFY2(program->getErrorsText().contains(
+                     QStringLiteral("An upload from another NvDesigner on this computer is under way to \"Hall\"")),
+                 qPrintable(program->getErrorsText() + program->getOutputText()));
+        QVERIFY(emulator.loginNames().isEmpty());
+        QVERIFY(emulator.received().isEmpty());
+        QVERIFY(emulator.writtenFiles().isEmpty());
     }
 
     // The file is read and checked before the controller is disturbed: no login at all.

@@ -9,8 +9,11 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace linktest;
@@ -142,7 +146,8 @@ private slots:
         JobRegistryFile mine(path);
         JobRegistryFile other(path);
         other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
-        const JobRegistryFile::Entry login = entry(JobRegistryFile::Entry::Login, m_emulator.get());
+        JobRegistryFile::Entry login = entry(JobRegistryFile::Entry::Login, m_emulator.get());
+        login.commandPort = m_emulator->commandPort();
         const JobRegistryFile::Entry send = otherSend(false);
         QVERIFY(other.lock());
         QVERIFY(other.others().isEmpty());
@@ -153,14 +158,21 @@ private slots:
         QCOMPARE(mine.others().at(0).kind, JobRegistryFile::Entry::Login);
         QCOMPARE(mine.others().at(0).serial, m_emulator->serial());
         QVERIFY(mine.others().at(0).serialKnown);
+        QCOMPARE(mine.others().at(0).commandPort, int(m_emulator->commandPort()));
+        QCOMPARE(mine.others().at(1).commandPort, -1);
         QCOMPARE(mine.others().at(1).what, QStringLiteral("\"Hall\""));
         QCOMPARE(mine.others().at(1).pid, qint64(::getppid()));
+        // Each entry names the executable of the program that wrote it.
+        const QString parentProgram = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(::getppid()))).fileName();
+        QVERIFY(!parentProgram.isEmpty());
+        QCOMPARE(mine.others().at(1).program, parentProgram);
         mine.unlock({entry(JobRegistryFile::Entry::Hold, m_emulator.get())});
 
         QVERIFY(other.lock());
         QCOMPARE(other.others().size(), 1);
         QCOMPARE(other.others().first().kind, JobRegistryFile::Entry::Hold);
         QCOMPARE(other.others().first().pid, JobRegistryFile::currentPid());
+        QCOMPARE(other.others().first().program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         other.unlock({});
         QVERIFY(mine.lock());
         QVERIFY(mine.others().isEmpty());
@@ -203,6 +215,102 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray().size(), 0);
+    }
+
+    // An entry holds while the program that wrote it runs: not once it is a zombie, not when
+    // its process runs another program, nor one that names no program. Those are the lock's
+    // orphans, listed once: the write after it drops them. An entry with a command port out
+    // of range is damaged: neither holding nor an orphan, and dropped as well.
+    void whatAnEntryHolds_data()
+    {
+        QTest::addColumn<QString>("process");   // "parent" or "zombie"
+        QTest::addColumn<QString>("program");   // "its own", or the name written
+        QTest::addColumn<QString>("commandPort"); // the JSON value, none when empty
+        QTest::addColumn<QString>("outcome");   // "holds", "gone" or "damaged"
+        QTest::addColumn<int>("readPort");
+        QTest::newRow("its program, no command port") << "parent" << "its own" << "" << "holds" << -1;
+        QTest::newRow("command port -1") << "parent" << "its own" << "-1" << "holds" << -1;
+        QTest::newRow("command port 0") << "parent" << "its own" << "0" << "holds" << 0;
+        QTest::newRow("command port 65535") << "parent" << "its own" << "65535" << "holds" << 65535;
+        QTest::newRow("command port 65536") << "parent" << "its own" << "65536" << "damaged" << 0;
+        QTest::newRow("command port -2") << "parent" << "its own" << "-2" << "damaged" << 0;
+        QTest::newRow("command port as text") << "parent" << "its own" << "\"80\"" << "damaged" << 0;
+        QTest::newRow("another program at its id") << "parent" << "NvDesigner" << "" << "gone" << 0;
+        QTest::newRow("no program") << "parent" << "" << "" << "gone" << 0;
+        QTest::newRow("a zombie") << "zombie" << "its own" << "" << "gone" << 0;
+    }
+
+    void whatAnEntryHolds()
+    {
+        QFETCH(QString, process);
+        QFETCH(QString, program);
+        QFETCH(QString, commandPort);
+        QFETCH(QString, outcome);
+        QFETCH(int, readPort);
+        // A child that has ended and is not reaped until the check is done.
+        struct Zombie
+        {
+            pid_t pid = -1;
+            ~Zombie()
+            {
+                if (pid > 0)
+                    ::waitpid(pid, nullptr, 0);
+            }
+        } zombie;
+        qint64 pid = ::getppid();
+        if (process == QLatin1String("zombie")) {
+            zombie.pid = ::fork();
+            if (zombie.pid == 0)
+                ::_exit(0);
+            QVERIFY(zombie.pid > 0);
+            siginfo_t info{};
+            QCOMPARE(::waitid(P_PID, id_t(zombie.pid), &info, WEXITED | WNOWAIT), 0);
+            pid = zombie.pid;
+        }
+        const qint64 started = JobRegistryFile::startOf(pid);
+        const QString name = program == QLatin1String("its own") ? JobRegistryFile::programOf(pid) : program;
+        // Only the state can tell the zombie from a running program.
+        QVERIFY(started != 0);
+        QVERIFY(!JobRegistryFile::programOf(pid).isEmpty());
+        QVERIFY(JobRegistryFile::programOf(pid) != QLatin1String("NvDesigner"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.json"));
+        QJsonObject written{{QStringLiteral("kind"), QStringLiteral("send")},
+                            {QStringLiteral("what"), QStringLiteral("\"Hall\"")},
+                            {QStringLiteral("loginPort"), -1},
+                            {QStringLiteral("pid"), double(pid)},
+                            {QStringLiteral("started"), double(started)}};
+        if (!name.isEmpty())
+            written.insert(QStringLiteral("program"), name);
+        if (!commandPort.isEmpty())
+            written.insert(QStringLiteral("commandPort"), QJsonDocument::fromJson("[" + commandPort.toUtf8() + "]").array().first());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(QJsonObject{{QStringLiteral("entries"), QJsonArray{written}}}).toJson());
+        }
+
+        JobRegistryFile mine(path);
+        QVERIFY(mine.lock());
+        const bool holds = outcome == QLatin1String("holds");
+        QCOMPARE(mine.others().size(), holds ? 1 : 0);
+        QCOMPARE(mine.orphans().size(), outcome == QLatin1String("gone") ? 1 : 0);
+        if (holds)
+            QCOMPARE(mine.others().first().commandPort, readPort);
+        else if (outcome == QLatin1String("gone"))
+            QCOMPARE(mine.orphans().first().pid, pid);
+        mine.unlock({entry(JobRegistryFile::Entry::Hold, m_emulator.get())});
+
+        // Dropped once: the next lock lists no orphan, nor this program's own entry.
+        QVERIFY(mine.lock());
+        QCOMPARE(mine.others().size(), holds ? 1 : 0);
+        QVERIFY(mine.orphans().isEmpty());
+        mine.unlock({});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray().size(),
+                 holds ? 1 : 0);
     }
 
     // What stands in the file's place and is no file of ours is none: a damaged file is
