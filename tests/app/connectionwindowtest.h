@@ -90,13 +90,23 @@ inline void logInToEmulator(DriverCommunicationGUImanager* manager, const Contro
     emit manager->signalLogin(false);
 }
 
-// Logs off a manager that is logged in, and waits until it is not.
+// Logs off a manager that is logged in, and waits until its session has carried the
+// logoff out: answered, given up, or closed without one while another session of ours
+// keeps the controller's login. The session counts itself logged off before its logoff
+// goes out, so that alone says nothing of what the controller has.
 inline void logOff(DriverCommunicationGUImanager* manager)
 {
     if (!manager->isLoggedIn())
         return;
     manager->slotLogoffRequested();
     QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+    // The session takes its requests in turn on its own thread: a call queued behind the
+    // logoff returns once the logoff has ended there.
+    Upgrader* session = manager->getUpgrader();
+    if (session && session->thread() != QThread::currentThread())
+        QVERIFY(QMetaObject::invokeMethod(session, [] {}, Qt::BlockingQueuedConnection));
+    // What it said of the logoff meanwhile (the "Logoff OK" box) reaches the window.
+    QCoreApplication::sendPostedEvents();
 }
 
 // The end of a window test on an emulated controller: logged off, the window closed, then

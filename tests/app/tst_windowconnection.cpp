@@ -377,7 +377,7 @@ private slots:
                      && status->text().contains(QLatin1String("\"Manage remote\"")),
                  qPrintable(status->text()));
         QCOMPARE(dialog->driversTable()->rowCount(), 0);
-        QVERIFY(!silent.discoveryRequests().isEmpty());
+        QTRY_VERIFY(!silent.discoveryRequests().isEmpty());
 
         // Searching again with a controller that answers: the message goes.
         silent.setDiscoveryReplies({silent.discoveryReply()});

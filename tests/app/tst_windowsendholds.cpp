@@ -382,6 +382,11 @@ private slots:
         other.unlock({});
         nvtest::logOff(manager);
         QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Logoff OK")), 1);
+        // The session takes its requests in turn: whatever a refused click had asked of it
+        // would have reached the controller before the logoff.
+        QCOMPARE(controller.received().size(), 1);
+        QCOMPARE(controller.resetCount(), 0);
     }
 
     void twoRoutesToOneControllerAreHeldFromTheClick_data()
@@ -533,7 +538,7 @@ private slots:
         // The send's restart ended the window's login there too (the controller keeps one
         // for this computer): the window shows what the controller holds, no login.
         QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
-        QCOMPARE(manager->getUpgrader()->upgraderState(), Upgrader::Disconnected);
+        QTRY_COMPARE(manager->getUpgrader()->upgraderState(), Upgrader::Disconnected);
         QTRY_COMPARE(status->statusLabel()->text(), QStringLiteral("Disconnected"));
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
         watch.timer.stop();

@@ -213,6 +213,8 @@ private slots:
             QCoreApplication::processEvents();
         }
         hold.release();
+        // The frame goes out on the session's timer, however late its thread gets to it.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.liveValues().size() >= 2, 30000);
         rig.settle();
         const QList<QByteArray> frames = rig.liveValues();
         QCOMPARE(frames.size(), 2);

@@ -193,8 +193,8 @@ private slots:
         QVERIFY(search.said(QStringLiteral("Socket closed")));
 
         // Brand 0, brand 2, then the panel request; nothing for brand 1.
+        QTRY_COMPARE(m_emulator->discoveryRequests().size(), 3);
         const QList<QByteArray> requests = m_emulator->discoveryRequests();
-        QCOMPARE(requests.size(), 3);
         QCOMPARE(requests.at(0), DriversSearcher515::controllerRequest(BRAND_NOLVEX));
         QCOMPARE(requests.at(1), DriversSearcher515::controllerRequest(BRAND_YK));
         QCOMPARE(requests.at(2), DriversSearcher515::panelRequest());
