@@ -261,6 +261,14 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged, q);
     connect(s, &Upgrader::transferRefused, this, &DriverCommunicationGUImanager::transferRefused, q);
     connect(s, &Upgrader::controllerCommandEnded, this, &DriverCommunicationGUImanager::controllerCommandEnded, q);
+    // Found at the session's next request; the window shows it disconnected from then on.
+    connect(
+        s, &Upgrader::loginEndedByController, this,
+        [this](const QString& text) {
+            if (!m_quitting)
+                showLoginBox(UserPrompts::Icon::Warning, -1, tr("Disconnected"), text);
+        },
+        q);
     connect(
         s, &Upgrader::commandRefused, this,
         [this](const QString& what, const QString& reason) {

@@ -83,7 +83,21 @@ DriverResultBase describe(const Record& target)
 bool passedLogin(Upgrader::CheckSendEnum result)
 {
     return result != Upgrader::CS_DriverUnreachable && result != Upgrader::CS_IncorrectLogin
-        && result != Upgrader::CS_IncorrectDeviceType && result != Upgrader::CS_UnknownError;
+        && result != Upgrader::CS_IncorrectDeviceType && result != Upgrader::CS_UnknownError
+        && result != Upgrader::CS_OtherController;
+}
+
+// A session takes its source on its own thread, in turn with what it was asked before.
+void giveUploadSource(Upgrader* session, const QSharedPointer<Project>& project,
+                      const QSharedPointer<QByteArray>& database)
+{
+    QThread* home = session->thread();
+    if (home == QThread::currentThread() || !home || !home->isRunning()) {
+        session->setUploadSource(project, database);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        session, [session, project, database] { session->setUploadSource(project, database); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -131,10 +145,25 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
                                  [](const MultiDriverInfo& info) { return info.getIp().isNull() && info.address().isEmpty(); }),
                   drivers.end());
 
-    // The window's session serves the row its send dialog shows logged in.
+    // The window's session serves the row its send dialog shows logged in: that controller, by
+    // the serial the session read, is the send's, wherever the window goes meanwhile.
     const QSharedPointer<Upgrader> current = currentSession();
     const int reuse = current ? current->servedRow(drivers) : -1;
+    m_clickSession = reuse >= 0 ? current.data() : nullptr;
+    const ControllerRoute shown = reuse >= 0 ? current->route() : ControllerRoute();
+    const int first = m_drivers.size();
+    bindDrivers(drivers, reuse);
+    for (int i = first; i < m_drivers.size(); ++i) {
+        m_drivers.at(i)->servedAtClick = i - first == reuse;
+        if (i - first == reuse)
+            m_drivers.at(i)->shown = shown;
+    }
+}
 
+void MultiUpgrader::bindDrivers(const QList<MultiDriverInfo>& drivers, int reuse, int clickRow,
+                                const ControllerRoute& shown)
+{
+    const QSharedPointer<Upgrader> current = currentSession();
     for (int i = 0; i < drivers.size(); ++i) {
         const MultiDriverInfo& entry = drivers.at(i);
         QSharedPointer<Upgrader_515_517_296> session;
@@ -142,6 +171,10 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
             session = qSharedPointerObjectCast<Upgrader_515_517_296>(current);
         } else if (Upgrader_515_517_296* created = createTargetSession(entry)) {
             session = QSharedPointer<Upgrader_515_517_296>(created, deleteSessionOnItsThread);
+            // The window's session no longer serves the row its login served at the click:
+            // a session of the send's own logs in there, and it must find that controller.
+            if (i == clickRow && shown.serialKnown)
+                session->setClickSerial(shown.serial);
         }
         if (!session)
             continue;
@@ -168,14 +201,71 @@ void MultiUpgrader::setDrivers(QList<MultiDriverInfo> drivers)
         m_sendList.append(master);
         master->setSlaveUpgraders(slaves);
         QList<MultiDriverInfo> slaveEntries;
-        for (const MultiDriverInfo& entry : qAsConst(drivers)) {
-            if (entry.getConfigIndex() != 0)
-                slaveEntries.append(entry);
+        for (const auto& target : qAsConst(m_drivers)) {
+            if (target->row.getConfigIndex() != 0)
+                slaveEntries.append(target->row);
         }
         master->setMultiDrivers(slaveEntries);
     } else {
         for (const auto& target : qAsConst(m_drivers))
             m_sendList.append(target->session);
+    }
+}
+
+void MultiUpgrader::rebindToTheClick()
+{
+    if (m_drivers.isEmpty())
+        return;
+    const QSharedPointer<Upgrader> current = currentSession();
+    int clickRow = -1;
+    int bound = -1;
+    QList<MultiDriverInfo> rows;
+    for (int i = 0; i < m_drivers.size(); ++i) {
+        rows.append(m_drivers.at(i)->row);
+        if (m_drivers.at(i)->servedAtClick)
+            clickRow = i;
+        if (current && m_drivers.at(i)->session.data() == current.data())
+            bound = i;
+    }
+    int reuse = -1;
+    if (clickRow >= 0) {
+        // The window's session serves that row only while it is logged in to the controller
+        // the click named; elsewhere, the send goes there on a login of its own.
+        const ControllerRoute shown = m_drivers.at(clickRow)->shown;
+        if (current && current.data() == m_clickSession.data() && current->isLoggedIn()
+            && ControllerRegistry::sameController(current->route(), shown))
+            reuse = clickRow;
+    } else if (current) {
+        // The window's login the send waited for reached a row's controller: a second login
+        // there would be refused, or share the one the window's session ends.
+        reuse = current->servedRow(rows);
+    }
+    if (reuse == bound)
+        return;
+    const ControllerRoute shown = clickRow >= 0 ? m_drivers.at(clickRow)->shown : ControllerRoute();
+    qCInfo(lcMultiUpgrader) << "The send's sessions follow the controllers of its click: the window's session"
+                            << (reuse >= 0 ? "serves a row" : "serves none");
+    // Nothing of the targets has started: their sessions have not logged in.
+    for (const auto& target : qAsConst(m_drivers)) {
+        disconnect(this, nullptr, target->session.data(), nullptr);
+        disconnect(target->session.data(), nullptr, this, nullptr);
+        if (isCurrentSession(target->session.data()))
+            giveUploadSource(target->session.data(), {}, {});
+    }
+    for (const auto& master : qAsConst(m_sendList)) {
+        if (master)
+            master->setSlaveUpgraders({});
+    }
+    m_sendList.clear();
+    m_drivers.clear();
+    bindDrivers(rows, reuse, clickRow, shown);
+    for (int row = 0; row < m_drivers.size(); ++row) {
+        const auto& target = m_drivers.at(row);
+        target->servedAtClick = row == clickRow;
+        if (row == clickRow)
+            target->shown = shown;
+        if (target->session)
+            giveUploadSource(target->session.data(), m_uploadCopy, m_uploadDatabase);
     }
 }
 
@@ -197,6 +287,11 @@ void MultiUpgrader::addUpgrader(QSharedPointer<Upgrader_515_517_296> upgrader, i
 
     auto target = QSharedPointer<DriverSendingStruct>::create();
     target->session = upgrader;
+    QWeakPointer<DriverSendingStruct> told = target;
+    connect(session, &Upgrader::loginEndedByController, this, [told](const QString& text) {
+        if (const auto record = told.toStrongRef())
+            record->endReason = text;
+    }, Qt::QueuedConnection);
     session->setSlaveNumber(driverNumber);
     target->name = driverName;
     target->remember = remember;
@@ -333,22 +428,6 @@ bool MultiUpgrader::mayBeSent(Project* project)
     return false;
 }
 
-namespace {
-
-// A session takes its source on its own thread, in turn with what it was asked before.
-void giveUploadSource(Upgrader* session, const QSharedPointer<Project>& project,
-                      const QSharedPointer<QByteArray>& database)
-{
-    QThread* home = session->thread();
-    if (home == QThread::currentThread() || !home || !home->isRunning()) {
-        session->setUploadSource(project, database);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        session, [session, project, database] { session->setUploadSource(project, database); }, Qt::QueuedConnection);
-}
-
-} // namespace
 
 bool MultiUpgrader::takeUploadSource()
 {
@@ -361,6 +440,8 @@ bool MultiUpgrader::takeUploadSource()
                                               .arg(QDir::toNativeSeparators(AppPaths::tempDir())));
         return false;
     }
+    m_uploadCopy = copy;
+    m_uploadDatabase = database;
     for (const auto& target : qAsConst(m_drivers)) {
         if (target->session)
             giveUploadSource(target->session.data(), copy, database);
@@ -521,15 +602,6 @@ bool MultiUpgrader::setBusy(bool busy, QString* refusal, QString* loginUnderWay)
 {
     if (busy == m_busy)
         return true;
-    QList<QPair<Upgrader*, QString>> sessions;
-    for (const auto& target : qAsConst(m_drivers)) {
-        if (target->session)
-            sessions.append({target->session.data(), target->name});
-    }
-    for (const auto& target : qAsConst(m_panels)) {
-        if (target->session)
-            sessions.append({target->session.data(), target->name});
-    }
     // Its sessions are held from the click to the end: no login moves one elsewhere, none
     // from elsewhere reaches their devices, and no other transfer starts on one, meanwhile.
     if (busy) {
@@ -545,6 +617,20 @@ bool MultiUpgrader::setBusy(bool busy, QString* refusal, QString* loginUnderWay)
                 *refusal = tr("Nothing was sent: %1 did not end.").arg(login);
             return false;
         }
+        // The controllers are those of the click, whatever the window's session did meanwhile.
+        rebindToTheClick();
+    }
+    QList<QPair<Upgrader*, QString>> sessions;
+    for (const auto& target : qAsConst(m_drivers)) {
+        if (target->session)
+            sessions.append({target->session.data(), target->name});
+    }
+    for (const auto& target : qAsConst(m_panels)) {
+        if (target->session)
+            sessions.append({target->session.data(), target->name});
+    }
+    if (busy) {
+        QString login;
         for (int i = 0; i < sessions.size(); ++i) {
             QString why;
             if (sessions.at(i).first->holdForSend(&why))
@@ -742,6 +828,8 @@ QString MultiUpgrader::checkFailuresReport()
         result.result = target->checkResult;
         if (target->session && result.result == Upgrader::CS_ConfigurationError)
             result.detail = target->session->uploadPreparationError();
+        if (target->session && result.result == Upgrader::CS_OtherController)
+            result.detail = target->session->lastLoginFailure();
         controllers.append(result);
     }
     std::stable_sort(controllers.begin(), controllers.end(),
@@ -775,6 +863,7 @@ QString MultiUpgrader::checkFailuresReport()
         case Upgrader::CS_ConfigurationError:
             return tr("The configuration could not be built for this device, so nothing was sent to any device.")
                    + QStringLiteral("<br>") + detail.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        case Upgrader::CS_OtherController: return detail.toHtmlEscaped();
         case Upgrader::CS_UnknownError: break;
         }
         return tr("Unknown error.");
@@ -1027,7 +1116,8 @@ QList<QPair<QString, QString>> MultiUpgrader::uploadEndReport() const
                                                : tr("Upload failed! %1").arg(target->endReason);
             break;
         default:
-            text = tr("Upload failed! Connection error.");
+            text = target->endReason.isEmpty() ? tr("Upload failed! Connection error.")
+                                               : tr("Upload failed! %1").arg(target->endReason);
             break;
         }
         failed = failed || target->sendError != Upgrader::SCE_OK || !target->succeeded;
@@ -1077,4 +1167,7 @@ void MultiUpgrader::clear()
     m_sendList.clear();
     m_drivers.clear();
     m_panels.clear();
+    m_clickSession.clear();
+    m_uploadCopy.clear();
+    m_uploadDatabase.clear();
 }

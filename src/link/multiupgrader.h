@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
 
@@ -155,6 +156,16 @@ private:
     QString holdAnsweredSerials();
     // Hands every target the copy of the project and the database the send is built from.
     bool takeUploadSource();
+    // Makes the targets of `drivers`, the window's session for the row `reuse` (-1: none); a
+    // session made for `clickRow`, which the window's session served at the click, must find
+    // the controller of `shown` there.
+    void bindDrivers(const QList<MultiDriverInfo>& drivers, int reuse, int clickRow = -1,
+                     const ControllerRoute& shown = ControllerRoute());
+    // When the send starts after it waited: its controllers are those of its click. A row the
+    // window's session served then gets a session of its own once the window's is logged in
+    // elsewhere; a row whose controller the window's session logged in to meanwhile is sent on
+    // that login.
+    void rebindToTheClick();
 
     Project* m_project = nullptr;
     bool m_busy = false;
@@ -169,4 +180,9 @@ private:
     QList<QSharedPointer<PanelSendingStruct>> m_panels;
     // Rows whose controller answered with another serial number: name, text.
     QList<QPair<QString, QString>> m_serialNotes;
+    // The window's session as the click found it serving a row.
+    QPointer<Upgrader> m_clickSession;
+    // What the send is built from, for targets made after the click.
+    QSharedPointer<Project> m_uploadCopy;
+    QSharedPointer<QByteArray> m_uploadDatabase;
 };

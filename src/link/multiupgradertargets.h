@@ -52,6 +52,10 @@ struct DriverSendingStruct : SendingTarget<Upgrader_515_517_296>
     QString endReason;
     // The row it was chosen by, with the serial number it was remembered with.
     MultiDriverInfo row;
+    // The window's session served it at the click, logged in to the controller of `shown`
+    // (its route, with the serial it read): the send's controller, wherever the window goes.
+    bool servedAtClick = false;
+    ControllerRoute shown;
 };
 
 struct PanelSendingStruct : SendingTarget<Upgrader_NV268>

@@ -1,7 +1,7 @@
 #include "link/upgrader.h"
 
 #include "link/crypt.h"
-#include "link/jobregistryfile.h"
+#include "link/controllerregistry.h"
 #include "link/logindatasaver.h"
 #include "link/version_struct_t.h"
 #include "core/apppaths.h"
@@ -32,228 +32,10 @@ QString Upgrader::updateApplicationText;
 namespace {
 const char upgraderMakerSite[] = "https://www.nolvex.example/downloads";
 
-// The sessions sends hold, the file transfers under way and the sends still in their checks,
-// in the whole process: a login, a logoff, a command or a transfer from the window asks
-// whether a send goes to its controller, and a send whether a transfer runs there on
-// another connection. Taking a hold and starting a transfer both look and enter under the
-// one lock, so that of a send and a transfer to one controller, only the first goes. Never
-// freed, so that a session ending late still finds it.
-// A controller keeps one login for the computer, shared by every program of ours here: the
-// other programs' entries stand in the same lists (with no session of this process), as the
-// computer's file held them when the lock was taken, and this program's go back there.
-struct SendHolds
-{
-    struct Entry
-    {
-        Entry() = default;
-        Entry(const Upgrader* of, bool isPanel, const QString& text, quint32 answered = 0, bool known = false)
-            : session(of)
-            , panel(isPanel)
-            , what(text)
-            , serial(answered)
-            , serialKnown(known)
-        {
-        }
-        const Upgrader* session = nullptr; // null: another program's, at `where`
-        bool panel = false; // taken when the entry is made, never asked of a session meanwhile
-        QString what;       // a transfer's text, as a user reads it
-        // The serial number the send's check read for a held session (`serialKnown` false:
-        // none yet): the controller stays held by it while the session logs in again.
-        quint32 serial = 0;
-        bool serialKnown = false;
-        // A login whose frame has left and whose answers have not all come.
-        bool underWay = false;
-        Upgrader::ControllerRoute where;
-    };
-    // A send from its click to its end. Until its targets have all answered with their serial
-    // numbers (`answered`), any session of its kind may reach one of them.
-    struct Checking
-    {
-        const void* send = nullptr; // null: another program's
-        bool panel = false;
-        QString name; // the send's rows, as a user reads them
-        bool answered = false;
-    };
-    QMutex mutex;
-    QList<Entry> holds;
-    QList<Entry> transfers;
-    // Commands that change a controller, under way (not a send's own).
-    QList<Entry> commands;
-    QList<Checking> checking;
-    // The sessions whose login the controller may hold: from the moment its frame leaves
-    // (underWay until its answers have all come) to its end. A controller keeps one login
-    // for this computer, shared by every session of ours that reaches it.
-    QList<Entry> logins;
-    // Sessions whose logoff waits for a send to their device.
-    QList<Upgrader*> waitingLogoffs;
-    JobRegistryFile file;
-
-    // Puts the other programs' entries, as the file holds them, in place of those read before.
-    void takeOthers(const QList<JobRegistryFile::Entry>& others);
-    // This program's entries as the file keeps them.
-    QList<JobRegistryFile::Entry> ownEntries() const;
-};
-
-SendHolds& sendHolds()
-{
-    static SendHolds* holds = new SendHolds;
-    return *holds;
-}
-
-// The registry locked for one look or change: this program's lists under the mutex, and the
-// other programs' beside them as the computer's file holds them now. When the scope ends,
-// this program's entries as they then stand go back into the file.
-class RegistryLock
-{
-public:
-    explicit RegistryLock(SendHolds& registry)
-        : m_registry(registry)
-        , m_locker(&registry.mutex)
-        , m_shared(registry.file.lock())
-    {
-        if (m_shared)
-            registry.takeOthers(registry.file.others());
-    }
-    ~RegistryLock()
-    {
-        if (m_shared)
-            m_registry.file.unlock(m_registry.ownEntries());
-    }
-    RegistryLock(const RegistryLock&) = delete;
-    RegistryLock& operator=(const RegistryLock&) = delete;
-
-private:
-    SendHolds& m_registry;
-    QMutexLocker m_locker;
-    bool m_shared = false;
-};
-
-bool sameAddress(const QString& first, const QString& second)
-{
-    const QHostAddress a(first);
-    const QHostAddress b(second);
-    if (!a.isNull() && !b.isNull())
-        return a.isEqual(b, QHostAddress::TolerantConversion);
-    return first.compare(second, Qt::CaseInsensitive) == 0;
-}
-
-// The route of a listed session; a held one keeps the serial its send's check read.
-// Read through the session's locks: safe from any thread while the session is listed.
-Upgrader::ControllerRoute heldRoute(const SendHolds::Entry& entry)
-{
-    if (!entry.session)
-        return entry.where;
-    Upgrader::ControllerRoute route = entry.session->route();
-    if (entry.serialKnown) {
-        route.serial = entry.serial;
-        route.serialKnown = true;
-    }
-    return route;
-}
-
-void SendHolds::takeOthers(const QList<JobRegistryFile::Entry>& others)
-{
-    const auto foreign = [](const Entry& entry) { return !entry.session; };
-    for (QList<Entry>* list : {&holds, &transfers, &commands, &logins})
-        list->erase(std::remove_if(list->begin(), list->end(), foreign), list->end());
-    checking.erase(std::remove_if(checking.begin(), checking.end(), [](const Checking& send) { return !send.send; }),
-                   checking.end());
-    for (const JobRegistryFile::Entry& other : others) {
-        if (other.kind == JobRegistryFile::Entry::Send) {
-            checking.append({nullptr, other.panel, other.what, other.answered});
-            continue;
-        }
-        Entry entry;
-        entry.panel = other.panel;
-        entry.what = other.what;
-        entry.underWay = other.underWay;
-        entry.where = {other.address, other.loginPort, other.serial, other.serialKnown};
-        switch (other.kind) {
-        case JobRegistryFile::Entry::Login: logins.append(entry); break;
-        case JobRegistryFile::Entry::Hold: holds.append(entry); break;
-        case JobRegistryFile::Entry::Transfer: transfers.append(entry); break;
-        case JobRegistryFile::Entry::Command: commands.append(entry); break;
-        case JobRegistryFile::Entry::Send: break;
-        }
-    }
-}
-
-QList<JobRegistryFile::Entry> SendHolds::ownEntries() const
-{
-    QList<JobRegistryFile::Entry> own;
-    const auto add = [&own](const QList<Entry>& list, JobRegistryFile::Entry::Kind kind) {
-        for (const Entry& entry : list) {
-            if (!entry.session)
-                continue;
-            const Upgrader::ControllerRoute route = heldRoute(entry);
-            JobRegistryFile::Entry written;
-            written.kind = kind;
-            written.panel = entry.panel;
-            written.address = route.address;
-            written.loginPort = route.loginPort;
-            written.serial = route.serial;
-            written.serialKnown = route.serialKnown;
-            written.underWay = entry.underWay;
-            written.what = entry.what;
-            own.append(written);
-        }
-    };
-    add(logins, JobRegistryFile::Entry::Login);
-    add(holds, JobRegistryFile::Entry::Hold);
-    add(transfers, JobRegistryFile::Entry::Transfer);
-    add(commands, JobRegistryFile::Entry::Command);
-    for (const Checking& send : checking) {
-        if (!send.send)
-            continue;
-        JobRegistryFile::Entry written;
-        written.kind = JobRegistryFile::Entry::Send;
-        written.panel = send.panel;
-        written.what = send.name;
-        written.answered = send.answered;
-        own.append(written);
-    }
-    return own;
-}
-
-// The entry of another session of this kind that reaches `device`; null when none does.
-// With `others`, another program's entries count too. Called under the registry's lock.
-const SendHolds::Entry* entryAt(const QList<SendHolds::Entry>& entries, const Upgrader* self, bool panel,
-                                const Upgrader::ControllerRoute& device, bool others = true)
-{
-    for (const SendHolds::Entry& entry : entries) {
-        if (entry.session != self && (others || entry.session) && entry.panel == panel
-            && Upgrader::sameController(heldRoute(entry), device))
-            return &entry;
-    }
-    return nullptr;
-}
-
-// The send of this kind still in its checks (with `answered`, any send of this kind under
-// way); null when none is. With `others`, another program's sends count too. Called under
-// the registry's lock.
-const SendHolds::Checking* checkingSend(const SendHolds& registry, bool panel, bool answered = false, bool others = true)
-{
-    for (const SendHolds::Checking& send : registry.checking) {
-        if (send.panel == panel && (answered || !send.answered) && (others || send.send))
-            return &send;
-    }
-    return nullptr;
-}
-
-// A send of this kind of another program, in any phase; null when none runs.
-const SendHolds::Checking* otherProgramSend(const SendHolds& registry, bool panel)
-{
-    for (const SendHolds::Checking& send : registry.checking) {
-        if (!send.send && send.panel == panel)
-            return &send;
-    }
-    return nullptr;
-}
-
 // Where another program's entry is, as a refusal names it.
-QString otherProgramPlace(const SendHolds::Entry& entry)
+QString otherProgramPlace(const ControllerRegistry::Entry& entry)
 {
-    const Upgrader::ControllerRoute where = heldRoute(entry);
+    const Upgrader::ControllerRoute where = ControllerRegistry::routeOf(entry);
     return where.serialKnown ? Upgrader::tr("the device at %1 (port %2, serial number %3)")
                                    .arg(where.address)
                                    .arg(where.loginPort)
@@ -263,62 +45,16 @@ QString otherProgramPlace(const SendHolds::Entry& entry)
 
 // The refusal while another program's entry holds the device: a send's hold, a transfer or
 // a command.
-QString otherProgramRefusal(const SendHolds::Entry& entry, bool hold)
+QString otherProgramRefusal(const ControllerRegistry::Entry& entry, bool hold)
 {
     return Upgrader::otherProgramText(hold ? Upgrader::tr("An upload") : entry.what, otherProgramPlace(entry));
 }
 
-QString otherProgramRefusal(const SendHolds::Checking& send)
+QString otherProgramRefusal(const ControllerRegistry::Checking& send)
 {
     return Upgrader::otherProgramText(Upgrader::tr("An upload"), send.name);
 }
 
-// The login of this kind under way that is no send's, as a user reads it; empty when none
-// is. A listed command's login again holds its controller as the command does, which refuses
-// a send before its first write. Called under the registry's lock.
-QString loginUnderWayHeld(const SendHolds& registry, bool panel)
-{
-    for (const SendHolds::Entry& login : registry.logins) {
-        if (!login.underWay || login.panel != panel || (login.session && login.session->isHeldBySend()))
-            continue;
-        const auto command = std::find_if(registry.commands.cbegin(), registry.commands.cend(),
-                                          [&login](const SendHolds::Entry& entry) { return entry.session == login.session; });
-        if (command != registry.commands.cend())
-            continue;
-        const Upgrader::ControllerRoute where = heldRoute(login);
-        return Upgrader::tr("the login to %1 (port %2)").arg(where.address).arg(where.loginPort);
-    }
-    return QString();
-}
-
-// Drops every entry of `session`. Called under the registry's lock.
-void dropEntriesOf(QList<SendHolds::Entry>& entries, const Upgrader* session)
-{
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [session](const SendHolds::Entry& entry) { return entry.session == session; }),
-                  entries.end());
-}
-
-// The send of this kind that runs on sessions other than `self`, in any phase: its checks'
-// entry, else the hold of another session; both null when none runs. Called under the
-// registry's lock.
-bool isSendRunning(const SendHolds& registry, const Upgrader* self, bool panel, const SendHolds::Checking** send = nullptr,
-                   const SendHolds::Entry** hold = nullptr)
-{
-    if (const SendHolds::Checking* running = checkingSend(registry, panel, true)) {
-        if (send)
-            *send = running;
-        return true;
-    }
-    for (const SendHolds::Entry& entry : registry.holds) {
-        if (entry.session != self && entry.panel == panel) {
-            if (hold)
-                *hold = &entry;
-            return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 Upgrader::Upgrader(QObject* parent)
@@ -363,12 +99,12 @@ Upgrader::~Upgrader()
 {
     if (m_heldBySend.load())
         setHeldBySend(false);
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     registry.waitingLogoffs.removeAll(this);
-    dropEntriesOf(registry.logins, this);
-    dropEntriesOf(registry.transfers, this);
-    dropEntriesOf(registry.commands, this);
+    m_loginPlace.ended();
+    ControllerRegistry::dropEntriesOf(registry.transfers, this);
+    ControllerRegistry::dropEntriesOf(registry.commands, this);
 }
 
 QString Upgrader::commandText(ControllerCommand command)
@@ -405,9 +141,9 @@ Upgrader::ControllerChange::ControllerChange(Upgrader* session, ControllerComman
     if (session->m_sendWorking)
         return;
     const QString what = commandText(command);
-    SendHolds& registry = sendHolds();
+    ControllerRegistry& registry = ControllerRegistry::instance();
     {
-        const RegistryLock locked(registry);
+        const ControllerRegistry::Lock locked;
         if (session->m_changeDepth == 0) {
             // Asked again when the session starts it, under the lock a send takes its holds
             // with: of the two, only the first goes.
@@ -440,8 +176,8 @@ Upgrader::ControllerChange::~ControllerChange()
         return;
     QString ended;
     {
-        SendHolds& registry = sendHolds();
-        const RegistryLock locked(registry);
+        ControllerRegistry& registry = ControllerRegistry::instance();
+        const ControllerRegistry::Lock locked;
         --m_session->m_changeDepth;
         // The innermost of nested commands (a reset inside Reset and relogin) ends first.
         for (int i = registry.commands.size() - 1; i >= 0; --i) {
@@ -460,9 +196,9 @@ Upgrader::ControllerChange::~ControllerChange()
 
 QString Upgrader::commandUnderWay() const
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    for (const SendHolds::Entry& entry : qAsConst(registry.commands)) {
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    for (const ControllerRegistry::Entry& entry : qAsConst(registry.commands)) {
         if (entry.session == this)
             return entry.what;
     }
@@ -491,45 +227,20 @@ void Upgrader::setLogged(bool logged)
             return;
         m_logged = logged;
     }
-    {
-        SendHolds& registry = sendHolds();
-        const RegistryLock locked(registry);
-        dropEntriesOf(registry.logins, this);
-        if (logged)
-            registry.logins.append({this, type() == Device_NV268, QString()});
-    }
     emit loggedChanged(logged);
 }
 
 bool Upgrader::loginClaimRefused(bool job)
 {
-    QString refused;
-    {
-        SendHolds& registry = sendHolds();
-        const RegistryLock locked(registry);
-        // Looked at and entered in one step with a send's holds: of the two, only the first goes.
-        if (!job)
-            refused = loginRefusalHeld();
-        if (refused.isEmpty()) {
-            dropEntriesOf(registry.logins, this);
-            SendHolds::Entry claim{this, type() == Device_NV268, QString()};
-            claim.underWay = true;
-            registry.logins.append(claim);
-            return false;
-        }
-    }
+    // Looked at and entered in one step with a send's holds: of the two, only the first goes.
+    const QString refused = m_loginPlace.claim(job);
+    if (refused.isEmpty())
+        return false;
     m_loginFailure = refused;
     emit sendText(refused);
     if (m_requestedLogin)
         emit loginRefused(refused);
     return true;
-}
-
-void Upgrader::releaseLoginClaim()
-{
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    dropEntriesOf(registry.logins, this);
 }
 
 bool Upgrader::isConnectionError() const
@@ -637,6 +348,8 @@ QByteArray Upgrader::passwordToHash(const QString& password)
 void Upgrader::copyFromOther(const Upgrader& other)
 {
     setLogged(other.isLoggedIn());
+    if (other.isLoggedIn())
+        m_loginPlace.takeOver();
     m_socket = other.m_socket;
     m_loginError = other.m_loginError;
     m_upgraderState = other.m_upgraderState;
@@ -805,8 +518,8 @@ bool Upgrader::takeFileChannel(const void* holder, const QString& what, QString*
     if (!m_fileChannelHolder) {
         // A send to the device on another connection restarts it: a transfer here would be
         // cut off. Looked at and entered under one lock with the sends' holds.
-        SendHolds& registry = sendHolds();
-        const RegistryLock locked(registry);
+        ControllerRegistry& registry = ControllerRegistry::instance();
+        const ControllerRegistry::Lock locked;
         const bool panel = type() == Device_NV268;
         if (const QString other = otherProgramHeld(); !other.isEmpty()) {
             if (refusal)
@@ -814,12 +527,12 @@ bool Upgrader::takeFileChannel(const void* holder, const QString& what, QString*
             return false;
         }
         // Until a send's targets have answered, any session may reach one of them.
-        if (const SendHolds::Checking* send = checkingSend(registry, panel)) {
+        if (const ControllerRegistry::Checking* send = registry.checkingSend(panel)) {
             if (refusal)
                 *refusal = checkingText(send->name);
             return false;
         }
-        if (entryAt(registry.holds, this, panel, route())) {
+        if (registry.entryAt(registry.holds, this, panel, route())) {
             if (refusal)
                 *refusal = sentElsewhereText();
             return false;
@@ -840,9 +553,9 @@ void Upgrader::releaseFileChannel(const void* holder)
     m_fileChannelHolder = nullptr;
     m_fileChannelTakes = 0;
     m_fileChannelWhat.clear();
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    dropEntriesOf(registry.transfers, this);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    ControllerRegistry::dropEntriesOf(registry.transfers, this);
 }
 
 QString Upgrader::sentElsewhereText()
@@ -862,12 +575,12 @@ QString Upgrader::fileChannelRefusal() const
     const QString what = fileTransfer();
     if (!what.isEmpty())
         return refusalText(what);
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     if (const QString other = otherProgramHeld(); !other.isEmpty())
         return other;
     if (!isHeldBySend()) {
-        if (const SendHolds::Checking* send = checkingSend(registry, type() == Device_NV268, false, false))
+        if (const ControllerRegistry::Checking* send = registry.checkingSend(type() == Device_NV268, false, false))
             return checkingText(send->name);
     }
     // A send to the device on a connection of its own restarts it: a transfer here would be cut off.
@@ -891,24 +604,30 @@ QString Upgrader::transferElsewhereText(const QString& what)
         .arg(what);
 }
 
+QString Upgrader::loginEndedText()
+{
+    return tr("The controller ended this login: a logoff or a restart from another connection of NvDesigner, or "
+              "from another NvDesigner on this computer, ended it, since a controller keeps one login for this "
+              "computer. NvDesigner is no longer logged in to it: log in again to go on.");
+}
+
 QString Upgrader::controllerChangeRefusal() const
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    const ControllerRegistry::Lock locked;
     return changeRefusalHeld();
 }
 
 QString Upgrader::otherProgramHeld() const
 {
     const bool panel = type() == Device_NV268;
-    const SendHolds& registry = sendHolds();
+    const ControllerRegistry& registry = ControllerRegistry::instance();
     // Until its targets have answered, any device may be one of them.
-    if (const SendHolds::Checking* send = otherProgramSend(registry, panel); send && !send->answered)
+    if (const ControllerRegistry::Checking* send = registry.otherProgramSend(panel); send && !send->answered)
         return otherProgramRefusal(*send);
     const ControllerRoute own = route();
-    for (const QList<SendHolds::Entry>* list : {&registry.holds, &registry.transfers, &registry.commands}) {
-        for (const SendHolds::Entry& entry : *list) {
-            if (!entry.session && entry.panel == panel && sameController(heldRoute(entry), own))
+    for (const QList<ControllerRegistry::Entry>* list : {&registry.holds, &registry.transfers, &registry.commands}) {
+        for (const ControllerRegistry::Entry& entry : *list) {
+            if (!entry.session && entry.panel == panel && ControllerRegistry::mayBeSameController(ControllerRegistry::routeOf(entry), own))
                 return otherProgramRefusal(entry, list == &registry.holds);
         }
     }
@@ -925,8 +644,7 @@ QString Upgrader::otherProgramText(const QString& job, const QString& where)
 
 QString Upgrader::leaveRefusal() const
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    const ControllerRegistry::Lock locked;
     return otherProgramHeld();
 }
 
@@ -939,9 +657,9 @@ QString Upgrader::changeRefusalHeld() const
                   "under it. Try again when the upload has ended: its progress window, which Upload shows again, "
                   "tells when.");
     const bool panel = type() == Device_NV268;
-    if (const SendHolds::Checking* send = checkingSend(sendHolds(), panel))
+    if (const ControllerRegistry::Checking* send = ControllerRegistry::instance().checkingSend(panel))
         return checkingText(send->name);
-    if (isLoggedIn() && entryAt(sendHolds().holds, this, panel, route()))
+    if (isLoggedIn() && ControllerRegistry::instance().entryAt(ControllerRegistry::instance().holds, this, panel, route()))
         return tr("An upload is writing to this device on a connection of its own, and this command would change the "
                   "device under it. Try again when the upload has ended: its progress window, which Upload shows "
                   "again, tells when.");
@@ -950,13 +668,13 @@ QString Upgrader::changeRefusalHeld() const
 
 QString Upgrader::restartRefusal() const
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     if (const QString send = changeRefusalHeld(); !send.isEmpty())
         return send;
     const bool panel = type() == Device_NV268;
-    for (const SendHolds::Entry& entry : qAsConst(registry.transfers)) {
-        if (entry.panel != panel || (entry.session != this && !sameController(heldRoute(entry), route())))
+    for (const ControllerRegistry::Entry& entry : qAsConst(registry.transfers)) {
+        if (entry.panel != panel || (entry.session != this && !ControllerRegistry::mayBeSameController(ControllerRegistry::routeOf(entry), route())))
             continue;
         return tr("%1 is under way to this device, and this command restarts the device, which would cut it off. "
                   "Try again when it has ended.")
@@ -1013,12 +731,12 @@ bool Upgrader::holdForSend(QString* refusal)
     {
         // So does one to the same device on another connection: the send would restart the
         // device under it. Looked at and entered under one lock with the transfers.
-        SendHolds& registry = sendHolds();
-        const RegistryLock locked(registry);
+        ControllerRegistry& registry = ControllerRegistry::instance();
+        const ControllerRegistry::Lock locked;
         const bool panel = type() == Device_NV268;
         // Another program's send may go to any of this send's controllers, and this send's
         // checks would log in there: neither program would hear of the other's end.
-        if (const SendHolds::Checking* other = otherProgramSend(registry, panel)) {
+        if (const ControllerRegistry::Checking* other = registry.otherProgramSend(panel)) {
             if (refusal)
                 *refusal = otherProgramRefusal(*other);
             return false;
@@ -1029,18 +747,18 @@ bool Upgrader::holdForSend(QString* refusal)
             return false;
         }
         // Another send still in its checks may be going to this controller by another route.
-        if (const SendHolds::Checking* send = checkingSend(registry, panel)) {
+        if (const ControllerRegistry::Checking* send = registry.checkingSend(panel)) {
             if (refusal)
                 *refusal = checkingText(send->name);
             return false;
         }
-        if (const SendHolds::Entry* transfer = entryAt(registry.transfers, this, panel, route())) {
+        if (const ControllerRegistry::Entry* transfer = registry.entryAt(registry.transfers, this, panel, route())) {
             if (refusal)
                 *refusal = transferElsewhereText(transfer->what);
             return false;
         }
         // A command under way on this session waits for nothing: the send would write under it.
-        for (const SendHolds::Entry& own : qAsConst(registry.commands)) {
+        for (const ControllerRegistry::Entry& own : qAsConst(registry.commands)) {
             if (own.session != this)
                 continue;
             if (refusal)
@@ -1049,7 +767,7 @@ bool Upgrader::holdForSend(QString* refusal)
                                .arg(own.what);
             return false;
         }
-        if (const SendHolds::Entry* command = entryAt(registry.commands, this, panel, route())) {
+        if (const ControllerRegistry::Entry* command = registry.entryAt(registry.commands, this, panel, route())) {
             if (refusal)
                 *refusal = tr("%1 is under way on this device on another connection, and the upload would change the "
                               "device under it. Try again when it has ended.")
@@ -1057,7 +775,7 @@ bool Upgrader::holdForSend(QString* refusal)
             return false;
         }
         m_heldBySend = true;
-        dropEntriesOf(registry.holds, this);
+        ControllerRegistry::dropEntriesOf(registry.holds, this);
         registry.holds.append({this, panel, QString()});
     }
     m_fileChannelHolder = this;
@@ -1101,10 +819,10 @@ void Upgrader::setLastDownloadError(const QString& error)
 
 void Upgrader::setHeldBySend(bool held)
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     m_heldBySend = held;
-    dropEntriesOf(registry.holds, this);
+    ControllerRegistry::dropEntriesOf(registry.holds, this);
     if (held) {
         registry.holds.append({this, type() == Device_NV268, QString()});
         return;
@@ -1121,8 +839,8 @@ void Upgrader::logoffAfterSends()
 {
     onOwnThread([this] {
         if (isDeviceHeldBySend()) {
-            SendHolds& registry = sendHolds();
-            const RegistryLock locked(registry);
+            ControllerRegistry& registry = ControllerRegistry::instance();
+            const ControllerRegistry::Lock locked;
             if (!registry.waitingLogoffs.contains(this))
                 registry.waitingLogoffs.append(this);
             return;
@@ -1136,8 +854,7 @@ QString Upgrader::loginRefusal(const LoginTarget& target) const
     // No route tells the controller before the login is made, whatever the target names: a
     // login anywhere may be one to a controller the send uses, where it would end the send's.
     Q_UNUSED(target)
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    const ControllerRegistry::Lock locked;
     return loginRefusalHeld();
 }
 
@@ -1147,9 +864,9 @@ QString Upgrader::loginRefusalHeld() const
         return tr("An upload is still running on this connection. It logs in to its controller again by itself while "
                   "the controller restarts, with the account it began with. Log in when the upload has ended: its "
                   "progress window, which Upload shows again, tells when.");
-    const SendHolds::Checking* running = nullptr;
-    const SendHolds::Entry* hold = nullptr;
-    if (!isSendRunning(sendHolds(), this, type() == Device_NV268, &running, &hold))
+    const ControllerRegistry::Checking* running = nullptr;
+    const ControllerRegistry::Entry* hold = nullptr;
+    if (!ControllerRegistry::instance().isSendRunning(this, type() == Device_NV268, &running, &hold))
         return QString();
     if (running && !running->send)
         return otherProgramRefusal(*running);
@@ -1171,8 +888,7 @@ QString Upgrader::loginRefusal() const
 
 bool Upgrader::isDeviceHeldBySend() const
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    const ControllerRegistry::Lock locked;
     return deviceHeldBySendHeld();
 }
 
@@ -1180,59 +896,28 @@ bool Upgrader::deviceHeldBySendHeld() const
 {
     // This program's sends only: their end is heard here, so what waits for it may wait.
     const bool panel = type() == Device_NV268;
-    const SendHolds& registry = sendHolds();
-    return isHeldBySend() || checkingSend(registry, panel, false, false)
-        || (isLoggedIn() && entryAt(registry.holds, this, panel, route(), false));
-}
-
-bool Upgrader::sameController(const ControllerRoute& a, const ControllerRoute& b)
-{
-    // The serial that answered is the controller; a route names it only until both have read one.
-    if (a.serialKnown && b.serialKnown)
-        return a.serial == b.serial;
-    return !a.address.isEmpty() && a.loginPort == b.loginPort && sameAddress(a.address, b.address);
-}
-
-bool Upgrader::mayLogOff(const Upgrader* leaving, bool panel)
-{
-    const ControllerRoute own = leaving->route();
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    // Dropped and looked at under one lock: of two sessions leaving together, the last sends it.
-    dropEntriesOf(registry.logins, leaving);
-    const auto usedThere = [leaving, panel, &own](const QList<SendHolds::Entry>& entries) {
-        return std::any_of(entries.cbegin(), entries.cend(), [leaving, panel, &own](const SendHolds::Entry& entry) {
-            return entry.session != leaving && entry.panel == panel && sameController(heldRoute(entry), own);
-        });
-    };
-    if (usedThere(registry.logins) || usedThere(registry.holds) || usedThere(registry.transfers)
-        || usedThere(registry.commands)) {
-        qCDebug(lcUpgrader) << "No logoff: another session or job of ours uses the controller at" << own.address
-                            << own.loginPort;
-        return false;
-    }
-    if (leaving->isHeldBySend())
-        return true;
-    // Until a send's targets have answered, any controller may be one of them, reached another
-    // way; a session that never learnt its controller's serial may reach one a send holds.
-    return !checkingSend(registry, panel) && (own.serialKnown || !isSendRunning(registry, leaving, panel));
+    const ControllerRegistry& registry = ControllerRegistry::instance();
+    return isHeldBySend() || registry.checkingSend(panel, false, false)
+        || (isLoggedIn() && registry.entryAt(registry.holds, this, panel, route(), false));
 }
 
 void Upgrader::endLoginsElsewhere()
 {
     const bool panel = type() == Device_NV268;
     const ControllerRoute own = route();
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    for (int i = registry.logins.size() - 1; i >= 0; --i) {
-        Upgrader* other = const_cast<Upgrader*>(registry.logins.at(i).session);
+    // The restart ends this session's login too.
+    m_loginPlace.ended();
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    for (const ControllerRegistry::Entry& login : qAsConst(registry.logins)) {
+        Upgrader* other = const_cast<Upgrader*>(login.session);
         // Another program's login ends too; that program finds it out at its next request.
-        if (!other || other == this || registry.logins.at(i).panel != panel
-            || !sameController(heldRoute(registry.logins.at(i)), own))
+        if (!other || other == this || login.panel != panel
+            || !ControllerRegistry::ControllerRegistry::mayBeSameController(ControllerRegistry::routeOf(login), own))
             continue;
-        registry.logins.removeAt(i);
         other->m_loginEnded = true;
-        // A session that goes meanwhile leaves the list under this lock, and its queued call goes with it.
+        // Each ends its own place on its own thread; a session that goes meanwhile leaves the
+        // list under this lock, and its queued call goes with it.
         QMetaObject::invokeMethod(other, [other] { other->loginEndedElsewhere(); }, Qt::QueuedConnection);
     }
 }
@@ -1253,7 +938,7 @@ Upgrader::ControllerRoute Upgrader::routeOf(const DriverInfo& row)
 
 bool Upgrader::isLoggedInTo(const DriverInfo& target) const
 {
-    return isLoggedIn() && sameController(route(), routeOf(target));
+    return isLoggedIn() && ControllerRegistry::sameController(route(), routeOf(target));
 }
 
 int Upgrader::servedRow(const QList<MultiDriverInfo>& rows) const
@@ -1272,15 +957,15 @@ int Upgrader::servedRow(const QList<MultiDriverInfo>& rows) const
 
 bool Upgrader::reachesSameController(const Upgrader& other) const
 {
-    return sameController(route(), other.route());
+    return ControllerRegistry::mayBeSameController(route(), other.route());
 }
 
 bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay)
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     // Taken after the send's holds: from those on, no login that is no send's starts.
-    const QString login = loginUnderWayHeld(registry, panel);
+    const QString login = registry.loginUnderWay(panel);
     if (!login.isEmpty()) {
         if (loginUnderWay)
             *loginUnderWay = login;
@@ -1292,24 +977,24 @@ bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name
 
 QString Upgrader::loginUnderWay(bool panel)
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
-    return loginUnderWayHeld(registry, panel);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    return registry.loginUnderWay(panel);
 }
 
 void Upgrader::endSendChecks(const void* send)
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     registry.checking.erase(std::remove_if(registry.checking.begin(), registry.checking.end(),
-                                           [send](const SendHolds::Checking& entry) { return entry.send == send; }),
+                                           [send](const ControllerRegistry::Checking& entry) { return entry.send == send; }),
                             registry.checking.end());
 }
 
 QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const Upgrader*, QString>>& targets)
 {
-    SendHolds& registry = sendHolds();
-    const RegistryLock locked(registry);
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
     QList<const Upgrader*> own;
     for (const auto& target : targets)
         own.append(target.first);
@@ -1317,9 +1002,9 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
     // send would write and restart the controller under it.
     for (const auto& target : targets) {
         const ControllerRoute answered = target.first->route();
-        for (const SendHolds::Entry& transfer : registry.transfers + registry.commands) {
+        for (const ControllerRegistry::Entry& transfer : registry.transfers + registry.commands) {
             if (own.contains(transfer.session) || transfer.panel != (target.first->type() == Device_NV268)
-                || !sameController(heldRoute(transfer), answered))
+                || !ControllerRegistry::mayBeSameController(ControllerRegistry::routeOf(transfer), answered))
                 continue;
             if (!transfer.session)
                 return tr("Nothing was sent to \"%1\": %2")
@@ -1332,9 +1017,9 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
     // Another send already writing to a target's controller, by another route.
     for (const auto& target : targets) {
         const ControllerRoute answered = target.first->route();
-        for (const SendHolds::Entry& held : qAsConst(registry.holds)) {
+        for (const ControllerRegistry::Entry& held : qAsConst(registry.holds)) {
             if (own.contains(held.session) || held.panel != (target.first->type() == Device_NV268)
-                || !sameController(heldRoute(held), answered))
+                || !ControllerRegistry::mayBeSameController(ControllerRegistry::routeOf(held), answered))
                 continue;
             if (!held.session)
                 return tr("Nothing was sent to \"%1\": %2").arg(target.second, otherProgramRefusal(held, true));
@@ -1344,7 +1029,7 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
         }
     }
     // From here on the controllers are held by the serials that answered, on every route.
-    for (SendHolds::Entry& entry : registry.holds) {
+    for (ControllerRegistry::Entry& entry : registry.holds) {
         if (!own.contains(entry.session))
             continue;
         const ControllerRoute answered = entry.session->route();
@@ -1352,7 +1037,7 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
         entry.serialKnown = answered.serialKnown;
     }
     // The send stays listed, answered, to its end: until then no login of the window goes out.
-    for (SendHolds::Checking& entry : registry.checking) {
+    for (ControllerRegistry::Checking& entry : registry.checking) {
         if (entry.send == send)
             entry.answered = true;
     }

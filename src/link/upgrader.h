@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "link/firmwareversion.h"
+#include "link/loginplace.h"
 #include "link/externalmodule.h"
 #include "link/kbd_dev_info_t.h"
 #include "link/pidcontrollerinfo.h"
@@ -74,7 +75,9 @@ public:
         CS_OutdatedApplication = 6,
         CS_UnknownError = 7,
         // The files of the upload could not all be built and checked: nothing is sent.
-        CS_ConfigurationError = 8
+        CS_ConfigurationError = 8,
+        // Another controller answered than the one the send's click named: nothing is sent.
+        CS_OtherController = 9
     };
     Q_ENUM(CheckSendEnum)
     enum SendConfigError {
@@ -247,29 +250,9 @@ public:
     // The ports a controller's session logs in and sends on unless its target names others.
     static constexpr int DefaultLoginPort = 50000;
     static constexpr int DefaultCommandPort = 50001;
-    // Where a session or a row reaches a controller: its address and login port, and the
-    // serial number the controller answered with in the session's last login (`serialKnown`
-    // false: none answered yet; 0 is a serial like any other).
-    struct ControllerRoute
-    {
-        QString address;
-        int loginPort = -1;
-        quint32 serial = 0;
-        bool serialKnown = false;
-    };
-    // The one rule of "same controller", which every hold, refusal and send asks: a
-    // controller is the serial number it answers with, so two routes that both have one
-    // are one controller when the serials are equal (two serials of 0 included), whatever
-    // their addresses and ports; until both have, the same address and login port are one
-    // controller. The serial a row remembers is not one that answered (a forward, a typed
-    // serial, a controller since replaced), so a row's route has none. Callable on any thread.
-    static bool sameController(const ControllerRoute& a, const ControllerRoute& b);
-    // Whether `leaving`, about to leave its controller, may send its logoff, which ends the
-    // controller's one login for this computer: not while another session of this program
-    // is logged in there, nor while a job of this program (a send, a transfer, a command on
-    // another session) uses it. When not, the session closes its connection without one.
-    // It counts as no longer logged in from here on. Callable on any thread.
-    static bool mayLogOff(const Upgrader* leaving, bool panel);
+    // Where a session or a row reaches a controller; the registry's rules of "same controller"
+    // (ControllerRegistry::sameController) say which routes are one controller.
+    using ControllerRoute = ::ControllerRoute;
     // This session's route, with the serial its last login read: from the moment that
     // login's frame left, the login is the controller's, also when it then failed or reached
     // another controller, so a session that leaves asks with it. A new login, or another
@@ -286,7 +269,7 @@ public:
     // index 0) when the session is logged in to its controller, else the first row it is
     // logged in to; -1 for none. Every other row logs in with its own login.
     int servedRow(const QList<MultiDriverInfo>& rows) const;
-    // Whether `other` reaches the same controller, by sameController.
+    // Whether `other` may reach the same controller, by ControllerRegistry::mayBeSameController.
     bool reachesSameController(const Upgrader& other) const;
     // A send in its checks (`send` names it, `name` as a user reads it): until its targets
     // have answered with their serial numbers, every session of its kind (controllers, or
@@ -313,6 +296,8 @@ public:
     // way to `where` (its rows, or the device as the other program reached it).
     static QString otherProgramText(const QString& job, const QString& where);
     static QString transferElsewhereText(const QString& what);
+    // What a session whose login the controller ended under it says.
+    static QString loginEndedText();
     // Logs off on the session's own thread; while a send holds the session or goes to its
     // device, once that send has ended. Callable from any thread.
     void logoffAfterSends();
@@ -529,6 +514,9 @@ signals:
     // took the controller meanwhile): nothing of it went out. Only for commands whose end
     // does not carry a reason.
     void commandRefused(QString what, QString reason);
+    // The controller ended this session's login under it (another session's or program's
+    // logoff, a restart): found at its next request, told with `text`. The session is off.
+    void loginEndedByController(QString text);
     // A listed command under way on this session (commandUnderWay) has ended, however it ended.
     void controllerCommandEnded(QString what);
     void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies);
@@ -702,9 +690,6 @@ protected:
     // nothing holds) is refused while a send of its kind runs: the refusal is kept as the
     // login's failure and told, the window's as at its click (loginRefused). True when refused.
     bool loginClaimRefused(bool job);
-    // The login this session claimed has ended without leaving one on the controller: a whole
-    // refusal, or a logoff or a close that ended it.
-    void releaseLoginClaim();
 
 private:
 
@@ -739,6 +724,11 @@ private:
     Project* m_project = nullptr;
     QThread* m_projectThread = nullptr;
     mutable QMutex m_projectMutex;
+
+protected:
+    // The session's login as the computer's registry holds it, from its frame out to its end.
+    // Last, so that it goes first: while it lists the session, others read its route.
+    LoginPlace m_loginPlace{this};
 };
 
 Q_DECLARE_METATYPE(Upgrader::LoginData)

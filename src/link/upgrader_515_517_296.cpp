@@ -6,6 +6,7 @@
 #include "core/controllerfamily.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #if defined(Q_OS_UNIX)
@@ -58,6 +59,38 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
     m_ports.insert(0, DefaultLoginPort);
     m_ports.insert(1, DefaultCommandPort);
     m_rdm = new Rdm515(this, this);
+    ControllerRegistry::setLogoffSender(&Upgrader_515_517_296::sendLogoffTo);
+}
+
+bool Upgrader_515_517_296::sendLogoffTo(const ControllerRoute& where, int commandPort)
+{
+    if (where.address.isEmpty() || commandPort <= 0 || commandPort > 65535)
+        return false;
+    // A connection of its own: the logoff needs no login, and the controller knows its client
+    // by its address alone.
+    QTcpSocket socket;
+    socket.connectToHost(where.address, quint16(commandPort));
+    if (!socket.waitForConnected(RegistryLogoffConnectMs))
+        return false;
+    const QDeadlineTimer deadline(RegistryLogoffReplyMs);
+    const auto left = [&deadline] { return int(qMax<qint64>(1, deadline.remainingTime())); };
+    const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
+    if (socket.write(frame) != frame.size())
+        return false;
+    while (socket.bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!socket.waitForBytesWritten(left()))
+            break;
+    }
+    QByteArray reply;
+    while (!deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
+        reply += socket.readAll();
+        if (reply.size() >= LinkFrame::HeaderSize && reply.size() >= LinkFrame::totalLength(reply.constData()))
+            break;
+        socket.waitForReadyRead(left());
+    }
+    reply += socket.readAll();
+    socket.abort();
+    return reply.size() >= LinkFrame::HeaderSize && LinkFrame::code(reply) == CMD_LOGOFF;
 }
 
 Upgrader_515_517_296::~Upgrader_515_517_296()
@@ -423,6 +456,10 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
             setNoRights(true);
         const QString name = nackReasonName(reason);
         emit sendText(name.isEmpty() ? tr("Unknown error: %1").arg(reason) : tr("Error: %1").arg(name));
+        // Every request but the login's own goes with a login: one refused for want of it
+        // means the controller ended this session's login (another's logoff, a restart).
+        if (reason == 1 && m_loginHeld && isLoggedIn())
+            controllerEndedLogin();
     }
     if (reply.size() < minSize) {
         m_replyUnreadable = true;
@@ -473,7 +510,7 @@ void Upgrader_515_517_296::socketDisconnected()
     giveUpSession();
 }
 
-void Upgrader_515_517_296::closeWithoutLogoff()
+void Upgrader_515_517_296::closeWithoutLogoff(const QString& why)
 {
     setLogged(false);
     m_loginHeld = false;
@@ -483,8 +520,7 @@ void Upgrader_515_517_296::closeWithoutLogoff()
     setUpgraderState(Disconnected);
     if (m_quietLogoff)
         return;
-    emit sendText(tr("Logged off here without a logoff: the controller keeps its login for another connection of "
-                     "NvDesigner"));
+    emit sendText(why);
     emit loggedOff(true);
 }
 
@@ -493,6 +529,7 @@ void Upgrader_515_517_296::loginEndedElsewhere()
     if (!takeLoginEnded() || !isLoggedIn())
         return;
     emit sendText(tr("The controller restarted for another connection of NvDesigner, which ended this login"));
+    m_loginPlace.ended();
     m_loginHeld = false;
     m_connectionHeld = false;
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
@@ -502,9 +539,28 @@ void Upgrader_515_517_296::loginEndedElsewhere()
     emit loggedOff(false);
 }
 
+void Upgrader_515_517_296::controllerEndedLogin()
+{
+    const QString text = loginEndedText();
+    emit sendText(text);
+    m_loginPlace.ended();
+    m_loginHeld = false;
+    m_connectionHeld = false; // the session leaves on purpose now
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->disconnectFromHost();
+    setLogged(false);
+    setUpgraderState(Disconnected);
+    emit loginEndedByController(text);
+    emit loggedOff(false);
+}
+
 void Upgrader_515_517_296::giveUpSession()
 {
     const bool open = m_socket && m_socket->state() != QAbstractSocket::UnconnectedState;
+    // A login that had all its answers ends with its connection; one under way, or whose
+    // logoff is on its way, is ended by its own steps.
+    if (m_loginPlace.state() == LoginPlace::State::Held)
+        m_loginPlace.ended();
     // Told once: a connection the controller closed in the middle of a reply ends both.
     const bool held = m_loginHeld || isLoggedIn() || open;
     setConnectionError(true);
@@ -521,8 +577,10 @@ void Upgrader_515_517_296::giveUpSession()
 
 void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
 {
-    // Whatever of the login the controller held has been ended by now, or is another's.
-    releaseLoginClaim();
+    // Whatever of the login the controller held has been ended by now, is on its way to its
+    // end, or is another's.
+    if (m_loginPlace.state() == LoginPlace::State::UnderWay)
+        m_loginPlace.ended();
     // The window shows what the session is: not logged in.
     setUpgraderState(Disconnected);
     emit loginResult(result);
@@ -599,7 +657,8 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::failLoginAt(const QString& query, R
             result = LOGIN_REPLY_UNREADABLE;
             emit sendText(tr("The controller's reply could not be read"));
         }
-        // Whatever may still come would be taken for the next request's answer.
+        // Whatever may still come would be taken for the next request's answer. The login
+        // keeps its place until the logoff below has ended it.
         if (m_loginHeld || (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState))
             giveUpSession();
         endUnansweredLogin();
@@ -612,9 +671,15 @@ void Upgrader_515_517_296::endUnansweredLogin()
 {
     // The controller may hold the login whose answers did not all come; one that refuses a
     // second login would refuse every later one, from here or anywhere. The logoff needs no
-    // login, and goes unless another session or job of ours uses the controller.
-    if (!mayLogOff(this, false))
+    // login; another login of ours there ends it in the end, and while a job of ours may run
+    // there the registry sends it once none can.
+    const ControllerRegistry::Leave leave = m_loginPlace.leave(false);
+    m_connectionHeld = false; // leaving on purpose is not a loss
+    if (leave != ControllerRegistry::Leave::LogOff) {
+        if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->abort();
         return;
+    }
     // What the login found stays what its result says (a controller lost, or there).
     const bool lost = isConnectionError();
     const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
@@ -623,9 +688,11 @@ void Upgrader_515_517_296::endUnansweredLogin()
         && readReply(reply, 3, 4, true, 10, 100) && LinkFrame::code(reply) == CMD_LOGOFF;
     setConnectionError(lost);
     qCInfo(lcUpgrader) << "Logoff after a login whose answers did not all come:" << (ended ? "answered" : "not answered");
-    m_connectionHeld = false; // leaving on purpose is not a loss
+    m_connectionHeld = false;
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
+    // Answered or given up: the controller holds nothing of it that a logoff of ours could end.
+    m_loginPlace.ended();
 }
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
@@ -692,9 +759,14 @@ Upgrader_515_517_296::JobScope::JobScope(Upgrader_515_517_296* session)
     if (!m_outer)
         return;
     session->m_inJob = true;
-    // The controller the session's last login reached (a send's check, the login the window
-    // made): the job's, also when that connection has gone since. None read: the job's first
-    // login says.
+    // The controller a send's click named (the window's login it showed there), else the one
+    // the session's last login reached (a send's check, the login the window made): the
+    // job's, also when that connection has gone since. None read: the job's first login says.
+    if (session->m_clickSerialKnown) {
+        session->m_jobSerial = session->m_clickSerial;
+        session->m_jobSerialKnown = true;
+        return;
+    }
     const ControllerRoute reached = session->route();
     session->m_jobSerial = reached.serial;
     session->m_jobSerialKnown = reached.serialKnown;
@@ -771,15 +843,20 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
             m_jobSerial = getSerialNumber();
             m_jobSerialKnown = true;
         } else if (m_inJob && getSerialNumber() != m_jobSerial) {
-            m_loginFailure = tr("The controller that answered the login again has serial number %1, not %2 as when "
-                                "this began: it is another controller, and nothing more was sent to it.")
-                                 .arg(Crypt::serialToString(getSerialNumber()), Crypt::serialToString(m_jobSerial));
+            m_loginFailure = m_checkingClick
+                ? tr("The controller at this address answered with serial number %1, not %2 as when the upload was "
+                     "asked for: it is another controller, and nothing was sent to it.")
+                      .arg(Crypt::serialToString(getSerialNumber()), Crypt::serialToString(m_jobSerial))
+                : tr("The controller that answered the login again has serial number %1, not %2 as when this began: "
+                     "it is another controller, and nothing more was sent to it.")
+                      .arg(Crypt::serialToString(getSerialNumber()), Crypt::serialToString(m_jobSerial));
             emit sendText(m_loginFailure);
             forgetIdentity();
             logoffFailedLogin();
             announceLoginFailure(LOGIN_OTHER_CONTROLLER);
             return LOGIN_OTHER_CONTROLLER;
         }
+        m_loginPlace.answered();
         setLogged(true);
         // Told once the session counts as logged in, so that its followers take it; an
         // empty one where the controller refused it.
@@ -831,19 +908,36 @@ bool Upgrader_515_517_296::logoff()
     }
     // The controller keeps one login for this computer: a logoff would end it for the other
     // sessions and jobs of ours that use it.
-    // (Asked with the family's kind: a session being destroyed answers no virtual call.)
-    if (!mayLogOff(this, false)) {
-        closeWithoutLogoff();
+    switch (m_loginPlace.leave(false)) {
+    case ControllerRegistry::Leave::LeftToOther:
+        closeWithoutLogoff(tr("Logged off here without a logoff: the controller keeps its login for another connection "
+                              "of NvDesigner"));
         return true;
+    case ControllerRegistry::Leave::Waits:
+        closeWithoutLogoff(tr("Logged off here; the controller's logoff goes as soon as no upload, transfer or command "
+                              "of NvDesigner can be cut by it"));
+        return true;
+    case ControllerRegistry::Leave::LogOff:
+        break;
     }
     setLogged(false);
     m_loginHeld = false;
+    // Until its answer has come or the wait has ended, the login counts as under way: a send
+    // that logged in meanwhile would have its login ended by this logoff.
+    const auto ended = qScopeGuard([this] { m_loginPlace.ended(); });
+    // Not answered: the session is off all the same, and says the logoff failed.
+    const auto failed = [this] {
+        setUpgraderState(Disconnected);
+        if (!m_quietLogoff)
+            emit loggedOff(false);
+        return false;
+    };
     const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
     if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false))
-        return false;
+        return failed();
     QByteArray reply;
     if (!readReply(reply, 3, 4, true, 10, 100))
-        return false;
+        return failed();
     const quint8 code = LinkFrame::code(reply);
     if (code == CMD_LOGOFF) {
         setUpgraderState(Disconnected);
@@ -855,9 +949,7 @@ bool Upgrader_515_517_296::logoff()
         emit loggedOff(true);
         return true;
     }
-    if (code == CMD_NACK && !m_quietLogoff)
-        emit loggedOff(false);
-    return false;
+    return failed();
 }
 
 bool Upgrader_515_517_296::requestDeviceInfo(device_type_e& type)

@@ -235,6 +235,14 @@ public:
     ConfigData configData() const { return m_configData; }
     void setConfigData(const ConfigData& data) { m_configData = data; }
     void setSlaveNumber(int number) { m_configData.slaveNumber = number; }
+    // The serial number the controller this session is made for answered when the send was
+    // asked for: every login of the send must answer it, or the send ends. Before the session
+    // runs on a thread of its own.
+    void setClickSerial(quint32 serial)
+    {
+        m_clickSerial = serial;
+        m_clickSerialKnown = true;
+    }
 
     // The configuration image of this controller for the project; the caller owns it.
     // Null for a null project.
@@ -531,9 +539,18 @@ protected:
         Upgrader_515_517_296* m_session;
         bool m_outer;
     };
-    // Leaves the controller without a logoff: another session of ours still uses it.
-    void closeWithoutLogoff();
+    // Leaves the controller without a logoff from here, saying `why`: another login of ours
+    // ends it, or the registry sends it later.
+    void closeWithoutLogoff(const QString& why);
     void loginEndedElsewhere() override;
+    // A request was refused for want of a login while the session counted as logged in: the
+    // controller ended the login under it. The session is off, and says so.
+    void controllerEndedLogin();
+    // The logoff the registry sends for a login no session of ours ends any more, on a
+    // connection of its own; true once answered. Any thread.
+    static bool sendLogoffTo(const ControllerRoute& where, int commandPort);
+    static constexpr int RegistryLogoffConnectMs = 5000;
+    static constexpr int RegistryLogoffReplyMs = 10000;
     // Reads the firmware version into the session; false when none that parses came.
     bool readFirmwareVersion();
     // Reads the controller's name into the session; false when no name came.
@@ -638,6 +655,12 @@ protected:
     bool m_inJob = false;
     quint32 m_jobSerial = 0;
     bool m_jobSerialKnown = false;
+    // The serial number of the controller a send's click named for this session (the window's
+    // login its dialog showed), which every login of the send must answer; and whether the
+    // send's check is logging in. On the session's thread.
+    quint32 m_clickSerial = 0;
+    bool m_clickSerialKnown = false;
+    bool m_checkingClick = false;
     Rdm515* m_rdm = nullptr;
 };
 Q_DECLARE_METATYPE(Upgrader_515_517_296::UpgradeInfo)

@@ -78,7 +78,18 @@ bool Upgrader_515_517_296::writeFileWithRetries(const QString& name, const char*
 Upgrader::CheckSendEnum Upgrader_515_517_296::checkSending(int slaveId)
 {
     if (!isLoggedIn()) {
-        const LOGIN_RESULT result = login(false);
+        // A session made for a controller the send's click named by its serial must reach it.
+        LOGIN_RESULT result = LOGIN_UNKNOWN_ERROR;
+        if (m_clickSerialKnown) {
+            const JobScope job(this);
+            m_checkingClick = true;
+            result = login(false);
+            m_checkingClick = false;
+        } else {
+            result = login(false);
+        }
+        if (result == LOGIN_OTHER_CONTROLLER)
+            return CS_OtherController;
         if (result == LOGIN_INCORRECT_DEVICE_TYPE)
             return CS_IncorrectDeviceType;
         if (result == BAD_USERNAME_PASSWORD)

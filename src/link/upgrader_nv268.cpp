@@ -163,9 +163,13 @@ bool Upgrader_NV268::establishConnection(int port)
 
 bool Upgrader_NV268::logoff()
 {
+    // The panel keeps a login for its connection alone: closing it ends the login.
+    const bool logged = isLoggedIn();
     if (m_socket)
         m_socket->disconnectFromHost();
-    return false;
+    setLogged(false);
+    m_loginPlace.ended();
+    return logged;
 }
 
 // --- framing and waiting ---
@@ -393,7 +397,7 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::failLogin(LOGIN_RESULT result, bool clear
     // panel that did not let the session in.
     if (result != LOGIN_OK && m_socket)
         m_socket->abort();
-    releaseLoginClaim();
+    m_loginPlace.ended();
     emit loginResult(result);
     LoginData data;
     data.failure = m_loginFailure;
@@ -497,7 +501,9 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::login(bool)
     m_identity.application = m_applicationVersion;
     m_identity.system = m_systemVersion;
     m_identity.read = true;
-    // Logged in before it is told, so that whoever hears it finds the session logged in.
+    // Logged in before it is told, so that whoever hears it finds the session logged in. A
+    // login again on a session logged in already has ended its answers too.
+    m_loginPlace.answered();
     setLogged(true);
     emit loginResultWithData(LOGIN_OK, loginData);
     emit loginResult(LOGIN_OK);
@@ -508,8 +514,10 @@ Upgrader::CheckSendEnum Upgrader_NV268::checkSending()
 {
     // A panel whose connection went since its login is logged in again, and told
     // unreachable when that fails.
-    if (isLoggedIn() && (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState))
+    if (isLoggedIn() && (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)) {
         setLogged(false);
+        m_loginPlace.ended();
+    }
     if (!isLoggedIn()) {
         switch (login(true)) {
         case LOGIN_OK:
@@ -636,6 +644,7 @@ bool Upgrader_NV268::connectionGone()
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
         return false;
     setLogged(false);
+    m_loginPlace.ended();
     return true;
 }
 

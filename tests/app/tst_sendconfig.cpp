@@ -816,6 +816,53 @@ private slots:
         QVERIFY(emulator.writtenFiles().isEmpty());
     }
 
+    // Two controllers that both answer serial number 0, the number never set: while this program
+    // is logged in to one, a --send to the other logs off there at its end, since 0 names no
+    // controller. On controllers that keep their login until a logoff, each takes a fresh login
+    // afterwards.
+    void sendToAControllerOfSerialZeroLogsOffThere()
+    {
+        ControllerEmulator window;
+        ControllerEmulator sent;
+        for (ControllerEmulator* controller : {&window, &sent}) {
+            controller->setSerial(0);
+            controller->setUser(2, QStringLiteral("ADMIN"), controller->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+            controller->setKeepsLoginUntilLogoff(true);
+            QVERIFY(controller->start());
+        }
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        const auto sessionAt = [](const ControllerEmulator& controller) {
+            auto session = std::make_unique<Upgrader_NV515>();
+            session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
+            session->setPortNumber(0, controller.loginPort());
+            session->setPortNumber(1, controller.commandPort());
+            session->setTimings(sendTestTimings());
+            return session;
+        };
+        const std::unique_ptr<Upgrader_NV515> logged = sessionAt(window);
+        QCOMPARE(logged->login(), Upgrader::LOGIN_OK);
+
+        const std::unique_ptr<ChildProcess> program = startProgram(loginArguments(sent, path));
+        QVERIFY(program->waitForFinished(120000));
+        QVERIFY2(program->getExitCode() == ConsoleConfigSender::Sent,
+                 qPrintable(program->getErrorsText() + program->getOutputText()));
+        QCOMPARE(sent.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QVERIFY(!sent.isSessionOpen());
+        QVERIFY(logged->isLoggedIn());
+        QVERIFY(window.isSessionOpen());
+
+        for (ControllerEmulator* controller : {&sent, &window}) {
+            if (controller == &window) {
+                QVERIFY(logged->logoff());
+                QTRY_VERIFY_WITH_TIMEOUT(!window.isSessionOpen(), 120000);
+            }
+            const std::unique_ptr<Upgrader_NV515> fresh = sessionAt(*controller);
+            QCOMPARE(fresh->login(), Upgrader::LOGIN_OK);
+            QVERIFY(fresh->logoff());
+            QTRY_VERIFY_WITH_TIMEOUT(!controller->isSessionOpen(), 120000);
+        }
+    }
+
     // The file is read and checked before the controller is disturbed: no login at all.
     void unreadableProject()
     {

@@ -26,6 +26,7 @@
 #include "link/multiupgradertargets.h"
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
+#include "link/linkframe.h"
 #include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
@@ -58,6 +59,7 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QScopeGuard>
@@ -221,6 +223,29 @@ class TestWindowConnection : public QObject
         window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
     }
 
+    // The window shown with the NV515 fixture project, logged in to `controller`.
+    static void showLoggedIn(Nolvex_Designer& window, const ControllerEmulator& controller)
+    {
+        QVERIFY(shown(window));
+        window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+    }
+
+    // Every send dialog that opens is counted and cancelled.
+    void rejectSendDialogs(QTimer& watch, int& opened)
+    {
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&opened] {
+            if (auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget())) {
+                ++opened;
+                dialog->reject();
+            }
+        });
+        watch.start();
+    }
+
     // The window once its session gave the controller up: no connection left on either side,
     // and shown so; Upload opens the send dialog and sends nothing; Connect opens the Devices
     // dialog without a logoff, and the user logs in anew from it (the controller remembered
@@ -250,19 +275,12 @@ class TestWindowConnection : public QObject
         const int writtenBefore = controller.writtenFiles().size();
 
         // Upload: the send dialog, as for a controller not logged in to.
-        bool dialogOpened = false;
+        int dialogs = 0;
         QTimer watch;
-        watch.setInterval(20);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (auto* dialog = qobject_cast<DriversSendConfigDialog*>(QApplication::activeModalWidget())) {
-                watch.stop();
-                dialogOpened = true;
-                dialog->reject();
-            }
-        });
-        watch.start();
+        rejectSendDialogs(watch, dialogs);
         nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
-        QTRY_VERIFY_WITH_TIMEOUT(dialogOpened, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 10000);
+        watch.stop();
         QCOMPARE(controller.writtenFiles().size(), writtenBefore);
         QCOMPARE(controller.received().size(), sentBefore);
 
@@ -559,12 +577,9 @@ private slots:
         controller.setFile(QStringLiteral("config.bin"), QByteArray(3000, 'c'));
         QVERIFY(controller.start());
         Nolvex_Designer window;
-        QVERIFY(shown(window));
-        window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
+        showLoggedIn(window, controller);
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
-        nvtest::logInToEmulator(manager, controller);
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
         QCOMPARE(view->fileActions().size(), 4);
         QAction* download = view->fileActions().at(1);
         QCOMPARE(download->text(), QStringLiteral("Download file from SD"));
@@ -598,6 +613,56 @@ private slots:
                      1);
         QCOMPARE(m_prompts->timesAsked(QStringLiteral("Download file from SD")), 2);
         nvtest::logOff(manager);
+    }
+
+    // Another NvDesigner's logoff (or a restart) ends the window's login at a controller that
+    // keeps one login for this computer. The window's next request finds it (the Upload clicked
+    // then, or a query the window still had to make after its login): the window shows
+    // Disconnected and says "The controller ended this login…" once, nothing is written, an
+    // Upload that found it says so, and the next Upload asks for a login in the send dialog.
+    void loginEndedUnderTheWindowIsToldAtItsNextRequest()
+    {
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        showLoggedIn(window, controller);
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+
+        // The other program's logoff, on a connection of its own.
+        QTcpSocket other;
+        other.connectToHost(controller.address(), controller.commandPort());
+        QVERIFY(other.waitForConnected(10000));
+        other.write(LinkFrame::make(Upgrader_515_517_296::CMD_LOGOFF, 3));
+        QVERIFY(other.waitForReadyRead(10000));
+        other.disconnectFromHost();
+        QTRY_VERIFY(!controller.isSessionOpen());
+
+        int dialogs = 0;
+        QTimer watch;
+        rejectSendDialogs(watch, dialogs);
+        const QString ended = QStringLiteral("The controller ended this login");
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Disconnected"), ended), 1, 30000);
+        // Found by the Upload, which then says so; or before it, and the Upload asked for a login.
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs == 1 || m_prompts->timesAsked(QStringLiteral("Upload status")) == 1, 30000);
+        if (dialogs == 0) {
+            QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("Upload failed! ") + ended),
+                     qPrintable(m_prompts->asked.last().text));
+        }
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QVERIFY(!manager->isLoggedIn());
+        QVERIFY(controller.writtenFiles().isEmpty());
+        QCOMPARE(controller.resetCount(), 0);
+
+        const int before = dialogs;
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, before + 1, 10000);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Disconnected")), 1);
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("Connection error")));
     }
 
     void spoiledDownloadLeavesTheWindowDisconnected_data()

@@ -31,6 +31,7 @@ struct ControllerEmulator::State
     int driverNumber = 0;
     QVector<UserRecord> users;
     ControllerEmulator::SessionMode sessionMode = ControllerEmulator::RefuseSecondLogin;
+    bool keepsLoginUntilLogoff = false;
     bool sessionOpen = false;
     // The address of the client that holds the open login.
     QHostAddress sessionClient;
@@ -287,6 +288,8 @@ private:
         if (login)
             return;
         QMutexLocker locker(&m_owner->m_mutex);
+        if (state().keepsLoginUntilLogoff)
+            return;
         // Keeping one login for the client's address, the controller ends it only once no
         // connection from there is left: a login under way on the login port counts too.
         const bool perClient = state().sessionMode == ControllerEmulator::OneLoginPerClient;
@@ -1117,6 +1120,7 @@ void ControllerEmulator::setAccountOutsideTable(const QString& name, const QStri
     account.active = true;
 }
 void ControllerEmulator::setSessionMode(SessionMode mode) { EMULATOR_LOCKED; m_state->sessionMode = mode; }
+void ControllerEmulator::setKeepsLoginUntilLogoff(bool keeps) { EMULATOR_LOCKED; m_state->keepsLoginUntilLogoff = keeps; }
 void ControllerEmulator::setAfterConnectionsLost(std::function<void()> action)
 {
     EMULATOR_LOCKED;

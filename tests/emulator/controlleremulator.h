@@ -134,6 +134,9 @@ public:
                            // on any connection ends it for all of them
     };
     void setSessionMode(SessionMode mode);
+    // The login stays open when its connections close, until a logoff or a restart ends it,
+    // as on a controller that takes its client's connections for a link that may come back.
+    void setKeepsLoginUntilLogoff(bool keeps);
     bool isSessionOpen() const;
 
     // Files.

@@ -7,6 +7,9 @@
 #include <QSharedPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <functional>
 
 // The forward's sockets, on its thread.
 class TcpForwardCore : public QObject
@@ -32,6 +35,8 @@ public:
         m_targets = targets;
     }
 
+    void setDelay(int ms) { m_delayMs.storeRelaxed(ms); }
+
     void shutdown()
     {
         // Children: the servers and every relayed socket, which no longer follow each other.
@@ -48,6 +53,25 @@ public:
 private:
     QMutex m_targetsMutex;
     QList<quint16> m_targets;
+    QAtomicInt m_delayMs{0};
+
+    // What one side sent, on its way to the other: a null array is the side's close. Each
+    // piece goes on after the forward's delay, in the order it came.
+    using Queue = QSharedPointer<QList<QByteArray>>;
+
+    void later(const Queue& queue, const QByteArray& piece, const std::function<void(const QByteArray&)>& deliver)
+    {
+        queue->append(piece);
+        const int delay = m_delayMs.loadRelaxed();
+        const auto next = [queue, deliver] {
+            if (!queue->isEmpty())
+                deliver(queue->takeFirst());
+        };
+        if (delay <= 0 && queue->size() == 1)
+            next();
+        else
+            QTimer::singleShot(qMax(0, delay), this, next);
+    }
 
     quint16 target(int index)
     {
@@ -66,35 +90,52 @@ private:
             QPointer<QTcpSocket> out(outbound);
             // What comes before the second leg is up waits for it.
             auto pending = QSharedPointer<QByteArray>::create();
-            connect(inbound, &QTcpSocket::readyRead, this, [in, out, pending] {
+            const Queue toDevice = Queue::create();
+            const Queue toClient = Queue::create();
+            const auto deliverToDevice = [out, pending](const QByteArray& piece) {
+                if (piece.isNull()) {
+                    if (out && out->state() != QAbstractSocket::UnconnectedState)
+                        out->disconnectFromHost();
+                } else if (out && out->state() == QAbstractSocket::ConnectedState) {
+                    out->write(piece);
+                } else {
+                    pending->append(piece);
+                }
+            };
+            const auto deliverToClient = [in](const QByteArray& piece) {
                 if (!in)
                     return;
-                const QByteArray bytes = in->readAll();
-                if (out && out->state() == QAbstractSocket::ConnectedState)
-                    out->write(bytes);
-                else
-                    pending->append(bytes);
+                if (piece.isNull()) {
+                    if (in->state() != QAbstractSocket::UnconnectedState)
+                        in->disconnectFromHost();
+                } else {
+                    in->write(piece);
+                }
+            };
+            connect(inbound, &QTcpSocket::readyRead, this, [this, in, toDevice, deliverToDevice] {
+                if (in)
+                    later(toDevice, in->readAll(), deliverToDevice);
             });
             connect(outbound, &QTcpSocket::connected, this, [out, pending] {
                 if (out && !pending->isEmpty())
                     out->write(*pending);
                 pending->clear();
             });
-            connect(outbound, &QTcpSocket::readyRead, this, [in, out] {
-                if (in && out)
-                    in->write(out->readAll());
+            connect(outbound, &QTcpSocket::readyRead, this, [this, out, toClient, deliverToClient] {
+                if (out)
+                    later(toClient, out->readAll(), deliverToClient);
             });
             // A side that closes closes the other, once what it sent has gone on.
-            const auto follow = [](QPointer<QTcpSocket> closed, QPointer<QTcpSocket> other) {
-                return [closed, other] {
-                    if (closed)
-                        closed->deleteLater();
-                    if (other && other->state() != QAbstractSocket::UnconnectedState)
-                        other->disconnectFromHost();
-                };
-            };
-            connect(inbound, &QTcpSocket::disconnected, this, follow(in, out));
-            connect(outbound, &QTcpSocket::disconnected, this, follow(out, in));
+            connect(inbound, &QTcpSocket::disconnected, this, [this, in, toDevice, deliverToDevice] {
+                if (in)
+                    in->deleteLater();
+                later(toDevice, QByteArray(), deliverToDevice);
+            });
+            connect(outbound, &QTcpSocket::disconnected, this, [this, out, toClient, deliverToClient] {
+                if (out)
+                    out->deleteLater();
+                later(toClient, QByteArray(), deliverToClient);
+            });
             connect(outbound, &QAbstractSocket::errorOccurred, this, [in, out](QAbstractSocket::SocketError) {
                 // The device refused the second leg: the first is cut off as well.
                 if (out && out->state() == QAbstractSocket::UnconnectedState) {
@@ -127,6 +168,12 @@ void TcpForward::stop()
 {
     m_thread.stop();
     m_ports.clear();
+}
+
+void TcpForward::setDelayMs(int ms)
+{
+    if (TcpForwardCore* core = m_thread.core())
+        core->setDelay(ms);
 }
 
 void TcpForward::setTargets(const QList<quint16>& targets)

@@ -24,6 +24,9 @@ public:
     // Connections that come from now on go to these ports instead, in the same order, as
     // a forward does that now leads elsewhere; those open stay where they are. From any thread.
     void setTargets(const QList<quint16>& targets);
+    // Every piece of bytes, both ways, and every close go on `ms` late, in the order they came,
+    // as over a slow remote link. From any thread, once started.
+    void setDelayMs(int ms);
     // The port that forwards targets[index].
     quint16 port(int index) const;
     QList<int> ports() const;

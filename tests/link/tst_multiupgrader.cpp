@@ -14,6 +14,7 @@
 #include "images/projectstruct.h"
 #include "images/projectstructfactory.h"
 #include "panelfixture.h"
+#include "sendfixture.h"
 #include "sessionfixture.h"
 #include "support/projectfixture.h"
 #include "uploadcheck.h"
@@ -44,92 +45,14 @@
 
 namespace {
 
-const quint32 MasterSerial = Crypt::serialFromString(QStringLiteral("21140042"));
-const quint32 SlaveSerial = Crypt::serialFromString(QStringLiteral("21140043"));
 // A serial typed for a second route to a controller, which the Devices dialog cannot check.
 const quint32 OtherSerial = Crypt::serialFromString(QStringLiteral("21149999"));
-const QString PanelSerialText = QStringLiteral("22010005");
-const int SendWaitMs = 60000;
 
 // A device that passed its check while another failed.
 const QString NotSentText = QStringLiteral("Nothing was sent: another device failed its check.");
 
 const QString RefusalText = QStringLiteral("A log map read is under way on this connection, and the device takes one "
                                           "file transfer at a time. Try again when it has ended.");
-
-// A master whose session another transfer takes between the send's hold and its upload, as
-// no click can any more: its upload is refused, and it ends without starting its slaves.
-class RefusingMaster : public Upgrader_NV296
-{
-public:
-    bool sendConfig() override
-    {
-        releaseFromSend();
-        int token = 0;
-        takeFileChannel(&token, QStringLiteral("A log map read"));
-        const bool sent = Upgrader_NV296::sendConfig();
-        releaseFileChannel(&token);
-        return sent;
-    }
-};
-
-// A master that has noticed, before its upload starts, that the controller closed the
-// connection its check logged in on, as a session left idle a moment does.
-class NoticingMaster : public Upgrader_NV296
-{
-public:
-    bool sendConfig() override
-    {
-        QDeadlineTimer deadline(SendWaitMs);
-        while (isLoggedIn() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return Upgrader_NV296::sendConfig();
-    }
-};
-
-// The NV296 sender with sessions that wait as briefly as the emulators allow.
-class TestSender : public MultiUpgrader296
-{
-public:
-    QList<quint16> panelPorts; // one per panel added, in order
-    bool refusingMaster = false;
-    bool noticingMaster = false;
-    int resetRoundMs = 0; // one of the ten rounds of the wait after a reset; 0: the fast one
-    // Waits for answers long enough for a loaded machine; off for a test whose controller
-    // stays silent, which would wait that long for nothing.
-    bool patient = true;
-
-protected:
-    Upgrader_515_517_296* createTargetSession(const MultiDriverInfo& info) const override
-    {
-        Upgrader_515_517_296* session = nullptr;
-        if ((refusingMaster || noticingMaster) && info.getConfigIndex() == 0) {
-            session = refusingMaster ? static_cast<Upgrader_515_517_296*>(new RefusingMaster) : new NoticingMaster;
-            session->setDriver(info.address(), info.getUsername(), info.getPassword());
-            session->setPortNumber(0, info.getRemotePorts().value(0));
-            session->setPortNumber(1, info.getRemotePorts().value(1));
-        } else {
-            session = MultiUpgrader296::createTargetSession(info);
-        }
-        if (session) {
-            Upgrader_515_517_296::Timings timings = patient ? linktest::patientTimings() : linktest::fastTimings();
-            if (resetRoundMs > 0)
-                timings.resetRoundMs = resetRoundMs;
-            session->setTimings(timings);
-        }
-        return session;
-    }
-    Upgrader_NV268* createPanelSession() const override
-    {
-        auto* session = new paneltest::PanelSession;
-        session->database = QByteArray("SQLite format 3\0 panel", 22);
-        session->configurationNames = QStringList{QStringLiteral("Config 1")};
-        if (!panelPorts.isEmpty())
-            session->setPortNumber(0, const_cast<TestSender*>(this)->panelPorts.takeFirst());
-        session->setLoginTimeout(patient ? 60000 : 2000);
-        return session;
-    }
-};
 
 enum Outcome { Unreachable = 1, WrongPassword = 2, WrongDeviceType = 3, NoRights = 4, OldFirmware = 5 };
 
@@ -144,43 +67,6 @@ QString singleText(int outcome)
     }
 }
 
-// The window's session, with the users' write the window never asks for alone.
-class BesideSession : public Upgrader_NV296
-{
-public:
-    using Upgrader_515_517_296::createUsers;
-};
-
-// A session logged in to the controller beside the send, as the window's is.
-struct Beside
-{
-    QThread thread;
-    BesideSession* session = new BesideSession;
-    explicit Beside(const ControllerEmulator& controller)
-    {
-        session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-        session->setPortNumber(0, controller.loginPort());
-        session->setPortNumber(1, controller.commandPort());
-        session->setTimings(linktest::patientTimings());
-        session->moveToThread(&thread);
-        thread.start();
-    }
-    ~Beside()
-    {
-        BesideSession* gone = session;
-        QMetaObject::invokeMethod(gone, [gone] { delete gone; }, Qt::BlockingQueuedConnection);
-        thread.quit();
-        thread.wait();
-    }
-    Upgrader::LOGIN_RESULT login()
-    {
-        Upgrader::LOGIN_RESULT result = Upgrader::LOGIN_UNKNOWN_ERROR;
-        BesideSession* target = session;
-        QMetaObject::invokeMethod(target, [target] { return target->login(); }, Qt::BlockingQueuedConnection, &result);
-        return result;
-    }
-};
-
 // A command of the list of those that write to or restart a controller, as the window asks
 // for it: the request the emulator can hold back (after `skip` of its code), and how to run
 // it on its session's thread, telling whether it ended whole. `modules` are the hub's, as
@@ -191,21 +77,12 @@ struct ListedCommand
     int code;
     int skip;
     int after; // the code whose answer arms the hold (-1: held from the start)
-    std::function<bool(BesideSession*, const QList<ExternalModule>&)> run;
+    std::function<bool(sendtest::BesideSession*, const QList<ExternalModule>&)> run;
 };
-
-// What the controller holds back goes before the session ends, should a check fail.
-auto answeredAtTheEnd(ControllerEmulator& emulator)
-{
-    return qScopeGuard([&emulator] {
-        emulator.clearFaults();
-        emulator.releaseWithheld();
-    });
-}
 
 // The first argument of the first emission of `signal`, made while `work` runs.
 template<typename Signal>
-QVariant firstResult(BesideSession* session, Signal signal, int argument, const std::function<void()>& work)
+QVariant firstResult(sendtest::BesideSession* session, Signal signal, int argument, const std::function<void()>& work)
 {
     QSignalSpy spy(session, signal);
     work();
@@ -218,7 +95,7 @@ QList<ListedCommand> listedCommands(const QByteArray& firmware)
     using U = Upgrader_515_517_296;
     return {
         {C::FirmwareUpgrade, U::CMD_WRITE_FILE, 0, -1,
-         [firmware](BesideSession* s, const QList<ExternalModule>&) {
+         [firmware](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              QTemporaryDir dir;
              QFile file(dir.filePath(QStringLiteral("fw.upg")));
              if (!file.open(QIODevice::WriteOnly) || file.write(firmware) != firmware.size())
@@ -229,38 +106,38 @@ QList<ListedCommand> listedCommands(const QByteArray& firmware)
                  return false;
              return firstResult(s, &U::firmwareUpgraded515, 0, [s, image] { s->upgradeFirmware(image); }).toBool();
          }},
-        {C::MemoryFormat, U::CMD_FORMAT_SD, 0, -1, [](BesideSession* s, const QList<ExternalModule>&) { return s->formatSD(); }},
+        {C::MemoryFormat, U::CMD_FORMAT_SD, 0, -1, [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->formatSD(); }},
         // The restart itself cannot wait: the login after it does.
         {C::Reset, U::CMD_LOGIN, 0, U::CMD_RESET,
-         [](BesideSession* s, const QList<ExternalModule>&) { return s->resetRelogin(false); }},
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->resetRelogin(false); }},
         {C::FileDeletion, U::CMD_DELETE_FILE, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) { return s->deleteFile(QStringLiteral("old.bin")); }},
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->deleteFile(QStringLiteral("old.bin")); }},
         {C::HubFirmwareUpgrade, U::CMD_HUB_MESSAGE, 2, -1, // the erase and the first block are answered
-         [](BesideSession* s, const QList<ExternalModule>&) { return s->upgradeHUBFirmware(QByteArray(1300, '\x5A')); }},
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->upgradeHUBFirmware(QByteArray(1300, '\x5A')); }},
         {C::HubChanges, U::CMD_HUB_MESSAGE, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>& modules) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>& modules) {
              return firstResult(s, &Upgrader::externalDevicesParamaetersSet, 0,
                                 [s, modules] { s->setExternalModuleData(modules); })
                  .toBool();
          }},
         {C::Name, U::CMD_SET_DRIVER_NAME, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              return firstResult(s, &Upgrader::driverNameSet, 0, [s] { s->setDriverName(QStringLiteral("Hall")); }).toBool();
          }},
         {C::DateTime, U::CMD_SET_DATE_TIME, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              return firstResult(s, &Upgrader::driverDateTimeSet, 0, [s] {
                         s->setDateTime(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
                     }).toBool();
          }},
         {C::TimeServer, U::CMD_SET_NTP_SERVER, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              return s->setNTPserver(QHostAddress(QStringLiteral("10.0.0.1")), true);
          }},
         {C::RtcCalibration, U::CMD_SET_RTC_CALIBRATION, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) { return s->setRTCcal(3); }},
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->setRTCcal(3); }},
         {C::Network, U::CMD_SET_NET_CONFIG, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              DriverInfo info;
              info.setIp(QHostAddress(QStringLiteral("10.1.2.3")));
              info.setMask(QHostAddress(QStringLiteral("255.255.255.0")));
@@ -269,16 +146,16 @@ QList<ListedCommand> listedCommands(const QByteArray& firmware)
              return firstResult(s, &Upgrader_515_517_296::netConfigSet, 0, [s, info] { s->setNetConfig(info); }).toBool();
          }},
         {C::Password, U::CMD_SET_USER, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) { return s->changeAdminPassword(s->getPasswordHash()); }},
-        {C::Users, U::CMD_SET_USER, 0, -1, [](BesideSession* s, const QList<ExternalModule>&) { return s->createUsers(); }},
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->changeAdminPassword(s->getPasswordHash()); }},
+        {C::Users, U::CMD_SET_USER, 0, -1, [](sendtest::BesideSession* s, const QList<ExternalModule>&) { return s->createUsers(); }},
         {C::PidParameters, U::CMD_SET_PID_PARAMS, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              return firstResult(s, &Upgrader::setPidParamsResult, 1,
                                 [s] { s->setPidParams(3, 1.5f, 0.25f, 0.0f, 100.0f, -100.0f); })
                  .toBool();
          }},
         {C::LiveModeEnd, U::CMD_END_LIVE_MODE, 0, -1,
-         [](BesideSession* s, const QList<ExternalModule>&) {
+         [](sendtest::BesideSession* s, const QList<ExternalModule>&) {
              QSignalSpy ended(s, &Upgrader::liveModeEnded);
              s->endLiveMode();
              return ended.count() == 1;
@@ -304,25 +181,12 @@ class TestMultiUpgrader : public QObject
     std::unique_ptr<ControllerEmulator> m_slave;
     std::unique_ptr<PanelEmulator> m_panel;
     std::unique_ptr<Project> m_project;
-    std::unique_ptr<TestSender> m_sender;
+    std::unique_ptr<sendtest::TestSender> m_sender;
     ScriptedPrompts* m_prompts = nullptr;
 
-    // The window's session as the front-end has it: logged in to `emulator` on a thread of its own.
     static QSharedPointer<Upgrader> logInOnAThread(const ControllerEmulator& emulator, QThread& thread)
     {
-        thread.setObjectName(QStringLiteral("Upgrader thread"));
-        auto* raw = new Upgrader_NV296;
-        raw->setDriver(emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword());
-        raw->setPortNumber(0, emulator.loginPort());
-        raw->setPortNumber(1, emulator.commandPort());
-        raw->setTimings(linktest::patientTimings());
-        QSharedPointer<Upgrader> session(raw, deleteSessionOnItsThread);
-        raw->moveToThread(&thread);
-        thread.start();
-        // The front-end logs in on its own thread.
-        Upgrader::LOGIN_RESULT login = Upgrader::LOGIN_UNKNOWN_ERROR;
-        QMetaObject::invokeMethod(raw, [raw] { return raw->login(); }, Qt::BlockingQueuedConnection, &login);
-        return login == Upgrader::LOGIN_OK ? session : QSharedPointer<Upgrader>();
+        return sendtest::logInOnAThread(emulator, thread);
     }
 
     // Ends the window's session after the sender that may use it, then its thread.
@@ -340,93 +204,23 @@ class TestMultiUpgrader : public QObject
     MultiDriverInfo target(const ControllerEmulator& emulator, int configIndex, const QString& name,
                            const QString& user = QStringLiteral("ADMIN"), QString password = QString(), bool remember = false)
     {
-        DriverInfo info;
-        info.setAddress(emulator.address());
-        info.setIp(QHostAddress(emulator.address()));
-        info.setName(name);
-        info.setSerialNumber(emulator.serial());
-        info.setDeviceType(configIndex == 0 ? DEVICE_NV296_MASTER : DEVICE_NV296_SLAVE);
-        info.setRemotePorts({emulator.loginPort(), emulator.commandPort()});
-        return MultiDriverInfo(info, user, password.isNull() ? emulator.adminPassword() : password, configIndex, remember);
+        return sendtest::target(emulator, configIndex, name, user, password, remember);
     }
 
     // A panel row at the emulator's port, as a panel remembered at a port of its own.
-    void addPanel(const QString& name, bool remember = false)
-    {
-        m_sender->addTouchpanel(name, m_panel->address(), LinkSecrets::panelFactoryUsername(),
-                                LinkSecrets::panelFactoryPassword(), QStringLiteral("21140042"), 0, remember,
-                                m_panel->port());
-    }
+    void addPanel(const QString& name, bool remember = false) { sendtest::addPanel(*m_sender, *m_panel, name, remember); }
 
-    // What the controller holds against what the send wrote: each file as its last write left
-    // it, the configuration and its database not empty. Empty when they agree.
     static QString differenceFromTheSend(const ControllerEmulator& emulator)
     {
-        QMap<QString, QByteArray> last;
-        for (const auto& file : emulator.writtenFiles())
-            last.insert(file.first, file.second);
-        for (const char* name : {"config.bin", "scenes.bin", "project.cfg"}) {
-            if (last.value(QLatin1String(name)).isEmpty())
-                return QStringLiteral("%1 was not written whole").arg(QLatin1String(name));
-        }
-        for (auto it = last.constBegin(); it != last.constEnd(); ++it) {
-            if (emulator.file(it.key()) != it.value())
-                return QStringLiteral("%1 is not what was written").arg(it.key());
-        }
-        return QString();
+        return sendtest::differenceFromTheSend(emulator);
     }
 
-    QStringList reports() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Asked& asked : m_prompts->asked)
-            texts << asked.title + QLatin1Char('|') + asked.text;
-        return texts;
-    }
+    QStringList reports() const { return sendtest::reports(*m_prompts); }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        LoginKeychain::install(new MemoryLoginKeychain);
-        m_prompts = ScriptedPrompts::install();
-        ProjectManager::getInstance()->setProjectType(PROJECT_NV296);
-        MultiUpgrader::setCurrentSessionProvider(nullptr);
-        m_master = std::make_unique<ControllerEmulator>(ControllerEmulator::NV296);
-        m_slave = std::make_unique<ControllerEmulator>(ControllerEmulator::NV296);
-        m_panel = std::make_unique<PanelEmulator>();
-        m_master->setDeviceType(DEVICE_NV296_MASTER);
-        m_master->setSerial(MasterSerial);
-        m_slave->setDeviceType(DEVICE_NV296_SLAVE);
-        m_slave->setSerial(SlaveSerial);
-        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
-            // The factory account follows the new serial's default password.
-            emulator->setUser(2, QStringLiteral("ADMIN"), emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
-            emulator->setFirmwareText("2.3.0.4");
-            emulator->setResetDelayMs(50);
-            QVERIFY(emulator->start());
-        }
-        m_panel->setSerialNumber(PanelSerialText);
-        QVERIFY(m_panel->start());
-        ProjectFixture::Options options;
-        options.family = QStringLiteral("NV296");
-        options.slaves = 1;
-        m_project = ProjectFixture::build(options);
-        m_sender = std::make_unique<TestSender>();
-        m_sender->setProject(m_project.get());
-    }
+    void init() { QVERIFY(sendtest::setUp(m_master, m_slave, m_panel, m_project, m_sender, m_prompts)); }
 
-    void cleanup()
-    {
-        m_sender.reset();
-        m_project.reset();
-        m_panel.reset();
-        m_slave.reset();
-        m_master.reset();
-        MultiUpgrader::setCurrentSessionProvider(nullptr);
-        LoginKeychain::install(nullptr);
-        UserPrompts::install(nullptr);
-    }
+    void cleanup() { sendtest::tearDown(m_master, m_slave, m_panel, m_project, m_sender); }
 
     void checkOutcomes_data()
     {
@@ -504,8 +298,8 @@ private slots:
         QSignalSpy checked(m_sender.get(), &MultiUpgrader::allDevicesChecked);
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, SendWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(end.count() == 1 || !m_prompts->asked.isEmpty(), SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(end.count() == 1 || !m_prompts->asked.isEmpty(), sendtest::SendWaitMs);
         QVERIFY(!DriverDatabase::getInstance()->containsDriver(0));
     }
 
@@ -521,7 +315,7 @@ private slots:
         QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), true);
         QCOMPARE(reports(), QStringList());
         QCOMPARE(begin.count(), 1);
@@ -557,9 +351,9 @@ private slots:
         QVERIFY(texts.first().at(0).toString().contains(QStringLiteral(" (127.0.0.1): ")));
 
         // The remembered master login and the panel pairing (the controller's packed serial).
-        QCOMPARE(DriverDatabase::getInstance()->driver(MasterSerial).userName, QStringLiteral("ADMIN"));
-        QVERIFY(!DriverDatabase::getInstance()->containsDriver(SlaveSerial));
-        QCOMPARE(DriverDatabase::getInstance()->panelDriverPair(Crypt::serialFromString(PanelSerialText)), MasterSerial);
+        QCOMPARE(DriverDatabase::getInstance()->driver(sendtest::MasterSerial).userName, QStringLiteral("ADMIN"));
+        QVERIFY(!DriverDatabase::getInstance()->containsDriver(sendtest::SlaveSerial));
+        QCOMPARE(DriverDatabase::getInstance()->panelDriverPair(Crypt::serialFromString(sendtest::PanelSerialText)), sendtest::MasterSerial);
         // Done: every target is gone.
         QVERIFY(m_sender->driverTargets().isEmpty());
         QVERIFY(m_sender->panelTargets().isEmpty());
@@ -624,7 +418,7 @@ private slots:
         // The user accepted the project as read (the window clears the problems on saving).
         m_project->setReadProblems({});
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 2, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 2, sendtest::SendWaitMs);
         QCOMPARE(end.last().first().toBool(), true);
         QVERIFY(!m_master->file("config.bin").isEmpty());
         QVERIFY(!m_slave->file("config.bin").isEmpty());
@@ -683,7 +477,7 @@ private slots:
             ControllerEmulator::Fault fault;
             fault.code = 0x04; // file write
             fault.kind = ControllerEmulator::Nack;
-            fault.param = 1;
+            fault.param = 3; // data out of range
             m_slave->addFault(fault);
         } else {
             // The panel takes the check's login and refuses the send's.
@@ -693,7 +487,7 @@ private slots:
         addPanel(panelName);
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), false);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|") + report});
         QVERIFY(m_sender->driverTargets().isEmpty());
@@ -745,13 +539,13 @@ private slots:
         ControllerEmulator::Fault fault;
         fault.code = Upgrader_515_517_296::CMD_WRITE_FILE;
         fault.kind = ControllerEmulator::Nack;
-        fault.param = 1;
+        fault.param = 3; // data out of range
         m_master->addFault(fault);
         m_sender->setDrivers({target(*m_master, 0, name)});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), false);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br><b>%1</b> - Upload failed! "
                                                        "Connection error.").arg(shown)});
@@ -846,9 +640,9 @@ private slots:
         } else {
             m_sender->sendConfig();
             if (phase == QLatin1String("upload"))
-                QTRY_VERIFY_WITH_TIMEOUT(!m_master->writtenFiles().isEmpty(), SendWaitMs);
+                QTRY_VERIFY_WITH_TIMEOUT(!m_master->writtenFiles().isEmpty(), sendtest::SendWaitMs);
             else
-                QTRY_COMPARE_WITH_TIMEOUT(m_master->resetCount(), 1, SendWaitMs);
+                QTRY_COMPARE_WITH_TIMEOUT(m_master->resetCount(), 1, sendtest::SendWaitMs);
         }
         QVERIFY(end.isEmpty());
         const QString upload = QStringLiteral("An upload is under way on this connection");
@@ -859,7 +653,7 @@ private slots:
             QVERIFY(!session->takeFileChannel(&token, QStringLiteral("A log map read"), &why));
             QVERIFY2(why.startsWith(upload), qPrintable(why));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), true);
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
@@ -888,7 +682,7 @@ private slots:
         QSignalSpy busy(m_sender.get(), &MultiUpgrader::busyChanged);
         QSignalSpy texts(m_sender.get(), &MultiUpgrader::sendProgressText);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), false);
         QCOMPARE(reports(),
                  QStringList{QStringLiteral("Upload status|Upload failed!<br><b>Master</b> - Nothing was sent: ")
@@ -939,7 +733,7 @@ private slots:
         QString during;
         connect(m_sender.get(), &MultiUpgrader::uploadBegin, this, [&] { during = beside->fileChannelRefusal(); });
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), true);
         QVERIFY2(during.startsWith(QStringLiteral("An upload is sending to this device on a connection of its own")),
                  qPrintable(during));
@@ -965,10 +759,10 @@ private slots:
     {
         QFETCH(QString, phase);
         m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
-        Beside beside(*m_master);
+        sendtest::Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
-        QCOMPARE(beside.session->getSerialNumber(), MasterSerial);
-        Beside other(*m_master); // logged off, about to log in at the window's route
+        QCOMPARE(beside.session->getSerialNumber(), sendtest::MasterSerial);
+        sendtest::Beside other(*m_master); // logged off, about to log in at the window's route
         TcpForward forward;
         QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
         MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
@@ -989,11 +783,11 @@ private slots:
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
-        QTRY_COMPARE_WITH_TIMEOUT(holder.withheldCount(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(holder.withheldCount(), 1, sendtest::SendWaitMs);
         // A login starts from nothing: while the send logs in again its session has read no
         // serial yet, and the hold stands by the one its check read.
         const bool unread = phase == QLatin1String("before an answer") || phase == QLatin1String("login again");
-        QCOMPARE(sendSession->getSerialNumber(), unread ? 0u : MasterSerial);
+        QCOMPARE(sendSession->getSerialNumber(), unread ? 0u : sendtest::MasterSerial);
 
         const QString held = inChecks
                                  ? QStringLiteral("The upload to \"masterB\", \"Slave\" is checking its controllers")
@@ -1026,7 +820,7 @@ private slots:
         QCOMPARE(m_master->loginNames().size(), logins);
         holder.clearFaults();
         holder.releaseWithheld();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), true);
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
         QVERIFY(m_master->hasFile(QStringLiteral("config.bin")));
@@ -1036,8 +830,8 @@ private slots:
         QCOMPARE(m_master->loginNames().size(), logins + (phase == QLatin1String("login again") ? 0 : 1));
         // The restart ended the login of the session beside too, which says so; the send's
         // logged off at its end, so the controller holds none.
-        QTRY_VERIFY_WITH_TIMEOUT(!beside.session->isLoggedIn(), SendWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!beside.session->isLoggedIn(), sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
         // Free again at the end.
         QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
         QVERIFY(beside.session->fileChannelRefusal().isEmpty());
@@ -1096,13 +890,13 @@ private slots:
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         if (phase == QLatin1String("restart"))
-            QTRY_COMPARE_WITH_TIMEOUT(reached.resetCount(), 1, SendWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(reached.resetCount(), 1, sendtest::SendWaitMs);
         else
             QTRY_COMPARE_WITH_TIMEOUT((phase == QLatin1String("checks") ? *m_slave : reached).withheldCount(), 1,
-                                      SendWaitMs);
+                                      sendtest::SendWaitMs);
         QVERIFY(m_sender->isBusy());
 
-        Beside window(reached);
+        sendtest::Beside window(reached);
         const Upgrader::LoginTarget route{reached.address(), QStringLiteral("ADMIN"), reached.adminPassword(),
                                           {{0, reached.loginPort()}, {1, reached.commandPort()}}};
         const int logins = m_master->loginNames().size() + m_slave->loginNames().size();
@@ -1116,7 +910,7 @@ private slots:
             emulator->clearFaults();
             emulator->releaseWithheld();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
@@ -1126,12 +920,12 @@ private slots:
             QCOMPARE(emulator->resetCount(), 1);
             const QString difference = differenceFromTheSend(*emulator);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            QTRY_VERIFY_WITH_TIMEOUT(!emulator->isSessionOpen(), SendWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!emulator->isSessionOpen(), sendtest::SendWaitMs);
         }
         QVERIFY(!window.session->isLoggedIn());
         // Once the send has ended, the login goes.
         QVERIFY(window.session->requestLogin(route, false, &refusal));
-        QTRY_VERIFY_WITH_TIMEOUT(window.session->isLoggedIn(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window.session->isLoggedIn(), sendtest::SendWaitMs);
     }
 
     // The window's login to the master (through the master's own route) is under way at the
@@ -1160,13 +954,13 @@ private slots:
         // The window's login waits at its firmware query, then its serial query is refused.
         m_master->addFault({U::CMD_GET_VERSION_INFO, ControllerEmulator::Withheld, 0, 0, 1});
         m_master->addFault({U::CMD_GET_DEVICE_INFO, ControllerEmulator::Nack, 4, 2, 1});
-        const auto answered = answeredAtTheEnd(*m_master);
-        Beside window(*m_master);
+        const auto answered = sendtest::answeredAtTheEnd(*m_master);
+        sendtest::Beside window(*m_master);
         const Upgrader::LoginTarget route{m_master->address(), QStringLiteral("ADMIN"), m_master->adminPassword(),
                                           {{0, m_master->loginPort()}, {1, m_master->commandPort()}}};
         QSignalSpy loginEnd(window.session, &Upgrader::loginResult);
         QVERIFY(window.session->requestLogin(route, false));
-        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
 
         m_sender->setDrivers({masterB, target(*m_slave, 1, QStringLiteral("Slave"))});
         QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
@@ -1182,9 +976,9 @@ private slots:
         QVERIFY(m_sender->isBusy() == false);
 
         m_master->releaseWithheld();
-        QTRY_COMPARE_WITH_TIMEOUT(loginEnd.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(loginEnd.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(loginEnd.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_UNKNOWN_ERROR);
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
         QCOMPARE(waiting.count(), 1);
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
@@ -1217,11 +1011,11 @@ private slots:
         m_slave->stop(); // not running
         m_sender->setDrivers(rows);
         m_sender->sendConfig();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), sendtest::SendWaitMs);
         QCOMPARE(reports().size(), 1);
         QVERIFY2(reports().first().contains(QStringLiteral("<b>slave</b> - Controller is unreachable")),
                  qPrintable(reports().first()));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
 
         QThread thread;
@@ -1235,7 +1029,7 @@ private slots:
         QCOMPARE(m_sender->driverTargets().first()->session.data(), window.data());
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
         QCOMPARE(reports().size(), 1);
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
@@ -1243,7 +1037,7 @@ private slots:
             const QString difference = differenceFromTheSend(*emulator);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(window->isLoggedIn(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isLoggedIn(), sendtest::SendWaitMs);
     }
 
     // After the restart, after a show file's lost connection, or once the controller closed
@@ -1260,7 +1054,7 @@ private slots:
         for (const char* when : {"after the restart", "a show's retry", "the check's connection closed"}) {
             for (const char* answer : {"another controller", "another serial", "serial 0"})
                 QTest::addRow("%s, %s", when, answer) << QString::fromLatin1(when) << QString::fromLatin1(answer)
-                                                      << MasterSerial;
+                                                      << sendtest::MasterSerial;
             QTest::addRow("%s, serial 0, another controller", when)
                 << QString::fromLatin1(when) << QStringLiteral("another controller") << 0u;
         }
@@ -1315,7 +1109,7 @@ private slots:
         m_sender->setDrivers({master, target(*m_slave, 1, QStringLiteral("slave"))});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), false);
         QCOMPARE(reports().size(), 1);
         const QString named = QStringLiteral("The controller that answered the login again has serial number %1, not "
@@ -1332,7 +1126,7 @@ private slots:
         QCOMPARE(stranger.receivedCount(U::CMD_SET_USER), 0);
         QCOMPARE(stranger.receivedCount(U::CMD_DELETE_FILE), 0);
         // The send logged off where its login again ended up.
-        QTRY_VERIFY_WITH_TIMEOUT(!stranger.isSessionOpen() && !m_master->isSessionOpen(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!stranger.isSessionOpen() && !m_master->isSessionOpen(), sendtest::SendWaitMs);
     }
 
     // A controller whose serial reads 0 restarts during the send and answers 0 again: it is
@@ -1344,7 +1138,7 @@ private slots:
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("master")), target(*m_slave, 1, QStringLiteral("slave"))});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
         QCOMPARE(m_master->resetCount(), 1);
         const QString difference = differenceFromTheSend(*m_master);
@@ -1375,10 +1169,10 @@ private slots:
         module.label = "Door";
         m_master->setModules({module});
         m_master->setFile(QStringLiteral("old.bin"), QByteArray("old"));
-        Beside beside(*m_master);
-        const auto answer = answeredAtTheEnd(*m_master);
+        sendtest::Beside beside(*m_master);
+        const auto answer = sendtest::answeredAtTheEnd(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
-        BesideSession* session = beside.session;
+        sendtest::BesideSession* session = beside.session;
         const QList<ExternalModule> modules = [session] {
             QList<ExternalModule> listed;
             QMetaObject::invokeMethod(session, [session] { return session->requestExternalDevicesTable(); },
@@ -1404,7 +1198,7 @@ private slots:
             edited.first().m_label = QStringLiteral("Gate");
             QMetaObject::invokeMethod(session, [session, run, edited, ended] { *ended = run(session, edited) ? 1 : 0; },
                                       Qt::QueuedConnection);
-            QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
         } else {
             QVERIFY(beside.session->takeFileChannel(&token, what));
         }
@@ -1421,7 +1215,7 @@ private slots:
         m_sender->setDrivers({masterB});
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), sendtest::SendWaitMs);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: %1 is under way "
                                                        "to the controller of &quot;masterB&quot; (serial number "
                                                        "21140042) on another connection, and the upload would change "
@@ -1439,7 +1233,7 @@ private slots:
         if (row >= 0) {
             m_master->clearFaults();
             m_master->releaseWithheld();
-            QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, SendWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, sendtest::SendWaitMs);
             QCOMPARE(int(*ended), 1);
             QVERIFY(beside.session->controllerChangeRefusal().isEmpty());
         } else {
@@ -1454,14 +1248,14 @@ private slots:
     void queuedCommandIsRefusedWhenASendTookTheControllerMeanwhile()
     {
         m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
-        Beside beside(*m_master);
-        const auto answer = answeredAtTheEnd(*m_master);
+        sendtest::Beside beside(*m_master);
+        const auto answer = sendtest::answeredAtTheEnd(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
-        BesideSession* session = beside.session;
+        sendtest::BesideSession* session = beside.session;
         // A read (no command of the list) waits for its answer; the format is queued behind it.
         m_master->addFault({Upgrader_515_517_296::CMD_GET_DATE_TIME, ControllerEmulator::Withheld, 0, 0, 1});
         QMetaObject::invokeMethod(session, [session] { session->requestDateTime(); }, Qt::QueuedConnection);
-        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
         // -1: not yet ended; then whether it formatted, and its reason. Shared: the format
         // may outlive a failed check.
         struct Format
@@ -1497,10 +1291,10 @@ private slots:
         m_sender->setDrivers({masterB});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 2, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 2, sendtest::SendWaitMs);
         // The read's answer goes (and the send's write's, whose next one waits again).
         m_master->releaseWithheld();
-        QTRY_VERIFY_WITH_TIMEOUT(format->formatted >= 0, SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(format->formatted >= 0, sendtest::SendWaitMs);
         QCOMPARE(int(format->formatted), 0);
         QVERIFY2(format->reason.startsWith(QStringLiteral("An upload is writing to this device on a connection of its own")),
                  qPrintable(format->reason));
@@ -1517,7 +1311,7 @@ private slots:
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_DRIVER_NAME), 0);
         m_master->clearFaults();
         m_master->releaseWithheld();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), true);
         QCOMPARE(m_master->resetCount(), 1);
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
@@ -1545,7 +1339,7 @@ private slots:
         QMetaObject::invokeMethod(session, [session, ended] {
             *ended = session->upgradeHUBFirmware(QByteArray(1300, '\x5A')) ? 1 : 0;
         }, Qt::QueuedConnection);
-        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
 
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"), QString(), QString())});
         QCOMPARE(m_sender->driverTargets().first()->session.data(), frontEnd.data());
@@ -1559,7 +1353,7 @@ private slots:
         QVERIFY(!session->isHeldBySend());
         m_master->clearFaults();
         m_master->releaseWithheld();
-        QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(*ended >= 0, sendtest::SendWaitMs);
         QCOMPARE(int(*ended), 1);
         QCOMPARE(m_master->hubFirmware(), QByteArray(1300, '\x5A'));
         QVERIFY(m_master->writtenFiles().isEmpty());
@@ -1575,14 +1369,14 @@ private slots:
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master"))});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
 
         TcpForward forward;
         QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
         MultiDriverInfo masterB = target(*m_master, 0, QStringLiteral("masterB"));
         masterB.setRemotePorts(forward.ports());
         masterB.setSerialNumber(OtherSerial);
-        TestSender second;
+        sendtest::TestSender second;
         second.setProject(m_project.get());
         second.setDrivers({masterB});
         // The first send waits for its write's answer meanwhile: any write now is the second's.
@@ -1590,7 +1384,7 @@ private slots:
         const int deletes = m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE);
         second.sendConfig();
         QVERIFY(second.isBusy());
-        QTRY_VERIFY_WITH_TIMEOUT(!second.isBusy(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!second.isBusy(), sendtest::SendWaitMs);
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_WRITE_FILE), writes);
         QCOMPARE(m_master->receivedCount(Upgrader_515_517_296::CMD_DELETE_FILE), deletes);
         QCOMPARE(m_master->withheldCount(), 1);
@@ -1600,7 +1394,7 @@ private slots:
                                                        "ended.")});
         m_master->clearFaults();
         m_master->releaseWithheld();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), true);
         QCOMPARE(m_master->resetCount(), 1);
     }
@@ -1612,7 +1406,7 @@ private slots:
     {
         QTest::addColumn<quint32>("serial");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a serial") << SlaveSerial << "both answered with serial number 21140043: they lead to one controller";
+        QTest::newRow("a serial") << sendtest::SlaveSerial << "both answered with serial number 21140043: they lead to one controller";
         // No serial tells the two apart: they may be one controller.
         QTest::newRow("serial 0") << 0u << "both answered no serial number (their serial numbers read 0), so they may "
                                            "lead to one controller";
@@ -1638,7 +1432,7 @@ private slots:
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("Master")), target(*m_slave, 1, QStringLiteral("s1")), s2});
         m_sender->sendConfig();
         QVERIFY(m_sender->isBusy());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sender->isBusy(), sendtest::SendWaitMs);
         QCOMPARE(reports(), QStringList{QStringLiteral("Upload status|Upload failed!<br>Nothing was sent: &quot;s1&quot; "
                                                        "and &quot;s2&quot; %1, and one controller takes one "
                                                        "configuration. Give each configuration the row of its own "
@@ -1657,7 +1451,7 @@ private slots:
     void transferBesideRefusesTheSendAtItsClick()
     {
         m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
-        Beside beside(*m_master);
+        sendtest::Beside beside(*m_master);
         QCOMPARE(beside.login(), Upgrader::LOGIN_OK);
         const int logins = m_master->loginNames().size();
         int token = 0;
@@ -1766,7 +1560,7 @@ private slots:
         }
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(reports().isEmpty(), qPrintable(reports().join('\n')));
         QCOMPARE(end.at(0).at(0).toBool(), true);
         for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
@@ -1869,7 +1663,7 @@ private slots:
                 [&notes](UserPrompts::Icon icon, const QString& text) { notes.append({icon, text}); });
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), !panelRefuses);
 
         QVERIFY(m_slave->hasFile(QStringLiteral("config.bin")));
@@ -1922,7 +1716,7 @@ private slots:
                 [&notes](UserPrompts::Icon, const QString& text) { notes << text; });
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), true);
         QCOMPARE(reports(), QStringList());
 
@@ -1950,7 +1744,7 @@ private slots:
         for (const QVariantList& args : qAsConst(texts))
             console << args.at(0).toString();
         QVERIFY2(console.contains(note), qPrintable(console.join('\n')));
-        QCOMPARE(DriverDatabase::getInstance()->panelDriverPair(Crypt::serialFromString(PanelSerialText)), MasterSerial);
+        QCOMPARE(DriverDatabase::getInstance()->panelDriverPair(Crypt::serialFromString(sendtest::PanelSerialText)), sendtest::MasterSerial);
     }
 
     // Rows whose serial numbers are those of the controllers that answer tell nothing more.
@@ -1962,7 +1756,7 @@ private slots:
         connect(m_sender.get(), &MultiUpgrader::uploadEndMessage, this, [&notes] { ++notes; });
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), true);
         QCOMPARE(notes, 0);
         for (const QVariantList& args : qAsConst(texts))
@@ -2023,7 +1817,7 @@ private slots:
         m_project.reset();
         m_sender->sendConfig();
 
-        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.at(0).at(0).toBool(), true);
         QCOMPARE(checked.count(), 1);
         QCOMPARE(reports(), QStringList());
@@ -2057,7 +1851,7 @@ private slots:
             m_sender->setDrivers({master, slave});
             QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
             m_sender->sendConfig();
-            QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, SendWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
             QCOMPARE(end.at(0).at(0).toBool(), true);
             QCOMPARE(reports(), QStringList());
 

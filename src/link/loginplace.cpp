@@ -1,0 +1,102 @@
+#include "link/loginplace.h"
+
+#include "link/upgrader.h"
+
+LoginPlace::LoginPlace(Upgrader* session)
+    : m_session(session)
+{
+}
+
+LoginPlace::~LoginPlace()
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+}
+
+LoginPlace::State LoginPlace::state() const
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    const ControllerRegistry::Entry* login = registry.loginOf(m_session);
+    if (!login)
+        return State::None;
+    switch (login->login) {
+    case ControllerRegistry::Entry::Login::UnderWay: return State::UnderWay;
+    case ControllerRegistry::Entry::Login::Held: return State::Held;
+    case ControllerRegistry::Entry::Login::Ending: return State::Ending;
+    }
+    return State::None;
+}
+
+QString LoginPlace::claim(bool job)
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    if (!job) {
+        const QString refused = m_session->loginRefusal();
+        if (!refused.isEmpty())
+            return refused;
+    }
+    placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, m_session->type() == Upgrader::Device_NV268);
+    return QString();
+}
+
+void LoginPlace::placeIn(ControllerRegistry& registry, ControllerRegistry::Entry::Login phase, bool panel)
+{
+    ControllerRegistry::Entry* login = registry.loginOf(m_session);
+    if (!login) {
+        registry.logins.append({m_session, panel, QString()});
+        login = &registry.logins.last();
+    }
+    login->login = phase;
+}
+
+void LoginPlace::answered()
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    if (ControllerRegistry::Entry* login = registry.loginOf(m_session))
+        login->login = ControllerRegistry::Entry::Login::Held;
+}
+
+void LoginPlace::takeOver()
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    placeIn(registry, ControllerRegistry::Entry::Login::Held, m_session->type() == Upgrader::Device_NV268);
+}
+
+ControllerRegistry::Leave LoginPlace::leave(bool panel)
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    ControllerRegistry::Leave leave = ControllerRegistry::Leave::LogOff;
+    // Decided and entered under one lock: of two sessions leaving one controller together,
+    // the last sends the logoff.
+    const ControllerRoute own = m_session->route();
+    if (!panel)
+        leave = registry.leaveDecision(m_session, own, m_session->isHeldBySend());
+    switch (leave) {
+    case ControllerRegistry::Leave::LogOff:
+        placeIn(registry, ControllerRegistry::Entry::Login::Ending, panel);
+        break;
+    case ControllerRegistry::Leave::LeftToOther:
+        ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+        qCDebug(lcControllerRegistry) << "No logoff: another login of ours at the controller at" << own.address
+                                      << own.loginPort << "ends it";
+        break;
+    case ControllerRegistry::Leave::Waits:
+        ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+        registry.addPendingLogoff(own, m_session->getPortNumber(1));
+        break;
+    }
+    return leave;
+}
+
+void LoginPlace::ended()
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+}

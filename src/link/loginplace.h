@@ -1,0 +1,51 @@
+#pragma once
+
+#include "link/controllerregistry.h"
+
+#include <QString>
+
+class Upgrader;
+
+// A session's login as the computer's registry holds it, from the moment its frame leaves
+// until its logoff has been answered or has given up, the connection closed or the controller
+// restarted. It is the one writer of that entry: every login, login again and logoff of its
+// session goes through it, so the entry never leaves early (a send would then log in beside a
+// logoff on its way) nor stays behind (every later send would wait for it). Made and used on
+// the session's thread, its destructor on any.
+class LoginPlace
+{
+public:
+    explicit LoginPlace(Upgrader* session);
+    ~LoginPlace();
+    LoginPlace(const LoginPlace&) = delete;
+    LoginPlace& operator=(const LoginPlace&) = delete;
+
+    enum class State { None, UnderWay, Held, Ending };
+    State state() const;
+
+    // The login's frame is about to leave: from here the login is the controller's, also when
+    // the session counts as logged in already (a login again). One that is no `job`'s (the
+    // window's, a login asked of a session nothing holds) is refused while a send of its kind
+    // runs, looked at and entered in one step with a send's holds: the refusal, or empty.
+    QString claim(bool job);
+    // Every answer of the login has come: it holds the controller.
+    void answered();
+    // The session takes over a login another session made (a copy of it).
+    void takeOver();
+    // The session leaves its controller. LogOff: the logoff goes from the session now, and the
+    // login counts as under way until ended(). LeftToOther: another login of ours there ends
+    // it, and the place is given up. Waits: a job of ours may run there; the registry sends the
+    // logoff once none can, also if the session has gone by then. A touch panel's login ends
+    // with its connection: it always logs off. `panel` is the session's kind, given by the
+    // caller: a session being destroyed answers no virtual call.
+    ControllerRegistry::Leave leave(bool panel);
+    // The login has ended: its logoff answered or given up, its connection closed, the
+    // controller restarted, or a whole refusal. Nothing of it is left on the controller.
+    void ended();
+
+private:
+    // The session's entry in `phase`, made when there is none; under the registry's lock.
+    void placeIn(ControllerRegistry& registry, ControllerRegistry::Entry::Login phase, bool panel);
+
+    Upgrader* m_session;
+};

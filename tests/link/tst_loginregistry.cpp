@@ -1,0 +1,530 @@
+// A controller keeps one login for this computer, shared by every session and program of
+// ours: each login holds its place in the computer's registry from its frame out to its
+// logoff's end, a logoff never cuts a job of ours, no controller is left holding a login
+// nothing of ours ends, and a send goes to the controllers of its click.
+
+#include "link/controllerregistry.h"
+#include "link/crypt.h"
+#include "link/jobregistryfile.h"
+#include "link/linkframe.h"
+#include "link/loginkeychain.h"
+#include "link/upgrader_nv515.h"
+#include "model/projectmanager.h"
+#include "sendfixture.h"
+#include "support/testenv.h"
+#include "support/testregistry.h"
+#include "tcpforward.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+using U = Upgrader_515_517_296;
+
+void addLoginModes()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("one login") << int(ControllerEmulator::RefuseSecondLogin);
+    QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
+}
+
+// A login of the controller that no session of this program made, as a program that went
+// without a logoff left it: the login frame on a connection of its own, then the connection closed.
+bool loginAndLeave(const ControllerEmulator& controller)
+{
+    QTcpSocket socket;
+    socket.connectToHost(controller.address(), controller.loginPort());
+    if (!socket.waitForConnected(10000))
+        return false;
+    QByteArray frame = LinkFrame::make(U::CMD_LOGIN, 67);
+    LinkFrame::putText(frame, 3, QByteArrayLiteral("ADMIN"), 32);
+    LinkFrame::putText(frame, 35, Upgrader::passwordToHash(controller.adminPassword()), 32);
+    socket.write(frame);
+    QByteArray reply;
+    while (reply.size() < 4 && socket.waitForReadyRead(10000))
+        reply += socket.readAll();
+    socket.disconnectFromHost();
+    return LinkFrame::code(reply) == U::CMD_LOGIN_ACCEPTED;
+}
+
+// Another program's logoff, on a connection of its own: it ends the controller's one login
+// for this computer, whichever session of ours made it.
+bool logOffFromElsewhere(const ControllerEmulator& controller)
+{
+    QTcpSocket socket;
+    socket.connectToHost(controller.address(), controller.commandPort());
+    if (!socket.waitForConnected(10000))
+        return false;
+    socket.write(LinkFrame::make(U::CMD_LOGOFF, 3));
+    const bool answered = socket.waitForReadyRead(10000);
+    socket.disconnectFromHost();
+    return answered;
+}
+
+// A job of another NvDesigner of this user, as the computer's file shows it.
+JobRegistryFile::Entry otherProgramsTransfer(const ControllerEmulator& at)
+{
+    JobRegistryFile::Entry transfer;
+    transfer.kind = JobRegistryFile::Entry::Transfer;
+    transfer.address = at.address();
+    transfer.loginPort = at.loginPort();
+    transfer.commandPort = at.commandPort();
+    transfer.serial = at.serial();
+    transfer.serialKnown = true;
+    transfer.what = QStringLiteral("A configuration download");
+    return transfer;
+}
+
+} // namespace
+
+class TestLoginRegistry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ControllerEmulator> m_master;
+    std::unique_ptr<ControllerEmulator> m_slave;
+    std::unique_ptr<PanelEmulator> m_panel;
+    std::unique_ptr<Project> m_project;
+    std::unique_ptr<sendtest::TestSender> m_sender;
+    ScriptedPrompts* m_prompts = nullptr;
+
+    void setMode(int mode)
+    {
+        for (ControllerEmulator* emulator : {m_master.get(), m_slave.get()})
+            emulator->setSessionMode(ControllerEmulator::SessionMode(mode));
+    }
+
+    QString reports() const { return sendtest::reports(*m_prompts).join(QLatin1Char('\n')); }
+
+    // The controllers hold what the send wrote, and nothing was refused there for want of a login.
+    static QString sentWhole(const ControllerEmulator& emulator)
+    {
+        if (!emulator.refusedWithoutLogin().isEmpty())
+            return QStringLiteral("a request was refused for want of a login");
+        return sendtest::differenceFromTheSend(emulator);
+    }
+
+    // Lets go of the sender, which may use `window`, before the window's session goes.
+    auto senderFirst()
+    {
+        return qScopeGuard([this] {
+            m_sender.reset();
+            MultiUpgrader::setCurrentSessionProvider(nullptr);
+        });
+    }
+
+private slots:
+    void init() { QVERIFY(sendtest::setUp(m_master, m_slave, m_panel, m_project, m_sender, m_prompts)); }
+
+    void cleanup()
+    {
+        m_sender.reset();
+        // A logoff of the registry's that waited goes before the next test's controllers come.
+        QTRY_VERIFY_WITH_TIMEOUT(Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+        sendtest::tearDown(m_master, m_slave, m_panel, m_project, m_sender);
+    }
+
+    // A touch panel logged in to a second time, with "Close and logout" between or as a login
+    // again on a session logged in already (a download's, a network change's): its login has
+    // ended its answers, so a send with that panel starts at once and completes.
+    void panelLoggedInTwiceKeepsNoSendWaiting_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("logoffBetween");
+        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
+            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+            QTest::addRow("%s, close and logout between", name) << mode << true;
+            QTest::addRow("%s, login again", name) << mode << false;
+        }
+    }
+
+    void panelLoggedInTwiceKeepsNoSendWaiting()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, logoffBetween);
+        setMode(mode);
+        const std::unique_ptr<paneltest::PanelSession> panel = paneltest::makeSession(*m_panel);
+        QCOMPARE(panel->login(), Upgrader::LOGIN_OK);
+        if (logoffBetween) {
+            QVERIFY(panel->logoff());
+            QVERIFY(!panel->isLoggedIn());
+        }
+        QCOMPARE(panel->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(Upgrader::loginUnderWay(true), QString());
+
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("Master")),
+                              sendtest::target(*m_slave, 1, QStringLiteral("Slave"))});
+        sendtest::addPanel(*m_sender, *m_panel, QStringLiteral("Panel"));
+        QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        QCOMPARE(waiting.count(), 0);
+        QCOMPARE(m_panel->packages().size(), 1);
+        QVERIFY(panel->logoff());
+        QCOMPARE(Upgrader::loginUnderWay(true), QString());
+    }
+
+    // The window logs in to the master through a slow route (a few hundred milliseconds each
+    // way), and the answer of its serial query is lost or refused, so it ends that login with a
+    // logoff. A send to the master through its own faster route, clicked meanwhile, waits
+    // until that logoff has been answered: it would otherwise end the send's login at the
+    // master in the middle of its writes.
+    void failedLoginsLogoffEndsBeforeTheWaitingSendStarts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("lost");
+        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
+            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+            QTest::addRow("%s, answer lost", name) << mode << true;
+            QTest::addRow("%s, answer refused", name) << mode << false;
+        }
+    }
+
+    void failedLoginsLogoffEndsBeforeTheWaitingSendStarts()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, lost);
+        setMode(mode);
+        TcpForward slow;
+        QVERIFY(slow.start({m_master->loginPort(), m_master->commandPort()}));
+        slow.setDelayMs(300);
+        // Short enough to wait out a lost answer, long enough for the slow route's round trip.
+        U::Timings timings = linktest::fastTimings();
+        timings.replyWaitFactor = 4;
+        sendtest::Beside window(*m_master, timings);
+        const auto ends = senderFirst();
+        m_master->addFault({U::CMD_GET_DEVICE_INFO, lost ? ControllerEmulator::Silence : ControllerEmulator::Nack,
+                            lost ? 0 : 4, 2, 1});
+        QSignalSpy loginEnd(window.session, &Upgrader::loginResult);
+        QVERIFY(window.session->requestLogin(sendtest::Beside::route(*m_master, slow.ports()), false));
+        QTRY_VERIFY_WITH_TIMEOUT(!Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("master")),
+                              sendtest::target(*m_slave, 1, QStringLiteral("slave"))});
+        QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        QCOMPARE(waiting.count(), 1);
+        QCOMPARE(loginEnd.count(), 1);
+        QCOMPARE(loginEnd.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_UNKNOWN_ERROR);
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            const QString difference = sentWhole(*emulator);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
+
+    // A login through a forward whose answer is lost never learns which controller it reached,
+    // so it may be the one where a download of ours runs (of this program, or of another on
+    // this computer): its logoff waits for the download's end, then goes. The download
+    // completes; the session whose login that logoff ended says so at its next request.
+    void logoffOfAnUnknownControllerWaitsForTheDownloadThere_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("here");
+        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
+            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+            QTest::addRow("%s, this program's download", name) << mode << true;
+            QTest::addRow("%s, another program's download", name) << mode << false;
+        }
+    }
+
+    void logoffOfAnUnknownControllerWaitsForTheDownloadThere()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, here);
+        setMode(mode);
+        const QByteArray log(3000, 'L');
+        m_master->setFile(QStringLiteral("log.txt"), log);
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        sendtest::Beside owner(*m_master);
+        QCOMPARE(owner.login(), Upgrader::LOGIN_OK);
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("log.txt"));
+        QSignalSpy downloaded(owner.session, &Upgrader::fileDownloaded);
+        JobRegistryFile other(JobRegistryFile::defaultPath());
+        other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
+        const auto otherEnds = qScopeGuard([&other] {
+            if (other.lock())
+                other.unlock({});
+        });
+        if (here) {
+            m_master->addFault({U::CMD_READ_NEXT_BLOCK, ControllerEmulator::Withheld, 0, 0, 1});
+            sendtest::BesideSession* session = owner.session;
+            QMetaObject::invokeMethod(session, [session, copy] { session->downloadFile(QStringLiteral("log.txt"), copy); },
+                                      Qt::QueuedConnection);
+            QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
+        } else {
+            QVERIFY(other.lock());
+            other.unlock({otherProgramsTransfer(*m_master)});
+        }
+
+        U::Timings timings = linktest::fastTimings();
+        timings.replyWaitFactor = 2;
+        sendtest::Beside stranger(*m_master, timings);
+        m_master->addFault({U::CMD_LOGIN, ControllerEmulator::Silence, 0, 0, 1});
+        QSignalSpy strangerEnd(stranger.session, &Upgrader::loginResult);
+        QVERIFY(stranger.session->requestLogin(sendtest::Beside::route(*m_master, forward.ports()), false));
+        QTRY_COMPARE_WITH_TIMEOUT(strangerEnd.count(), 1, sendtest::SendWaitMs);
+        // Its logoff waits, holding the controller's place as a login on its way to its end.
+        QVERIFY(!Upgrader::loginUnderWay(false).isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
+        QVERIFY(owner.session->isLoggedIn());
+
+        if (here) {
+            m_master->releaseWithheld();
+            QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 1, sendtest::SendWaitMs);
+            QVERIFY2(downloaded.first().first().toBool(), qPrintable(downloaded.first().last().toString()));
+            QFile written(copy);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), log);
+        } else {
+            QVERIFY(other.lock());
+            other.unlock({});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->receivedCount(U::CMD_LOGOFF), 1, sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+
+        // The owner's login went with that logoff: its next request finds it, and it says so.
+        QSignalSpy ended(owner.session, &Upgrader::loginEndedByController);
+        sendtest::BesideSession* session = owner.session;
+        QMetaObject::invokeMethod(session, [session] { session->requestDriverName(); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(ended.first().first().toString().startsWith(QStringLiteral("The controller ended this login")),
+                 qPrintable(ended.first().first().toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->isLoggedIn(), sendtest::SendWaitMs);
+    }
+
+    // The window is logged in to the master when Upload is clicked, and the send waits for a
+    // login under way elsewhere; meanwhile the window logs in to another controller. The send
+    // goes to the master its click named, on a login of its own: the other controller gets
+    // nothing.
+    void sendThatWaitsKeepsTheControllerOfItsClick_data() { addLoginModes(); }
+
+    void sendThatWaitsKeepsTheControllerOfItsClick()
+    {
+        QFETCH(int, mode);
+        setMode(mode);
+        ControllerEmulator elsewhere(ControllerEmulator::NV296);
+        elsewhere.setDeviceType(DEVICE_NV296_MASTER);
+        elsewhere.setSerial(Crypt::serialFromString(QStringLiteral("21140077")));
+        elsewhere.setUser(2, QStringLiteral("ADMIN"), elsewhere.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        elsewhere.setFirmwareText("2.3.0.4");
+        elsewhere.setSessionMode(ControllerEmulator::SessionMode(mode));
+        QVERIFY(elsewhere.start());
+        sendtest::Beside window(*m_master);
+        QCOMPARE(window.login(), Upgrader::LOGIN_OK);
+        const QSharedPointer<Upgrader> current(window.session, [](Upgrader*) {});
+        MultiUpgrader::setCurrentSessionProvider([current] { return current; });
+        const auto ends = senderFirst();
+        // A login under way at the slave keeps the send waiting.
+        m_slave->addFault({U::CMD_GET_VERSION_INFO, ControllerEmulator::Withheld, 0, 0, 1});
+        sendtest::Beside slaveLogin(*m_slave);
+        QVERIFY(slaveLogin.session->requestLogin(sendtest::Beside::route(*m_slave), false));
+        QTRY_COMPARE_WITH_TIMEOUT(m_slave->withheldCount(), 1, sendtest::SendWaitMs);
+
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("Hall"))});
+        QCOMPARE(m_sender->driverTargets().first()->session.data(), window.session);
+        QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(waiting.count(), 1);
+        sendtest::BesideSession* session = window.session;
+        QMetaObject::invokeMethod(session, [session] { session->logoff(); }, Qt::BlockingQueuedConnection);
+        QCOMPARE(linktest::loginOnItsThread(session, elsewhere), Upgrader::LOGIN_OK);
+
+        m_slave->releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        const QString difference = sentWhole(*m_master);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(elsewhere.writtenFiles().isEmpty());
+        QCOMPARE(elsewhere.resetCount(), 0);
+        QVERIFY(window.session->isLoggedIn());
+        QCOMPARE(window.session->getSerialNumber(), elsewhere.serial());
+    }
+
+    // The window's login at the master was ended by another program's logoff. A send on the
+    // window's session finds it at its first request: nothing is written, the result says the
+    // controller ended the login, and the session is off.
+    void sendOnALoginEndedUnderItSaysSo()
+    {
+        m_master->setSessionMode(ControllerEmulator::OneLoginPerClient);
+        sendtest::Beside window(*m_master);
+        QCOMPARE(window.login(), Upgrader::LOGIN_OK);
+        const QSharedPointer<Upgrader> current(window.session, [](Upgrader*) {});
+        MultiUpgrader::setCurrentSessionProvider([current] { return current; });
+        const auto ends = senderFirst();
+        QVERIFY(logOffFromElsewhere(*m_master));
+        QTRY_VERIFY(!m_master->isSessionOpen());
+
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("Hall"))});
+        QCOMPARE(m_sender->driverTargets().first()->session.data(), window.session);
+        QSignalSpy ended(window.session, &Upgrader::loginEndedByController);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY(!end.first().first().toBool());
+        QVERIFY2(reports().contains(QStringLiteral("<b>Hall</b> - Upload failed! The controller ended this login")),
+                 qPrintable(reports()));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(m_master->writtenFiles().isEmpty());
+        QCOMPARE(m_master->resetCount(), 0);
+        QVERIFY(!window.session->isLoggedIn());
+    }
+
+    // A send clicked while the window's own login to the master is under way waits for it, and
+    // then sends on that login instead of logging in a second time, which a controller keeping
+    // one login would refuse.
+    void sendThatWaitedForTheWindowsLoginSendsOnIt_data() { addLoginModes(); }
+
+    void sendThatWaitedForTheWindowsLoginSendsOnIt()
+    {
+        QFETCH(int, mode);
+        setMode(mode);
+        m_master->addFault({U::CMD_GET_VERSION_INFO, ControllerEmulator::Withheld, 0, 0, 1});
+        sendtest::Beside window(*m_master);
+        const QSharedPointer<Upgrader> current(window.session, [](Upgrader*) {});
+        MultiUpgrader::setCurrentSessionProvider([current] { return current; });
+        const auto ends = senderFirst();
+        QVERIFY(window.session->requestLogin(sendtest::Beside::route(*m_master), false));
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
+
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("Hall")),
+                              sendtest::target(*m_slave, 1, QStringLiteral("Balcony"))});
+        QVERIFY(m_sender->driverTargets().first()->session.data() != window.session);
+        QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(waiting.count(), 1);
+        m_master->releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        // The window's login, and its login again after the restart: none of the send's own.
+        QCOMPARE(m_master->loginNames().size(), 2);
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            const QString difference = sentWhole(*emulator);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window.session->isLoggedIn(), sendtest::SendWaitMs);
+    }
+
+    // Two controllers that both answer serial number 0 are one only when reached by one route:
+    // a session leaving one logs off there, whatever login of ours is open at the other, so a
+    // controller that keeps its login until a logoff takes a fresh login afterwards. Two
+    // sessions at one route are one controller: the first to leave leaves the logoff to the other.
+    void controllersOfSerialZeroAreOneOnlyByOneRoute_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("oneRoute");
+        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
+            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+            QTest::addRow("%s, two controllers", name) << mode << false;
+            if (mode == ControllerEmulator::OneLoginPerClient)
+                QTest::addRow("%s, one route", name) << mode << true;
+        }
+    }
+
+    void controllersOfSerialZeroAreOneOnlyByOneRoute()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, oneRoute);
+        ControllerEmulator first(ControllerEmulator::NV515);
+        ControllerEmulator second(ControllerEmulator::NV515);
+        for (ControllerEmulator* controller : {&first, &second}) {
+            controller->setSerial(0);
+            controller->setUser(2, QStringLiteral("ADMIN"), controller->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+            controller->setSessionMode(ControllerEmulator::SessionMode(mode));
+            controller->setKeepsLoginUntilLogoff(true);
+            QVERIFY(controller->start());
+        }
+        ControllerEmulator& other = oneRoute ? first : second;
+        const auto window = linktest::makeSession<Upgrader_NV515>(first);
+        QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+        const auto leaving = linktest::makeSession<Upgrader_NV515>(other);
+        QCOMPARE(leaving->login(), Upgrader::LOGIN_OK);
+        QVERIFY(leaving->getSerialNumber() == 0 && leaving->isSerialNumberKnown());
+
+        QVERIFY(leaving->logoff());
+        if (oneRoute) {
+            // The window's login there is the controller's one: it stays, and its logoff ends it.
+            QTest::qWait(300);
+            QCOMPARE(first.receivedCount(U::CMD_LOGOFF), 0);
+            QVERIFY(first.isSessionOpen());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(second.receivedCount(U::CMD_LOGOFF), 1, sendtest::SendWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!second.isSessionOpen(), sendtest::SendWaitMs);
+            const auto fresh = linktest::makeSession<Upgrader_NV515>(second);
+            QCOMPARE(fresh->login(), Upgrader::LOGIN_OK);
+            QVERIFY(fresh->logoff());
+            QTRY_VERIFY_WITH_TIMEOUT(!second.isSessionOpen(), sendtest::SendWaitMs);
+        }
+        QVERIFY(window->logoff());
+        QTRY_COMPARE_WITH_TIMEOUT(first.receivedCount(U::CMD_LOGOFF), 1, sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!first.isSessionOpen(), sendtest::SendWaitMs);
+        const auto fresh = linktest::makeSession<Upgrader_NV515>(first);
+        QCOMPARE(fresh->login(), Upgrader::LOGIN_OK);
+        QVERIFY(fresh->logoff());
+    }
+
+    // A program of ours that went without a logoff (it crashed, or was killed) leaves a login at
+    // the controller that nothing else of ours would ever end: this program finds its entry,
+    // and logs the controller off, so that it takes a fresh login again.
+    void loginOfAProgramThatHasGoneIsLoggedOff()
+    {
+        m_master->setKeepsLoginUntilLogoff(true);
+        // A session made here gives the registry the controllers' logoff.
+        const auto later = linktest::makeSession<Upgrader_NV296>(*m_master);
+        QVERIFY(loginAndLeave(*m_master));
+        QVERIFY(m_master->isSessionOpen());
+        QProcess program;
+        program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(program.waitForStarted());
+        JobRegistryFile gone(JobRegistryFile::defaultPath());
+        gone.setProcess(program.processId(), JobRegistryFile::startOf(program.processId()));
+        JobRegistryFile::Entry login;
+        login.kind = JobRegistryFile::Entry::Login;
+        login.address = m_master->address();
+        login.loginPort = m_master->loginPort();
+        login.commandPort = m_master->commandPort();
+        login.serial = m_master->serial();
+        login.serialKnown = true;
+        QVERIFY(gone.lock());
+        gone.unlock({login});
+        // While that program runs, its login is its own.
+        QVERIFY(Upgrader::loginUnderWay(false).isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
+
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        // Any look at the registry finds it gone: the next one takes its login over.
+        const auto looked = [this] {
+            Upgrader::loginUnderWay(false);
+            return m_master->receivedCount(U::CMD_LOGOFF);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(looked(), 1, sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+        QCOMPARE(later->login(), Upgrader::LOGIN_OK);
+        QVERIFY(later->logoff());
+    }
+};
+
+NV_TEST_GUILESS_MAIN(TestLoginRegistry)
+#include "tst_loginregistry.moc"
