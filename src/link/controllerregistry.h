@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class Upgrader;
@@ -192,7 +193,7 @@ private:
 
     QMutex m_mutex;
     // The thread that holds the lock and how deep, so that a look inside a change nests.
-    Qt::HANDLE m_owner = nullptr;
+    std::atomic<Qt::HANDLE> m_owner{nullptr};
     int m_depth = 0;
     JobRegistryFile m_file;
     quint64 m_nextLogoff = 1;

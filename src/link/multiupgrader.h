@@ -147,9 +147,9 @@ private:
     bool setBusy(bool busy, QString* refusal = nullptr, QString* loginUnderWay = nullptr);
     // Takes the send's sessions and starts its checks, or waits for a login under way.
     void startSend();
-    // Why the send goes nowhere when two of its rows lead to one controller (by the rule
-    // Upgrader::sameController keeps: at the click by their routes, after the checks by the
-    // serials that answered); empty when every row has a controller of its own.
+    // Why the send goes nowhere when two of its rows may lead to one controller (by the rule
+    // ControllerRegistry::mayBeSameController keeps: at the click by their routes, after the
+    // checks by the serials that answered); empty when every row has a controller of its own.
     QString sameControllerRefusal() const;
     // Once every target answered: holds their controllers by those serials, or says why
     // the send may not write (a transfer under way to one of them on another session).

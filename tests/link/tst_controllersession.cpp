@@ -969,6 +969,36 @@ private slots:
     // After a logoff, what the window asked for meanwhile (name, versions, device information,
     // time server, clock calibration, network settings and the rest) sends nothing: no new
     // connection without a login. A remote event needs no login and still goes.
+    // A logoff whose answer never comes, is refused or cannot go out leaves the session off
+    // all the same, and says the logoff failed: the window shows Disconnected, as it is.
+    void unansweredLogoffLeavesTheSessionOff_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("silent") << int(ControllerEmulator::Silence);
+        QTest::newRow("refused") << int(ControllerEmulator::Nack);
+        QTest::newRow("closed") << int(ControllerEmulator::DropConnection);
+        QTest::newRow("controller gone") << -1;
+    }
+
+    void unansweredLogoffLeavesTheSessionOff()
+    {
+        QFETCH(int, kind);
+        auto session = makeSession<Upgrader_NV515>(*m_emulator);
+        QCOMPARE(session->login(), Upgrader::LOGIN_OK);
+        if (kind < 0)
+            m_emulator->stop();
+        else
+            m_emulator->addFault({Upgrader_515_517_296::CMD_LOGOFF, ControllerEmulator::FaultKind(kind), 3, 0, 1});
+        QSignalSpy off(session.get(), &Upgrader::loggedOff);
+        QVERIFY(!session->logoff());
+        QVERIFY(!session->isLoggedIn());
+        QCOMPARE(session->upgraderState(), Upgrader::Disconnected);
+        QVERIFY(!off.isEmpty());
+        for (const QList<QVariant>& told : off)
+            QCOMPARE(told.first().toBool(), false);
+        QVERIFY(Upgrader::loginUnderWay(false).isEmpty());
+    }
+
     void nothingGoesOutAfterTheLogoff()
     {
         auto session = makeSession<Upgrader_NV515>(*m_emulator);
