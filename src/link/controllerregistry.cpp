@@ -421,7 +421,10 @@ void ControllerRegistry::finishLogoffs()
                 break;
             thread = workers.running.takeFirst();
         }
-        if (!thread->wait(deadline))
+        // Freed here: the program's event loop that would have freed it has ended.
+        if (thread->wait(deadline))
+            delete thread;
+        else
             qCWarning(lcControllerRegistry) << "a controller's logoff did not end in time";
     }
     QMutexLocker locker(&workers.mutex);

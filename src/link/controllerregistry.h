@@ -160,7 +160,7 @@ public:
     // Installs the controllers' logoff; the controllers' sessions install theirs.
     static void setLogoffSender(const LogoffSender& sender);
     // Waits until the logoffs on their way have ended and sends those that may go now, each
-    // within its deadline; the program's end calls it, tests too.
+    // within its deadline; the program's end calls it, on the thread of its event loop.
     static void finishLogoffs();
     // Whether a logoff of the registry's is on its way or waits; under the lock.
     bool hasPendingLogoffs() const { return !pendingLogoffs.isEmpty(); }

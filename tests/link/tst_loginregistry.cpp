@@ -229,7 +229,8 @@ private slots:
 
     // A login through a forward whose answer is lost never learns which controller it reached,
     // so it may be the one where a download of ours runs (of this program, or of another on
-    // this computer): its logoff waits for the download's end, then goes. The download
+    // this computer): its logoff waits for the download's end, then goes, though its session
+    // has gone meanwhile. The download
     // completes; the session whose login that logoff ended says so at its next request.
     void logoffOfAnUnknownControllerWaitsForTheDownloadThere_data()
     {
@@ -275,12 +276,14 @@ private slots:
 
         U::Timings timings = linktest::fastTimings();
         timings.replyWaitFactor = 2;
-        sendtest::Beside stranger(*m_master, timings);
+        auto stranger = std::make_unique<sendtest::Beside>(*m_master, timings);
         m_master->addFault({U::CMD_LOGIN, ControllerEmulator::Silence, 0, 0, 1});
-        QSignalSpy strangerEnd(stranger.session, &Upgrader::loginResult);
-        QVERIFY(stranger.session->requestLogin(sendtest::Beside::route(*m_master, forward.ports()), false));
+        QSignalSpy strangerEnd(stranger->session, &Upgrader::loginResult);
+        QVERIFY(stranger->session->requestLogin(sendtest::Beside::route(*m_master, forward.ports()), false));
         QTRY_COMPARE_WITH_TIMEOUT(strangerEnd.count(), 1, sendtest::SendWaitMs);
-        // Its logoff waits, holding the controller's place as a login on its way to its end.
+        // Its logoff waits, holding the controller's place as a login on its way to its end,
+        // also once its session has gone.
+        stranger.reset();
         QVERIFY(!Upgrader::loginUnderWay(false).isEmpty());
         QTest::qWait(500);
         QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
