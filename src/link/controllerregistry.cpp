@@ -282,6 +282,8 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
 
 void ControllerRegistry::setLogoffSender(const LogoffSender& sender)
 {
+    // Made with the program's first session, so that its first look comes soon after the start.
+    instance();
     LogoffWorkers& workers = logoffWorkers();
     QMutexLocker locker(&workers.mutex);
     if (!workers.sender)

@@ -129,8 +129,9 @@ private slots:
     void cleanup()
     {
         m_sender.reset();
-        // A logoff of the registry's that waited goes before the next test's controllers come.
-        QTRY_VERIFY_WITH_TIMEOUT(Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+        // The send's sessions log off on their own threads: the controllers have it before they
+        // go, and no logoff is still on its way, or waits, when the next test begins.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen() && !m_slave->isSessionOpen(), sendtest::SendWaitMs);
         sendtest::tearDown(m_master, m_slave, m_panel, m_project, m_sender);
     }
 
@@ -170,7 +171,10 @@ private slots:
         m_sender->sendConfig();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
-        QCOMPARE(waiting.count(), 0);
+        // It never waited for the panel's login.
+        const QString panelLogin = QStringLiteral("(port %1)").arg(m_panel->port());
+        for (const QList<QVariant>& told : waiting)
+            QVERIFY2(!told.first().toString().contains(panelLogin), qPrintable(told.first().toString()));
         QCOMPARE(m_panel->packages().size(), 1);
         QVERIFY(panel->logoff());
         QCOMPARE(Upgrader::loginUnderWay(true), QString());
@@ -205,20 +209,23 @@ private slots:
         timings.replyWaitFactor = 4;
         sendtest::Beside window(*m_master, timings);
         const auto ends = senderFirst();
+        // The login waits at its firmware query until the send has been clicked.
+        m_master->addFault({U::CMD_GET_VERSION_INFO, ControllerEmulator::Withheld, 0, 0, 1});
         m_master->addFault({U::CMD_GET_DEVICE_INFO, lost ? ControllerEmulator::Silence : ControllerEmulator::Nack,
                             lost ? 0 : 4, 2, 1});
         QSignalSpy loginEnd(window.session, &Upgrader::loginResult);
         QVERIFY(window.session->requestLogin(sendtest::Beside::route(*m_master, slow.ports()), false));
-        QTRY_VERIFY_WITH_TIMEOUT(!Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
 
         m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("master")),
                               sendtest::target(*m_slave, 1, QStringLiteral("slave"))});
         QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
+        QCOMPARE(waiting.count(), 1);
+        m_master->releaseWithheld();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
-        QCOMPARE(waiting.count(), 1);
         QCOMPARE(loginEnd.count(), 1);
         QCOMPARE(loginEnd.first().first().value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_UNKNOWN_ERROR);
         for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
