@@ -6,6 +6,7 @@
 // must hold afterwards.
 
 #include "controlleremulator.h"
+#include "link/controllerregistry.h"
 #include "link/crypt.h"
 #include "link/loginkeychain.h"
 #include "link/multiupgrader296.h"
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSharedPointer>
+#include <QTest>
 #include <QThread>
 
 #include <memory>
@@ -214,11 +216,36 @@ inline bool setUp(std::unique_ptr<ControllerEmulator>& master, std::unique_ptr<C
 }
 
 // Its end: the sender first, which may use the others.
+// Whether this program holds nothing in the computer's registry: no login, hold, transfer,
+// command or send of its sessions, and no logoff of the registry's waiting or on its way.
+inline bool registryHoldsNothingOfOurs()
+{
+    ControllerRegistry::Lock lock;
+    const ControllerRegistry& registry = ControllerRegistry::instance();
+    for (const QList<ControllerRegistry::Entry>* entries :
+         {&registry.logins, &registry.holds, &registry.transfers, &registry.commands})
+        for (const ControllerRegistry::Entry& entry : *entries)
+            if (entry.session)
+                return false;
+    for (const ControllerRegistry::Checking& send : registry.checking)
+        if (send.send)
+            return false;
+    return registry.waitingLogoffs.isEmpty() && !registry.hasPendingLogoffs();
+}
+
+// The sessions of a send end on their own threads, their logoffs after them: they reach the
+// controllers before these go, and none is left to hold the next test's controllers.
+inline void waitForTheSessionsEnds()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(registryHoldsNothingOfOurs(), SendWaitMs);
+}
+
 inline void tearDown(std::unique_ptr<ControllerEmulator>& master, std::unique_ptr<ControllerEmulator>& slave,
                      std::unique_ptr<PanelEmulator>& panel, std::unique_ptr<Project>& project,
                      std::unique_ptr<TestSender>& sender)
 {
     sender.reset();
+    waitForTheSessionsEnds();
     project.reset();
     panel.reset();
     slave.reset();
