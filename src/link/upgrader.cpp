@@ -227,6 +227,9 @@ void Upgrader::setLogged(bool logged)
             return;
         m_logged = logged;
     }
+    // However the login ended, the session no longer shows one.
+    if (!logged)
+        setUpgraderState(Disconnected);
     emit loggedChanged(logged);
 }
 

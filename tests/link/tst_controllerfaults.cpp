@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(name.count(), answered ? 1 : 0);
         QCoreApplication::processEvents(); // a dropped connection is noticed here
         QCOMPARE(m_session->isLoggedIn(), stillLogged);
+        QCOMPARE(m_session->upgraderState(), stillLogged ? Upgrader::LoggedIn : Upgrader::Disconnected);
         if (!stillLogged) {
             QVERIFY(off.count() >= 1);
             QCOMPARE(off.last().at(0).toBool(), false);
