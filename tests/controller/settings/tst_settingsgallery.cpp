@@ -158,9 +158,11 @@ private slots:
         file.close();
         const auto upgrade = [&](int withheldAt) {
             prompts->fileNames.enqueue(file.fileName());
+            // The emulator counts every frame it ever withheld: this upgrade's is the next one.
+            const int held = made->emulator.withheldCount() + 1;
             made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, withheldAt, 1});
             QTest::mouseClick(settingstest::child<QPushButton>(&made->page, "upgradeButton"), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), 1, settingstest::HubAnswerWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), held, settingstest::HubAnswerWaitMs);
         };
         // At the 18th block (after the erase and 17 blocks).
         upgrade(18);
