@@ -517,7 +517,6 @@ void Upgrader_515_517_296::closeWithoutLogoff(const QString& why)
     m_connectionHeld = false; // leaving on purpose is not a loss
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->disconnectFromHost();
-    setUpgraderState(Disconnected);
     if (m_quietLogoff)
         return;
     emit sendText(why);
@@ -535,7 +534,6 @@ void Upgrader_515_517_296::loginEndedElsewhere()
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     setLogged(false);
-    setUpgraderState(Disconnected);
     emit loggedOff(false);
 }
 
@@ -549,7 +547,6 @@ void Upgrader_515_517_296::controllerEndedLogin()
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->disconnectFromHost();
     setLogged(false);
-    setUpgraderState(Disconnected);
     emit loginEndedByController(text);
     emit loggedOff(false);
 }
@@ -927,7 +924,6 @@ bool Upgrader_515_517_296::logoff()
     const auto ended = qScopeGuard([this] { m_loginPlace.ended(); });
     // Not answered: the session is off all the same, and says the logoff failed.
     const auto failed = [this] {
-        setUpgraderState(Disconnected);
         if (!m_quietLogoff)
             emit loggedOff(false);
         return false;
@@ -940,7 +936,6 @@ bool Upgrader_515_517_296::logoff()
         return failed();
     const quint8 code = LinkFrame::code(reply);
     if (code == CMD_LOGOFF) {
-        setUpgraderState(Disconnected);
         // The end of a failed login is no logoff the user asked for: its box would follow
         // the login's own.
         if (m_quietLogoff)

@@ -215,7 +215,6 @@ inline bool setUp(std::unique_ptr<ControllerEmulator>& master, std::unique_ptr<C
     return true;
 }
 
-// Its end: the sender first, which may use the others.
 // Whether this program holds nothing in the computer's registry: no login, hold, transfer,
 // command or send of its sessions, and no logoff of the registry's waiting or on its way.
 inline bool registryHoldsNothingOfOurs()
@@ -240,6 +239,7 @@ inline void waitForTheSessionsEnds()
     QTRY_VERIFY_WITH_TIMEOUT(registryHoldsNothingOfOurs(), SendWaitMs);
 }
 
+// Its end: the sender first, which may use the others.
 inline void tearDown(std::unique_ptr<ControllerEmulator>& master, std::unique_ptr<ControllerEmulator>& slave,
                      std::unique_ptr<PanelEmulator>& panel, std::unique_ptr<Project>& project,
                      std::unique_ptr<TestSender>& sender)
