@@ -6,6 +6,8 @@
 #include "model/project.h"
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -319,6 +321,9 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     QString refusal;
     QString loginUnderWay;
     const QString name = QStringLiteral("\"%1\"").arg(addressText);
+    // A login a program of ours left when it went is taken over and logged off first, where
+    // that cuts nothing of ours; a logoff on its way ends within its deadline.
+    Upgrader::settleLogoffs(Upgrader::LogoffWaitMs);
     if (!session->holdForSend(&refusal)) {
         report(tr("Nothing was sent to %1: %2").arg(addressText, refusal));
         return SendFailed;
@@ -327,9 +332,16 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
         Upgrader::endSendChecks(this);
         session->releaseFromSend();
     });
-    if (!Upgrader::beginSendChecks(this, false, name, &loginUnderWay)) {
-        report(tr("Nothing was sent to %1: %2 is under way. Try again when it has ended.").arg(addressText, loginUnderWay));
-        return SendFailed;
+    const QDeadlineTimer logoffs(Upgrader::LogoffWaitMs);
+    forever {
+        bool logoff = false;
+        if (Upgrader::beginSendChecks(this, false, name, &loginUnderWay, &logoff))
+            break;
+        if (!logoff || logoffs.hasExpired()) {
+            report(tr("Nothing was sent to %1: %2 is under way. Try again when it has ended.").arg(addressText, loginUnderWay));
+            return SendFailed;
+        }
+        QThread::msleep(Upgrader::LogoffLookMs);
     }
 
     const Upgrader::LOGIN_RESULT login = session->login(false);

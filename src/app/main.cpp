@@ -230,9 +230,14 @@ int main(int argc, char* argv[])
     CommandLine* commandLine = CommandLine::getInstance();
     commandLine->process(app);
     if (commandLine->isSet(QStringLiteral("send"))) {
-        // No window and no event loop: the send's result is the exit code.
+        // No window and no event loop: the send's result is the exit code. The logoffs it
+        // holds go at its end, on threads of their own.
+        CommunicationManager::startControllerLogins(false);
         const auto sender = std::make_unique<ConsoleConfigSender>();
-        return sender->sendConfig(commandLine);
+        const int result = sender->sendConfig(commandLine);
+        for (const QString& left : CommunicationManager::finishControllerLogoffs())
+            std::fprintf(stderr, "%s\n", qPrintable(left));
+        return result;
     }
 
     commandLine->updatePreferences();
@@ -276,6 +281,8 @@ int main(int argc, char* argv[])
         openGLDriver = std::make_unique<OpenGLDriverPreload>();
 
     ProjectMovie::removeStaleStreamTmpFiles();
+    // A login a program of ours left when it went is logged off soon, without a click.
+    CommunicationManager::startControllerLogins(true);
     CommunicationManager::getInstance();
     // The start screen shows at once; the other tabs' views are built when first needed.
     const auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsWhenNeeded);
@@ -293,5 +300,15 @@ int main(int argc, char* argv[])
         Nolvex_Designer* shown = window.get();
         QTimer::singleShot(0, shown, [shown, missingPath] { shown->openProjectFromPath(missingPath); });
     }
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // The controllers' logoffs that could not go are told, in a box that closes by itself.
+    const QStringList left = CommunicationManager::finishControllerLogoffs();
+    if (!left.isEmpty()) {
+        UserPrompts::MessageStyle style;
+        style.timeoutMs = 10000;
+        UserPrompts::instance()->styledMessage(nullptr, UserPrompts::Icon::Information,
+                                               QCoreApplication::translate("main", "NvDesigner has closed"),
+                                               left.join(QLatin1Char('\n')), UserPrompts::Ok, UserPrompts::Ok, style);
+    }
+    return result;
 }

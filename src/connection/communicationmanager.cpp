@@ -1,7 +1,9 @@
 #include "connection/communicationmanager.h"
 
 #include "connection/drivercommunicationguimanager.h"
+#include "link/controllerregistry.h"
 #include "link/multiupgrader.h"
+#include "link/upgrader_515_517_296.h"
 
 CommunicationManager::CommunicationManager(QObject* parent)
     : QObject(parent)
@@ -13,6 +15,18 @@ CommunicationManager::CommunicationManager(QObject* parent)
             return manager->upgrader();
         return currentUpgrader();
     });
+}
+
+void CommunicationManager::startControllerLogins(bool look)
+{
+    Upgrader_515_517_296::installRegistryLogoff();
+    if (look)
+        ControllerRegistry::lookSoon();
+}
+
+QStringList CommunicationManager::finishControllerLogoffs()
+{
+    return ControllerRegistry::finishLogoffs();
 }
 
 CommunicationManager* CommunicationManager::getInstance()

@@ -261,14 +261,17 @@ void DriverCommunicationGUImanager::connectSession(Upgrader* s)
     connect(s, &Upgrader::loggedChanged, this, &DriverCommunicationGUImanager::loggedChanged, q);
     connect(s, &Upgrader::transferRefused, this, &DriverCommunicationGUImanager::transferRefused, q);
     connect(s, &Upgrader::controllerCommandEnded, this, &DriverCommunicationGUImanager::controllerCommandEnded, q);
-    // Found at the session's next request; the window shows it disconnected from then on.
-    connect(
-        s, &Upgrader::loginEndedByController, this,
-        [this](const QString& text) {
+    // A box of the session's own text, unless the program closes.
+    const auto box = [this](UserPrompts::Icon icon, const QString& title) {
+        return [this, icon, title](const QString& text) {
             if (!m_quitting)
-                showLoginBox(UserPrompts::Icon::Warning, -1, tr("Disconnected"), text);
-        },
-        q);
+                showLoginBox(icon, -1, title, text);
+        };
+    };
+    // Found at the session's next request; the window shows it disconnected from then on.
+    connect(s, &Upgrader::loginEndedByController, this, box(UserPrompts::Icon::Warning, tr("Disconnected")), q);
+    // A Disconnect that left the controller's logoff to a job's end or to another login of ours.
+    connect(s, &Upgrader::loggedOffWithoutLogoff, this, box(UserPrompts::Icon::Information, tr("Logged off here")), q);
     connect(
         s, &Upgrader::commandRefused, this,
         [this](const QString& what, const QString& reason) {

@@ -3,22 +3,42 @@
 #include "link/upgrader.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QThread>
-#include <QTimer>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <chrono>
+#include <list>
+#include <memory>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcControllerRegistry, "controllerregistry")
 
 namespace {
 
-// How often the logoffs that wait for another program's job look again: that program's end
-// is heard only through the computer's file.
+// How often the logoffs that wait look again: another program's end is heard only through
+// the computer's file.
 const int pendingLogoffPollMs = 250;
-// How long the program's end waits for a logoff on its way.
-const int finishLogoffsMs = 15000;
+// The first wait before a logoff that was not answered, or a question not answered, goes
+// again; each further one waits twice as long, up to the last.
+const qint64 firstRetryMs = 2000;
+const qint64 lastRetryMs = 60000;
+const int settleLookMs = 100;
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 retryDelay(int tries)
+{
+    qint64 delay = firstRetryMs;
+    for (int i = 1; i < tries && delay < lastRetryMs; ++i)
+        delay *= 2;
+    return qMin(delay, lastRetryMs);
+}
 
 bool sameAddress(const QString& first, const QString& second)
 {
@@ -34,19 +54,103 @@ bool sameRoute(const ControllerRoute& a, const ControllerRoute& b)
     return !a.address.isEmpty() && a.loginPort == b.loginPort && sameAddress(a.address, b.address);
 }
 
-// The logoffs the registry sends, on threads of their own, and who sends them.
+// Whether the route tells which controller it reaches: a serial other than 0, or a MAC address.
+bool identityKnown(const ControllerRoute& route)
+{
+    return route.serialKnown && (route.serial != 0 || !route.mac.isEmpty());
+}
+
+QString routeText(const ControllerRoute& where)
+{
+    return Upgrader::tr("%1 (port %2)").arg(where.address).arg(where.loginPort);
+}
+
+QString loginText(const ControllerRoute& where)
+{
+    return Upgrader::tr("the login to %1").arg(routeText(where));
+}
+
+QString logoffText(const ControllerRoute& where)
+{
+    return Upgrader::tr("the logoff of %1").arg(routeText(where));
+}
+
+// The work of the registry's logoffs, each on a thread of its own, and the look that comes
+// back while one waits: plain threads, so that a program without an event loop (`--send`)
+// runs them as a window does.
 struct LogoffWorkers
 {
+    struct Work
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic_bool> done = std::make_shared<std::atomic_bool>(false);
+    };
+
     QMutex mutex;
+    QWaitCondition changed;
     ControllerRegistry::LogoffSender sender;
-    QList<QThread*> running;
+    ControllerRegistry::Identifier identifier;
+    std::list<Work> works;
+    std::thread watcher;
+    bool watching = false;
     bool finishing = false;
+
+    // Joins the works that have ended; under the mutex.
+    void reap()
+    {
+        for (auto it = works.begin(); it != works.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = works.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    int running() const
+    {
+        return int(std::count_if(works.cbegin(), works.cend(), [](const Work& work) { return !work.done->load(); }));
+    }
 };
 
 LogoffWorkers& logoffWorkers()
 {
     static LogoffWorkers* workers = new LogoffWorkers;
     return *workers;
+}
+
+// Looks at the registry while logoffs wait, until none does or the program ends.
+void watchPendingLogoffs()
+{
+    LogoffWorkers& workers = logoffWorkers();
+    forever {
+        bool waiting = false;
+        {
+            const ControllerRegistry::Lock look;
+            waiting = ControllerRegistry::instance().hasPendingLogoffs();
+        }
+        QMutexLocker locker(&workers.mutex);
+        if (!waiting || workers.finishing) {
+            workers.watching = false;
+            return;
+        }
+        workers.changed.wait(&workers.mutex, pendingLogoffPollMs);
+        if (workers.finishing) {
+            workers.watching = false;
+            return;
+        }
+    }
+}
+
+// Starts the look that comes back while logoffs wait, unless it runs; under the workers' mutex.
+void startWatching(LogoffWorkers& workers)
+{
+    if (workers.watching || workers.finishing)
+        return;
+    if (workers.watcher.joinable())
+        workers.watcher.join();
+    workers.watching = true;
+    workers.watcher = std::thread(watchPendingLogoffs);
 }
 
 } // namespace
@@ -60,12 +164,8 @@ ControllerRegistry& ControllerRegistry::instance()
 ControllerRegistry::ControllerRegistry()
     : m_file(JobRegistryFile::defaultPath())
 {
-    // A look soon after the start finds the logins of programs of ours that went without a
-    // logoff, before a login of this one meets them.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [] { const Lock look; }, Qt::QueuedConnection);
-    // The logoffs on their way end before the program does.
-    qAddPostRoutine(&ControllerRegistry::finishLogoffs);
+    // The logoffs that may go go before the program ends, however it was started.
+    qAddPostRoutine([] { finishLogoffs(); });
 }
 
 // --- the lock ---
@@ -106,18 +206,27 @@ ControllerRegistry::Lock::~Lock()
 
 bool ControllerRegistry::sameController(const ControllerRoute& a, const ControllerRoute& b)
 {
-    // The serial that answered is the controller; a route names it only until both have read
-    // one, and where both read 0, which names none.
-    if (a.serialKnown && b.serialKnown && (a.serial != 0 || b.serial != 0))
-        return a.serial == b.serial;
+    // The serial that answered is the controller; 0 names none, and there the MAC address
+    // does. A route names it only until both have read one.
+    if (a.serialKnown && b.serialKnown) {
+        if (a.serial != 0 || b.serial != 0)
+            return a.serial == b.serial;
+        if (!a.mac.isEmpty() && !b.mac.isEmpty())
+            return a.mac == b.mac;
+    }
     return sameRoute(a, b);
 }
 
 bool ControllerRegistry::mayBeSameController(const ControllerRoute& a, const ControllerRoute& b)
 {
-    if (a.serialKnown && b.serialKnown && a.serial == 0 && b.serial == 0)
+    if (a.serialKnown && b.serialKnown && a.serial == 0 && b.serial == 0 && (a.mac.isEmpty() || b.mac.isEmpty()))
         return true;
     return sameController(a, b);
+}
+
+bool ControllerRegistry::mayReach(const ControllerRoute& a, const ControllerRoute& b)
+{
+    return !a.serialKnown || !b.serialKnown || mayBeSameController(a, b);
 }
 
 ControllerRoute ControllerRegistry::routeOf(const Entry& entry)
@@ -128,6 +237,7 @@ ControllerRoute ControllerRegistry::routeOf(const Entry& entry)
     if (entry.serialKnown) {
         route.serial = entry.serial;
         route.serialKnown = true;
+        route.mac = entry.mac;
     }
     return route;
 }
@@ -180,24 +290,56 @@ bool ControllerRegistry::isSendRunning(const Upgrader* self, bool panel, const C
     return false;
 }
 
-QString ControllerRegistry::loginUnderWay(bool panel) const
+QString ControllerRegistry::loginUnderWay(bool panel, bool* logoff) const
 {
-    const auto told = [](const ControllerRoute& where) {
-        return Upgrader::tr("the login to %1 (port %2)").arg(where.address).arg(where.loginPort);
-    };
+    if (logoff)
+        *logoff = false;
     for (const Entry& login : logins) {
-        const bool underWay = login.session ? login.login != Entry::Login::Held : login.underWay;
-        if (!underWay || login.panel != panel || (login.session && login.session->isHeldBySend()))
+        if (login.panel != panel || (login.login != Entry::Login::UnderWay && login.login != Entry::Login::Ending))
             continue;
-        const auto command = std::find_if(commands.cbegin(), commands.cend(),
-                                          [&login](const Entry& entry) { return entry.session == login.session; });
-        if (login.session && command != commands.cend())
-            continue;
-        return told(routeOf(login));
+        if (login.session) {
+            if (login.session->isHeldBySend())
+                continue;
+            const auto command = std::find_if(commands.cbegin(), commands.cend(),
+                                              [&login](const Entry& entry) { return entry.session == login.session; });
+            if (command != commands.cend())
+                continue;
+        }
+        const bool ending = login.login == Entry::Login::Ending;
+        if (logoff)
+            *logoff = ending;
+        return ending ? logoffText(routeOf(login)) : loginText(routeOf(login));
     }
-    if (!panel && !pendingLogoffs.isEmpty())
-        return told(pendingLogoffs.first().where);
+    if (panel)
+        return QString();
+    for (const PendingLogoff& pending : pendingLogoffs) {
+        if (pending.phase != PendingLogoff::Phase::OnItsWay)
+            continue;
+        if (logoff)
+            *logoff = true;
+        return logoffText(pending.where);
+    }
     return QString();
+}
+
+bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what) const
+{
+    for (const PendingLogoff& pending : pendingLogoffs) {
+        if (pending.phase != PendingLogoff::Phase::Waits && mayReach(pending.where, route)) {
+            if (what)
+                *what = logoffText(pending.where);
+            return true;
+        }
+    }
+    for (const Entry& login : logins) {
+        if (login.session != self && !login.panel && login.login == Entry::Login::Ending
+            && mayReach(routeOf(login), route)) {
+            if (what)
+                *what = logoffText(routeOf(login));
+            return true;
+        }
+    }
+    return false;
 }
 
 void ControllerRegistry::dropEntriesOf(QList<Entry>& entries, const Upgrader* session)
@@ -219,218 +361,356 @@ ControllerRegistry::Entry* ControllerRegistry::loginOf(const Upgrader* session)
 // --- leaving a controller ---
 
 ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leaving, const ControllerRoute& own,
-                                                            bool heldBySend) const
+                                                            bool heldBySend, QString* waitsFor, quint64 logoff) const
 {
-    // Another login of ours that holds this very controller, or whose logoff is on its way
-    // there, ends it in the end: the controller keeps one login for this computer, and a
-    // logoff now would end that one. One still under way may yet be refused: the logoff waits
-    // for its answers, so that nothing is left holding the controller.
-    bool loginAnswersThere = false;
-    for (const Entry& entry : logins) {
-        if ((leaving && entry.session == leaving) || entry.panel || !sameController(routeOf(entry), own))
-            continue;
-        const bool underWay = entry.session ? entry.login == Entry::Login::UnderWay : entry.underWay;
-        if (!underWay)
-            return Leave::LeftToOther;
-        loginAnswersThere = true;
-    }
-    for (const PendingLogoff& pending : pendingLogoffs) {
-        if (sameController(pending.where, own))
-            return Leave::LeftToOther;
-    }
-    if (loginAnswersThere)
+    const auto waits = [waitsFor](const QString& what) {
+        if (waitsFor)
+            *waitsFor = what;
         return Leave::Waits;
-    // A job of ours that may run at this controller would be cut: the logoff waits for its end.
-    // A controller whose serial is unknown, or 0, may be any of its kind where a job runs,
-    // whatever the route; a login under way holds its controller as a job does.
-    const bool anyController = !own.serialKnown || own.serial == 0;
-    const auto jobThere = [leaving, anyController, &own](const QList<Entry>& entries) {
-        return std::any_of(entries.cbegin(), entries.cend(), [leaving, anyController, &own](const Entry& entry) {
-            return (!leaving || entry.session != leaving) && !entry.panel
-                && (anyController || mayBeSameController(routeOf(entry), own));
-        });
     };
-    if (jobThere(holds) || jobThere(transfers) || jobThere(commands))
-        return Leave::Waits;
-    if (anyController) {
-        for (const Entry& entry : logins) {
-            const bool underWay = entry.session ? entry.login == Entry::Login::UnderWay : entry.underWay;
-            if ((!leaving || entry.session != leaving) && !entry.panel && underWay)
-                return Leave::Waits;
+    // Another login of ours that holds this very controller, or whose logoff is on its way or
+    // waits there, ends it in the end: the controller keeps one login for this computer, and
+    // a logoff now would end that one. One still under way may yet be refused: the logoff
+    // waits for its answers, so that nothing is left holding the controller. A login that
+    // may be at this controller, as far as either knows, would be cut: the logoff waits until
+    // it is known where each is. Another logoff is never waited for.
+    QString answersThere;
+    QString loginElsewhere;
+    for (const Entry& entry : logins) {
+        if ((leaving && entry.session == leaving) || entry.panel)
+            continue;
+        const ControllerRoute route = routeOf(entry);
+        const bool underWay = entry.login == Entry::Login::UnderWay;
+        if (sameController(route, own)) {
+            if (!underWay)
+                return Leave::LeftToOther;
+            answersThere = loginText(route);
+        } else if (loginElsewhere.isEmpty() && (underWay || entry.login == Entry::Login::Held)
+                   && mayReach(route, own)) {
+            loginElsewhere = loginText(route);
         }
     }
+    for (const PendingLogoff& pending : pendingLogoffs) {
+        if (pending.id != logoff && sameController(pending.where, own))
+            return Leave::LeftToOther;
+    }
+    if (!answersThere.isEmpty())
+        return waits(answersThere);
+    // A job of ours that may run at this controller would be cut: the logoff waits for its end.
+    // A controller whose serial is unknown may be any of its kind where a job runs, whatever
+    // the route; one of serial 0 any that answered 0 and told no other MAC address.
+    for (const QList<Entry>* jobs : {&holds, &transfers, &commands}) {
+        for (const Entry& entry : *jobs) {
+            if ((leaving && entry.session == leaving) || entry.panel || !mayReach(routeOf(entry), own))
+                continue;
+            QString what = entry.what.isEmpty() ? Upgrader::tr("an upload") : entry.what;
+            if (!entry.session)
+                what = Upgrader::tr("%1 from another NvDesigner on this computer").arg(what);
+            return waits(what);
+        }
+    }
+    if (!loginElsewhere.isEmpty())
+        return waits(loginElsewhere);
     // Until a send's targets have answered, any controller may be one of them, reached another way.
-    if (!heldBySend && checkingSend(false))
-        return Leave::Waits;
+    if (!heldBySend) {
+        if (const Checking* send = checkingSend(false))
+            return waits(Upgrader::tr("the upload to %1").arg(send->name));
+    }
     return Leave::LogOff;
 }
 
-void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort)
+void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort, bool unanswered)
 {
-    for (const PendingLogoff& pending : qAsConst(pendingLogoffs)) {
-        if (!pending.inFlight && sameRoute(pending.where, where) && pending.where.serial == where.serial)
+    for (PendingLogoff& pending : pendingLogoffs) {
+        if (pending.phase == PendingLogoff::Phase::Waits && sameRoute(pending.where, where)
+            && pending.where.serialKnown == where.serialKnown && pending.where.serial == where.serial) {
+            pending.unanswered = pending.unanswered || unanswered;
             return;
+        }
     }
     PendingLogoff pending;
     pending.id = m_nextLogoff++;
     pending.where = where;
     pending.commandPort = commandPort;
+    pending.unanswered = unanswered;
+    if (unanswered) {
+        pending.tries = 1;
+        pending.retryAt = monotonicMs() + retryDelay(1);
+    }
     pendingLogoffs.append(pending);
     qCInfo(lcControllerRegistry) << "The logoff of" << where.address << where.loginPort
-                                 << "waits until no job of ours can be cut by it";
+                                 << (unanswered ? "was not answered: it goes again later"
+                                                : "goes once no login or job of ours can be cut by it");
 }
 
-void ControllerRegistry::setLogoffSender(const LogoffSender& sender)
+void ControllerRegistry::setLogoffSender(const LogoffSender& sender, const Identifier& identifier)
 {
-    // Made with the program's first session, so that its first look comes soon after the start.
     instance();
     LogoffWorkers& workers = logoffWorkers();
     QMutexLocker locker(&workers.mutex);
-    if (!workers.sender)
+    if (!workers.sender) {
         workers.sender = sender;
+        workers.identifier = identifier;
+    }
 }
 
-void ControllerRegistry::reviewPendingLogoffs()
+void ControllerRegistry::lookSoon()
+{
+    instance();
+    LogoffWorkers& workers = logoffWorkers();
+    QMutexLocker locker(&workers.mutex);
+    startWatching(workers);
+}
+
+void ControllerRegistry::startWork(const PendingLogoff& pending)
+{
+    LogoffWorkers& workers = logoffWorkers();
+    QMutexLocker locker(&workers.mutex);
+    workers.reap();
+    const bool asking = pending.phase == PendingLogoff::Phase::Identifying;
+    const LogoffSender sender = workers.sender;
+    const Identifier identifier = workers.identifier;
+    LogoffWorkers::Work work;
+    const std::shared_ptr<std::atomic_bool> done = work.done;
+    const quint64 id = pending.id;
+    const ControllerRoute where = pending.where;
+    const int port = pending.commandPort;
+    work.thread = std::thread([asking, sender, identifier, done, id, where, port] {
+        const QDeadlineTimer deadline(FinishLogoffsMs);
+        if (asking)
+            instance().identified(id, identifier(where, port, deadline));
+        else
+            instance().logoffEnded(id, sender(where, port, deadline));
+        LogoffWorkers& all = logoffWorkers();
+        QMutexLocker ended(&all.mutex);
+        done->store(true);
+        all.changed.wakeAll();
+    });
+    workers.works.push_back(std::move(work));
+}
+
+void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
 {
     if (m_reviewing || pendingLogoffs.isEmpty())
         return;
     m_reviewing = true;
+    bool canWork = false;
+    bool finishing = false;
+    {
+        LogoffWorkers& workers = logoffWorkers();
+        QMutexLocker locker(&workers.mutex);
+        canWork = bool(workers.sender) && bool(workers.identifier);
+        finishing = workers.finishing;
+    }
+    const qint64 now = monotonicMs();
     bool waiting = false;
     QList<PendingLogoff> starting;
     for (int i = pendingLogoffs.size() - 1; i >= 0; --i) {
         PendingLogoff& pending = pendingLogoffs[i];
-        if (pending.inFlight)
+        if (pending.phase != PendingLogoff::Phase::Waits)
             continue;
-        // Asked as if this one were not listed: another of ours there ends it instead.
-        const PendingLogoff self = pendingLogoffs.takeAt(i);
-        const Leave leave = leaveDecision(nullptr, self.where, false);
+        const Leave leave = leaveDecision(nullptr, pending.where, false, &pending.waitsFor, pending.id);
         if (leave == Leave::LeftToOther) {
-            qCInfo(lcControllerRegistry) << "The logoff of" << self.where.address << self.where.loginPort
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
                                          << "is left to another login of ours there";
+            pendingLogoffs.removeAt(i);
             continue;
         }
-        pendingLogoffs.insert(i, self);
-        if (leave == Leave::Waits) {
-            waiting = true;
+        waiting = true;
+        if (!canWork)
             continue;
+        // Tried again when due, before a login of ours by its route, and once at the program's end.
+        const bool due = finishing ? !pending.lastTry
+                                   : !pending.unanswered || now >= pending.retryAt
+                || (claiming && sameRoute(*claiming, pending.where));
+        if (!due)
+            continue;
+        // A controller its session could not tell is asked which one it is before a logoff
+        // that could end another login or job of ours goes there.
+        if (leave == Leave::Waits && !pending.identified && !identityKnown(pending.where)) {
+            pending.phase = PendingLogoff::Phase::Identifying;
+            starting.append(pending);
+        } else if (leave == Leave::LogOff) {
+            pending.phase = PendingLogoff::Phase::OnItsWay;
+            pending.unanswered = false;
+            pending.lastTry = finishing;
+            starting.append(pending);
         }
-        pendingLogoffs[i].inFlight = true;
-        starting.append(pendingLogoffs.at(i));
     }
     m_reviewing = false;
-    QCoreApplication* application = QCoreApplication::instance();
-    LogoffWorkers& workers = logoffWorkers();
-    for (const PendingLogoff& pending : qAsConst(starting)) {
+    for (const PendingLogoff& pending : qAsConst(starting))
+        startWork(pending);
+    if (waiting) {
+        LogoffWorkers& workers = logoffWorkers();
         QMutexLocker locker(&workers.mutex);
-        const LogoffSender sender = workers.sender;
-        if (!sender || !application || workers.finishing) {
-            // Sent where the program ends, or by the next program of ours that finds it.
-            for (PendingLogoff& listed : pendingLogoffs) {
-                if (listed.id == pending.id)
-                    listed.inFlight = false;
-            }
-            continue;
-        }
-        // The thread is made and started where the program's event loop runs, so that it is
-        // freed there when it ends.
-        QMetaObject::invokeMethod(
-            application,
-            [pending, sender] {
-                LogoffWorkers& all = logoffWorkers();
-                QThread* thread = QThread::create([pending, sender] {
-                    const bool answered = sender(pending.where, pending.commandPort);
-                    instance().logoffEnded(pending.id, answered);
-                });
-                thread->setObjectName(QStringLiteral("Controller logoff"));
-                QObject::connect(thread, &QThread::finished, thread, [thread] {
-                    LogoffWorkers& ended = logoffWorkers();
-                    {
-                        QMutexLocker locker(&ended.mutex);
-                        ended.running.removeAll(thread);
-                    }
-                    thread->deleteLater();
-                });
-                {
-                    QMutexLocker locker(&all.mutex);
-                    all.running.append(thread);
-                }
-                thread->start();
-            },
-            Qt::QueuedConnection);
-    }
-    if (waiting && application && !m_pollScheduled) {
-        m_pollScheduled = true;
-        QMetaObject::invokeMethod(
-            application,
-            [] {
-                QTimer::singleShot(pendingLogoffPollMs, QCoreApplication::instance(), [] {
-                    const Lock look;
-                    instance().m_pollScheduled = false;
-                });
-            },
-            Qt::QueuedConnection);
+        startWatching(workers);
     }
 }
 
-void ControllerRegistry::logoffEnded(quint64 id, bool answered)
+void ControllerRegistry::identified(quint64 id, const Identity& identity)
 {
     const Lock locked;
     for (int i = 0; i < pendingLogoffs.size(); ++i) {
-        if (pendingLogoffs.at(i).id != id)
+        PendingLogoff& pending = pendingLogoffs[i];
+        if (pending.id != id)
             continue;
-        qCInfo(lcControllerRegistry) << "The logoff of" << pendingLogoffs.at(i).where.address
-                                     << pendingLogoffs.at(i).where.loginPort
-                                     << (answered ? "was answered" : "was not answered");
+        pending.phase = PendingLogoff::Phase::Waits;
+        switch (identity.reply) {
+        case Reply::NoLogin:
+            qCInfo(lcControllerRegistry) << "The controller at" << pending.where.address << pending.where.loginPort
+                                         << "holds no login of ours: no logoff goes there";
+            pendingLogoffs.removeAt(i);
+            return;
+        case Reply::Answered:
+            pending.identified = true;
+            pending.where.serial = identity.serial;
+            pending.where.serialKnown = true;
+            pending.where.mac = identity.serial == 0 ? identity.mac : QByteArray();
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << "is for the controller of serial number" << identity.serial;
+            return;
+        case Reply::NoAnswer: {
+            // Asked again at its next try (none at the program's end); meanwhile it may be any
+            // controller of its kind.
+            LogoffWorkers& workers = logoffWorkers();
+            QMutexLocker finishing(&workers.mutex);
+            pending.identified = workers.finishing;
+            pending.unanswered = true;
+            ++pending.tries;
+            pending.retryAt = monotonicMs() + retryDelay(pending.tries);
+            return;
+        }
+        }
+    }
+}
+
+void ControllerRegistry::logoffEnded(quint64 id, Reply reply)
+{
+    const Lock locked;
+    for (int i = 0; i < pendingLogoffs.size(); ++i) {
+        PendingLogoff& pending = pendingLogoffs[i];
+        if (pending.id != id)
+            continue;
+        if (reply == Reply::NoAnswer) {
+            // The controller may still hold the login: it goes again later, and before a login
+            // of ours by its route.
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << "was not answered: it goes again later";
+            pending.phase = PendingLogoff::Phase::Waits;
+            pending.unanswered = true;
+            ++pending.tries;
+            pending.retryAt = monotonicMs() + retryDelay(pending.tries);
+            return;
+        }
+        qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                     << (reply == Reply::Answered ? "was answered" : "found no login there");
         pendingLogoffs.removeAt(i);
         return;
     }
 }
 
-void ControllerRegistry::finishLogoffs()
+namespace {
+
+// One look that decides the logoffs that may go; whether one of ours is then at work (on its
+// way, or asking its controller which one it is).
+bool logoffsAtWork()
+{
+    const ControllerRegistry::Lock look;
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    registry.reviewPendingLogoffs();
+    return std::any_of(registry.pendingLogoffs.cbegin(), registry.pendingLogoffs.cend(),
+                       [](const ControllerRegistry::PendingLogoff& pending) {
+                           return pending.phase != ControllerRegistry::PendingLogoff::Phase::Waits;
+                       });
+}
+
+// Waits for a work's end, a moment at the most and never past `deadline`; under the mutex.
+void waitForWork(LogoffWorkers& workers, const QDeadlineTimer& deadline)
+{
+    workers.changed.wait(&workers.mutex, QDeadlineTimer(qMin<qint64>(settleLookMs, deadline.remainingTime())));
+}
+
+} // namespace
+
+bool ControllerRegistry::settleLogoffs(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    LogoffWorkers& workers = logoffWorkers();
+    while (logoffsAtWork()) {
+        if (deadline.hasExpired())
+            return false;
+        QMutexLocker locker(&workers.mutex);
+        waitForWork(workers, deadline);
+    }
+    return true;
+}
+
+QStringList ControllerRegistry::pendingLogoffTexts() const
+{
+    QStringList texts;
+    for (const PendingLogoff& pending : pendingLogoffs) {
+        if (pending.unanswered)
+            texts << Upgrader::tr("The logoff of %1 was not answered: the next NvDesigner to look logs it off.")
+                         .arg(routeText(pending.where));
+        else
+            texts << Upgrader::tr("The logoff of %1 waits for %2: the next NvDesigner to look logs it off.")
+                         .arg(routeText(pending.where), pending.waitsFor);
+    }
+    return texts;
+}
+
+QStringList ControllerRegistry::finishLogoffs()
 {
     LogoffWorkers& workers = logoffWorkers();
-    const QDeadlineTimer deadline(finishLogoffsMs);
+    const QDeadlineTimer deadline(FinishLogoffsMs);
     {
         QMutexLocker locker(&workers.mutex);
         workers.finishing = true;
+        workers.changed.wakeAll();
     }
-    // Those that may go now go from here, one after another.
-    QList<PendingLogoff> now;
     {
-        const Lock locked;
-        ControllerRegistry& registry = instance();
-        for (PendingLogoff& pending : registry.pendingLogoffs) {
-            if (!pending.inFlight && registry.leaveDecision(nullptr, pending.where, false) == Leave::LogOff) {
-                pending.inFlight = true;
-                now.append(pending);
-            }
-        }
-    }
-    LogoffSender sender;
-    {
-        QMutexLocker locker(&workers.mutex);
-        sender = workers.sender;
-    }
-    for (const PendingLogoff& pending : qAsConst(now)) {
-        const bool answered = sender && !deadline.hasExpired() && sender(pending.where, pending.commandPort);
-        instance().logoffEnded(pending.id, answered);
-    }
-    forever {
-        QThread* thread = nullptr;
+        // The look that comes back ends first: from here this thread looks.
+        std::thread watcher;
         {
             QMutexLocker locker(&workers.mutex);
-            if (workers.running.isEmpty())
-                break;
-            thread = workers.running.takeFirst();
+            watcher = std::move(workers.watcher);
         }
-        // Freed here: the program's event loop that would have freed it has ended.
-        if (thread->wait(deadline))
-            delete thread;
-        else
-            qCWarning(lcControllerRegistry) << "a controller's logoff did not end in time";
+        if (watcher.joinable())
+            watcher.join();
+    }
+    // Those that may go now go, each tried once more; each ends by the deadline.
+    forever {
+        const bool busy = logoffsAtWork();
+        QMutexLocker locker(&workers.mutex);
+        if ((!busy && workers.running() == 0) || deadline.hasExpired())
+            break;
+        waitForWork(workers, deadline);
+    }
+    QStringList left;
+    {
+        const Lock look;
+        ControllerRegistry& registry = instance();
+        // What did not end in time waits for the next program of ours, as one not answered.
+        for (PendingLogoff& pending : registry.pendingLogoffs) {
+            if (pending.phase != PendingLogoff::Phase::Waits) {
+                pending.phase = PendingLogoff::Phase::Waits;
+                pending.unanswered = true;
+            }
+        }
+        left = registry.pendingLogoffTexts();
     }
     QMutexLocker locker(&workers.mutex);
+    workers.reap();
+    // Past the deadline a logoff's thread is left to the process's end.
+    for (LogoffWorkers::Work& work : workers.works) {
+        qCWarning(lcControllerRegistry) << "a controller's logoff did not end in time";
+        work.thread.detach();
+    }
+    workers.works.clear();
     workers.finishing = false;
+    for (const QString& text : qAsConst(left))
+        qCInfo(lcControllerRegistry).noquote() << text;
+    return left;
 }
 
 // --- the computer's file ---
@@ -451,9 +731,14 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
         Entry entry;
         entry.panel = other.panel;
         entry.what = other.what;
-        entry.underWay = other.underWay;
-        entry.where = {other.address, other.loginPort, other.serial, other.serialKnown};
+        entry.where = {other.address, other.loginPort, other.serial, other.serialKnown, other.mac};
         entry.commandPort = other.commandPort;
+        switch (other.phase) {
+        case JobRegistryFile::Entry::Held: entry.login = Entry::Login::Held; break;
+        case JobRegistryFile::Entry::UnderWay: entry.login = Entry::Login::UnderWay; break;
+        case JobRegistryFile::Entry::LogoffWaits: entry.login = Entry::Login::LogoffWaits; break;
+        case JobRegistryFile::Entry::LogoffOnItsWay: entry.login = Entry::Login::Ending; break;
+        }
         switch (other.kind) {
         case JobRegistryFile::Entry::Login: logins.append(entry); break;
         case JobRegistryFile::Entry::Hold: holds.append(entry); break;
@@ -462,15 +747,17 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
         case JobRegistryFile::Entry::Send: break;
         }
     }
-    // A controller may still hold the login of a program of ours that has gone: nothing else
-    // of ours would ever end it. A touch panel's ends with its connection.
+    // A controller may still hold the login of a program of ours that has gone, or the one
+    // whose logoff that program had not sent or had not had answered: nothing else of ours
+    // would ever end it. A touch panel's ends with its connection.
     for (const JobRegistryFile::Entry& orphan : orphans) {
         if (orphan.kind != JobRegistryFile::Entry::Login || orphan.panel || orphan.address.isEmpty()
             || orphan.commandPort < 0)
             continue;
         qCInfo(lcControllerRegistry) << "The login of a program that has gone, at" << orphan.address
                                      << orphan.loginPort << ", is logged off from here";
-        addPendingLogoff({orphan.address, orphan.loginPort, orphan.serial, orphan.serialKnown}, orphan.commandPort);
+        addPendingLogoff({orphan.address, orphan.loginPort, orphan.serial, orphan.serialKnown, orphan.mac},
+                         orphan.commandPort);
     }
 }
 
@@ -489,7 +776,15 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
             written.loginPort = route.loginPort;
             written.serial = route.serial;
             written.serialKnown = route.serialKnown;
-            written.underWay = kind == JobRegistryFile::Entry::Login && entry.login != Entry::Login::Held;
+            written.mac = route.mac;
+            if (kind == JobRegistryFile::Entry::Login) {
+                switch (entry.login) {
+                case Entry::Login::UnderWay: written.phase = JobRegistryFile::Entry::UnderWay; break;
+                case Entry::Login::Held: written.phase = JobRegistryFile::Entry::Held; break;
+                case Entry::Login::Ending: written.phase = JobRegistryFile::Entry::LogoffOnItsWay; break;
+                case Entry::Login::LogoffWaits: written.phase = JobRegistryFile::Entry::LogoffWaits; break;
+                }
+            }
             written.commandPort = entry.panel ? -1 : entry.session->getPortNumber(1);
             written.what = entry.what;
             own.append(written);
@@ -506,7 +801,9 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
         written.loginPort = pending.where.loginPort;
         written.serial = pending.where.serial;
         written.serialKnown = pending.where.serialKnown;
-        written.underWay = true;
+        written.mac = pending.where.mac;
+        written.phase = pending.phase == PendingLogoff::Phase::OnItsWay ? JobRegistryFile::Entry::LogoffOnItsWay
+                                                                         : JobRegistryFile::Entry::LogoffWaits;
         written.commandPort = pending.commandPort;
         own.append(written);
     }

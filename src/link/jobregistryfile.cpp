@@ -43,6 +43,29 @@ const char* kindName(JobRegistryFile::Entry::Kind kind)
     return "";
 }
 
+const char* phaseName(JobRegistryFile::Entry::Phase phase)
+{
+    switch (phase) {
+    case JobRegistryFile::Entry::Held: return "held";
+    case JobRegistryFile::Entry::UnderWay: return "underWay";
+    case JobRegistryFile::Entry::LogoffWaits: return "logoffWaits";
+    case JobRegistryFile::Entry::LogoffOnItsWay: return "logoffOnItsWay";
+    }
+    return "";
+}
+
+bool phaseOf(const QString& name, JobRegistryFile::Entry::Phase* phase)
+{
+    for (const auto candidate : {JobRegistryFile::Entry::Held, JobRegistryFile::Entry::UnderWay,
+                                 JobRegistryFile::Entry::LogoffWaits, JobRegistryFile::Entry::LogoffOnItsWay}) {
+        if (name == QLatin1String(phaseName(candidate))) {
+            *phase = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool kindOf(const QString& name, JobRegistryFile::Entry::Kind* kind)
 {
     for (const auto candidate : {JobRegistryFile::Entry::Login, JobRegistryFile::Entry::Hold,
@@ -66,7 +89,14 @@ QJsonObject toJson(const JobRegistryFile::Entry& entry)
     object.insert(QStringLiteral("commandPort"), entry.commandPort);
     if (entry.serialKnown)
         object.insert(QStringLiteral("serial"), double(entry.serial));
-    object.insert(QStringLiteral("underWay"), entry.underWay);
+    if (!entry.mac.isEmpty())
+        object.insert(QStringLiteral("mac"), QString::fromLatin1(entry.mac.toHex()));
+    if (entry.kind == JobRegistryFile::Entry::Login)
+        object.insert(QStringLiteral("phase"), QLatin1String(phaseName(entry.phase)));
+    // What a program that reads no phase takes for a login that holds its controller.
+    object.insert(QStringLiteral("underWay"), entry.kind == JobRegistryFile::Entry::Login
+                                                  && (entry.phase == JobRegistryFile::Entry::UnderWay
+                                                      || entry.phase == JobRegistryFile::Entry::LogoffOnItsWay));
     object.insert(QStringLiteral("answered"), entry.answered);
     object.insert(QStringLiteral("what"), entry.what);
     object.insert(QStringLiteral("pid"), double(entry.pid));
@@ -102,7 +132,18 @@ bool fromJson(const QJsonObject& object, JobRegistryFile::Entry* entry)
         read.serial = quint32(value);
         read.serialKnown = true;
     }
-    read.underWay = object.value(QStringLiteral("underWay")).toBool();
+    const QJsonValue mac = object.value(QStringLiteral("mac"));
+    if (!mac.isUndefined()) {
+        read.mac = QByteArray::fromHex(mac.toString().toLatin1());
+        if (read.mac.size() != 6 || mac.toString().size() != 12)
+            return false;
+    }
+    const QJsonValue phase = object.value(QStringLiteral("phase"));
+    if (phase.isUndefined())
+        read.phase = object.value(QStringLiteral("underWay")).toBool() ? JobRegistryFile::Entry::UnderWay
+                                                                         : JobRegistryFile::Entry::Held;
+    else if (!phaseOf(phase.toString(), &read.phase))
+        return false;
     read.answered = object.value(QStringLiteral("answered")).toBool();
     read.what = object.value(QStringLiteral("what")).toString();
     read.program = object.value(QStringLiteral("program")).toString();
@@ -134,7 +175,8 @@ qint64 startIn(const QList<QByteArray>& fields)
 // The kernel keeps this many bytes of a process's name in /proc/<pid>/comm.
 const int processNameLength = 15;
 
-// Whether two names of a program are one, the one read from /proc/<pid>/comm cut short.
+// Whether two names of a program are one: the kernel's is cut short, and an entry an older
+// program wrote names its executable's whole file name.
 bool sameProgram(const QString& running, const QString& recorded)
 {
     const QByteArray a = QFile::encodeName(running);
@@ -151,7 +193,7 @@ bool JobRegistryFile::Entry::operator==(const Entry& other) const
 {
     return kind == other.kind && panel == other.panel && address == other.address && loginPort == other.loginPort
         && commandPort == other.commandPort && serial == other.serial && serialKnown == other.serialKnown
-        && underWay == other.underWay && answered == other.answered && what == other.what && pid == other.pid
+        && mac == other.mac && phase == other.phase && answered == other.answered && what == other.what && pid == other.pid
         && started == other.started && program == other.program;
 }
 
@@ -205,17 +247,8 @@ qint64 JobRegistryFile::startOf(qint64 pid)
 QString JobRegistryFile::programOf(qint64 pid)
 {
 #if defined(Q_OS_LINUX)
-    // The link to the executable ends in " (deleted)" once that file was replaced or removed.
-    // Another user's process's link cannot be read, nor a zombie's: its short name then.
-    char target[4096];
-    const ssize_t length = ::readlink(QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(pid)).constData(), target,
-                                      sizeof target);
-    if (length > 0 && size_t(length) < sizeof target) {
-        QByteArray path(target, int(length));
-        if (path.endsWith(" (deleted)"))
-            path.chop(int(qstrlen(" (deleted)")));
-        return QFile::decodeName(path.mid(path.lastIndexOf('/') + 1));
-    }
+    // The kernel's name of the process, given at its start: not its executable's path, which
+    // a new build moved into place changes under a program that still runs.
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly))
         return QString();

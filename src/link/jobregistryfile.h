@@ -10,11 +10,12 @@
 Q_DECLARE_LOGGING_CATEGORY(lcJobRegistry)
 
 // The file in which every NvDesigner of this user on this computer keeps its logins, holds,
-// transfers, commands and sends in their checks: a controller keeps one login for the
-// computer, which all of them share, so each asks the others' entries before it logs in,
-// logs off, writes or restarts. Each program writes its own entries only, each with its
-// process and the name of its executable; the entries of a process that has gone (ended, a
-// zombie, or its id taken by another program) hold nothing and are dropped. The file
+// transfers, commands, sends in their checks and logoffs that wait: a controller keeps one
+// login for the computer, which all of them share, so each asks the others' entries before it
+// logs in, logs off, writes or restarts. Each program writes its own entries only, each with
+// its process: its id, its start and the name it was started under, never its file, which may
+// be moved or replaced while it runs. The entries of a process that has gone (ended, a
+// zombie, or its id taken by another process) hold nothing and are dropped. The file
 // lives in the user's runtime folder, is written whole (a new file renamed over it) under a
 // lock file beside it, and is only ever a plain file: a link or a folder in its place counts
 // as none, and is replaced.
@@ -27,6 +28,10 @@ public:
     struct Entry
     {
         enum Kind { Login, Hold, Transfer, Command, Send };
+        // What a login entry is: a login whose answers have not all come, one that holds its
+        // controller, its controller's logoff that waits (it holds nothing), or that logoff
+        // on its way.
+        enum Phase { Held, UnderWay, LogoffWaits, LogoffOnItsWay };
         Kind kind = Login;
         bool panel = false;
         QString address;
@@ -34,12 +39,13 @@ public:
         int commandPort = -1;
         quint32 serial = 0;
         bool serialKnown = false;
-        bool underWay = false; // a login whose answers have not all come
+        QByteArray mac; // six bytes, where the controller of serial 0 told its MAC address
+        Phase phase = Held;
         bool answered = false; // a send whose targets have all answered their checks
         QString what;
         qint64 pid = 0;
         qint64 started = 0; // the process's start, which tells it from a later one of the same id
-        QString program;    // the file name of the process's executable, set when it is written
+        QString program;    // the process's name as the system gave it at its start, set when written
 
         bool operator==(const Entry& other) const;
         bool operator!=(const Entry& other) const { return !(*this == other); }
@@ -72,12 +78,14 @@ public:
     static qint64 currentPid();
     // When the process started (a stamp that only compares); 0 when it cannot be told.
     static qint64 startOf(qint64 pid);
-    // The file name of the executable the process runs (its first 15 bytes where only the
-    // kernel's short name can be read); empty when it cannot be told, as for any process but
-    // this one on other systems than Linux.
+    // The name the process was started under, as the system keeps it for the process's whole
+    // life (on Linux the kernel's short name, the first 15 bytes of the file name it ran):
+    // moving or replacing the file changes nothing of it. Empty when it cannot be told, as for
+    // any process but this one on other systems than Linux.
     static QString programOf(qint64 pid);
-    // Whether the process that wrote an entry still runs, and runs `program`: a zombie, or a
-    // process of that id running another program, does not; nor does an entry with no program.
+    // Whether the process that wrote an entry still runs, and is the one that wrote it: the
+    // same start and the same name; a zombie, or another process that took the id, is not;
+    // nor is an entry with no program.
     static bool isRunning(qint64 pid, qint64 started, const QString& program);
 
 private:

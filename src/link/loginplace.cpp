@@ -2,6 +2,9 @@
 
 #include "link/upgrader.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 LoginPlace::LoginPlace(Upgrader* session)
     : m_session(session)
 {
@@ -25,6 +28,7 @@ LoginPlace::State LoginPlace::state() const
     case ControllerRegistry::Entry::Login::UnderWay: return State::UnderWay;
     case ControllerRegistry::Entry::Login::Held: return State::Held;
     case ControllerRegistry::Entry::Login::Ending: return State::Ending;
+    case ControllerRegistry::Entry::Login::LogoffWaits: return State::None; // another program's only
     }
     return State::None;
 }
@@ -32,14 +36,36 @@ LoginPlace::State LoginPlace::state() const
 QString LoginPlace::claim(bool job)
 {
     ControllerRegistry& registry = ControllerRegistry::instance();
-    const ControllerRegistry::Lock locked;
-    if (!job) {
-        const QString refused = m_session->loginRefusal();
-        if (!refused.isEmpty())
-            return refused;
+    const bool panel = m_session->type() == Upgrader::Device_NV268;
+    const QDeadlineTimer deadline(ControllerRegistry::ClaimWaitMs);
+    bool told = false;
+    forever {
+        {
+            const ControllerRegistry::Lock locked;
+            if (!job) {
+                const QString refused = m_session->loginRefusal();
+                if (!refused.isEmpty())
+                    return refused;
+            }
+            // The logoffs that may go are decided before this login is listed; one on its way
+            // that may reach this controller is waited for, and one that was not answered goes
+            // again first where this login goes by its route.
+            const ControllerRoute route = m_session->route();
+            QString logoff;
+            if (!panel)
+                registry.reviewPendingLogoffs(&route);
+            if (panel || !registry.logoffMayReach(route, m_session, &logoff) || deadline.hasExpired()) {
+                placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, panel);
+                return QString();
+            }
+            if (!told) {
+                qCInfo(lcControllerRegistry).noquote() << "The login to" << route.address << route.loginPort
+                                                       << "waits for" << logoff;
+                told = true;
+            }
+        }
+        QThread::msleep(ControllerRegistry::ClaimLookMs);
     }
-    placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, m_session->type() == Upgrader::Device_NV268);
-    return QString();
 }
 
 void LoginPlace::placeIn(ControllerRegistry& registry, ControllerRegistry::Entry::Login phase, bool panel)
@@ -67,7 +93,7 @@ void LoginPlace::takeOver()
     placeIn(registry, ControllerRegistry::Entry::Login::Held, m_session->type() == Upgrader::Device_NV268);
 }
 
-ControllerRegistry::Leave LoginPlace::leave(bool panel)
+ControllerRegistry::Leave LoginPlace::leave(bool panel, QString* waitsFor)
 {
     ControllerRegistry& registry = ControllerRegistry::instance();
     const ControllerRegistry::Lock locked;
@@ -76,7 +102,7 @@ ControllerRegistry::Leave LoginPlace::leave(bool panel)
     // the last sends the logoff.
     const ControllerRoute own = m_session->route();
     if (!panel)
-        leave = registry.leaveDecision(m_session, own, m_session->isHeldBySend());
+        leave = registry.leaveDecision(m_session, own, m_session->isHeldBySend(), waitsFor);
     switch (leave) {
     case ControllerRegistry::Leave::LogOff:
         placeIn(registry, ControllerRegistry::Entry::Login::Ending, panel);
@@ -99,4 +125,17 @@ void LoginPlace::ended()
     ControllerRegistry& registry = ControllerRegistry::instance();
     const ControllerRegistry::Lock locked;
     ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+}
+
+void LoginPlace::unanswered()
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    const ControllerRegistry::Entry* login = registry.loginOf(m_session);
+    if (!login)
+        return;
+    const bool panel = login->panel;
+    ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+    if (!panel)
+        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), true);
 }

@@ -27,6 +27,10 @@ public:
     // the session counts as logged in already (a login again). One that is no `job`'s (the
     // window's, a login asked of a session nothing holds) is refused while a send of its kind
     // runs, looked at and entered in one step with a send's holds: the refusal, or empty.
+    // Before it goes, the logoffs of ours that may go are decided, and it waits (on the
+    // session's thread, within the logoffs' deadline) while one of ours on its way may reach
+    // its controller, which it could not tell from its own: a logoff of ours never ends a
+    // login of ours that is starting.
     QString claim(bool job);
     // Every answer of the login has come: it holds the controller.
     void answered();
@@ -37,11 +41,15 @@ public:
     // it, and the place is given up. Waits: a job of ours may run there; the registry sends the
     // logoff once none can, also if the session has gone by then. A touch panel's login ends
     // with its connection: it always logs off. `panel` is the session's kind, given by the
-    // caller: a session being destroyed answers no virtual call.
-    ControllerRegistry::Leave leave(bool panel);
+    // caller: a session being destroyed answers no virtual call. `waitsFor` says, for Waits,
+    // what the logoff waits for, and for LeftToOther, which login keeps the controller.
+    ControllerRegistry::Leave leave(bool panel, QString* waitsFor = nullptr);
     // The login has ended: its logoff answered or given up, its connection closed, the
     // controller restarted, or a whole refusal. Nothing of it is left on the controller.
     void ended();
+    // The logoff the session sent was not answered: the controller may still hold the login,
+    // so the registry keeps its logoff, which goes again later.
+    void unanswered();
 
 private:
     // The session's entry in `phase`, made when there is none; under the registry's lock.

@@ -174,7 +174,7 @@ void MultiUpgrader::bindDrivers(const QList<MultiDriverInfo>& drivers, int reuse
             // The window's session no longer serves the row its login served at the click:
             // a session of the send's own logs in there, and it must find that controller.
             if (i == clickRow && shown.serialKnown)
-                session->setClickSerial(shown.serial);
+                session->setClickSerial(shown.serial, shown.mac);
         }
         if (!session)
             continue;

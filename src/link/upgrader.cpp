@@ -153,6 +153,7 @@ Upgrader::ControllerChange::ControllerChange(Upgrader* session, ControllerComman
             // It holds the controller that answered when it started, while it logs in again too.
             const ControllerRoute started = session->route();
             registry.commands.append({session, session->type() == Device_NV268, what, started.serial, started.serialKnown});
+            registry.commands.last().mac = started.mac;
             m_session = session;
             ++session->m_changeDepth;
         }
@@ -359,6 +360,11 @@ void Upgrader::copyFromOther(const Upgrader& other)
     m_serialNumber = other.m_serialNumber.load();
     m_routeSerial = other.m_routeSerial.load();
     {
+        QMutexLocker from(&other.m_routeMacMutex);
+        QMutexLocker to(&m_routeMacMutex);
+        m_routeMac = other.m_routeMac;
+    }
+    {
         QMutexLocker from(&other.m_projectMutex);
         QMutexLocker to(&m_projectMutex);
         m_project = other.m_project;
@@ -475,6 +481,19 @@ void Upgrader::setPortNumber(int index, int port)
     if (index == 0 && m_ports.value(index, -1) != port)
         forgetRouteSerial();
     m_ports.insert(index, port);
+}
+
+void Upgrader::setAnsweredMac(const QByteArray& mac)
+{
+    QMutexLocker locker(&m_routeMacMutex);
+    m_routeMac = mac;
+}
+
+void Upgrader::forgetRouteSerial()
+{
+    m_routeSerial = 0;
+    QMutexLocker locker(&m_routeMacMutex);
+    m_routeMac.clear();
 }
 
 void Upgrader::setAnsweredSerial(quint32 serial)
@@ -914,9 +933,11 @@ void Upgrader::endLoginsElsewhere()
     const ControllerRegistry::Lock locked;
     for (const ControllerRegistry::Entry& login : qAsConst(registry.logins)) {
         Upgrader* other = const_cast<Upgrader*>(login.session);
-        // Another program's login ends too; that program finds it out at its next request.
+        // Another program's login ends too; that program finds it out at its next request. A
+        // session whose controller may have been this one, but cannot be told (serial 0, or
+        // none read, by another route), keeps its connection and finds out at its next request.
         if (!other || other == this || login.panel != panel
-            || !ControllerRegistry::ControllerRegistry::mayBeSameController(ControllerRegistry::routeOf(login), own))
+            || !ControllerRegistry::sameController(ControllerRegistry::routeOf(login), own))
             continue;
         other->m_loginEnded = true;
         // Each ends its own place on its own thread; a session that goes meanwhile leaves the
@@ -928,15 +949,23 @@ void Upgrader::endLoginsElsewhere()
 Upgrader::ControllerRoute Upgrader::route() const
 {
     const quint64 serial = m_routeSerial.load();
+    QByteArray mac;
+    {
+        QMutexLocker locker(&m_routeMacMutex);
+        mac = m_routeMac;
+    }
     QMutexLocker locker(&m_loginMutex);
-    return {m_driverAddress, m_ports.value(0, -1), quint32(serial), (serial & SerialKnownBit) != 0};
+    return {m_driverAddress, m_ports.value(0, -1), quint32(serial), (serial & SerialKnownBit) != 0, mac};
 }
 
 Upgrader::ControllerRoute Upgrader::routeOf(const DriverInfo& row)
 {
     // What a row remembers of a serial may be another controller's: only its route counts.
     const QList<int> ports = row.getRemotePorts();
-    return {row.address(), ports.isEmpty() ? DefaultLoginPort : ports.first(), 0};
+    ControllerRoute route;
+    route.address = row.address();
+    route.loginPort = ports.isEmpty() ? DefaultLoginPort : ports.first();
+    return route;
 }
 
 bool Upgrader::isLoggedInTo(const DriverInfo& target) const
@@ -963,12 +992,17 @@ bool Upgrader::reachesSameController(const Upgrader& other) const
     return ControllerRegistry::mayBeSameController(route(), other.route());
 }
 
-bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay)
+bool Upgrader::settleLogoffs(int ms)
+{
+    return ControllerRegistry::settleLogoffs(ms);
+}
+
+bool Upgrader::beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay, bool* logoff)
 {
     ControllerRegistry& registry = ControllerRegistry::instance();
     const ControllerRegistry::Lock locked;
     // Taken after the send's holds: from those on, no login that is no send's starts.
-    const QString login = registry.loginUnderWay(panel);
+    const QString login = registry.loginUnderWay(panel, logoff);
     if (!login.isEmpty()) {
         if (loginUnderWay)
             *loginUnderWay = login;
@@ -1038,6 +1072,7 @@ QString Upgrader::holdAnsweredSerials(const void* send, const QList<QPair<const 
         const ControllerRoute answered = entry.session->route();
         entry.serial = answered.serial;
         entry.serialKnown = answered.serialKnown;
+        entry.mac = answered.mac;
     }
     // The send stays listed, answered, to its end: until then no login of the window goes out.
     for (ControllerRegistry::Checking& entry : registry.checking) {

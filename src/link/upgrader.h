@@ -278,7 +278,18 @@ public:
     // sessions: false, with the login in `loginUnderWay` as a user reads it, while a login of
     // this kind that is no send's is under way (its end, a logoff among them, could end the
     // controller's one login for this computer under the send): the send waits for it.
-    static bool beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay = nullptr);
+    // `logoff` tells whether what keeps it is a logoff of ours on its way, which ends within
+    // its deadline.
+    static bool beginSendChecks(const void* send, bool panel, const QString& name, QString* loginUnderWay = nullptr,
+                                bool* logoff = nullptr);
+    // Waits, at most `ms`, until no logoff of ours is on its way or asks its controller which
+    // one it is; first takes over the logins of programs of ours that have gone. For a send
+    // without a window, on its own thread.
+    static bool settleLogoffs(int ms);
+    // The longest a logoff of ours on its way keeps a login or a send waiting, and how often
+    // the wait looks again.
+    static constexpr int LogoffWaitMs = ControllerRegistry::ClaimWaitMs;
+    static constexpr int LogoffLookMs = ControllerRegistry::ClaimLookMs;
     // The login of this kind under way that is no send's, as a user reads it; empty when none
     // is. A send asks before it takes its holds, so that it holds nothing while it waits.
     static QString loginUnderWay(bool panel);
@@ -517,6 +528,10 @@ signals:
     // The controller ended this session's login under it (another session's or program's
     // logoff, a restart): found at its next request, told with `text`. The session is off.
     void loginEndedByController(QString text);
+    // A logoff the user asked for left the controller without a logoff from this session: it
+    // waits for a job of ours, or another login of ours there keeps the controller. The
+    // session is off (loggedOff(false) follows); `text` says what happens at the controller.
+    void loggedOffWithoutLogoff(QString text);
     // A listed command under way on this session (commandUnderWay) has ended, however it ended.
     void controllerCommandEnded(QString what);
     void moviesDownloaded(QList<QPair<int, QSharedPointer<std::vector<quint8>>>> movies);
@@ -565,10 +580,16 @@ protected:
     std::atomic<quint64> m_routeSerial{0};
     // Takes the serial number the controller answered in this login.
     void setAnsweredSerial(quint32 serial);
+    // Takes the MAC address (six bytes) a controller of serial 0 told in this login, which
+    // tells it from another of serial 0.
+    void setAnsweredMac(const QByteArray& mac);
     // Forgets this login's serial number; the route keeps its own.
     void forgetSerialNumber() { m_serialNumber = 0; }
     // A new login's frame leaves, or the target changes: the route's serial is unknown.
-    void forgetRouteSerial() { m_routeSerial = 0; }
+    void forgetRouteSerial();
+    // The route's MAC address, beside its serial; under its own lock.
+    QByteArray m_routeMac;
+    mutable QMutex m_routeMacMutex;
     // Why the last login failed (lastLoginFailure); on the session's thread.
     QString m_loginFailure;
     mutable QMutex m_connectionErrorMutex;

@@ -59,24 +59,18 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
     m_ports.insert(0, DefaultLoginPort);
     m_ports.insert(1, DefaultCommandPort);
     m_rdm = new Rdm515(this, this);
-    ControllerRegistry::setLogoffSender(&Upgrader_515_517_296::sendLogoffTo);
+    installRegistryLogoff();
 }
 
-bool Upgrader_515_517_296::sendLogoffTo(const ControllerRoute& where, int commandPort)
+namespace {
+
+// One request and its answer on a connection of its own to the controller's command port,
+// within `deadline`: the answer's frame, empty when none came whole.
+QByteArray askOnItsOwn(QTcpSocket& socket, const QByteArray& frame, const QDeadlineTimer& deadline)
 {
-    if (where.address.isEmpty() || commandPort <= 0 || commandPort > 65535)
-        return false;
-    // A connection of its own: the logoff needs no login, and the controller knows its client
-    // by its address alone.
-    QTcpSocket socket;
-    socket.connectToHost(where.address, quint16(commandPort));
-    if (!socket.waitForConnected(RegistryLogoffConnectMs))
-        return false;
-    const QDeadlineTimer deadline(RegistryLogoffReplyMs);
     const auto left = [&deadline] { return int(qMax<qint64>(1, deadline.remainingTime())); };
-    const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
     if (socket.write(frame) != frame.size())
-        return false;
+        return QByteArray();
     while (socket.bytesToWrite() > 0 && !deadline.hasExpired()) {
         if (!socket.waitForBytesWritten(left()))
             break;
@@ -89,8 +83,82 @@ bool Upgrader_515_517_296::sendLogoffTo(const ControllerRoute& where, int comman
         socket.waitForReadyRead(left());
     }
     reply += socket.readAll();
+    if (reply.size() < LinkFrame::HeaderSize || reply.size() < LinkFrame::totalLength(reply.constData()))
+        return QByteArray();
+    return reply.left(LinkFrame::totalLength(reply.constData()));
+}
+
+// Connects to the controller's command port within the connection's own deadline; NoLogin
+// when nothing listens there (no controller there holds a login), NoAnswer when out of reach.
+ControllerRegistry::Reply connectOnItsOwn(QTcpSocket& socket, const ControllerRoute& where, int commandPort,
+                                          const QDeadlineTimer& deadline, int connectMs)
+{
+    if (where.address.isEmpty() || commandPort <= 0 || commandPort > 65535)
+        return ControllerRegistry::Reply::NoAnswer;
+    socket.connectToHost(where.address, quint16(commandPort));
+    if (socket.waitForConnected(int(qBound<qint64>(1, deadline.remainingTime(), connectMs))))
+        return ControllerRegistry::Reply::Answered;
+    return socket.error() == QAbstractSocket::ConnectionRefusedError ? ControllerRegistry::Reply::NoLogin
+                                                                      : ControllerRegistry::Reply::NoAnswer;
+}
+
+// A refusal for want of a login: the controller holds none of this computer's.
+bool refusedForNoLogin(const QByteArray& reply)
+{
+    return reply.size() == 4 && LinkFrame::code(reply) == Upgrader_515_517_296::CMD_NACK && LinkFrame::byteAt(reply, 3) == 1;
+}
+
+} // namespace
+
+void Upgrader_515_517_296::installRegistryLogoff()
+{
+    ControllerRegistry::setLogoffSender(&Upgrader_515_517_296::sendLogoffTo, &Upgrader_515_517_296::identifyAt);
+}
+
+ControllerRegistry::Reply Upgrader_515_517_296::sendLogoffTo(const ControllerRoute& where, int commandPort,
+                                                             const QDeadlineTimer& deadline)
+{
+    // A connection of its own: the logoff needs no login, and the controller knows its client
+    // by its address alone.
+    QTcpSocket socket;
+    const ControllerRegistry::Reply connected =
+        connectOnItsOwn(socket, where, commandPort, deadline, RegistryLogoffConnectMs);
+    if (connected != ControllerRegistry::Reply::Answered)
+        return connected;
+    const QByteArray reply = askOnItsOwn(socket, LinkFrame::make(CMD_LOGOFF, 3),
+                                         QDeadlineTimer(qMin<qint64>(RegistryLogoffReplyMs, deadline.remainingTime())));
     socket.abort();
-    return reply.size() >= LinkFrame::HeaderSize && LinkFrame::code(reply) == CMD_LOGOFF;
+    if (LinkFrame::code(reply) == CMD_LOGOFF)
+        return ControllerRegistry::Reply::Answered;
+    return refusedForNoLogin(reply) ? ControllerRegistry::Reply::NoLogin : ControllerRegistry::Reply::NoAnswer;
+}
+
+ControllerRegistry::Identity Upgrader_515_517_296::identifyAt(const ControllerRoute& where, int commandPort,
+                                                              const QDeadlineTimer& deadline)
+{
+    // Asked on a connection of its own: a controller that keeps one login for this computer
+    // answers it while that login lasts, and refuses it once the login has ended.
+    ControllerRegistry::Identity identity;
+    QTcpSocket socket;
+    identity.reply = connectOnItsOwn(socket, where, commandPort, deadline, RegistryLogoffConnectMs);
+    if (identity.reply != ControllerRegistry::Reply::Answered)
+        return identity;
+    const QDeadlineTimer replies(qMin<qint64>(RegistryLogoffReplyMs, deadline.remainingTime()));
+    const QByteArray info = askOnItsOwn(socket, LinkFrame::make(CMD_GET_DEVICE_INFO, 3), replies);
+    if (refusedForNoLogin(info)) {
+        identity.reply = ControllerRegistry::Reply::NoLogin;
+    } else if (LinkFrame::code(info) != CMD_GET_DEVICE_INFO || info.size() < 71) {
+        identity.reply = ControllerRegistry::Reply::NoAnswer;
+    } else {
+        identity.serial = LinkFrame::get<quint32>(info, 67);
+        if (identity.serial == 0) {
+            const QByteArray network = askOnItsOwn(socket, LinkFrame::make(CMD_GET_NET_CONFIG, 3), replies);
+            if (LinkFrame::code(network) == CMD_GET_NET_CONFIG && network.size() >= 9)
+                identity.mac = network.mid(3, 6);
+        }
+    }
+    socket.abort();
+    return identity;
 }
 
 Upgrader_515_517_296::~Upgrader_515_517_296()
@@ -510,7 +578,7 @@ void Upgrader_515_517_296::socketDisconnected()
     giveUpSession();
 }
 
-void Upgrader_515_517_296::closeWithoutLogoff(const QString& why)
+void Upgrader_515_517_296::closeWithoutLogoff(const QString& why, const QString& told)
 {
     setLogged(false);
     m_loginHeld = false;
@@ -520,7 +588,9 @@ void Upgrader_515_517_296::closeWithoutLogoff(const QString& why)
     if (m_quietLogoff)
         return;
     emit sendText(why);
-    emit loggedOff(true);
+    // No "Logoff OK": the controller had no logoff from here.
+    emit loggedOffWithoutLogoff(told);
+    emit loggedOff(false);
 }
 
 void Upgrader_515_517_296::loginEndedElsewhere()
@@ -682,14 +752,18 @@ void Upgrader_515_517_296::endUnansweredLogin()
     const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
     QByteArray reply;
     const bool ended = writeMessage(frame.constData(), frame.size(), getPortNumber(1), false)
-        && readReply(reply, 3, 4, true, 10, 100) && LinkFrame::code(reply) == CMD_LOGOFF;
+        && readReply(reply, 3, 4, true, 10, 100) && (LinkFrame::code(reply) == CMD_LOGOFF || refusedForNoLogin(reply));
     setConnectionError(lost);
     qCInfo(lcUpgrader) << "Logoff after a login whose answers did not all come:" << (ended ? "answered" : "not answered");
     m_connectionHeld = false;
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
-    // Answered or given up: the controller holds nothing of it that a logoff of ours could end.
-    m_loginPlace.ended();
+    // Answered: the controller holds nothing of it that a logoff of ours could end. Not
+    // answered: it may still hold it, and the registry sends the logoff again.
+    if (ended)
+        m_loginPlace.ended();
+    else
+        m_loginPlace.unanswered();
 }
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
@@ -728,6 +802,9 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
              setAnsweredSerial(Crypt::serialFromString(serial));
              return true;
          }},
+        // A serial of 0 names no controller: its MAC address tells it from another of serial 0.
+        {tr("MAC address"), false, fixed(CMD_GET_NET_CONFIG),
+         [this] { return getSerialNumber() != 0 || !readMacAddress().isEmpty(); }},
         // A hub that answers with another of its own messages has told nothing to show.
         {tr("hub information"), false, fixed(CMD_HUB_MESSAGE),
          [this] {
@@ -749,6 +826,60 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::readIdentity()
     return LOGIN_OK;
 }
 
+QByteArray Upgrader_515_517_296::readMacAddress()
+{
+    QByteArray reply;
+    if (!exchange(LinkFrame::make(CMD_GET_NET_CONFIG, 3), reply, 4, 49) || LinkFrame::code(reply) != CMD_GET_NET_CONFIG
+        || reply.size() < 9)
+        return QByteArray();
+    const QByteArray mac = reply.mid(3, 6);
+    setAnsweredMac(mac);
+    return mac;
+}
+
+bool Upgrader_515_517_296::isJobController(QString* other) const
+{
+    const QString now = Crypt::serialToString(getSerialNumber());
+    const QString began = Crypt::serialToString(m_jobSerial);
+    if (getSerialNumber() != m_jobSerial) {
+        *other = m_checkingClick
+            ? tr("The controller at this address answered with serial number %1, not %2 as when the upload was "
+                 "asked for: it is another controller, and nothing was sent to it.")
+                  .arg(now, began)
+            : tr("The controller that answered the login again has serial number %1, not %2 as when this began: "
+                 "it is another controller, and nothing more was sent to it.")
+                  .arg(now, began);
+        return false;
+    }
+    if (m_jobSerial != 0)
+        return true;
+    // Serial 0 names no controller: the MAC address the controller tells does.
+    const QByteArray mac = route().mac;
+    const auto macText = [](const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(':').toUpper()); };
+    if (!mac.isEmpty() && !m_jobMac.isEmpty() && mac == m_jobMac)
+        return true;
+    if (!mac.isEmpty() && !m_jobMac.isEmpty()) {
+        *other = m_checkingClick
+            ? tr("The controller at this address answered with serial number %1 and MAC address %2, not %3 as when "
+                 "the upload was asked for: it is another controller, and nothing was sent to it.")
+                  .arg(now, macText(mac), macText(m_jobMac))
+            : tr("The controller that answered the login again has serial number %1 and MAC address %2, not %3 as "
+                 "when this began: it is another controller, and nothing more was sent to it.")
+                  .arg(now, macText(mac), macText(m_jobMac));
+        return false;
+    }
+    *other = m_checkingClick
+        ? tr("The controller at this address answered with serial number %1, which names no controller, and "
+             "NvDesigner could not read its MAC address as when the upload was asked for: it cannot tell whether it "
+             "is the same controller, and nothing was sent to it.")
+              .arg(now)
+        : tr("The controller that answered the login again has serial number %1, which names no controller, and "
+             "NvDesigner could not read its MAC address as when this began: it cannot tell whether it is the same "
+             "controller, and nothing more was sent to it.")
+              .arg(now);
+    return false;
+}
+
 Upgrader_515_517_296::JobScope::JobScope(Upgrader_515_517_296* session)
     : m_session(session)
     , m_outer(!session->m_inJob)
@@ -761,11 +892,13 @@ Upgrader_515_517_296::JobScope::JobScope(Upgrader_515_517_296* session)
     // job's, also when that connection has gone since. None read: the job's first login says.
     if (session->m_clickSerialKnown) {
         session->m_jobSerial = session->m_clickSerial;
+        session->m_jobMac = session->m_clickMac;
         session->m_jobSerialKnown = true;
         return;
     }
     const ControllerRoute reached = session->route();
     session->m_jobSerial = reached.serial;
+    session->m_jobMac = reached.mac;
     session->m_jobSerialKnown = reached.serialKnown;
 }
 
@@ -775,6 +908,7 @@ Upgrader_515_517_296::JobScope::~JobScope()
         return;
     m_session->m_inJob = false;
     m_session->m_jobSerial = 0;
+    m_session->m_jobMac.clear();
     m_session->m_jobSerialKnown = false;
 }
 
@@ -836,17 +970,13 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
             return identity;
         // Within a job the address may lead elsewhere by now (taken over during a restart, a
         // forward since changed): only the controller the job began with is written to.
+        QString otherController;
         if (m_inJob && !m_jobSerialKnown) {
             m_jobSerial = getSerialNumber();
+            m_jobMac = route().mac;
             m_jobSerialKnown = true;
-        } else if (m_inJob && getSerialNumber() != m_jobSerial) {
-            m_loginFailure = m_checkingClick
-                ? tr("The controller at this address answered with serial number %1, not %2 as when the upload was "
-                     "asked for: it is another controller, and nothing was sent to it.")
-                      .arg(Crypt::serialToString(getSerialNumber()), Crypt::serialToString(m_jobSerial))
-                : tr("The controller that answered the login again has serial number %1, not %2 as when this began: "
-                     "it is another controller, and nothing more was sent to it.")
-                      .arg(Crypt::serialToString(getSerialNumber()), Crypt::serialToString(m_jobSerial));
+        } else if (m_inJob && !isJobController(&otherController)) {
+            m_loginFailure = otherController;
             emit sendText(m_loginFailure);
             forgetIdentity();
             logoffFailedLogin();
@@ -905,14 +1035,20 @@ bool Upgrader_515_517_296::logoff()
     }
     // The controller keeps one login for this computer: a logoff would end it for the other
     // sessions and jobs of ours that use it.
-    switch (m_loginPlace.leave(false)) {
+    QString waitsFor;
+    switch (m_loginPlace.leave(false, &waitsFor)) {
     case ControllerRegistry::Leave::LeftToOther:
         closeWithoutLogoff(tr("Logged off here without a logoff: the controller keeps its login for another connection "
-                              "of NvDesigner"));
+                              "of NvDesigner"),
+                           tr("NvDesigner is logged off here. Another login of NvDesigner at this controller keeps it "
+                              "logged in, and that login's logoff ends it."));
         return true;
     case ControllerRegistry::Leave::Waits:
         closeWithoutLogoff(tr("Logged off here; the controller's logoff goes as soon as no upload, transfer or command "
-                              "of NvDesigner can be cut by it"));
+                              "of NvDesigner can be cut by it"),
+                           tr("NvDesigner is logged off here. The controller's logoff goes when %1 has ended, which "
+                              "it would cut now.")
+                               .arg(waitsFor));
         return true;
     case ControllerRegistry::Leave::LogOff:
         break;
@@ -920,8 +1056,15 @@ bool Upgrader_515_517_296::logoff()
     setLogged(false);
     m_loginHeld = false;
     // Until its answer has come or the wait has ended, the login counts as under way: a send
-    // that logged in meanwhile would have its login ended by this logoff.
-    const auto ended = qScopeGuard([this] { m_loginPlace.ended(); });
+    // that logged in meanwhile would have its login ended by this logoff. One not answered is
+    // kept by the registry, which sends it again: the controller may still hold the login.
+    bool answered = false;
+    const auto ended = qScopeGuard([this, &answered] {
+        if (answered)
+            m_loginPlace.ended();
+        else
+            m_loginPlace.unanswered();
+    });
     // Not answered: the session is off all the same, and says the logoff failed.
     const auto failed = [this] {
         if (!m_quietLogoff)
@@ -935,6 +1078,8 @@ bool Upgrader_515_517_296::logoff()
     if (!readReply(reply, 3, 4, true, 10, 100))
         return failed();
     const quint8 code = LinkFrame::code(reply);
+    // A refusal for want of a login: the controller holds nothing of it any more.
+    answered = code == CMD_LOGOFF || refusedForNoLogin(reply);
     if (code == CMD_LOGOFF) {
         // The end of a failed login is no logoff the user asked for: its box would follow
         // the login's own.

@@ -238,11 +238,17 @@ public:
     // The serial number the controller this session is made for answered when the send was
     // asked for: every login of the send must answer it, or the send ends. Before the session
     // runs on a thread of its own.
-    void setClickSerial(quint32 serial)
+    // With a serial of 0, `mac` is the MAC address it told, which every login must tell too.
+    void setClickSerial(quint32 serial, const QByteArray& mac = QByteArray())
     {
         m_clickSerial = serial;
+        m_clickMac = mac;
         m_clickSerialKnown = true;
     }
+    // Installs the logoff and the question the computer's registry sends on connections of
+    // their own; the program does it at its start, so that a logoff left by a program of ours
+    // that has gone goes before any session is made.
+    static void installRegistryLogoff();
 
     // The configuration image of this controller for the project; the caller owns it.
     // Null for a null project.
@@ -540,17 +546,28 @@ protected:
         bool m_outer;
     };
     // Leaves the controller without a logoff from here, saying `why`: another login of ours
-    // ends it, or the registry sends it later.
-    void closeWithoutLogoff(const QString& why);
+    // ends it, or the registry sends it later. The user is told `told`, unless the logoff
+    // ends a failed login.
+    void closeWithoutLogoff(const QString& why, const QString& told);
     void loginEndedElsewhere() override;
     // A request was refused for want of a login while the session counted as logged in: the
     // controller ended the login under it. The session is off, and says so.
     void controllerEndedLogin();
     // The logoff the registry sends for a login no session of ours ends any more, on a
-    // connection of its own; true once answered. Any thread.
-    static bool sendLogoffTo(const ControllerRoute& where, int commandPort);
-    static constexpr int RegistryLogoffConnectMs = 5000;
-    static constexpr int RegistryLogoffReplyMs = 10000;
+    // connection of its own, within `deadline`. Any thread.
+    static ControllerRegistry::Reply sendLogoffTo(const ControllerRoute& where, int commandPort,
+                                                  const QDeadlineTimer& deadline);
+    // Asks, on a connection of its own, which controller answers there: its serial number,
+    // and for a serial of 0 its MAC address. Any thread.
+    static ControllerRegistry::Identity identifyAt(const ControllerRoute& where, int commandPort,
+                                                   const QDeadlineTimer& deadline);
+    static constexpr int RegistryLogoffConnectMs = 3000;
+    static constexpr int RegistryLogoffReplyMs = 5000;
+    // Reads the MAC address of a controller that answered serial 0; empty when none came.
+    QByteArray readMacAddress();
+    // Whether this login reached the controller the job began with; the text naming both
+    // where it did not, or where nothing tells them apart.
+    bool isJobController(QString* other) const;
     // Reads the firmware version into the session; false when none that parses came.
     bool readFirmwareVersion();
     // Reads the controller's name into the session; false when no name came.
@@ -654,11 +671,13 @@ protected:
     // session's thread.
     bool m_inJob = false;
     quint32 m_jobSerial = 0;
+    QByteArray m_jobMac;
     bool m_jobSerialKnown = false;
     // The serial number of the controller a send's click named for this session (the window's
     // login its dialog showed), which every login of the send must answer; and whether the
     // send's check is logging in. On the session's thread.
     quint32 m_clickSerial = 0;
+    QByteArray m_clickMac;
     bool m_clickSerialKnown = false;
     bool m_checkingClick = false;
     Rdm515* m_rdm = nullptr;

@@ -1069,6 +1069,9 @@ ControllerEmulator::ControllerEmulator(Model model)
     , m_serialSlot(takeSerialSlot())
 {
     m_state->serial += quint32(m_serialSlot);
+    // Each its own MAC address too, which tells two controllers of serial 0 apart.
+    m_state->netInUse[5] = char(quint8(m_state->netInUse.at(5)) + m_serialSlot);
+    m_state->netStored[5] = char(quint8(m_state->netStored.at(5)) + m_serialSlot);
     m_state->model = model;
     m_state->deviceType = model == NV515 ? 0 : model == NV517 ? 1 : 2;
     m_state->users.resize(emulatorRecords(model));

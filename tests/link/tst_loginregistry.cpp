@@ -38,6 +38,14 @@ void addLoginModes()
     QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
 }
 
+// Calls `rows` with each of the emulator's login modes and its row name.
+template<typename Rows>
+void forEachLoginMode(Rows rows)
+{
+    for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)})
+        rows(mode, mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client");
+}
+
 // A login of the controller that no session of this program made, as a program that went
 // without a logoff left it: the login frame on a connection of its own, then the connection closed.
 bool loginAndLeave(const ControllerEmulator& controller)
@@ -69,6 +77,13 @@ bool logOffFromElsewhere(const ControllerEmulator& controller)
     const bool answered = socket.waitForReadyRead(10000);
     socket.disconnectFromHost();
     return answered;
+}
+
+// The logoffs of the registry's that wait or are on their way.
+int pendingLogoffs()
+{
+    const ControllerRegistry::Lock look;
+    return ControllerRegistry::instance().pendingLogoffs.size();
 }
 
 // A job of another NvDesigner of this user, as the computer's file shows it.
@@ -106,10 +121,12 @@ class TestLoginRegistry : public QObject
 
     QString reports() const { return sendtest::reports(*m_prompts).join(QLatin1Char('\n')); }
 
-    // The controllers hold what the send wrote, and nothing was refused there for want of a login.
+    // The controllers hold what the send wrote, and nothing was refused there for want of a
+    // login: a logoff that found none there ended nothing.
     static QString sentWhole(const ControllerEmulator& emulator)
     {
-        if (!emulator.refusedWithoutLogin().isEmpty())
+        const QList<quint8> refused = emulator.refusedWithoutLogin();
+        if (std::any_of(refused.cbegin(), refused.cend(), [](quint8 code) { return code != U::CMD_LOGOFF; }))
             return QStringLiteral("a request was refused for want of a login");
         return sendtest::differenceFromTheSend(emulator);
     }
@@ -142,11 +159,10 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("logoffBetween");
-        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
-            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+        forEachLoginMode([](int mode, const char* name) {
             QTest::addRow("%s, close and logout between", name) << mode << true;
             QTest::addRow("%s, login again", name) << mode << false;
-        }
+        });
     }
 
     void panelLoggedInTwiceKeepsNoSendWaiting()
@@ -189,11 +205,10 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("lost");
-        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
-            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+        forEachLoginMode([](int mode, const char* name) {
             QTest::addRow("%s, answer lost", name) << mode << true;
             QTest::addRow("%s, answer refused", name) << mode << false;
-        }
+        });
     }
 
     void failedLoginsLogoffEndsBeforeTheWaitingSendStarts()
@@ -236,21 +251,21 @@ private slots:
 
     // A login through a forward whose answer is lost never learns which controller it reached,
     // so it may be the one where a download of ours runs (of this program, or of another on
-    // this computer): its logoff waits for the download's end, then goes, though its session
-    // has gone meanwhile. The download
-    // completes; the session whose login that logoff ended says so at its next request.
-    void logoffOfAnUnknownControllerWaitsForTheDownloadThere_data()
+    // this computer). Its logoff asks, on a connection of its own, which controller answers
+    // there: the master, where the download's login holds the controller's one login for this
+    // computer. That login ends it in the end: no logoff goes, nothing waits, the download
+    // completes and its session stays logged in.
+    void logoffOfAnUnknownControllerLearnsItIsTheDownloadsOwn_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("here");
-        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
-            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+        forEachLoginMode([](int mode, const char* name) {
             QTest::addRow("%s, this program's download", name) << mode << true;
             QTest::addRow("%s, another program's download", name) << mode << false;
-        }
+        });
     }
 
-    void logoffOfAnUnknownControllerWaitsForTheDownloadThere()
+    void logoffOfAnUnknownControllerLearnsItIsTheDownloadsOwn()
     {
         QFETCH(int, mode);
         QFETCH(bool, here);
@@ -288,13 +303,11 @@ private slots:
         QSignalSpy strangerEnd(stranger->session, &Upgrader::loginResult);
         QVERIFY(stranger->session->requestLogin(sendtest::Beside::route(*m_master, forward.ports()), false));
         QTRY_COMPARE_WITH_TIMEOUT(strangerEnd.count(), 1, sendtest::SendWaitMs);
-        // Its logoff waits, holding the controller's place as a login on its way to its end,
-        // also once its session has gone.
         stranger.reset();
-        QVERIFY(!Upgrader::loginUnderWay(false).isEmpty());
-        QTest::qWait(500);
-        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
-        QVERIFY(owner.session->isLoggedIn());
+        // It asked the master which controller it is, and the owner's login keeps it.
+        QTRY_VERIFY_WITH_TIMEOUT(pendingLogoffs() == 0, sendtest::SendWaitMs);
+        QVERIFY(m_master->receivedCount(U::CMD_GET_DEVICE_INFO) > 0);
+        QVERIFY(Upgrader::loginUnderWay(false).isEmpty());
 
         if (here) {
             m_master->releaseWithheld();
@@ -307,17 +320,92 @@ private slots:
             QVERIFY(other.lock());
             other.unlock({});
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_master->receivedCount(U::CMD_LOGOFF), 1, sendtest::SendWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(Upgrader::loginUnderWay(false).isEmpty(), sendtest::SendWaitMs);
+        QTest::qWait(300);
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
+        QVERIFY(owner.session->isLoggedIn());
+        QVERIFY(m_master->isSessionOpen());
+    }
 
-        // The owner's login went with that logoff: its next request finds it, and it says so.
-        QSignalSpy ended(owner.session, &Upgrader::loginEndedByController);
-        sendtest::BesideSession* session = owner.session;
-        QMetaObject::invokeMethod(session, [session] { session->requestDriverName(); }, Qt::QueuedConnection);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, sendtest::SendWaitMs);
-        QVERIFY2(ended.first().first().toString().startsWith(QStringLiteral("The controller ended this login")),
-                 qPrintable(ended.first().first().toString()));
-        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->isLoggedIn(), sendtest::SendWaitMs);
+    // A login through a forward whose answer is lost, while another program downloads from
+    // another controller. Its logoff waits only until the controller it reached has said which
+    // one it is (serial number, and for serial 0 its MAC address): meanwhile it holds nothing,
+    // so a send to a third controller clicked then completes without waiting, and once known
+    // it goes, so that a controller that keeps a login until a logoff takes the next one.
+    void logoffThatWaitsHoldsNothingAndGoesOnceItsControllerIsKnown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("serialZero");
+        forEachLoginMode([](int mode, const char* name) {
+            QTest::addRow("%s, serial unknown", name) << mode << false;
+            QTest::addRow("%s, serial 0", name) << mode << true;
+        });
+    }
+
+    void logoffThatWaitsHoldsNothingAndGoesOnceItsControllerIsKnown()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, serialZero);
+        setMode(mode);
+        m_master->setKeepsLoginUntilLogoff(true);
+        if (serialZero) {
+            m_master->setSerial(0);
+            m_master->setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        }
+        ControllerEmulator third(ControllerEmulator::NV296);
+        third.setDeviceType(DEVICE_NV296_MASTER);
+        third.setUser(2, QStringLiteral("ADMIN"), third.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        third.setFirmwareText("2.3.0.4");
+        third.setResetDelayMs(50);
+        third.setSessionMode(ControllerEmulator::SessionMode(mode));
+        QVERIFY(third.start());
+        JobRegistryFile other(JobRegistryFile::defaultPath());
+        other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
+        const auto otherEnds = qScopeGuard([&other] {
+            if (other.lock())
+                other.unlock({});
+        });
+        QVERIFY(other.lock());
+        other.unlock({otherProgramsTransfer(*m_slave)});
+
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+        U::Timings timings = linktest::fastTimings();
+        timings.replyWaitFactor = 2;
+        auto stranger = std::make_unique<sendtest::Beside>(*m_master, timings);
+        // The login's answer is lost; the controller's answer to which one it is comes late.
+        m_master->addFault({U::CMD_LOGIN, ControllerEmulator::Silence, 0, 0, 1});
+        m_master->addFault({U::CMD_GET_DEVICE_INFO, ControllerEmulator::SlowReply, 1500, 0, 1});
+        QSignalSpy strangerEnd(stranger->session, &Upgrader::loginResult);
+        QVERIFY(stranger->session->requestLogin(sendtest::Beside::route(*m_master, forward.ports()), false));
+        QTRY_COMPARE_WITH_TIMEOUT(strangerEnd.count(), 1, sendtest::SendWaitMs);
+        stranger.reset();
+        QVERIFY(m_master->isSessionOpen());
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
+
+        // A send to a third controller does not wait for it.
+        QVERIFY(Upgrader::loginUnderWay(false).isEmpty());
+        m_sender->setDrivers({sendtest::target(third, 0, QStringLiteral("Stage"))});
+        QSignalSpy waiting(m_sender.get(), &MultiUpgrader::waitingForLogin);
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QCOMPARE(waiting.count(), 0);
+
+        // Once the master has told which controller it is, the logoff goes there.
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->receivedCount(U::CMD_LOGOFF), 1, sendtest::SendWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
+        if (serialZero)
+            QVERIFY(m_master->receivedCount(U::CMD_GET_NET_CONFIG) > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        QCOMPARE(waiting.count(), 0);
+        const QString difference = sendtest::differenceFromTheSend(third);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        // The master takes a login again, the other program's download still running.
+        const auto again = linktest::makeSession<Upgrader_NV296>(*m_master);
+        QCOMPARE(again->login(), Upgrader::LOGIN_OK);
+        QVERIFY(again->logoff());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
     }
 
     // The window is logged in to the master when Upload is clicked, and the send waits for a
@@ -442,12 +530,11 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("oneRoute");
-        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
-            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+        forEachLoginMode([](int mode, const char* name) {
             QTest::addRow("%s, two controllers", name) << mode << false;
             if (mode == ControllerEmulator::OneLoginPerClient)
                 QTest::addRow("%s, one route", name) << mode << true;
-        }
+        });
     }
 
     void controllersOfSerialZeroAreOneOnlyByOneRoute()

@@ -60,7 +60,7 @@ JobRegistryFile::Entry entry(JobRegistryFile::Entry::Kind kind, const Controller
         made.serialKnown = !underWay;
     }
     made.answered = answered;
-    made.underWay = underWay;
+    made.phase = underWay ? JobRegistryFile::Entry::UnderWay : JobRegistryFile::Entry::Held;
     made.what = what;
     return made;
 }
@@ -430,7 +430,8 @@ private slots:
 
     // Another program logged in to the controller, or logging in there: this program's
     // session leaves it without a logoff, which would end that login too; the last to leave
-    // logs off.
+    // logs off. One under way might yet be refused: the logoff waits for its end, and goes
+    // before this session's next login there.
     void sessionLeavesWithoutLogoffWhereAnotherProgramIsLoggedIn_data()
     {
         QTest::addColumn<bool>("underWay");
@@ -452,8 +453,10 @@ private slots:
 
         other.write({});
         QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), underWay ? 1 : 0);
         QVERIFY(window->logoff());
-        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), underWay ? 2 : 1);
+        QVERIFY(!m_emulator->isSessionOpen());
     }
 
     // Another program's login under way keeps this program's send from starting: it waits,
