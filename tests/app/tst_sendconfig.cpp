@@ -27,17 +27,22 @@
 #include "support/projectfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
+#include "link/otherprogram.h"
 #include "tcpforward.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -55,9 +60,20 @@ namespace {
 const char* const sendTestTimingsText = "connectMs=60000,writeMs=60000,resetRoundMs=20,reconnectionDelay=0,"
                                         "movieReloginWaitMs=50,replyWaitFactor=30";
 
+// The argument that makes the test executable play another program of ours that logs in.
+const char* const loginChildArgument = "--login-child";
+
 Upgrader_515_517_296::Timings sendTestTimings()
 {
     return ConsoleConfigSender::parseTimings(QLatin1String(sendTestTimingsText)).value();
+}
+
+// A login whose answer the test withholds gives up after a few seconds.
+Upgrader_515_517_296::Timings loginChildTimings()
+{
+    Upgrader_515_517_296::Timings timings = sendTestTimings();
+    timings.replyWaitFactor = 3;
+    return timings;
 }
 
 // A port on the loopback interface that nobody listens on.
@@ -194,6 +210,24 @@ class TestSendConfig : public QObject
     }
 
     int sendTo(const ControllerEmulator& emulator, const QString& path) { return send(loginArguments(emulator, path)); }
+
+    // The entries of `kind` the computer's registry file holds, of any process, as "login port
+    // and phase" (read as the file stands, whatever process wrote it).
+    static QStringList registryFileLists(JobRegistryFile::Entry::Kind kind)
+    {
+        QFile file(JobRegistryFile::defaultPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString name = kind == JobRegistryFile::Entry::Login ? QStringLiteral("login") : QStringLiteral("other");
+        QStringList found;
+        for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray()) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value(QStringLiteral("kind")).toString() == name)
+                found << QStringLiteral("%1 %2").arg(entry.value(QStringLiteral("loginPort")).toInt())
+                             .arg(entry.value(QStringLiteral("phase")).toString());
+        }
+        return found;
+    }
 
     // Each family with a file name of its own and the controller model it goes to.
     struct FamilyRun
@@ -614,19 +648,30 @@ private slots:
     // The address leads to another controller after the reset, after a show's lost connection,
     // or once the controller closed the connection right after the login's last answer: the
     // send fails, and nothing reaches the other controller. A login again names both serials.
+    // Two controllers that both answer serial 0, which names none, are told apart by their MAC
+    // addresses: the one answering in the other's place gets nothing more either.
     void loginAgainThatReachesAnotherControllerFails_data()
     {
         QTest::addColumn<QString>("lost");
-        QTest::newRow("after the reset") << "reset";
-        QTest::newRow("a show's retry") << "show";
-        QTest::newRow("the login's connection closed") << "login";
+        QTest::addColumn<bool>("serialZero");
+        QTest::newRow("after the reset") << "reset" << false;
+        QTest::newRow("a show's retry") << "show" << false;
+        QTest::newRow("the login's connection closed") << "login" << false;
+        QTest::newRow("after the reset, serial 0") << "reset" << true;
+        QTest::newRow("a show's retry, serial 0") << "show" << true;
     }
 
     void loginAgainThatReachesAnotherControllerFails()
     {
         QFETCH(QString, lost);
+        QFETCH(bool, serialZero);
         ControllerEmulator emulator;
         ControllerEmulator stranger;
+        if (serialZero) {
+            emulator.setSerial(0);
+            stranger.setSerial(0);
+            emulator.setUser(2, QStringLiteral("ADMIN"), emulator.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        }
         stranger.setUser(2, QStringLiteral("ADMIN"), emulator.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         QVERIFY(emulator.start());
         QVERIFY(stranger.start());
@@ -642,8 +687,10 @@ private slots:
         QStringList arguments = loginArguments(emulator, path);
         arguments.last() = QStringLiteral("%1,%2").arg(forward.port(0)).arg(forward.port(1));
         QCOMPARE(send(arguments), int(ConsoleConfigSender::SendFailed));
-        const QString named = QStringLiteral("serial number %1, not %2")
-                                  .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(emulator.serial()));
+        const QString named = serialZero
+            ? QStringLiteral("serial number %1 and MAC address").arg(Crypt::serialToString(0))
+            : QStringLiteral("serial number %1, not %2")
+                  .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(emulator.serial()));
         // The connection found closed at the upload's first write gives the send up there.
         if (lost != QLatin1String("login"))
             QVERIFY2(messages().contains(named), qPrintable(messages()));
@@ -861,6 +908,170 @@ private slots:
             QVERIFY(fresh->logoff());
             QTRY_VERIFY_WITH_TIMEOUT(!controller->isSessionOpen(), 120000);
         }
+    }
+
+    // A program of ours logged in to a controller that keeps its login until a logoff is killed:
+    // a window (its login as it left it), or a --send in the middle of its writes. Three
+    // --sends in a row to that controller then each complete: the first logs the gone login
+    // off before its own login, and none is refused for a login "under way" that nothing of
+    // ours makes, nor writes the gone login back into the file as its own.
+    void sendsAfterAProgramKilledWhileLoggedInComplete_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("sendKilled");
+        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
+            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+            QTest::addRow("%s, a window killed", name) << mode << false;
+            QTest::addRow("%s, a send killed while it writes", name) << mode << true;
+        }
+    }
+
+    void sendsAfterAProgramKilledWhileLoggedInComplete()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, sendKilled);
+        ControllerEmulator emulator;
+        emulator.setSessionMode(ControllerEmulator::SessionMode(mode));
+        emulator.setKeepsLoginUntilLogoff(true);
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        if (sendKilled) {
+            emulator.addFault({0x04, ControllerEmulator::Withheld, 0, 2, 1}); // the configuration, after the clearing
+            const std::unique_ptr<ChildProcess> killed = startProgram(loginArguments(emulator, path));
+            QTRY_COMPARE_WITH_TIMEOUT(emulator.withheldCount(), 1, 120000);
+            killed->kill();
+            QVERIFY(!killed->isRunning());
+        } else {
+            otherprogram::killedWhileLoggedIn(emulator);
+        }
+        QVERIFY(emulator.isSessionOpen());
+        const int logoffs = emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF);
+
+        for (int run = 0; run < 3; ++run) {
+            emulator.clearWrittenFiles();
+            const std::unique_ptr<ChildProcess> program = startProgram(loginArguments(emulator, path));
+            const bool finished = program->waitForFinished(120000);
+            QVERIFY2(finished && program->getExitCode() == ConsoleConfigSender::Sent,
+                     qPrintable(QStringLiteral("run %1: ").arg(run + 1) + program->getErrorsText()));
+            const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QVERIFY(!emulator.isSessionOpen());
+            QVERIFY2(registryFileLists(JobRegistryFile::Entry::Login).isEmpty(),
+                     qPrintable(registryFileLists(JobRegistryFile::Entry::Login).join(QLatin1Char('\n'))));
+        }
+        // The gone login's logoff, and each send's own.
+        QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), logoffs + 4);
+    }
+
+    // A window started after a program of ours was killed while logged in logs that login off
+    // soon after its start, without a click.
+    void windowLogsOffAGoneProgramsLoginAtItsStart()
+    {
+        ControllerEmulator emulator;
+        emulator.setKeepsLoginUntilLogoff(true);
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        otherprogram::killedWhileLoggedIn(emulator);
+        QVERIFY(emulator.isSessionOpen());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ChildProcess window;
+        window.getProcess().setProcessEnvironment(environment);
+        window.start(qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"), {path});
+        QVERIFY(window.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!emulator.isSessionOpen(), 120000);
+        QVERIFY(window.isRunning());
+        window.kill();
+    }
+
+    // A --send finds the login of a program of ours that went, at a controller that is silent:
+    // that logoff is tried at its start and again at its end, each within its deadline, and
+    // the send completes meanwhile. The program then ends, saying that logoff was not
+    // answered, and leaves it in the computer's file as a logoff that waits, for the next
+    // program of ours; it is never written there as a login under way.
+    void sendEndsWithALogoffThatASilentControllerDidNotAnswer()
+    {
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        ControllerEmulator silent;
+        silent.setKeepsLoginUntilLogoff(true);
+        QVERIFY(silent.start());
+        silent.addFault({Upgrader_515_517_296::CMD_LOGOFF, ControllerEmulator::Unreached, 1, 0, -1});
+        otherprogram::killedWhileLoggedIn(silent);
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+
+        const std::unique_ptr<ChildProcess> program = startProgram(loginArguments(emulator, path));
+        QVERIFY(program->waitForFinished(120000));
+        QVERIFY2(program->getExitCode() == ConsoleConfigSender::Sent, qPrintable(program->getErrorsText()));
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const QString left = QStringLiteral("The logoff of 127.0.0.1 (port %1) was not answered").arg(silent.loginPort());
+        QVERIFY2(program->getErrorsText().contains(left), qPrintable(program->getErrorsText()));
+        QVERIFY(silent.isSessionOpen());
+        const QStringList logins = registryFileLists(JobRegistryFile::Entry::Login);
+        QCOMPARE(logins, QStringList{QStringLiteral("%1 logoffWaits").arg(silent.loginPort())});
+
+        // The next program that finds the controller answering logs it off.
+        silent.clearFaults();
+        const std::unique_ptr<ChildProcess> next = startProgram(loginArguments(emulator, path));
+        QVERIFY(next->waitForFinished(120000));
+        QVERIFY2(next->getExitCode() == ConsoleConfigSender::Sent, qPrintable(next->getErrorsText()));
+        QCOMPARE(silent.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QVERIFY(!silent.isSessionOpen());
+        QVERIFY(registryFileLists(JobRegistryFile::Entry::Login).isEmpty());
+    }
+
+    // Two programs of ours log in to one controller together, each through a route of its own
+    // (this one, and another that logs in as a window does), and both lose the login's
+    // answer. Neither logoff waits for the other: each learns which controller it is for, one
+    // goes and the other finds nothing left to end, so the controller holds no login of ours
+    // while both programs still run, the file lists none, and the next send and --send complete.
+    void loginsOfTwoProgramsFailingTogetherLeaveNoLogoffWaiting_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("one login") << int(ControllerEmulator::RefuseSecondLogin);
+        QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
+    }
+
+    void loginsOfTwoProgramsFailingTogetherLeaveNoLogoffWaiting()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator emulator;
+        emulator.setSessionMode(ControllerEmulator::SessionMode(mode));
+        emulator.setKeepsLoginUntilLogoff(true);
+        QVERIFY(emulator.start());
+        TcpForward forward;
+        QVERIFY(forward.start({emulator.loginPort(), emulator.commandPort()}));
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        emulator.addFault({Upgrader_515_517_296::CMD_LOGIN, ControllerEmulator::Silence, 0, 0, 2});
+        ChildProcess other;
+        other.start(QCoreApplication::applicationFilePath(),
+                    TestRegistry::selfArguments({QString::fromLatin1(loginChildArgument), emulator.address(),
+                                                 QString::number(emulator.loginPort()),
+                                                 QString::number(emulator.commandPort()), emulator.adminPassword()}));
+        QVERIFY(other.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(emulator.loginNames().size(), 1, 120000);
+        const std::unique_ptr<Upgrader_NV515> session = std::make_unique<Upgrader_NV515>();
+        session->setDriver(emulator.address(), QStringLiteral("ADMIN"), emulator.adminPassword());
+        session->setPortNumber(0, forward.port(0));
+        session->setPortNumber(1, forward.port(1));
+        session->setTimings(loginChildTimings());
+        QVERIFY(session->login() != Upgrader::LOGIN_OK);
+        QVERIFY(other.waitForOutput("login failed\n", 120000));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!emulator.isSessionOpen(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(registryFileLists(JobRegistryFile::Entry::Login).isEmpty(), 120000);
+        QVERIFY(other.isRunning());
+        QVERIFY(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF) >= 1);
+        QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::Sent));
+        const std::unique_ptr<ChildProcess> next = startProgram(loginArguments(emulator, path));
+        QVERIFY(next->waitForFinished(120000));
+        QVERIFY2(next->getExitCode() == ConsoleConfigSender::Sent, qPrintable(next->getErrorsText()));
+        QVERIFY(!emulator.isSessionOpen());
+        other.write("quit\n");
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.getExitCode(), 0);
     }
 
     // The file is read and checked before the controller is disturbed: no login at all.
@@ -1290,5 +1501,42 @@ private slots:
     }
 };
 
-NV_TEST_MAIN(TestSendConfig)
+// Another program of ours, as a window logs in: one login to the controller named by the
+// arguments (its answer lost, as the test arranges), told on the standard output, then on until
+// told to quit, its registry's logoffs deciding meanwhile on their own.
+static int loginChildMain(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int at = arguments.indexOf(QString::fromLatin1(loginChildArgument));
+    if (at < 0 || at + 4 >= arguments.size())
+        return 2;
+    Upgrader_NV515 session;
+    session.setDriver(arguments.at(at + 1), QStringLiteral("ADMIN"), arguments.at(at + 4));
+    session.setPortNumber(0, arguments.at(at + 2).toInt());
+    session.setPortNumber(1, arguments.at(at + 3).toInt());
+    session.setTimings(loginChildTimings());
+    const bool loggedIn = session.login() == Upgrader::LOGIN_OK;
+    std::printf("login %s\n", loggedIn ? "ok" : "failed");
+    std::fflush(stdout);
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    input.readLine();
+    return 0;
+}
+
+static int runSendConfigTest(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], loginChildArgument) == 0)
+            return loginChildMain(argc, argv);
+    }
+    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestSendConfig>();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSendConfig test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+NV_TEST_RUNNER(runSendConfigTest)
 #include "tst_sendconfig.moc"

@@ -18,6 +18,7 @@
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
 #include "link/jobregistryfile.h"
+#include "link/otherprogram.h"
 #include "link/multiupgrader.h"
 #include "link/upgrader_515_517_296.h"
 #include "model/project.h"
@@ -387,6 +388,62 @@ private slots:
         // would have reached the controller before the logoff.
         QCOMPARE(controller.received().size(), 1);
         QCOMPARE(controller.resetCount(), 0);
+    }
+
+    // Disconnect where another NvDesigner of this user is logging in to the controller by
+    // another route, or is logged in to it: the window logs off here without a logoff, which
+    // would end that login too, and its box says what happens at the controller instead of
+    // "Logoff OK". A logoff that waited for the other login goes once that login is known to
+    // hold another controller; one left to it never goes from here.
+    void disconnectWithoutALogoffSaysWhatHappens_data()
+    {
+        QTest::addColumn<bool>("underWay");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a login under way elsewhere") << true << QStringLiteral("The controller's logoff goes when the login to");
+        QTest::newRow("a login there") << false << QStringLiteral("Another login of NvDesigner at this controller keeps it");
+    }
+
+    void disconnectWithoutALogoffSaysWhatHappens()
+    {
+        QFETCH(bool, underWay);
+        QFETCH(QString, told);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        QVERIFY(controller.start());
+        ControllerEmulator elsewhere(ControllerEmulator::NV515);
+        QVERIFY(elsewhere.start());
+        Nolvex_Designer window;
+        QVERIFY(shown(window));
+        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
+        nvtest::logInToEmulator(manager, controller);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->getUpgrader()->getSerialNumber() == controller.serial(), 10000);
+        otherprogram::OtherProgram other;
+        JobRegistryFile::Entry login = otherprogram::entryAt(JobRegistryFile::Entry::Login, underWay ? elsewhere : controller);
+        login.serialKnown = !underWay;
+        login.phase = underWay ? JobRegistryFile::Entry::UnderWay : JobRegistryFile::Entry::Held;
+        other.write({login});
+
+        nvtest::clickMenuEntry(window.controllerMenu(), window.controllerMenuView()->disconnectAction());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Logged off here"), told), 1, 10000);
+        QCOMPARE(m_prompts->timesAsked(QStringLiteral("Logoff OK")), 0);
+        QTRY_COMPARE(window.findChild<DriverConnectionStatusWidget*>()->statusLabel()->text(),
+                     QStringLiteral("Disconnected"));
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+
+        // The other login turns out to be at another controller: the waiting logoff goes.
+        if (underWay) {
+            login.serialKnown = true;
+            login.phase = JobRegistryFile::Entry::Held;
+            other.write({login});
+            QTRY_COMPARE_WITH_TIMEOUT(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
+        } else {
+            QTest::qWait(500);
+            QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+        }
+        QCOMPARE(elsewhere.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
     }
 
     void twoRoutesToOneControllerAreHeldFromTheClick_data()

@@ -63,6 +63,8 @@ struct ControllerEmulator::State
     EmulatorFaults<ControllerEmulator::Fault> faults;
     // Refuse faults: they decide before the request is carried out.
     EmulatorFaults<ControllerEmulator::Fault> refusals;
+    // Requests that never arrive.
+    EmulatorFaults<ControllerEmulator::Fault> unreached;
     // Faults armed once a request of the first code has been answered.
     QList<QPair<int, ControllerEmulator::Fault>> armedAfter;
     int withheld = 0;
@@ -82,7 +84,10 @@ struct ControllerEmulator::State
 
     void addFault(const ControllerEmulator::Fault& fault)
     {
-        (fault.kind == ControllerEmulator::Refuse ? refusals : faults).add(fault);
+        if (fault.kind == ControllerEmulator::Unreached)
+            unreached.add(fault);
+        else
+            (fault.kind == ControllerEmulator::Refuse ? refusals : faults).add(fault);
     }
 };
 
@@ -730,6 +735,13 @@ private:
         {
             QMutexLocker locker(&m_owner->m_mutex);
             State& s = state();
+            ControllerEmulator::Fault lost;
+            if (s.unreached.take(code, &lost)) {
+                locker.unlock();
+                if (lost.param == 0)
+                    socket->abort();
+                return;
+            }
             s.received.append(frame);
             Connection& connection = m_connections[socket];
             const int recordSize = emulatorRecordSize(s.model);
@@ -1209,6 +1221,7 @@ void ControllerEmulator::clearFaults()
     EMULATOR_LOCKED;
     m_state->faults.clear();
     m_state->refusals.clear();
+    m_state->unreached.clear();
     m_state->armedAfter.clear();
 }
 void ControllerEmulator::addFaultAfter(int triggerCode, const Fault& fault)

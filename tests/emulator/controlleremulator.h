@@ -57,7 +57,10 @@ public:
         Withheld,       // the reply waits until releaseWithheld(), however long the peer waits
         CloseAfterReply, // the reply goes out, then the connection is closed, as a controller
                          // closes one it takes for idle
-        Refuse           // the request is refused (a NACK with reason `param`) and not carried out
+        Refuse,          // the request is refused (a NACK with reason `param`) and not carried out
+        Unreached        // the request never reaches the controller, as over a link that is down:
+                         // not carried out and no answer; the connection is cut (`param` 0) or
+                         // stays silent (1)
     };
 
     // A fault applies to requests with this code (-1: any), after `skip` matching

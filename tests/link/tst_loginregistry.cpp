@@ -10,6 +10,7 @@
 #include "link/loginkeychain.h"
 #include "link/upgrader_nv515.h"
 #include "model/projectmanager.h"
+#include "otherprogram.h"
 #include "sendfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -30,6 +31,8 @@
 namespace {
 
 using U = Upgrader_515_517_296;
+using otherprogram::loginAndLeave;
+using otherprogram::writeLoginOf;
 
 void addLoginModes()
 {
@@ -46,23 +49,15 @@ void forEachLoginMode(Rows rows)
         rows(mode, mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client");
 }
 
-// A login of the controller that no session of this program made, as a program that went
-// without a logoff left it: the login frame on a connection of its own, then the connection closed.
-bool loginAndLeave(const ControllerEmulator& controller)
+// Each login mode twice, with the column `column` true in the row named `yes`, false in `no`.
+void addLoginModesWith(const char* column, const char* yes, const char* no)
 {
-    QTcpSocket socket;
-    socket.connectToHost(controller.address(), controller.loginPort());
-    if (!socket.waitForConnected(10000))
-        return false;
-    QByteArray frame = LinkFrame::make(U::CMD_LOGIN, 67);
-    LinkFrame::putText(frame, 3, QByteArrayLiteral("ADMIN"), 32);
-    LinkFrame::putText(frame, 35, Upgrader::passwordToHash(controller.adminPassword()), 32);
-    socket.write(frame);
-    QByteArray reply;
-    while (reply.size() < 4 && socket.waitForReadyRead(10000))
-        reply += socket.readAll();
-    socket.disconnectFromHost();
-    return LinkFrame::code(reply) == U::CMD_LOGIN_ACCEPTED;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>(column);
+    forEachLoginMode([yes, no](int mode, const char* name) {
+        QTest::addRow("%s, %s", name, yes) << mode << true;
+        QTest::addRow("%s, %s", name, no) << mode << false;
+    });
 }
 
 // Another program's logoff, on a connection of its own: it ends the controller's one login
@@ -89,13 +84,7 @@ int pendingLogoffs()
 // A job of another NvDesigner of this user, as the computer's file shows it.
 JobRegistryFile::Entry otherProgramsTransfer(const ControllerEmulator& at)
 {
-    JobRegistryFile::Entry transfer;
-    transfer.kind = JobRegistryFile::Entry::Transfer;
-    transfer.address = at.address();
-    transfer.loginPort = at.loginPort();
-    transfer.commandPort = at.commandPort();
-    transfer.serial = at.serial();
-    transfer.serialKnown = true;
+    JobRegistryFile::Entry transfer = otherprogram::entryAt(JobRegistryFile::Entry::Transfer, at);
     transfer.what = QStringLiteral("A configuration download");
     return transfer;
 }
@@ -157,12 +146,7 @@ private slots:
     // ended its answers, so a send with that panel starts at once and completes.
     void panelLoggedInTwiceKeepsNoSendWaiting_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("logoffBetween");
-        forEachLoginMode([](int mode, const char* name) {
-            QTest::addRow("%s, close and logout between", name) << mode << true;
-            QTest::addRow("%s, login again", name) << mode << false;
-        });
+        addLoginModesWith("logoffBetween", "close and logout between", "login again");
     }
 
     void panelLoggedInTwiceKeepsNoSendWaiting()
@@ -203,12 +187,7 @@ private slots:
     // master in the middle of its writes.
     void failedLoginsLogoffEndsBeforeTheWaitingSendStarts_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("lost");
-        forEachLoginMode([](int mode, const char* name) {
-            QTest::addRow("%s, answer lost", name) << mode << true;
-            QTest::addRow("%s, answer refused", name) << mode << false;
-        });
+        addLoginModesWith("lost", "answer lost", "answer refused");
     }
 
     void failedLoginsLogoffEndsBeforeTheWaitingSendStarts()
@@ -257,12 +236,7 @@ private slots:
     // completes and its session stays logged in.
     void logoffOfAnUnknownControllerLearnsItIsTheDownloadsOwn_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("here");
-        forEachLoginMode([](int mode, const char* name) {
-            QTest::addRow("%s, this program's download", name) << mode << true;
-            QTest::addRow("%s, another program's download", name) << mode << false;
-        });
+        addLoginModesWith("here", "this program's download", "another program's download");
     }
 
     void logoffOfAnUnknownControllerLearnsItIsTheDownloadsOwn()
@@ -279,12 +253,7 @@ private slots:
         QTemporaryDir folder;
         const QString copy = folder.filePath(QStringLiteral("log.txt"));
         QSignalSpy downloaded(owner.session, &Upgrader::fileDownloaded);
-        JobRegistryFile other(JobRegistryFile::defaultPath());
-        other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
-        const auto otherEnds = qScopeGuard([&other] {
-            if (other.lock())
-                other.unlock({});
-        });
+        otherprogram::OtherProgram other;
         if (here) {
             m_master->addFault({U::CMD_READ_NEXT_BLOCK, ControllerEmulator::Withheld, 0, 0, 1});
             sendtest::BesideSession* session = owner.session;
@@ -292,8 +261,7 @@ private slots:
                                       Qt::QueuedConnection);
             QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
         } else {
-            QVERIFY(other.lock());
-            other.unlock({otherProgramsTransfer(*m_master)});
+            other.write({otherProgramsTransfer(*m_master)});
         }
 
         U::Timings timings = linktest::fastTimings();
@@ -317,8 +285,7 @@ private slots:
             QVERIFY(written.open(QIODevice::ReadOnly));
             QCOMPARE(written.readAll(), log);
         } else {
-            QVERIFY(other.lock());
-            other.unlock({});
+            other.write({});
         }
         QTest::qWait(300);
         QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
@@ -333,12 +300,7 @@ private slots:
     // it goes, so that a controller that keeps a login until a logoff takes the next one.
     void logoffThatWaitsHoldsNothingAndGoesOnceItsControllerIsKnown_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("serialZero");
-        forEachLoginMode([](int mode, const char* name) {
-            QTest::addRow("%s, serial unknown", name) << mode << false;
-            QTest::addRow("%s, serial 0", name) << mode << true;
-        });
+        addLoginModesWith("serialZero", "serial 0", "serial unknown");
     }
 
     void logoffThatWaitsHoldsNothingAndGoesOnceItsControllerIsKnown()
@@ -358,14 +320,8 @@ private slots:
         third.setResetDelayMs(50);
         third.setSessionMode(ControllerEmulator::SessionMode(mode));
         QVERIFY(third.start());
-        JobRegistryFile other(JobRegistryFile::defaultPath());
-        other.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
-        const auto otherEnds = qScopeGuard([&other] {
-            if (other.lock())
-                other.unlock({});
-        });
-        QVERIFY(other.lock());
-        other.unlock({otherProgramsTransfer(*m_slave)});
+        otherprogram::OtherProgram other;
+        other.write({otherProgramsTransfer(*m_slave)});
 
         TcpForward forward;
         QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
@@ -579,6 +535,192 @@ private slots:
         QVERIFY(fresh->logoff());
     }
 
+    // Another program downloads from another controller's SD card. This program's login to the
+    // master through one route loses the controller name query's answer, so its logoff cannot
+    // tell at once which controller it is for; a login again through the master's own route
+    // works, and stays when the download has ended: the logoff of the failed login learnt
+    // which controller it was for before it went, and ended no login of ours made since.
+    void loginAgainAfterAFailedLoginStaysLoggedIn_data() { addLoginModes(); }
+
+    void loginAgainAfterAFailedLoginStaysLoggedIn()
+    {
+        QFETCH(int, mode);
+        setMode(mode);
+        m_master->setKeepsLoginUntilLogoff(true);
+        otherprogram::OtherProgram other;
+        other.write({otherProgramsTransfer(*m_slave)});
+        TcpForward forward;
+        QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+
+        const auto failing = linktest::makeSession<Upgrader_NV296>(*m_master);
+        failing->setPortNumber(0, forward.port(0));
+        failing->setPortNumber(1, forward.port(1));
+        m_master->addFault({U::CMD_GET_DRIVER_NAME, ControllerEmulator::Silence, 0, 0, 1});
+        QVERIFY(failing->login() != Upgrader::LOGIN_OK);
+        const auto again = linktest::makeSession<Upgrader_NV296>(*m_master);
+        QCOMPARE(again->login(), Upgrader::LOGIN_OK);
+        QSignalSpy ended(again.get(), &Upgrader::loginEndedByController);
+
+        other.write({});
+        QTRY_COMPARE_WITH_TIMEOUT(pendingLogoffs(), 0, sendtest::SendWaitMs);
+        QTest::qWait(300);
+        QCOMPARE(again->requestSerialNumber(), Crypt::serialToString(m_master->serial()));
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(again->isLoggedIn());
+        QVERIFY(again->logoff());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
+        QCOMPARE(m_slave->receivedCount(U::CMD_LOGOFF), 0);
+    }
+
+    // Another program of ours is killed while logged in to the master. This program logs in
+    // right after, before anything of it looked at the registry, or its window, logged in
+    // there already, clicks Upload: the gone program's logoff goes before this login, which
+    // then works, or is left to the window's login, which the upload then uses whole.
+    void goneProgramsLogoffCutsNoLoginOrUploadThatFindsIt_data()
+    {
+        addLoginModesWith("upload", "an upload", "a login");
+    }
+
+    void goneProgramsLogoffCutsNoLoginOrUploadThatFindsIt()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, upload);
+        setMode(mode);
+        m_master->setKeepsLoginUntilLogoff(true);
+        const auto later = linktest::makeSession<Upgrader_NV296>(*m_master);
+        std::unique_ptr<sendtest::Beside> window;
+        if (upload) {
+            window = std::make_unique<sendtest::Beside>(*m_master);
+            QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+            QProcess program;
+            program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(program.waitForStarted());
+            writeLoginOf(program.processId(), *m_master);
+            program.kill();
+            QVERIFY(program.waitForFinished());
+        } else {
+            otherprogram::killedWhileLoggedIn(*m_master);
+        }
+
+        if (!upload) {
+            QCOMPARE(later->login(), Upgrader::LOGIN_OK);
+            QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 1);
+            QCOMPARE(later->requestSerialNumber(), Crypt::serialToString(m_master->serial()));
+            QVERIFY(later->logoff());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
+            return;
+        }
+        const QSharedPointer<Upgrader> current(window->session, [](Upgrader*) {});
+        MultiUpgrader::setCurrentSessionProvider([current] { return current; });
+        const auto ends = senderFirst();
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("Hall"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        const QString difference = sentWhole(*m_master);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
+        QCOMPARE(pendingLogoffs(), 0);
+    }
+
+    // Two NV296 masters that both answer serial 0, each at its own address and ports. The window
+    // is logged in to one; a send to the other and its slave completes, and the restart it makes
+    // there ends no login at the window's controller, which cannot be told to be the one that
+    // restarted: the window stays logged in, its next request works, and its logoff goes.
+    void sendToOneControllerOfSerialZeroKeepsTheWindowsLoginAtTheOther_data() { addLoginModes(); }
+
+    void sendToOneControllerOfSerialZeroKeepsTheWindowsLoginAtTheOther()
+    {
+        QFETCH(int, mode);
+        setMode(mode);
+        m_master->setSerial(0);
+        m_master->setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        ControllerEmulator windows(ControllerEmulator::NV296);
+        windows.setDeviceType(DEVICE_NV296_MASTER);
+        windows.setSerial(0);
+        windows.setUser(2, QStringLiteral("ADMIN"), windows.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        windows.setFirmwareText("2.3.0.4");
+        windows.setSessionMode(ControllerEmulator::SessionMode(mode));
+        windows.setKeepsLoginUntilLogoff(true);
+        QVERIFY(windows.start());
+        sendtest::Beside window(windows);
+        QCOMPARE(window.login(), Upgrader::LOGIN_OK);
+        const QSharedPointer<Upgrader> current(window.session, [](Upgrader*) {});
+        MultiUpgrader::setCurrentSessionProvider([current] { return current; });
+        const auto ends = senderFirst();
+        QSignalSpy ended(window.session, &Upgrader::loginEndedByController);
+        QSignalSpy off(window.session, &Upgrader::loggedOff);
+
+        m_sender->setDrivers({sendtest::target(*m_master, 0, QStringLiteral("Hall")),
+                              sendtest::target(*m_slave, 1, QStringLiteral("Balcony"))});
+        QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
+        m_sender->sendConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
+        QVERIFY2(end.first().first().toBool(), qPrintable(reports()));
+        QVERIFY(m_master->resetCount() > 0);
+        QTest::qWait(300);
+        QVERIFY(window.session->isLoggedIn());
+        QCOMPARE(off.count(), 0);
+        QCOMPARE(windows.receivedCount(U::CMD_LOGOFF), 0);
+        QVERIFY(windows.isSessionOpen());
+        sendtest::BesideSession* session = window.session;
+        QString serial;
+        QMetaObject::invokeMethod(session, [session, &serial] { serial = session->requestSerialNumber(); },
+                                  Qt::BlockingQueuedConnection);
+        QCOMPARE(serial, Crypt::serialToString(0));
+        QCOMPARE(ended.count(), 0);
+        bool loggedOff = false;
+        QMetaObject::invokeMethod(session, [session, &loggedOff] { loggedOff = session->logoff(); },
+                                  Qt::BlockingQueuedConnection);
+        QVERIFY(loggedOff);
+        QTRY_VERIFY_WITH_TIMEOUT(!windows.isSessionOpen(), sendtest::SendWaitMs);
+    }
+
+    // A program of ours that went while logged in to a controller that keeps a login until a
+    // logoff; the controller is out of reach when this program takes that login over, so its
+    // logoff is not answered. It is not forgotten: the computer's file keeps it as a logoff
+    // that waits, and it goes again before the next login of ours there, which the controller
+    // then takes.
+    void unansweredLogoffGoesAgainBeforeTheNextLogin_data() { addLoginModes(); }
+
+    void unansweredLogoffGoesAgainBeforeTheNextLogin()
+    {
+        QFETCH(int, mode);
+        setMode(mode);
+        m_master->setKeepsLoginUntilLogoff(true);
+        const auto later = linktest::makeSession<Upgrader_NV296>(*m_master);
+        m_master->addFault({U::CMD_LOGOFF, ControllerEmulator::Unreached, 0, 0, 1});
+        otherprogram::killedWhileLoggedIn(*m_master);
+
+        // A look takes the login over; its logoff does not reach the controller.
+        const auto unanswered = [] {
+            const ControllerRegistry::Lock look;
+            const QList<ControllerRegistry::PendingLogoff>& pending = ControllerRegistry::instance().pendingLogoffs;
+            return pending.size() == 1 && pending.first().unanswered
+                && pending.first().phase == ControllerRegistry::PendingLogoff::Phase::Waits;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(unanswered(), sendtest::SendWaitMs);
+        QVERIFY(m_master->isSessionOpen());
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
+        // Another program of ours reads it as a logoff that waits, not as a login under way.
+        JobRegistryFile reader(JobRegistryFile::defaultPath());
+        reader.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
+        QVERIFY(reader.lock());
+        const QList<JobRegistryFile::Entry> seen = reader.others();
+        reader.unlock({});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().phase, JobRegistryFile::Entry::LogoffWaits);
+        QCOMPARE(seen.first().loginPort, int(m_master->loginPort()));
+
+        // The next login there sends it first, and the controller takes that login.
+        QCOMPARE(later->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 1);
+        QCOMPARE(pendingLogoffs(), 0);
+        QVERIFY(later->logoff());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_master->isSessionOpen(), sendtest::SendWaitMs);
+    }
+
     // A program of ours that went without a logoff (it crashed, or was killed) leaves a login at
     // the controller that nothing else of ours would ever end: this program finds its entry,
     // and logs the controller off, so that it takes a fresh login again.
@@ -592,17 +734,7 @@ private slots:
         QProcess program;
         program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(program.waitForStarted());
-        JobRegistryFile gone(JobRegistryFile::defaultPath());
-        gone.setProcess(program.processId(), JobRegistryFile::startOf(program.processId()));
-        JobRegistryFile::Entry login;
-        login.kind = JobRegistryFile::Entry::Login;
-        login.address = m_master->address();
-        login.loginPort = m_master->loginPort();
-        login.commandPort = m_master->commandPort();
-        login.serial = m_master->serial();
-        login.serialKnown = true;
-        QVERIFY(gone.lock());
-        gone.unlock({login});
+        writeLoginOf(program.processId(), *m_master);
         // While that program runs, its login is its own.
         QVERIFY(Upgrader::loginUnderWay(false).isEmpty());
         QTest::qWait(300);

@@ -3,6 +3,7 @@
 #include "link/multiupgrader296.h"
 #include "model/project.h"
 #include "model/projectmanager.h"
+#include "otherprogram.h"
 #include "sessionfixture.h"
 #include "support/projectfixture.h"
 #include "support/scriptedprompts.h"
@@ -30,23 +31,7 @@ namespace {
 
 const QString OtherProgramIntro = QStringLiteral("An upload from another NvDesigner on this computer is under way to ");
 
-// Another NvDesigner of this user on this computer, as the shared file shows it: a process
-// that runs (the one that started this test) writing entries of its own.
-struct OtherProgram
-{
-    JobRegistryFile file{JobRegistryFile::defaultPath()};
-
-    explicit OtherProgram(qint64 pid = ::getppid(), qint64 started = -1)
-    {
-        file.setProcess(pid, started < 0 ? JobRegistryFile::startOf(pid) : started);
-    }
-    ~OtherProgram() { write({}); }
-    void write(const QList<JobRegistryFile::Entry>& entries)
-    {
-        QVERIFY(file.lock());
-        file.unlock(entries);
-    }
-};
+using otherprogram::OtherProgram;
 
 JobRegistryFile::Entry entry(JobRegistryFile::Entry::Kind kind, const ControllerEmulator* at, bool answered = false,
                              bool underWay = false, const QString& what = QString())
@@ -162,8 +147,10 @@ private slots:
         QCOMPARE(mine.others().at(1).commandPort, -1);
         QCOMPARE(mine.others().at(1).what, QStringLiteral("\"Hall\""));
         QCOMPARE(mine.others().at(1).pid, qint64(::getppid()));
-        // Each entry names the executable of the program that wrote it.
-        const QString parentProgram = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(::getppid()))).fileName();
+        // Each entry names the program that wrote it as the system named it at its start.
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(::getppid()));
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        const QString parentProgram = QString::fromLocal8Bit(comm.readAll().trimmed());
         QVERIFY(!parentProgram.isEmpty());
         QCOMPARE(mine.others().at(1).program, parentProgram);
         mine.unlock({entry(JobRegistryFile::Entry::Hold, m_emulator.get())});
@@ -172,7 +159,8 @@ private slots:
         QCOMPARE(other.others().size(), 1);
         QCOMPARE(other.others().first().kind, JobRegistryFile::Entry::Hold);
         QCOMPARE(other.others().first().pid, JobRegistryFile::currentPid());
-        QCOMPARE(other.others().first().program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QCOMPARE(other.others().first().program,
+                 QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15));
         other.unlock({});
         QVERIFY(mine.lock());
         QVERIFY(mine.others().isEmpty());
@@ -311,6 +299,52 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray().size(),
                  holds ? 1 : 0);
+    }
+
+    // A program of ours keeps its entries while it runs, also once its file has been moved
+    // aside (as a new build is put in its place) or removed: it is known by its process, not
+    // by its file. Once it has ended they hold nothing.
+    void programWhoseFileWasMovedKeepsItsEntries_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("moved aside") << false;
+        QTest::newRow("removed") << true;
+    }
+
+    void programWhoseFileWasMovedKeepsItsEntries()
+    {
+        QFETCH(bool, removed);
+        QTemporaryDir bin;
+        const QString program = bin.filePath(QStringLiteral("NvDesigner"));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess running;
+        running.start(program, {QStringLiteral("60")});
+        QVERIFY(running.waitForStarted());
+        const qint64 pid = running.processId();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.json"));
+        JobRegistryFile theirs(path);
+        theirs.setProcess(pid, JobRegistryFile::startOf(pid));
+        QVERIFY(theirs.lock());
+        theirs.unlock({entry(JobRegistryFile::Entry::Login, m_emulator.get())});
+
+        if (removed)
+            QVERIFY(QFile::remove(program));
+        else
+            QVERIFY(QFile::rename(program, program + QStringLiteral(".bak")));
+        JobRegistryFile mine(path);
+        QVERIFY(mine.lock());
+        QCOMPARE(mine.others().size(), 1);
+        QVERIFY(mine.orphans().isEmpty());
+        mine.unlock({});
+
+        running.kill();
+        QVERIFY(running.waitForFinished());
+        QVERIFY(mine.lock());
+        QVERIFY(mine.others().isEmpty());
+        QCOMPARE(mine.orphans().size(), 1);
+        mine.unlock({});
     }
 
     // What stands in the file's place and is no file of ours is none: a damaged file is
@@ -485,7 +519,7 @@ private slots:
     {
         auto window = makeSession<Upgrader_NV296>(*m_emulator);
         QCOMPARE(window->login(), Upgrader::LOGIN_OK);
-        OtherProgram gone(::getppid(), JobRegistryFile::startOf(::getppid()) + 1);
+        OtherProgram gone(JobRegistryFile::defaultPath(), ::getppid(), JobRegistryFile::startOf(::getppid()) + 1);
         gone.write({otherSend(true), entry(JobRegistryFile::Entry::Hold, m_emulator.get()),
                     entry(JobRegistryFile::Entry::Login, m_emulator.get())});
         QVERIFY(window->loginRefusal().isEmpty());
