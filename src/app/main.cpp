@@ -285,7 +285,7 @@ int main(int argc, char* argv[])
     CommunicationManager::startControllerLogins(true);
     CommunicationManager::getInstance();
     // The start screen shows at once; the other tabs' views are built when first needed.
-    const auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsWhenNeeded);
+    auto window = std::make_unique<Nolvex_Designer>(nullptr, Nolvex_Designer::ViewsWhenNeeded);
     if (commandLine->isSet(QStringLiteral("multiple-configs")))
         window->openMultipleConfigsFromPath(commandLine->value(QStringLiteral("multiple-configs")));
     if (commandLine->isSet(QStringLiteral("test-autosave")))
@@ -301,6 +301,8 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, shown, [shown, missingPath] { shown->openProjectFromPath(missingPath); });
     }
     const int result = QApplication::exec();
+    // The window's sessions end first, so that their logoffs are among those the end sends.
+    window.reset();
     // The controllers' logoffs that could not go are told, in a box that closes by itself.
     const QStringList left = CommunicationManager::finishControllerLogoffs();
     if (!left.isEmpty()) {

@@ -707,7 +707,8 @@ QStringList ControllerRegistry::finishLogoffs()
         work.thread.detach();
     }
     workers.works.clear();
-    workers.finishing = false;
+    // From here the program ends: what a later session's end leaves is sent by the post
+    // routine's call, without a look that comes back.
     for (const QString& text : qAsConst(left))
         qCInfo(lcControllerRegistry).noquote() << text;
     return left;

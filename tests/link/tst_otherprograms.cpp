@@ -493,6 +493,28 @@ private slots:
         QVERIFY(!m_emulator->isSessionOpen());
     }
 
+    // A session at a controller that answered serial 0, and told its MAC address, leaves it with
+    // a logoff while another program's download runs at a controller of another serial: a
+    // controller of serial 0 is never one that answered another serial, so nothing waits.
+    void serialZeroLogsOffBesideAnotherProgramsJobElsewhere()
+    {
+        m_emulator->setSerial(0);
+        m_emulator->setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        ControllerEmulator elsewhere(ControllerEmulator::NV296);
+        QVERIFY(elsewhere.start());
+        auto window = makeSession<Upgrader_NV296>(*m_emulator);
+        QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+        QVERIFY(!window->route().mac.isEmpty());
+        OtherProgram other;
+        other.write({entry(JobRegistryFile::Entry::Transfer, &elsewhere, false, false, QStringLiteral("A file download"))});
+        QSignalSpy off(window.get(), &Upgrader::loggedOff);
+        QVERIFY(window->logoff());
+        QCOMPARE(off.count(), 1);
+        QVERIFY(off.first().first().toBool());
+        QCOMPARE(m_emulator->receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        QVERIFY(Upgrader::loginUnderWay(false).isEmpty());
+    }
+
     // Another program's login under way keeps this program's send from starting: it waits,
     // telling so, and starts once that login has ended.
     void sendWaitsForAnotherProgramsLoginUnderWay()
