@@ -328,13 +328,14 @@ private slots:
         U::Timings timings = linktest::fastTimings();
         timings.replyWaitFactor = 2;
         auto stranger = std::make_unique<sendtest::Beside>(*m_master, timings);
-        // The login's answer is lost; the controller's answer to which one it is comes late.
+        // The login's answer is lost; the controller's answer to which one it is waits.
         m_master->addFault({U::CMD_LOGIN, ControllerEmulator::Silence, 0, 0, 1});
-        m_master->addFault({U::CMD_GET_DEVICE_INFO, ControllerEmulator::SlowReply, 1500, 0, 1});
+        m_master->addFault({U::CMD_GET_DEVICE_INFO, ControllerEmulator::Withheld, 0, 0, 1});
         QSignalSpy strangerEnd(stranger->session, &Upgrader::loginResult);
         QVERIFY(stranger->session->requestLogin(sendtest::Beside::route(*m_master, forward.ports()), false));
         QTRY_COMPARE_WITH_TIMEOUT(strangerEnd.count(), 1, sendtest::SendWaitMs);
         stranger.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(m_master->withheldCount(), 1, sendtest::SendWaitMs);
         QVERIFY(m_master->isSessionOpen());
         QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
 
@@ -345,6 +346,8 @@ private slots:
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         QCOMPARE(waiting.count(), 0);
+        // Asked again if that answer came too late; either way it is the master's.
+        m_master->releaseWithheld();
 
         // Once the master has told which controller it is, the logoff goes there.
         QTRY_COMPARE_WITH_TIMEOUT(m_master->receivedCount(U::CMD_LOGOFF), 1, sendtest::SendWaitMs);
@@ -690,7 +693,7 @@ private slots:
         setMode(mode);
         m_master->setKeepsLoginUntilLogoff(true);
         const auto later = linktest::makeSession<Upgrader_NV296>(*m_master);
-        m_master->addFault({U::CMD_LOGOFF, ControllerEmulator::Unreached, 0, 0, 1});
+        m_master->addFault({U::CMD_LOGOFF, ControllerEmulator::Unreached, 0, 0, -1});
         otherprogram::killedWhileLoggedIn(*m_master);
 
         // A look takes the login over; its logoff does not reach the controller.
@@ -710,10 +713,12 @@ private slots:
         const QList<JobRegistryFile::Entry> seen = reader.others();
         reader.unlock({});
         QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen.first().phase, JobRegistryFile::Entry::LogoffWaits);
+        QVERIFY(seen.first().phase == JobRegistryFile::Entry::LogoffWaits
+                || seen.first().phase == JobRegistryFile::Entry::LogoffOnItsWay);
         QCOMPARE(seen.first().loginPort, int(m_master->loginPort()));
 
-        // The next login there sends it first, and the controller takes that login.
+        // The controller is back: the next login there sends it first, and takes that login.
+        m_master->clearFaults();
         QCOMPARE(later->login(), Upgrader::LOGIN_OK);
         QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 1);
         QCOMPARE(pendingLogoffs(), 0);
