@@ -74,13 +74,19 @@ inline JobRegistryFile::Entry entryAt(JobRegistryFile::Entry::Kind kind, const C
     return entry;
 }
 
-// The login of another NvDesigner of this user, the process `pid`, at `controller`.
-inline void writeLoginOf(qint64 pid, const ControllerEmulator& controller)
+// The entries of another NvDesigner of this user, the process `pid`.
+inline void writeEntriesOf(qint64 pid, const QList<JobRegistryFile::Entry>& entries)
 {
     JobRegistryFile program(JobRegistryFile::defaultPath());
     program.setProcess(pid, JobRegistryFile::startOf(pid));
     QVERIFY(program.lock());
-    program.unlock({entryAt(JobRegistryFile::Entry::Login, controller)});
+    program.unlock(entries);
+}
+
+// Its login at `controller`.
+inline void writeLoginOf(qint64 pid, const ControllerEmulator& controller)
+{
+    writeEntriesOf(pid, {entryAt(JobRegistryFile::Entry::Login, controller)});
 }
 
 // A program of ours logged in to `controller` and then killed: the controller holds its

@@ -575,10 +575,11 @@ private slots:
         QCOMPARE(m_slave->receivedCount(U::CMD_LOGOFF), 0);
     }
 
-    // Another program of ours is killed while logged in to the master. This program logs in
-    // right after, before anything of it looked at the registry, or its window, logged in
-    // there already, clicks Upload: the gone program's logoff goes before this login, which
-    // then works, or is left to the window's login, which the upload then uses whole.
+    // Another program of ours is killed while logged in to the master, or while logging in there
+    // through another route. This program logs in right after, before anything of it looked
+    // at the registry, or its window, logged in there already, clicks Upload: the gone
+    // program's logoff goes before this login, which then works, or learns that it is for the
+    // window's controller and is left to the window's login, which the upload uses whole.
     void goneProgramsLogoffCutsNoLoginOrUploadThatFindsIt_data()
     {
         addLoginModesWith("upload", "an upload", "a login");
@@ -592,13 +593,20 @@ private slots:
         m_master->setKeepsLoginUntilLogoff(true);
         const auto later = linktest::makeSession<Upgrader_NV296>(*m_master);
         std::unique_ptr<sendtest::Beside> window;
+        TcpForward forward;
         if (upload) {
             window = std::make_unique<sendtest::Beside>(*m_master);
             QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+            QVERIFY(forward.start({m_master->loginPort(), m_master->commandPort()}));
+            JobRegistryFile::Entry login = otherprogram::entryAt(JobRegistryFile::Entry::Login, *m_master);
+            login.loginPort = forward.port(0);
+            login.commandPort = forward.port(1);
+            login.serialKnown = false;
+            login.phase = JobRegistryFile::Entry::UnderWay;
             QProcess program;
             program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
             QVERIFY(program.waitForStarted());
-            writeLoginOf(program.processId(), *m_master);
+            otherprogram::writeEntriesOf(program.processId(), {login});
             program.kill();
             QVERIFY(program.waitForFinished());
         } else {
