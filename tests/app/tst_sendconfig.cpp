@@ -963,21 +963,21 @@ private slots:
         QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), logoffs + 4);
     }
 
-    // A window started after a program of ours was killed while logged in logs that login off
-    // soon after its start, without a click.
+    // A window started after a program of ours was killed while logged in, and left on its
+    // start screen, logs that login off soon after its start, without a click.
     void windowLogsOffAGoneProgramsLoginAtItsStart()
     {
         ControllerEmulator emulator;
         emulator.setKeepsLoginUntilLogoff(true);
         QVERIFY(emulator.start());
-        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
         otherprogram::killedWhileLoggedIn(emulator);
         QVERIFY(emulator.isSessionOpen());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         ChildProcess window;
         window.getProcess().setProcessEnvironment(environment);
-        window.start(qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"), {path});
+        window.start(qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesigner"),
+                     {QStringLiteral("--device"), QStringLiteral("NV515")});
         QVERIFY(window.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(!emulator.isSessionOpen(), 120000);
