@@ -809,9 +809,20 @@ QList<QSharedPointer<ChannelItem>> DevicesLibraryReader::channels(int deviceId, 
     const int level = 0xFFFF;
     const bool hasGobo = tables.zones.column("gobo") >= 0;
     const bool hasColor = tables.zones.column("color") >= 0;
+    // A fixture's channel number is its key: a row that repeats one is skipped, since read
+    // again it would bring every range of that channel a second time.
+    QSet<int> numbers;
     for (int c : tables.channelsByDevice.value(deviceId)) {
         const Row row{&tables.channels, c};
         const int channelNo = row.value("channel_no").toInt();
+        if (numbers.contains(channelNo)) {
+            note(QStringLiteral("DL_channel"), row.rowId(),
+                 QStringLiteral("row skipped, channel %1 of fixture %2 is read from an earlier row")
+                     .arg(row.value("channel_no").toString())
+                     .arg(deviceId));
+            continue;
+        }
+        numbers.insert(channelNo);
         // A fixture's channels are numbered from 0, one after the other.
         if (channelNo != channels.size())
             note(QStringLiteral("DL_channel"), row.rowId(),
@@ -977,6 +988,13 @@ DeviceLibrary* DevicesLibraryReader::readDeviceLibrary(DeviceLibrary* library, Q
     for (int i = 0; i < devices.size(); ++i) {
         const Row row{&devices, i};
         const int id = row.value("id").toInt();
+        // The id is the fixture's key: a row that repeats one would bring the fixture, with
+        // every channel and range under it, a second time.
+        if (m_devicesTaken.contains(id)) {
+            note(QStringLiteral("DL_device"), row.rowId(),
+                 QStringLiteral("row skipped, fixture %1 is read from an earlier row").arg(row.value("id").toString()));
+            continue;
+        }
         const int expected = library->getFixturesCount();
         if (id != expected)
             note(QStringLiteral("DL_device"), row.rowId(),

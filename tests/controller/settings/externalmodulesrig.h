@@ -68,8 +68,10 @@ inline std::unique_ptr<ExternalModulesRig> externalModulesRig(bool threaded = fa
     if (!made->emulator.start())
         return nullptr;
     made->session = linktest::makeSession<Upgrader_NV296>(made->emulator);
+    // On the window's thread too: every wait of the page's tests is for an answer that
+    // comes, and a loaded machine may hold the emulator's thread past a short one.
+    made->session->setTimings(linktest::patientTimings());
     if (threaded) {
-        made->session->setTimings(linktest::patientTimings());
         made->session->moveToThread(&made->thread);
         made->thread.start();
     }

@@ -335,8 +335,12 @@ private slots:
         made->emulator.addFault({Upgrader_515_517_296::CMD_HUB_MESSAGE, ControllerEmulator::Withheld, 0, 6, 1});
         QTest::mouseClick(child<QPushButton>(&page, "sendButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(made->emulator.withheldCount(), 1, HubAnswerWaitMs);
-        QVERIFY(page.progressWindow());
-        page.progressWindow()->close();
+        QPointer<KeyboardsProgressDialog> progress = page.progressWindow();
+        QVERIFY(progress);
+        progress->close();
+        // Gone before the answer comes, as it goes at once for a user: with no event loop
+        // running, a progress step that came first would delete it inside its own update.
+        QTRY_VERIFY(!progress);
         QVERIFY(model->setData(model->index(1, ExternalModulesTableModel::LabelColumn), QStringLiteral("Pump")));
         made->emulator.releaseWithheld();
         QTRY_COMPARE_WITH_TIMEOUT(boxesTitled(*prompts, QStringLiteral("Info")).size(), 1, HubAnswerWaitMs);

@@ -153,6 +153,23 @@ QString sqliteFile(const QString& dir, const QString& script)
     return path;
 }
 
+// Reads the library that a script of data/ makes into `library`.
+bool readScript(const QString& dir, const QString& script, DevicesLibraryReader& reader, DeviceLibrary& library)
+{
+    const QString file = sqliteFile(dir, script);
+    return !file.isEmpty() && reader.readDeviceLibrary(file, &library) == &library;
+}
+
+// What the last read noted, one line a problem: table, rowid, reason.
+QStringList problemLines(const DevicesLibraryReader& reader)
+{
+    QStringList lines;
+    for (const DevicesLibraryReader::Problem& problem : reader.problems())
+        lines << problem.table + QStringLiteral(" ") + QString::number(problem.rowId.value_or(-1)) + QStringLiteral(": ")
+                     + problem.reason;
+    return lines;
+}
+
 } // namespace
 
 class TestDevicesLibraryReader : public QObject
@@ -300,11 +317,9 @@ private slots:
     // however the file orders its rows; a row of no fixture or channel is named.
     void rowsStoredInAnyOrder()
     {
-        const QString file = sqliteFile(m_dir.path(), "devicelibrary-shuffled.sql");
-        QVERIFY(!file.isEmpty());
         DeviceLibrary library;
         DevicesLibraryReader reader;
-        reader.readDeviceLibrary(file, &library);
+        QVERIFY(readScript(m_dir.path(), "devicelibrary-shuffled.sql", reader, library));
         QCOMPARE(library.getFixturesCount(), 2);
         const Fixture* wheel = library.getFixtureAt(0);
         QCOMPARE(wheel->getModel(), QString("Wheel"));
@@ -325,13 +340,34 @@ private slots:
         QCOMPARE(bar->getChannelAt(0)->getChannelZonesCount(), 1);
         QCOMPARE(library.getCategoriesNames(), (QList<QString>{"Wheels", "Bars", "Gobos"}));
 
-        QStringList problems;
-        for (const DevicesLibraryReader::Problem& problem : reader.problems())
-            problems << problem.table + QStringLiteral(" ") + QString::number(problem.rowId.value_or(-1)) + QStringLiteral(": ")
-                            + problem.reason;
-        QCOMPARE(problems, (QStringList{"DL_channel 3: row skipped, no channel 0 of fixture 4 in the library",
+        QCOMPARE(problemLines(reader), (QStringList{"DL_channel 3: row skipped, no channel 0 of fixture 4 in the library",
                                         "DL_zone 4: row skipped, no channel 9 of fixture 0 in the library",
                                         "DL_device2category 3: row skipped, no fixture 9 in the library"}));
+    }
+
+    // A row that repeats a fixture's id, or a fixture's channel number, is read once: read
+    // again it would bring its fixture or channel with everything under it a second time,
+    // so that a small file could make a library of millions of ranges.
+    void repeatedKeysAreReadOnce()
+    {
+        DeviceLibrary library;
+        DevicesLibraryReader reader;
+        QVERIFY(readScript(m_dir.path(), "devicelibrary-repeated.sql", reader, library));
+        QCOMPARE(problemLines(reader), (QStringList{"DL_channel 2: row skipped, channel 0 of fixture 0 is read from an earlier row",
+                                                    "DL_channel 4: row skipped, channel 0 of fixture 0 is read from an earlier row",
+                                                    "DL_device 2: row skipped, fixture 0 is read from an earlier row"}));
+        QCOMPARE(library.getFixturesCount(), 2);
+        const Fixture* first = library.getFixtureAt(0);
+        QCOMPARE(first->getModel(), QString("Wheel"));
+        QCOMPARE(first->getCategories(), QList<QString>{"Wheels"});
+        QCOMPARE(first->getChannelsCount(), 2);
+        const QSharedPointer<ChannelItem> gobo = first->getChannelAt(0);
+        QCOMPARE(gobo->getType(), ChannelItem::Gobo);
+        QCOMPARE(gobo->getChannelZonesCount(), 2);
+        QCOMPARE(gobo->getChannelZoneAt(1)->getLabel(), QString("B"));
+        QCOMPARE(first->getChannelAt(1)->getChannelZonesCount(), 0);
+        QCOMPARE(library.getFixtureAt(1)->getModel(), QString("Bar"));
+        QCOMPARE(library.getFixtureAt(1)->getChannelsCount(), 1);
     }
 
     void olderLayout()
