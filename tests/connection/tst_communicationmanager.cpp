@@ -96,7 +96,7 @@ private slots:
     {
         ControllerEmulator emulator(ControllerEmulator::NV515);
         QVERIFY(emulator.start());
-        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
+        auto session = linktest::makePatientSession<Upgrader_NV515>(emulator);
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         Project project(session->getDriverType());
         session->setProject(&project);
@@ -138,7 +138,7 @@ private slots:
             thread.quit();
             thread.wait(10000);
         });
-        Upgrader_NV515* session = linktest::makeSession<Upgrader_NV515>(emulator).release();
+        Upgrader_NV515* session = linktest::makePatientSession<Upgrader_NV515>(emulator).release();
         const QSharedPointer<Upgrader> shared(session, &QObject::deleteLater);
         DriverCommunicationGUImanager frontEnd;
         frontEnd.setUpgrader(shared);

@@ -50,6 +50,16 @@ std::unique_ptr<Session> makeSession(const ControllerEmulator& emulator, QString
     return session;
 }
 
+// The same with the waits of a loaded machine: for a test whose every wait is for an answer
+// that comes, which a busy machine may hold past a short wait.
+template<typename Session>
+std::unique_ptr<Session> makePatientSession(const ControllerEmulator& emulator)
+{
+    std::unique_ptr<Session> session = makeSession<Session>(emulator);
+    session->setTimings(patientTimings());
+    return session;
+}
+
 // A session for an NV515, or with `slave` for an NV296 slave.
 inline std::unique_ptr<Upgrader_515_517_296> makeSession515OrSlave(const ControllerEmulator& emulator, bool slave)
 {

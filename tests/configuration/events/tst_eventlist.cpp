@@ -59,7 +59,7 @@ struct LoggedInController
     {
         if (!emulator.start())
             return false;
-        session = linktest::makeSession<Upgrader_NV515>(emulator);
+        session = linktest::makePatientSession<Upgrader_NV515>(emulator);
         if (session->login() != Upgrader::LOGIN_OK)
             return false;
         session->setProject(project);
@@ -331,7 +331,7 @@ private slots:
         m_project->addProjectEvent(makeEvent(QStringLiteral("Noon"), [](ProjectEvent& e) { e.setTimeEvent(12, 0, -1, -1, -1, -1); }));
         ControllerEmulator emulator(ControllerEmulator::NV515);
         QVERIFY(emulator.start());
-        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
+        auto session = linktest::makePatientSession<Upgrader_NV515>(emulator);
         DriverCommunicationGUImanager frontEnd;
         frontEnd.setUpgrader(session.get());
         QVERIFY(!m_page->runAction()->isVisible());

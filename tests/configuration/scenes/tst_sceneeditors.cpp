@@ -376,7 +376,7 @@ private slots:
         LinkFrame::put<quint16>(payload, 512, quint16(512)); // channels received
         payload[514] = 1;                                     // an input signal is present
         emulator.setPayload(0x10, payload);
-        std::unique_ptr<Upgrader_NV515> session = linktest::makeSession<Upgrader_NV515>(emulator);
+        std::unique_ptr<Upgrader_NV515> session = linktest::makePatientSession<Upgrader_NV515>(emulator);
         DriverCommunicationGUImanager manager;
         manager.setUpgrader(session.get());
 

@@ -199,7 +199,7 @@ private slots:
     {
         ControllerEmulator emulator(ControllerEmulator::NV515);
         QVERIFY(emulator.start());
-        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
+        auto session = linktest::makePatientSession<Upgrader_NV515>(emulator);
         DriverCommunicationGUImanager manager;
         manager.setUpgrader(session.get());
         auto built = project(QStringLiteral("NV515"));

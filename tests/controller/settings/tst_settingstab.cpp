@@ -199,9 +199,9 @@ private slots:
         QVERIFY(emulator.start());
         std::unique_ptr<Upgrader> session;
         switch (model) {
-        case ControllerEmulator::NV515: session = linktest::makeSession<Upgrader_NV515>(emulator); break;
-        case ControllerEmulator::NV517: session = linktest::makeSession<Upgrader_NV517>(emulator); break;
-        default: session = linktest::makeSession<Upgrader_NV296>(emulator); break;
+        case ControllerEmulator::NV515: session = linktest::makePatientSession<Upgrader_NV515>(emulator); break;
+        case ControllerEmulator::NV517: session = linktest::makePatientSession<Upgrader_NV517>(emulator); break;
+        default: session = linktest::makePatientSession<Upgrader_NV296>(emulator); break;
         }
         DriverCommunicationGUImanager manager;
         manager.setUpgrader(session.get());

@@ -559,7 +559,7 @@ private slots:
         ControllerEmulator emulator(ControllerEmulator::NV515);
         QVERIFY(emulator.start());
         emulator.setDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 20, 30), Qt::UTC), 60, 0);
-        auto session = linktest::makeSession<Upgrader_NV515>(emulator);
+        auto session = linktest::makePatientSession<Upgrader_NV515>(emulator);
         DriverCommunicationGUImanager manager;
         manager.setUpgrader(session.get());
         DriverDateTimeUpdater updater;
