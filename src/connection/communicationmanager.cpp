@@ -3,7 +3,6 @@
 #include "connection/drivercommunicationguimanager.h"
 #include "link/controllerregistry.h"
 #include "link/multiupgrader.h"
-#include "link/upgrader_515_517_296.h"
 
 CommunicationManager::CommunicationManager(QObject* parent)
     : QObject(parent)
@@ -19,9 +18,10 @@ CommunicationManager::CommunicationManager(QObject* parent)
 
 void CommunicationManager::startControllerLogins(bool look)
 {
-    Upgrader_515_517_296::installRegistryLogoff();
     if (look)
         ControllerRegistry::lookSoon();
+    else
+        ControllerRegistry::instance();
 }
 
 QStringList CommunicationManager::finishControllerLogoffs()

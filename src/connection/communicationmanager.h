@@ -18,9 +18,9 @@ class CommunicationManager : public QObject
 
 public:
     static CommunicationManager* getInstance();
-    // The computer's registry of controller logins, made at the program's start with the
-    // controllers' logoff, so that one a program of ours left when it went is sent without
-    // waiting for a session; `look` takes a first look at once (a window's start).
+    // The computer's registry of controller logins, made at the program's start, so that a
+    // logoff a program of ours left when it went is sent without waiting for a session;
+    // `look` takes a first look at once (a window's start).
     static void startControllerLogins(bool look);
     // Sends the controllers' logoffs that may go and waits for those on their way, within the
     // program end's deadline; those left for the next program of ours, as a user reads them.

@@ -1,6 +1,7 @@
 #include "link/controllerregistry.h"
 
 #include "link/upgrader.h"
+#include "link/upgrader_515_517_296.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -164,6 +165,14 @@ ControllerRegistry& ControllerRegistry::instance()
 ControllerRegistry::ControllerRegistry()
     : m_file(JobRegistryFile::defaultPath())
 {
+    // A program that takes a gone program's login over can log it off, whether or not it
+    // has made a session yet.
+    {
+        LogoffWorkers& workers = logoffWorkers();
+        QMutexLocker locker(&workers.mutex);
+        workers.sender = &Upgrader_515_517_296::sendLogoffTo;
+        workers.identifier = &Upgrader_515_517_296::identifyAt;
+    }
     // The logoffs that may go go before the program ends, however it was started.
     qAddPostRoutine([] { finishLogoffs(); });
 }
@@ -322,7 +331,8 @@ QString ControllerRegistry::loginUnderWay(bool panel, bool* logoff) const
     return QString();
 }
 
-bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what) const
+bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what,
+                                        bool othersThatMayGo) const
 {
     for (const PendingLogoff& pending : pendingLogoffs) {
         if (pending.phase != PendingLogoff::Phase::Waits && mayReach(pending.where, route)) {
@@ -332,8 +342,13 @@ bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgr
         }
     }
     for (const Entry& login : logins) {
-        if (login.session != self && !login.panel && login.login == Entry::Login::Ending
-            && mayReach(routeOf(login), route)) {
+        if (login.session == self || login.panel || !mayReach(routeOf(login), route))
+            continue;
+        // Another program's logoff that waits and may go now goes at that program's next look.
+        const bool going = login.login == Entry::Login::Ending
+            || (othersThatMayGo && !login.session && login.login == Entry::Login::LogoffWaits
+                && leaveDecision(nullptr, login.where, nullptr, 0, &login) == Leave::LogOff);
+        if (going) {
             if (what)
                 *what = logoffText(routeOf(login));
             return true;
@@ -361,7 +376,7 @@ ControllerRegistry::Entry* ControllerRegistry::loginOf(const Upgrader* session)
 // --- leaving a controller ---
 
 ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leaving, const ControllerRoute& own,
-                                                            bool heldBySend, QString* waitsFor, quint64 logoff) const
+                                                            QString* waitsFor, quint64 logoff, const Entry* foreign) const
 {
     const auto waits = [waitsFor](const QString& what) {
         if (waitsFor)
@@ -377,7 +392,7 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     QString answersThere;
     QString loginElsewhere;
     for (const Entry& entry : logins) {
-        if ((leaving && entry.session == leaving) || entry.panel)
+        if ((leaving && entry.session == leaving) || entry.panel || &entry == foreign)
             continue;
         const ControllerRoute route = routeOf(entry);
         const bool underWay = entry.login == Entry::Login::UnderWay;
@@ -398,10 +413,15 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
         return waits(answersThere);
     // A job of ours that may run at this controller would be cut: the logoff waits for its end.
     // A controller whose serial is unknown may be any of its kind where a job runs, whatever
-    // the route; one of serial 0 any that answered 0 and told no other MAC address.
+    // the route; one of serial 0 any that answered 0 and told no other MAC address. A send's
+    // hold on a session whose controller has not answered yet holds no login of its own: the
+    // session's login is listed from its frame on, and a logoff decided before it is waited
+    // for by that login.
     for (const QList<Entry>* jobs : {&holds, &transfers, &commands}) {
         for (const Entry& entry : *jobs) {
-            if ((leaving && entry.session == leaving) || entry.panel || !mayReach(routeOf(entry), own))
+            const ControllerRoute route = routeOf(entry);
+            if ((leaving && entry.session == leaving) || entry.panel || !mayReach(route, own)
+                || (jobs == &holds && !route.serialKnown))
                 continue;
             QString what = entry.what.isEmpty() ? Upgrader::tr("an upload") : entry.what;
             if (!entry.session)
@@ -411,11 +431,6 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     }
     if (!loginElsewhere.isEmpty())
         return waits(loginElsewhere);
-    // Until a send's targets have answered, any controller may be one of them, reached another way.
-    if (!heldBySend) {
-        if (const Checking* send = checkingSend(false))
-            return waits(Upgrader::tr("the upload to %1").arg(send->name));
-    }
     return Leave::LogOff;
 }
 
@@ -441,17 +456,6 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
     qCInfo(lcControllerRegistry) << "The logoff of" << where.address << where.loginPort
                                  << (unanswered ? "was not answered: it goes again later"
                                                 : "goes once no login or job of ours can be cut by it");
-}
-
-void ControllerRegistry::setLogoffSender(const LogoffSender& sender, const Identifier& identifier)
-{
-    instance();
-    LogoffWorkers& workers = logoffWorkers();
-    QMutexLocker locker(&workers.mutex);
-    if (!workers.sender) {
-        workers.sender = sender;
-        workers.identifier = identifier;
-    }
 }
 
 void ControllerRegistry::lookSoon()
@@ -509,7 +513,7 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
         PendingLogoff& pending = pendingLogoffs[i];
         if (pending.phase != PendingLogoff::Phase::Waits)
             continue;
-        const Leave leave = leaveDecision(nullptr, pending.where, false, &pending.waitsFor, pending.id);
+        const Leave leave = leaveDecision(nullptr, pending.where, &pending.waitsFor, pending.id);
         if (leave == Leave::LeftToOther) {
             qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
                                          << "is left to another login of ours there";

@@ -186,17 +186,19 @@ public:
     QString loginUnderWay(bool panel, bool* logoff = nullptr) const;
     // Whether a logoff of ours on its way, or one asking its controller which one it is, may
     // reach the controller at `route` (its serial unread: any of its kind); its text in `what`.
-    bool logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what = nullptr) const;
+    // With `othersThatMayGo`, another program's logoff that waits and may go now counts too:
+    // that program sends it at its next look.
+    bool logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what = nullptr,
+                        bool othersThatMayGo = false) const;
     static void dropEntriesOf(QList<Entry>& entries, const Upgrader* session);
 
     // A session's login; only its LoginPlace writes it. Under the lock.
     Entry* loginOf(const Upgrader* session);
     // How `leaving` (at `own`) ends the controller's login when it leaves it now; under the
-    // lock. `heldBySend`: a send holds the session, whose checks' entry is then its own.
-    // `waitsFor` says, for Waits, what the logoff waits for, as a user reads it. `logoff`
-    // names a logoff of the registry's that is asked for itself.
-    Leave leaveDecision(const Upgrader* leaving, const ControllerRoute& own, bool heldBySend,
-                        QString* waitsFor = nullptr, quint64 logoff = 0) const;
+    // lock. `waitsFor` says, for Waits, what the logoff waits for, as a user reads it.
+    // `logoff` names a logoff of the registry's, `foreign` another program's, asked for itself.
+    Leave leaveDecision(const Upgrader* leaving, const ControllerRoute& own, QString* waitsFor = nullptr,
+                        quint64 logoff = 0, const Entry* foreign = nullptr) const;
     // Hands the registry a controller's logoff to send once no login or job of ours can be cut
     // by it (`unanswered`: one that went and was not answered). Under the lock.
     void addPendingLogoff(const ControllerRoute& where, int commandPort, bool unanswered = false);
@@ -206,8 +208,6 @@ public:
     // waits for its next try, unless `claiming` is a login about to go by its route. Under the
     // lock; every lock's end does it too.
     void reviewPendingLogoffs(const ControllerRoute* claiming = nullptr);
-    // Installs the controllers' logoff and question; the controllers' sessions install theirs.
-    static void setLogoffSender(const LogoffSender& sender, const Identifier& identifier);
     // A look at the registry soon after the program's start, on a thread of its own, so that
     // the logins of programs of ours that have gone are logged off without a click.
     static void lookSoon();
@@ -228,6 +228,9 @@ public:
     // often it looks meanwhile.
     static constexpr int ClaimWaitMs = FinishLogoffsMs + 2000;
     static constexpr int ClaimLookMs = 20;
+    // How long a login waits for another program to send a logoff of its that may go now:
+    // a few of that program's looks.
+    static constexpr int OthersDecideMs = 2000;
     // Whether a logoff of the registry's is on its way or waits; under the lock.
     bool hasPendingLogoffs() const { return !pendingLogoffs.isEmpty(); }
     // The logoffs of the registry's as a user reads them; under the lock.

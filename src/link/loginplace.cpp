@@ -38,6 +38,8 @@ QString LoginPlace::claim(bool job)
     ControllerRegistry& registry = ControllerRegistry::instance();
     const bool panel = m_session->type() == Upgrader::Device_NV268;
     const QDeadlineTimer deadline(ControllerRegistry::ClaimWaitMs);
+    // Another program decides its own logoffs at its next look, a moment from now.
+    const QDeadlineTimer othersDecide(ControllerRegistry::OthersDecideMs);
     bool told = false;
     forever {
         {
@@ -54,7 +56,8 @@ QString LoginPlace::claim(bool job)
             QString logoff;
             if (!panel)
                 registry.reviewPendingLogoffs(&route);
-            if (panel || !registry.logoffMayReach(route, m_session, &logoff) || deadline.hasExpired()) {
+            if (panel || !registry.logoffMayReach(route, m_session, &logoff, !othersDecide.hasExpired())
+                || deadline.hasExpired()) {
                 placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, panel);
                 return QString();
             }
@@ -102,7 +105,7 @@ ControllerRegistry::Leave LoginPlace::leave(bool panel, QString* waitsFor)
     // the last sends the logoff.
     const ControllerRoute own = m_session->route();
     if (!panel)
-        leave = registry.leaveDecision(m_session, own, m_session->isHeldBySend(), waitsFor);
+        leave = registry.leaveDecision(m_session, own, waitsFor);
     switch (leave) {
     case ControllerRegistry::Leave::LogOff:
         placeIn(registry, ControllerRegistry::Entry::Login::Ending, panel);

@@ -59,7 +59,6 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
     m_ports.insert(0, DefaultLoginPort);
     m_ports.insert(1, DefaultCommandPort);
     m_rdm = new Rdm515(this, this);
-    installRegistryLogoff();
 }
 
 namespace {
@@ -109,11 +108,6 @@ bool refusedForNoLogin(const QByteArray& reply)
 }
 
 } // namespace
-
-void Upgrader_515_517_296::installRegistryLogoff()
-{
-    ControllerRegistry::setLogoffSender(&Upgrader_515_517_296::sendLogoffTo, &Upgrader_515_517_296::identifyAt);
-}
 
 ControllerRegistry::Reply Upgrader_515_517_296::sendLogoffTo(const ControllerRoute& where, int commandPort,
                                                              const QDeadlineTimer& deadline)

@@ -245,10 +245,14 @@ public:
         m_clickMac = mac;
         m_clickSerialKnown = true;
     }
-    // Installs the logoff and the question the computer's registry sends on connections of
-    // their own; the program does it at its start, so that a logoff left by a program of ours
-    // that has gone goes before any session is made.
-    static void installRegistryLogoff();
+    // The logoff the registry sends for a login no session of ours ends any more, on a
+    // connection of its own, within `deadline`. Any thread.
+    static ControllerRegistry::Reply sendLogoffTo(const ControllerRoute& where, int commandPort,
+                                                  const QDeadlineTimer& deadline);
+    // Asks, on a connection of its own, which controller answers there: its serial number,
+    // and for a serial of 0 its MAC address. Any thread.
+    static ControllerRegistry::Identity identifyAt(const ControllerRoute& where, int commandPort,
+                                                   const QDeadlineTimer& deadline);
 
     // The configuration image of this controller for the project; the caller owns it.
     // Null for a null project.
@@ -553,14 +557,6 @@ protected:
     // A request was refused for want of a login while the session counted as logged in: the
     // controller ended the login under it. The session is off, and says so.
     void controllerEndedLogin();
-    // The logoff the registry sends for a login no session of ours ends any more, on a
-    // connection of its own, within `deadline`. Any thread.
-    static ControllerRegistry::Reply sendLogoffTo(const ControllerRoute& where, int commandPort,
-                                                  const QDeadlineTimer& deadline);
-    // Asks, on a connection of its own, which controller answers there: its serial number,
-    // and for a serial of 0 its MAC address. Any thread.
-    static ControllerRegistry::Identity identifyAt(const ControllerRoute& where, int commandPort,
-                                                   const QDeadlineTimer& deadline);
     static constexpr int RegistryLogoffConnectMs = 3000;
     static constexpr int RegistryLogoffReplyMs = 5000;
     // Reads the MAC address of a controller that answered serial 0; empty when none came.

@@ -914,15 +914,19 @@ private slots:
     // a window (its login as it left it), or a --send in the middle of its writes. Three
     // --sends in a row to that controller then each complete: the first logs the gone login
     // off before its own login, and none is refused for a login "under way" that nothing of
-    // ours makes, nor writes the gone login back into the file as its own.
+    // ours makes, nor writes the gone login back into the file as its own. The same when this
+    // program, which looks at the registry while a logoff of its waits, may take the gone
+    // login over first: each --send's login then waits for this program's logoff of it.
     void sendsAfterAProgramKilledWhileLoggedInComplete_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("sendKilled");
+        QTest::addColumn<bool>("looking");
         for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
             const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
-            QTest::addRow("%s, a window killed", name) << mode << false;
-            QTest::addRow("%s, a send killed while it writes", name) << mode << true;
+            QTest::addRow("%s, a window killed", name) << mode << false << false;
+            QTest::addRow("%s, a send killed while it writes", name) << mode << true << false;
+            QTest::addRow("%s, a window killed, another program looking", name) << mode << false << true;
         }
     }
 
@@ -930,11 +934,45 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(bool, sendKilled);
+        QFETCH(bool, looking);
         ControllerEmulator emulator;
         emulator.setSessionMode(ControllerEmulator::SessionMode(mode));
         emulator.setKeepsLoginUntilLogoff(true);
         QVERIFY(emulator.start());
         const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        // This program holds a logoff of a controller out of reach, so it looks again and again.
+        ControllerEmulator away;
+        away.setKeepsLoginUntilLogoff(true);
+        QVERIFY(away.start());
+        const auto backInReach = qScopeGuard([&away, looking] {
+            if (!looking)
+                return;
+            // A login by its route sends that logoff first.
+            away.clearFaults();
+            Upgrader_NV515 session;
+            session.setDriver(away.address(), QStringLiteral("ADMIN"), away.adminPassword());
+            session.setPortNumber(0, away.loginPort());
+            session.setPortNumber(1, away.commandPort());
+            session.setTimings(sendTestTimings());
+            QCOMPARE(session.login(), Upgrader::LOGIN_OK);
+            QVERIFY(session.logoff());
+            QVERIFY(!away.isSessionOpen());
+        });
+        if (looking) {
+            away.addFault({Upgrader_515_517_296::CMD_LOGOFF, ControllerEmulator::Unreached, 0, 0, -1});
+            otherprogram::killedWhileLoggedIn(away);
+            Upgrader::loginUnderWay(false); // a look here takes that login over
+            QTRY_VERIFY_WITH_TIMEOUT(registryFileLists(JobRegistryFile::Entry::Login)
+                                         == QStringList{QStringLiteral("%1 logoffWaits").arg(away.loginPort())},
+                                     120000);
+        }
+        const auto loginsAtTheController = [&emulator] {
+            QStringList logins = registryFileLists(JobRegistryFile::Entry::Login);
+            const QString port = QString::number(emulator.loginPort()) + QLatin1Char(' ');
+            logins.erase(std::remove_if(logins.begin(), logins.end(), [&port](const QString& login) { return !login.startsWith(port); }),
+                         logins.end());
+            return logins;
+        };
         if (sendKilled) {
             emulator.addFault({0x04, ControllerEmulator::Withheld, 0, 2, 1}); // the configuration, after the clearing
             const std::unique_ptr<ChildProcess> killed = startProgram(loginArguments(emulator, path));
@@ -956,8 +994,7 @@ private slots:
             const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             QVERIFY(!emulator.isSessionOpen());
-            QVERIFY2(registryFileLists(JobRegistryFile::Entry::Login).isEmpty(),
-                     qPrintable(registryFileLists(JobRegistryFile::Entry::Login).join(QLatin1Char('\n'))));
+            QVERIFY2(loginsAtTheController().isEmpty(), qPrintable(loginsAtTheController().join(QLatin1Char('\n'))));
         }
         // The gone login's logoff, and each send's own.
         QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), logoffs + 4);
