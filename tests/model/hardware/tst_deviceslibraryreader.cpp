@@ -142,21 +142,31 @@ public:
     }
 };
 
-// A file made with the sqlite3 tool from a script of test data.
-QString sqliteFile(const QString& dir, const QString& script)
+// A file made with the sqlite3 tool from a script of test data, run after the script that
+// makes its tables, where it has one.
+QString sqliteFile(const QString& dir, const QString& script, const QString& tables = QString())
 {
+    const QString data = nvtest::sourceDir() + "/tests/model/hardware/data/";
+    QByteArray input;
+    for (const QString& name : {tables, script}) {
+        if (name.isEmpty())
+            continue;
+        QFile file(data + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        input += file.readAll() + '\n';
+    }
     const QString path = dir + "/" + QFileInfo(script).completeBaseName() + ".dl";
-    if (!ChildProcess::run("sqlite3", {path}, 30000, QByteArray(),
-                           nvtest::sourceDir() + "/tests/model/hardware/data/" + script)
-             .succeeded())
+    if (!ChildProcess::run("sqlite3", {path}, 30000, input).succeeded())
         return QString();
     return path;
 }
 
-// Reads the library that a script of data/ makes into `library`.
-bool readScript(const QString& dir, const QString& script, DevicesLibraryReader& reader, DeviceLibrary& library)
+// Reads the library that a script of data/ makes, in the tables another writer may store,
+// into `library`.
+bool readKeylessScript(const QString& dir, const QString& script, DevicesLibraryReader& reader, DeviceLibrary& library)
 {
-    const QString file = sqliteFile(dir, script);
+    const QString file = sqliteFile(dir, script, "devicelibrary-keyless-tables.sql");
     return !file.isEmpty() && reader.readDeviceLibrary(file, &library) == &library;
 }
 
@@ -319,7 +329,7 @@ private slots:
     {
         DeviceLibrary library;
         DevicesLibraryReader reader;
-        QVERIFY(readScript(m_dir.path(), "devicelibrary-shuffled.sql", reader, library));
+        QVERIFY(readKeylessScript(m_dir.path(), "devicelibrary-shuffled.sql", reader, library));
         QCOMPARE(library.getFixturesCount(), 2);
         const Fixture* wheel = library.getFixtureAt(0);
         QCOMPARE(wheel->getModel(), QString("Wheel"));
@@ -352,7 +362,7 @@ private slots:
     {
         DeviceLibrary library;
         DevicesLibraryReader reader;
-        QVERIFY(readScript(m_dir.path(), "devicelibrary-repeated.sql", reader, library));
+        QVERIFY(readKeylessScript(m_dir.path(), "devicelibrary-repeated.sql", reader, library));
         QCOMPARE(problemLines(reader), (QStringList{"DL_channel 2: row skipped, channel 0 of fixture 0 is read from an earlier row",
                                                     "DL_channel 4: row skipped, channel 0 of fixture 0 is read from an earlier row",
                                                     "DL_device 2: row skipped, fixture 0 is read from an earlier row"}));

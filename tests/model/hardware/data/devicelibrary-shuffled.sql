@@ -1,17 +1,7 @@
 -- A device library as another writer may store it: no keys, the rows of every table in
 -- another order than they are read in, the two fixtures' rows interleaved, and a row of
 -- each kind that belongs to no fixture or channel.
-CREATE TABLE DL_version (version TEXT);
-CREATE TABLE DL_description (id INTEGER, number INTEGER, lang TEXT, desc TEXT);
-CREATE TABLE DL_device (id INTEGER, creation_date TEXT, modification_date TEXT, editable BOOLEAN, provider TEXT,
-    model TEXT, description_id INTEGER);
-CREATE TABLE DL_category (id INTEGER, name TEXT, editable BOOLEAN, description_id INTEGER);
-CREATE TABLE DL_channel (device_id INTEGER, channel_no INTEGER, type TEXT, description_id INTEGER,
-    min_value INTEGER, max_value INTEGER, function TEXT, lvllo INTEGER, lvlhi INTEGER, _double BOOLEAN);
-CREATE TABLE DL_zone (id INTEGER, device_id INTEGER, channel_no INTEGER, start INTEGER, end INTEGER, value TEXT,
-    intValue INTEGER, label TEXT);
-CREATE TABLE DL_device2category (device_id INTEGER, id INTEGER, category_name TEXT);
-
+-- Its tables are those of devicelibrary-keyless-tables.sql.
 INSERT INTO DL_version VALUES ('27112016');
 INSERT INTO DL_description VALUES (5, 1, 'pl', 'Koło');
 INSERT INTO DL_description VALUES (3, 0, 'en', 'Bar');
