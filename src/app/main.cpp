@@ -303,8 +303,9 @@ int main(int argc, char* argv[])
     const int result = QApplication::exec();
     // The window's sessions end first, so that their logoffs are among those the end sends.
     window.reset();
-    // The controllers' logoffs that could not go are told, in a box that closes by itself.
-    const QStringList left = CommunicationManager::finishControllerLogoffs();
+    // The controllers' logoffs of this window's sessions that could not go are told, in a box
+    // that closes by itself; one owed from before goes in the background of a later program.
+    const QStringList left = CommunicationManager::finishControllerLogoffs(true);
     if (!left.isEmpty()) {
         UserPrompts::MessageStyle style;
         style.timeoutMs = 10000;

@@ -24,9 +24,9 @@ void CommunicationManager::startControllerLogins(bool look)
         ControllerRegistry::instance();
 }
 
-QStringList CommunicationManager::finishControllerLogoffs()
+QStringList CommunicationManager::finishControllerLogoffs(bool ownOnly)
 {
-    return ControllerRegistry::finishLogoffs();
+    return ControllerRegistry::finishLogoffs(ownOnly);
 }
 
 CommunicationManager* CommunicationManager::getInstance()

@@ -23,8 +23,9 @@ public:
     // `look` takes a first look at once (a window's start).
     static void startControllerLogins(bool look);
     // Sends the controllers' logoffs that may go and waits for those on their way, within the
-    // program end's deadline; those left for the next program of ours, as a user reads them.
-    static QStringList finishControllerLogoffs();
+    // program end's deadline; those left for the next program of ours, as a user reads them
+    // (`ownOnly`: those this program's sessions left, not those it took over in vain).
+    static QStringList finishControllerLogoffs(bool ownOnly = false);
 
     QSharedPointer<Upgrader> currentUpgrader() const { return m_currentUpgrader; }
     // The registered front-end (not owned); null when none or when it was destroyed.

@@ -4,6 +4,7 @@
 #include "link/upgrader_515_517_296.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHostAddress>
 #include <QThread>
 #include <QWaitCondition>
@@ -85,12 +86,14 @@ struct LogoffWorkers
     {
         std::thread thread;
         std::shared_ptr<std::atomic_bool> done = std::make_shared<std::atomic_bool>(false);
+        std::shared_ptr<std::atomic_bool> abort = std::make_shared<std::atomic_bool>(false);
+        // The try of a logoff never tried: the program's end waits for it.
+        bool fresh = true;
     };
 
     QMutex mutex;
     QWaitCondition changed;
     ControllerRegistry::LogoffSender sender;
-    ControllerRegistry::Identifier identifier;
     std::list<Work> works;
     std::thread watcher;
     bool watching = false;
@@ -108,9 +111,11 @@ struct LogoffWorkers
             }
         }
     }
-    int running() const
+    // The tries under way of logoffs never tried before.
+    int runningFresh() const
     {
-        return int(std::count_if(works.cbegin(), works.cend(), [](const Work& work) { return !work.done->load(); }));
+        return int(std::count_if(works.cbegin(), works.cend(),
+                                 [](const Work& work) { return work.fresh && !work.done->load(); }));
     }
 };
 
@@ -171,7 +176,6 @@ ControllerRegistry::ControllerRegistry()
         LogoffWorkers& workers = logoffWorkers();
         QMutexLocker locker(&workers.mutex);
         workers.sender = &Upgrader_515_517_296::sendLogoffTo;
-        workers.identifier = &Upgrader_515_517_296::identifyAt;
     }
     // The logoffs that may go go before the program ends, however it was started.
     qAddPostRoutine([] { finishLogoffs(); });
@@ -306,6 +310,9 @@ QString ControllerRegistry::loginUnderWay(bool panel, bool* logoff) const
     for (const Entry& login : logins) {
         if (login.panel != panel || (login.login != Entry::Login::UnderWay && login.login != Entry::Login::Ending))
             continue;
+        // Another program's logoff past its deadline holds nothing, however that program fares.
+        if (!login.session && login.login == Entry::Login::Ending && login.until > 0 && wallClockMs() > login.until)
+            continue;
         if (login.session) {
             if (login.session->isHeldBySend())
                 continue;
@@ -334,25 +341,30 @@ QString ControllerRegistry::loginUnderWay(bool panel, bool* logoff) const
 bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what,
                                         bool othersThatMayGo) const
 {
+    const auto found = [what](const ControllerRoute& where) {
+        if (what)
+            *what = logoffText(where);
+        return true;
+    };
     for (const PendingLogoff& pending : pendingLogoffs) {
-        if (pending.phase != PendingLogoff::Phase::Waits && mayReach(pending.where, route)) {
-            if (what)
-                *what = logoffText(pending.where);
-            return true;
-        }
+        if ((pending.phase == PendingLogoff::Phase::OnItsWay && mayReach(pending.where, route))
+            || (pending.phase == PendingLogoff::Phase::Trying && sameRoute(pending.where, route)))
+            return found(pending.where);
     }
+    const qint64 now = wallClockMs();
     for (const Entry& login : logins) {
-        if (login.session == self || login.panel || !mayReach(routeOf(login), route))
+        if (login.session == self || login.panel)
             continue;
-        // Another program's logoff that waits and may go now goes at that program's next look.
-        const bool going = login.login == Entry::Login::Ending
-            || (othersThatMayGo && !login.session && login.login == Entry::Login::LogoffWaits
-                && leaveDecision(nullptr, login.where, nullptr, 0, &login) == Leave::LogOff);
-        if (going) {
-            if (what)
-                *what = logoffText(routeOf(login));
-            return true;
+        if (login.login == Entry::Login::Ending) {
+            if ((login.session || login.until <= 0 || now <= login.until) && mayReach(routeOf(login), route))
+                return found(routeOf(login));
+            continue;
         }
+        // Another program's logoff of this route that was never tried and may go now goes at
+        // that program's next look; one that went unanswered goes in the background.
+        if (othersThatMayGo && !login.session && login.login == Entry::Login::LogoffWaits && login.tries == 0
+            && sameRoute(login.where, route) && leaveDecision(nullptr, login.where, nullptr, 0, &login) == Leave::LogOff)
+            return found(login.where);
     }
     return false;
 }
@@ -434,12 +446,14 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     return Leave::LogOff;
 }
 
-void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort, bool unanswered)
+void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort, int tries, bool own)
 {
     for (PendingLogoff& pending : pendingLogoffs) {
         if (pending.phase == PendingLogoff::Phase::Waits && sameRoute(pending.where, where)
-            && pending.where.serialKnown == where.serialKnown && pending.where.serial == where.serial) {
-            pending.unanswered = pending.unanswered || unanswered;
+            && pending.where.serialKnown == where.serialKnown && pending.where.serial == where.serial
+            && pending.where.mac == where.mac) {
+            pending.tries = qMax(pending.tries, tries);
+            pending.own = pending.own || own;
             return;
         }
     }
@@ -447,15 +461,16 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
     pending.id = m_nextLogoff++;
     pending.where = where;
     pending.commandPort = commandPort;
-    pending.unanswered = unanswered;
-    if (unanswered) {
-        pending.tries = 1;
-        pending.retryAt = monotonicMs() + retryDelay(1);
-    }
+    pending.tries = tries;
+    pending.own = own;
+    // One taken over from a program that went is tried at once, in the background: this
+    // program never tried it, and nothing waits for it.
+    if (tries > 0 && own)
+        pending.retryAt = monotonicMs() + retryDelay(tries);
     pendingLogoffs.append(pending);
     qCInfo(lcControllerRegistry) << "The logoff of" << where.address << where.loginPort
-                                 << (unanswered ? "was not answered: it goes again later"
-                                                : "goes once no login or job of ours can be cut by it");
+                                 << (tries > 0 ? "was not answered: it goes again later"
+                                               : "goes once no login or job of ours can be cut by it");
 }
 
 void ControllerRegistry::lookSoon()
@@ -471,20 +486,23 @@ void ControllerRegistry::startWork(const PendingLogoff& pending)
     LogoffWorkers& workers = logoffWorkers();
     QMutexLocker locker(&workers.mutex);
     workers.reap();
-    const bool asking = pending.phase == PendingLogoff::Phase::Identifying;
     const LogoffSender sender = workers.sender;
-    const Identifier identifier = workers.identifier;
     LogoffWorkers::Work work;
+    work.fresh = !pending.unanswered();
     const std::shared_ptr<std::atomic_bool> done = work.done;
+    const std::shared_ptr<std::atomic_bool> abort = work.abort;
     const quint64 id = pending.id;
-    const ControllerRoute where = pending.where;
-    const int port = pending.commandPort;
-    work.thread = std::thread([asking, sender, identifier, done, id, where, port] {
-        const QDeadlineTimer deadline(FinishLogoffsMs);
-        if (asking)
-            instance().identified(id, identifier(where, port, deadline));
-        else
-            instance().logoffEnded(id, sender(where, port, deadline));
+    LogoffTry logoff;
+    logoff.where = pending.where;
+    logoff.commandPort = pending.commandPort;
+    logoff.abort = abort;
+    logoff.decide = [id, abort](const Identity& identity) { return !abort->load() && instance().decideTry(id, identity); };
+    work.thread = std::thread([sender, logoff, done, abort, id]() mutable {
+        logoff.deadline = QDeadlineTimer(FinishLogoffsMs);
+        const Reply reply = sender(logoff);
+        // Past the program's end nothing more is written: the file keeps it as it stood.
+        if (!abort->load())
+            instance().logoffEnded(id, reply);
         LogoffWorkers& all = logoffWorkers();
         QMutexLocker ended(&all.mutex);
         done->store(true);
@@ -503,7 +521,7 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
     {
         LogoffWorkers& workers = logoffWorkers();
         QMutexLocker locker(&workers.mutex);
-        canWork = bool(workers.sender) && bool(workers.identifier);
+        canWork = bool(workers.sender);
         finishing = workers.finishing;
     }
     const qint64 now = monotonicMs();
@@ -523,20 +541,17 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
         waiting = true;
         if (!canWork)
             continue;
-        // Tried again when due, before a login of ours by its route, and once at the program's end.
-        const bool due = finishing ? !pending.lastTry
-                                   : !pending.unanswered || now >= pending.retryAt
-                || (claiming && sameRoute(*claiming, pending.where));
+        // One that went unanswered is tried again when due, and before a login of ours by its
+        // route; at the program's end only one never tried goes, once.
+        const bool due = finishing
+            ? !pending.unanswered() && !pending.lastTry
+            : !pending.unanswered() || now >= pending.retryAt || (claiming && sameRoute(*claiming, pending.where));
         if (!due)
             continue;
-        // A controller its session could not tell is asked which one it is before a logoff
-        // that could end another login or job of ours goes there.
-        if (leave == Leave::Waits && !pending.identified && !identityKnown(pending.where)) {
-            pending.phase = PendingLogoff::Phase::Identifying;
-            starting.append(pending);
-        } else if (leave == Leave::LogOff) {
-            pending.phase = PendingLogoff::Phase::OnItsWay;
-            pending.unanswered = false;
+        // A controller its session could not tell is asked which one it is even while a job
+        // of ours waits: it may be that job's, or one the logoff may go to now.
+        if (leave == Leave::LogOff || (!pending.identified && !identityKnown(pending.where))) {
+            pending.phase = PendingLogoff::Phase::Trying;
             pending.lastTry = finishing;
             starting.append(pending);
         }
@@ -551,41 +566,53 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
     }
 }
 
-void ControllerRegistry::identified(quint64 id, const Identity& identity)
+bool ControllerRegistry::decideTry(quint64 id, const Identity& identity)
 {
     const Lock locked;
     for (int i = 0; i < pendingLogoffs.size(); ++i) {
         PendingLogoff& pending = pendingLogoffs[i];
         if (pending.id != id)
             continue;
-        pending.phase = PendingLogoff::Phase::Waits;
-        switch (identity.reply) {
-        case Reply::NoLogin:
-            qCInfo(lcControllerRegistry) << "The controller at" << pending.where.address << pending.where.loginPort
-                                         << "holds no login of ours: no logoff goes there";
-            pendingLogoffs.removeAt(i);
-            return;
-        case Reply::Answered:
-            pending.identified = true;
-            pending.where.serial = identity.serial;
-            pending.where.serialKnown = true;
-            pending.where.mac = identity.serial == 0 ? identity.mac : QByteArray();
-            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
-                                         << "is for the controller of serial number" << identity.serial;
-            return;
-        case Reply::NoAnswer: {
-            // Asked again at its next try (none at the program's end); meanwhile it may be any
-            // controller of its kind.
-            LogoffWorkers& workers = logoffWorkers();
-            QMutexLocker finishing(&workers.mutex);
-            pending.identified = workers.finishing;
-            pending.unanswered = true;
+        ControllerRoute seen = pending.where;
+        seen.serial = identity.serial;
+        seen.serialKnown = true;
+        seen.mac = identity.serial == 0 ? identity.mac : QByteArray();
+        if (pending.where.serialKnown && !sameController(pending.where, seen)) {
+            // Another controller answers at its address now: it gets nothing, and the logoff
+            // stays owed to its own, which may answer there again.
             ++pending.tries;
             pending.retryAt = monotonicMs() + retryDelay(pending.tries);
-            return;
+            pending.phase = PendingLogoff::Phase::Waits;
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << "did not go: the controller there has serial number" << identity.serial
+                                         << ", another than its own";
+            return false;
         }
+        // What the controller told names it from here on (a MAC address where its session
+        // read none), and the logoff is decided as any other.
+        if (!pending.where.serialKnown || (seen.serial == 0 && pending.where.mac.isEmpty()))
+            pending.where = seen;
+        pending.identified = true;
+        switch (leaveDecision(nullptr, pending.where, &pending.waitsFor, pending.id)) {
+        case Leave::LeftToOther:
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << "is left to another login of ours at the controller of serial number"
+                                         << identity.serial;
+            pendingLogoffs.removeAt(i);
+            return false;
+        case Leave::Waits:
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << "is for the controller of serial number" << identity.serial
+                                         << "and waits for" << pending.waitsFor;
+            pending.phase = PendingLogoff::Phase::Waits;
+            return false;
+        case Leave::LogOff:
+            pending.phase = PendingLogoff::Phase::OnItsWay;
+            pending.until = wallClockMs() + LogoffReplyMs;
+            return true;
         }
     }
+    return false;
 }
 
 void ControllerRegistry::logoffEnded(quint64 id, Reply reply)
@@ -595,36 +622,44 @@ void ControllerRegistry::logoffEnded(quint64 id, Reply reply)
         PendingLogoff& pending = pendingLogoffs[i];
         if (pending.id != id)
             continue;
-        if (reply == Reply::NoAnswer) {
-            // The controller may still hold the login: it goes again later, and before a login
-            // of ours by its route.
+        switch (reply) {
+        case Reply::HeldBack:
+            // Its question decided where it stands.
+            return;
+        case Reply::NoAnswer:
+            // The controller may still hold the login: it goes again later, in the background,
+            // and before a login of ours by its route.
             qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
                                          << "was not answered: it goes again later";
             pending.phase = PendingLogoff::Phase::Waits;
-            pending.unanswered = true;
+            pending.until = 0;
             ++pending.tries;
             pending.retryAt = monotonicMs() + retryDelay(pending.tries);
             return;
+        case Reply::Answered:
+        case Reply::NoLogin:
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << (reply == Reply::Answered ? "was answered"
+                                                                      : "found that the controller holds no login of ours");
+            pendingLogoffs.removeAt(i);
+            return;
         }
-        qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
-                                     << (reply == Reply::Answered ? "was answered" : "found no login there");
-        pendingLogoffs.removeAt(i);
-        return;
     }
 }
 
 namespace {
 
-// One look that decides the logoffs that may go; whether one of ours is then at work (on its
-// way, or asking its controller which one it is).
-bool logoffsAtWork()
+// One look that decides the logoffs that may go; whether a try of one of ours that was never
+// tried before is then under way.
+bool freshLogoffsAtWork()
 {
     const ControllerRegistry::Lock look;
     ControllerRegistry& registry = ControllerRegistry::instance();
     registry.reviewPendingLogoffs();
     return std::any_of(registry.pendingLogoffs.cbegin(), registry.pendingLogoffs.cend(),
                        [](const ControllerRegistry::PendingLogoff& pending) {
-                           return pending.phase != ControllerRegistry::PendingLogoff::Phase::Waits;
+                           return pending.phase != ControllerRegistry::PendingLogoff::Phase::Waits
+                               && !pending.unanswered();
                        });
 }
 
@@ -634,13 +669,22 @@ void waitForWork(LogoffWorkers& workers, const QDeadlineTimer& deadline)
     workers.changed.wait(&workers.mutex, QDeadlineTimer(qMin<qint64>(settleLookMs, deadline.remainingTime())));
 }
 
+// How long the program's end gives a try it ended to leave, before its thread is left to the
+// process's end: a look's slice, or the question's connection that is still being made.
+const int abortedTryMs = 200;
+
 } // namespace
+
+qint64 ControllerRegistry::wallClockMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 bool ControllerRegistry::settleLogoffs(int ms)
 {
     const QDeadlineTimer deadline(ms);
     LogoffWorkers& workers = logoffWorkers();
-    while (logoffsAtWork()) {
+    while (freshLogoffsAtWork()) {
         if (deadline.hasExpired())
             return false;
         QMutexLocker locker(&workers.mutex);
@@ -649,11 +693,13 @@ bool ControllerRegistry::settleLogoffs(int ms)
     return true;
 }
 
-QStringList ControllerRegistry::pendingLogoffTexts() const
+QStringList ControllerRegistry::pendingLogoffTexts(bool ownOnly) const
 {
     QStringList texts;
     for (const PendingLogoff& pending : pendingLogoffs) {
-        if (pending.unanswered)
+        if (ownOnly && !pending.own)
+            continue;
+        if (pending.unanswered())
             texts << Upgrader::tr("The logoff of %1 was not answered: the next NvDesigner to look logs it off.")
                          .arg(routeText(pending.where));
         else
@@ -663,13 +709,19 @@ QStringList ControllerRegistry::pendingLogoffTexts() const
     return texts;
 }
 
-QStringList ControllerRegistry::finishLogoffs()
+QStringList ControllerRegistry::finishLogoffs(bool ownOnly)
 {
     LogoffWorkers& workers = logoffWorkers();
     const QDeadlineTimer deadline(FinishLogoffsMs);
     {
         QMutexLocker locker(&workers.mutex);
         workers.finishing = true;
+        // A try of a logoff that has gone unanswered before keeps the end waiting for nothing:
+        // it ends at its next look, and stays owed.
+        for (LogoffWorkers::Work& work : workers.works) {
+            if (!work.fresh)
+                work.abort->store(true);
+        }
         workers.changed.wakeAll();
     }
     {
@@ -682,11 +734,11 @@ QStringList ControllerRegistry::finishLogoffs()
         if (watcher.joinable())
             watcher.join();
     }
-    // Those that may go now go, each tried once more; each ends by the deadline.
+    // Those never tried that may go now go, once; each ends by the deadline.
     forever {
-        const bool busy = logoffsAtWork();
+        const bool busy = freshLogoffsAtWork();
         QMutexLocker locker(&workers.mutex);
-        if ((!busy && workers.running() == 0) || deadline.hasExpired())
+        if ((!busy && workers.runningFresh() == 0) || deadline.hasExpired())
             break;
         waitForWork(workers, deadline);
     }
@@ -698,14 +750,21 @@ QStringList ControllerRegistry::finishLogoffs()
         for (PendingLogoff& pending : registry.pendingLogoffs) {
             if (pending.phase != PendingLogoff::Phase::Waits) {
                 pending.phase = PendingLogoff::Phase::Waits;
-                pending.unanswered = true;
+                pending.until = 0;
+                pending.tries = qMax(1, pending.tries);
             }
         }
-        left = registry.pendingLogoffTexts();
+        left = registry.pendingLogoffTexts(ownOnly);
     }
     QMutexLocker locker(&workers.mutex);
+    for (LogoffWorkers::Work& work : workers.works)
+        work.abort->store(true);
+    const QDeadlineTimer aborted(abortedTryMs);
+    while (!aborted.hasExpired() && std::any_of(workers.works.cbegin(), workers.works.cend(),
+                                                [](const LogoffWorkers::Work& work) { return !work.done->load(); }))
+        waitForWork(workers, aborted);
     workers.reap();
-    // Past the deadline a logoff's thread is left to the process's end.
+    // Past the deadline a logoff's thread is left to the process's end; it writes nothing more.
     for (LogoffWorkers::Work& work : workers.works) {
         qCWarning(lcControllerRegistry) << "a controller's logoff did not end in time";
         work.thread.detach();
@@ -738,6 +797,8 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
         entry.what = other.what;
         entry.where = {other.address, other.loginPort, other.serial, other.serialKnown, other.mac};
         entry.commandPort = other.commandPort;
+        entry.tries = other.tries;
+        entry.until = other.until;
         switch (other.phase) {
         case JobRegistryFile::Entry::Held: entry.login = Entry::Login::Held; break;
         case JobRegistryFile::Entry::UnderWay: entry.login = Entry::Login::UnderWay; break;
@@ -761,8 +822,11 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
             continue;
         qCInfo(lcControllerRegistry) << "The login of a program that has gone, at" << orphan.address
                                      << orphan.loginPort << ", is logged off from here";
+        // A logoff that program had tried in vain keeps its count: it holds nobody here either.
+        const bool logoff = orphan.phase == JobRegistryFile::Entry::LogoffWaits
+            || orphan.phase == JobRegistryFile::Entry::LogoffOnItsWay;
         addPendingLogoff({orphan.address, orphan.loginPort, orphan.serial, orphan.serialKnown, orphan.mac},
-                         orphan.commandPort);
+                         orphan.commandPort, logoff ? orphan.tries : 0, false);
     }
 }
 
@@ -786,7 +850,10 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
                 switch (entry.login) {
                 case Entry::Login::UnderWay: written.phase = JobRegistryFile::Entry::UnderWay; break;
                 case Entry::Login::Held: written.phase = JobRegistryFile::Entry::Held; break;
-                case Entry::Login::Ending: written.phase = JobRegistryFile::Entry::LogoffOnItsWay; break;
+                case Entry::Login::Ending:
+                    written.phase = JobRegistryFile::Entry::LogoffOnItsWay;
+                    written.until = entry.until;
+                    break;
                 case Entry::Login::LogoffWaits: written.phase = JobRegistryFile::Entry::LogoffWaits; break;
                 }
             }
@@ -807,8 +874,11 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
         written.serial = pending.where.serial;
         written.serialKnown = pending.where.serialKnown;
         written.mac = pending.where.mac;
-        written.phase = pending.phase == PendingLogoff::Phase::OnItsWay ? JobRegistryFile::Entry::LogoffOnItsWay
-                                                                         : JobRegistryFile::Entry::LogoffWaits;
+        // A try that only asks its controller which one it is holds nothing.
+        const bool going = pending.phase == PendingLogoff::Phase::OnItsWay;
+        written.phase = going ? JobRegistryFile::Entry::LogoffOnItsWay : JobRegistryFile::Entry::LogoffWaits;
+        written.until = going ? pending.until : 0;
+        written.tries = pending.tries;
         written.commandPort = pending.commandPort;
         own.append(written);
     }

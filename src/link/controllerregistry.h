@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class Upgrader;
 
@@ -70,6 +71,10 @@ public:
         Login login = Login::Held;
         ControllerRoute where;
         int commandPort = -1;
+        // A logoff's: its tries that got no answer (0: never tried), and for one on its way the
+        // wall-clock ms after which it holds nothing (0: none), as PendingLogoff keeps them.
+        int tries = 0;
+        qint64 until = 0;
     };
     // A send from its click to its end. Until its targets have all answered with their serial
     // numbers (`answered`), any session of its kind may reach one of them.
@@ -81,26 +86,37 @@ public:
         bool answered = false;
     };
     // A controller's logoff that no session of this program sends: its session handed it over
-    // while a login or job of ours could be cut by it, it was not answered, or it is the login
-    // of a program of ours that has gone. While it waits it holds nothing; when it may go it
-    // first asks the controller which one it is, if its session never read that, and then is
-    // on its way, holding what it could cut, until it has been answered or its deadline has
-    // passed. One that was not answered waits again and goes again later.
+    // while a login or job of ours could be cut by it, it was not answered, its session's
+    // connection was cut or went silent (the controller may still hold the login: only its
+    // answer ends one), or it is the login of a program of ours that has gone. While it waits
+    // it holds nothing. Each try first asks the controller at its address which one it is, on
+    // a connection of its own, and holds nothing meanwhile; only when that is its controller,
+    // and no login or job of ours can be cut by it, is it on its way, holding what it could
+    // cut, until it has been answered or its deadline has passed. One that was not answered,
+    // or found another controller there, waits again and goes again later, in the background:
+    // nothing a user waits for waits for it, but a login of ours by its own route, before
+    // which it goes once.
     struct PendingLogoff
     {
-        enum class Phase { Waits, Identifying, OnItsWay };
+        enum class Phase { Waits, Trying, OnItsWay };
         quint64 id = 0;
         ControllerRoute where;
         int commandPort = -1;
         Phase phase = Phase::Waits;
-        // The controller was asked which one it is (answered or not) since it was handed over.
+        // Its controller was asked which one it is while a job of ours waited (answered or
+        // not) since the last change: it is not asked again until the logoff may go.
         bool identified = false;
-        // Its last try got no answer: the controller may still hold the login.
-        bool unanswered = false;
-        bool lastTry = false; // tried at the program's end: the next program of ours goes on
+        // Its tries that got no answer, or found another controller: 0, never tried. A logoff
+        // that has gone unanswered keeps nobody waiting.
         int tries = 0;
+        bool lastTry = false; // tried at the program's end: the next program of ours goes on
+        // Left by a session of this program (not taken over from another): the program's end
+        // tells the user of it when it could not go.
+        bool own = true;
         qint64 retryAt = 0; // on the monotonic clock, ms: no try on its own before this
+        qint64 until = 0;   // on its way: the wall-clock ms after which it holds nothing
         QString waitsFor;   // what it waits for, as a user reads it
+        bool unanswered() const { return tries > 0; }
     };
     // How a session that leaves its controller ends the controller's login.
     enum class Leave {
@@ -111,9 +127,10 @@ public:
     // What a logoff or a question sent on a connection of its own found.
     enum class Reply {
         Answered, // the controller answered it
-        NoLogin,  // the controller holds no login of this computer (refused for want of one,
-                  // or nothing listens there)
-        NoAnswer  // out of reach, silent, cut, or unreadable
+        NoLogin,  // the controller refused it for want of a login: it holds none of this computer
+        NoAnswer, // out of reach, refused, silent, cut, or unreadable: nothing is known
+        HeldBack  // the controller said which one it is, and the logoff did not go: another
+                  // controller answers there, or a login or job of ours could be cut by it
     };
     // Which controller answers at a route, as it tells on a connection of its own.
     struct Identity
@@ -122,10 +139,19 @@ public:
         quint32 serial = 0;
         QByteArray mac;
     };
-    // Sends a controller's logoff on a connection of its own, within `deadline`.
-    using LogoffSender = std::function<Reply(const ControllerRoute& where, int commandPort, const QDeadlineTimer& deadline)>;
-    // Asks a controller on a connection of its own which one it is, within `deadline`.
-    using Identifier = std::function<Identity(const ControllerRoute& where, int commandPort, const QDeadlineTimer& deadline)>;
+    // One try of a logoff of the registry's: on a connection of its own to `where`, it asks
+    // the controller which one it is, lets `decide` (under the registry's lock) say whether
+    // the logoff goes to that one, and then sends it, all within `deadline`. `abort` set: it
+    // ends at its next look (the program ends, and the logoff stays owed).
+    struct LogoffTry
+    {
+        ControllerRoute where;
+        int commandPort = -1;
+        QDeadlineTimer deadline;
+        std::function<bool(const Identity&)> decide;
+        std::shared_ptr<std::atomic_bool> abort;
+    };
+    using LogoffSender = std::function<Reply(const LogoffTry& logoff)>;
 
     static ControllerRegistry& instance();
 
@@ -184,10 +210,13 @@ public:
     // logoff on its way, which ends within its deadline. A listed command's login again holds
     // its controller as the command does, which refuses a send before its first write.
     QString loginUnderWay(bool panel, bool* logoff = nullptr) const;
-    // Whether a logoff of ours on its way, or one asking its controller which one it is, may
-    // reach the controller at `route` (its serial unread: any of its kind); its text in `what`.
-    // With `othersThatMayGo`, another program's logoff that waits and may go now counts too:
-    // that program sends it at its next look.
+    // Whether a login about to go by `route` waits first for a logoff of ours: one on its way
+    // that may reach its controller (its serial unread: any of its kind), within that logoff's
+    // deadline; or one of this program's own route, being tried now (it goes once before a
+    // login by its route, which the controller would otherwise refuse for it). With
+    // `othersThatMayGo`, another program's logoff of that route that was never tried and may
+    // go now counts too: that program sends it at its next look. Its text in `what`. A logoff
+    // that has gone unanswered, or that only asks its controller which one it is, holds nobody.
     bool logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what = nullptr,
                         bool othersThatMayGo = false) const;
     static void dropEntriesOf(QList<Entry>& entries, const Upgrader* session);
@@ -200,30 +229,35 @@ public:
     Leave leaveDecision(const Upgrader* leaving, const ControllerRoute& own, QString* waitsFor = nullptr,
                         quint64 logoff = 0, const Entry* foreign = nullptr) const;
     // Hands the registry a controller's logoff to send once no login or job of ours can be cut
-    // by it (`unanswered`: one that went and was not answered). Under the lock.
-    void addPendingLogoff(const ControllerRoute& where, int commandPort, bool unanswered = false);
-    // Looks at the logoffs that wait: drops those another login of ours now ends, asks the
-    // controller of one whose session read no serial (or 0) which one it is, and sends those
-    // no login or job of ours can be cut by, each on a thread of its own. An unanswered one
-    // waits for its next try, unless `claiming` is a login about to go by its route. Under the
-    // lock; every lock's end does it too.
+    // by it and it has found its controller at its address. `tries`: how often it went
+    // unanswered already; `own`: a session of this program left it. Under the lock.
+    void addPendingLogoff(const ControllerRoute& where, int commandPort, int tries = 0, bool own = true);
+    // Looks at the logoffs that wait: drops those another login of ours now ends, and tries
+    // those no login or job of ours can be cut by, or whose controller is unknown, each on a
+    // thread of its own. One that went unanswered waits for its next try, unless `claiming`
+    // is a login about to go by its route. Under the lock; every lock's end does it too.
     void reviewPendingLogoffs(const ControllerRoute* claiming = nullptr);
     // A look at the registry soon after the program's start, on a thread of its own, so that
     // the logins of programs of ours that have gone are logged off without a click.
     static void lookSoon();
-    // Waits, at most `ms`, until no logoff of ours is on its way or asks its controller which
-    // one it is: a job that starts afterwards cannot be cut by one. A look first takes over
-    // the logins of programs that have gone and decides their logoffs. Any thread but one a
-    // logoff needs.
+    // Waits, at most `ms`, until no logoff of ours that was never tried is being tried: a job
+    // that starts afterwards cannot be cut by one, and a login a program of ours left when it
+    // went has had its logoff. A look first takes over the logins of programs that have gone
+    // and decides their logoffs. One that has gone unanswered is not waited for. Any thread
+    // but one a logoff needs.
     static bool settleLogoffs(int ms);
-    // Sends the logoffs that may go now and waits for those on their way, all within the
-    // program end's deadline, on whatever thread the program ends; those left (waiting for a
-    // job of another program, or not answered) stay in the computer's file for the next
-    // program of ours, and are returned as a user reads them.
-    static QStringList finishLogoffs();
+    // Sends the logoffs that may go now and were never tried, and waits for those, all within
+    // the program end's deadline, on whatever thread the program ends; a try of one that has
+    // gone unanswered before ends at once. Those left (waiting for a job of another program,
+    // or not answered) stay in the computer's file for the next program of ours, and are
+    // returned as a user reads them (`ownOnly`: those this program's sessions left).
+    static QStringList finishLogoffs(bool ownOnly = false);
     // How long the program's end waits for the controllers' logoffs, and the longest a
-    // logoff or a question of the registry's takes.
+    // logoff of the registry's takes, its question included.
     static constexpr int FinishLogoffsMs = 10000;
+    // How long a logoff frame of the registry's, once it has left, waits for its answer: the
+    // controller answered its question a moment before.
+    static constexpr int LogoffReplyMs = 5000;
     // How long a login waits for a logoff of ours on its way to where it may go, and how
     // often it looks meanwhile.
     static constexpr int ClaimWaitMs = FinishLogoffsMs + 2000;
@@ -233,8 +267,11 @@ public:
     static constexpr int OthersDecideMs = 2000;
     // Whether a logoff of the registry's is on its way or waits; under the lock.
     bool hasPendingLogoffs() const { return !pendingLogoffs.isEmpty(); }
-    // The logoffs of the registry's as a user reads them; under the lock.
-    QStringList pendingLogoffTexts() const;
+    // The logoffs of the registry's as a user reads them (`ownOnly`: those this program's
+    // sessions left); under the lock.
+    QStringList pendingLogoffTexts(bool ownOnly = false) const;
+    // The wall-clock time, ms since the epoch, on which the computer's file gives deadlines.
+    static qint64 wallClockMs();
 
     QList<Entry> holds;
     QList<Entry> transfers;
@@ -257,10 +294,12 @@ private:
     void takeOthers(const QList<JobRegistryFile::Entry>& others, const QList<JobRegistryFile::Entry>& orphans);
     // This program's entries as the file keeps them.
     QList<JobRegistryFile::Entry> ownEntries() const;
-    // A logoff's or a question's end, on its thread.
+    // What a try found: whether the logoff goes to the controller that told `identity` at its
+    // address (then it is on its way); on the try's thread.
+    bool decideTry(quint64 id, const Identity& identity);
+    // A try's end, on its thread.
     void logoffEnded(quint64 id, Reply reply);
-    void identified(quint64 id, const Identity& identity);
-    // Starts the work of `pending` (its question or its logoff) on a thread of its own.
+    // Starts a try of `pending` on a thread of its own.
     void startWork(const PendingLogoff& pending);
 
     QMutex m_mutex;

@@ -44,6 +44,11 @@ quint32 Crypt::serialFromString(QString text)
     return NvSerialNumber::packedFromString(text);
 }
 
+quint32 Crypt::serialAsAnswered(quint32 raw)
+{
+    return serialFromString(serialToString(raw));
+}
+
 namespace {
 
 template<typename Op>

@@ -20,6 +20,9 @@ public:
     static QString serialToString(quint32 serial);
     // 0 when the text is not a valid serial.
     static quint32 serialFromString(QString text);
+    // A serial as a controller's answer carries it, read as every session reads it: through its
+    // text, which keeps bits 0-23 only. Every comparison of serials takes them so.
+    static quint32 serialAsAnswered(quint32 raw);
 
     // Scrambles or unscrambles whole little-endian 32-bit words in place; trailing bytes
     // beyond the last whole word stay as they are. Both return 0.

@@ -93,6 +93,10 @@ QJsonObject toJson(const JobRegistryFile::Entry& entry)
         object.insert(QStringLiteral("mac"), QString::fromLatin1(entry.mac.toHex()));
     if (entry.kind == JobRegistryFile::Entry::Login)
         object.insert(QStringLiteral("phase"), QLatin1String(phaseName(entry.phase)));
+    if (entry.tries > 0)
+        object.insert(QStringLiteral("tries"), entry.tries);
+    if (entry.until > 0)
+        object.insert(QStringLiteral("until"), double(entry.until));
     // What a program that reads no phase takes for a login that holds its controller.
     object.insert(QStringLiteral("underWay"), entry.kind == JobRegistryFile::Entry::Login
                                                   && (entry.phase == JobRegistryFile::Entry::UnderWay
@@ -144,6 +148,13 @@ bool fromJson(const QJsonObject& object, JobRegistryFile::Entry* entry)
                                                                          : JobRegistryFile::Entry::Held;
     else if (!phaseOf(phase.toString(), &read.phase))
         return false;
+    // Older programs wrote neither: a logoff never tried, and no end to one on its way.
+    const double tries = object.value(QStringLiteral("tries")).toDouble(0);
+    const double until = object.value(QStringLiteral("until")).toDouble(0);
+    if (tries < 0 || tries > 1e6 || until < 0 || until > 9e15)
+        return false;
+    read.tries = int(tries);
+    read.until = qint64(until);
     read.answered = object.value(QStringLiteral("answered")).toBool();
     read.what = object.value(QStringLiteral("what")).toString();
     read.program = object.value(QStringLiteral("program")).toString();
@@ -193,7 +204,7 @@ bool JobRegistryFile::Entry::operator==(const Entry& other) const
 {
     return kind == other.kind && panel == other.panel && address == other.address && loginPort == other.loginPort
         && commandPort == other.commandPort && serial == other.serial && serialKnown == other.serialKnown
-        && mac == other.mac && phase == other.phase && answered == other.answered && what == other.what && pid == other.pid
+        && mac == other.mac && phase == other.phase && tries == other.tries && until == other.until && answered == other.answered && what == other.what && pid == other.pid
         && started == other.started && program == other.program;
 }
 

@@ -41,6 +41,11 @@ public:
         bool serialKnown = false;
         QByteArray mac; // six bytes, where the controller of serial 0 told its MAC address
         Phase phase = Held;
+        // A logoff's tries that got no answer so far (0: never tried), and for one on its way
+        // the wall-clock time (ms since the epoch) after which it holds nothing any more,
+        // however its program fares (0: none given).
+        int tries = 0;
+        qint64 until = 0;
         bool answered = false; // a send whose targets have all answered their checks
         QString what;
         qint64 pid = 0;

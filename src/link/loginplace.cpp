@@ -41,6 +41,7 @@ QString LoginPlace::claim(bool job)
     // Another program decides its own logoffs at its next look, a moment from now.
     const QDeadlineTimer othersDecide(ControllerRegistry::OthersDecideMs);
     bool told = false;
+    bool first = true;
     forever {
         {
             const ControllerRegistry::Lock locked;
@@ -50,12 +51,13 @@ QString LoginPlace::claim(bool job)
                     return refused;
             }
             // The logoffs that may go are decided before this login is listed; one on its way
-            // that may reach this controller is waited for, and one that was not answered goes
-            // again first where this login goes by its route.
+            // that may reach this controller is waited for, and one owed to the controller of
+            // this route goes first, once, even one that went unanswered before.
             const ControllerRoute route = m_session->route();
             QString logoff;
             if (!panel)
-                registry.reviewPendingLogoffs(&route);
+                registry.reviewPendingLogoffs(first ? &route : nullptr);
+            first = false;
             if (panel || !registry.logoffMayReach(route, m_session, &logoff, !othersDecide.hasExpired())
                 || deadline.hasExpired()) {
                 placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, panel);
@@ -109,6 +111,8 @@ ControllerRegistry::Leave LoginPlace::leave(bool panel, QString* waitsFor)
     switch (leave) {
     case ControllerRegistry::Leave::LogOff:
         placeIn(registry, ControllerRegistry::Entry::Login::Ending, panel);
+        // However this program fares (stopped, say), the others wait for it no longer.
+        registry.loginOf(m_session)->until = ControllerRegistry::wallClockMs() + ControllerRegistry::FinishLogoffsMs;
         break;
     case ControllerRegistry::Leave::LeftToOther:
         ControllerRegistry::dropEntriesOf(registry.logins, m_session);
@@ -132,6 +136,16 @@ void LoginPlace::ended()
 
 void LoginPlace::unanswered()
 {
+    handOver(1);
+}
+
+void LoginPlace::owed()
+{
+    handOver(0);
+}
+
+void LoginPlace::handOver(int tries)
+{
     ControllerRegistry& registry = ControllerRegistry::instance();
     const ControllerRegistry::Lock locked;
     const ControllerRegistry::Entry* login = registry.loginOf(m_session);
@@ -139,6 +153,7 @@ void LoginPlace::unanswered()
         return;
     const bool panel = login->panel;
     ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+    // A touch panel's login ends with its connection.
     if (!panel)
-        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), true);
+        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), tries);
 }

@@ -7,8 +7,9 @@
 class Upgrader;
 
 // A session's login as the computer's registry holds it, from the moment its frame leaves
-// until its logoff has been answered or has given up, the connection closed or the controller
-// restarted. It is the one writer of that entry: every login, login again and logoff of its
+// until the controller has ended it: its logoff answered, a request refused for want of a
+// login, or a restart of it. A cut, a silence or a refused connection ends nothing: the
+// login's logoff is then owed, and the registry keeps it. It is the one writer of that entry: every login, login again and logoff of its
 // session goes through it, so the entry never leaves early (a send would then log in beside a
 // logoff on its way) nor stays behind (every later send would wait for it). Made and used on
 // the session's thread, its destructor on any.
@@ -44,14 +45,22 @@ public:
     // caller: a session being destroyed answers no virtual call. `waitsFor` says, for Waits,
     // what the logoff waits for, and for LeftToOther, which login keeps the controller.
     ControllerRegistry::Leave leave(bool panel, QString* waitsFor = nullptr);
-    // The login has ended: its logoff answered or given up, its connection closed, the
-    // controller restarted, or a whole refusal. Nothing of it is left on the controller.
+    // The login has ended, by the controller's word: its logoff answered, a request refused for
+    // want of a login, the controller restarted, or a whole refusal of the login. Nothing of
+    // it is left on the controller.
     void ended();
     // The logoff the session sent was not answered: the controller may still hold the login,
     // so the registry keeps its logoff, which goes again later.
     void unanswered();
+    // The session gives the controller up without its word (its connection cut, refused or
+    // silent): the controller may still hold the login, so its logoff is owed, and the
+    // registry sends it, once it has found that controller at its address.
+    void owed();
 
 private:
+    // Hands the login's logoff to the registry, which keeps it owed (`tries`: how often it
+    // went unanswered already) and sends it once it finds the controller at its address.
+    void handOver(int tries);
     // The session's entry in `phase`, made when there is none; under the registry's lock.
     void placeIn(ControllerRegistry& registry, ControllerRegistry::Entry::Login phase, bool panel);
 

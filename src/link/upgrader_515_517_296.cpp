@@ -63,42 +63,37 @@ Upgrader_515_517_296::Upgrader_515_517_296(bool, QObject* parent)
 
 namespace {
 
-// One request and its answer on a connection of its own to the controller's command port,
-// within `deadline`: the answer's frame, empty when none came whole.
-QByteArray askOnItsOwn(QTcpSocket& socket, const QByteArray& frame, const QDeadlineTimer& deadline)
+// How often a wait of the registry's logoffs looks whether the program ends meanwhile.
+const int logoffLookMs = 50;
+
+bool aborted(const ControllerRegistry::LogoffTry& logoff)
 {
-    const auto left = [&deadline] { return int(qMax<qint64>(1, deadline.remainingTime())); };
+    return logoff.abort && logoff.abort->load();
+}
+
+// One request and its answer on a connection of its own to the controller's command port,
+// within `deadline`: the answer's frame, empty when none came whole (or the try was ended).
+QByteArray askOnItsOwn(QTcpSocket& socket, const QByteArray& frame, const QDeadlineTimer& deadline,
+                       const ControllerRegistry::LogoffTry& logoff)
+{
+    const auto slice = [&deadline] { return int(qBound<qint64>(1, deadline.remainingTime(), logoffLookMs)); };
     if (socket.write(frame) != frame.size())
         return QByteArray();
-    while (socket.bytesToWrite() > 0 && !deadline.hasExpired()) {
-        if (!socket.waitForBytesWritten(left()))
+    while (socket.bytesToWrite() > 0 && !deadline.hasExpired() && !aborted(logoff)) {
+        if (!socket.waitForBytesWritten(slice()) && socket.state() != QAbstractSocket::ConnectedState)
             break;
     }
     QByteArray reply;
-    while (!deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
+    while (!deadline.hasExpired() && !aborted(logoff) && socket.state() == QAbstractSocket::ConnectedState) {
         reply += socket.readAll();
         if (reply.size() >= LinkFrame::HeaderSize && reply.size() >= LinkFrame::totalLength(reply.constData()))
             break;
-        socket.waitForReadyRead(left());
+        socket.waitForReadyRead(slice());
     }
     reply += socket.readAll();
     if (reply.size() < LinkFrame::HeaderSize || reply.size() < LinkFrame::totalLength(reply.constData()))
         return QByteArray();
     return reply.left(LinkFrame::totalLength(reply.constData()));
-}
-
-// Connects to the controller's command port within the connection's own deadline; NoLogin
-// when nothing listens there (no controller there holds a login), NoAnswer when out of reach.
-ControllerRegistry::Reply connectOnItsOwn(QTcpSocket& socket, const ControllerRoute& where, int commandPort,
-                                          const QDeadlineTimer& deadline, int connectMs)
-{
-    if (where.address.isEmpty() || commandPort <= 0 || commandPort > 65535)
-        return ControllerRegistry::Reply::NoAnswer;
-    socket.connectToHost(where.address, quint16(commandPort));
-    if (socket.waitForConnected(int(qBound<qint64>(1, deadline.remainingTime(), connectMs))))
-        return ControllerRegistry::Reply::Answered;
-    return socket.error() == QAbstractSocket::ConnectionRefusedError ? ControllerRegistry::Reply::NoLogin
-                                                                      : ControllerRegistry::Reply::NoAnswer;
 }
 
 // A refusal for want of a login: the controller holds none of this computer's.
@@ -107,52 +102,60 @@ bool refusedForNoLogin(const QByteArray& reply)
     return reply.size() == 4 && LinkFrame::code(reply) == Upgrader_515_517_296::CMD_NACK && LinkFrame::byteAt(reply, 3) == 1;
 }
 
+// Asks the controller on the connected socket which one it is: its serial number read as every
+// session reads it, and for serial 0 its MAC address (empty where it tells none). A refusal for
+// want of a login says the controller holds none of ours.
+ControllerRegistry::Identity identifyOn(QTcpSocket& socket, const QDeadlineTimer& replies,
+                                        const ControllerRegistry::LogoffTry& logoff)
+{
+    ControllerRegistry::Identity identity;
+    const QByteArray info = askOnItsOwn(socket, LinkFrame::make(Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 3), replies, logoff);
+    if (refusedForNoLogin(info)) {
+        identity.reply = ControllerRegistry::Reply::NoLogin;
+        return identity;
+    }
+    if (LinkFrame::code(info) != Upgrader_515_517_296::CMD_GET_DEVICE_INFO || info.size() < 71)
+        return identity;
+    identity.reply = ControllerRegistry::Reply::Answered;
+    identity.serial = Crypt::serialAsAnswered(LinkFrame::get<quint32>(info, 67));
+    if (identity.serial == 0) {
+        const QByteArray network =
+            askOnItsOwn(socket, LinkFrame::make(Upgrader_515_517_296::CMD_GET_NET_CONFIG, 3), replies, logoff);
+        if (LinkFrame::code(network) == Upgrader_515_517_296::CMD_GET_NET_CONFIG && network.size() >= 9)
+            identity.mac = network.mid(3, 6);
+    }
+    return identity;
+}
+
 } // namespace
 
-ControllerRegistry::Reply Upgrader_515_517_296::sendLogoffTo(const ControllerRoute& where, int commandPort,
-                                                             const QDeadlineTimer& deadline)
+ControllerRegistry::Reply Upgrader_515_517_296::sendLogoffTo(const ControllerRegistry::LogoffTry& logoff)
 {
-    // A connection of its own: the logoff needs no login, and the controller knows its client
-    // by its address alone.
+    // A connection of its own: the controller knows its client by its address alone, and
+    // answers the question while it holds this computer's login. A connection refused or not
+    // made tells nothing of the login.
+    const ControllerRoute& where = logoff.where;
+    const int commandPort = logoff.commandPort;
+    if (where.address.isEmpty() || commandPort <= 0 || commandPort > 65535 || aborted(logoff))
+        return ControllerRegistry::Reply::NoAnswer;
     QTcpSocket socket;
-    const ControllerRegistry::Reply connected =
-        connectOnItsOwn(socket, where, commandPort, deadline, RegistryLogoffConnectMs);
-    if (connected != ControllerRegistry::Reply::Answered)
-        return connected;
-    const QByteArray reply = askOnItsOwn(socket, LinkFrame::make(CMD_LOGOFF, 3),
-                                         QDeadlineTimer(qMin<qint64>(RegistryLogoffReplyMs, deadline.remainingTime())));
-    socket.abort();
+    socket.connectToHost(where.address, quint16(commandPort));
+    if (!socket.waitForConnected(int(qBound<qint64>(1, logoff.deadline.remainingTime(), RegistryLogoffConnectMs))))
+        return ControllerRegistry::Reply::NoAnswer;
+    const auto closed = qScopeGuard([&socket] { socket.abort(); });
+    // Which controller answers there now: the logoff goes only to its own.
+    const QDeadlineTimer replies(qMin<qint64>(RegistryLogoffReplyMs, logoff.deadline.remainingTime()));
+    const ControllerRegistry::Identity identity = identifyOn(socket, replies, logoff);
+    if (identity.reply != ControllerRegistry::Reply::Answered)
+        return identity.reply;
+    if (!logoff.decide || !logoff.decide(identity))
+        return ControllerRegistry::Reply::HeldBack;
+    const QByteArray reply =
+        askOnItsOwn(socket, LinkFrame::make(CMD_LOGOFF, 3),
+                    QDeadlineTimer(qMin<qint64>(ControllerRegistry::LogoffReplyMs, logoff.deadline.remainingTime())), logoff);
     if (LinkFrame::code(reply) == CMD_LOGOFF)
         return ControllerRegistry::Reply::Answered;
     return refusedForNoLogin(reply) ? ControllerRegistry::Reply::NoLogin : ControllerRegistry::Reply::NoAnswer;
-}
-
-ControllerRegistry::Identity Upgrader_515_517_296::identifyAt(const ControllerRoute& where, int commandPort,
-                                                              const QDeadlineTimer& deadline)
-{
-    // Asked on a connection of its own: a controller that keeps one login for this computer
-    // answers it while that login lasts, and refuses it once the login has ended.
-    ControllerRegistry::Identity identity;
-    QTcpSocket socket;
-    identity.reply = connectOnItsOwn(socket, where, commandPort, deadline, RegistryLogoffConnectMs);
-    if (identity.reply != ControllerRegistry::Reply::Answered)
-        return identity;
-    const QDeadlineTimer replies(qMin<qint64>(RegistryLogoffReplyMs, deadline.remainingTime()));
-    const QByteArray info = askOnItsOwn(socket, LinkFrame::make(CMD_GET_DEVICE_INFO, 3), replies);
-    if (refusedForNoLogin(info)) {
-        identity.reply = ControllerRegistry::Reply::NoLogin;
-    } else if (LinkFrame::code(info) != CMD_GET_DEVICE_INFO || info.size() < 71) {
-        identity.reply = ControllerRegistry::Reply::NoAnswer;
-    } else {
-        identity.serial = LinkFrame::get<quint32>(info, 67);
-        if (identity.serial == 0) {
-            const QByteArray network = askOnItsOwn(socket, LinkFrame::make(CMD_GET_NET_CONFIG, 3), replies);
-            if (LinkFrame::code(network) == CMD_GET_NET_CONFIG && network.size() >= 9)
-                identity.mac = network.mid(3, 6);
-        }
-    }
-    socket.abort();
-    return identity;
 }
 
 Upgrader_515_517_296::~Upgrader_515_517_296()
@@ -567,7 +570,8 @@ void Upgrader_515_517_296::socketDisconnected()
 {
     if (!m_connectionHeld)
         return;
-    // Closed without a logoff: the controller ended the session with the connection.
+    // Closed without a logoff, by the controller or by the route: whether the controller still
+    // holds the login only its answer tells, so its logoff is owed.
     emit sendText(tr("Socket disconnected"));
     giveUpSession();
 }
@@ -618,10 +622,12 @@ void Upgrader_515_517_296::controllerEndedLogin()
 void Upgrader_515_517_296::giveUpSession()
 {
     const bool open = m_socket && m_socket->state() != QAbstractSocket::UnconnectedState;
-    // A login that had all its answers ends with its connection; one under way, or whose
-    // logoff is on its way, is ended by its own steps.
+    // A cut, a silence or a reply that cannot be read ends nothing on the controller's side:
+    // a login that had all its answers leaves its logoff owed, which the registry sends once
+    // it finds this controller at its address. One under way, or whose logoff is on its way,
+    // is ended by its own steps.
     if (m_loginPlace.state() == LoginPlace::State::Held)
-        m_loginPlace.ended();
+        m_loginPlace.owed();
     // Told once: a connection the controller closed in the middle of a reply ends both.
     const bool held = m_loginHeld || isLoggedIn() || open;
     setConnectionError(true);
@@ -1023,6 +1029,7 @@ bool Upgrader_515_517_296::logoff()
     cancelFileRead(tr("the download was ended because the session logs off"));
     // A login the controller accepted is closed, also one the session never counted as
     // logged in (a login that failed after the acceptance).
+    m_lastLogoffEnd = CommandNotDone;
     if (!isLoggedIn() && !m_loginHeld) {
         emit loggedOff(false);
         return false;
@@ -1036,6 +1043,7 @@ bool Upgrader_515_517_296::logoff()
                               "of NvDesigner"),
                            tr("NvDesigner is logged off here. Another login of NvDesigner at this controller keeps it "
                               "logged in, and that login's logoff ends it."));
+        m_lastLogoffEnd = CommandDone;
         return true;
     case ControllerRegistry::Leave::Waits:
         closeWithoutLogoff(tr("Logged off here; the controller's logoff goes as soon as no upload, transfer or command "
@@ -1059,21 +1067,35 @@ bool Upgrader_515_517_296::logoff()
         else
             m_loginPlace.unanswered();
     });
-    // Not answered: the session is off all the same, and says the logoff failed.
-    const auto failed = [this] {
-        if (!m_quietLogoff)
+    // Not answered or refused: the session is off all the same, and says the logoff failed;
+    // the controller may still hold the login, so its logoff is owed and goes when it answers.
+    m_lastLogoffEnd = CommandUnknown;
+    const auto failed = [this](bool refused) {
+        if (!m_quietLogoff) {
+            const QString why = refused ? tr("The controller refused the logoff") : tr("The controller did not answer the logoff");
+            emit sendText(why);
+            emit loggedOffWithoutLogoff(tr("NvDesigner is logged off here. %1: it goes again when the controller "
+                                           "answers.")
+                                            .arg(why));
             emit loggedOff(false);
+        }
         return false;
     };
     const QByteArray frame = LinkFrame::make(CMD_LOGOFF, 3);
     if (!writeMessage(frame.constData(), frame.size(), getPortNumber(1), false))
-        return failed();
+        return failed(false);
     QByteArray reply;
     if (!readReply(reply, 3, 4, true, 10, 100))
-        return failed();
+        return failed(false);
     const quint8 code = LinkFrame::code(reply);
     // A refusal for want of a login: the controller holds nothing of it any more.
     answered = code == CMD_LOGOFF || refusedForNoLogin(reply);
+    if (!answered) {
+        if (code == CMD_NACK)
+            m_lastLogoffEnd = CommandNotDone;
+        return failed(code == CMD_NACK);
+    }
+    m_lastLogoffEnd = CommandDone;
     if (code == CMD_LOGOFF) {
         // The end of a failed login is no logoff the user asked for: its box would follow
         // the login's own.
@@ -1083,7 +1105,10 @@ bool Upgrader_515_517_296::logoff()
         emit loggedOff(true);
         return true;
     }
-    return failed();
+    // The login had ended already (the controller restarted, say): nothing is owed.
+    if (!m_quietLogoff)
+        emit loggedOff(false);
+    return false;
 }
 
 bool Upgrader_515_517_296::requestDeviceInfo(device_type_e& type)

@@ -245,14 +245,11 @@ public:
         m_clickMac = mac;
         m_clickSerialKnown = true;
     }
-    // The logoff the registry sends for a login no session of ours ends any more, on a
-    // connection of its own, within `deadline`. Any thread.
-    static ControllerRegistry::Reply sendLogoffTo(const ControllerRoute& where, int commandPort,
-                                                  const QDeadlineTimer& deadline);
-    // Asks, on a connection of its own, which controller answers there: its serial number,
-    // and for a serial of 0 its MAC address. Any thread.
-    static ControllerRegistry::Identity identifyAt(const ControllerRoute& where, int commandPort,
-                                                   const QDeadlineTimer& deadline);
+    // One try of the logoff the registry sends for a login no session of ours ends any more,
+    // on a connection of its own: it asks which controller answers there (its serial number,
+    // and for a serial of 0 its MAC address), and sends the logoff only where the registry's
+    // decision takes that one. Any thread.
+    static ControllerRegistry::Reply sendLogoffTo(const ControllerRegistry::LogoffTry& logoff);
 
     // The configuration image of this controller for the project; the caller owns it.
     // Null for a null project.
@@ -298,6 +295,11 @@ public:
     // Ends the file read under way, if any, with `reason`: its next request would belong to
     // a connection that is gone (a logoff, a restart).
     void cancelFileRead(const QString& reason);
+
+    // How the session's last logoff ended: answered (done), refused (not done), or its answer
+    // lost (unknown: the controller may still hold the login, and its logoff is owed). On the
+    // session's thread.
+    CommandEnd lastLogoffEnd() const { return m_lastLogoffEnd; }
 
     // The RDM tunnel of this session; never null.
     Rdm515* rdm() const { return m_rdm; }
@@ -661,6 +663,7 @@ protected:
     bool m_firmwareVersionKnown = false;
     // A logoff that ends a failed login: not told as a logoff.
     bool m_quietLogoff = false;
+    CommandEnd m_lastLogoffEnd = CommandNotDone;
     // A job (a send, a firmware upgrade, a reset and login again) is under way, and the
     // serial number of the controller it began with (`m_jobSerialKnown` false: its first
     // login sets it): every login within it must answer with that one, 0 included. On the

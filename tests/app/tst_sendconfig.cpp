@@ -1023,10 +1023,11 @@ private slots:
     }
 
     // A --send finds the login of a program of ours that went, at a controller that is silent:
-    // that logoff is tried at its start and again at its end, each within its deadline, and
-    // the send completes meanwhile. The program then ends, saying that logoff was not
-    // answered, and leaves it in the computer's file as a logoff that waits, for the next
-    // program of ours; it is never written there as a login under way.
+    // that logoff is tried once, within its deadline, and the send completes meanwhile; gone
+    // unanswered, it is not tried again at the program's end. The program then ends, saying
+    // that logoff was not answered, and leaves it in the computer's file as a logoff that
+    // waits; it is never written there as a login under way. The controller answers again:
+    // the next login of ours there sends that logoff first, and then goes through.
     void sendEndsWithALogoffThatASilentControllerDidNotAnswer()
     {
         ControllerEmulator emulator;
@@ -1049,12 +1050,13 @@ private slots:
         const QStringList logins = registryFileLists(JobRegistryFile::Entry::Login);
         QCOMPARE(logins, QStringList{QStringLiteral("%1 logoffWaits").arg(silent.loginPort())});
 
-        // The next program that finds the controller answering logs it off.
+        // The next login of ours by its route sends it first: the controller takes that login.
         silent.clearFaults();
-        const std::unique_ptr<ChildProcess> next = startProgram(loginArguments(emulator, path));
+        const std::unique_ptr<ChildProcess> next = startProgram(loginArguments(silent, path));
         QVERIFY(next->waitForFinished(120000));
         QVERIFY2(next->getExitCode() == ConsoleConfigSender::Sent, qPrintable(next->getErrorsText()));
-        QCOMPARE(silent.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        // The owed logoff, then the send's own.
+        QCOMPARE(silent.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 2);
         QVERIFY(!silent.isSessionOpen());
         QVERIFY(registryFileLists(JobRegistryFile::Entry::Login).isEmpty());
     }

@@ -409,6 +409,8 @@ private slots:
         QFETCH(QString, told);
         ControllerEmulator controller(ControllerEmulator::NV515);
         controller.setSessionMode(ControllerEmulator::OneLoginPerClient);
+        // The login outlives the window's connection: only the logoff ends it.
+        controller.setKeepsLoginUntilLogoff(true);
         QVERIFY(controller.start());
         ControllerEmulator elsewhere(ControllerEmulator::NV515);
         QVERIFY(elsewhere.start());

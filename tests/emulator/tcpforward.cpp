@@ -24,8 +24,33 @@ public:
                 return false;
             connect(server, &QTcpServer::newConnection, this, [this, server, index] { accept(server, target(index)); });
             ports->append(server->serverPort());
+            m_servers.append(server);
+            m_ports.append(server->serverPort());
         }
         return true;
+    }
+
+    // Every relayed connection cut at once, both legs, as a link that drops does.
+    bool cut()
+    {
+        const QList<QTcpSocket*> sockets = findChildren<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QTcpSocket* socket : sockets)
+            socket->abort();
+        return true;
+    }
+
+    // Refusing: nothing listens on the forward's ports, so a connection is refused there.
+    bool setRefusing(bool refusing)
+    {
+        bool ok = true;
+        for (int index = 0; index < m_servers.size(); ++index) {
+            QTcpServer* server = m_servers.at(index);
+            if (refusing)
+                server->close();
+            else if (!server->isListening())
+                ok = server->listen(QHostAddress::LocalHost, m_ports.at(index)) && ok;
+        }
+        return ok;
     }
 
     // Set from any thread; read as each connection comes.
@@ -51,6 +76,8 @@ public:
     }
 
 private:
+    QList<QTcpServer*> m_servers;
+    QList<quint16> m_ports; // each server's, to listen on again
     QMutex m_targetsMutex;
     QList<quint16> m_targets;
     QAtomicInt m_delayMs{0};
@@ -174,6 +201,16 @@ void TcpForward::setDelayMs(int ms)
 {
     if (TcpForwardCore* core = m_thread.core())
         core->setDelay(ms);
+}
+
+bool TcpForward::cutConnections()
+{
+    return m_thread.run([](TcpForwardCore& core) { return core.cut(); });
+}
+
+bool TcpForward::setRefusing(bool refusing)
+{
+    return m_thread.run([refusing](TcpForwardCore& core) { return core.setRefusing(refusing); });
 }
 
 void TcpForward::setTargets(const QList<quint16>& targets)

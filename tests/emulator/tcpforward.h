@@ -24,6 +24,13 @@ public:
     // Connections that come from now on go to these ports instead, in the same order, as
     // a forward does that now leads elsewhere; those open stay where they are. From any thread.
     void setTargets(const QList<quint16>& targets);
+    // Cuts every connection it relays, both legs at once, as a link that drops does; new ones
+    // are relayed as before. From any thread, once started.
+    bool cutConnections();
+    // While refusing, nothing listens on the forward's ports (a connection there is refused,
+    // as at a host whose forward is down); then it listens on the same ports again. Open
+    // connections stay as they are. From any thread, once started.
+    bool setRefusing(bool refusing);
     // Every piece of bytes, both ways, and every close go on `ms` late, in the order they came,
     // as over a slow remote link. From any thread, once started.
     void setDelayMs(int ms);

@@ -5,6 +5,7 @@
 // and in that file.
 
 #include "controlleremulator.h"
+#include "link/crypt.h"
 #include "link/jobregistryfile.h"
 #include "link/linkframe.h"
 #include "link/upgrader_515_517_296.h"
@@ -69,7 +70,8 @@ inline JobRegistryFile::Entry entryAt(JobRegistryFile::Entry::Kind kind, const C
     entry.address = controller.address();
     entry.loginPort = controller.loginPort();
     entry.commandPort = controller.commandPort();
-    entry.serial = controller.serial();
+    // As its sessions read it: through its text.
+    entry.serial = Crypt::serialAsAnswered(controller.serial());
     entry.serialKnown = true;
     return entry;
 }
@@ -83,6 +85,31 @@ inline void writeEntriesOf(qint64 pid, const QList<JobRegistryFile::Entry>& entr
     program.unlock(entries);
 }
 
+// This program's entries as another NvDesigner of this user reads them in the computer's file
+// (the process that started this test plays it).
+inline QList<JobRegistryFile::Entry> entriesAsAnotherProgramReadsThem()
+{
+    JobRegistryFile reader(JobRegistryFile::defaultPath());
+    reader.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
+    if (!reader.lock())
+        return {};
+    const QList<JobRegistryFile::Entry> seen = reader.others();
+    reader.unlock({});
+    return seen;
+}
+
+// The entries of a program of ours that went without ending them (killed, crashed): they
+// stand in the computer's file under a process that has gone.
+inline void writeEntriesOfAGoneProgram(const QList<JobRegistryFile::Entry>& entries)
+{
+    QProcess program;
+    program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(program.waitForStarted());
+    writeEntriesOf(program.processId(), entries);
+    program.kill();
+    QVERIFY(program.waitForFinished());
+}
+
 // Its login at `controller`.
 inline void writeLoginOf(qint64 pid, const ControllerEmulator& controller)
 {
@@ -94,12 +121,7 @@ inline void writeLoginOf(qint64 pid, const ControllerEmulator& controller)
 inline void killedWhileLoggedIn(const ControllerEmulator& controller)
 {
     QVERIFY(loginAndLeave(controller));
-    QProcess program;
-    program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    QVERIFY(program.waitForStarted());
-    writeLoginOf(program.processId(), controller);
-    program.kill();
-    QVERIFY(program.waitForFinished());
+    writeEntriesOfAGoneProgram({entryAt(JobRegistryFile::Entry::Login, controller)});
 }
 
 } // namespace otherprogram

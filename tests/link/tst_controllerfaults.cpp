@@ -619,9 +619,11 @@ private slots:
         QVERIFY(!m_session->writeFile(QStringLiteral("a"), "abc", 3));
         QVERIFY(!m_session->isLoggedIn()); // the silence counts as a lost controller
         QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
-        QTRY_COMPARE(m_emulator->received().size(), 1);
-        QCOMPARE(m_emulator->received().last().size(), 1061); // the first block only
         QTRY_VERIFY(!m_emulator->isSessionOpen());
+        // The first block only; the login's logoff, owed, first asks which controller is there.
+        QCOMPARE(m_emulator->receivedCount(0x04), 1);
+        QCOMPARE(m_emulator->receivedCount(0x05), 0);
+        QCOMPARE(m_emulator->received().first().size(), 1061);
     }
 
     void controllerGone()

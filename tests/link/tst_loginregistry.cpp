@@ -111,11 +111,15 @@ class TestLoginRegistry : public QObject
     QString reports() const { return sendtest::reports(*m_prompts).join(QLatin1Char('\n')); }
 
     // The controllers hold what the send wrote, and nothing was refused there for want of a
-    // login: a logoff that found none there ended nothing.
+    // login: a logoff that found none there ended nothing, nor did the question a logoff of
+    // ours asks first, which controller answers there.
     static QString sentWhole(const ControllerEmulator& emulator)
     {
         const QList<quint8> refused = emulator.refusedWithoutLogin();
-        if (std::any_of(refused.cbegin(), refused.cend(), [](quint8 code) { return code != U::CMD_LOGOFF; }))
+        const auto questionOrLogoff = [](quint8 code) {
+            return code == U::CMD_LOGOFF || code == U::CMD_GET_DEVICE_INFO || code == U::CMD_GET_NET_CONFIG;
+        };
+        if (!std::all_of(refused.cbegin(), refused.cend(), questionOrLogoff))
             return QStringLiteral("a request was refused for want of a login");
         return sendtest::differenceFromTheSend(emulator);
     }
@@ -233,17 +237,33 @@ private slots:
     // this computer). Its logoff asks, on a connection of its own, which controller answers
     // there: the master, where the download's login holds the controller's one login for this
     // computer. That login ends it in the end: no logoff goes, nothing waits, the download
-    // completes and its session stays logged in.
+    // completes and its session stays logged in. A serial with bits 24-31 set, which its text
+    // does not keep, is read one way by the question and by the sessions.
     void logoffOfAnUnknownControllerLearnsItIsTheDownloadsOwn_data()
     {
-        addLoginModesWith("here", "this program's download", "another program's download");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("here");
+        QTest::addColumn<bool>("highBits");
+        forEachLoginMode([](int mode, const char* name) {
+            for (const bool here : {true, false}) {
+                for (const bool highBits : {false, true})
+                    QTest::addRow("%s, %s%s", name, here ? "this program's download" : "another program's download",
+                                  highBits ? ", serial bits 24-31 set" : "")
+                        << mode << here << highBits;
+            }
+        });
     }
 
     void logoffOfAnUnknownControllerLearnsItIsTheDownloadsOwn()
     {
         QFETCH(int, mode);
         QFETCH(bool, here);
+        QFETCH(bool, highBits);
         setMode(mode);
+        if (highBits) {
+            m_master->setSerial(0xA5000000u | sendtest::MasterSerial);
+            m_master->setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        }
         const QByteArray log(3000, 'L');
         m_master->setFile(QStringLiteral("log.txt"), log);
         TcpForward forward;
@@ -603,12 +623,7 @@ private slots:
             login.commandPort = forward.port(1);
             login.serialKnown = false;
             login.phase = JobRegistryFile::Entry::UnderWay;
-            QProcess program;
-            program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-            QVERIFY(program.waitForStarted());
-            otherprogram::writeEntriesOf(program.processId(), {login});
-            program.kill();
-            QVERIFY(program.waitForFinished());
+            otherprogram::writeEntriesOfAGoneProgram({login});
         } else {
             otherprogram::killedWhileLoggedIn(*m_master);
         }
@@ -708,18 +723,14 @@ private slots:
         const auto unanswered = [] {
             const ControllerRegistry::Lock look;
             const QList<ControllerRegistry::PendingLogoff>& pending = ControllerRegistry::instance().pendingLogoffs;
-            return pending.size() == 1 && pending.first().unanswered
+            return pending.size() == 1 && pending.first().unanswered()
                 && pending.first().phase == ControllerRegistry::PendingLogoff::Phase::Waits;
         };
         QTRY_VERIFY_WITH_TIMEOUT(unanswered(), sendtest::SendWaitMs);
         QVERIFY(m_master->isSessionOpen());
         QCOMPARE(m_master->receivedCount(U::CMD_LOGOFF), 0);
         // Another program of ours reads it as a logoff that waits, not as a login under way.
-        JobRegistryFile reader(JobRegistryFile::defaultPath());
-        reader.setProcess(::getppid(), JobRegistryFile::startOf(::getppid()));
-        QVERIFY(reader.lock());
-        const QList<JobRegistryFile::Entry> seen = reader.others();
-        reader.unlock({});
+        const QList<JobRegistryFile::Entry> seen = otherprogram::entriesAsAnotherProgramReadsThem();
         QCOMPARE(seen.size(), 1);
         QVERIFY(seen.first().phase == JobRegistryFile::Entry::LogoffWaits
                 || seen.first().phase == JobRegistryFile::Entry::LogoffOnItsWay);

@@ -476,6 +476,8 @@ private slots:
     void sessionLeavesWithoutLogoffWhereAnotherProgramIsLoggedIn()
     {
         QFETCH(bool, underWay);
+        // The login that waits for its logoff outlives the window's connection.
+        m_emulator->setKeepsLoginUntilLogoff(underWay);
         auto window = makeSession<Upgrader_NV296>(*m_emulator);
         QCOMPARE(window->login(), Upgrader::LOGIN_OK);
         OtherProgram other;
