@@ -216,8 +216,10 @@ inline bool setUp(std::unique_ptr<ControllerEmulator>& master, std::unique_ptr<C
 }
 
 // Whether this program holds nothing in the computer's registry: no login, hold, transfer,
-// command or send of its sessions, and no logoff of the registry's waiting or on its way.
-inline bool registryHoldsNothingOfOurs()
+// command or send of its sessions, and no logoff of the registry's waiting or on its way
+// (with `unansweredToo` false, but for logoffs that went unanswered and wait, which hold
+// nothing).
+inline bool registryHoldsNothingOfOurs(bool unansweredToo = true)
 {
     ControllerRegistry::Lock lock;
     const ControllerRegistry& registry = ControllerRegistry::instance();
@@ -229,14 +231,21 @@ inline bool registryHoldsNothingOfOurs()
     for (const ControllerRegistry::Checking& send : registry.checking)
         if (send.send)
             return false;
-    return registry.waitingLogoffs.isEmpty() && !registry.hasPendingLogoffs();
+    for (const ControllerRegistry::PendingLogoff& pending : registry.pendingLogoffs)
+        if (unansweredToo || !pending.unanswered() || pending.phase != ControllerRegistry::PendingLogoff::Phase::Waits)
+            return false;
+    return registry.waitingLogoffs.isEmpty();
 }
 
 // The sessions of a send end on their own threads, their logoffs after them: they reach the
-// controllers before these go, and none is left to hold the next test's controllers.
+// controllers before these go, and none is left to hold the next test's controllers. A logoff
+// that went unanswered because a test's route went before the session that used it (a forward
+// of the test's own) is owed to a controller the next test does not have: it is forgotten.
 inline void waitForTheSessionsEnds()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(registryHoldsNothingOfOurs(), SendWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(registryHoldsNothingOfOurs(false), SendWaitMs);
+    ControllerRegistry::Lock lock;
+    ControllerRegistry::instance().pendingLogoffs.clear();
 }
 
 // Its end: the sender first, which may use the others.
