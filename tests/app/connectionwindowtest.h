@@ -22,11 +22,13 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -90,6 +92,63 @@ inline void logInToEmulator(DriverCommunicationGUImanager* manager, const Contro
     emit manager->signalLogin(false);
 }
 
+// Returns once `session` has carried out every request queued to it up to now (what the
+// window asked of it by itself after a login among them), and the window has had what it
+// told meanwhile.
+inline void waitForTheSession(Upgrader* session)
+{
+    QCoreApplication::sendPostedEvents();
+    if (session && session->thread() != QThread::currentThread())
+        QVERIFY(QMetaObject::invokeMethod(session, [] {}, Qt::BlockingQueuedConnection));
+    QCoreApplication::sendPostedEvents();
+}
+
+// Holds a session's thread once it has told its next login OK, every signal of that login
+// sent, until release() or the end of the scope (30 s at most): what the window asks of
+// the controller by itself after that login is answered only then, as on a loaded machine
+// where the session's thread comes to it late.
+class SessionHeldAfterLogin
+{
+public:
+    explicit SessionHeldAfterLogin(Upgrader* session)
+    {
+        const std::shared_ptr<Gate> gate = m_gate;
+        m_connection = QObject::connect(
+            session, &Upgrader::loginResultWithData, session,
+            [gate](Upgrader::LOGIN_RESULT result, const Upgrader::LoginData&) {
+                if (result != Upgrader::LOGIN_OK || gate->holding.exchange(true))
+                    return;
+                gate->open.tryAcquire(1, 30000);
+            },
+            Qt::DirectConnection);
+    }
+    ~SessionHeldAfterLogin()
+    {
+        QObject::disconnect(m_connection);
+        release();
+    }
+    SessionHeldAfterLogin(const SessionHeldAfterLogin&) = delete;
+    SessionHeldAfterLogin& operator=(const SessionHeldAfterLogin&) = delete;
+
+    // The session's thread has come to the hold (and stays there until release()).
+    bool isHolding() const { return m_gate->holding; }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_gate->open.release();
+    }
+
+private:
+    struct Gate
+    {
+        QSemaphore open;
+        std::atomic_bool holding{false};
+    };
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+    QMetaObject::Connection m_connection;
+    std::atomic_bool m_released{false};
+};
+
 // Logs off a manager that is logged in, and waits until its session has carried the
 // logoff out: answered, given up, or closed without one while another session of ours
 // keeps the controller's login. The session counts itself logged off before its logoff
@@ -100,13 +159,10 @@ inline void logOff(DriverCommunicationGUImanager* manager)
         return;
     manager->slotLogoffRequested();
     QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
-    // The session takes its requests in turn on its own thread: a call queued behind the
-    // logoff returns once the logoff has ended there.
-    Upgrader* session = manager->getUpgrader();
-    if (session && session->thread() != QThread::currentThread())
-        QVERIFY(QMetaObject::invokeMethod(session, [] {}, Qt::BlockingQueuedConnection));
-    // What it said of the logoff meanwhile (the "Logoff OK" box) reaches the window.
-    QCoreApplication::sendPostedEvents();
+    // The session takes its requests in turn on its own thread: once what was queued behind
+    // the logoff has run, the logoff has ended there, and what it said of it meanwhile (the
+    // "Logoff OK" box) has reached the window.
+    waitForTheSession(manager->getUpgrader());
 }
 
 // The end of a window test on an emulated controller: logged off, the window closed, then

@@ -176,26 +176,63 @@ class TestWindowConnection : public QObject
         driven = true;
     }
 
-    // Replies the link loses after the controller accepted a login: the code of the request
-    // whose reply is spoiled, how many of its kind come before it, and the spoiling.
-    static void lostIdentityReplyRows()
+    // A reply spoiled after the controller accepted a login: the code of the request, how many
+    // of its kind come before it, the spoiling, and what the login's failure says of it (the
+    // query, and what came there: silent, closed, unreadable or refused with its reason).
+    struct IdentityReplyFault
     {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("skip");
-        QTest::addColumn<int>("kind");
+        const char* name;
+        int code;
+        int skip;
+        int kind;
+        QString text;
+
+        // Lost on the way (cut short, silent, closed), not answered otherwise by the controller.
+        bool lost() const
+        {
+            return kind == ControllerEmulator::CutShort || kind == ControllerEmulator::Silence
+                || kind == ControllerEmulator::DropConnection;
+        }
+    };
+
+    static QList<IdentityReplyFault> identityReplyFaults()
+    {
         using E = ControllerEmulator;
         using U = Upgrader_515_517_296;
-        QTest::newRow("version, cut short") << int(U::CMD_GET_VERSION_INFO) << 0 << int(E::CutShort);
-        QTest::newRow("version, silent") << int(U::CMD_GET_VERSION_INFO) << 0 << int(E::Silence);
-        QTest::newRow("version, closed") << int(U::CMD_GET_VERSION_INFO) << 0 << int(E::DropConnection);
-        QTest::newRow("name, cut short") << int(U::CMD_GET_DRIVER_NAME) << 0 << int(E::CutShort);
-        QTest::newRow("name, silent") << int(U::CMD_GET_DRIVER_NAME) << 0 << int(E::Silence);
-        // The third device information: after the model's and the brand's.
-        QTest::newRow("serial number, closed") << int(U::CMD_GET_DEVICE_INFO) << 2 << int(E::DropConnection);
+        return {
+            {"device information, other code", U::CMD_GET_DEVICE_INFO, 0, E::WrongCode,
+             QStringLiteral("The controller's answer to the device information query could not be read: it carries "
+                            "the code 0x7e.")},
+            {"version, cut short", U::CMD_GET_VERSION_INFO, 0, E::CutShort,
+             QStringLiteral("The controller's answer to the firmware version query could not be read.")},
+            {"version, silent", U::CMD_GET_VERSION_INFO, 0, E::Silence,
+             QStringLiteral("The controller did not answer the firmware version query.")},
+            {"version, closed", U::CMD_GET_VERSION_INFO, 0, E::DropConnection,
+             QStringLiteral("The controller closed the connection at the firmware version query.")},
+            {"version, refused", U::CMD_GET_VERSION_INFO, 0, E::Nack,
+             QStringLiteral("The controller refused the firmware version query (reason 0: NACK_REASON_NO_RIGHTS).")},
+            {"name, cut short", U::CMD_GET_DRIVER_NAME, 0, E::CutShort,
+             QStringLiteral("The controller's answer to the controller name query could not be read.")},
+            {"name, silent", U::CMD_GET_DRIVER_NAME, 0, E::Silence,
+             QStringLiteral("The controller did not answer the controller name query.")},
+            {"rights, refused", U::CMD_GET_CURRENT_USER_RIGHTS, 0, E::Nack,
+             QStringLiteral("The controller refused the user rights query (reason 0: NACK_REASON_NO_RIGHTS).")},
+            {"rights, other code", U::CMD_GET_CURRENT_USER_RIGHTS, 0, E::WrongCode,
+             QStringLiteral("The controller's answer to the user rights query could not be read: it carries the code "
+                            "0x7e.")},
+            // The third device information: after the model's and the brand's.
+            {"serial number, closed", U::CMD_GET_DEVICE_INFO, 2, E::DropConnection,
+             QStringLiteral("The controller closed the connection at the serial number query.")},
+            {"serial number, refused", U::CMD_GET_DEVICE_INFO, 2, E::Nack,
+             QStringLiteral("The controller refused the serial number query (reason 0: NACK_REASON_NO_RIGHTS).")},
+            {"hub, other code", U::CMD_HUB_MESSAGE, 0, E::WrongCode,
+             QStringLiteral("The controller's answer to the hub information query could not be read: it carries the "
+                            "code 0x7e.")},
+        };
     }
 
-    // The next request of `code` after `skip` more of its kind gets the spoiled reply.
-    static void spoilOnce(ControllerEmulator& controller, int code, int kind, int skip = 0, int param = 0)
+    // A fault for one request of `code`, after `skip` more of its kind.
+    static ControllerEmulator::Fault onceFault(int code, int kind, int skip = 0, int param = 0)
     {
         ControllerEmulator::Fault fault;
         fault.code = code;
@@ -203,7 +240,13 @@ class TestWindowConnection : public QObject
         fault.skip = skip;
         fault.param = param;
         fault.count = 1;
-        controller.addFault(fault);
+        return fault;
+    }
+
+    // The next request of `code` after `skip` more of its kind gets the spoiled reply.
+    static void spoilOnce(ControllerEmulator& controller, int code, int kind, int skip = 0, int param = 0)
+    {
+        controller.addFault(onceFault(code, kind, skip, param));
     }
 
     // An NV515 remembered as "Hall" and a neighbour that answers the search with one panel.
@@ -744,39 +787,9 @@ private slots:
         QTest::addColumn<int>("skip");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("box");
-        using E = ControllerEmulator;
-        using U = Upgrader_515_517_296;
-        const auto row = [](const char* name, int code, int skip, int kind, const QString& box) {
-            QTest::newRow(name) << code << skip << kind << QStringLiteral("Not logged in. ") + box;
-        };
-        row("device information, other code", U::CMD_GET_DEVICE_INFO, 0, E::WrongCode,
-            QStringLiteral("The controller's answer to the device information query could not be read: it carries the "
-                           "code 0x7e."));
-        row("version, cut short", U::CMD_GET_VERSION_INFO, 0, E::CutShort,
-            QStringLiteral("The controller's answer to the firmware version query could not be read."));
-        row("version, silent", U::CMD_GET_VERSION_INFO, 0, E::Silence,
-            QStringLiteral("The controller did not answer the firmware version query."));
-        row("version, closed", U::CMD_GET_VERSION_INFO, 0, E::DropConnection,
-            QStringLiteral("The controller closed the connection at the firmware version query."));
-        row("version, refused", U::CMD_GET_VERSION_INFO, 0, E::Nack,
-            QStringLiteral("The controller refused the firmware version query (reason 0: NACK_REASON_NO_RIGHTS)."));
-        row("name, cut short", U::CMD_GET_DRIVER_NAME, 0, E::CutShort,
-            QStringLiteral("The controller's answer to the controller name query could not be read."));
-        row("name, silent", U::CMD_GET_DRIVER_NAME, 0, E::Silence,
-            QStringLiteral("The controller did not answer the controller name query."));
-        row("rights, refused", U::CMD_GET_CURRENT_USER_RIGHTS, 0, E::Nack,
-            QStringLiteral("The controller refused the user rights query (reason 0: NACK_REASON_NO_RIGHTS)."));
-        row("rights, other code", U::CMD_GET_CURRENT_USER_RIGHTS, 0, E::WrongCode,
-            QStringLiteral("The controller's answer to the user rights query could not be read: it carries the code "
-                           "0x7e."));
-        // The third device information: after the model's and the brand's.
-        row("serial number, closed", U::CMD_GET_DEVICE_INFO, 2, E::DropConnection,
-            QStringLiteral("The controller closed the connection at the serial number query."));
-        row("serial number, refused", U::CMD_GET_DEVICE_INFO, 2, E::Nack,
-            QStringLiteral("The controller refused the serial number query (reason 0: NACK_REASON_NO_RIGHTS)."));
-        row("hub, other code", U::CMD_HUB_MESSAGE, 0, E::WrongCode,
-            QStringLiteral("The controller's answer to the hub information query could not be read: it carries the code "
-                           "0x7e."));
+        for (const IdentityReplyFault& fault : identityReplyFaults())
+            QTest::newRow(fault.name) << fault.code << fault.skip << fault.kind
+                                      << QStringLiteral("Not logged in. ") + fault.text;
     }
 
     void lostIdentityReplyRefusesTheLogin()
@@ -816,11 +829,26 @@ private slots:
     // An upload on the window's session whose login after the controller's restart fails
     // ends with its result naming the controller, and the window follows the session:
     // Disconnected, no live mode, and the next Connect opens the Devices dialog.
+    // The window asks some of these codes itself after its login (the administration window
+    // the name, version and serial number; the strip the name when the login told none),
+    // while the test goes on: each row runs with those questions answered before the reply
+    // is spoiled, and with them answered only after it.
     void failedLoginAfterTheUploadsRestartLeavesTheWindowDisconnected_data()
     {
-        lostIdentityReplyRows();
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("late");
+        for (const IdentityReplyFault& fault : identityReplyFaults()) {
+            if (!fault.lost())
+                continue;
+            QTest::newRow(fault.name) << fault.code << fault.skip << fault.kind << fault.text << false;
+            QTest::addRow("%s, the window's own questions late", fault.name)
+                << fault.code << fault.skip << fault.kind << fault.text << true;
+        }
         // The controller comes back with another password for the account: the login is refused.
-        QTest::newRow("password changed") << -1 << 0 << 0;
+        QTest::newRow("password changed") << -1 << 0 << 0 << "Bad username or password." << false;
     }
 
     void failedLoginAfterTheUploadsRestartLeavesTheWindowDisconnected()
@@ -828,6 +856,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, skip);
         QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QFETCH(bool, late);
         Site site;
         ControllerEmulator& controller = site.controller;
         Nolvex_Designer window;
@@ -836,24 +866,42 @@ private slots:
             return;
         ControllerMenu* view = window.controllerMenuView();
         DriverCommunicationGUImanager* manager = view->manager();
+        nvtest::SessionHeldAfterLogin held(manager->getUpgrader());
+        if (!late)
+            held.release();
+        QSignalSpy logins(manager, &DriverCommunicationGUImanager::loginResult);
         nvtest::logInToEmulator(manager, controller);
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
         auto* strip = window.findChild<DriverConnectionStatusWidget*>();
         QVERIFY(strip);
         QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Connected with:\nEmulated"));
         QVERIFY(window.findChild<MainStatusBar*>()->connectedToDriver());
+        // The window has had the login, and asked what it asks after one.
+        QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 10000);
+        if (late)
+            QTRY_VERIFY_WITH_TIMEOUT(held.isHolding(), 10000);
+        else
+            nvtest::waitForTheSession(manager->getUpgrader());
         const QVector<quint8> rights{1, 1, 1, 1, 1, 1, 1, 1};
         if (code < 0) {
             controller.setUser(2, QStringLiteral("ADMIN"), QStringLiteral("changed"), rights);
         } else {
-            // The upload asks none of these: the next one is the login's after the restart.
-            spoilOnce(controller, code, kind, skip);
+            // Armed at the restart: the window asks some of these codes by itself after its
+            // login, before or after this line, and the upload asks none of them; so the first
+            // after the restart is the login's.
+            controller.addFaultAfter(Upgrader_515_517_296::CMD_RESET, onceFault(code, kind, skip));
         }
+        held.release();
 
+        // Logged in, Upload sends at once: a send dialog would wait for a user, and is closed.
+        int dialogs = 0;
+        QTimer watch;
+        rejectSendDialogs(watch, dialogs);
         nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
-        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0 || dialogs > 0, 60000);
+        watch.stop();
+        QCOMPARE(dialogs, 0);
         // The result names why the login failed, as the login's own box does.
-        const QString reason = code < 0 ? QStringLiteral("Bad username or password.") : QStringLiteral("The controller");
         QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"),
                        QStringLiteral("Upload failed!<br><b>127.0.0.1</b> - Upload failed! The login after the restart "
                                       "failed: %1")
