@@ -376,8 +376,13 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     if (!sent) {
         QStringList details;
         for (Upgrader::SendConfigError error : qAsConst(m_sendErrors)) {
-            details << sendErrorText(error);
-            // The login after the reset names where it failed.
+            // A login again that another controller answered (after the reset, at a show's
+            // retry, or where the check's connection had gone) found one that came back, or
+            // never went, and was not the send's.
+            const bool other = error == Upgrader::SCE_ReloginError
+                && session->loginError() == Upgrader::LOGIN_OTHER_CONTROLLER;
+            details << (other ? tr("another controller answered its login again") : sendErrorText(error));
+            // The login again names where it failed.
             if (error == Upgrader::SCE_ReloginError && !session->lastLoginFailure().isEmpty())
                 details.last() += QStringLiteral(" (%1)").arg(session->lastLoginFailure());
         }

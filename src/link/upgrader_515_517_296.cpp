@@ -837,46 +837,50 @@ QByteArray Upgrader_515_517_296::readMacAddress()
     return mac;
 }
 
+QByteArray Upgrader_515_517_296::macAddressOfSerialZero()
+{
+    const ControllerRoute reached = route();
+    if (!m_loginHeld || !reached.serialKnown || reached.serial != 0)
+        return QByteArray();
+    return reached.mac.isEmpty() ? readMacAddress() : reached.mac;
+}
+
+void Upgrader_515_517_296::settleJobIdentity()
+{
+    // The login held now is the job's controller: the job's check, or the login it began with.
+    // Asked once a job: a controller that refused it then is known by its route.
+    if (!m_inJob || m_jobMacAsked || !m_job.serialKnown || m_job.serial != 0 || !m_job.mac.isEmpty())
+        return;
+    m_jobMacAsked = true;
+    m_job.mac = macAddressOfSerialZero();
+}
+
 bool Upgrader_515_517_296::isJobController(QString* other) const
 {
-    const QString now = Crypt::serialToString(getSerialNumber());
-    const QString began = Crypt::serialToString(m_jobSerial);
-    if (getSerialNumber() != m_jobSerial) {
+    const ControllerRoute now = route();
+    if (ControllerRegistry::sameController(m_job, now))
+        return true;
+    const QString answered = Crypt::serialToString(now.serial);
+    if (now.serial != m_job.serial) {
+        const QString began = Crypt::serialToString(m_job.serial);
         *other = m_checkingClick
             ? tr("The controller at this address answered with serial number %1, not %2 as when the upload was "
                  "asked for: it is another controller, and nothing was sent to it.")
-                  .arg(now, began)
+                  .arg(answered, began)
             : tr("The controller that answered the login again has serial number %1, not %2 as when this began: "
                  "it is another controller, and nothing more was sent to it.")
-                  .arg(now, began);
+                  .arg(answered, began);
         return false;
     }
-    if (m_jobSerial != 0)
-        return true;
-    // Serial 0 names no controller: the MAC address the controller tells does.
-    const QByteArray mac = route().mac;
+    // Both of serial 0, which names no controller: told apart by the MAC addresses they told.
     const auto macText = [](const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(':').toUpper()); };
-    if (!mac.isEmpty() && !m_jobMac.isEmpty() && mac == m_jobMac)
-        return true;
-    if (!mac.isEmpty() && !m_jobMac.isEmpty()) {
-        *other = m_checkingClick
-            ? tr("The controller at this address answered with serial number %1 and MAC address %2, not %3 as when "
-                 "the upload was asked for: it is another controller, and nothing was sent to it.")
-                  .arg(now, macText(mac), macText(m_jobMac))
-            : tr("The controller that answered the login again has serial number %1 and MAC address %2, not %3 as "
-                 "when this began: it is another controller, and nothing more was sent to it.")
-                  .arg(now, macText(mac), macText(m_jobMac));
-        return false;
-    }
     *other = m_checkingClick
-        ? tr("The controller at this address answered with serial number %1, which names no controller, and "
-             "NvDesigner could not read its MAC address as when the upload was asked for: it cannot tell whether it "
-             "is the same controller, and nothing was sent to it.")
-              .arg(now)
-        : tr("The controller that answered the login again has serial number %1, which names no controller, and "
-             "NvDesigner could not read its MAC address as when this began: it cannot tell whether it is the same "
-             "controller, and nothing more was sent to it.")
-              .arg(now);
+        ? tr("The controller at this address answered with serial number %1 and MAC address %2, not %3 as when "
+             "the upload was asked for: it is another controller, and nothing was sent to it.")
+              .arg(answered, macText(now.mac), macText(m_job.mac))
+        : tr("The controller that answered the login again has serial number %1 and MAC address %2, not %3 as "
+             "when this began: it is another controller, and nothing more was sent to it.")
+              .arg(answered, macText(now.mac), macText(m_job.mac));
     return false;
 }
 
@@ -887,19 +891,17 @@ Upgrader_515_517_296::JobScope::JobScope(Upgrader_515_517_296* session)
     if (!m_outer)
         return;
     session->m_inJob = true;
+    session->m_jobMacAsked = false;
     // The controller a send's click named (the window's login it showed there), else the one
     // the session's last login reached (a send's check, the login the window made): the
     // job's, also when that connection has gone since. None read: the job's first login says.
+    // Either way it is reached by the session's own route.
+    session->m_job = session->route();
     if (session->m_clickSerialKnown) {
-        session->m_jobSerial = session->m_clickSerial;
-        session->m_jobMac = session->m_clickMac;
-        session->m_jobSerialKnown = true;
-        return;
+        session->m_job.serial = session->m_clickSerial;
+        session->m_job.mac = session->m_clickMac;
+        session->m_job.serialKnown = true;
     }
-    const ControllerRoute reached = session->route();
-    session->m_jobSerial = reached.serial;
-    session->m_jobMac = reached.mac;
-    session->m_jobSerialKnown = reached.serialKnown;
 }
 
 Upgrader_515_517_296::JobScope::~JobScope()
@@ -907,9 +909,8 @@ Upgrader_515_517_296::JobScope::~JobScope()
     if (!m_outer)
         return;
     m_session->m_inJob = false;
-    m_session->m_jobSerial = 0;
-    m_session->m_jobMac.clear();
-    m_session->m_jobSerialKnown = false;
+    m_session->m_job = ControllerRoute();
+    m_session->m_jobMacAsked = false;
 }
 
 Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
@@ -971,10 +972,8 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         // Within a job the address may lead elsewhere by now (taken over during a restart, a
         // forward since changed): only the controller the job began with is written to.
         QString otherController;
-        if (m_inJob && !m_jobSerialKnown) {
-            m_jobSerial = getSerialNumber();
-            m_jobMac = route().mac;
-            m_jobSerialKnown = true;
+        if (m_inJob && !m_job.serialKnown) {
+            m_job = route();
         } else if (m_inJob && !isJobController(&otherController)) {
             m_loginFailure = otherController;
             emit sendText(m_loginFailure);
@@ -982,6 +981,10 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
             logoffFailedLogin();
             announceLoginFailure(LOGIN_OTHER_CONTROLLER);
             return LOGIN_OTHER_CONTROLLER;
+        } else if (m_inJob && m_job.mac.isEmpty()) {
+            // A MAC address told now is the job's controller's from here: another one later
+            // is another controller.
+            m_job.mac = route().mac;
         }
         m_loginPlace.answered();
         setLogged(true);

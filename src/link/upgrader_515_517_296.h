@@ -238,7 +238,8 @@ public:
     // The serial number the controller this session is made for answered when the send was
     // asked for: every login of the send must answer it, or the send ends. Before the session
     // runs on a thread of its own.
-    // With a serial of 0, `mac` is the MAC address it told, which every login must tell too.
+    // With a serial of 0, `mac` is the MAC address it told (empty: none), which no login may
+    // contradict with another.
     void setClickSerial(quint32 serial, const QByteArray& mac = QByteArray())
     {
         m_clickSerial = serial;
@@ -563,8 +564,17 @@ protected:
     static constexpr int RegistryLogoffReplyMs = 5000;
     // Reads the MAC address of a controller that answered serial 0; empty when none came.
     QByteArray readMacAddress();
-    // Whether this login reached the controller the job began with; the text naming both
-    // where it did not, or where nothing tells them apart.
+    // The MAC address of the controller this login reached where it answered serial 0: the
+    // one the login read, else asked once more (the login takes a refused or lost answer to
+    // that query as none). Empty for another serial, without a login, or when none came.
+    QByteArray macAddressOfSerialZero();
+    // Before a job's first write: a job of serial 0 that knows no MAC address takes the one its
+    // controller tells now, so that its later logins compare it. One that still tells none is
+    // known by its route.
+    void settleJobIdentity();
+    // Whether this login reached the controller the job began with, by the rule of "same
+    // controller" (ControllerRegistry::sameController) between the job's route and this
+    // login's; the text naming both where it did not.
     bool isJobController(QString* other) const;
     // Reads the firmware version into the session; false when none that parses came.
     bool readFirmwareVersion();
@@ -665,13 +675,14 @@ protected:
     bool m_quietLogoff = false;
     CommandEnd m_lastLogoffEnd = CommandNotDone;
     // A job (a send, a firmware upgrade, a reset and login again) is under way, and the
-    // serial number of the controller it began with (`m_jobSerialKnown` false: its first
-    // login sets it): every login within it must answer with that one, 0 included. On the
+    // controller it began with: its route, the serial number it answered (`serialKnown`
+    // false: the job's first login sets it) and, for serial 0, its MAC address where one was
+    // told. Every login within it must reach that controller (isJobController). On the
     // session's thread.
     bool m_inJob = false;
-    quint32 m_jobSerial = 0;
-    QByteArray m_jobMac;
-    bool m_jobSerialKnown = false;
+    ControllerRoute m_job;
+    // The job has asked its controller for the MAC address its logins had not told.
+    bool m_jobMacAsked = false;
     // The serial number of the controller a send's click named for this session (the window's
     // login its dialog showed), which every login of the send must answer; and whether the
     // send's check is logging in. On the session's thread.

@@ -95,6 +95,8 @@ void Upgrader_515_517_296::upgradeFirmware(Firmware firmware)
         return;
     }
     const auto release = qScopeGuard([this] { releaseFileChannel(this); });
+    // What the login after the restart compares is settled before the file goes.
+    settleJobIdentity();
     emit showUpgradeWidget();
     setFileError(QString());
     if (!writeFile(QStringLiteral("upgrade.upg"), firmware.buffer().constData(), firmware.buffer().size())) {
@@ -480,6 +482,8 @@ bool Upgrader_515_517_296::resetAndWait(int roundMs)
     m_lastEndReason = change.refusal();
     if (change.refused())
         return false;
+    // What a job's login after the restart compares is settled before the restart.
+    settleJobIdentity();
     m_lastEnd = acknowledgedCommand(LinkFrame::make(CMD_RESET, 3), 10, 100, QString(), &m_lastEndReason);
     if (m_lastEnd != CommandDone)
         return false;

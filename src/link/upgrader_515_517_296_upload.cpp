@@ -101,6 +101,9 @@ Upgrader::CheckSendEnum Upgrader_515_517_296::checkSending(int slaveId)
         if (result != LOGIN_OK)
             return CS_DriverUnreachable;
     }
+    // A controller of serial 0 is told from another of serial 0 by its MAC address: asked once
+    // more where the login got none, before the send compares its controllers.
+    macAddressOfSerialZero();
     if (type() == Device_NV296 && slaveId >= 0) {
         const device_type_e device = getDeviceType();
         const bool slave = device == DEVICE_NV296_SLAVE || device == DEVICE_NV296_SLAVE_PLUS;
@@ -384,6 +387,8 @@ bool Upgrader_515_517_296::sendConfigNew()
         if (relogin != LOGIN_OK)
             return false;
     }
+    // What the logins after the restart compare is settled before the first write.
+    settleJobIdentity();
     setNoRights(false);
     const QSharedPointer<Project> project = uploadProject();
     if (!project || !uploadDatabase())

@@ -28,6 +28,7 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 #include "link/otherprogram.h"
+#include "macqueryrefusal.h"
 #include "tcpforward.h"
 
 #include <QBuffer>
@@ -649,22 +650,27 @@ private slots:
     // or once the controller closed the connection right after the login's last answer: the
     // send fails, and nothing reaches the other controller. A login again names both serials.
     // Two controllers that both answer serial 0, which names none, are told apart by their MAC
-    // addresses: the one answering in the other's place gets nothing more either.
+    // addresses: the one answering in the other's place gets nothing more either, also where
+    // the first login's network query was refused and the send asked for the MAC address again
+    // before its first write.
     void loginAgainThatReachesAnotherControllerFails_data()
     {
         QTest::addColumn<QString>("lost");
         QTest::addColumn<bool>("serialZero");
-        QTest::newRow("after the reset") << "reset" << false;
-        QTest::newRow("a show's retry") << "show" << false;
-        QTest::newRow("the login's connection closed") << "login" << false;
-        QTest::newRow("after the reset, serial 0") << "reset" << true;
-        QTest::newRow("a show's retry, serial 0") << "show" << true;
+        QTest::addColumn<bool>("firstMacRefused");
+        QTest::newRow("after the reset") << "reset" << false << false;
+        QTest::newRow("a show's retry") << "show" << false << false;
+        QTest::newRow("the login's connection closed") << "login" << false << false;
+        QTest::newRow("after the reset, serial 0") << "reset" << true << false;
+        QTest::newRow("a show's retry, serial 0") << "show" << true << false;
+        QTest::newRow("after the reset, serial 0, the login's MAC address refused") << "reset" << true << true;
     }
 
     void loginAgainThatReachesAnotherControllerFails()
     {
         QFETCH(QString, lost);
         QFETCH(bool, serialZero);
+        QFETCH(bool, firstMacRefused);
         ControllerEmulator emulator;
         ControllerEmulator stranger;
         if (serialZero) {
@@ -682,6 +688,8 @@ private slots:
             emulator.addFault({0x04, ControllerEmulator::DropConnection, 0, 5, 1});
         else if (lost == QLatin1String("login")) // the hub information, the login's last query
             emulator.addFault({0x33, ControllerEmulator::CloseAfterReply, 0, 0, 1});
+        if (firstMacRefused)
+            macqueryrefusal::arm(emulator, QStringLiteral("first only"));
         emulator.setAfterConnectionsLost(
             [&forward, &stranger] { forward.setTargets({stranger.loginPort(), stranger.commandPort()}); });
         QStringList arguments = loginArguments(emulator, path);
@@ -692,12 +700,55 @@ private slots:
             : QStringLiteral("serial number %1, not %2")
                   .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(emulator.serial()));
         // The connection found closed at the upload's first write gives the send up there.
-        if (lost != QLatin1String("login"))
+        if (lost != QLatin1String("login")) {
             QVERIFY2(messages().contains(named), qPrintable(messages()));
+            // It came back, or never went: what answered was another controller.
+            QVERIFY2(messages().contains(QStringLiteral("failed: another controller answered its login again (")),
+                     qPrintable(messages()));
+            QVERIFY2(!messages().contains(QStringLiteral("did not come back")), qPrintable(messages()));
+        }
         QVERIFY(stranger.writtenFiles().isEmpty());
         QCOMPARE(stranger.receivedCount(0x07), 0); // nothing deleted
         QCOMPARE(stranger.receivedCount(0x20), 0); // no user table
         QVERIFY(!stranger.isSessionOpen());
+    }
+
+    // A controller of serial 0 that refuses the network query, which tells its MAC address, at
+    // some logins of the send (every time, at the first login only, until its restart, only
+    // after it): known by its route, it gets the whole send, the accounts included. The same
+    // where a show's write lost the connection and the login again of its retry tells none.
+    void sendToSerialZeroWithoutMacAddressCompletes_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("showRetry");
+        for (const QString& when : macqueryrefusal::cases())
+            QTest::newRow(qPrintable(when)) << when << false;
+        QTest::newRow("every time, a show's retry") << QStringLiteral("every time") << true;
+    }
+
+    void sendToSerialZeroWithoutMacAddressCompletes()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, showRetry);
+        ControllerEmulator emulator;
+        emulator.setSerial(0);
+        emulator.setUser(2, QStringLiteral("ADMIN"), emulator.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        macqueryrefusal::arm(emulator, refused);
+        if (showRetry) // the first show's write: after the two clearing writes, the configuration, scenes and programs
+            emulator.addFault({0x04, ControllerEmulator::DropConnection, 0, 5, 1});
+        QVERIFY2(sendTo(emulator, path) == ConsoleConfigSender::Sent, qPrintable(messages()));
+        QVERIFY(emulator.receivedCount(0x0B) > 0);
+        // The send's login, the retry's and the one after the restart.
+        QCOMPARE(emulator.loginNames().size(), showRetry ? 3 : 2);
+        QCOMPARE(emulator.resetCount(), 1);
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // The accounts: the administrator's and the touch panel's in the last record.
+        QCOMPARE(emulator.user(2).name, QStringLiteral("ADMIN"));
+        QCOMPARE(emulator.user(emulator.userTableRecords() - 1).name, QStringLiteral("PANEL"));
+        QVERIFY(!emulator.isSessionOpen());
     }
 
     // Another NvDesigner on this computer sends (--send) to a controller where this program's

@@ -30,6 +30,7 @@
 #include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
 #include "core/preferences.h"
+#include "macqueryrefusal.h"
 #include "model/project.h"
 #include "model/projectscene.h"
 #include "model/projectmanager.h"
@@ -914,6 +915,45 @@ private slots:
         expectGivenUpThenConnectAnew(window, controller);
         if (QTest::currentTestFailed())
             return;
+        nvtest::logOff(manager);
+    }
+
+    // The window logged in to a controller of serial 0 that refuses the network query, which
+    // tells its MAC address, at some of its logins (every time, the window's login only, until
+    // its restart, only after it): Upload sends the whole configuration and the accounts, and
+    // the window is logged in again after the restart.
+    void uploadToSerialZeroWithoutMacAddressCompletes_data()
+    {
+        QTest::addColumn<QString>("refused");
+        for (const QString& when : macqueryrefusal::cases())
+            QTest::newRow(qPrintable(when)) << when;
+    }
+
+    void uploadToSerialZeroWithoutMacAddressCompletes()
+    {
+        QFETCH(QString, refused);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setSerial(0);
+        controller.setUser(2, QStringLiteral("ADMIN"), controller.adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        QVERIFY(controller.start());
+        macqueryrefusal::arm(controller, refused);
+        Nolvex_Designer window;
+        showLoggedIn(window, controller);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                 qPrintable(m_prompts->asked.last().text));
+        QCOMPARE(controller.resetCount(), 1);
+        QVERIFY(controller.hasFile(QStringLiteral("config.bin")));
+        QVERIFY(controller.hasFile(QStringLiteral("project.cfg")));
+        QCOMPARE(controller.user(2).name, QStringLiteral("ADMIN"));
+        QCOMPARE(controller.user(controller.userTableRecords() - 1).name, QStringLiteral("PANEL"));
+        QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
         nvtest::logOff(manager);
     }
 

@@ -1,6 +1,8 @@
 #include "link/crypt.h"
 #include "link/linkframe.h"
 #include "link/upgrader_nv268.h"
+#include "firmwareimage.h"
+#include "macqueryrefusal.h"
 #include "sessionfixture.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -891,33 +893,56 @@ private slots:
         QVERIFY(apart->isLoggedIn());
     }
 
-    // Reset and relogin whose login after the restart reaches another controller (the
-    // address taken over, a forward since changed), or the same one answering its serial,
-    // 0 included: another serial fails the login naming both and leaves no login there; the
-    // same serial is logged in again. Where another session of ours is logged in to the
-    // other controller, the failed login leaves without a logoff, which would end that one's.
+    // Reset and relogin, or a firmware upgrade, whose login after the restart reaches another
+    // controller (the address taken over, a forward since changed), or the same one answering
+    // its serial, 0 included: another serial fails the login naming both and leaves no login
+    // there; the same serial is logged in again. Where another session of ours is logged in to
+    // the other controller, the failed login leaves without a logoff, which would end that one's.
+    // A controller of serial 0 that refuses the network query, which tells its MAC address, at
+    // some of the job's logins (every time, the first only, until its restart, only after it) is
+    // reached by the same route after the restart, and the job completes. Where its MAC address
+    // is known before the restart (asked again before the job's first write, the login having
+    // got none), another controller of serial 0 answering after it with a MAC address of its
+    // own ends the job, naming it.
     void resetAndReloginComparesTheSerial_data()
     {
+        QTest::addColumn<QString>("job");
         QTest::addColumn<quint32>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("beside");
+        QTest::addColumn<QString>("refused"); // the network query (empty: never)
+        QTest::addColumn<bool>("otherOfSerialZero");
+        const QString reset = QStringLiteral("reset and relogin");
         for (const quint32 before : {Crypt::serialFromString(QStringLiteral("16230555")), 0u}) {
             for (const char* after : {"another controller", "itself"})
                 QTest::addRow("%s, %s", before ? "a serial" : "serial 0", after)
-                    << before << QString::fromLatin1(after) << false;
+                    << reset << before << QString::fromLatin1(after) << false << QString() << false;
         }
         QTest::addRow("another controller, a session logged in there")
-            << Crypt::serialFromString(QStringLiteral("16230555")) << QStringLiteral("another controller") << true;
+            << reset << Crypt::serialFromString(QStringLiteral("16230555")) << QStringLiteral("another controller")
+            << true << QString() << false;
+        for (const QString& job : {reset, QStringLiteral("firmware upgrade")}) {
+            for (const QString& when : macqueryrefusal::cases())
+                QTest::addRow("%s, serial 0, itself, MAC address refused %s", qPrintable(job), qPrintable(when))
+                    << job << 0u << QStringLiteral("itself") << false << when << false;
+            QTest::addRow("%s, serial 0, another controller of serial 0, MAC address refused first only", qPrintable(job))
+                << job << 0u << QStringLiteral("another controller") << false << QStringLiteral("first only") << true;
+        }
     }
 
     void resetAndReloginComparesTheSerial()
     {
+        QFETCH(QString, job);
         QFETCH(quint32, before);
         QFETCH(QString, after);
         QFETCH(bool, beside);
+        QFETCH(QString, refused);
+        QFETCH(bool, otherOfSerialZero);
         m_emulator->setSerial(before);
         m_emulator->setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         ControllerEmulator stranger(ControllerEmulator::NV515);
+        if (otherOfSerialZero)
+            stranger.setSerial(0);
         stranger.setUser(2, QStringLiteral("ADMIN"), m_emulator->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         QVERIFY(stranger.start());
         // The other controller keeps one login for this computer, which the session beside shares.
@@ -927,6 +952,8 @@ private slots:
             QCOMPARE(there->login(), Upgrader::LOGIN_OK);
         TcpForward forward;
         QVERIFY(forward.start({m_emulator->loginPort(), m_emulator->commandPort()}));
+        if (!refused.isEmpty())
+            macqueryrefusal::arm(*m_emulator, refused);
         if (after == QLatin1String("another controller"))
             m_emulator->setAfterConnectionsLost(
                 [&forward, &stranger] { forward.setTargets({stranger.loginPort(), stranger.commandPort()}); });
@@ -935,10 +962,26 @@ private slots:
         session->setPortNumber(1, forward.port(1));
         QCOMPARE(session->login(), Upgrader::LOGIN_OK);
         QSignalSpy results(session.get(), &Upgrader::loginResultWithData);
-        const bool relogged = session->resetRelogin(false);
+        bool relogged = false;
+        if (job == QLatin1String("firmware upgrade")) {
+            QTemporaryDir dir;
+            QFile file(dir.filePath(QStringLiteral("fw.upg")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(nvtest::firmwareImage("2.4.0.0 release 1 2"));
+            file.close();
+            Firmware firmware;
+            QCOMPARE(firmware.open(file.fileName()), Firmware::Opened);
+            QSignalSpy upgraded(session.get(), &Upgrader_515_517_296::firmwareUpgraded515);
+            session->upgradeFirmware(firmware);
+            QCOMPARE(upgraded.count(), 1);
+            relogged = upgraded.first().first().toBool();
+            QVERIFY(m_emulator->hasFile(QStringLiteral("upgrade.upg")));
+        } else {
+            relogged = session->resetRelogin(false);
+        }
         QCOMPARE(m_emulator->resetCount(), 1);
         if (after == QLatin1String("itself")) {
-            QVERIFY(relogged);
+            QVERIFY2(relogged, qPrintable(session->lastLoginFailure()));
             QVERIFY(session->isLoggedIn());
             QCOMPARE(session->getSerialNumber(), before);
             return;
@@ -946,13 +989,19 @@ private slots:
         QVERIFY(!relogged);
         QVERIFY(!session->isLoggedIn());
         QCOMPARE(session->loginError(), Upgrader::LOGIN_OTHER_CONTROLLER);
-        const QString named = QStringLiteral("The controller that answered the login again has serial number %1, not %2 "
-                                             "as when this began")
-                                  .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(before));
+        // Two of serial 0 are named by their MAC addresses.
+        const QString named = otherOfSerialZero
+            ? QStringLiteral("The controller that answered the login again has serial number %1 and MAC address ")
+                  .arg(Crypt::serialToString(0))
+            : QStringLiteral("The controller that answered the login again has serial number %1, not %2 as when this "
+                             "began")
+                  .arg(Crypt::serialToString(stranger.serial()), Crypt::serialToString(before));
         QVERIFY2(session->lastLoginFailure().startsWith(named), qPrintable(session->lastLoginFailure()));
         QCOMPARE(results.count(), 1);
         QCOMPARE(results.first().at(0).value<Upgrader::LOGIN_RESULT>(), Upgrader::LOGIN_OTHER_CONTROLLER);
         QVERIFY(results.first().at(1).value<Upgrader::LoginData>().failure.startsWith(named));
+        QVERIFY(stranger.writtenFiles().isEmpty());
+        QCOMPARE(stranger.resetCount(), 0);
         if (beside) {
             QCOMPARE(stranger.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
             QVERIFY(stranger.isSessionOpen());

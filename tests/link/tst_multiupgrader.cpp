@@ -23,6 +23,7 @@
 #include "support/testenv.h"
 #include "support/testregistry.h"
 #include "tcpforward.h"
+#include "macqueryrefusal.h"
 #include "firmwareimage.h"
 #include "link/externalmodule.h"
 #include "link/firmware.h"
@@ -1060,6 +1061,10 @@ private slots:
         }
         QTest::addRow("serial 0, after the restart, another serial")
             << QStringLiteral("after the restart") << QStringLiteral("another serial") << 0u;
+        // The check's login got no MAC address; the one asked again before the first write
+        // tells the two apart.
+        QTest::addRow("serial 0, after the restart, another controller of serial 0, the check's MAC address refused")
+            << QStringLiteral("after the restart") << QStringLiteral("another controller of serial 0") << 0u;
     }
 
     void loginAgainThatReachesAnotherControllerFailsTheSend()
@@ -1073,8 +1078,11 @@ private slots:
         ControllerEmulator stranger(ControllerEmulator::NV296);
         stranger.setDeviceType(DEVICE_NV296_MASTER);
         stranger.setFirmwareText("2.3.0.4");
-        const quint32 strangerSerial = Crypt::serialFromString(QStringLiteral("21140077"));
+        const bool strangerOfSerialZero = answer == QLatin1String("another controller of serial 0");
+        const quint32 strangerSerial = strangerOfSerialZero ? 0u : Crypt::serialFromString(QStringLiteral("21140077"));
         stranger.setSerial(strangerSerial);
+        if (strangerOfSerialZero)
+            macqueryrefusal::arm(*m_master, QStringLiteral("first only"));
         // The same password: only the serial tells the two apart.
         stranger.setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         QVERIFY(stranger.start());
@@ -1101,7 +1109,7 @@ private slots:
         ControllerEmulator* emulator = m_master.get();
         emulator->setAfterConnectionsLost([emulator, &forward, &stranger, answer, answered, writtenBefore] {
             *writtenBefore = emulator->writtenFiles().size();
-            if (answer == QLatin1String("another controller"))
+            if (answer.startsWith(QLatin1String("another controller")))
                 forward.setTargets({stranger.loginPort(), stranger.commandPort()});
             else
                 emulator->setSerial(answered);
@@ -1112,9 +1120,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QCOMPARE(end.first().first().toBool(), false);
         QCOMPARE(reports().size(), 1);
-        const QString named = QStringLiteral("The controller that answered the login again has serial number %1, not "
-                                             "%2 as when this began")
-                                  .arg(Crypt::serialToString(answered), Crypt::serialToString(serial));
+        // Two of serial 0 are named by their MAC addresses.
+        const QString named = strangerOfSerialZero
+            ? QStringLiteral("The controller that answered the login again has serial number %1 and MAC address ")
+                  .arg(Crypt::serialToString(0))
+            : QStringLiteral("The controller that answered the login again has serial number %1, not %2 as when this "
+                             "began")
+                  .arg(Crypt::serialToString(answered), Crypt::serialToString(serial));
         QVERIFY2(reports().first().contains(QStringLiteral("<b>master</b> - Upload failed! ") + named),
                  qPrintable(reports().first()));
         // Nothing more went out after the connection was lost: no file, no user table, on
@@ -1129,21 +1141,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!stranger.isSessionOpen() && !m_master->isSessionOpen(), sendtest::SendWaitMs);
     }
 
-    // A controller whose serial reads 0 restarts during the send and answers 0 again: it is
-    // the same controller, and the send completes.
+    // A master whose serial reads 0 restarts during the send and answers 0 again: it is the
+    // same controller, and the send completes, its slave's too. So it does where the master
+    // refuses the network query, which tells its MAC address, at some of the send's logins
+    // (every time, the check's only, until its restart, only after it): it is known by its route.
+    void controllerOfSerialZeroRestartingAsItselfCompletesTheSend_data()
+    {
+        QTest::addColumn<QString>("refused"); // empty: never
+        QTest::newRow("its MAC address told") << QString();
+        for (const QString& when : macqueryrefusal::cases())
+            QTest::newRow(qPrintable(QStringLiteral("the MAC address refused ") + when)) << when;
+    }
+
     void controllerOfSerialZeroRestartingAsItselfCompletesTheSend()
     {
+        QFETCH(QString, refused);
         m_master->setSerial(0);
         m_master->setUser(2, QStringLiteral("ADMIN"), m_master->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
+        if (!refused.isEmpty())
+            macqueryrefusal::arm(*m_master, refused);
         m_sender->setDrivers({target(*m_master, 0, QStringLiteral("master")), target(*m_slave, 1, QStringLiteral("slave"))});
         QSignalSpy end(m_sender.get(), &MultiUpgrader::uploadEnd);
         m_sender->sendConfig();
         QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, sendtest::SendWaitMs);
         QVERIFY2(end.first().first().toBool(), qPrintable(reports().join('\n')));
-        QCOMPARE(m_master->resetCount(), 1);
-        const QString difference = differenceFromTheSend(*m_master);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        QVERIFY(m_master->receivedCount(Upgrader_515_517_296::CMD_SET_USER) > 0);
+        for (const ControllerEmulator* emulator : {m_master.get(), m_slave.get()}) {
+            QCOMPARE(emulator->resetCount(), 1);
+            const QString difference = differenceFromTheSend(*emulator);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QVERIFY(emulator->receivedCount(Upgrader_515_517_296::CMD_SET_USER) > 0);
+        }
     }
 
     // A transfer, or any command of the list of those that write to or restart a controller,
@@ -1400,22 +1427,30 @@ private slots:
     }
 
     // Two slave rows that reach one slave controller (its own ports, and a forward under
-    // another serial) answer with one serial, or both with serial 0: the send is refused
-    // before anything is written to any controller, naming both rows.
+    // another serial) answer with one serial, or both with serial 0, with a MAC address or
+    // without one (the network query refused every time): the send is refused before
+    // anything is written to any controller, naming both rows.
     void twoSlaveRowsOfOneSlaveAreRefusedBeforeAnyWrite_data()
     {
         QTest::addColumn<quint32>("serial");
+        QTest::addColumn<bool>("macRefused");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a serial") << sendtest::SlaveSerial << "both answered with serial number 21140043: they lead to one controller";
+        QTest::newRow("a serial") << sendtest::SlaveSerial << false
+                                  << "both answered with serial number 21140043: they lead to one controller";
         // No serial tells the two apart: they may be one controller.
-        QTest::newRow("serial 0") << 0u << "both answered no serial number (their serial numbers read 0), so they may "
-                                           "lead to one controller";
+        const QString noSerial = QStringLiteral("both answered no serial number (their serial numbers read 0), so they "
+                                                "may lead to one controller");
+        QTest::newRow("serial 0") << 0u << false << noSerial;
+        QTest::newRow("serial 0, no MAC address") << 0u << true << noSerial;
     }
 
     void twoSlaveRowsOfOneSlaveAreRefusedBeforeAnyWrite()
     {
         QFETCH(quint32, serial);
+        QFETCH(bool, macRefused);
         QFETCH(QString, told);
+        if (macRefused)
+            macqueryrefusal::arm(*m_slave, QStringLiteral("every time"));
         m_slave->setSerial(serial);
         m_slave->setUser(2, QStringLiteral("ADMIN"), m_slave->adminPassword(), {1, 1, 1, 1, 1, 1, 1, 1});
         m_slave->setSessionMode(ControllerEmulator::OneLoginPerClient);
