@@ -369,6 +369,16 @@ bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgr
     return false;
 }
 
+const ControllerRegistry::Entry* ControllerRegistry::othersOwedLogoffAt(const ControllerRoute& route) const
+{
+    for (const Entry& login : logins) {
+        if (!login.session && !login.panel && login.login == Entry::Login::LogoffWaits && login.tries > 0
+            && sameRoute(login.where, route) && leaveDecision(nullptr, login.where, nullptr, 0, &login) == Leave::LogOff)
+            return &login;
+    }
+    return nullptr;
+}
+
 void ControllerRegistry::dropEntriesOf(QList<Entry>& entries, const Upgrader* session)
 {
     entries.erase(std::remove_if(entries.begin(), entries.end(),
@@ -542,10 +552,13 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
         if (!canWork)
             continue;
         // One that went unanswered is tried again when due, and before a login of ours by its
-        // route; at the program's end only one never tried goes, once.
-        const bool due = finishing
-            ? !pending.unanswered() && !pending.lastTry
-            : !pending.unanswered() || now >= pending.retryAt || (claiming && sameRoute(*claiming, pending.where));
+        // route, another program's too; at the program's end only one never tried goes, once.
+        const bool loginWaits = (claiming && sameRoute(*claiming, pending.where))
+            || std::any_of(loginsWaiting.cbegin(), loginsWaiting.cend(), [&pending](const Entry& login) {
+                   return !login.session && sameRoute(login.where, pending.where);
+               });
+        const bool due = finishing ? !pending.unanswered() && !pending.lastTry
+                                   : !pending.unanswered() || now >= pending.retryAt || loginWaits;
         if (!due)
             continue;
         // A controller its session could not tell is asked which one it is even while a job
@@ -783,7 +796,7 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
                                     const QList<JobRegistryFile::Entry>& orphans)
 {
     const auto foreign = [](const Entry& entry) { return !entry.session; };
-    for (QList<Entry>* list : {&holds, &transfers, &commands, &logins})
+    for (QList<Entry>* list : {&holds, &transfers, &commands, &logins, &loginsWaiting})
         list->erase(std::remove_if(list->begin(), list->end(), foreign), list->end());
     checking.erase(std::remove_if(checking.begin(), checking.end(), [](const Checking& send) { return !send.send; }),
                    checking.end());
@@ -804,9 +817,12 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
         case JobRegistryFile::Entry::UnderWay: entry.login = Entry::Login::UnderWay; break;
         case JobRegistryFile::Entry::LogoffWaits: entry.login = Entry::Login::LogoffWaits; break;
         case JobRegistryFile::Entry::LogoffOnItsWay: entry.login = Entry::Login::Ending; break;
+        case JobRegistryFile::Entry::LoginWaits: entry.login = Entry::Login::WaitsForLogoff; break;
         }
         switch (other.kind) {
-        case JobRegistryFile::Entry::Login: logins.append(entry); break;
+        case JobRegistryFile::Entry::Login:
+            (entry.login == Entry::Login::WaitsForLogoff ? loginsWaiting : logins).append(entry);
+            break;
         case JobRegistryFile::Entry::Hold: holds.append(entry); break;
         case JobRegistryFile::Entry::Transfer: transfers.append(entry); break;
         case JobRegistryFile::Entry::Command: commands.append(entry); break;
@@ -818,7 +834,7 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
     // would ever end it. A touch panel's ends with its connection.
     for (const JobRegistryFile::Entry& orphan : orphans) {
         if (orphan.kind != JobRegistryFile::Entry::Login || orphan.panel || orphan.address.isEmpty()
-            || orphan.commandPort < 0)
+            || orphan.commandPort < 0 || orphan.phase == JobRegistryFile::Entry::LoginWaits)
             continue;
         qCInfo(lcControllerRegistry) << "The login of a program that has gone, at" << orphan.address
                                      << orphan.loginPort << ", is logged off from here";
@@ -855,6 +871,7 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
                     written.until = entry.until;
                     break;
                 case Entry::Login::LogoffWaits: written.phase = JobRegistryFile::Entry::LogoffWaits; break;
+                case Entry::Login::WaitsForLogoff: written.phase = JobRegistryFile::Entry::LoginWaits; break;
                 }
             }
             written.commandPort = entry.panel ? -1 : entry.session->getPortNumber(1);
@@ -863,6 +880,7 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
         }
     };
     add(logins, JobRegistryFile::Entry::Login);
+    add(loginsWaiting, JobRegistryFile::Entry::Login);
     add(holds, JobRegistryFile::Entry::Hold);
     add(transfers, JobRegistryFile::Entry::Transfer);
     add(commands, JobRegistryFile::Entry::Command);

@@ -48,8 +48,9 @@ public:
     {
         // A login's phase: its frame has left and its answers have not all come; it holds the
         // controller; its logoff is on its way. Another program's may also be a logoff that
-        // waits, which holds nothing.
-        enum class Login { UnderWay, Held, Ending, LogoffWaits };
+        // waits, which holds nothing. In `loginsWaiting`: a login before its frame, waiting for
+        // the logoff another program owes by its route, which holds nothing either.
+        enum class Login { UnderWay, Held, Ending, LogoffWaits, WaitsForLogoff };
 
         Entry() = default;
         Entry(const Upgrader* of, bool isPanel, const QString& text, quint32 answered = 0, bool known = false)
@@ -220,6 +221,10 @@ public:
     bool logoffMayReach(const ControllerRoute& route, const Upgrader* self, QString* what = nullptr,
                         bool othersThatMayGo = false) const;
     static void dropEntriesOf(QList<Entry>& entries, const Upgrader* session);
+    // Another program's logoff owed by `route` (it went unanswered before) that it may send
+    // now; null when there is none. A login by that route that went first would be refused
+    // for the login that logoff ends. Under the lock.
+    const Entry* othersOwedLogoffAt(const ControllerRoute& route) const;
 
     // A session's login; only its LoginPlace writes it. Under the lock.
     Entry* loginOf(const Upgrader* session);
@@ -265,6 +270,9 @@ public:
     // How long a login waits for another program to send a logoff of its that may go now:
     // a few of that program's looks.
     static constexpr int OthersDecideMs = 2000;
+    // How long a login waits for another program's try of the logoff it owes by the login's
+    // route, which it asks for: that program's next look, its question and its logoff.
+    static constexpr int OthersOwedTryMs = OthersDecideMs + LogoffReplyMs;
     // Whether a logoff of the registry's is on its way or waits; under the lock.
     bool hasPendingLogoffs() const { return !pendingLogoffs.isEmpty(); }
     // The logoffs of the registry's as a user reads them (`ownOnly`: those this program's
@@ -282,6 +290,9 @@ public:
     // its end. A controller keeps one login for this computer, shared by every session of ours
     // that reaches it.
     QList<Entry> logins;
+    // Logins that wait, before their frame, for a logoff another program owes by their route
+    // (this program's, and another's as the file shows them): that program tries it at once.
+    QList<Entry> loginsWaiting;
     // Sessions whose logoff waits for a send of this program to their device.
     QList<Upgrader*> waitingLogoffs;
     QList<PendingLogoff> pendingLogoffs;

@@ -50,6 +50,7 @@ const char* phaseName(JobRegistryFile::Entry::Phase phase)
     case JobRegistryFile::Entry::UnderWay: return "underWay";
     case JobRegistryFile::Entry::LogoffWaits: return "logoffWaits";
     case JobRegistryFile::Entry::LogoffOnItsWay: return "logoffOnItsWay";
+    case JobRegistryFile::Entry::LoginWaits: return "loginWaits";
     }
     return "";
 }
@@ -57,7 +58,8 @@ const char* phaseName(JobRegistryFile::Entry::Phase phase)
 bool phaseOf(const QString& name, JobRegistryFile::Entry::Phase* phase)
 {
     for (const auto candidate : {JobRegistryFile::Entry::Held, JobRegistryFile::Entry::UnderWay,
-                                 JobRegistryFile::Entry::LogoffWaits, JobRegistryFile::Entry::LogoffOnItsWay}) {
+                                 JobRegistryFile::Entry::LogoffWaits, JobRegistryFile::Entry::LogoffOnItsWay,
+                                 JobRegistryFile::Entry::LoginWaits}) {
         if (name == QLatin1String(phaseName(candidate))) {
             *phase = candidate;
             return true;

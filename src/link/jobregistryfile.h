@@ -30,8 +30,9 @@ public:
         enum Kind { Login, Hold, Transfer, Command, Send };
         // What a login entry is: a login whose answers have not all come, one that holds its
         // controller, its controller's logoff that waits (it holds nothing), or that logoff
-        // on its way.
-        enum Phase { Held, UnderWay, LogoffWaits, LogoffOnItsWay };
+        // on its way; or a login that waits, before its frame, for the logoff another program
+        // owes by its route (it holds nothing: it asks that program to try it now).
+        enum Phase { Held, UnderWay, LogoffWaits, LogoffOnItsWay, LoginWaits };
         Kind kind = Login;
         bool panel = false;
         QString address;

@@ -3,6 +3,8 @@
 #include "link/upgrader.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
+#include <QScopeGuard>
 #include <QThread>
 
 LoginPlace::LoginPlace(Upgrader* session)
@@ -28,7 +30,9 @@ LoginPlace::State LoginPlace::state() const
     case ControllerRegistry::Entry::Login::UnderWay: return State::UnderWay;
     case ControllerRegistry::Entry::Login::Held: return State::Held;
     case ControllerRegistry::Entry::Login::Ending: return State::Ending;
-    case ControllerRegistry::Entry::Login::LogoffWaits: return State::None; // another program's only
+    case ControllerRegistry::Entry::Login::LogoffWaits:    // another program's only
+    case ControllerRegistry::Entry::Login::WaitsForLogoff: // never among the logins
+        return State::None;
     }
     return State::None;
 }
@@ -42,6 +46,14 @@ QString LoginPlace::claim(bool job)
     const QDeadlineTimer othersDecide(ControllerRegistry::OthersDecideMs);
     bool told = false;
     bool first = true;
+    // Another program's logoff owed by this route, which that program is asked to try now, and
+    // how often it had been tried when this login began to wait for it.
+    QDeadlineTimer othersTry(ControllerRegistry::OthersOwedTryMs);
+    int othersTries = -1;
+    const auto stopWaitingForOthers = qScopeGuard([this, &registry] {
+        const ControllerRegistry::Lock locked;
+        ControllerRegistry::dropEntriesOf(registry.loginsWaiting, m_session);
+    });
     forever {
         {
             const ControllerRegistry::Lock locked;
@@ -58,8 +70,30 @@ QString LoginPlace::claim(bool job)
             if (!panel)
                 registry.reviewPendingLogoffs(first ? &route : nullptr);
             first = false;
-            if (panel || !registry.logoffMayReach(route, m_session, &logoff, !othersDecide.hasExpired())
+            // One that another program owes by this route, and went unanswered there before,
+            // goes first too: that program is asked for it, and tries it at its next look.
+            bool others = false;
+            if (!panel && !othersTry.hasExpired()) {
+                if (const ControllerRegistry::Entry* owed = registry.othersOwedLogoffAt(route)) {
+                    if (othersTries < 0)
+                        othersTries = owed->tries;
+                    others = owed->tries == othersTries;
+                    const auto listed = std::find_if(registry.loginsWaiting.cbegin(), registry.loginsWaiting.cend(),
+                                                     [this](const ControllerRegistry::Entry& waiting) {
+                                                         return waiting.session == m_session;
+                                                     });
+                    if (others && listed == registry.loginsWaiting.cend()) {
+                        ControllerRegistry::Entry waiting(m_session, panel, QString());
+                        waiting.login = ControllerRegistry::Entry::Login::WaitsForLogoff;
+                        registry.loginsWaiting.append(waiting);
+                    }
+                    logoff = Upgrader::tr("the logoff another NvDesigner on this computer owes there");
+                }
+            }
+            if (panel
+                || (!others && !registry.logoffMayReach(route, m_session, &logoff, !othersDecide.hasExpired()))
                 || deadline.hasExpired()) {
+                ControllerRegistry::dropEntriesOf(registry.loginsWaiting, m_session);
                 placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, panel);
                 return QString();
             }

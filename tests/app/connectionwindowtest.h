@@ -68,9 +68,11 @@ inline void clickMenuEntry(QMenu* menu, QAction* action)
 
 // Points the window's controller session at the emulator as the factory login and asks
 // it to log in; the caller waits for what it expects. `timings` shortens the session's
-// waits (on the session's thread) before the login.
+// waits (on the session's thread) before the login; `ports`, when given, are the route's
+// (a forward's) instead of the emulator's own.
 inline void logInToEmulator(DriverCommunicationGUImanager* manager, const ControllerEmulator& controller,
-                            const std::function<void(Upgrader_515_517_296::Timings&)>& timings = {})
+                            const std::function<void(Upgrader_515_517_296::Timings&)>& timings = {},
+                            const QList<int>& ports = {})
 {
     Upgrader* session = manager->getUpgrader();
     QVERIFY(session);
@@ -78,10 +80,10 @@ inline void logInToEmulator(DriverCommunicationGUImanager* manager, const Contro
     QVERIFY(family || !timings);
     QMetaObject::invokeMethod(
         session,
-        [session, family, &controller, &timings] {
+        [session, family, &controller, &timings, &ports] {
             session->setDriver(controller.address(), QStringLiteral("ADMIN"), controller.adminPassword());
-            session->setPortNumber(0, controller.loginPort());
-            session->setPortNumber(1, controller.commandPort());
+            session->setPortNumber(0, ports.value(0, controller.loginPort()));
+            session->setPortNumber(1, ports.value(1, controller.commandPort()));
             if (timings) {
                 Upgrader_515_517_296::Timings changed = family->timings();
                 timings(changed);

@@ -3,6 +3,7 @@
 #include "configuration/events/eventactionelementwidget.h"
 #include "core/apppaths.h"
 #include "controlleremulator.h"
+#include "loginmodes.h"
 #include "images/sendgate.h"
 #include "images/projectstructfactory.h"
 #include "images/projectstructlayout.h"
@@ -250,9 +251,15 @@ class TestSendConfig : public QObject
 
     static QStringList loginArguments(const ControllerEmulator& emulator, const QString& path)
     {
+        return loginArguments(emulator, path, {emulator.loginPort(), emulator.commandPort()});
+    }
+
+    // The same through a route of its own to the emulator (a forward's ports).
+    static QStringList loginArguments(const ControllerEmulator& emulator, const QString& path, const QList<int>& ports)
+    {
         return {QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"), QStringLiteral("--password"),
                 emulator.adminPassword(), QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
-                QStringLiteral("%1,%2").arg(emulator.loginPort()).arg(emulator.commandPort())};
+                QStringLiteral("%1,%2").arg(ports.value(0)).arg(ports.value(1))};
     }
 
     // The program in send mode with no display at all: it must not need one. `adjust` changes
@@ -1109,6 +1116,106 @@ private slots:
         // The owed logoff, then the send's own.
         QCOMPARE(silent.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 2);
         QVERIFY(!silent.isSessionOpen());
+        QVERIFY(registryFileLists(JobRegistryFile::Entry::Login).isEmpty());
+    }
+
+    // A --send whose route is cut right after its first write (the clearing's), and refuses
+    // connections for two seconds or not at all: it fails, and the controller, which keeps its
+    // login until a logoff, has been logged off or has its logoff owed in the computer's file.
+    // The next --send by that route completes: the owed logoff goes before its login.
+    void sendCutInItsWritesLeavesTheNextSendWhole_data()
+    {
+        loginmodes::addRowsWith("downLonger", "the route down 2 s", "the route back at once");
+    }
+
+    void sendCutInItsWritesLeavesTheNextSendWhole()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, downLonger);
+        ControllerEmulator emulator;
+        TcpForward route;
+        QVERIFY(loginmodes::startWithARoute(emulator, route, mode));
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        TcpForward* forward = &route;
+        emulator.setAfterConnectionsLost([forward, downLonger] {
+            forward->setRefusing(downLonger);
+            forward->cutConnections();
+        });
+        emulator.addFaultAfter(Upgrader_515_517_296::CMD_WRITE_FILE, {-1, ControllerEmulator::DropConnection, 0, 0, 1});
+
+        const std::unique_ptr<ChildProcess> cut = startProgram(loginArguments(emulator, path, route.ports()));
+        QVERIFY(cut->waitForFinished(120000));
+        QVERIFY2(cut->getExitCode() == ConsoleConfigSender::SendFailed, qPrintable(cut->getErrorsText()));
+        QVERIFY2(cut->getErrorsText().contains(QStringLiteral("could not be cleared")), qPrintable(cut->getErrorsText()));
+        const QStringList owed = registryFileLists(JobRegistryFile::Entry::Login);
+        if (emulator.isSessionOpen())
+            QCOMPARE(owed, QStringList{QStringLiteral("%1 logoffWaits").arg(route.port(0))});
+        else
+            QVERIFY2(owed.isEmpty(), qPrintable(owed.join(QLatin1Char('\n'))));
+        if (downLonger) {
+            QTest::qWait(2000);
+            QVERIFY(route.setRefusing(false));
+        }
+
+        emulator.clearWrittenFiles();
+        const std::unique_ptr<ChildProcess> next = startProgram(loginArguments(emulator, path, route.ports()));
+        QVERIFY(next->waitForFinished(120000));
+        QVERIFY2(next->getExitCode() == ConsoleConfigSender::Sent, qPrintable(next->getErrorsText()));
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(!emulator.isSessionOpen());
+        QVERIFY(registryFileLists(JobRegistryFile::Entry::Login).isEmpty());
+    }
+
+    // Another program of ours logged in through a route that then refuses connections: it quits
+    // (its logoff refused), or it is killed and a --send to another controller takes its login
+    // over while the route still refuses. A refused connection says nothing of the login: its
+    // logoff stays owed in the computer's file. With the route back, the next login there (a
+    // --send) sends it first, and completes.
+    void loginLeftWhileItsRouteRefusesStaysOwed_data()
+    {
+        loginmodes::addRowsWith("killed", "it is killed, another program takes over", "it quits");
+    }
+
+    void loginLeftWhileItsRouteRefusesStaysOwed()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, killed);
+        ControllerEmulator emulator;
+        TcpForward route;
+        QVERIFY(loginmodes::startWithARoute(emulator, route, mode));
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        ChildProcess other;
+        other.start(QCoreApplication::applicationFilePath(),
+                    TestRegistry::selfArguments({QString::fromLatin1(loginChildArgument), emulator.address(),
+                                                 QString::number(route.port(0)), QString::number(route.port(1)),
+                                                 emulator.adminPassword()}));
+        QVERIFY(other.waitForStarted());
+        QVERIFY(other.waitForOutput("login ok\n", 120000));
+        QVERIFY(route.setRefusing(true));
+        QVERIFY(route.cutConnections());
+        const QString owed = QStringLiteral("%1 logoffWaits").arg(route.port(0));
+        if (killed) {
+            other.kill();
+            QVERIFY(!other.isRunning());
+            ControllerEmulator elsewhere;
+            QVERIFY(elsewhere.start());
+            QCOMPARE(sendTo(elsewhere, path), int(ConsoleConfigSender::Sent));
+        } else {
+            other.write("quit\n");
+            QVERIFY(other.waitForFinished(60000));
+            QCOMPARE(other.getExitCode(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(registryFileLists(JobRegistryFile::Entry::Login), QStringList{owed}, 120000);
+        QVERIFY(emulator.isSessionOpen());
+
+        QVERIFY(route.setRefusing(false));
+        const std::unique_ptr<ChildProcess> next = startProgram(loginArguments(emulator, path, route.ports()));
+        QVERIFY(next->waitForFinished(120000));
+        QVERIFY2(next->getExitCode() == ConsoleConfigSender::Sent, qPrintable(next->getErrorsText()));
+        // The owed logoff, then the send's own.
+        QCOMPARE(emulator.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 2);
+        QVERIFY(!emulator.isSessionOpen());
         QVERIFY(registryFileLists(JobRegistryFile::Entry::Login).isEmpty());
     }
 

@@ -29,6 +29,7 @@
 #include "link/linkframe.h"
 #include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
+#include "loginmodes.h"
 #include "core/preferences.h"
 #include "macqueryrefusal.h"
 #include "model/project.h"
@@ -47,6 +48,7 @@
 #include "widgets/iconloader.h"
 #include "widgets/nvbutton.h"
 #include "support/testregistry.h"
+#include "tcpforward.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -267,14 +269,25 @@ class TestWindowConnection : public QObject
         window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
     }
 
-    // The window shown with the NV515 fixture project, logged in to `controller`.
-    static void showLoggedIn(Nolvex_Designer& window, const ControllerEmulator& controller)
+    // The window shown with the NV515 fixture project, logged in to `controller` (through
+    // `route`'s ports, when given).
+    void showLoggedIn(Nolvex_Designer& window, const ControllerEmulator& controller, const TcpForward* route = nullptr)
     {
         QVERIFY(shown(window));
         window.projectReadOk(ProjectFixture::build(QStringLiteral("NV515")).release(), QString());
-        DriverCommunicationGUImanager* manager = window.controllerMenuView()->manager();
-        nvtest::logInToEmulator(manager, controller);
-        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 10000);
+        logInAgain(window.controllerMenuView()->manager(), controller, route);
+    }
+
+    // The window's login to `controller` (through `route`'s ports, when given): "Login OK",
+    // and the window's own questions after it answered.
+    void logInAgain(DriverCommunicationGUImanager* manager, const ControllerEmulator& controller,
+                    const TcpForward* route = nullptr)
+    {
+        const int told = m_prompts->timesAsked(QStringLiteral("Login OK"));
+        nvtest::logInToEmulator(manager, controller, {}, route ? route->ports() : QList<int>());
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Login OK")) > told, 20000);
+        QVERIFY(manager->isLoggedIn());
+        nvtest::waitForTheSession(manager->getUpgrader());
     }
 
     // Every send dialog that opens is counted and cancelled.
@@ -955,6 +968,69 @@ private slots:
         QTRY_COMPARE(manager->state(), DriverCommunicationGUImanager::Idle);
         QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
         nvtest::logOff(manager);
+    }
+
+    // The window logged in through a route that drops, while it is idle or in the middle of an
+    // Upload (right after the first write, the clearing): every connection cut, and for two
+    // seconds the route refuses new ones. The window shows Disconnected (an Upload fails); the
+    // controller, which keeps its login until a logoff, still holds it, and its logoff is owed,
+    // never forgotten. With the route back, Connect sends the owed logoff first and the
+    // controller takes the login; Upload then sends the whole configuration.
+    void routeCutLeavesTheLoginsLogoffOwed_data() { loginmodes::addRowsWith("uploading", "in an Upload", "idle"); }
+
+    void routeCutLeavesTheLoginsLogoffOwed()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, uploading);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        TcpForward route;
+        QVERIFY(loginmodes::startWithARoute(controller, route, mode));
+        Nolvex_Designer window;
+        showLoggedIn(window, controller, &route);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+        TcpForward* forward = &route;
+        const auto cut = [forward] {
+            forward->setRefusing(true);
+            forward->cutConnections();
+        };
+        if (uploading) {
+            controller.setAfterConnectionsLost(cut);
+            controller.addFaultAfter(Upgrader_515_517_296::CMD_WRITE_FILE, {-1, ControllerEmulator::DropConnection, 0, 0, 1});
+            nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+            QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("Upload failed")),
+                                     60000);
+        } else {
+            cut();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QVERIFY(controller.isSessionOpen());
+        QTest::qWait(2000);
+        QVERIFY(controller.isSessionOpen());
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 0);
+
+        QVERIFY(route.setRefusing(false));
+        logInAgain(manager, controller, &route);
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), 1);
+        if (uploading) {
+            m_prompts->asked.clear();
+            controller.clearWrittenFiles();
+            nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+            QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+            QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                     qPrintable(m_prompts->asked.last().text));
+            for (const char* name : {"config.bin", "scenes.bin", "programs.bin", "project.cfg"})
+                QVERIFY2(!controller.file(QString::fromLatin1(name)).isEmpty(), name);
+            QCOMPARE(controller.resetCount(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
+        }
+        nvtest::logOff(manager);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
     }
 
     // A project with touch-panel configurations goes through the send dialog: the user

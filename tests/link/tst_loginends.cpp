@@ -7,6 +7,7 @@
 #include "link/crypt.h"
 #include "link/jobregistryfile.h"
 #include "link/upgrader_nv296.h"
+#include "loginmodes.h"
 #include "otherprogram.h"
 #include "sendfixture.h"
 #include "sessionfixture.h"
@@ -79,13 +80,6 @@ void logsInAfterTheOwedLogoff(const ControllerEmulator& controller, Upgrader_NV2
     QVERIFY(!controller.isSessionOpen());
 }
 
-void addLoginModesOfTheController()
-{
-    QTest::addColumn<int>("mode");
-    QTest::newRow("one login") << int(ControllerEmulator::RefuseSecondLogin);
-    QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
-}
-
 } // namespace
 
 class TestLoginEnds : public QObject
@@ -110,11 +104,10 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("how");
-        for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)}) {
-            const char* name = mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client";
+        loginmodes::forEach([](int mode, const char* name) {
             for (const char* how : {"cut", "silence", "refused at the logoff"})
                 QTest::addRow("%s, %s", name, how) << mode << QString::fromLatin1(how);
-        }
+        });
     }
 
     void connectionLostLeavesTheLogoffOwed()
@@ -165,7 +158,7 @@ private slots:
     // A program of ours went while logged in through a forward, which refuses connections
     // when this program takes that login over: a refused connection says nothing of the login,
     // so the logoff stays owed. With the route back, the next login there sends it first.
-    void goneProgramsLoginTakenOverWhileTheRouteRefusesStaysOwed_data() { addLoginModesOfTheController(); }
+    void goneProgramsLoginTakenOverWhileTheRouteRefusesStaysOwed_data() { loginmodes::addRows(); }
 
     void goneProgramsLoginTakenOverWhileTheRouteRefusesStaysOwed()
     {
@@ -198,7 +191,7 @@ private slots:
     // address, where another login of ours downloads a file from it. The owed logoff's tries
     // ask which controller answers there and find Y: nothing goes to Y, whose download
     // completes under its login. With X back at its address, the logoff goes to X.
-    void owedLogoffGoesOnlyToItsOwnController_data() { addLoginModesOfTheController(); }
+    void owedLogoffGoesOnlyToItsOwnController_data() { loginmodes::addRows(); }
 
     void owedLogoffGoesOnlyToItsOwnController()
     {

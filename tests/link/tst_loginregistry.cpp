@@ -9,6 +9,7 @@
 #include "link/linkframe.h"
 #include "link/loginkeychain.h"
 #include "link/upgrader_nv515.h"
+#include "loginmodes.h"
 #include "model/projectmanager.h"
 #include "otherprogram.h"
 #include "sendfixture.h"
@@ -36,28 +37,12 @@ using otherprogram::writeLoginOf;
 
 void addLoginModes()
 {
-    QTest::addColumn<int>("mode");
-    QTest::newRow("one login") << int(ControllerEmulator::RefuseSecondLogin);
-    QTest::newRow("per client") << int(ControllerEmulator::OneLoginPerClient);
+    loginmodes::addRows();
 }
 
-// Calls `rows` with each of the emulator's login modes and its row name.
-template<typename Rows>
-void forEachLoginMode(Rows rows)
-{
-    for (const int mode : {int(ControllerEmulator::RefuseSecondLogin), int(ControllerEmulator::OneLoginPerClient)})
-        rows(mode, mode == ControllerEmulator::RefuseSecondLogin ? "one login" : "per client");
-}
-
-// Each login mode twice, with the column `column` true in the row named `yes`, false in `no`.
 void addLoginModesWith(const char* column, const char* yes, const char* no)
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>(column);
-    forEachLoginMode([yes, no](int mode, const char* name) {
-        QTest::addRow("%s, %s", name, yes) << mode << true;
-        QTest::addRow("%s, %s", name, no) << mode << false;
-    });
+    loginmodes::addRowsWith(column, yes, no);
 }
 
 // Another program's logoff, on a connection of its own: it ends the controller's one login
@@ -244,7 +229,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("here");
         QTest::addColumn<bool>("highBits");
-        forEachLoginMode([](int mode, const char* name) {
+        loginmodes::forEach([](int mode, const char* name) {
             for (const bool here : {true, false}) {
                 for (const bool highBits : {false, true})
                     QTest::addRow("%s, %s%s", name, here ? "this program's download" : "another program's download",
@@ -509,7 +494,7 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("oneRoute");
-        forEachLoginMode([](int mode, const char* name) {
+        loginmodes::forEach([](int mode, const char* name) {
             QTest::addRow("%s, two controllers", name) << mode << false;
             if (mode == ControllerEmulator::OneLoginPerClient)
                 QTest::addRow("%s, one route", name) << mode << true;
