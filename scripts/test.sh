@@ -33,6 +33,9 @@ DISPLAY=":$(cat "$displayfile")"
 export DISPLAY
 
 rc=0
+# Every run starts with no program of ours listed in the tests' registry files: a run cut
+# short (or an earlier build's) may have left its programs' logins and logoffs there.
+find build/test/tests/home -name 'NvDesigner-controllers.json*' -type f -delete 2>/dev/null || :
 # Every test runs once: a failure, intermittent or not, is a fault to find.
 (cd build/test && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
 t2=$(date +%s)

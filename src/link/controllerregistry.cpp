@@ -433,7 +433,13 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     }
     if (!answersThere.isEmpty())
         return waits(answersThere);
-    // A job of ours that may run at this controller would be cut: the logoff waits for its end.
+    // A job of ours that may run at this controller would be cut: the logoff waits for its end,
+    // but for a job of the session whose login it ends, which has lost that login already.
+    const Upgrader* ownJobs = nullptr;
+    for (const PendingLogoff& pending : pendingLogoffs) {
+        if (logoff && pending.id == logoff)
+            ownJobs = pending.from;
+    }
     // A controller whose serial is unknown may be any of its kind where a job runs, whatever
     // the route; one of serial 0 any that answered 0 and told no other MAC address. A send's
     // hold on a session whose controller has not answered yet holds no login of its own: the
@@ -442,8 +448,8 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     for (const QList<Entry>* jobs : {&holds, &transfers, &commands}) {
         for (const Entry& entry : *jobs) {
             const ControllerRoute route = routeOf(entry);
-            if ((leaving && entry.session == leaving) || entry.panel || !mayReach(route, own)
-                || (jobs == &holds && !route.serialKnown))
+            if ((leaving && entry.session == leaving) || (ownJobs && entry.session == ownJobs) || entry.panel
+                || !mayReach(route, own) || (jobs == &holds && !route.serialKnown))
                 continue;
             QString what = entry.what.isEmpty() ? Upgrader::tr("an upload") : entry.what;
             if (!entry.session)
@@ -456,7 +462,8 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     return Leave::LogOff;
 }
 
-void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort, int tries, bool own)
+void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort, int tries, bool own,
+                                          const Upgrader* from)
 {
     for (PendingLogoff& pending : pendingLogoffs) {
         if (pending.phase == PendingLogoff::Phase::Waits && sameRoute(pending.where, where)
@@ -473,6 +480,7 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
     pending.commandPort = commandPort;
     pending.tries = tries;
     pending.own = own;
+    pending.from = from;
     // One taken over from a program that went is tried at once, in the background: this
     // program never tried it, and nothing waits for it.
     if (tries > 0 && own)

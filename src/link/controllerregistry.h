@@ -114,6 +114,10 @@ public:
         // Left by a session of this program (not taken over from another): the program's end
         // tells the user of it when it could not go.
         bool own = true;
+        // The session whose login it was, while that session lives: its own jobs (a send
+        // whose session gave its controller up) are no jobs the logoff could cut, since they
+        // run on the login it ends; its new login is. Compared, never called.
+        const Upgrader* from = nullptr;
         qint64 retryAt = 0; // on the monotonic clock, ms: no try on its own before this
         qint64 until = 0;   // on its way: the wall-clock ms after which it holds nothing
         QString waitsFor;   // what it waits for, as a user reads it
@@ -236,7 +240,8 @@ public:
     // Hands the registry a controller's logoff to send once no login or job of ours can be cut
     // by it and it has found its controller at its address. `tries`: how often it went
     // unanswered already; `own`: a session of this program left it. Under the lock.
-    void addPendingLogoff(const ControllerRoute& where, int commandPort, int tries = 0, bool own = true);
+    void addPendingLogoff(const ControllerRoute& where, int commandPort, int tries = 0, bool own = true,
+                          const Upgrader* from = nullptr);
     // Looks at the logoffs that wait: drops those another login of ours now ends, and tries
     // those no login or job of ours can be cut by, or whose controller is unknown, each on a
     // thread of its own. One that went unanswered waits for its next try, unless `claiming`

@@ -189,5 +189,5 @@ void LoginPlace::handOver(int tries)
     ControllerRegistry::dropEntriesOf(registry.logins, m_session);
     // A touch panel's login ends with its connection.
     if (!panel)
-        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), tries);
+        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), tries, true, m_session);
 }

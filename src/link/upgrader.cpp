@@ -102,7 +102,13 @@ Upgrader::~Upgrader()
     ControllerRegistry& registry = ControllerRegistry::instance();
     const ControllerRegistry::Lock locked;
     registry.waitingLogoffs.removeAll(this);
-    m_loginPlace.ended();
+    // A login that its session did not end (no logoff, no word from the controller) stays
+    // the controller's: its logoff is owed.
+    m_loginPlace.owed();
+    for (ControllerRegistry::PendingLogoff& pending : registry.pendingLogoffs) {
+        if (pending.from == this)
+            pending.from = nullptr;
+    }
     ControllerRegistry::dropEntriesOf(registry.transfers, this);
     ControllerRegistry::dropEntriesOf(registry.commands, this);
 }

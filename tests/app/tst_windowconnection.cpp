@@ -30,6 +30,7 @@
 #include "link/upgrader_515_517_296.h"
 #include "controlleremulator.h"
 #include "loginmodes.h"
+#include "link/sessionfixture.h"
 #include "core/preferences.h"
 #include "macqueryrefusal.h"
 #include "model/project.h"
@@ -328,6 +329,8 @@ class TestWindowConnection : public QObject
         QTRY_VERIFY(view->connectAction()->isEnabled());
         QVERIFY(!view->disconnectAction()->isEnabled());
         QVERIFY(!window.findChild<MainStatusBar*>()->connectedToDriver());
+        // The login's logoff, owed, has asked the controller on a connection of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(linktest::noLogoffOwedAt(controller), 10000);
         const int sentBefore = controller.received().size();
         const int writtenBefore = controller.writtenFiles().size();
 

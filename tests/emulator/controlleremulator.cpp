@@ -1,4 +1,5 @@
 #include "controlleremulator.h"
+#include "goneroute.h"
 
 #include "link/crypt.h"
 #include "link/linkframe.h"
@@ -1097,6 +1098,8 @@ ControllerEmulator::ControllerEmulator(Model model)
 ControllerEmulator::~ControllerEmulator()
 {
     stop();
+    if (m_state->loginPort)
+        forgetLogoffsOwedAt({m_state->loginPort});
     delete m_state;
     QMutexLocker locker(&emulatorSerialsMutex);
     emulatorSerialSlots.remove(m_serialSlot);

@@ -1,4 +1,5 @@
 #include "tcpforward.h"
+#include "goneroute.h"
 
 #include <QHostAddress>
 #include <QMutex>
@@ -180,6 +181,7 @@ TcpForward::TcpForward() = default;
 
 TcpForward::~TcpForward()
 {
+    forgetLogoffsOwedAt(m_ports);
     stop();
 }
 

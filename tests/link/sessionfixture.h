@@ -4,15 +4,29 @@
 // of a real controller shortened.
 
 #include "controlleremulator.h"
+#include "link/controllerregistry.h"
 #include "link/upgrader_nv296.h"
 #include "link/upgrader_nv296_s.h"
 #include "link/upgrader_nv515.h"
 #include "link/upgrader_nv517.h"
 
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace linktest {
+
+// Whether no logoff of the registry's is owed or on its way at `emulator`: a session that gave
+// its controller up leaves its login's logoff owed, and that logoff asks the controller which
+// one it is, on a connection of its own, when it likes.
+inline bool noLogoffOwedAt(const ControllerEmulator& emulator)
+{
+    const ControllerRegistry::Lock look;
+    const QList<ControllerRegistry::PendingLogoff>& pending = ControllerRegistry::instance().pendingLogoffs;
+    return std::none_of(pending.cbegin(), pending.cend(), [&emulator](const ControllerRegistry::PendingLogoff& logoff) {
+        return logoff.where.loginPort == emulator.loginPort();
+    });
+}
 
 inline Upgrader_515_517_296::Timings fastTimings()
 {

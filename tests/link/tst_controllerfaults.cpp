@@ -104,6 +104,8 @@ private slots:
         }
         if (givenUp) {
             QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
+            // The login's logoff, owed, asks the controller on a connection of its own first.
+            QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator), 10000);
             // Whatever asks without looking at the login sends nothing on it.
             const int before = m_emulator->received().size();
             m_session->setLogged(true);

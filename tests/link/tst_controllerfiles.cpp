@@ -495,6 +495,8 @@ private slots:
         QVERIFY(!m_session->isLoggedIn());
         QVERIFY(off.count() >= 1);
         QCOMPARE(off.last().at(0).toBool(), false);
+        // The login's logoff, owed, has asked the controller and found it holds none of ours.
+        QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator), 10000);
         // Whatever asks without looking at the login sends nothing.
         const int before = m_emulator->received().size();
         m_session->setLogged(true);
