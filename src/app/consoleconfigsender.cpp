@@ -395,14 +395,14 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
             message += QLatin1Char('\n') + m_errorTexts.join(QLatin1Char('\n'));
         report(message);
         result = SendFailed;
-    } else if (!loggedOff && session->lastLogoffEnd() == Upgrader::CommandUnknown) {
-        // The send is whole: the logoff left owed goes when the controller answers again.
-        report(tr("The configuration was sent to %1. The controller did not answer the logoff: it goes when the "
-                  "controller answers again.")
-                   .arg(addressText));
-    } else if (!loggedOff) {
-        report(tr("The configuration was sent to %1, but logging off failed.").arg(addressText));
-        result = LogoffFailed;
+    } else if (!loggedOff && session->lastLogoffEnd() != Upgrader::CommandDone) {
+        // The send is whole, and the exit status says so: the logoff left owed goes when the
+        // controller answers again, from this program's end or a later one of ours.
+        const QString why = session->lastLogoffEnd() == Upgrader::CommandUnknown
+            ? tr("The controller did not answer the logoff")
+            : tr("The controller refused the logoff");
+        report(tr("The configuration was sent to %1. %2: it goes when the controller answers again.")
+                   .arg(addressText, why));
     }
     session->setProject(nullptr);
     session->setUploadSource({}, {});

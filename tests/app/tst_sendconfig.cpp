@@ -649,6 +649,34 @@ private slots:
         QVERIFY2(messages().contains(message), qPrintable(messages()));
     }
 
+    // A --send whose send completed and whose logoff was not answered, or was refused: the
+    // controller has the new configuration, so the exit status says the send was made, and the
+    // logoff left owed is said on the standard error.
+    void completedSendWhoseLogoffDidNotEndIsSent_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        // Carried out, and the connection closed before the answer.
+        QTest::newRow("answer lost") << int(ControllerEmulator::DropConnection)
+                                     << "The controller did not answer the logoff";
+        QTest::newRow("refused") << int(ControllerEmulator::Refuse) << "The controller refused the logoff";
+    }
+
+    void completedSendWhoseLogoffDidNotEndIsSent()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ControllerEmulator emulator;
+        QVERIFY(emulator.start());
+        const QString path = savedProject(QStringLiteral("NV515"), QStringLiteral("cfg515"));
+        emulator.addFault({Upgrader_515_517_296::CMD_LOGOFF, ControllerEmulator::FaultKind(kind), 3, 0, 1});
+        QCOMPARE(sendTo(emulator, path), int(ConsoleConfigSender::Sent));
+        QVERIFY2(messages().contains(message + QStringLiteral(": it goes when the controller answers again.")),
+                 qPrintable(messages()));
+        const QString difference = uploadDifference(emulator, path, ControllerEmulator::NV515);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // After the reset, or after a show file's lost connection, the forward the send goes
     // through leads to another controller with the same account: the send ends there, the
     // exit code says it failed and the message names both serial numbers; the other

@@ -973,6 +973,52 @@ private slots:
         nvtest::logOff(manager);
     }
 
+    // Disconnect, and the controller does not answer the logoff, or refuses it: the window is
+    // logged off all the same, and its box says that the controller's logoff goes when it
+    // answers again, instead of "Logoff OK". The logoff is owed, and the next login there sends
+    // it first.
+    void disconnectWhoseLogoffDidNotEndSaysSo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("answer lost") << int(ControllerEmulator::Silence) << 0 << "The controller did not answer the logoff";
+        QTest::newRow("never reached") << int(ControllerEmulator::Unreached) << 1
+                                       << "The controller did not answer the logoff";
+        QTest::newRow("refused") << int(ControllerEmulator::Refuse) << 3 << "The controller refused the logoff";
+    }
+
+    void disconnectWhoseLogoffDidNotEndSaysSo()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, param);
+        QFETCH(QString, told);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        controller.setKeepsLoginUntilLogoff(true);
+        QVERIFY(controller.start());
+        Nolvex_Designer window;
+        showLoggedIn(window, controller);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        controller.addFault({Upgrader_515_517_296::CMD_LOGOFF, ControllerEmulator::FaultKind(kind), param, 0, 1});
+        nvtest::clickMenuEntry(window.controllerMenu(), view->disconnectAction());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Logged off here"),
+                                       told + QStringLiteral(": it goes again when the controller answers.")),
+                                 10000);
+        QVERIFY(!asked(*m_prompts, QStringLiteral("Logoff OK"), QString()));
+        QTRY_COMPARE(window.findChild<DriverConnectionStatusWidget*>()->statusLabel()->text(),
+                     QStringLiteral("Disconnected"));
+
+        // The controller, which refuses a second login, takes the next: the owed logoff went
+        // first, or had found the login ended.
+        logInAgain(manager, controller);
+        nvtest::logOff(manager);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
+    }
+
     // The window logged in through a route that drops, while it is idle or in the middle of an
     // Upload (right after the first write, the clearing): every connection cut, and for two
     // seconds the route refuses new ones. The window shows Disconnected (an Upload fails); the
