@@ -206,14 +206,7 @@ private slots:
         QVERIFY(y.start());
         TcpForward address;
         QVERIFY(address.start({x.loginPort(), x.commandPort()}));
-        const auto atX = sessionTo(x, address.ports());
-        QCOMPARE(atX->login(), Upgrader::LOGIN_OK);
-        x.addFault({U::CMD_LOGOFF, ControllerEmulator::Unreached, 1, 0, -1});
-        QVERIFY(!atX->logoff());
-        QCOMPARE(triesOfLogoffAt(address.port(0)), 1);
-
-        // Y takes X's address; a login of ours downloads from Y by Y's own route.
-        address.setTargets({y.loginPort(), y.commandPort()});
+        // A login of ours downloads from Y by Y's own route, its last block held back.
         sendtest::Beside atY(y);
         QCOMPARE(atY.login(), Upgrader::LOGIN_OK);
         y.addFault({U::CMD_READ_NEXT_BLOCK, ControllerEmulator::Withheld, 0, 0, 1});
@@ -224,8 +217,25 @@ private slots:
         QMetaObject::invokeMethod(session, [session, copy] { session->downloadFile(QStringLiteral("log.txt"), copy); },
                                   Qt::QueuedConnection);
         QTRY_COMPARE_WITH_TIMEOUT(y.withheldCount(), 1, LoginEndWaitMs);
-        // Its next try asks at X's address, and Y answers.
-        QTRY_VERIFY_WITH_TIMEOUT(triesOfLogoffAt(address.port(0)) >= 2, LoginEndWaitMs);
+
+        const auto atX = sessionTo(x, address.ports());
+        QCOMPARE(atX->login(), Upgrader::LOGIN_OK);
+        x.addFault({U::CMD_LOGOFF, ControllerEmulator::Unreached, 1, 0, -1});
+        QVERIFY(!atX->logoff());
+        QVERIFY(triesOfLogoffAt(address.port(0)) >= 1);
+        // Y takes X's address. A try of the owed logoff after that asks there, and Y answers;
+        // the logoff waits again for its next try.
+        const int asked = y.receivedCount(U::CMD_GET_DEVICE_INFO);
+        address.setTargets({y.loginPort(), y.commandPort()});
+        QTRY_VERIFY_WITH_TIMEOUT(y.receivedCount(U::CMD_GET_DEVICE_INFO) > asked, LoginEndWaitMs);
+        const auto waitsAgain = [&address] {
+            for (const ControllerRegistry::PendingLogoff& pending : owedLogoffs()) {
+                if (pending.where.loginPort == address.port(0))
+                    return pending.phase == ControllerRegistry::PendingLogoff::Phase::Waits && pending.tries >= 2;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waitsAgain(), LoginEndWaitMs);
         y.releaseWithheld();
         QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 1, LoginEndWaitMs);
         QVERIFY2(downloaded.first().first().toBool(), qPrintable(downloaded.first().last().toString()));
