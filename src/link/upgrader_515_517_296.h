@@ -435,8 +435,9 @@ public slots:
 
     // Gives the session up where the controller can no longer be followed (silence, a reply
     // cut short, a connection closed or reset, a file read it spoiled): the connection
-    // closes, so the controller ends its side too, the login is forgotten, the window hears
-    // the session is off, and nothing but a new login goes out after it.
+    // closes, the window hears the session is off, and nothing but a new login goes out after
+    // it. The controller said nothing of the login, which may still be its: the login's logoff
+    // is owed, and the registry sends it once it finds this controller at its address.
     void giveUpSession();
 
 signals:
