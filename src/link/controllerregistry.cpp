@@ -410,7 +410,8 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     // a logoff now would end that one. One still under way may yet be refused: the logoff
     // waits for its answers, so that nothing is left holding the controller. A login that
     // may be at this controller, as far as either knows, would be cut: the logoff waits until
-    // it is known where each is. Another logoff is never waited for.
+    // it is known where each is. Another logoff is never waited for, and one that went
+    // unanswered ends nothing for sure (its route may lead nowhere now): this one goes too.
     QString answersThere;
     QString loginElsewhere;
     for (const Entry& entry : logins) {
@@ -419,6 +420,8 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
         const ControllerRoute route = routeOf(entry);
         const bool underWay = entry.login == Entry::Login::UnderWay;
         if (sameController(route, own)) {
+            if (entry.login == Entry::Login::LogoffWaits && entry.tries > 0)
+                continue;
             if (!underWay)
                 return Leave::LeftToOther;
             answersThere = loginText(route);
@@ -428,7 +431,7 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
         }
     }
     for (const PendingLogoff& pending : pendingLogoffs) {
-        if (pending.id != logoff && sameController(pending.where, own))
+        if (pending.id != logoff && !pending.unanswered() && sameController(pending.where, own))
             return Leave::LeftToOther;
     }
     if (!answersThere.isEmpty())
@@ -489,6 +492,59 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
     qCInfo(lcControllerRegistry) << "The logoff of" << where.address << where.loginPort
                                  << (tries > 0 ? "was not answered: it goes again later"
                                                : "goes once no login or job of ours can be cut by it");
+}
+
+bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int commandPort)
+{
+    LogoffSender sender;
+    {
+        LogoffWorkers& workers = logoffWorkers();
+        QMutexLocker locker(&workers.mutex);
+        sender = workers.sender;
+    }
+    {
+        const Lock look;
+        const QList<PendingLogoff>& pending = instance().pendingLogoffs;
+        if (!sender || std::none_of(pending.cbegin(), pending.cend(), [](const PendingLogoff& logoff) {
+                return logoff.phase == PendingLogoff::Phase::Waits && identityKnown(logoff.where);
+            }))
+            return false;
+    }
+    quint64 going = 0;
+    LogoffTry logoff;
+    logoff.where = route;
+    logoff.commandPort = commandPort;
+    logoff.deadline = QDeadlineTimer(FinishLogoffsMs);
+    logoff.abort = std::make_shared<std::atomic_bool>(false);
+    logoff.decide = [&route, &going](const Identity& identity) {
+        const Lock locked;
+        ControllerRegistry& registry = instance();
+        ControllerRoute seen = route;
+        seen.serial = identity.serial;
+        seen.serialKnown = true;
+        seen.mac = identity.serial == 0 ? identity.mac : QByteArray();
+        if (!identityKnown(seen))
+            return false;
+        for (PendingLogoff& pending : registry.pendingLogoffs) {
+            if (pending.phase != PendingLogoff::Phase::Waits || !identityKnown(pending.where)
+                || !sameController(pending.where, seen)
+                || registry.leaveDecision(nullptr, pending.where, nullptr, pending.id) != Leave::LogOff)
+                continue;
+            qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                         << "goes by" << route.address << route.loginPort
+                                         << ", where its controller answers";
+            pending.phase = PendingLogoff::Phase::OnItsWay;
+            pending.until = wallClockMs() + LogoffReplyMs;
+            going = pending.id;
+            return true;
+        }
+        return false;
+    };
+    const Reply reply = sender(logoff);
+    if (!going)
+        return false;
+    instance().logoffEnded(going, reply);
+    return reply == Reply::Answered;
 }
 
 void ControllerRegistry::lookSoon()

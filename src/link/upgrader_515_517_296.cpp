@@ -1015,6 +1015,18 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         result = BAD_USERNAME_PASSWORD;
     } else if (reason == 7) {
         emit sendText(tr("Socket occupied"));
+        // The controller holds a login of this computer. Where it is one whose logoff is owed
+        // (by a route that may lead nowhere now), that logoff goes by this route, and the login
+        // is asked once more; nothing else of ours holds that controller then.
+        if (!m_loginAfterOwedLogoff) {
+            m_loginPlace.ended();
+            if (ControllerRegistry::sendOwedLogoffBy(route(), getPortNumber(1))) {
+                m_loginAfterOwedLogoff = true;
+                const LOGIN_RESULT again = attemptLogin();
+                m_loginAfterOwedLogoff = false;
+                return again;
+            }
+        }
         m_loginFailure = tr("Another session is open on the controller.");
         result = SESSION_EXISTS;
     } else {

@@ -1107,8 +1107,13 @@ ControllerEmulator::~ControllerEmulator()
 
 bool ControllerEmulator::start(quint16 loginPort, quint16 commandPort)
 {
-    return m_thread.start([this] { return new ControllerEmulatorCore(this); },
-                          [loginPort, commandPort](ControllerEmulatorCore& core) { return core.listen(loginPort, commandPort); });
+    const bool started =
+        m_thread.start([this] { return new ControllerEmulatorCore(this); },
+                       [loginPort, commandPort](ControllerEmulatorCore& core) { return core.listen(loginPort, commandPort); });
+    // A new controller at this port: what this program owed there was another's, gone.
+    if (started && loginPort == 0)
+        forgetLogoffsOwedAt({this->loginPort()});
+    return started;
 }
 
 void ControllerEmulator::stop()

@@ -1,8 +1,9 @@
 #pragma once
 
-// A route of the tests' own (an emulator's login port, a forward's) gone for good: the logoffs
-// this program owes there can never be answered, and a later emulator given the same port (and,
-// its serial free again, the same serial) is no controller they are owed to.
+// A route of the tests' own (an emulator's login port, a forward's) gone for good, or new at a
+// port another had: the logoffs this program owes there can never be answered, and a later
+// emulator given the same port (and, its serial free again, the same serial) is no controller
+// they are owed to.
 
 #include "link/controllerregistry.h"
 

@@ -189,8 +189,12 @@ bool TcpForward::start(const QList<quint16>& targets)
 {
     m_ports.clear();
     QList<quint16>* ports = &m_ports;
-    return m_thread.start([] { return new TcpForwardCore; },
-                          [&targets, ports](TcpForwardCore& core) { return core.listen(targets, ports); });
+    const bool started = m_thread.start([] { return new TcpForwardCore; },
+                                        [&targets, ports](TcpForwardCore& core) { return core.listen(targets, ports); });
+    // A new route at these ports: what this program owed there was owed by another, gone.
+    if (started)
+        forgetLogoffsOwedAt(m_ports);
+    return started;
 }
 
 void TcpForward::stop()

@@ -257,6 +257,71 @@ private slots:
         QVERIFY(loggedOff);
     }
 
+    // Two routes to one controller. The login by the first is given up with that route down (a
+    // forward that refuses), so its logoff is owed there; a login by the second, the controller's
+    // own, finds the controller holding that login ("Socket occupied" where it refuses a second
+    // one). The owed logoff goes by the second route, where its controller answers, and the
+    // login is asked once more; a controller that takes every connection from here as that
+    // login takes it at once, and the owed logoff is then left to it.
+    void owedLogoffGoesByAnotherRouteToItsController_data() { loginmodes::addRows(); }
+
+    void owedLogoffGoesByAnotherRouteToItsController()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        prepareController(controller, mode);
+        QVERIFY(controller.start());
+        TcpForward first;
+        QVERIFY(first.start({controller.loginPort(), controller.commandPort()}));
+        const auto window = sessionTo(controller, first.ports());
+        QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+        QVERIFY(first.setRefusing(true));
+        QVERIFY(first.cutConnections());
+        QCOMPARE(window->requestSerialNumber(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(triesOfLogoffAt(first.port(0)) >= 1, LoginEndWaitMs);
+        QVERIFY(controller.isSessionOpen());
+
+        const auto direct = sessionTo(controller);
+        QCOMPARE(direct->login(), Upgrader::LOGIN_OK);
+        QCOMPARE(controller.receivedCount(U::CMD_LOGOFF), mode == ControllerEmulator::RefuseSecondLogin ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(triesOfLogoffAt(first.port(0)), -1, LoginEndWaitMs);
+        QVERIFY(direct->logoff());
+        QVERIFY(!controller.isSessionOpen());
+    }
+
+    // A logoff of ours gone unanswered at a route that leads nowhere now ends nothing for sure:
+    // the login a program of ours that went left at the same controller, by its own route, is
+    // logged off all the same, and the controller takes the next login there.
+    void unansweredLogoffElsewhereLeavesNoLoginBehind_data() { loginmodes::addRows(); }
+
+    void unansweredLogoffElsewhereLeavesNoLoginBehind()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        prepareController(controller, mode);
+        QVERIFY(controller.start());
+        TcpForward nowhere;
+        QVERIFY(nowhere.start({controller.loginPort(), controller.commandPort()}));
+        QVERIFY(nowhere.setRefusing(true));
+        {
+            const ControllerRegistry::Lock locked;
+            ControllerRoute owed;
+            owed.address = nowhere.address();
+            owed.loginPort = nowhere.port(0);
+            owed.serial = Crypt::serialAsAnswered(controller.serial());
+            owed.serialKnown = true;
+            ControllerRegistry::instance().addPendingLogoff(owed, nowhere.port(1), 2);
+        }
+        otherprogram::killedWhileLoggedIn(controller);
+
+        const auto loggedOff = [&controller] {
+            Upgrader::loginUnderWay(false); // a look takes the gone program's login over
+            return controller.receivedCount(U::CMD_LOGOFF) == 1 && !controller.isSessionOpen();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loggedOff(), LoginEndWaitMs);
+        logsInAfterTheOwedLogoff(controller, *sessionTo(controller), 1);
+    }
+
     // A logoff owed to an address that takes the connection and never answers, as a program of
     // ours that went left it, tried in vain before. While it is tried again it holds nothing: no
     // login elsewhere waits for it, no send's checks are kept, and a send's start does not
