@@ -502,13 +502,36 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
         QMutexLocker locker(&workers.mutex);
         sender = workers.sender;
     }
-    {
-        const Lock look;
-        const QList<PendingLogoff>& pending = instance().pendingLogoffs;
-        if (!sender || std::none_of(pending.cbegin(), pending.cend(), [](const PendingLogoff& logoff) {
-                return logoff.phase == PendingLogoff::Phase::Waits && identityKnown(logoff.where);
-            }))
-            return false;
+    if (!sender)
+        return false;
+    // A try of ours under way may be this controller's logoff: it ends first, within its
+    // deadline. One that ended meanwhile may have ended the login that refused this one.
+    const QDeadlineTimer tries(FinishLogoffsMs);
+    QList<quint64> atWork;
+    bool endedMeanwhile = false;
+    forever {
+        {
+            const Lock look;
+            const QList<PendingLogoff>& pending = instance().pendingLogoffs;
+            QList<quint64> still;
+            for (const PendingLogoff& logoff : pending) {
+                if (logoff.phase != PendingLogoff::Phase::Waits)
+                    still.append(logoff.id);
+            }
+            for (const quint64 id : qAsConst(atWork)) {
+                if (std::none_of(pending.cbegin(), pending.cend(), [id](const PendingLogoff& logoff) { return logoff.id == id; }))
+                    endedMeanwhile = true;
+            }
+            atWork = still;
+            if (atWork.isEmpty() || tries.hasExpired()) {
+                if (std::none_of(pending.cbegin(), pending.cend(), [](const PendingLogoff& logoff) {
+                        return logoff.phase == PendingLogoff::Phase::Waits && identityKnown(logoff.where);
+                    }))
+                    return endedMeanwhile;
+                break;
+            }
+        }
+        QThread::msleep(ClaimLookMs);
     }
     quint64 going = 0;
     LogoffTry logoff;
@@ -542,9 +565,9 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
     };
     const Reply reply = sender(logoff);
     if (!going)
-        return false;
+        return endedMeanwhile;
     instance().logoffEnded(going, reply);
-    return reply == Reply::Answered;
+    return endedMeanwhile || reply == Reply::Answered;
 }
 
 void ControllerRegistry::lookSoon()

@@ -248,11 +248,12 @@ public:
     // is a login about to go by its route. Under the lock; every lock's end does it too.
     void reviewPendingLogoffs(const ControllerRoute* claiming = nullptr);
     // A login by `route` was refused for a login of this computer its controller holds ("Socket
-    // occupied"): asks, on a connection of its own to `commandPort`, which controller answers
-    // there, and sends it a logoff of ours owed to that very controller (told by its serial, or
-    // for serial 0 its MAC address) that may go now, whatever route it was owed by. Whether one
-    // went and was answered, so that the login may be asked again. Any thread but one a logoff
-    // needs, within the deadline of a logoff of the registry's.
+    // occupied"): a try of ours under way, which may be that controller's logoff, ends first;
+    // then it asks, on a connection of its own to `commandPort`, which controller answers there,
+    // and sends it a logoff of ours owed to that very controller (told by its serial, or for
+    // serial 0 its MAC address) that may go now, whatever route it was owed by. Whether one
+    // ended meanwhile or went and was answered, so that the login may be asked again. Any thread
+    // but one a logoff needs, within twice the deadline of a logoff of the registry's.
     static bool sendOwedLogoffBy(const ControllerRoute& route, int commandPort);
     // A look at the registry soon after the program's start, on a thread of its own, so that
     // the logins of programs of ours that have gone are logged off without a click.

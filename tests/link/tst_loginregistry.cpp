@@ -547,13 +547,22 @@ private slots:
     // master through one route loses the controller name query's answer, so its logoff cannot
     // tell at once which controller it is for; a login again through the master's own route
     // works, and stays when the download has ended: the logoff of the failed login learnt
-    // which controller it was for before it went, and ended no login of ours made since.
-    void loginAgainAfterAFailedLoginStaysLoggedIn_data() { addLoginModes(); }
+    // which controller it was for before it went, and ended no login of ours made since. Its
+    // question may still be on its way when the login again goes, which a controller that
+    // refuses a second login then refuses: that login waits for the logoff, and is asked again.
+    void loginAgainAfterAFailedLoginStaysLoggedIn_data()
+    {
+        addLoginModesWith("questionLate", "the logoff's question answered late", "the question answered at once");
+    }
 
     void loginAgainAfterAFailedLoginStaysLoggedIn()
     {
         QFETCH(int, mode);
+        QFETCH(bool, questionLate);
         setMode(mode);
+        // The failed login's own device information query, then the logoff's question.
+        if (questionLate)
+            m_master->addFault({U::CMD_GET_DEVICE_INFO, ControllerEmulator::SlowReply, 2000, 1, 1});
         m_master->setKeepsLoginUntilLogoff(true);
         otherprogram::OtherProgram other;
         other.write({otherProgramsTransfer(*m_slave)});
