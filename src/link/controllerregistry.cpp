@@ -504,8 +504,8 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
     }
     if (!sender)
         return false;
-    // A try of ours under way may be this controller's logoff: it ends first, within its
-    // deadline. One that ended meanwhile may have ended the login that refused this one.
+    // A try of ours under way that may reach this controller may be its logoff: it ends first,
+    // within its deadline. One that ended meanwhile may have ended the login that refused this one.
     const QDeadlineTimer tries(FinishLogoffsMs);
     QList<quint64> atWork;
     bool endedMeanwhile = false;
@@ -515,7 +515,7 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
             const QList<PendingLogoff>& pending = instance().pendingLogoffs;
             QList<quint64> still;
             for (const PendingLogoff& logoff : pending) {
-                if (logoff.phase != PendingLogoff::Phase::Waits)
+                if (logoff.phase != PendingLogoff::Phase::Waits && mayReach(logoff.where, route))
                     still.append(logoff.id);
             }
             for (const quint64 id : qAsConst(atWork)) {

@@ -248,7 +248,7 @@ public:
     // is a login about to go by its route. Under the lock; every lock's end does it too.
     void reviewPendingLogoffs(const ControllerRoute* claiming = nullptr);
     // A login by `route` was refused for a login of this computer its controller holds ("Socket
-    // occupied"): a try of ours under way, which may be that controller's logoff, ends first;
+    // occupied"): a try of ours under way that may reach it, which may be its logoff, ends first;
     // then it asks, on a connection of its own to `commandPort`, which controller answers there,
     // and sends it a logoff of ours owed to that very controller (told by its serial, or for
     // serial 0 its MAC address) that may go now, whatever route it was owed by. Whether one
