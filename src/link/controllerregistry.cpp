@@ -570,6 +570,21 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
     return endedMeanwhile || reply == Reply::Answered;
 }
 
+void ControllerRegistry::giveUpEveryLogin()
+{
+    const Lock locked;
+    ControllerRegistry& registry = instance();
+    for (int i = registry.logins.size() - 1; i >= 0; --i) {
+        const Entry login = registry.logins.at(i);
+        if (!login.session || login.login == Entry::Login::Ending || login.login == Entry::Login::LogoffWaits)
+            continue;
+        registry.logins.removeAt(i);
+        // A touch panel's login ends with its connection.
+        if (!login.panel)
+            registry.addPendingLogoff(routeOf(login), login.session->getPortNumber(1), 0, true, login.session);
+    }
+}
+
 void ControllerRegistry::lookSoon()
 {
     instance();

@@ -270,6 +270,11 @@ public:
     // or not answered) stay in the computer's file for the next program of ours, and are
     // returned as a user reads them (`ownOnly`: those this program's sessions left).
     static QStringList finishLogoffs(bool ownOnly = false);
+    // The program ends without its sessions (its display has gone, say): the login of every
+    // session of this program that a controller may hold becomes a logoff the registry owes,
+    // never tried, so that finishLogoffs() sends it on a connection of its own. A session's
+    // logoff already on its way is left to its session. Any thread.
+    static void giveUpEveryLogin();
     // How long the program's end waits for the controllers' logoffs, and the longest a
     // logoff of the registry's takes, its question included.
     static constexpr int FinishLogoffsMs = 10000;
