@@ -20,6 +20,7 @@ struct PathOverrides
     QString user;
     QString temp;
     QString runtime;
+    QString state;
     QString sessionRoot;
 };
 
@@ -94,6 +95,30 @@ QString AppPaths::runtimeDir()
     return runtime.isEmpty() ? userDir() : runtime;
 }
 
+QString AppPaths::stateDir()
+{
+    {
+        QMutexLocker lock(&overrides().mutex);
+        if (!overrides().state.isEmpty())
+            return overrides().state;
+    }
+#if defined(Q_OS_WIN)
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (local.isEmpty() ? QDir::homePath() : local) + QStringLiteral("/NvDesigner/state");
+#else
+    // Only an absolute XDG_STATE_HOME counts, as the base directory rules say.
+    const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString base = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/NvDesigner");
+#endif
+}
+
+void AppPaths::setStateDir(const QString& dir)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().state = dir;
+}
+
 void AppPaths::setSessionRuntimeRoot(const QString& root)
 {
     QMutexLocker lock(&overrides().mutex);
@@ -131,5 +156,6 @@ void AppPaths::reset()
     overrides().user.clear();
     overrides().temp.clear();
     overrides().runtime.clear();
+    overrides().state.clear();
     overrides().sessionRoot.clear();
 }

@@ -19,11 +19,16 @@ public:
     // link, owned by the user, mode 0700), so a program started by cron or a timer finds what
     // the desktop's keep; else Qt's fallback; the user's folder when the system names none.
     static QString runtimeDir();
+    // The user's state folder: what the program must keep of its own across a logout and a
+    // reboot, which the system never empties (unlike the runtime folder), in the user's home:
+    // "<XDG_STATE_HOME>/NvDesigner", by default "<home>/.local/state/NvDesigner".
+    static QString stateDir();
 
     static void setInstallationDir(const QString& dir);
     static void setUserDir(const QString& dir);
     static void setTempDir(const QString& dir);
     static void setRuntimeDir(const QString& dir);
+    static void setStateDir(const QString& dir);
     // The folder that holds the users' session folders, "/run/user" unless set.
     static void setSessionRuntimeRoot(const QString& root);
     // Forget overrides set by the setters.

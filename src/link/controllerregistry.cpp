@@ -168,7 +168,7 @@ ControllerRegistry& ControllerRegistry::instance()
 }
 
 ControllerRegistry::ControllerRegistry()
-    : m_file(JobRegistryFile::defaultPath())
+    : m_file(JobRegistryFile::defaultPath(), JobRegistryFile::defaultStatePath())
 {
     // A program that takes a gone program's login over can log it off, whether or not it
     // has made a session yet.
@@ -417,6 +417,10 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     for (const Entry& entry : logins) {
         if ((leaving && entry.session == leaving) || entry.panel || &entry == foreign)
             continue;
+        // Another program's logoff past its deadline ends nothing of ours, however that
+        // program fares (stopped, say): its answer may come, or not.
+        if (!entry.session && entry.login == Entry::Login::Ending && entry.until > 0 && wallClockMs() > entry.until)
+            continue;
         const ControllerRoute route = routeOf(entry);
         const bool underWay = entry.login == Entry::Login::UnderWay;
         if (sameController(route, own)) {
@@ -466,19 +470,23 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
 }
 
 void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int commandPort, int tries, bool own,
-                                          const Upgrader* from)
+                                          const Upgrader* from, const QString& key)
 {
+    const QString loginId = key.isEmpty() ? newLoginId() : key;
     for (PendingLogoff& pending : pendingLogoffs) {
         if (pending.phase == PendingLogoff::Phase::Waits && sameRoute(pending.where, where)
             && pending.where.serialKnown == where.serialKnown && pending.where.serial == where.serial
             && pending.where.mac == where.mac) {
             pending.tries = qMax(pending.tries, tries);
             pending.own = pending.own || own;
+            if (!pending.keys.contains(loginId))
+                pending.keys.append(loginId);
             return;
         }
     }
     PendingLogoff pending;
     pending.id = m_nextLogoff++;
+    pending.keys = QStringList{loginId};
     pending.where = where;
     pending.commandPort = commandPort;
     pending.tries = tries;
@@ -494,7 +502,24 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
                                                : "goes once no login or job of ours can be cut by it");
 }
 
-bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int commandPort)
+bool ControllerRegistry::anyLoginMayBeAt(const ControllerRoute& seen) const
+{
+    const qint64 now = wallClockMs();
+    for (const Entry& login : logins) {
+        // Owed logoffs are what is matched; a logoff sent for one is waited for before.
+        if (login.panel || login.login == Entry::Login::LogoffWaits || !login.ends.isEmpty())
+            continue;
+        if (!login.session && login.login == Entry::Login::Ending && login.until > 0 && now > login.until)
+            continue;
+        if (mayReach(routeOf(login), seen))
+            return true;
+    }
+    return std::any_of(pendingLogoffs.cbegin(), pendingLogoffs.cend(), [&seen](const PendingLogoff& pending) {
+        return pending.phase == PendingLogoff::Phase::OnItsWay && mayReach(pending.where, seen);
+    });
+}
+
+bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int commandPort, QString* holding)
 {
     LogoffSender sender;
     {
@@ -504,15 +529,18 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
     }
     if (!sender)
         return false;
-    // A try of ours under way that may reach this controller may be its logoff: it ends first,
-    // within its deadline. One that ended meanwhile may have ended the login that refused this one.
+    // A try of ours under way that may reach this controller may be its logoff, and so may
+    // another program's logoff on its way: they end first, within their deadlines. One that
+    // ended meanwhile may have ended the login that refused this one.
     const QDeadlineTimer tries(FinishLogoffsMs);
     QList<quint64> atWork;
+    bool othersAtWork = false;
     bool endedMeanwhile = false;
     forever {
         {
             const Lock look;
-            const QList<PendingLogoff>& pending = instance().pendingLogoffs;
+            ControllerRegistry& registry = instance();
+            const QList<PendingLogoff>& pending = registry.pendingLogoffs;
             QList<quint64> still;
             for (const PendingLogoff& logoff : pending) {
                 if (logoff.phase != PendingLogoff::Phase::Waits && mayReach(logoff.where, route))
@@ -522,37 +550,47 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
                 if (std::none_of(pending.cbegin(), pending.cend(), [id](const PendingLogoff& logoff) { return logoff.id == id; }))
                     endedMeanwhile = true;
             }
+            const qint64 now = wallClockMs();
+            const bool others = std::any_of(registry.logins.cbegin(), registry.logins.cend(), [&route, now](const Entry& login) {
+                return !login.session && !login.panel && login.login == Entry::Login::Ending && login.until > 0
+                    && now <= login.until && mayReach(login.where, route);
+            });
+            endedMeanwhile = endedMeanwhile || (othersAtWork && !others);
+            othersAtWork = others;
             atWork = still;
-            if (atWork.isEmpty() || tries.hasExpired()) {
-                if (std::none_of(pending.cbegin(), pending.cend(), [](const PendingLogoff& logoff) {
-                        return logoff.phase == PendingLogoff::Phase::Waits && identityKnown(logoff.where);
-                    }))
-                    return endedMeanwhile;
+            if ((atWork.isEmpty() && !othersAtWork) || tries.hasExpired())
                 break;
-            }
         }
         QThread::msleep(ClaimLookMs);
     }
+    {
+        // Nothing owed anywhere: no question is needed.
+        const Lock look;
+        ControllerRegistry& registry = instance();
+        const bool owed = std::any_of(registry.pendingLogoffs.cbegin(), registry.pendingLogoffs.cend(),
+                                      [](const PendingLogoff& pending) { return pending.phase == PendingLogoff::Phase::Waits; })
+            || std::any_of(registry.logins.cbegin(), registry.logins.cend(), [](const Entry& login) {
+                   return !login.session && !login.panel && login.login == Entry::Login::LogoffWaits;
+               });
+        if (!owed)
+            return endedMeanwhile;
+    }
     quint64 going = 0;
+    QString sentFor;
     LogoffTry logoff;
     logoff.where = route;
     logoff.commandPort = commandPort;
     logoff.deadline = QDeadlineTimer(FinishLogoffsMs);
     logoff.abort = std::make_shared<std::atomic_bool>(false);
-    logoff.decide = [&route, &going](const Identity& identity) {
+    QString heldBy;
+    logoff.decide = [&route, &going, &sentFor, &heldBy, commandPort](const Identity& identity) {
         const Lock locked;
         ControllerRegistry& registry = instance();
         ControllerRoute seen = route;
         seen.serial = identity.serial;
         seen.serialKnown = true;
         seen.mac = identity.serial == 0 ? identity.mac : QByteArray();
-        if (!identityKnown(seen))
-            return false;
-        for (PendingLogoff& pending : registry.pendingLogoffs) {
-            if (pending.phase != PendingLogoff::Phase::Waits || !identityKnown(pending.where)
-                || !sameController(pending.where, seen)
-                || registry.leaveDecision(nullptr, pending.where, nullptr, pending.id) != Leave::LogOff)
-                continue;
+        const auto goes = [&going, &route](PendingLogoff& pending) {
             qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
                                          << "goes by" << route.address << route.loginPort
                                          << ", where its controller answers";
@@ -560,14 +598,108 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
             pending.until = wallClockMs() + LogoffReplyMs;
             going = pending.id;
             return true;
+        };
+        const auto sendsFor = [&registry, &sentFor, &seen, &route, commandPort](const Entry& owed) {
+            qCInfo(lcControllerRegistry) << "The logoff another NvDesigner on this computer owes by" << owed.where.address
+                                         << owed.where.loginPort << "goes by" << route.address << route.loginPort
+                                         << ", where its controller answers";
+            ForeignLogoff sent;
+            sent.id = registry.newLoginId();
+            sent.ends = owed.id;
+            sent.where = seen;
+            sent.commandPort = commandPort;
+            sent.until = wallClockMs() + LogoffReplyMs;
+            registry.foreignLogoffs.append(sent);
+            sentFor = sent.id;
+            return true;
+        };
+        // Another program's owed login that nobody sends now, which may go as its owner's would.
+        const auto othersMayGo = [&registry](const Entry& login) {
+            return !login.session && !login.panel && login.login == Entry::Login::LogoffWaits && !login.id.isEmpty()
+                && !registry.sentByOther({login.id}, false) && !registry.sentByOther({login.id}, true)
+                && registry.leaveDecision(nullptr, login.where, nullptr, 0, &login) == Leave::LogOff;
+        };
+        // A logoff owed to this very controller, told by its serial (for serial 0 its MAC
+        // address), whatever route it was owed by: this program's, then another's.
+        if (identityKnown(seen)) {
+            for (PendingLogoff& pending : registry.pendingLogoffs) {
+                if (pending.phase == PendingLogoff::Phase::Waits && identityKnown(pending.where)
+                    && sameController(pending.where, seen) && !registry.sentByOther(pending.keys, false)
+                    && !registry.sentByOther(pending.keys, true)
+                    && registry.leaveDecision(nullptr, pending.where, nullptr, pending.id) == Leave::LogOff)
+                    return goes(pending);
+            }
+            for (const Entry& login : qAsConst(registry.logins)) {
+                if (identityKnown(login.where) && sameController(login.where, seen) && othersMayGo(login))
+                    return sendsFor(login);
+            }
         }
+        // A logoff whose controller no session told may be for this one. It goes only where
+        // nothing else of ours may be the login this controller holds, and it alone is owed so.
+        QList<PendingLogoff*> ours;
+        QList<const Entry*> theirs;
+        QStringList routes;
+        for (PendingLogoff& pending : registry.pendingLogoffs) {
+            if (!identityKnown(pending.where) && pending.phase == PendingLogoff::Phase::Waits
+                && !registry.sentByOther(pending.keys, true)) {
+                ours.append(&pending);
+                routes << routeText(pending.where);
+            }
+        }
+        for (const Entry& login : qAsConst(registry.logins)) {
+            if (!identityKnown(login.where) && !login.session && !login.panel && login.login == Entry::Login::LogoffWaits
+                && !registry.sentByOther({login.id}, true)) {
+                theirs.append(&login);
+                routes << routeText(login.where);
+            }
+        }
+        if (ours.size() + theirs.size() == 0)
+            return false;
+        const bool alone = ours.size() + theirs.size() == 1;
+        if (alone && !registry.anyLoginMayBeAt(seen)
+            && registry.leaveDecision(nullptr, seen, nullptr, ours.isEmpty() ? 0 : ours.first()->id) == Leave::LogOff) {
+            if (!ours.isEmpty() && !registry.sentByOther(ours.first()->keys, false))
+                return goes(*ours.first());
+            if (!theirs.isEmpty() && othersMayGo(*theirs.first()))
+                return sendsFor(*theirs.first());
+        }
+        heldBy = Upgrader::tr("NvDesigner owes a logoff by %1, whose controller it could not tell: that login may be "
+                              "what this controller holds. The logoff goes when that route answers again; to end the "
+                              "login now, restart the controller.")
+                     .arg(routes.join(QStringLiteral(", ")));
+        qCInfo(lcControllerRegistry).noquote() << "No logoff goes by" << route.address << route.loginPort << ":" << heldBy;
         return false;
     };
     const Reply reply = sender(logoff);
-    if (!going)
-        return endedMeanwhile;
-    instance().logoffEnded(going, reply);
-    return endedMeanwhile || reply == Reply::Answered;
+    if (holding)
+        *holding = heldBy;
+    if (going) {
+        instance().logoffEnded(going, reply);
+        return endedMeanwhile || reply == Reply::Answered || reply == Reply::NoLogin;
+    }
+    if (!sentFor.isEmpty()) {
+        const Lock locked;
+        ControllerRegistry& registry = instance();
+        for (int i = 0; i < registry.foreignLogoffs.size(); ++i) {
+            ForeignLogoff& sent = registry.foreignLogoffs[i];
+            if (sent.id != sentFor)
+                continue;
+            // Its own controller said which one it is before: a refusal for want of a login
+            // says that login has ended too.
+            if (reply == Reply::Answered || reply == Reply::NoLogin) {
+                qCInfo(lcControllerRegistry) << "The logoff of another NvDesigner's login was answered";
+                sent.answered = true;
+                sent.until = 0;
+            } else {
+                // Its owner keeps it, and tries it again.
+                registry.foreignLogoffs.removeAt(i);
+            }
+            break;
+        }
+        registry.settleForeignLogoffs();
+        return endedMeanwhile || reply == Reply::Answered || reply == Reply::NoLogin;
+    }
+    return endedMeanwhile;
 }
 
 void ControllerRegistry::giveUpEveryLogin()
@@ -581,7 +713,7 @@ void ControllerRegistry::giveUpEveryLogin()
         registry.logins.removeAt(i);
         // A touch panel's login ends with its connection.
         if (!login.panel)
-            registry.addPendingLogoff(routeOf(login), login.session->getPortNumber(1), 0, true, login.session);
+            registry.addPendingLogoff(routeOf(login), login.session->getPortNumber(1), 0, true, login.session, login.id);
     }
 }
 
@@ -625,8 +757,16 @@ void ControllerRegistry::startWork(const PendingLogoff& pending)
 
 void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
 {
-    if (m_reviewing || pendingLogoffs.isEmpty())
+    if (m_reviewing)
         return;
+    if (pendingLogoffs.isEmpty()) {
+        if (hasPendingLogoffs()) {
+            LogoffWorkers& workers = logoffWorkers();
+            QMutexLocker locker(&workers.mutex);
+            startWatching(workers);
+        }
+        return;
+    }
     m_reviewing = true;
     bool canWork = false;
     bool finishing = false;
@@ -643,6 +783,11 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
         PendingLogoff& pending = pendingLogoffs[i];
         if (pending.phase != PendingLogoff::Phase::Waits)
             continue;
+        // Another program's logoff of it is on its way by another route: its end tells.
+        if (sentByOther(pending.keys, false)) {
+            waiting = true;
+            continue;
+        }
         const Leave leave = leaveDecision(nullptr, pending.where, &pending.waitsFor, pending.id);
         if (leave == Leave::LeftToOther) {
             qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
@@ -655,14 +800,19 @@ void ControllerRegistry::reviewPendingLogoffs(const ControllerRoute* claiming)
             continue;
         // One that went unanswered is tried again when due, and before a login of ours by its
         // route, another program's too; at the program's end only one never tried goes, once.
-        const bool loginWaits = (claiming && sameRoute(*claiming, pending.where))
-            || std::any_of(loginsWaiting.cbegin(), loginsWaiting.cend(), [&pending](const Entry& login) {
+        // Another program's waiting login asks for one try: not for one after each look, while
+        // it waits.
+        const bool othersLoginWaits = now >= pending.triedForOthersAt + OthersOwedTryMs
+            && std::any_of(loginsWaiting.cbegin(), loginsWaiting.cend(), [&pending](const Entry& login) {
                    return !login.session && sameRoute(login.where, pending.where);
                });
+        const bool loginWaits = (claiming && sameRoute(*claiming, pending.where)) || othersLoginWaits;
         const bool due = finishing ? !pending.unanswered() && !pending.lastTry
                                    : !pending.unanswered() || now >= pending.retryAt || loginWaits;
         if (!due)
             continue;
+        if (othersLoginWaits)
+            pending.triedForOthersAt = now;
         // A controller its session could not tell is asked which one it is even while a job
         // of ours waits: it may be that job's, or one the logoff may go to now.
         if (leave == Leave::LogOff || (!pending.identified && !identityKnown(pending.where))) {
@@ -688,6 +838,11 @@ bool ControllerRegistry::decideTry(quint64 id, const Identity& identity)
         PendingLogoff& pending = pendingLogoffs[i];
         if (pending.id != id)
             continue;
+        // Another program sends it now, or has: this try leaves it to that one.
+        if (sentByOther(pending.keys, false) || sentByOther(pending.keys, true)) {
+            pending.phase = PendingLogoff::Phase::Waits;
+            return false;
+        }
         ControllerRoute seen = pending.where;
         seen.serial = identity.serial;
         seen.serialKnown = true;
@@ -742,12 +897,17 @@ void ControllerRegistry::logoffEnded(quint64 id, Reply reply)
             // Its question decided where it stands.
             return;
         case Reply::NoAnswer:
+        case Reply::QuestionRefused:
             // The controller may still hold the login: it goes again later, in the background,
-            // and before a login of ours by its route.
+            // and before a login of ours by its route. A controller that refused the question
+            // did not say which one it is: the logoff's own may be elsewhere, holding it.
             qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
-                                         << "was not answered: it goes again later";
+                                         << (reply == Reply::NoAnswer ? "was not answered: it goes again later"
+                                                                      : "found a controller there that holds no login of "
+                                                                        "ours and did not say which one it is: it goes again later");
             pending.phase = PendingLogoff::Phase::Waits;
             pending.until = 0;
+            pending.refused = reply == Reply::QuestionRefused;
             ++pending.tries;
             pending.retryAt = monotonicMs() + retryDelay(pending.tries);
             return;
@@ -814,7 +974,11 @@ QStringList ControllerRegistry::pendingLogoffTexts(bool ownOnly) const
     for (const PendingLogoff& pending : pendingLogoffs) {
         if (ownOnly && !pending.own)
             continue;
-        if (pending.unanswered())
+        if (pending.unanswered() && pending.refused)
+            texts << Upgrader::tr("The logoff of %1 found a controller there that holds no login of NvDesigner and did "
+                                  "not say which one it is: the next NvDesigner to look tries it again.")
+                         .arg(routeText(pending.where));
+        else if (pending.unanswered())
             texts << Upgrader::tr("The logoff of %1 was not answered: the next NvDesigner to look logs it off.")
                          .arg(routeText(pending.where));
         else
@@ -900,6 +1064,7 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
     const auto foreign = [](const Entry& entry) { return !entry.session; };
     for (QList<Entry>* list : {&holds, &transfers, &commands, &logins, &loginsWaiting})
         list->erase(std::remove_if(list->begin(), list->end(), foreign), list->end());
+    endedLogoffs.clear();
     checking.erase(std::remove_if(checking.begin(), checking.end(), [](const Checking& send) { return !send.send; }),
                    checking.end());
     for (const JobRegistryFile::Entry& other : others) {
@@ -914,12 +1079,19 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
         entry.commandPort = other.commandPort;
         entry.tries = other.tries;
         entry.until = other.until;
+        entry.id = other.id;
+        entry.ends = other.ends;
+        if (other.phase == JobRegistryFile::Entry::Ended) {
+            endedLogoffs.append(entry);
+            continue;
+        }
         switch (other.phase) {
         case JobRegistryFile::Entry::Held: entry.login = Entry::Login::Held; break;
         case JobRegistryFile::Entry::UnderWay: entry.login = Entry::Login::UnderWay; break;
         case JobRegistryFile::Entry::LogoffWaits: entry.login = Entry::Login::LogoffWaits; break;
         case JobRegistryFile::Entry::LogoffOnItsWay: entry.login = Entry::Login::Ending; break;
         case JobRegistryFile::Entry::LoginWaits: entry.login = Entry::Login::WaitsForLogoff; break;
+        case JobRegistryFile::Entry::Ended: break;
         }
         switch (other.kind) {
         case JobRegistryFile::Entry::Login:
@@ -935,8 +1107,10 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
     // whose logoff that program had not sent or had not had answered: nothing else of ours
     // would ever end it. A touch panel's ends with its connection.
     for (const JobRegistryFile::Entry& orphan : orphans) {
+        // A logoff a program that went sent for another's owed login leaves that login to its owner.
         if (orphan.kind != JobRegistryFile::Entry::Login || orphan.panel || orphan.address.isEmpty()
-            || orphan.commandPort < 0 || orphan.phase == JobRegistryFile::Entry::LoginWaits)
+            || orphan.commandPort < 0 || orphan.phase == JobRegistryFile::Entry::LoginWaits
+            || orphan.phase == JobRegistryFile::Entry::Ended || !orphan.ends.isEmpty())
             continue;
         qCInfo(lcControllerRegistry) << "The login of a program that has gone, at" << orphan.address
                                      << orphan.loginPort << ", is logged off from here";
@@ -944,8 +1118,57 @@ void ControllerRegistry::takeOthers(const QList<JobRegistryFile::Entry>& others,
         const bool logoff = orphan.phase == JobRegistryFile::Entry::LogoffWaits
             || orphan.phase == JobRegistryFile::Entry::LogoffOnItsWay;
         addPendingLogoff({orphan.address, orphan.loginPort, orphan.serial, orphan.serialKnown, orphan.mac},
-                         orphan.commandPort, logoff ? orphan.tries : 0, false);
+                         orphan.commandPort, logoff ? orphan.tries : 0, false, nullptr, orphan.id);
     }
+    settleForeignLogoffs();
+}
+
+void ControllerRegistry::settleForeignLogoffs()
+{
+    for (int i = pendingLogoffs.size() - 1; i >= 0; --i) {
+        const PendingLogoff& pending = pendingLogoffs.at(i);
+        if (!sentByOther(pending.keys, true))
+            continue;
+        qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
+                                     << "went from another NvDesigner on this computer, and was answered";
+        pendingLogoffs.removeAt(i);
+    }
+    // One of ours that was answered is told until that login's owner has let it go.
+    foreignLogoffs.erase(std::remove_if(foreignLogoffs.begin(), foreignLogoffs.end(),
+                                        [this](const ForeignLogoff& sent) {
+                                            return sent.answered
+                                                && std::none_of(logins.cbegin(), logins.cend(), [&sent](const Entry& login) {
+                                                       return !login.session && login.id == sent.ends;
+                                                   });
+                                        }),
+                         foreignLogoffs.end());
+}
+
+bool ControllerRegistry::sentByOther(const QStringList& keys, bool answered) const
+{
+    if (answered) {
+        return std::any_of(endedLogoffs.cbegin(), endedLogoffs.cend(),
+                           [&keys](const Entry& ended) { return keys.contains(ended.ends); });
+    }
+    const qint64 now = wallClockMs();
+    return std::any_of(logins.cbegin(), logins.cend(), [&keys, now](const Entry& login) {
+        return !login.session && login.login == Entry::Login::Ending && !login.ends.isEmpty() && keys.contains(login.ends)
+            && (login.until <= 0 || now <= login.until);
+    });
+}
+
+bool ControllerRegistry::hasPendingLogoffs() const
+{
+    return !pendingLogoffs.isEmpty() || !foreignLogoffs.isEmpty() || m_file.postponed();
+}
+
+QString ControllerRegistry::newLoginId()
+{
+    static const QString process = QStringLiteral("%1-%2-%3")
+                                       .arg(JobRegistryFile::currentBoot().left(8))
+                                       .arg(JobRegistryFile::currentPid())
+                                       .arg(JobRegistryFile::startOf(JobRegistryFile::currentPid()));
+    return process + QLatin1Char('-') + QString::number(m_nextLoginId++);
 }
 
 QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
@@ -978,6 +1201,7 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
             }
             written.commandPort = entry.panel ? -1 : entry.session->getPortNumber(1);
             written.what = entry.what;
+            written.id = entry.id;
             own.append(written);
         }
     };
@@ -986,20 +1210,34 @@ QList<JobRegistryFile::Entry> ControllerRegistry::ownEntries() const
     add(holds, JobRegistryFile::Entry::Hold);
     add(transfers, JobRegistryFile::Entry::Transfer);
     add(commands, JobRegistryFile::Entry::Command);
-    for (const PendingLogoff& pending : pendingLogoffs) {
+    // A logoff of the registry's, where it goes.
+    const auto logoffAt = [](const ControllerRoute& where, int commandPort) {
         JobRegistryFile::Entry written;
         written.kind = JobRegistryFile::Entry::Login;
-        written.address = pending.where.address;
-        written.loginPort = pending.where.loginPort;
-        written.serial = pending.where.serial;
-        written.serialKnown = pending.where.serialKnown;
-        written.mac = pending.where.mac;
+        written.address = where.address;
+        written.loginPort = where.loginPort;
+        written.serial = where.serial;
+        written.serialKnown = where.serialKnown;
+        written.mac = where.mac;
+        written.commandPort = commandPort;
+        return written;
+    };
+    for (const PendingLogoff& pending : pendingLogoffs) {
+        JobRegistryFile::Entry written = logoffAt(pending.where, pending.commandPort);
         // A try that only asks its controller which one it is holds nothing.
         const bool going = pending.phase == PendingLogoff::Phase::OnItsWay;
         written.phase = going ? JobRegistryFile::Entry::LogoffOnItsWay : JobRegistryFile::Entry::LogoffWaits;
         written.until = going ? pending.until : 0;
         written.tries = pending.tries;
-        written.commandPort = pending.commandPort;
+        written.id = pending.keys.value(0);
+        own.append(written);
+    }
+    for (const ForeignLogoff& sent : foreignLogoffs) {
+        JobRegistryFile::Entry written = logoffAt(sent.where, sent.commandPort);
+        written.phase = sent.answered ? JobRegistryFile::Entry::Ended : JobRegistryFile::Entry::LogoffOnItsWay;
+        written.until = sent.answered ? 0 : sent.until;
+        written.id = sent.id;
+        written.ends = sent.ends;
         own.append(written);
     }
     for (const Checking& send : checking) {

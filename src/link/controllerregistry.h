@@ -63,6 +63,11 @@ public:
         }
         const Upgrader* session = nullptr;
         bool panel = false; // taken when the entry is made, never asked of a session meanwhile
+        // A login's id, the same in every program's eyes from its frame to its end. Another
+        // program's logoff on its way may be one it sends for a third's owed login: `ends`
+        // names that login.
+        QString id;
+        QString ends;
         QString what;       // a transfer's or a command's text, as a user reads it
         // The serial number the send's check read for a held session (`serialKnown` false:
         // none yet): the controller stays held by it while the session logs in again.
@@ -101,6 +106,9 @@ public:
     {
         enum class Phase { Waits, Trying, OnItsWay };
         quint64 id = 0;
+        // The ids of the logins it ends (one, or more handed over for one route): another
+        // program that sends it by another route names one of them.
+        QStringList keys;
         ControllerRoute where;
         int commandPort = -1;
         Phase phase = Phase::Waits;
@@ -111,6 +119,8 @@ public:
         // that has gone unanswered keeps nobody waiting.
         int tries = 0;
         bool lastTry = false; // tried at the program's end: the next program of ours goes on
+        // Its last try found a controller that holds none of ours and would not say which one it is.
+        bool refused = false;
         // Left by a session of this program (not taken over from another): the program's end
         // tells the user of it when it could not go.
         bool own = true;
@@ -119,6 +129,9 @@ public:
         // run on the login it ends; its new login is. Compared, never called.
         const Upgrader* from = nullptr;
         qint64 retryAt = 0; // on the monotonic clock, ms: no try on its own before this
+        // On the monotonic clock: when it was last tried for another program's login that
+        // waits by its route.
+        qint64 triedForOthersAt = -OthersOwedTryMs;
         qint64 until = 0;   // on its way: the wall-clock ms after which it holds nothing
         QString waitsFor;   // what it waits for, as a user reads it
         bool unanswered() const { return tries > 0; }
@@ -129,10 +142,26 @@ public:
         LeftToOther, // another login of ours there ends it in the end: no logoff from here
         Waits        // a login or job of ours may be cut: the registry sends it once none can
     };
+    // A logoff this program sends, by a route where its controller answered, for another
+    // program's owed login (`ends`, that login's id): on its way until answered or past
+    // `until`; answered, it stays listed (Ended) until that login's owner has let it go.
+    struct ForeignLogoff
+    {
+        QString id;
+        QString ends;
+        ControllerRoute where;
+        int commandPort = -1;
+        bool answered = false;
+        qint64 until = 0;
+    };
     // What a logoff or a question sent on a connection of its own found.
     enum class Reply {
         Answered, // the controller answered it
-        NoLogin,  // the controller refused it for want of a login: it holds none of this computer
+        NoLogin,  // the controller refused the logoff for want of a login: it holds none of this computer
+        // The controller refused the question for want of a login before it said which one it
+        // is: the controller now at that address holds none of this computer's, which says
+        // nothing of the logoff's own controller.
+        QuestionRefused,
         NoAnswer, // out of reach, refused, silent, cut, or unreadable: nothing is known
         HeldBack  // the controller said which one it is, and the logoff did not go: another
                   // controller answers there, or a login or job of ours could be cut by it
@@ -240,8 +269,9 @@ public:
     // Hands the registry a controller's logoff to send once no login or job of ours can be cut
     // by it and it has found its controller at its address. `tries`: how often it went
     // unanswered already; `own`: a session of this program left it. Under the lock.
+    // `key`: the id of the login it ends (a new one when empty).
     void addPendingLogoff(const ControllerRoute& where, int commandPort, int tries = 0, bool own = true,
-                          const Upgrader* from = nullptr);
+                          const Upgrader* from = nullptr, const QString& key = QString());
     // Looks at the logoffs that wait: drops those another login of ours now ends, and tries
     // those no login or job of ours can be cut by, or whose controller is unknown, each on a
     // thread of its own. One that went unanswered waits for its next try, unless `claiming`
@@ -254,7 +284,12 @@ public:
     // serial 0 its MAC address) that may go now, whatever route it was owed by. Whether one
     // ended meanwhile or went and was answered, so that the login may be asked again. Any thread
     // but one a logoff needs, within twice the deadline of a logoff of the registry's.
-    static bool sendOwedLogoffBy(const ControllerRoute& route, int commandPort);
+    // A login of ours whose controller no session told (its serial unread, or 0 without a MAC
+    // address) may be the one it holds: where no other login of ours may be that one, and one
+    // such logoff alone is owed, that logoff goes. Another program's owed logoff goes as this
+    // program's does; its owner learns it went. Where a logoff that may be holding the
+    // controller cannot go safely, `holding` says which, and what the user can do.
+    static bool sendOwedLogoffBy(const ControllerRoute& route, int commandPort, QString* holding = nullptr);
     // A look at the registry soon after the program's start, on a thread of its own, so that
     // the logins of programs of ours that have gone are logged off without a click.
     static void lookSoon();
@@ -291,8 +326,9 @@ public:
     // How long a login waits for another program's try of the logoff it owes by the login's
     // route, which it asks for: that program's next look, its question and its logoff.
     static constexpr int OthersOwedTryMs = OthersDecideMs + LogoffReplyMs;
-    // Whether a logoff of the registry's is on its way or waits; under the lock.
-    bool hasPendingLogoffs() const { return !pendingLogoffs.isEmpty(); }
+    // Whether a logoff of the registry's is on its way or waits, or the computer's files must
+    // be looked at again soon; under the lock.
+    bool hasPendingLogoffs() const;
     // The logoffs of the registry's as a user reads them (`ownOnly`: those this program's
     // sessions left); under the lock.
     QStringList pendingLogoffTexts(bool ownOnly = false) const;
@@ -314,6 +350,12 @@ public:
     // Sessions whose logoff waits for a send of this program to their device.
     QList<Upgrader*> waitingLogoffs;
     QList<PendingLogoff> pendingLogoffs;
+    // Logoffs this program sent for other programs' owed logins.
+    QList<ForeignLogoff> foreignLogoffs;
+    // Other programs' logoffs, answered, of owed logins they name (`ends`).
+    QList<Entry> endedLogoffs;
+    // A new login id, which no program of ours ever gave another; under the lock.
+    QString newLoginId();
 
 private:
     ControllerRegistry();
@@ -330,6 +372,15 @@ private:
     void logoffEnded(quint64 id, Reply reply);
     // Starts a try of `pending` on a thread of its own.
     void startWork(const PendingLogoff& pending);
+    // Whether another program's logoff of one of `keys` is on its way (`answered` false) or
+    // has been answered (true).
+    bool sentByOther(const QStringList& keys, bool answered) const;
+    // Whether another login of ours, listed or under way, may be the one the controller that
+    // told `seen` holds; owed logoffs and their tries aside.
+    bool anyLoginMayBeAt(const ControllerRoute& seen) const;
+    // Drops the logoffs another program has answered for us, and our own answered ones whose
+    // owed login is no longer listed; under the lock.
+    void settleForeignLogoffs();
 
     QMutex m_mutex;
     // The thread that holds the lock and how deep, so that a look inside a change nests.
@@ -337,5 +388,6 @@ private:
     int m_depth = 0;
     JobRegistryFile m_file;
     quint64 m_nextLogoff = 1;
+    quint64 m_nextLoginId = 1;
     bool m_reviewing = false;
 };

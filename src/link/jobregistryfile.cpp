@@ -10,6 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <list>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -51,6 +56,7 @@ const char* phaseName(JobRegistryFile::Entry::Phase phase)
     case JobRegistryFile::Entry::LogoffWaits: return "logoffWaits";
     case JobRegistryFile::Entry::LogoffOnItsWay: return "logoffOnItsWay";
     case JobRegistryFile::Entry::LoginWaits: return "loginWaits";
+    case JobRegistryFile::Entry::Ended: return "ended";
     }
     return "";
 }
@@ -59,7 +65,7 @@ bool phaseOf(const QString& name, JobRegistryFile::Entry::Phase* phase)
 {
     for (const auto candidate : {JobRegistryFile::Entry::Held, JobRegistryFile::Entry::UnderWay,
                                  JobRegistryFile::Entry::LogoffWaits, JobRegistryFile::Entry::LogoffOnItsWay,
-                                 JobRegistryFile::Entry::LoginWaits}) {
+                                 JobRegistryFile::Entry::LoginWaits, JobRegistryFile::Entry::Ended}) {
         if (name == QLatin1String(phaseName(candidate))) {
             *phase = candidate;
             return true;
@@ -108,6 +114,16 @@ QJsonObject toJson(const JobRegistryFile::Entry& entry)
     object.insert(QStringLiteral("pid"), double(entry.pid));
     object.insert(QStringLiteral("started"), double(entry.started));
     object.insert(QStringLiteral("program"), entry.program);
+    if (!entry.id.isEmpty())
+        object.insert(QStringLiteral("id"), entry.id);
+    if (!entry.ends.isEmpty())
+        object.insert(QStringLiteral("ends"), entry.ends);
+    if (!entry.boot.isEmpty())
+        object.insert(QStringLiteral("boot"), entry.boot);
+    if (!entry.runtimeFile.isEmpty())
+        object.insert(QStringLiteral("runtimeFile"), entry.runtimeFile);
+    if (!entry.stateFile.isEmpty())
+        object.insert(QStringLiteral("stateFile"), entry.stateFile);
     return object;
 }
 
@@ -160,6 +176,14 @@ bool fromJson(const QJsonObject& object, JobRegistryFile::Entry* entry)
     read.answered = object.value(QStringLiteral("answered")).toBool();
     read.what = object.value(QStringLiteral("what")).toString();
     read.program = object.value(QStringLiteral("program")).toString();
+    // Written by older programs: none.
+    read.id = object.value(QStringLiteral("id")).toString();
+    read.ends = object.value(QStringLiteral("ends")).toString();
+    read.boot = object.value(QStringLiteral("boot")).toString();
+    read.runtimeFile = object.value(QStringLiteral("runtimeFile")).toString();
+    read.stateFile = object.value(QStringLiteral("stateFile")).toString();
+    if (read.phase == JobRegistryFile::Entry::Ended && read.ends.isEmpty())
+        return false;
     *entry = read;
     return true;
 }
@@ -207,15 +231,18 @@ bool JobRegistryFile::Entry::operator==(const Entry& other) const
     return kind == other.kind && panel == other.panel && address == other.address && loginPort == other.loginPort
         && commandPort == other.commandPort && serial == other.serial && serialKnown == other.serialKnown
         && mac == other.mac && phase == other.phase && tries == other.tries && until == other.until && answered == other.answered && what == other.what && pid == other.pid
-        && started == other.started && program == other.program;
+        && started == other.started && program == other.program && id == other.id && ends == other.ends
+        && boot == other.boot && runtimeFile == other.runtimeFile && stateFile == other.stateFile;
 }
 
-JobRegistryFile::JobRegistryFile(const QString& path)
-    : m_path(path)
-    , m_pid(currentPid())
+JobRegistryFile::JobRegistryFile(const QString& path, const QString& statePath)
+    : m_pid(currentPid())
     , m_started(startOf(m_pid))
     , m_program(programOf(m_pid))
+    , m_boot(currentBoot())
 {
+    m_runtime.path = path;
+    m_state.path = statePath;
 }
 
 JobRegistryFile::~JobRegistryFile() = default;
@@ -223,6 +250,40 @@ JobRegistryFile::~JobRegistryFile() = default;
 QString JobRegistryFile::defaultPath()
 {
     return AppPaths::runtimeDir() + QLatin1Char('/') + QLatin1String(registryFileName);
+}
+
+QString JobRegistryFile::defaultStatePath()
+{
+    // A home shared by several computers: each keeps the logins its own controllers hold.
+    QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8();
+    QString folder;
+    for (const char c : machine) {
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_')
+            folder += QLatin1Char(c);
+    }
+    if (folder.isEmpty())
+        folder = QStringLiteral("this-computer");
+    return AppPaths::stateDir() + QLatin1Char('/') + folder + QLatin1Char('/') + QLatin1String(registryFileName);
+}
+
+bool JobRegistryFile::outlivesSession(const Entry& entry)
+{
+    return entry.kind == Entry::Login && !entry.panel && entry.phase != Entry::LoginWaits;
+}
+
+QString JobRegistryFile::currentBoot()
+{
+#if defined(Q_OS_LINUX)
+    static const QString boot = [] {
+        QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().trimmed()) : QString();
+    }();
+    return boot;
+#else
+    return QString();
+#endif
 }
 
 void JobRegistryFile::setProcess(qint64 pid, qint64 started)
@@ -273,9 +334,12 @@ QString JobRegistryFile::programOf(qint64 pid)
 #endif
 }
 
-bool JobRegistryFile::isRunning(qint64 pid, qint64 started, const QString& program)
+bool JobRegistryFile::isRunning(qint64 pid, qint64 started, const QString& program, const QString& boot)
 {
     if (pid <= 0 || program.isEmpty())
+        return false;
+    // Ids and starts count anew from each boot.
+    if (!boot.isEmpty() && !currentBoot().isEmpty() && boot != currentBoot())
         return false;
 #if defined(Q_OS_UNIX)
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
@@ -302,71 +366,265 @@ bool JobRegistryFile::isRunning(qint64 pid, qint64 started, const QString& progr
 #endif
 }
 
+bool JobRegistryFile::isMine(const Entry& entry) const
+{
+    return entry.pid == m_pid && entry.started == m_started && (entry.boot.isEmpty() || entry.boot == m_boot);
+}
+
+bool JobRegistryFile::lockStore(Store& store, int waitMs, bool makeFolder)
+{
+    store.locked = false;
+    store.busy = false;
+    if (store.path.isEmpty())
+        return false;
+    const QString folder = QFileInfo(store.path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        if (!makeFolder)
+            return false;
+        if (!QDir().mkpath(folder)) {
+            qCWarning(lcJobRegistry) << "the folder of the registry file cannot be made:" << folder;
+            return false;
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (!store.lock) {
+        store.lock = std::make_unique<QLockFile>(store.path + QStringLiteral(".lock"));
+        store.lock->setStaleLockTime(registryStaleLockMs);
+    }
+    if (!store.lock->tryLock(waitMs)) {
+        store.busy = true;
+        if (waitMs > 0)
+            qCWarning(lcJobRegistry) << "the registry file's lock could not be had:" << store.path << store.lock->error();
+        return false;
+    }
+    store.locked = true;
+    return true;
+}
+
 bool JobRegistryFile::lock()
 {
     m_orphans.clear();
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        qCWarning(lcJobRegistry) << "the folder of the registry file cannot be made:" << folder;
-        return false;
-    }
-    if (!m_lock) {
-        m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-        m_lock->setStaleLockTime(registryStaleLockMs);
-    }
-    if (!m_lock->tryLock(registryLockWaitMs)) {
-        qCWarning(lcJobRegistry) << "the registry file's lock could not be had:" << m_lock->error();
-        return false;
-    }
-    m_locked = true;
-    bool whole = true;
-    const QList<Entry> entries = read(&whole);
-    QList<Entry> mine;
     m_others.clear();
-    for (const Entry& entry : entries) {
-        if (entry.pid == m_pid && entry.started == m_started)
-            mine.append(entry);
-        else if (isRunning(entry.pid, entry.started, entry.program))
-            m_others.append(entry);
-        else
-            m_orphans.append(entry);
+    m_postponed = false;
+    // The runtime file first, then the state file: every program takes them in this order,
+    // and another program's files only without waiting, so that none waits for another in turn.
+    // A file whose lock another program keeps too long is looked at next time, as a whole: a
+    // look at the other file alone could miss that program's jobs. One whose folder cannot be
+    // made (a runtime folder the system took away) is left out.
+    if (!lockStore(m_runtime, registryLockWaitMs, true) && m_runtime.busy)
+        return false;
+    if (!lockStore(m_state, registryLockWaitMs, true) && m_state.busy) {
+        if (m_runtime.locked) {
+            m_runtime.lock->unlock();
+            m_runtime.locked = false;
+        }
+        return false;
+    }
+    if (!m_runtime.locked && !m_state.locked)
+        return false;
+
+    // One list of what both files hold: a login kept in both is one entry.
+    struct Read
+    {
+        Entry entry;
+        bool inRuntime = false;
+        bool inState = false;
+        enum { Mine, Other, Orphan, Dropped } fate = Other;
+    };
+    QList<Read> all;
+    bool runtimeWhole = true;
+    bool stateWhole = true;
+    if (m_runtime.locked) {
+        for (const Entry& entry : read(m_runtime.path, &runtimeWhole))
+            all.append({entry, true, false});
+    }
+    if (m_state.locked) {
+        for (const Entry& entry : read(m_state.path, &stateWhole)) {
+            // The state file holds only logins, each with its id.
+            if (entry.id.isEmpty() || !outlivesSession(entry)) {
+                stateWhole = false;
+                continue;
+            }
+            const auto same = std::find_if(all.begin(), all.end(), [&entry](const Read& other) {
+                return other.inRuntime && other.entry.id == entry.id && other.entry.pid == entry.pid
+                    && other.entry.started == entry.started;
+            });
+            if (same != all.end())
+                same->inState = true;
+            else
+                all.append({entry, false, true});
+        }
+    }
+    QSet<QString> ids;
+    QSet<QString> answered;
+    for (const Read& read : qAsConst(all)) {
+        if (!read.entry.id.isEmpty())
+            ids.insert(read.entry.id);
+        if (read.entry.phase == Entry::Ended)
+            answered.insert(read.entry.ends);
+    }
+    QList<Entry> candidates;
+    for (Read& read : all) {
+        const Entry& entry = read.entry;
+        if (isMine(entry)) {
+            read.fate = Read::Mine;
+        } else if (isRunning(entry.pid, entry.started, entry.program, entry.boot)) {
+            read.fate = Read::Other;
+        } else if (entry.phase == Entry::Ended) {
+            // Its owner may not have seen it yet: it stands while that login is listed.
+            read.fate = ids.contains(entry.ends) ? Read::Other : Read::Dropped;
+        } else if (!entry.ends.isEmpty() || (!entry.id.isEmpty() && answered.contains(entry.id))) {
+            // Another's logoff that its sender did not see answered, or a login whose logoff
+            // another program had answered: neither is left for anyone to end.
+            read.fate = Read::Dropped;
+        } else {
+            read.fate = Read::Orphan;
+            candidates.append(entry);
+        }
+    }
+    if (!candidates.isEmpty() && !takeFromOtherFiles(candidates)) {
+        // Its writer's other file is busy: looked at again at a later lock.
+        for (Read& read : all) {
+            if (read.fate == Read::Orphan) {
+                read.fate = Read::Other;
+                m_postponed = true;
+            }
+        }
+    }
+    QList<Entry> mineInRuntime;
+    QList<Entry> mineInState;
+    m_runtime.kept.clear();
+    m_state.kept.clear();
+    bool runtimeDropped = false;
+    bool stateDropped = false;
+    for (const Read& read : qAsConst(all)) {
+        switch (read.fate) {
+        case Read::Mine:
+            if (read.inRuntime)
+                mineInRuntime.append(read.entry);
+            if (read.inState)
+                mineInState.append(read.entry);
+            break;
+        case Read::Other:
+            m_others.append(read.entry);
+            if (read.inRuntime)
+                m_runtime.kept.append(read.entry);
+            if (read.inState)
+                m_state.kept.append(read.entry);
+            break;
+        case Read::Orphan:
+            m_orphans.append(read.entry);
+            Q_FALLTHROUGH();
+        case Read::Dropped:
+            runtimeDropped = runtimeDropped || read.inRuntime;
+            stateDropped = stateDropped || read.inState;
+            break;
+        }
     }
     // Entries of a process that has gone, a damaged file, or one that lost ours: written anew.
-    m_rewrite = !whole || mine != m_written || !m_orphans.isEmpty();
+    m_runtime.rewrite = !runtimeWhole || mineInRuntime != m_runtime.written || runtimeDropped;
+    m_state.rewrite = !stateWhole || mineInState != m_state.written || stateDropped;
+    return true;
+}
+
+bool JobRegistryFile::takeFromOtherFiles(const QList<Entry>& orphans)
+{
+    QStringList files;
+    for (const Entry& orphan : orphans) {
+        for (const QString& file : {orphan.runtimeFile, orphan.stateFile}) {
+            if (!file.isEmpty() && file != m_runtime.path && file != m_state.path && !files.contains(file))
+                files.append(file);
+        }
+    }
+    struct Other
+    {
+        Store store;
+        QList<Entry> entries;
+        bool whole = true;
+    };
+    std::list<Other> others;
+    for (const QString& file : qAsConst(files)) {
+        const QFileInfo info(file);
+        // A folder the system emptied, or a file never written there, keeps nothing of it.
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        others.emplace_back();
+        Other& other = others.back();
+        other.store.path = file;
+        if (!lockStore(other.store, 0, false)) {
+            for (Other& locked : others) {
+                if (locked.store.locked)
+                    locked.store.lock->unlock();
+            }
+            return false;
+        }
+        other.entries = read(file, &other.whole);
+    }
+    for (Other& other : others) {
+        const int before = other.entries.size();
+        other.entries.erase(std::remove_if(other.entries.begin(), other.entries.end(),
+                                           [&orphans](const Entry& entry) {
+                                               return std::any_of(orphans.cbegin(), orphans.cend(), [&entry](const Entry& orphan) {
+                                                   return entry.pid == orphan.pid && entry.started == orphan.started
+                                                       && entry.id == orphan.id && entry.kind == orphan.kind
+                                                       && entry.address == orphan.address && entry.loginPort == orphan.loginPort;
+                                               });
+                                           }),
+                            other.entries.end());
+        if (other.entries.size() != before && !write(other.store.path, other.entries))
+            qCWarning(lcJobRegistry) << "the registry file could not be written:" << other.store.path;
+        other.store.lock->unlock();
+    }
     return true;
 }
 
 void JobRegistryFile::unlock(const QList<Entry>& own)
 {
-    if (!m_locked)
+    if (!m_runtime.locked && !m_state.locked)
         return;
     QList<Entry> stamped = own;
     for (Entry& entry : stamped) {
         entry.pid = m_pid;
         entry.started = m_started;
         entry.program = m_program;
+        entry.boot = m_boot;
+        entry.runtimeFile = m_runtime.path;
+        entry.stateFile = m_state.path;
     }
-    if (m_rewrite || stamped != m_written) {
-        if (write(m_others + stamped))
-            m_written = stamped;
-        else
-            qCWarning(lcJobRegistry) << "the registry file could not be written:" << m_path;
+    QList<Entry> lasting;
+    for (const Entry& entry : qAsConst(stamped)) {
+        if (outlivesSession(entry) && !entry.id.isEmpty())
+            lasting.append(entry);
     }
-    m_lock->unlock();
-    m_locked = false;
+    writeStore(m_runtime, stamped);
+    writeStore(m_state, lasting);
 }
 
-QList<JobRegistryFile::Entry> JobRegistryFile::read(bool* whole) const
+void JobRegistryFile::writeStore(Store& store, const QList<Entry>& own)
+{
+    if (!store.locked)
+        return;
+    if (store.rewrite || own != store.written) {
+        if (write(store.path, store.kept + own))
+            store.written = own;
+        else
+            qCWarning(lcJobRegistry) << "the registry file could not be written:" << store.path;
+    }
+    store.lock->unlock();
+    store.locked = false;
+}
+
+QList<JobRegistryFile::Entry> JobRegistryFile::read(const QString& path, bool* whole)
 {
     *whole = true;
-    const QFileInfo info(m_path);
+    const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
     if (info.isSymLink() || !info.isFile() || info.size() > registryMaxSize) {
         *whole = false;
         return {};
     }
-    QFile file(m_path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *whole = false;
         return {};
@@ -388,12 +646,12 @@ QList<JobRegistryFile::Entry> JobRegistryFile::read(bool* whole) const
     return entries;
 }
 
-bool JobRegistryFile::write(const QList<Entry>& entries) const
+bool JobRegistryFile::write(const QString& path, const QList<Entry>& entries)
 {
     // A link in the file's place goes first, never followed; a folder there is left alone,
     // and the file cannot be written.
-    const QFileInfo info(m_path);
-    if (info.isSymLink() && !QFile::remove(m_path))
+    const QFileInfo info(path);
+    if (info.isSymLink() && !QFile::remove(path))
         return false;
     if (!info.isSymLink() && info.exists() && !info.isFile())
         return false;
@@ -402,12 +660,12 @@ bool JobRegistryFile::write(const QList<Entry>& entries) const
         array.append(toJson(entry));
     QJsonObject root;
     root.insert(QStringLiteral("entries"), array);
-    QSaveFile file(m_path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
     const bool written = file.commit();
     if (written)
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return written;
 }

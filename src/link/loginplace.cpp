@@ -113,6 +113,7 @@ void LoginPlace::placeIn(ControllerRegistry& registry, ControllerRegistry::Entry
     if (!login) {
         registry.logins.append({m_session, panel, QString()});
         login = &registry.logins.last();
+        login->id = registry.newLoginId();
     }
     login->login = phase;
 }
@@ -153,10 +154,12 @@ ControllerRegistry::Leave LoginPlace::leave(bool panel, QString* waitsFor)
         qCDebug(lcControllerRegistry) << "No logoff: another login of ours at the controller at" << own.address
                                       << own.loginPort << "ends it";
         break;
-    case ControllerRegistry::Leave::Waits:
+    case ControllerRegistry::Leave::Waits: {
+        const QString id = registry.loginOf(m_session) ? registry.loginOf(m_session)->id : QString();
         ControllerRegistry::dropEntriesOf(registry.logins, m_session);
-        registry.addPendingLogoff(own, m_session->getPortNumber(1));
+        registry.addPendingLogoff(own, m_session->getPortNumber(1), 0, true, nullptr, id);
         break;
+    }
     }
     return leave;
 }
@@ -186,8 +189,9 @@ void LoginPlace::handOver(int tries)
     if (!login)
         return;
     const bool panel = login->panel;
+    const QString id = login->id;
     ControllerRegistry::dropEntriesOf(registry.logins, m_session);
     // A touch panel's login ends with its connection.
     if (!panel)
-        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), tries, true, m_session);
+        registry.addPendingLogoff(m_session->route(), m_session->getPortNumber(1), tries, true, m_session, id);
 }

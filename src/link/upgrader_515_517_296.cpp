@@ -110,8 +110,9 @@ ControllerRegistry::Identity identifyOn(QTcpSocket& socket, const QDeadlineTimer
 {
     ControllerRegistry::Identity identity;
     const QByteArray info = askOnItsOwn(socket, LinkFrame::make(Upgrader_515_517_296::CMD_GET_DEVICE_INFO, 3), replies, logoff);
+    // The controller now there holds no login of this computer; which one it is, it did not say.
     if (refusedForNoLogin(info)) {
-        identity.reply = ControllerRegistry::Reply::NoLogin;
+        identity.reply = ControllerRegistry::Reply::QuestionRefused;
         return identity;
     }
     if (LinkFrame::code(info) != Upgrader_515_517_296::CMD_GET_DEVICE_INFO || info.size() < 71)
@@ -1018,9 +1019,10 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         // The controller holds a login of this computer. Where it is one whose logoff is owed
         // (by a route that may lead nowhere now), that logoff goes by this route, and the login
         // is asked once more; nothing else of ours holds that controller then.
+        QString holding;
         if (!m_loginAfterOwedLogoff) {
             m_loginPlace.ended();
-            if (ControllerRegistry::sendOwedLogoffBy(route(), getPortNumber(1))) {
+            if (ControllerRegistry::sendOwedLogoffBy(route(), getPortNumber(1), &holding)) {
                 m_loginAfterOwedLogoff = true;
                 const LOGIN_RESULT again = attemptLogin();
                 m_loginAfterOwedLogoff = false;
@@ -1028,6 +1030,8 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
             }
         }
         m_loginFailure = tr("Another session is open on the controller.");
+        if (!holding.isEmpty())
+            m_loginFailure += QLatin1Char(' ') + holding;
         result = SESSION_EXISTS;
     } else {
         m_replyReason = reason;

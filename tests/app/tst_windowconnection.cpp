@@ -329,9 +329,10 @@ class TestWindowConnection : public QObject
         QTRY_VERIFY(view->connectAction()->isEnabled());
         QVERIFY(!view->disconnectAction()->isEnabled());
         QVERIFY(!window.findChild<MainStatusBar*>()->connectedToDriver());
-        // The login's logoff, owed, has asked the controller on a connection of its own.
-        QTRY_VERIFY_WITH_TIMEOUT(linktest::noLogoffOwedAt(controller), 10000);
-        const int sentBefore = controller.received().size();
+        // The login's logoff, owed, has asked the controller on a connection of its own: gone
+        // where the controller answered, owed still where it refused the question.
+        QTRY_VERIFY_WITH_TIMEOUT(linktest::noLogoffOwedAt(controller) || linktest::owedLogoffHasAskedAt(controller), 10000);
+        const int sentBefore = linktest::framesBesideQuestions(controller);
         const int writtenBefore = controller.writtenFiles().size();
 
         // Upload: the send dialog, as for a controller not logged in to.
@@ -342,7 +343,7 @@ class TestWindowConnection : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 10000);
         watch.stop();
         QCOMPARE(controller.writtenFiles().size(), writtenBefore);
-        QCOMPARE(controller.received().size(), sentBefore);
+        QCOMPARE(linktest::framesBesideQuestions(controller), sentBefore);
 
         // Connect: the Devices dialog, no logoff, and a new login from it.
         m_prompts->asked.clear();
@@ -370,6 +371,7 @@ class TestWindowConnection : public QObject
         QVERIFY(controller.isSessionOpen());
         QTRY_VERIFY(!dialog->isVisible());
         QTRY_COMPARE(strip->connectButton()->text(), QStringLiteral("Disconnect"));
+        QTRY_VERIFY_WITH_TIMEOUT(linktest::noLogoffOwedAt(controller), 10000);
     }
 
 private slots:

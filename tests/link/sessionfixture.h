@@ -28,6 +28,29 @@ inline bool noLogoffOwedAt(const ControllerEmulator& emulator)
     });
 }
 
+// Whether every logoff of the registry's owed at `emulator` has asked it which controller it is
+// at least once, and waits again: a controller that holds none of ours refuses the question
+// without saying which one it is, so the logoff stays owed until its own controller tells.
+inline bool owedLogoffHasAskedAt(const ControllerEmulator& emulator)
+{
+    const ControllerRegistry::Lock look;
+    const QList<ControllerRegistry::PendingLogoff>& pending = ControllerRegistry::instance().pendingLogoffs;
+    return std::all_of(pending.cbegin(), pending.cend(), [&emulator](const ControllerRegistry::PendingLogoff& logoff) {
+        return logoff.where.loginPort != emulator.loginPort()
+            || (logoff.unanswered() && logoff.phase == ControllerRegistry::PendingLogoff::Phase::Waits);
+    });
+}
+
+// The frames `emulator` received, but for the questions an owed logoff asks in the background.
+inline int framesBesideQuestions(const ControllerEmulator& emulator)
+{
+    const QList<QByteArray> frames = emulator.received();
+    return int(std::count_if(frames.cbegin(), frames.cend(), [](const QByteArray& frame) {
+        const quint8 code = frame.isEmpty() ? 0 : quint8(frame.at(0));
+        return code != Upgrader_515_517_296::CMD_GET_DEVICE_INFO && code != Upgrader_515_517_296::CMD_GET_NET_CONFIG;
+    }));
+}
+
 inline Upgrader_515_517_296::Timings fastTimings()
 {
     Upgrader_515_517_296::Timings timings;

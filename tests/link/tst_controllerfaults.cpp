@@ -104,14 +104,18 @@ private slots:
         }
         if (givenUp) {
             QCOMPARE(m_session->socket()->state(), QAbstractSocket::UnconnectedState);
-            // The login's logoff, owed, asks the controller on a connection of its own first.
-            QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator), 10000);
+            // The login's logoff, owed, asks the controller on a connection of its own first:
+            // answered, it goes; refused (the controller ended the login with the connection), it
+            // stays owed, since the refusal did not say which controller it came from.
+            QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator) || owedLogoffHasAskedAt(*m_emulator), 10000);
             // Whatever asks without looking at the login sends nothing on it.
-            const int before = m_emulator->received().size();
+            const int before = framesBesideQuestions(*m_emulator);
             m_session->setLogged(true);
             QCOMPARE(m_session->requestSerialNumber(), QString());
-            QCOMPARE(m_emulator->received().size(), before);
+            QCOMPARE(framesBesideQuestions(*m_emulator), before);
             QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+            // The new login tells its controller: whatever of the old one was owed there is left to it.
+            QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator), 10000);
         }
         // The next exchange: a late reply or a half frame may still sit in the connection.
         m_session->setLogged(true);

@@ -495,15 +495,18 @@ private slots:
         QVERIFY(!m_session->isLoggedIn());
         QVERIFY(off.count() >= 1);
         QCOMPARE(off.last().at(0).toBool(), false);
-        // The login's logoff, owed, has asked the controller and found it holds none of ours.
-        QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator), 10000);
+        // The login's logoff, owed, has asked the controller, which refused the question without
+        // saying which one it is: it stays owed.
+        QTRY_VERIFY_WITH_TIMEOUT(owedLogoffHasAskedAt(*m_emulator), 10000);
         // Whatever asks without looking at the login sends nothing.
-        const int before = m_emulator->received().size();
+        const int before = framesBesideQuestions(*m_emulator);
         m_session->setLogged(true);
         QCOMPARE(m_session->requestSerialNumber(), QString());
-        QCOMPARE(m_emulator->received().size(), before);
+        QCOMPARE(framesBesideQuestions(*m_emulator), before);
 
         QCOMPARE(m_session->login(), Upgrader::LOGIN_OK);
+        // The new login tells its controller: the old login's logoff is left to it.
+        QTRY_VERIFY_WITH_TIMEOUT(noLogoffOwedAt(*m_emulator), 10000);
         std::vector<quint8> whole;
         QVERIFY(m_session->readFile(QStringLiteral("a"), whole));
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(whole.data()), int(whole.size())), pattern(2500));
