@@ -1,5 +1,6 @@
 #include "link/upgrader_515_517_296.h"
 
+#include "link/connectionreset.h"
 #include "link/crypt.h"
 #include "link/linkframe.h"
 #include "link/rdm515.h"
@@ -143,20 +144,29 @@ ControllerRegistry::Reply Upgrader_515_517_296::sendLogoffTo(const ControllerReg
     socket.connectToHost(where.address, quint16(commandPort));
     if (!socket.waitForConnected(int(qBound<qint64>(1, logoff.deadline.remainingTime(), RegistryLogoffConnectMs))))
         return ControllerRegistry::Reply::NoAnswer;
-    const auto closed = qScopeGuard([&socket] { socket.abort(); });
-    // Which controller answers there now: the logoff goes only to its own.
-    const QDeadlineTimer replies(qMin<qint64>(RegistryLogoffReplyMs, logoff.deadline.remainingTime()));
-    const ControllerRegistry::Identity identity = identifyOn(socket, replies, logoff);
-    if (identity.reply != ControllerRegistry::Reply::Answered)
-        return identity.reply;
-    if (!logoff.decide || !logoff.decide(identity))
-        return ControllerRegistry::Reply::HeldBack;
-    const QByteArray reply =
-        askOnItsOwn(socket, LinkFrame::make(CMD_LOGOFF, 3),
-                    QDeadlineTimer(qMin<qint64>(ControllerRegistry::LogoffReplyMs, logoff.deadline.remainingTime())), logoff);
-    if (LinkFrame::code(reply) == CMD_LOGOFF)
-        return ControllerRegistry::Reply::Answered;
-    return refusedForNoLogin(reply) ? ControllerRegistry::Reply::NoLogin : ControllerRegistry::Reply::NoAnswer;
+    const auto exchanged = [&socket, &logoff] {
+        // Which controller answers there now: the logoff goes only to its own.
+        const QDeadlineTimer replies(qMin<qint64>(RegistryLogoffReplyMs, logoff.deadline.remainingTime()));
+        const ControllerRegistry::Identity identity = identifyOn(socket, replies, logoff);
+        if (identity.reply != ControllerRegistry::Reply::Answered)
+            return identity.reply;
+        if (!logoff.decide || !logoff.decide(identity))
+            return ControllerRegistry::Reply::HeldBack;
+        const QByteArray reply = askOnItsOwn(
+            socket, LinkFrame::make(CMD_LOGOFF, 3),
+            QDeadlineTimer(qMin<qint64>(ControllerRegistry::LogoffReplyMs, logoff.deadline.remainingTime())), logoff);
+        if (LinkFrame::code(reply) == CMD_LOGOFF)
+            return ControllerRegistry::Reply::Answered;
+        return refusedForNoLogin(reply) ? ControllerRegistry::Reply::NoLogin : ControllerRegistry::Reply::NoAnswer;
+    };
+    const ControllerRegistry::Reply reply = exchanged();
+    // A question or a logoff left unanswered must not reach the controller later, after a
+    // login of ours that came meanwhile: that connection is reset.
+    if (reply == ControllerRegistry::Reply::NoAnswer)
+        ConnectionReset::reset(socket);
+    else
+        socket.abort();
+    return reply;
 }
 
 Upgrader_515_517_296::~Upgrader_515_517_296()
@@ -414,7 +424,9 @@ bool Upgrader_515_517_296::sendFrame(const char* msg, int size, int port, bool d
         else
             emit sendText(tr("Err> Sending error! Message not fully sent"));
         emit error();
-        m_socket->disconnectFromHost();
+        // What of the frame the system still holds would reach the controller whenever the
+        // link lets it, after a later login of ours too.
+        ConnectionReset::reset(*m_socket);
         return false;
     }
     emit sendText(tr("Error - writing to the unconnected socket"));
@@ -633,9 +645,11 @@ void Upgrader_515_517_296::giveUpSession()
     const bool held = m_loginHeld || isLoggedIn() || open;
     setConnectionError(true);
     m_loginHeld = false;
-    m_connectionHeld = false; // before the abort: closing it on purpose is no second loss
+    m_connectionHeld = false; // before the reset: closing it on purpose is no second loss
+    // Reset, not closed: a request it left unanswered (a logoff among them) that the system
+    // still holds would reach the controller once the link is back, and end a later login.
     if (open)
-        m_socket->abort();
+        ConnectionReset::reset(*m_socket);
     setLogged(false);
     if (held)
         emit loggedOff(false);
@@ -744,8 +758,9 @@ void Upgrader_515_517_296::endUnansweredLogin()
     const ControllerRegistry::Leave leave = m_loginPlace.leave(false);
     m_connectionHeld = false; // leaving on purpose is not a loss
     if (leave != ControllerRegistry::Leave::LogOff) {
+        // The login's answers did not all come: what is left of its requests goes nowhere.
         if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
-            m_socket->abort();
+            ConnectionReset::reset(*m_socket);
         return;
     }
     // What the login found stays what its result says (a controller lost, or there).
@@ -757,8 +772,12 @@ void Upgrader_515_517_296::endUnansweredLogin()
     setConnectionError(lost);
     qCInfo(lcUpgrader) << "Logoff after a login whose answers did not all come:" << (ended ? "answered" : "not answered");
     m_connectionHeld = false;
-    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
-        m_socket->abort();
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState) {
+        if (ended)
+            m_socket->abort();
+        else
+            ConnectionReset::reset(*m_socket); // a logoff that may still go must not come late
+    }
     // Answered: the controller holds nothing of it that a logoff of ours could end. Not
     // answered: it may still hold it, and the registry sends the logoff again.
     if (ended)

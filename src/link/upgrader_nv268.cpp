@@ -1,5 +1,6 @@
 #include "link/upgrader_nv268.h"
 
+#include "link/connectionreset.h"
 #include "link/panelconfigpackage.h"
 #include "link/panelfilereceiver.h"
 #include "link/panelfilesender.h"
@@ -409,8 +410,11 @@ Upgrader::LOGIN_RESULT Upgrader_NV268::failLoginAt(const QString& query, ReplyFa
 {
     m_loginFailure = replyFaultText(true, query, fault, m_queryDetail);
     emit sendText(m_loginFailure);
-    // Nothing of a login that failed counts as the panel's.
+    // Nothing of a login that failed counts as the panel's. A request it left unanswered
+    // goes nowhere, however late the link would deliver it: the connection is reset.
     forgetPanel();
+    if (m_socket)
+        ConnectionReset::reset(*m_socket);
     const bool unreadable = fault == ReplyUnreadable || fault == ReplyOtherCode;
     return failLogin(unreadable ? LOGIN_REPLY_UNREADABLE : LOGIN_UNKNOWN_ERROR, true);
 }

@@ -1084,6 +1084,65 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
     }
 
+    // The window logged in through a route that drops keeping what it is given, as a real one
+    // does. Disconnect during the drop: its logoff is not answered, and the window shows
+    // Disconnected. With the route back for new connections, Login logs in there and Upload
+    // starts; in its middle the route hands over what it held. The logoff given up never reaches
+    // the controller: the Upload completes and the window stays logged in.
+    void disconnectInADropNeverEndsTheNextLogin_data() { loginmodes::addRows(); }
+
+    void disconnectInADropNeverEndsTheNextLogin()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator controller(ControllerEmulator::NV515);
+        TcpForward route;
+        QVERIFY(loginmodes::startWithARoute(controller, route, mode));
+        Nolvex_Designer window;
+        showLoggedIn(window, controller, &route);
+        if (QTest::currentTestFailed())
+            return;
+        ControllerMenu* view = window.controllerMenuView();
+        DriverCommunicationGUImanager* manager = view->manager();
+        auto* strip = window.findChild<DriverConnectionStatusWidget*>();
+        QVERIFY(strip);
+
+        QVERIFY(route.drop());
+        nvtest::clickMenuEntry(window.controllerMenu(), view->disconnectAction());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isLoggedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(*m_prompts, QStringLiteral("Logged off here"),
+                                       QStringLiteral("did not answer the logoff: it goes again when the controller "
+                                                      "answers.")),
+                                 10000);
+        QTRY_COMPARE(strip->statusLabel()->text(), QStringLiteral("Disconnected"));
+        QVERIFY(controller.isSessionOpen());
+
+        QVERIFY(route.restore());
+        logInAgain(manager, controller, &route);
+        m_prompts->asked.clear();
+        const auto answers = qScopeGuard([&controller] {
+            controller.clearFaults();
+            controller.releaseWithheld();
+        });
+        // The Upload's third file waits for its answer while the route hands over what it held.
+        controller.addFault({Upgrader_515_517_296::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 2, 1});
+        nvtest::clickMenuEntry(window.controllerMenu(), view->uploadAction());
+        QTRY_COMPARE_WITH_TIMEOUT(controller.withheldCount(), 1, 60000);
+        const int logoffs = controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF);
+        QVERIFY(route.releaseHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(route.heldConnections(), 0, 60000);
+        QCOMPARE(controller.receivedCount(Upgrader_515_517_296::CMD_LOGOFF), logoffs);
+        controller.releaseWithheld();
+        QTRY_VERIFY_WITH_TIMEOUT(m_prompts->timesAsked(QStringLiteral("Upload status")) > 0, 60000);
+        QVERIFY2(asked(*m_prompts, QStringLiteral("Upload status"), QStringLiteral("completed successfully")),
+                 qPrintable(m_prompts->asked.last().text));
+        for (const ScriptedPrompts::Asked& box : qAsConst(m_prompts->asked))
+            QVERIFY2(!box.text.contains(QStringLiteral("The controller ended this login")), qPrintable(box.text));
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isLoggedIn(), 20000);
+        QVERIFY(controller.isSessionOpen());
+        nvtest::logOff(manager);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSessionOpen(), 10000);
+    }
+
     // A project with touch-panel configurations goes through the send dialog: the user
     // picks the controller there, takes the factory login and sends.
     void uploadThroughTheSendDialog()

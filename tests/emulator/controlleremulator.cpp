@@ -1,6 +1,7 @@
 #include "controlleremulator.h"
 #include "goneroute.h"
 
+#include "link/connectionreset.h"
 #include "link/crypt.h"
 #include "link/linkframe.h"
 #include "link/linksecrets.h"
@@ -16,10 +17,6 @@
 
 #include <utility>
 #include <QNetworkDatagram>
-
-#if defined(Q_OS_UNIX)
-#include <sys/socket.h>
-#endif
 
 struct ControllerEmulator::State
 {
@@ -445,7 +442,7 @@ private:
                 socket->disconnectFromHost();
             return;
         case ControllerEmulator::ResetConnection:
-            resetConnection(socket);
+            ConnectionReset::reset(*socket); // as a controller's stack sends one
             return;
         case ControllerEmulator::OtherFileSize:
             if (frame.size() >= FileBlockHeader)
@@ -475,19 +472,6 @@ private:
             socket->write(frame);
             return;
         }
-    }
-
-    // A reset as a controller's stack sends one: SO_LINGER at zero makes the close an RST.
-    void resetConnection(QTcpSocket* socket)
-    {
-#if defined(Q_OS_UNIX)
-        const qintptr descriptor = socket->socketDescriptor();
-        if (descriptor >= 0) {
-            const struct linger immediate = {1, 0};
-            ::setsockopt(int(descriptor), SOL_SOCKET, SO_LINGER, &immediate, sizeof immediate);
-        }
-#endif
-        socket->abort();
     }
 
     // One piece per turn of the event loop, flushed, so the peer sees them arrive apart

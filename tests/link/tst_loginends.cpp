@@ -1,8 +1,10 @@
 // Only the controller's word ends a login of ours: its logoff answered, a request refused for
 // want of a login, or a restart it made. A cut, a silence or a refused connection leaves the
 // login's logoff owed; an owed logoff goes only to its own controller, which it asks first,
-// and it keeps nobody waiting.
+// and it keeps nobody waiting. A logoff given up over a route that drops never reaches the
+// controller later, after a login of ours that came meanwhile.
 
+#include "editing/projectcloner.h"
 #include "link/controllerregistry.h"
 #include "link/crypt.h"
 #include "link/jobregistryfile.h"
@@ -153,6 +155,142 @@ private slots:
         controller.releaseWithheld();
         QVERIFY(route.setRefusing(false));
         logsInAfterTheOwedLogoff(controller, *window, 1);
+    }
+
+    // The window's login through a route that drops keeping what it is given, as a real one does:
+    // its Disconnect's logoff is not answered, and the session gives the connection up. With
+    // the route back for new connections, the session logs in again there (the owed logoff
+    // first) and uploads. In the middle of the upload the route hands over what it held: the
+    // logoff given up never reaches the controller, the upload completes on its login, and the
+    // session's next request is answered. (Held past the upload's restart, it would reach no
+    // connection of the controller's.)
+    void logoffGivenUpInADropNeverEndsALaterLogin_data() { loginmodes::addRows(); }
+
+    void logoffGivenUpInADropNeverEndsALaterLogin()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        prepareController(controller, mode);
+        TcpForward route;
+        QVERIFY(loginmodes::startWithARoute(controller, route, mode));
+        // Short waits for the logoff that gets no answer; then those of a loaded machine.
+        sendtest::Beside window(controller, linktest::fastTimings());
+        sendtest::BesideSession* session = window.session;
+        const QList<int> ports = route.ports();
+        QMetaObject::invokeMethod(
+            session,
+            [session, ports] {
+                session->setPortNumber(0, ports.value(0));
+                session->setPortNumber(1, ports.value(1));
+            },
+            Qt::BlockingQueuedConnection);
+        QCOMPARE(window.login(), Upgrader::LOGIN_OK);
+        QSignalSpy told(session, &Upgrader::loggedOffWithoutLogoff);
+        QSignalSpy ended(session, &Upgrader::loginEndedByController);
+
+        QVERIFY(route.drop());
+        bool loggedOff = true;
+        QMetaObject::invokeMethod(session, [session, &loggedOff] { loggedOff = session->logoff(); },
+                                  Qt::BlockingQueuedConnection);
+        QVERIFY(!loggedOff);
+        QCOMPARE(told.count(), 1);
+        QVERIFY2(told.first().first().toString().contains(QStringLiteral("did not answer the logoff")),
+                 qPrintable(told.first().first().toString()));
+        QVERIFY(controller.isSessionOpen());
+
+        QVERIFY(route.restore());
+        const std::unique_ptr<Project> project = ProjectFixture::build(QStringLiteral("NV296"));
+        const QSharedPointer<Project> copy = ProjectCloner::snapshot(project.get());
+        QMetaObject::invokeMethod(
+            session,
+            [session, copy] {
+                session->setTimings(linktest::patientTimings());
+                session->setUploadSource(copy, QSharedPointer<QByteArray>::create(QByteArray("db")));
+                session->setSlaveNumber(0);
+            },
+            Qt::BlockingQueuedConnection);
+        QCOMPARE(window.login(), Upgrader::LOGIN_OK);
+        // The upload's third file waits for its answer while the route hands over what it held.
+        const auto answers = sendtest::answeredAtTheEnd(controller);
+        controller.addFault({U::CMD_WRITE_FILE, ControllerEmulator::Withheld, 0, 2, 1});
+        QSignalSpy uploaded(session, &Upgrader::uploadEnd);
+        QMetaObject::invokeMethod(session, [session] { session->sendConfig(); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(controller.withheldCount(), 1, LoginEndWaitMs);
+        const int logoffs = controller.receivedCount(U::CMD_LOGOFF);
+        QVERIFY(route.releaseHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(route.heldConnections(), 0, LoginEndWaitMs);
+        QCOMPARE(controller.receivedCount(U::CMD_LOGOFF), logoffs);
+        QVERIFY(controller.isSessionOpen());
+
+        controller.releaseWithheld();
+        QTRY_COMPARE_WITH_TIMEOUT(uploaded.count(), 1, LoginEndWaitMs);
+        QVERIFY(uploaded.first().first().toBool());
+        QCOMPARE(controller.resetCount(), 1);
+        QVERIFY(controller.isSessionOpen());
+        QString serial;
+        bool loggedIn = false;
+        QMetaObject::invokeMethod(
+            session,
+            [session, &serial, &loggedIn] {
+                serial = session->requestSerialNumber();
+                loggedIn = session->isLoggedIn();
+            },
+            Qt::BlockingQueuedConnection);
+        QCOMPARE(serial, Crypt::serialToString(controller.serial()));
+        QVERIFY(loggedIn);
+        QCOMPARE(ended.count(), 0);
+        QMetaObject::invokeMethod(session, [session, &loggedOff] { loggedOff = session->logoff(); },
+                                  Qt::BlockingQueuedConnection);
+        QVERIFY(loggedOff);
+        QVERIFY(!controller.isSessionOpen());
+    }
+
+    // The registry's own try of an owed logoff, through a route that drops right after the
+    // controller has said which one it is: the logoff is held there, unanswered. A login of ours
+    // by the controller's own route comes meanwhile; when the route hands over what it held,
+    // that logoff never reaches the controller, and the login stands.
+    void owedLogoffGivenUpInADropNeverEndsALaterLogin_data() { loginmodes::addRows(); }
+
+    void owedLogoffGivenUpInADropNeverEndsALaterLogin()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator controller(ControllerEmulator::NV296);
+        prepareController(controller, mode);
+        TcpForward route;
+        QVERIFY(loginmodes::startWithARoute(controller, route, mode));
+        const auto window = sessionTo(controller, route.ports());
+        QCOMPARE(window->login(), Upgrader::LOGIN_OK);
+        QVERIFY(route.setRefusing(true));
+        QVERIFY(route.cutConnections());
+        QCOMPARE(window->requestSerialNumber(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(triesOfLogoffAt(route.port(0)) >= 1, LoginEndWaitMs);
+
+        // Back, to drop again once the next try's question is answered; that try ends unanswered.
+        route.dropAfterNextReply();
+        QVERIFY(route.setRefusing(false));
+        QTRY_VERIFY_WITH_TIMEOUT(route.heldConnections() == 1, LoginEndWaitMs);
+        const auto triedInVain = [&route] {
+            for (const ControllerRegistry::PendingLogoff& pending : owedLogoffs()) {
+                if (pending.where.loginPort == route.port(0))
+                    return pending.phase == ControllerRegistry::PendingLogoff::Phase::Waits;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(triedInVain(), LoginEndWaitMs);
+        QVERIFY(controller.isSessionOpen());
+
+        const auto direct = sessionTo(controller);
+        QSignalSpy ended(direct.get(), &Upgrader::loginEndedByController);
+        QCOMPARE(direct->login(), Upgrader::LOGIN_OK);
+        const int logoffs = controller.receivedCount(U::CMD_LOGOFF);
+        QVERIFY(route.releaseHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(route.heldConnections(), 0, LoginEndWaitMs);
+        QCOMPARE(controller.receivedCount(U::CMD_LOGOFF), logoffs);
+        QVERIFY(controller.isSessionOpen());
+        QCOMPARE(direct->requestSerialNumber(), Crypt::serialToString(controller.serial()));
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(direct->logoff());
+        QVERIFY(!controller.isSessionOpen());
     }
 
     // A program of ours went while logged in through a forward, which refuses connections
