@@ -491,10 +491,13 @@ void DriverCommunicationGUImanager::slotLoginResult(Upgrader::LOGIN_RESULT resul
         showLoginBox(UserPrompts::Icon::Critical, timeout, tr("Login error"),
                      tr("Not logged in. Bad username or password."));
         break;
-    case Upgrader::SESSION_EXISTS:
-        showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"),
-                     tr("Already logged in. To create new session, login with option \"Force login\""));
+    case Upgrader::SESSION_EXISTS: {
+        QString text = tr("Already logged in. To create new session, login with option \"Force login\"");
+        if (!loginData.holding.isEmpty())
+            text += QStringLiteral("\n\n") + loginData.holding;
+        showLoginBox(UserPrompts::Icon::Warning, timeout, tr("Login problem"), text);
         break;
+    }
     case Upgrader::LOGIN_UNKNOWN_ERROR:
     case Upgrader::LOGIN_REPLY_UNREADABLE:
     case Upgrader::LOGIN_OTHER_CONTROLLER:

@@ -613,11 +613,12 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
             sentFor = sent.id;
             return true;
         };
-        // Another program's owed login that nobody sends now, which may go as its owner's would.
-        const auto othersMayGo = [&registry](const Entry& login) {
+        // Another program's owed login that nobody sends now, which may go as its owner's would
+        // to the controller at `to`.
+        const auto othersMayGo = [&registry](const Entry& login, const ControllerRoute& to) {
             return !login.session && !login.panel && login.login == Entry::Login::LogoffWaits && !login.id.isEmpty()
                 && !registry.sentByOther({login.id}, false) && !registry.sentByOther({login.id}, true)
-                && registry.leaveDecision(nullptr, login.where, nullptr, 0, &login) == Leave::LogOff;
+                && registry.leaveDecision(nullptr, to, nullptr, 0, &login) == Leave::LogOff;
         };
         // A logoff owed to this very controller, told by its serial (for serial 0 its MAC
         // address), whatever route it was owed by: this program's, then another's.
@@ -630,7 +631,7 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
                     return goes(pending);
             }
             for (const Entry& login : qAsConst(registry.logins)) {
-                if (identityKnown(login.where) && sameController(login.where, seen) && othersMayGo(login))
+                if (identityKnown(login.where) && sameController(login.where, seen) && othersMayGo(login, login.where))
                     return sendsFor(login);
             }
         }
@@ -660,7 +661,7 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
             && registry.leaveDecision(nullptr, seen, nullptr, ours.isEmpty() ? 0 : ours.first()->id) == Leave::LogOff) {
             if (!ours.isEmpty() && !registry.sentByOther(ours.first()->keys, false))
                 return goes(*ours.first());
-            if (!theirs.isEmpty() && othersMayGo(*theirs.first()))
+            if (!theirs.isEmpty() && othersMayGo(*theirs.first(), seen))
                 return sendsFor(*theirs.first());
         }
         heldBy = Upgrader::tr("NvDesigner owes a logoff by %1, whose controller it could not tell: that login may be "

@@ -120,6 +120,9 @@ public:
         int deviceType = -1;
         // Why a failed login failed, as the user reads it: the query and what came of it.
         QString failure;
+        // A login refused for a login of this computer that the controller holds: the logoff of
+        // ours that may be holding it and could not go, and what the user can do (empty: none).
+        QString holding;
         // The login was asked for with requestLogin (the window's), not made by a job itself.
         bool requested = false;
     };

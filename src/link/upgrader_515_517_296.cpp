@@ -668,6 +668,7 @@ void Upgrader_515_517_296::announceLoginFailure(LOGIN_RESULT result)
     emit loginResult(result);
     LoginData data;
     data.failure = m_loginFailure;
+    data.holding = m_loginHolding;
     data.requested = m_requestedLogin;
     emit loginResultWithData(result, data);
     setLoginErrorAndEmit(result);
@@ -941,6 +942,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
     m_loginHeld = false;
     forgetIdentity();
     m_loginFailure.clear();
+    m_loginHolding.clear();
     QByteArray frame = LinkFrame::make(CMD_LOGIN, LoginFrameSize);
     LinkFrame::putText(frame, 3, m_username.toUtf8(), 32);
     LinkFrame::putText(frame, 35, m_passwordHash.left(32), 32);
@@ -1049,6 +1051,7 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
             }
         }
         m_loginFailure = tr("Another session is open on the controller.");
+        m_loginHolding = holding;
         if (!holding.isEmpty())
             m_loginFailure += QLatin1Char(' ') + holding;
         result = SESSION_EXISTS;

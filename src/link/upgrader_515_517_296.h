@@ -677,6 +677,8 @@ protected:
     CommandEnd m_lastLogoffEnd = CommandNotDone;
     // The login is asked once more, after a logoff owed to its controller went by its route.
     bool m_loginAfterOwedLogoff = false;
+    // What a login refused for a login of this computer found may be holding the controller.
+    QString m_loginHolding;
     // A job (a send, a firmware upgrade, a reset and login again) is under way, and the
     // controller it began with: its route, the serial number it answered (`serialKnown`
     // false: the job's first login sets it) and, for serial 0, its MAC address where one was

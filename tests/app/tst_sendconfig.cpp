@@ -31,6 +31,7 @@
 #include "link/otherprogram.h"
 #include "macqueryrefusal.h"
 #include "tcpforward.h"
+#include "sendprograms.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -57,25 +58,21 @@
 
 namespace {
 
-// No wait a send makes on purpose is kept (the reboot, the relogin), and every wait for
-// the emulator is long: a loaded machine may stall its thread, and no test waits for silence.
-const char* const sendTestTimingsText = "connectMs=60000,writeMs=60000,resetRoundMs=20,reconnectionDelay=0,"
-                                        "movieReloginWaitMs=50,replyWaitFactor=30";
-
 // The argument that makes the test executable play another program of ours that logs in.
 const char* const loginChildArgument = "--login-child";
 
+using sendprograms::loginArguments;
+using sendprograms::programPath;
+using sendprograms::startProgram;
+
 Upgrader_515_517_296::Timings sendTestTimings()
 {
-    return ConsoleConfigSender::parseTimings(QLatin1String(sendTestTimingsText)).value();
+    return sendprograms::timings();
 }
 
-// A login whose answer the test withholds gives up after a few seconds.
 Upgrader_515_517_296::Timings loginChildTimings()
 {
-    Upgrader_515_517_296::Timings timings = sendTestTimings();
-    timings.replyWaitFactor = 3;
-    return timings;
+    return sendprograms::childTimings();
 }
 
 // A port on the loopback interface that nobody listens on.
@@ -213,23 +210,7 @@ class TestSendConfig : public QObject
 
     int sendTo(const ControllerEmulator& emulator, const QString& path) { return send(loginArguments(emulator, path)); }
 
-    // The entries of `kind` the computer's registry file holds, of any process, as "login port
-    // and phase" (read as the file stands, whatever process wrote it).
-    static QStringList registryFileLists(JobRegistryFile::Entry::Kind kind)
-    {
-        QFile file(JobRegistryFile::defaultPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString name = kind == JobRegistryFile::Entry::Login ? QStringLiteral("login") : QStringLiteral("other");
-        QStringList found;
-        for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray()) {
-            const QJsonObject entry = value.toObject();
-            if (entry.value(QStringLiteral("kind")).toString() == name)
-                found << QStringLiteral("%1 %2").arg(entry.value(QStringLiteral("loginPort")).toInt())
-                             .arg(entry.value(QStringLiteral("phase")).toString());
-        }
-        return found;
-    }
+    static QStringList registryFileLists(JobRegistryFile::Entry::Kind kind) { return sendprograms::registryFileLists(kind); }
 
     // Each family with a file name of its own and the controller model it goes to.
     struct FamilyRun
@@ -243,41 +224,6 @@ class TestSendConfig : public QObject
         return {{QStringLiteral("NV515"), QStringLiteral("cfg515"), ControllerEmulator::NV515},
                 {QStringLiteral("NV517"), QStringLiteral("cfg517"), ControllerEmulator::NV517},
                 {QStringLiteral("NV296"), QStringLiteral("yk296"), ControllerEmulator::NV296}};
-    }
-
-    // The program with the test seam for the protocol waits (NV_SEND_TIMINGS): the same
-    // main as the shipped one, which reads no such variable.
-    static QString programPath() { return qEnvironmentVariable("NV_BINARY_DIR") + QStringLiteral("/bin/NvDesignerSendTest"); }
-
-    static QStringList loginArguments(const ControllerEmulator& emulator, const QString& path)
-    {
-        return loginArguments(emulator, path, {emulator.loginPort(), emulator.commandPort()});
-    }
-
-    // The same through a route of its own to the emulator (a forward's ports).
-    static QStringList loginArguments(const ControllerEmulator& emulator, const QString& path, const QList<int>& ports)
-    {
-        return {QStringLiteral("--file"), path, QStringLiteral("--username"), QStringLiteral("ADMIN"), QStringLiteral("--password"),
-                emulator.adminPassword(), QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--ports"),
-                QStringLiteral("%1,%2").arg(ports.value(0)).arg(ports.value(1))};
-    }
-
-    // The program in send mode with no display at all: it must not need one. `adjust` changes
-    // its environment further.
-    static std::unique_ptr<ChildProcess> startProgram(const QStringList& arguments,
-                                                      const std::function<void(QProcessEnvironment&)>& adjust = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("NV_SEND_TIMINGS"), QLatin1String(sendTestTimingsText));
-        if (adjust)
-            adjust(environment);
-        auto process = std::make_unique<ChildProcess>();
-        process->getProcess().setProcessEnvironment(environment);
-        process->start(programPath(), QStringList{QStringLiteral("--send")} + arguments);
-        return process;
     }
 
     // Empty when the controller got exactly the files built here from the same project file,

@@ -1,3 +1,5 @@
+#include "goneroute.h"
+#include "link/controllerregistry.h"
 #include "link/jobregistryfile.h"
 #include "support/testenv.h"
 #include "support/testregistry.h"
@@ -269,6 +271,53 @@ private slots:
         reader.unlock({});
         QVERIFY(idsIn(state).isEmpty());
         QVERIFY(idsIn(runtime).isEmpty());
+    }
+
+    // A login an earlier version of the program left in the runtime folder (no id, no state
+    // file) when it went is taken over once, and from then on kept in the state folder too,
+    // as the logoff this program owes.
+    void olderProgramsLoginIsTakenOverOnce()
+    {
+        GoneProcess gone;
+        QVERIFY(gone.pid > 0);
+        const QJsonObject written{{QStringLiteral("kind"), QStringLiteral("login")},
+                                  {QStringLiteral("address"), QStringLiteral("127.0.0.1")},
+                                  {QStringLiteral("loginPort"), 1},
+                                  {QStringLiteral("commandPort"), 1},
+                                  {QStringLiteral("serial"), 16230123},
+                                  {QStringLiteral("phase"), QStringLiteral("held")},
+                                  {QStringLiteral("underWay"), false},
+                                  {QStringLiteral("pid"), double(gone.pid)},
+                                  {QStringLiteral("started"), double(gone.started)},
+                                  {QStringLiteral("program"), JobRegistryFile::programOf(gone.pid)}};
+        gone.end();
+        const QString runtime = JobRegistryFile::defaultPath();
+        QFile file(runtime);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("entries"), QJsonArray{written}}}).toJson());
+        file.close();
+
+        {
+            const ControllerRegistry::Lock look;
+            const QList<ControllerRegistry::PendingLogoff>& pending = ControllerRegistry::instance().pendingLogoffs;
+            QCOMPARE(pending.size(), 1);
+            QCOMPARE(pending.first().where.loginPort, 1);
+            QVERIFY(!pending.first().own);
+        }
+        QFile state(JobRegistryFile::defaultStatePath());
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        const QJsonArray kept = QJsonDocument::fromJson(state.readAll()).object().value(QStringLiteral("entries")).toArray();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().toObject().value(QStringLiteral("loginPort")).toInt(), 1);
+        QCOMPARE(kept.first().toObject().value(QStringLiteral("phase")).toString(), QStringLiteral("logoffWaits"));
+        QVERIFY(!kept.first().toObject().value(QStringLiteral("id")).toString().isEmpty());
+        QCOMPARE(kept.first().toObject().value(QStringLiteral("pid")).toDouble(), double(JobRegistryFile::currentPid()));
+        {
+            // Taken once: a later look finds it this program's, and nothing more.
+            const ControllerRegistry::Lock look;
+            QCOMPARE(ControllerRegistry::instance().pendingLogoffs.size(), 1);
+        }
+        forgetLogoffsOwedAt({1});
     }
 
     // An entry written in another boot names a process of that boot: whatever runs under its id
