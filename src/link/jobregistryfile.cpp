@@ -532,7 +532,9 @@ bool JobRegistryFile::takeFromOtherFiles(const QList<Entry>& orphans)
     QStringList files;
     for (const Entry& orphan : orphans) {
         for (const QString& file : {orphan.runtimeFile, orphan.stateFile}) {
-            if (!file.isEmpty() && file != m_runtime.path && file != m_state.path && !files.contains(file))
+            // Only ever a registry file of ours: an entry names no other file to rewrite.
+            if (!file.isEmpty() && file != m_runtime.path && file != m_state.path && !files.contains(file)
+                && QFileInfo(file).fileName() == QLatin1String(registryFileName) && QDir::isAbsolutePath(file))
                 files.append(file);
         }
     }

@@ -89,8 +89,11 @@ class TestRegistryState : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    QString runtimeFile(const QString& folder) const { return m_dir->filePath(folder + QStringLiteral("/registry.json")); }
-    QString stateFile(const QString& folder) const { return m_dir->filePath(folder + QStringLiteral("/state/registry.json")); }
+    QString runtimeFile(const QString& folder) const { return m_dir->filePath(folder + QStringLiteral("/NvDesigner-controllers.json")); }
+    QString stateFile(const QString& folder) const
+    {
+        return m_dir->filePath(folder + QStringLiteral("/state/NvDesigner-controllers.json"));
+    }
 
     // What a program that went wrote through its own files.
     void writeAsGone(GoneProcess& gone, const QString& runtime, const QString& state, const QList<Entry>& entries)
@@ -159,6 +162,31 @@ private slots:
         QVERIFY(elsewhere.lock());
         QVERIFY(elsewhere.orphans().isEmpty());
         elsewhere.unlock({});
+    }
+
+    // The files an entry names are the registry files of its writer, and no other: one that
+    // names another file is taken over from the files it was read in, and that file is left
+    // as it stands.
+    void orphanNamesNoOtherFileToRewrite()
+    {
+        const QString state = stateFile(QStringLiteral("home"));
+        const QString elsewhere = m_dir->filePath(QStringLiteral("notes.json"));
+        GoneProcess gone;
+        writeAsGone(gone, elsewhere, state, {login(QStringLiteral("L1"))});
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(idsIn(elsewhere), QStringList{QStringLiteral("L1")});
+
+        JobRegistryFile reader(runtimeFile(QStringLiteral("a")), state);
+        QVERIFY(reader.lock());
+        QCOMPARE(idsOf(reader.orphans()), QStringList{QStringLiteral("L1")});
+        reader.unlock({});
+        QVERIFY(idsIn(state).isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(!QFile::exists(elsewhere + QStringLiteral(".lock")));
     }
 
     // The state file keeps what outlives a session, each with its id, and a program's entries
