@@ -100,8 +100,14 @@ bool triedBy(int port)
 class OwingProgram
 {
 public:
-    OwingProgram()
+    // `runtime`: its runtime folder (the test's own when empty).
+    explicit OwingProgram(const QString& runtime = QString())
     {
+        if (!runtime.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            m_child.getProcess().setProcessEnvironment(environment);
+        }
         m_child.start(QCoreApplication::applicationFilePath(), TestRegistry::selfArguments({QString::fromLatin1(owingChildArgument)}));
     }
     ~OwingProgram()
@@ -530,6 +536,40 @@ private slots:
         QVERIFY(!controller.isSessionOpen());
         QVERIFY(owing.quit());
         forgetLogoffsOwedAt({a.port(0)});
+    }
+
+    // A program of ours logged in is killed (a crash, a power cut), and the system empties its
+    // runtime folder (a logout, a boot) before the next program of the user starts. The user's
+    // state folder still lists that login: the next --send logs it off first, and completes.
+    void killedProgramsLoginOutlivesItsRuntimeFolder_data() { loginmodes::addRows(); }
+
+    void killedProgramsLoginOutlivesItsRuntimeFolder()
+    {
+        QFETCH(int, mode);
+        ControllerEmulator controller;
+        controller.setSessionMode(ControllerEmulator::SessionMode(mode));
+        controller.setKeepsLoginUntilLogoff(true);
+        QVERIFY(controller.start());
+        QTemporaryDir runtime;
+        OwingProgram owing(runtime.path());
+        QVERIFY(owing.started());
+        QVERIFY2(owing.login({controller.loginPort(), controller.commandPort()}, controller.adminPassword()),
+                 qPrintable(owing.errors()));
+        owing.kill();
+        QVERIFY(QDir(runtime.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(runtime.path()));
+        QVERIFY(controller.isSessionOpen());
+        const int logoffs = controller.receivedCount(U::CMD_LOGOFF);
+
+        const std::unique_ptr<ChildProcess> next =
+            startProgram(loginArguments(controller, m_project), [&runtime](QProcessEnvironment& environment) {
+                environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            });
+        QVERIFY(next->waitForFinished(120000));
+        QVERIFY2(next->getExitCode() == ConsoleConfigSender::Sent, qPrintable(next->getErrorsText()));
+        // The killed program's logoff, then the send's own.
+        QCOMPARE(controller.receivedCount(U::CMD_LOGOFF), logoffs + 2);
+        QVERIFY(!controller.isSessionOpen());
     }
 
     // A --send started with no XDG_RUNTIME_DIR while the user's runtime folder is absent (a
