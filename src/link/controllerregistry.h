@@ -252,7 +252,8 @@ public:
     // then it asks, on a connection of its own to `commandPort`, which controller answers there,
     // and sends it a logoff of ours owed to that very controller (told by its serial, or for
     // serial 0 its MAC address) that may go now, whatever route it was owed by. Whether one
-    // ended meanwhile or went and was answered, so that the login may be asked again. Any thread
+    // ended meanwhile or went and was answered, so that the login may be asked again (never
+    // once the program is asked to end). Any thread
     // but one a logoff needs, within twice the deadline of a logoff of the registry's.
     static bool sendOwedLogoffBy(const ControllerRoute& route, int commandPort);
     // A look at the registry soon after the program's start, on a thread of its own, so that
@@ -261,8 +262,8 @@ public:
     // Waits, at most `ms`, until no logoff of ours that was never tried is being tried: a job
     // that starts afterwards cannot be cut by one, and a login a program of ours left when it
     // went has had its logoff. A look first takes over the logins of programs that have gone
-    // and decides their logoffs. One that has gone unanswered is not waited for. Any thread
-    // but one a logoff needs.
+    // and decides their logoffs. One that has gone unanswered is not waited for, nor any once
+    // the program is asked to end. Any thread but one a logoff needs.
     static bool settleLogoffs(int ms);
     // Sends the logoffs that may go now and were never tried, and waits for those, all within
     // the program end's deadline, on whatever thread the program ends; a try of one that has
