@@ -31,8 +31,8 @@ void programEndAtExit()
         return;
     // The sessions' waits give up from here, and no box opens.
     ProgramEnd::request();
-    qCWarning(lcProgramEnd) << "NvDesigner ends without closing its window: its work not saved goes into its "
-                               "autosave, and its logins are logged off";
+    qCWarning(lcProgramEnd) << "NvDesigner is ended before its own end: the window's work not saved goes into "
+                               "its autosave, and its logins are logged off";
     // Only the window's own thread may copy its project, and only while the window stands.
     const QCoreApplication* application = QCoreApplication::instance();
     if (programEndWindow && application && QThread::currentThread() == application->thread())
