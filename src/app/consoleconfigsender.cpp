@@ -2,6 +2,7 @@
 
 #include "connection/drivercommunicationguimanager.h"
 #include "core/controllerfamily.h"
+#include "core/programend.h"
 #include "images/sendgate.h"
 #include "model/project.h"
 
@@ -214,6 +215,12 @@ QString ConsoleConfigSender::loginFailureText(Upgrader::LOGIN_RESULT result, con
     }
 }
 
+int ConsoleConfigSender::endedBeforeSend(const QString& address)
+{
+    report(tr("Nothing was sent to %1: %2.").arg(address, ProgramEnd::reason()));
+    return SendFailed;
+}
+
 QString ConsoleConfigSender::sendErrorText(Upgrader::SendConfigError error)
 {
     switch (error) {
@@ -324,6 +331,8 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
     // A login a program of ours left when it went is taken over and logged off first, where
     // that cuts nothing of ours; a logoff on its way ends within its deadline.
     Upgrader::settleLogoffs(Upgrader::LogoffWaitMs);
+    if (ProgramEnd::isRequested())
+        return endedBeforeSend(addressText);
     if (!session->holdForSend(&refusal)) {
         report(tr("Nothing was sent to %1: %2").arg(addressText, refusal));
         return SendFailed;
@@ -341,10 +350,16 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
             report(tr("Nothing was sent to %1: %2 is under way. Try again when it has ended.").arg(addressText, loginUnderWay));
             return SendFailed;
         }
+        if (ProgramEnd::isRequested())
+            return endedBeforeSend(addressText);
         QThread::msleep(Upgrader::LogoffLookMs);
     }
 
     const Upgrader::LOGIN_RESULT login = session->login(false);
+    if (login != Upgrader::LOGIN_OK && ProgramEnd::isRequested()) {
+        session->setProject(nullptr);
+        return endedBeforeSend(addressText);
+    }
     if (login != Upgrader::LOGIN_OK) {
         session->setProject(nullptr);
         // The session says where the login failed and what came there.
@@ -388,7 +403,13 @@ int ConsoleConfigSender::sendConfig(QString file, QString username, QString pass
         }
         if (details.isEmpty())
             details << sendErrorText(Upgrader::SCE_UnknownError);
-        QString message = tr("Sending the configuration to %1 failed: %2.").arg(addressText, details.join(QStringLiteral("; ")));
+        // Stopped by the end's request, what failed is its doing: the steps and the errors
+        // below say where.
+        QString message = ProgramEnd::isRequested()
+            ? tr("Sending the configuration to %1 failed: %2 before the send completed, so the controller may hold "
+                 "only part of the configuration. Send it again.")
+                  .arg(addressText, ProgramEnd::reason())
+            : tr("Sending the configuration to %1 failed: %2.").arg(addressText, details.join(QStringLiteral("; ")));
         if (!m_failedSteps.isEmpty())
             message += QLatin1Char('\n') + tr("Failed steps: %1").arg(m_failedSteps.join(QStringLiteral(", ")));
         if (!m_errorTexts.isEmpty())

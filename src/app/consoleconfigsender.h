@@ -62,6 +62,8 @@ private:
     void noteProgress(const QString& line);
     static QString loginFailureText(Upgrader::LOGIN_RESULT result, const QString& address);
     static QString sendErrorText(Upgrader::SendConfigError error);
+    // The program was asked to end (a signal) before anything was sent: said, and the result.
+    int endedBeforeSend(const QString& address);
     // The first line of the password input, without echo on a terminal; false at its end.
     bool readPassword(QString* password);
 

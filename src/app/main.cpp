@@ -3,6 +3,7 @@
 #include "app/consoleconfigsender.h"
 #include "app/nolvex_designer.h"
 #include "app/opengldriverpreload.h"
+#include "app/programendhandler.h"
 #include "connection/communicationmanager.h"
 #include "connection/driverinfomodel.h"
 #include "connection/drivercommunicationguimanager.h"
@@ -31,6 +32,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -229,6 +231,10 @@ int main(int argc, char* argv[])
     // Help, version and unknown options end the process here.
     CommandLine* commandLine = CommandLine::getInstance();
     commandLine->process(app);
+    // A signal ends the window and the send as Exit does; an exit not the program's own ends
+    // them as far as it still can. Every return below is the program's own end.
+    ProgramEndHandler::install();
+    const auto ownEnd = qScopeGuard([] { ProgramEndHandler::finish(); });
     if (commandLine->isSet(QStringLiteral("send"))) {
         // No window and no event loop: the send's result is the exit code. The logoffs it
         // holds go at its end, on threads of their own.
@@ -300,18 +306,5 @@ int main(int argc, char* argv[])
         Nolvex_Designer* shown = window.get();
         QTimer::singleShot(0, shown, [shown, missingPath] { shown->openProjectFromPath(missingPath); });
     }
-    const int result = QApplication::exec();
-    // The window's sessions end first, so that their logoffs are among those the end sends.
-    window.reset();
-    // The controllers' logoffs of this window's sessions that could not go are told, in a box
-    // that closes by itself; one owed from before goes in the background of a later program.
-    const QStringList left = CommunicationManager::finishControllerLogoffs(true);
-    if (!left.isEmpty()) {
-        UserPrompts::MessageStyle style;
-        style.timeoutMs = 10000;
-        UserPrompts::instance()->styledMessage(nullptr, UserPrompts::Icon::Information,
-                                               QCoreApplication::translate("main", "NvDesigner has closed"),
-                                               left.join(QLatin1Char('\n')), UserPrompts::Ok, UserPrompts::Ok, style);
-    }
-    return result;
+    return ProgramEndHandler::runWindow(std::move(window));
 }

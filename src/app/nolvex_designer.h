@@ -130,6 +130,13 @@ public:
     // Why this window does not take the project, empty when it does: the one rule a file
     // opened, a download and a recovered autosave meet alike.
     QString projectRefusal(const Project& project) const;
+    // The program is asked to end from outside (a signal): the window closes as Exit answered
+    // "log off" does, asking nothing, and its work not saved stays in its autosave.
+    void closeForProgramEnd();
+    // Writes the work not saved into the autosave now, on this thread, and keeps it for the
+    // next start, which offers it as after a crash; without such work the autosave goes.
+    // Whether work was kept.
+    bool keepWorkForNextStart();
 
     // Set once at construction; tests and the views look at them.
     SeparateTabWidget* mainTabWidget() const;
@@ -407,6 +414,8 @@ private:
     DriverDateTimeUpdater* m_dateTimeUpdater = nullptr;
     QMap<QString, DriverCommunicationGUImanager*> m_communicationManagers;
     bool m_quitAfterSends = false;
+    // Closed for the program's end (closeForProgramEnd()): nothing is asked.
+    bool m_programEnding = false;
     QStringList m_projectFileExtensions;
 
     // The connection status strip at the right of the tab row.

@@ -591,16 +591,44 @@ void Nolvex_Designer::slotCloseProject()
     currentProjectChanged(nullptr);
 }
 
+void Nolvex_Designer::closeForProgramEnd()
+{
+    if (m_programEnding)
+        return;
+    m_programEnding = true;
+    // A window of no parent still open does not keep the program on.
+    if (close() && !m_quitAfterSends)
+        QCoreApplication::quit();
+}
+
+bool Nolvex_Designer::keepWorkForNextStart()
+{
+    m_autosaveTimer->stop();
+    if (m_autosaveCopier)
+        m_autosaveCopier->cancel();
+    if (!m_autosaver)
+        return false;
+    // An autosave holds only work that is not saved.
+    if (!m_project || !hasUnsavedChanges()) {
+        m_autosaver->discardAutosave();
+        return false;
+    }
+    return m_autosaver->keepAtEnd(ProjectCloner::cloned(m_project));
+}
+
 void Nolvex_Designer::closeEvent(QCloseEvent* event)
 {
     const quint64 request = nextRequest();
-    if (!remindFor(request)) {
+    // Ended from outside, nobody answers: the work not saved stays in the autosave instead.
+    if (m_programEnding)
+        CommittedField::commitFocused(this);
+    else if (!remindFor(request)) {
         event->ignore();
         return;
     }
     const QList<DriverCommunicationGUImanager*> loggedIn = loggedInManagers();
     bool logOff = true;
-    if (!loggedIn.isEmpty() && Preferences::getInstance()->askForLogoutOnQuit()) {
+    if (!m_programEnding && !loggedIn.isEmpty() && Preferences::getInstance()->askForLogoutOnQuit()) {
         const UserPrompts::Button answer = UserPrompts::instance()->question(
             this, tr("Close application?"), tr("You are logged in. Do you want to logout?"),
             UserPrompts::Yes | UserPrompts::Cancel, UserPrompts::Cancel);
@@ -701,8 +729,12 @@ void Nolvex_Designer::closeEvent(QCloseEvent* event)
         m_deviceLibraryWidget->saveUserDeviceLibrary();
     TouchpanelLibraryModel::getInstance()->saveUserLibrary();
     chooseRequest(request, tr("the window was closed"));
-    // The work was answered for: a crash before the end offers none of it.
-    discardAutosave();
+    // The work was answered for: a crash before the end offers none of it. Ended from
+    // outside, the next start offers it as after a crash.
+    if (m_programEnding)
+        keepWorkForNextStart();
+    else
+        discardAutosave();
     if (firstQuit) {
         if (upgrading)
             upgrading->keepUpgradeWindowUntilItsEnd();

@@ -29,6 +29,11 @@ QStringList CommunicationManager::finishControllerLogoffs(bool ownOnly)
     return ControllerRegistry::finishLogoffs(ownOnly);
 }
 
+void CommunicationManager::giveUpControllerLogins()
+{
+    ControllerRegistry::giveUpEveryLogin();
+}
+
 CommunicationManager* CommunicationManager::getInstance()
 {
     static CommunicationManager* instance = new CommunicationManager;

@@ -26,6 +26,10 @@ public:
     // program end's deadline; those left for the next program of ours, as a user reads them
     // (`ownOnly`: those this program's sessions left, not those it took over in vain).
     static QStringList finishControllerLogoffs(bool ownOnly = false);
+    // The program ends without its sessions (its display has gone): every login of theirs a
+    // controller may hold is owed its logoff, which finishControllerLogoffs() then sends on a
+    // connection of its own.
+    static void giveUpControllerLogins();
 
     QSharedPointer<Upgrader> currentUpgrader() const { return m_currentUpgrader; }
     // The registered front-end (not owned); null when none or when it was destroyed.

@@ -1,12 +1,22 @@
 #include "core/userprompts.h"
 
+#include "core/programend.h"
 #include "core/seam.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPrompts, "prompts")
 
-UserPrompts* UserPrompts::instance() { return Seam<UserPrompts>::get(); }
+UserPrompts* UserPrompts::instance()
+{
+    // Once the program is asked to end (a signal), nobody waits for a box: nothing is asked,
+    // and what would be told is logged.
+    if (ProgramEnd::isRequested()) {
+        static NonInteractivePrompts* ending = new NonInteractivePrompts;
+        return ending;
+    }
+    return Seam<UserPrompts>::get();
+}
 
 void UserPrompts::install(UserPrompts* prompts) { Seam<UserPrompts>::install(prompts); }
 

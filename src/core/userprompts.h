@@ -143,7 +143,8 @@ public:
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& title, const QString& label,
                                                const QString& cancelText, int minimum, int maximum);
 
-    // The installed implementation (the non-interactive one until the GUI installs its own).
+    // The installed implementation (the non-interactive one until the GUI installs its own);
+    // the non-interactive one for good once the program is asked to end (ProgramEnd).
     static UserPrompts* instance();
     // Takes ownership; nullptr restores the non-interactive default.
     static void install(UserPrompts* prompts);

@@ -415,18 +415,19 @@ void ProjectAutosaver::autosaveProject(Project* project)
         discards = m_discards;
         continued = m_continued;
     }
-    autosaveCopy(project, discards, continued);
+    autosaveCopy(project, discards, continued, nullptr);
 }
 
-void ProjectAutosaver::autosaveCopy(Project* project, quint64 discards, const std::shared_ptr<Claimed>& continued)
+bool ProjectAutosaver::autosaveCopy(Project* project, quint64 discards, const std::shared_ptr<Claimed>& continued,
+                                     std::shared_ptr<Claimed>* writtenOver)
 {
     QMutexLocker locker(&m_mutex);
     if (!project)
-        return;
+        return false;
     // A copy taken before the autosave was discarded is of the project that left.
     if (m_busy || m_done || discards != m_discards) {
         releaseCopy(project);
-        return;
+        return false;
     }
     setBusy(true);
     // Every round starts over, however the last one failed.
@@ -457,9 +458,35 @@ void ProjectAutosaver::autosaveCopy(Project* project, quint64 discards, const st
     }
     setBusy(false);
     releaseCopy(project);
+    if (ok && writtenOver)
+        *writtenOver = over ? continued : nullptr;
     if (!ok)
         emit autosaveFailed(reason);
     emit projectAutosaved(ok);
+    return ok;
+}
+
+bool ProjectAutosaver::keepAtEnd(Project* copy)
+{
+    std::shared_ptr<Claimed> continued;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        continued = m_continued;
+    }
+    // A copy that waits, or is taken for writing meanwhile, is older than this one.
+    forgetCopies(continued);
+    quint64 discards = 0;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        discards = m_discards;
+    }
+    std::shared_ptr<Claimed> writtenOver;
+    if (!autosaveCopy(copy, discards, continued, &writtenOver))
+        return false;
+    QMutexLocker locker(&m_mutex);
+    m_keptAtEnd = true;
+    m_keptOver = writtenOver;
+    return true;
 }
 
 void ProjectAutosaver::releaseCopy(Project* copy)
@@ -631,7 +658,7 @@ void ProjectAutosaver::writePending()
         continued = m_continued;
     }
     if (project)
-        autosaveCopy(project, discards, continued);
+        autosaveCopy(project, discards, continued, nullptr);
     QMutexLocker locker(&m_pendingMutex);
     if (!m_pending)
         m_handling = false;
@@ -669,9 +696,11 @@ void ProjectAutosaver::done()
     }
     for (const auto& claimed : qAsConst(m_claimed)) {
         // An autosave the user did not take in stays, with its list, for the next instance
-        // to claim; letting go of the lock leaves it without one.
-        const bool kept =
-            claimed->answer != Claimed::Answer::Recovered && autosaverIsPlainFile(claimed->autosavePath);
+        // to claim; letting go of the lock leaves it without one. So does the recovered one
+        // that the window's work was kept in at an end without the user's answer.
+        const bool holdsKeptWork = m_keptAtEnd && claimed == m_keptOver;
+        const bool kept = (holdsKeptWork || claimed->answer != Claimed::Answer::Recovered)
+            && autosaverIsPlainFile(claimed->autosavePath);
         if (kept) {
             qCInfo(lcAutosave) << "the autosave of instance" << claimed->id << "is kept for a later start";
             claimed->lock->unlock();
@@ -681,7 +710,13 @@ void ProjectAutosaver::done()
     }
     m_retrieved.reset();
     m_claimed.clear();
-    removeOwnFiles();
+    // This instance's own autosave, when it holds the work kept at the end, stays without
+    // its lock, and the next instance claims it as it claims a crashed one's.
+    if (m_keptAtEnd && !m_keptOver)
+        qCInfo(lcAutosave) << "the window's work is kept in this instance's autosave for a later start";
+    else
+        removeOwnFiles();
+    m_keptOver.reset();
     if (m_lock)
         m_lock->unlock();
 }

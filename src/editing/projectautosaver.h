@@ -98,13 +98,20 @@ public:
     // of crashed instances recovered before, whose work it was. An autosave not yet
     // answered for stays. The next copy submitted is written as usual.
     void discardAutosave();
+    // The program ends without the user's answer for the window's work (a signal, the display
+    // gone): `copy` (as submit() takes it) is written now, on the calling thread, in place of
+    // any copy that waits, and the normal end keeps it, in this instance's autosave or the
+    // recovered one it continues, for the next start to offer as after a crash. False when it
+    // could not be written (autosaveFailed() says why).
+    bool keepAtEnd(Project* copy);
 
 public slots:
     // Writes the project and deletes it, whatever happens (also a copy that arrives while
     // a write is running).
     void autosaveProject(Project* project);
     // Normal end: this instance's lock and autosave go, and so do the files of the crashed
-    // instances whose project the user recovered; the others stay for the next instance.
+    // instances whose project the user recovered; the others stay for the next instance, and
+    // so does the autosave keepAtEnd() wrote, without its lock.
     void done();
     void setBusy(bool busy);
 
@@ -128,8 +135,10 @@ private:
 
     // autosaveProject() for a copy taken when `discards` autosaves had been discarded, and
     // the recovered autosave `continued` (if any) held the window's work; a copy taken
-    // before the last discard is deleted unwritten.
-    void autosaveCopy(Project* project, quint64 discards, const std::shared_ptr<Claimed>& continued);
+    // before the last discard is deleted unwritten. Whether it was written, and where:
+    // `writtenOver` gets the recovered autosave written over, null for this instance's own.
+    bool autosaveCopy(Project* project, quint64 discards, const std::shared_ptr<Claimed>& continued,
+                      std::shared_ptr<Claimed>* writtenOver);
     // A copy waiting or taken for writing is not written; the rounds from now on write over
     // `continued`'s autosave, or this instance's own when null.
     void forgetCopies(const std::shared_ptr<Claimed>& continued);
@@ -172,6 +181,10 @@ private:
     QList<std::shared_ptr<Claimed>> m_claimed;
     // The claim retrieveProject() read last, until answered.
     std::shared_ptr<Claimed> m_retrieved;
+    // keepAtEnd() wrote the window's work, into the recovered autosave m_keptOver (null: this
+    // instance's own): done() keeps it. With m_mutex held.
+    bool m_keptAtEnd = false;
+    std::shared_ptr<Claimed> m_keptOver;
     // The recovered claim whose work the window holds, written over by the rounds; set and
     // read with m_pendingMutex held.
     std::shared_ptr<Claimed> m_continued;

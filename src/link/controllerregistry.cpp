@@ -1,5 +1,6 @@
 #include "link/controllerregistry.h"
 
+#include "core/programend.h"
 #include "link/upgrader.h"
 #include "link/upgrader_515_517_296.h"
 
@@ -537,6 +538,9 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
     bool othersAtWork = false;
     bool endedMeanwhile = false;
     forever {
+        // The login that asks is not made while the program ends.
+        if (ProgramEnd::isRequested())
+            return false;
         {
             const Lock look;
             ControllerRegistry& registry = instance();
@@ -961,7 +965,8 @@ bool ControllerRegistry::settleLogoffs(int ms)
     const QDeadlineTimer deadline(ms);
     LogoffWorkers& workers = logoffWorkers();
     while (freshLogoffsAtWork()) {
-        if (deadline.hasExpired())
+        // What waits for them is not made while the program ends.
+        if (deadline.hasExpired() || ProgramEnd::isRequested())
             return false;
         QMutexLocker locker(&workers.mutex);
         waitForWork(workers, deadline);

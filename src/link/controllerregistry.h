@@ -282,7 +282,8 @@ public:
     // then it asks, on a connection of its own to `commandPort`, which controller answers there,
     // and sends it a logoff of ours owed to that very controller (told by its serial, or for
     // serial 0 its MAC address) that may go now, whatever route it was owed by. Whether one
-    // ended meanwhile or went and was answered, so that the login may be asked again. Any thread
+    // ended meanwhile or went and was answered, so that the login may be asked again (never
+    // once the program is asked to end). Any thread
     // but one a logoff needs, within twice the deadline of a logoff of the registry's.
     // A login of ours whose controller no session told (its serial unread, or 0 without a MAC
     // address) may be the one it holds: where no other login of ours may be that one, and one
@@ -296,8 +297,8 @@ public:
     // Waits, at most `ms`, until no logoff of ours that was never tried is being tried: a job
     // that starts afterwards cannot be cut by one, and a login a program of ours left when it
     // went has had its logoff. A look first takes over the logins of programs that have gone
-    // and decides their logoffs. One that has gone unanswered is not waited for. Any thread
-    // but one a logoff needs.
+    // and decides their logoffs. One that has gone unanswered is not waited for, nor any once
+    // the program is asked to end. Any thread but one a logoff needs.
     static bool settleLogoffs(int ms);
     // Sends the logoffs that may go now and were never tried, and waits for those, all within
     // the program end's deadline, on whatever thread the program ends; a try of one that has

@@ -1,5 +1,6 @@
 #include "link/loginplace.h"
 
+#include "core/programend.h"
 #include "link/upgrader.h"
 
 #include <QDeadlineTimer>
@@ -55,6 +56,9 @@ QString LoginPlace::claim(bool job)
         ControllerRegistry::dropEntriesOf(registry.loginsWaiting, m_session);
     });
     forever {
+        // A login made while the program ends would only be owed its logoff.
+        if (ProgramEnd::isRequested())
+            return Upgrader::tr("%1: no login is made.").arg(ProgramEnd::reason());
         {
             const ControllerRegistry::Lock locked;
             if (!job) {

@@ -31,7 +31,7 @@ public:
     // Before it goes, the logoffs of ours that may go are decided, and it waits (on the
     // session's thread, within the logoffs' deadline) while one of ours on its way may reach
     // its controller, which it could not tell from its own: a logoff of ours never ends a
-    // login of ours that is starting.
+    // login of ours that is starting. None is made once the program is asked to end.
     QString claim(bool job);
     // Every answer of the login has come: it holds the controller.
     void answered();

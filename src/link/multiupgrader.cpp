@@ -3,6 +3,7 @@
 #include "images/projectstruct.h"
 #include "images/sendgate.h"
 #include "core/apppaths.h"
+#include "core/programend.h"
 #include "editing/projectcloner.h"
 #include "link/crypt.h"
 #include "link/driverdatabase.h"
@@ -492,7 +493,8 @@ void MultiUpgrader::startSend()
     QString refusal;
     QString login;
     if (!setBusy(true, &refusal, &login)) {
-        if (!login.isEmpty() && !m_loginWaitDeadline.hasExpired()) {
+        // A send that has not started is not waited for when the program ends.
+        if (!login.isEmpty() && !m_loginWaitDeadline.hasExpired() && !ProgramEnd::isRequested()) {
             // Told once; the send starts by itself when the login has ended.
             if (!m_loginWaitTold) {
                 m_loginWaitTold = true;

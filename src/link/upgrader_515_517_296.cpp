@@ -5,12 +5,14 @@
 #include "link/linkframe.h"
 #include "link/rdm515.h"
 #include "core/controllerfamily.h"
+#include "core/programend.h"
 
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QThread>
 
 #if defined(Q_OS_UNIX)
+#include <poll.h>
 #include <sys/socket.h>
 #endif
 
@@ -293,8 +295,44 @@ void Upgrader_515_517_296::slotBlockUploadChanged(int bytes)
 
 void Upgrader_515_517_296::sleepMs(int ms)
 {
-    if (ms > 0)
-        QThread::msleep(ulong(ms));
+    const QDeadlineTimer deadline(qMax(0, ms));
+    while (!deadline.hasExpired() && !ProgramEnd::isRequested())
+        QThread::msleep(ulong(endSlice(deadline)));
+}
+
+bool Upgrader_515_517_296::endGivesUp() const
+{
+    return !m_logoffExchange && ProgramEnd::isRequested();
+}
+
+int Upgrader_515_517_296::endSlice(const QDeadlineTimer& deadline)
+{
+    return int(qBound<qint64>(0, deadline.remainingTime(), ProgramEnd::LookMs));
+}
+
+bool Upgrader_515_517_296::waitForConnection(int ms)
+{
+    const QDeadlineTimer deadline(qMax(0, ms));
+    forever {
+        const QAbstractSocket::SocketState state = m_socket->state();
+        if (state == QAbstractSocket::ConnectedState)
+            return true;
+        if (state != QAbstractSocket::ConnectingState && state != QAbstractSocket::HostLookupState)
+            return false;
+        const qintptr descriptor = m_socket->socketDescriptor();
+        // A name still being looked up has no socket to look at yet.
+        if (descriptor < 0 || deadline.hasExpired() || endGivesUp())
+            return m_socket->waitForConnected(endGivesUp() ? 0 : int(qMax<qint64>(0, deadline.remainingTime())));
+#if defined(Q_OS_UNIX)
+        // Qt's own wait gives the connection up when it times out: the slices wait on the
+        // socket itself, and Qt's takes it once it can be written.
+        pollfd socket{int(descriptor), POLLOUT, 0};
+        if (::poll(&socket, 1, qMax(1, endSlice(deadline))) > 0)
+            return m_socket->waitForConnected(qMax(ProgramEnd::LookMs, endSlice(deadline)));
+#else
+        return m_socket->waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())));
+#endif
+    }
 }
 
 // ---- the link ----
@@ -320,12 +358,13 @@ bool Upgrader_515_517_296::establishConnection(int port)
         m_connectionHeld = false; // leaving on purpose is not a loss
         m_socket->disconnectFromHost();
     }
-    if (m_socket->state() == QAbstractSocket::ClosingState)
-        m_socket->waitForDisconnected(m_timings.writeMs);
+    const QDeadlineTimer closing(m_timings.writeMs);
+    while (m_socket->state() == QAbstractSocket::ClosingState && !closing.hasExpired() && !endGivesUp())
+        m_socket->waitForDisconnected(qMax(1, endSlice(closing)));
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_socket->connectToHost(m_driverAddress, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    if (m_socket->waitForConnected(m_timings.connectMs)) {
+    if (waitForConnection(m_timings.connectMs)) {
         setConnectionError(false);
         return true;
     }
@@ -353,6 +392,8 @@ bool Upgrader_515_517_296::writeMessage(const char* msg, int size, int port, boo
     // is no connection the window shows.
     m_replyFault = ReplyNotSent;
     m_replyCode = -1;
+    // A logoff still gets its answer when the program ends: every other exchange is given up.
+    m_logoffExchange = size > 0 && quint8(msg[0]) == CMD_LOGOFF;
     if (!m_loginHeld && !goesWithoutLogin(msg, size, port)) {
         qCDebug(lcUpgrader, "frame 0x%02x not sent: the controller holds no login", unsigned(quint8(msg[0])));
         return false;
@@ -408,8 +449,10 @@ bool Upgrader_515_517_296::sendFrame(const char* msg, int size, int port, bool d
         written = rest < 0 ? rest : sent + rest;
         m_socket->flush();
     }
-    while (written == size && m_socket->bytesToWrite() > 0) {
-        if (!m_socket->waitForBytesWritten(m_timings.writeMs))
+    const QDeadlineTimer writing(m_timings.writeMs);
+    while (written == size && m_socket->bytesToWrite() > 0 && !writing.hasExpired() && !endGivesUp()) {
+        if (!m_socket->waitForBytesWritten(qMax(1, endSlice(writing)))
+            && m_socket->state() != QAbstractSocket::ConnectedState)
             break;
     }
     if (written == size && m_socket->bytesToWrite() == 0) {
@@ -417,6 +460,12 @@ bool Upgrader_515_517_296::sendFrame(const char* msg, int size, int port, bool d
             m_socket->disconnectFromHost();
         lastCMD.storeRelaxed(size > 0 ? quint8(msg[0]) : 0);
         return true;
+    }
+    if (written == size && endGivesUp()) {
+        // Part of the frame may have gone: what the controller makes of it is unknown.
+        emit sendText(tr("Error: %1 while a frame was being sent").arg(ProgramEnd::reason()));
+        giveUpSession();
+        return false;
     }
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         if (written < 0 || m_socket->error() != QAbstractSocket::UnknownSocketError)
@@ -462,6 +511,7 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
     // One wait for the whole reply, however the network cuts it up.
     const QDeadlineTimer deadline(qint64(qMax(0, trials) + 1) * qMax(0, delayMs) * qMax(1, m_timings.replyWaitFactor));
     bool received = false;
+    bool ended = false; // the program's end gave the wait up
     QByteArray unexpected; // a whole frame that does not answer this request
     int total = 0;
     forever {
@@ -489,14 +539,27 @@ bool Upgrader_515_517_296::readReply(QByteArray& reply, int minSize, int maxSize
                 break;
             }
         }
+        if (endGivesUp()) {
+            ended = true;
+            break;
+        }
         // Past the deadline one last look still takes what has arrived meanwhile.
-        const qint64 left = qMax<qint64>(0, deadline.remainingTime());
-        if (!m_socket->waitForReadyRead(int(left))) {
+        if (!m_socket->waitForReadyRead(endSlice(deadline))) {
+            if (m_socket->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired())
+                continue;
             m_replyConnectionEnded = m_socket->state() != QAbstractSocket::ConnectedState;
             break;
         }
     }
 
+    if (ended) {
+        // The request may have been carried out: its end is unknown, and the login it went
+        // with is owed its logoff, which the registry sends on a connection of its own.
+        emit sendText(tr("Error: %1 before the controller's answer came").arg(ProgramEnd::reason()));
+        m_replyFault = ReplySilent;
+        giveUpSession();
+        return false;
+    }
     if (reply.isEmpty() && unexpected.isEmpty()) {
         // Nothing whole came in time. Whatever may still come (the answer, the rest of a
         // cut frame) would be taken for the next request's: the connection is given up.

@@ -19,6 +19,7 @@
 // The session with one controller of the NV515 / NV517 / NV296 family: framed TCP
 // exchanges on the login and command ports, one at a time, on the session's thread.
 class ProjectStruct;
+class QDeadlineTimer;
 class QTimer;
 class Rdm515;
 class User;
@@ -602,7 +603,16 @@ protected:
     // Send changes after its checks: the edits that differ from the hub's table, then the table
     // read back; how it ended, and why (the report of what did not take).
     CommandEnd applyModuleChanges(const QList<ExternalModule>& devicesList, QString* reason);
+    // Sleeps `ms`, or less when the program is asked to end meanwhile.
     void sleepMs(int ms);
+    // Whether the program's end gives up the exchange under way: every one but a logoff's,
+    // which still gets its answer. Each wait of the session looks at it once a slice.
+    bool endGivesUp() const;
+    // The next slice of a wait that ends at `deadline`.
+    static int endSlice(const QDeadlineTimer& deadline);
+    // Waits up to `ms` for the connection under way; false when it was not made, or the
+    // program's end gave it up.
+    bool waitForConnection(int ms);
     bool readDmxIn(QList<int>& values);
     bool sendEventFrame(const QByteArray& frame);
     // Builds the event's frame from the window's project on the calling thread, which must
@@ -627,6 +637,8 @@ protected:
     int m_sentSize = 0;
     int m_transferMode = 4;
     bool m_connectionHeld = false;
+    // The frame on its way is a logoff, which the program's end still waits for.
+    bool m_logoffExchange = false;
     // The controller holds this session's login: from its acceptance to the logoff, the
     // controller's restart or a connection the session gave up. On the session's thread.
     bool m_loginHeld = false;

@@ -640,6 +640,51 @@ private slots:
         QVERIFY(!later.canRetrieveProject());
     }
 
+    // An end without the user's answer (a signal, the display gone) writes the window's work at
+    // once, in place of a copy that waits, and the normal end keeps it: in the instance's own
+    // autosave, or in the recovered one whose work it continues. The next start offers it, the
+    // one autosave of that work.
+    void workKeptAtTheEndIsOfferedNext_data()
+    {
+        QTest::addColumn<bool>("recovered");
+        QTest::newRow("its own autosave") << false;
+        QTest::newRow("the recovered autosave it continues") << true;
+    }
+
+    void workKeptAtTheEndIsOfferedNext()
+    {
+        QFETCH(bool, recovered);
+        if (recovered)
+            QVERIFY(autosaverCrashed(QStringLiteral("00000000-0000-0000-0000-0000000000b7"), QStringLiteral("Crashed"), 60));
+        QString kept;
+        {
+            ProjectAutosaver ending;
+            if (recovered) {
+                const std::unique_ptr<Project> restored(ending.retrieveProject());
+                QVERIFY(restored);
+                ending.answerRetrieved(true);
+            }
+            kept = ending.autosavePath();
+            // Without the thread, a copy handed over waits for the event loop.
+            auto* older = new Project(QStringLiteral("NV515"));
+            older->setName(QStringLiteral("Older"));
+            ending.submit(older);
+            auto* copy = new Project(QStringLiteral("NV515"));
+            copy->setName(QStringLiteral("Kept"));
+            QVERIFY(ending.keepAtEnd(copy));
+            QCoreApplication::processEvents();
+            ending.done();
+        }
+        QCOMPARE(autosaverKept(), QStringList{QFileInfo(kept).fileName()});
+        ProjectAutosaver next;
+        QVERIFY(next.hasCrashed());
+        const std::unique_ptr<Project> offered(next.retrieveProject());
+        QVERIFY(offered);
+        QCOMPARE(offered->getName(), QStringLiteral("Kept"));
+        next.answerRetrieved(true);
+        QVERIFY(!next.canRetrieveProject());
+    }
+
     // Crashes in a row, each instance after the first recovering the work the last one left
     // (edited or not) and autosaving it before it is killed: the next start offers that work
     // as it was last, and once the recovered project has left the window (saved, closed or
