@@ -692,6 +692,7 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
             // Its own controller said which one it is before: a refusal for want of a login
             // says that login has ended too.
             if (reply == Reply::Answered || reply == Reply::NoLogin) {
+                ++registry.loginsEnded;
                 qCInfo(lcControllerRegistry) << "The logoff of another NvDesigner's login was answered";
                 sent.answered = true;
                 sent.until = 0;
@@ -918,6 +919,7 @@ void ControllerRegistry::logoffEnded(quint64 id, Reply reply)
             return;
         case Reply::Answered:
         case Reply::NoLogin:
+            ++loginsEnded;
             qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
                                          << (reply == Reply::Answered ? "was answered"
                                                                       : "found that the controller holds no login of ours");
@@ -1138,6 +1140,7 @@ void ControllerRegistry::settleForeignLogoffs()
         qCInfo(lcControllerRegistry) << "The logoff of" << pending.where.address << pending.where.loginPort
                                      << "went from another NvDesigner on this computer, and was answered";
         pendingLogoffs.removeAt(i);
+        ++loginsEnded;
     }
     // One of ours that was answered is told until that login's owner has let it go.
     foreignLogoffs.erase(std::remove_if(foreignLogoffs.begin(), foreignLogoffs.end(),

@@ -353,6 +353,10 @@ public:
     QList<PendingLogoff> pendingLogoffs;
     // Logoffs this program sent for other programs' owed logins.
     QList<ForeignLogoff> foreignLogoffs;
+    // How often the controllers have ended a login of ours, by this program's word or another's
+    // it heard of (a logoff answered, a refusal for want of a login), since the program started:
+    // a login refused while one ended may get in now.
+    quint64 loginsEnded = 0;
     // Other programs' logoffs, answered, of owed logins they name (`ends`).
     QList<Entry> endedLogoffs;
     // A new login id, which no program of ours ever gave another; under the lock.

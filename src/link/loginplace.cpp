@@ -99,6 +99,7 @@ QString LoginPlace::claim(bool job)
                 || deadline.hasExpired()) {
                 ControllerRegistry::dropEntriesOf(registry.loginsWaiting, m_session);
                 placeIn(registry, ControllerRegistry::Entry::Login::UnderWay, panel);
+                m_endedAtClaim = registry.loginsEnded;
                 return QString();
             }
             if (!told) {
@@ -172,7 +173,18 @@ void LoginPlace::ended()
 {
     ControllerRegistry& registry = ControllerRegistry::instance();
     const ControllerRegistry::Lock locked;
+    // A login refused outright, or one whose answers did not come, the controller never held.
+    const ControllerRegistry::Entry* login = registry.loginOf(m_session);
+    if (login && login->login != ControllerRegistry::Entry::Login::UnderWay)
+        ++registry.loginsEnded;
     ControllerRegistry::dropEntriesOf(registry.logins, m_session);
+}
+
+bool LoginPlace::anotherEndedSinceClaim() const
+{
+    ControllerRegistry& registry = ControllerRegistry::instance();
+    const ControllerRegistry::Lock locked;
+    return registry.loginsEnded != m_endedAtClaim;
 }
 
 void LoginPlace::unanswered()

@@ -56,6 +56,9 @@ public:
     // silent): the controller may still hold the login, so its logoff is owed, and the
     // registry sends it, once it has found that controller at its address.
     void owed();
+    // Whether a login of ours has ended at a controller since this login's frame was about to
+    // leave: a refusal for a login of this computer may have been for that one.
+    bool anotherEndedSinceClaim() const;
 
 private:
     // Hands the login's logoff to the registry, which keeps it owed (`tries`: how often it
@@ -65,4 +68,5 @@ private:
     void placeIn(ControllerRegistry& registry, ControllerRegistry::Entry::Login phase, bool panel);
 
     Upgrader* m_session;
+    quint64 m_endedAtClaim = 0;
 };

@@ -1106,7 +1106,10 @@ Upgrader::LOGIN_RESULT Upgrader_515_517_296::attemptLogin()
         QString holding;
         if (!m_loginAfterOwedLogoff) {
             m_loginPlace.ended();
-            if (ControllerRegistry::sendOwedLogoffBy(route(), getPortNumber(1), &holding)) {
+            // One of ours that ended since this login's frame left may have been the login the
+            // controller held.
+            if (ControllerRegistry::sendOwedLogoffBy(route(), getPortNumber(1), &holding)
+                || m_loginPlace.anotherEndedSinceClaim()) {
                 m_loginAfterOwedLogoff = true;
                 const LOGIN_RESULT again = attemptLogin();
                 m_loginAfterOwedLogoff = false;
