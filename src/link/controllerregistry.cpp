@@ -312,7 +312,7 @@ QString ControllerRegistry::loginUnderWay(bool panel, bool* logoff) const
         if (login.panel != panel || (login.login != Entry::Login::UnderWay && login.login != Entry::Login::Ending))
             continue;
         // Another program's logoff past its deadline holds nothing, however that program fares.
-        if (!login.session && login.login == Entry::Login::Ending && login.until > 0 && wallClockMs() > login.until)
+        if (pastItsDeadline(login))
             continue;
         if (login.session) {
             if (login.session->isHeldBySend())
@@ -352,12 +352,11 @@ bool ControllerRegistry::logoffMayReach(const ControllerRoute& route, const Upgr
             || (pending.phase == PendingLogoff::Phase::Trying && sameRoute(pending.where, route)))
             return found(pending.where);
     }
-    const qint64 now = wallClockMs();
     for (const Entry& login : logins) {
         if (login.session == self || login.panel)
             continue;
         if (login.login == Entry::Login::Ending) {
-            if ((login.session || login.until <= 0 || now <= login.until) && mayReach(routeOf(login), route))
+            if (!pastItsDeadline(login) && mayReach(routeOf(login), route))
                 return found(routeOf(login));
             continue;
         }
@@ -418,9 +417,7 @@ ControllerRegistry::Leave ControllerRegistry::leaveDecision(const Upgrader* leav
     for (const Entry& entry : logins) {
         if ((leaving && entry.session == leaving) || entry.panel || &entry == foreign)
             continue;
-        // Another program's logoff past its deadline ends nothing of ours, however that
-        // program fares (stopped, say): its answer may come, or not.
-        if (!entry.session && entry.login == Entry::Login::Ending && entry.until > 0 && wallClockMs() > entry.until)
+        if (pastItsDeadline(entry))
             continue;
         const ControllerRoute route = routeOf(entry);
         const bool underWay = entry.login == Entry::Login::UnderWay;
@@ -503,21 +500,9 @@ void ControllerRegistry::addPendingLogoff(const ControllerRoute& where, int comm
                                                : "goes once no login or job of ours can be cut by it");
 }
 
-bool ControllerRegistry::anyLoginMayBeAt(const ControllerRoute& seen) const
+bool ControllerRegistry::pastItsDeadline(const Entry& login)
 {
-    const qint64 now = wallClockMs();
-    for (const Entry& login : logins) {
-        // Owed logoffs are what is matched; a logoff sent for one is waited for before.
-        if (login.panel || login.login == Entry::Login::LogoffWaits || !login.ends.isEmpty())
-            continue;
-        if (!login.session && login.login == Entry::Login::Ending && login.until > 0 && now > login.until)
-            continue;
-        if (mayReach(routeOf(login), seen))
-            return true;
-    }
-    return std::any_of(pendingLogoffs.cbegin(), pendingLogoffs.cend(), [&seen](const PendingLogoff& pending) {
-        return pending.phase == PendingLogoff::Phase::OnItsWay && mayReach(pending.where, seen);
-    });
+    return !login.session && login.login == Entry::Login::Ending && login.until > 0 && wallClockMs() > login.until;
 }
 
 bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int commandPort, QString* holding)
@@ -554,10 +539,9 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
                 if (std::none_of(pending.cbegin(), pending.cend(), [id](const PendingLogoff& logoff) { return logoff.id == id; }))
                     endedMeanwhile = true;
             }
-            const qint64 now = wallClockMs();
-            const bool others = std::any_of(registry.logins.cbegin(), registry.logins.cend(), [&route, now](const Entry& login) {
+            const bool others = std::any_of(registry.logins.cbegin(), registry.logins.cend(), [&route](const Entry& login) {
                 return !login.session && !login.panel && login.login == Entry::Login::Ending && login.until > 0
-                    && now <= login.until && mayReach(login.where, route);
+                    && !pastItsDeadline(login) && mayReach(login.where, route);
             });
             endedMeanwhile = endedMeanwhile || (othersAtWork && !others);
             othersAtWork = others;
@@ -621,8 +605,7 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
         // to the controller at `to`.
         const auto othersMayGo = [&registry](const Entry& login, const ControllerRoute& to) {
             return !login.session && !login.panel && login.login == Entry::Login::LogoffWaits && !login.id.isEmpty()
-                && !registry.sentByOther({login.id}, false) && !registry.sentByOther({login.id}, true)
-                && registry.leaveDecision(nullptr, to, nullptr, 0, &login) == Leave::LogOff;
+                && !registry.logoffSentFor(login.id) && registry.leaveDecision(nullptr, to, nullptr, 0, &login) == Leave::LogOff;
         };
         // A logoff owed to this very controller, told by its serial (for serial 0 its MAC
         // address), whatever route it was owed by: this program's, then another's.
@@ -630,7 +613,6 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
             for (PendingLogoff& pending : registry.pendingLogoffs) {
                 if (pending.phase == PendingLogoff::Phase::Waits && identityKnown(pending.where)
                     && sameController(pending.where, seen) && !registry.sentByOther(pending.keys, false)
-                    && !registry.sentByOther(pending.keys, true)
                     && registry.leaveDecision(nullptr, pending.where, nullptr, pending.id) == Leave::LogOff)
                     return goes(pending);
             }
@@ -645,15 +627,14 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
         QList<const Entry*> theirs;
         QStringList routes;
         for (PendingLogoff& pending : registry.pendingLogoffs) {
-            if (!identityKnown(pending.where) && pending.phase == PendingLogoff::Phase::Waits
-                && !registry.sentByOther(pending.keys, true)) {
+            if (!identityKnown(pending.where) && pending.phase == PendingLogoff::Phase::Waits) {
                 ours.append(&pending);
                 routes << routeText(pending.where);
             }
         }
         for (const Entry& login : qAsConst(registry.logins)) {
             if (!identityKnown(login.where) && !login.session && !login.panel && login.login == Entry::Login::LogoffWaits
-                && !registry.sentByOther({login.id}, true)) {
+                && !registry.logoffSentFor(login.id)) {
                 theirs.append(&login);
                 routes << routeText(login.where);
             }
@@ -661,8 +642,9 @@ bool ControllerRegistry::sendOwedLogoffBy(const ControllerRoute& route, int comm
         if (ours.size() + theirs.size() == 0)
             return false;
         const bool alone = ours.size() + theirs.size() == 1;
-        if (alone && !registry.anyLoginMayBeAt(seen)
-            && registry.leaveDecision(nullptr, seen, nullptr, ours.isEmpty() ? 0 : ours.first()->id) == Leave::LogOff) {
+        // As a logoff of that controller is decided: no other login of ours there, nor one that
+        // may be there, nor a job of ours it could cut.
+        if (alone && registry.leaveDecision(nullptr, seen, nullptr, ours.isEmpty() ? 0 : ours.first()->id) == Leave::LogOff) {
             if (!ours.isEmpty() && !registry.sentByOther(ours.first()->keys, false))
                 return goes(*ours.first());
             if (!theirs.isEmpty() && othersMayGo(*theirs.first(), seen))
@@ -844,8 +826,8 @@ bool ControllerRegistry::decideTry(quint64 id, const Identity& identity)
         PendingLogoff& pending = pendingLogoffs[i];
         if (pending.id != id)
             continue;
-        // Another program sends it now, or has: this try leaves it to that one.
-        if (sentByOther(pending.keys, false) || sentByOther(pending.keys, true)) {
+        // Another program sends it now: this try leaves it to that one.
+        if (sentByOther(pending.keys, false)) {
             pending.phase = PendingLogoff::Phase::Waits;
             return false;
         }
@@ -1159,11 +1141,16 @@ bool ControllerRegistry::sentByOther(const QStringList& keys, bool answered) con
         return std::any_of(endedLogoffs.cbegin(), endedLogoffs.cend(),
                            [&keys](const Entry& ended) { return keys.contains(ended.ends); });
     }
-    const qint64 now = wallClockMs();
-    return std::any_of(logins.cbegin(), logins.cend(), [&keys, now](const Entry& login) {
+    return std::any_of(logins.cbegin(), logins.cend(), [&keys](const Entry& login) {
         return !login.session && login.login == Entry::Login::Ending && !login.ends.isEmpty() && keys.contains(login.ends)
-            && (login.until <= 0 || now <= login.until);
+            && !pastItsDeadline(login);
     });
+}
+
+bool ControllerRegistry::logoffSentFor(const QString& id) const
+{
+    return sentByOther({id}, false) || sentByOther({id}, true)
+        || std::any_of(foreignLogoffs.cbegin(), foreignLogoffs.cend(), [&id](const ForeignLogoff& sent) { return sent.ends == id; });
 }
 
 bool ControllerRegistry::hasPendingLogoffs() const

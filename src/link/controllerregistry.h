@@ -220,6 +220,10 @@ public:
     // The same, where a route whose serial has not been read may be any controller of its kind.
     static bool mayReach(const ControllerRoute& a, const ControllerRoute& b);
 
+    // Whether `login` is another program's logoff on its way past its deadline: it holds nothing
+    // and ends nothing of ours any more, however that program fares (stopped, say).
+    static bool pastItsDeadline(const Entry& login);
+
     // The route of an entry; a held session's keeps the serial its send's check read. Read
     // through the session's locks: safe from any thread while the session is listed.
     static ControllerRoute routeOf(const Entry& entry);
@@ -380,9 +384,9 @@ private:
     // Whether another program's logoff of one of `keys` is on its way (`answered` false) or
     // has been answered (true).
     bool sentByOther(const QStringList& keys, bool answered) const;
-    // Whether another login of ours, listed or under way, may be the one the controller that
-    // told `seen` holds; owed logoffs and their tries aside.
-    bool anyLoginMayBeAt(const ControllerRoute& seen) const;
+    // Whether a logoff of another program's owed login `id` has gone, or is on its way, from any
+    // program of ours, this one included: it is not sent again.
+    bool logoffSentFor(const QString& id) const;
     // Drops the logoffs another program has answered for us, and our own answered ones whose
     // owed login is no longer listed; under the lock.
     void settleForeignLogoffs();

@@ -463,7 +463,8 @@ bool JobRegistryFile::lock()
         if (read.entry.phase == Entry::Ended)
             answered.insert(read.entry.ends);
     }
-    QList<Entry> candidates;
+    // What is taken from these files is taken from every file its writer kept it in.
+    QList<Entry> gone;
     for (Read& read : all) {
         const Entry& entry = read.entry;
         if (isMine(entry)) {
@@ -477,15 +478,16 @@ bool JobRegistryFile::lock()
             // Another's logoff that its sender did not see answered, or a login whose logoff
             // another program had answered: neither is left for anyone to end.
             read.fate = Read::Dropped;
+            gone.append(entry);
         } else {
             read.fate = Read::Orphan;
-            candidates.append(entry);
+            gone.append(entry);
         }
     }
-    if (!candidates.isEmpty() && !takeFromOtherFiles(candidates)) {
+    if (!gone.isEmpty() && !takeFromOtherFiles(gone)) {
         // Its writer's other file is busy: looked at again at a later lock.
         for (Read& read : all) {
-            if (read.fate == Read::Orphan) {
+            if (read.fate == Read::Orphan || (read.fate == Read::Dropped && read.entry.phase != Entry::Ended)) {
                 read.fate = Read::Other;
                 m_postponed = true;
             }

@@ -152,11 +152,17 @@ ControllerRegistry::Reply Upgrader_515_517_296::sendLogoffTo(const ControllerReg
         const ControllerRegistry::Identity identity = identifyOn(socket, replies, logoff);
         if (identity.reply != ControllerRegistry::Reply::Answered)
             return identity.reply;
+        // The others wait for it from its decision on, for a logoff's reply time at the most.
+        const QDeadlineTimer going(ControllerRegistry::LogoffReplyMs);
         if (!logoff.decide || !logoff.decide(identity))
             return ControllerRegistry::Reply::HeldBack;
+        // A program stopped since (SIGSTOP, say) sends nothing past that time: a login of ours
+        // may have come meanwhile. The logoff stays owed.
+        if (going.hasExpired())
+            return ControllerRegistry::Reply::NoAnswer;
         const QByteArray reply = askOnItsOwn(
             socket, LinkFrame::make(CMD_LOGOFF, 3),
-            QDeadlineTimer(qMin<qint64>(ControllerRegistry::LogoffReplyMs, logoff.deadline.remainingTime())), logoff);
+            QDeadlineTimer(qMin(going.remainingTime(), logoff.deadline.remainingTime())), logoff);
         if (LinkFrame::code(reply) == CMD_LOGOFF)
             return ControllerRegistry::Reply::Answered;
         return refusedForNoLogin(reply) ? ControllerRegistry::Reply::NoLogin : ControllerRegistry::Reply::NoAnswer;
